@@ -62,7 +62,8 @@ CStringArray Pieces(const CString& text, LPCSTR delimiters)
 
 // The plain form the device manager reads and writes: station and ":", key text, a blank, the number
 // and "-" with the bit.
-CString Composed(const CString& stationText, const CString& keyText, const CString& number, const CString& bit)
+CString Composed(const CString& stationText, const CString& keyText, const CString& number,
+                 const CString& bit)
 {
     CString text;
     if (!stationText.IsEmpty())
@@ -108,8 +109,8 @@ int AddressNotation::FieldWidth(const DeviceListEntry& area, bool alternate) con
     return width;
 }
 
-bool AddressNotation::RunEntryDialog(const DeviceListEntry& area, bool stationUsed, const CString& stationText,
-                                     CString& number) const
+bool AddressNotation::RunEntryDialog(const DeviceListEntry& area, bool stationUsed,
+                                     const CString& stationText, CString& number) const
 {
     const DisplayRule* rule = RuleOf(area);
     if (rule == nullptr)

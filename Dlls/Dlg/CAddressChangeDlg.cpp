@@ -466,7 +466,8 @@ CString CAddressChangeDlg::PlainAddressText(const DeviceListEntry* device, int e
     CString number;
     CString plainBit;
     if (!m_addressNotation.ToPlain(StationPrefix(), *device, typed,
-                                   bitEditId != 0 ? Steps::TextOf(*this, bitEditId) : CString(), number, plainBit))
+                                   bitEditId != 0 ? Steps::TextOf(*this, bitEditId) : CString(), number,
+                                   plainBit))
         number.Empty();
     return number;
 }

@@ -391,7 +391,8 @@ bool CDeviceBrowserDlg::MergeReadEntries(const CPtrArray& read)
             else
             {
                 ForgetUsage(*registered);
-                registered->m_StateBits &= ~(BrowserAddressEntry::kUsesMovedAway | BrowserAddressEntry::kReplaced);
+                registered->m_StateBits &=
+                    ~(BrowserAddressEntry::kUsesMovedAway | BrowserAddressEntry::kReplaced);
                 registered->m_StateBits |= BrowserAddressEntry::kTextsEdited;
             }
             registered->m_StateBits |= BrowserAddressEntry::kNewAddress;
@@ -431,8 +432,8 @@ void CDeviceBrowserDlg::OnExportAddresses()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     // The one extended-file flag of the project: the import and the register monitor's file dialogs
     // read it too.
-    CString filter = UiText(settings.m_Opt45 == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED
-                                                  : TXT_UI_BROWSER_EXPORT_FILTER);
+    CString filter =
+        UiText(settings.m_Opt45 == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER);
     CFileDialog chooser(FALSE, kExportExtension, nullptr,
                         OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER, filter, this);
     if (chooser.DoModal() != IDOK)

@@ -36,8 +36,8 @@ int CDeviceBrowserDlg::FromAlternateNotation(const DeviceListEntry& area)
 {
     CString number;
     CString bit;
-    if (!m_addressNotation.ToPlain(NotationStationText(), area, FieldOf(m_hWnd, kAddress), FieldOf(m_hWnd, kBit),
-                                   number, bit))
+    if (!m_addressNotation.ToPlain(NotationStationText(), area, FieldOf(m_hWnd, kAddress),
+                                   FieldOf(m_hWnd, kBit), number, bit))
         return 0;
     ::SetDlgItemTextA(m_hWnd, kAddress, number);
     if (!bit.IsEmpty())

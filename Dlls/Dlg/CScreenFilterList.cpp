@@ -96,7 +96,8 @@ bool CScreenFilterList::Contains(int32_t number, uint32_t kind) const
     // A kind without a text shows an empty kind column: rows of one number and no text are one screen.
     const CString kindText = KindText(kind);
     for (int row = 0; row < RowCount(); ++row)
-        if (std::atoi(m_list.GetItemText(row, 0)) == number && m_list.GetItemText(row, 1).Compare(kindText) == 0)
+        if (std::atoi(m_list.GetItemText(row, 0)) == number &&
+            m_list.GetItemText(row, 1).Compare(kindText) == 0)
             return true;
     return false;
 }

@@ -388,7 +388,8 @@ TEST_F(AddressChangeDialogTest, EveryListedScreenKindShowsItsKindText)
         [&screens](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
-            if (list == nullptr || (message != WM_PM_LIST_ALL_SCREENS && message != WM_PM_CHOOSE_SCREENS_TO_OPEN))
+            if (list == nullptr ||
+                (message != WM_PM_LIST_ALL_SCREENS && message != WM_PM_CHOOSE_SCREENS_TO_OPEN))
                 return 0;
             if (message == WM_PM_LIST_ALL_SCREENS)
                 for (ScreenViewInfo& screen : screens)
@@ -408,7 +409,8 @@ TEST_F(AddressChangeDialogTest, EveryListedScreenKindShowsItsKindText)
             auto rows = [this, window]()
             {
                 std::vector<std::string> texts;
-                const int count = static_cast<int>(::SendDlgItemMessageA(window, IDC_ACH_SCREENS, LVM_GETITEMCOUNT, 0, 0));
+                const int count =
+                    static_cast<int>(::SendDlgItemMessageA(window, IDC_ACH_SCREENS, LVM_GETITEMCOUNT, 0, 0));
                 for (int row = 0; row < count; ++row)
                     texts.push_back(ListCellText(window, IDC_ACH_SCREENS, row, 0) + " " +
                                     ListCellText(window, IDC_ACH_SCREENS, row, 1));
@@ -418,7 +420,8 @@ TEST_F(AddressChangeDialogTest, EveryListedScreenKindShowsItsKindText)
             for (int scope : {1, 2})
             {
                 ::SendMessageA(box, CB_SETCURSEL, scope, 0);
-                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SCOPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SCOPE, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(box));
                 if (scope == 1)
                     allScreens = rows();
             }
@@ -510,10 +513,10 @@ struct ShownDevice
 TEST_F(AddressChangeNotationTest, ControllerDevicesShowTheirNotationAndTheEntryButton)
 {
     const ShownDevice cases[] = {
-        {"FR512", "0:0", 6, true}, // the five digits of 99999 (stored digit for digit), one separator
+        {"FR512", "0:0", 6, true},  // the five digits of 99999 (stored digit for digit), one separator
         {"TW1", nullptr, 10, true}, // seven digits, three separators
-        {"DR100", "0", 4, true}, // a controller device without a rule: digits only
-        {"PD1", "0", 4, false},  // the panel's own device keeps the spin
+        {"DR100", "0", 4, true},    // a controller device without a rule: digits only
+        {"PD1", "0", 4, false},     // the panel's own device keeps the spin
     };
     for (const ShownDevice& c : cases)
     {
@@ -530,9 +533,11 @@ TEST_F(AddressChangeNotationTest, ControllerDevicesShowTheirNotationAndTheEntryB
                 HWND window = dialog.GetSafeHwnd();
                 Choose(window, IDC_ACH_SOURCE_DEVICE, device);
                 texts.push_back(Text(window, IDC_ACH_SOURCE_ADDRESS));
-                widths.push_back(::SendDlgItemMessageA(window, IDC_ACH_SOURCE_ADDRESS, EM_GETLIMITTEXT, 0, 0));
+                widths.push_back(
+                    ::SendDlgItemMessageA(window, IDC_ACH_SOURCE_ADDRESS, EM_GETLIMITTEXT, 0, 0));
                 entries.push_back(ShownStyle(window, IDC_ACH_SOURCE_ENTRY));
-                spins.push_back(ShownStyle(window, IDC_ACH_SOURCE_ADDRESS_SPIN) && Enabled(window, IDC_ACH_SOURCE_ADDRESS_SPIN));
+                spins.push_back(ShownStyle(window, IDC_ACH_SOURCE_ADDRESS_SPIN) &&
+                                Enabled(window, IDC_ACH_SOURCE_ADDRESS_SPIN));
                 Click(window, IDC_ACH_SHIFT);
                 Choose(window, IDC_ACH_SHIFT_DEVICE, device);
                 for (int edit : {IDC_ACH_SHIFT_FIRST, IDC_ACH_SHIFT_LAST})
@@ -551,7 +556,8 @@ TEST_F(AddressChangeNotationTest, ControllerDevicesShowTheirNotationAndTheEntryB
         if (c.shown != nullptr)
             EXPECT_EQ(texts, std::vector<std::string>(3, c.shown));
         EXPECT_EQ(widths, std::vector<LRESULT>(3, c.width));
-        EXPECT_EQ(entries, (std::vector<bool>{c.entry, c.entry, c.entry, false})) << "the shift group hides 5142";
+        EXPECT_EQ(entries, (std::vector<bool>{c.entry, c.entry, c.entry, false}))
+            << "the shift group hides 5142";
         EXPECT_EQ(spins, std::vector<bool>(3, !c.entry));
     }
 }
@@ -629,8 +635,8 @@ TEST_F(AddressChangeNotationTest, AnAddressInTheNotationIsChangedAsThePlainAddre
 }
 
 // A text the device's rule does not take names no address: message 191, the address edit focused with
-// the text as typed, nothing moved. The same for the shift's first address; a last address below the first in the
-// notation is refused with 461.
+// the text as typed, nothing moved. The same for the shift's first address; a last address below the first in
+// the notation is refused with 461.
 TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
 {
     Use("FR512");
@@ -671,7 +677,8 @@ TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
     {
         SCOPED_TRACE(std::string(c.first) + ".." + c.last);
         const size_t before = m_boxes.Count();
-        EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), c.first, c.last, "16", {}),
+        EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), c.first, c.last,
+                        "16", {}),
                   IDCANCEL);
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, c.shown);
@@ -710,7 +717,8 @@ TEST_F(AddressChangeNotationTest, ARefusedDestinationLeavesTheSourceInTheNotatio
 TEST_F(AddressChangeNotationTest, AShiftInTheNotationMovesThePlainAddress)
 {
     Use("FR512");
-    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:12", "16", {IDYES}),
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:12", "16",
+                    {IDYES}),
               IDOK);
     EXPECT_EQ(m_request.m_ShiftFirst, 0x512u);
     EXPECT_EQ(m_request.m_ShiftLast, 0x512u);

@@ -89,7 +89,9 @@ protected:
     {
         m_opened = std::make_unique<DeviceBrowserRequest>();
         DeviceBrowserRequest& request = *m_opened;
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)), 1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)),
+            1);
         for (BrowserAddressEntry* entry : registered)
             request.m_Addresses.Add(entry);
         request.m_Context = context;
@@ -110,7 +112,8 @@ protected:
             HWND box = ::GetDlgItem(window, BrowserIds::kArea);
             ::SendMessageA(box, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(area->m_DisplayText)));
-            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kArea, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kArea, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(box));
             return m_browser.SelectedArea() != nullptr && m_browser.SelectedArea()->m_Symbol == symbol;
         }
         return false;
@@ -152,7 +155,10 @@ struct NotationAreaField
 TEST_F(DeviceBrowserRealManagerTest, TheAddressFieldShowsAndFitsTheAreasNotation)
 {
     const NotationAreaField cases[] = {
-        {"FR", 1, "0:0", 6}, {"FR", 0, "0", 5}, {"TW", 1, nullptr, 10}, {"DR", 1, "0", 4},
+        {"FR", 1, "0:0", 6},
+        {"FR", 0, "0", 5},
+        {"TW", 1, nullptr, 10},
+        {"DR", 1, "0", 4},
     };
     for (const NotationAreaField& c : cases)
     {
@@ -161,7 +167,8 @@ TEST_F(DeviceBrowserRealManagerTest, TheAddressFieldShowsAndFitsTheAreasNotation
         ASSERT_TRUE(ChooseArea(c.symbol));
         if (c.shown != nullptr)
             EXPECT_EQ(AddressField(), c.shown);
-        EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, EM_GETLIMITTEXT, 0, 0), c.width);
+        EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, EM_GETLIMITTEXT, 0, 0),
+                  c.width);
         m_browser.DestroyWindow();
     }
 }
@@ -270,7 +277,8 @@ TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
         s_filter.clear();
         Open(0);
         ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(BrowserIds::kExport, BN_CLICKED), 0);
-        EXPECT_EQ(s_filter, UiTextOf(flag == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER));
+        EXPECT_EQ(s_filter,
+                  UiTextOf(flag == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER));
         m_browser.DestroyWindow();
     }
     CFileDialog::SetHandler(previous, nullptr);
