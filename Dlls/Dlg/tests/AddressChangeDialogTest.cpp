@@ -554,7 +554,9 @@ TEST_F(AddressChangeNotationTest, ControllerDevicesShowTheirNotationAndTheEntryB
             });
         EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
         if (c.shown != nullptr)
+        {
             EXPECT_EQ(texts, std::vector<std::string>(3, c.shown));
+        }
         EXPECT_EQ(widths, std::vector<LRESULT>(3, c.width));
         EXPECT_EQ(entries, (std::vector<bool>{c.entry, c.entry, c.entry, false}))
             << "the shift group hides 5142";

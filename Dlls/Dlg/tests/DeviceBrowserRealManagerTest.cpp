@@ -166,7 +166,9 @@ TEST_F(DeviceBrowserRealManagerTest, TheAddressFieldShowsAndFitsTheAreasNotation
         Open(c.notation);
         ASSERT_TRUE(ChooseArea(c.symbol));
         if (c.shown != nullptr)
+        {
             EXPECT_EQ(AddressField(), c.shown);
+        }
         EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, EM_GETLIMITTEXT, 0, 0),
                   c.width);
         m_browser.DestroyWindow();
