@@ -229,6 +229,7 @@ void CDeviceBrowserDlg::FillAreaBox()
                                           copy->CopyFrom(entry);
                                           return copy;
                                       });
+    m_addressNotation.LoadRules();
     ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < m_areaSource.m_Devices.GetSize(); ++i)
     {
@@ -532,7 +533,7 @@ void CDeviceBrowserDlg::OnAreaChanged()
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
     UpdateNotationControls();
     if (m_notation == 1)
-        ToAlternateNotation(area->m_Symbol);
+        ToAlternateNotation(*area);
     ShowCommentOfAddress();
     if (::IsDlgButtonChecked(m_hWnd, IDC_SELECTED_AREA_ONLY) == BST_CHECKED)
         OnAreaFilterClicked();
@@ -540,13 +541,9 @@ void CDeviceBrowserDlg::OnAreaChanged()
 
 void CDeviceBrowserDlg::LimitAddressField(const DeviceListEntry& area)
 {
-    uint32_t limit = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
-                   area.m_DeviceNumber) == 0)
-        return;
-    CString digits;
-    digits.Format("%lX", static_cast<unsigned long>(limit));
-    ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, digits.GetLength(), 0);
+    const int width = m_addressNotation.FieldWidth(area, m_notation == 1);
+    if (width > 0)
+        ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, width, 0);
 }
 
 void CDeviceBrowserDlg::UpdateNotationControls()
@@ -804,7 +801,7 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
     m_current.CopyFrom(shown);
     if (m_notation == 1)
         if (const DeviceListEntry* area = SelectedArea())
-            ToAlternateNotation(area->m_Symbol);
+            ToAlternateNotation(*area);
 }
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)

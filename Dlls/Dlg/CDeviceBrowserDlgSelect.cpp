@@ -156,15 +156,9 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     if (area == nullptr)
         return refuse(0);
     m_current.m_DeviceNumber = area->m_DeviceNumber;
-    CString text = ItemText(m_hWnd, IDC_ADDRESS);
-    if (m_notation == 1)
-    {
-        CString plain = text;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0,
-                       reinterpret_cast<LPARAM>(&plain)) == 0)
-            return refuse(IDC_ADDRESS);
-        text = plain;
-    }
+    if (m_notation == 1 && FromAlternateNotation(*area) == 0)
+        return refuse(IDC_ADDRESS);
+    const CString text = ItemText(m_hWnd, IDC_ADDRESS);
     if (m_stationUsed == 1)
     {
         uint8_t station = 0;
