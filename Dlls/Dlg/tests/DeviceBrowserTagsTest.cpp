@@ -981,10 +981,10 @@ protected:
             });
         RegisterSlot(SLOT_PROJECT_DB, m_exchangeDatabase.Handle());
     }
-    void ShowInTagEditor()
+    void ShowInTagEditor(HWND window = nullptr)
     {
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_watcher.Handle());
-        ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(5218, BN_CLICKED), 0);
+        Press(window != nullptr ? window : Window(), 5218);
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_managerWindow);
     }
     std::string WrittenItem() const { return TempFolder::Read(m_exchange.File("WM_SHOW_DEVICE_TYPE.LParam.xml")); }
@@ -997,37 +997,43 @@ protected:
     std::string m_validated;
 };
 
-// The controller-tag view: the device manager reads the device out of "station:tag" (the INT area of
-// "Speed"), and the tag editor gets the tag view's kind, the station in decimal and the chosen scope.
+// The controller-tag view of the installed library's browser, during a pick: the device manager reads
+// the device out of "station:tag" (the INT area of "Speed"), and the tag editor gets the tag view's
+// kind, the station in decimal and the chosen scope.
 TEST_F(DeviceBrowserTagEditorTest, TheControllerTagViewShowsTheTagsDeviceAndScope)
 {
     OpenLogixProject();
     TakeExchangeFolder();
-    OpenBrowser();
-    ASSERT_EQ(m_browser.DisplayMode(), 2);
-    SelectLabel(Window(), kTagTree, "Speed");
-    m_hub.Clear();
-    ShowInTagEditor();
-    EXPECT_EQ(m_validated, "0:Speed") << "an empty station field is station 0";
+    AddressTextRequest field;
+    field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+    std::vector<std::string> scopes;
+    Pick(field,
+         [&](HWND browser)
+         {
+             SelectLabel(browser, kTagTree, "Speed");
+             m_hub.Clear();
+             ShowInTagEditor(browser);
+             scopes.push_back(m_shown.scope);
+             ChooseScope(browser, "Main");
+             ShowInTagEditor(browser);
+             scopes.push_back(m_shown.scope);
+         });
+    EXPECT_EQ(scopes, (std::vector<std::string>{"Controller", "Main"}));
+    EXPECT_EQ(m_validated, "0:Speed") << "an empty station field is station 0; the chosen tag stays";
     EXPECT_EQ(m_shown.kind, 2);
     EXPECT_EQ(m_shown.address.m_AddressKind, 2);
     EXPECT_EQ(m_shown.address.m_DeviceNumber, 3) << "the INT area";
     EXPECT_EQ(m_shown.name, "PLCDEVICE");
-    EXPECT_EQ(m_shown.scope, "Controller");
     EXPECT_EQ(m_shown.device, 0);
     EXPECT_EQ(m_shown.announcedKind, 2) << "the hub hands the project over first";
     EXPECT_EQ(m_shown.announcedDevice, 0);
-    EXPECT_EQ(m_tagEditor.Count(WM_SHOW_DEVICE_TYPE), 1);
+    EXPECT_EQ(m_tagEditor.Count(WM_SHOW_DEVICE_TYPE), 2);
     const std::string item = WrittenItem();
     EXPECT_NE(item.find("<DeviceID>3</DeviceID>"), std::string::npos) << item;
     EXPECT_NE(item.find("<Tag>PLCDEVICE</Tag>"), std::string::npos) << item;
     EXPECT_NE(item.find("<ProgramFileName>" + UiTextOf(TXT_UI_HOST_DEVICE) + "0</ProgramFileName>"),
               std::string::npos)
         << item;
-
-    ChooseScope(Window(), "Main");
-    ShowInTagEditor();
-    EXPECT_EQ(m_shown.scope, "Main");
 }
 
 // The point view: the station is read in decimal whatever the project's radix (16 here), and the
