@@ -344,7 +344,9 @@ LRESULT CDeviceManagerWnd::OnShowAddressHelp(WPARAM wParam, LPARAM lParam)
     request.m_HostNumber = m_CurrentHost;
     if (context == DM_BROWSER_WHOLE_PROJECT)
         request.m_Usage = 0;
-    if (context == DM_BROWSER_ADDRESS_FIELD && sender != nullptr)
+    // Both picking kinds hand the browser's answer back over the caller's record: a pick of several
+    // rows changes only the list of picked texts, so the rest must be the caller's own.
+    if ((context == DM_BROWSER_ADDRESS_FIELD || context == DM_BROWSER_COPY_BACK) && sender != nullptr)
         request.AddressTextRequest::CopyFrom(*sender);
     if (sender != nullptr)
         request.m_CallerKind = sender->m_TextKind;

@@ -1,10 +1,8 @@
 #include "CControllerTagPanel.h"
 
 #include <cstdlib>
-#include <exception>
 
 #include "CDeviceBrowserDlg.h"
-#include "CException.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -23,19 +21,9 @@ constexpr int IDC_STATION = 5109;
 constexpr int IDC_MEMBER_BIT_CAPTION = 5388;
 constexpr int IDC_MEMBER_BIT = 5387;
 constexpr int IDC_MEMBER_BIT_SPIN = 5386;
-constexpr char kScanContext[] = "tree scan";
 
-// The address fields of plain addresses and the tag panel's controls, as the layouts switch them.
-constexpr int kPlainControls[] = {1038, 1125, 1039, 5215, 1040, 1127, 1361, 1126, 1360};
+// The tag panel's controls, as the layouts switch them.
 constexpr int kLogixControls[] = {1044, 1129, 1045, 5295, 5216};
-
-bool AnyOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 int SpinUpper(HWND dialog, int spin)
 {
@@ -106,23 +94,8 @@ void CControllerTagPanel::OnScopeDropDown()
 
 void CControllerTagPanel::WalkScopes(IXMLDOMNode* node)
 {
-    if (node == nullptr)
-        return;
-    try
-    {
-        const HRESULT result = WalkNode(node);
-        if (FAILED(result))
-            TraceComError(result, kScanContext);
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        ShowScanError();
-    }
-    catch (const std::exception&)
-    {
-        ShowScanError();
-    }
+    if (node != nullptr)
+        RunScan([&] { return WalkNode(node); });
 }
 
 HRESULT CControllerTagPanel::WalkNode(IXMLDOMNode* node)
@@ -148,18 +121,7 @@ HRESULT CControllerTagPanel::WalkNode(IXMLDOMNode* node)
             }
         }
     }
-    XmlComRef<IXMLDOMNode> child;
-    HRESULT result = node->get_firstChild(child.Out());
-    while (SUCCEEDED(result) && !child.IsNull())
-    {
-        result = WalkNode(child.Get());
-        if (FAILED(result))
-            return result;
-        XmlComRef<IXMLDOMNode> next;
-        result = child->get_nextSibling(next.Out());
-        child = next;
-    }
-    return FAILED(result) ? result : S_OK;
+    return ForEachChild(node, [this](IXMLDOMNode* child) { return WalkNode(child); });
 }
 
 void CControllerTagPanel::OnScopeChanged()
@@ -325,45 +287,15 @@ LRESULT CControllerTagPanel::OnIndexSpin(int group, NMUPDOWN& change)
 {
     if (group < 0 || group > 2)
         return 0;
-    const int field = kIndexControls[group][1];
-    const int spin = kIndexControls[group][2];
-    change.iPos = std::atoi(Text(field));
-    int value = change.iPos + change.iDelta;
-    if (m_sizes[group] > 0 && value > m_sizes[group] - 1)
-        value = m_sizes[group] - 1;
-    if (value < 0)
-    {
-        value = 0;
-        change.iPos = 0;
-    }
-    CString text;
-    text.Format("%d", value);
-    SetText(field, text);
-    if (change.iPos == 0 && change.iDelta <= -1)
-        return 1;
-    ::SendDlgItemMessageA(Dialog(), spin, UDM_SETPOS32, 0, change.iDelta == 1 ? value - 1 : value + 1);
-    return 0;
+    int value = 0;
+    return StepNumberField(change, kIndexControls[group][1], kIndexControls[group][2],
+                           m_sizes[group] > 0 ? m_sizes[group] - 1 : -1, value);
 }
 
 LRESULT CControllerTagPanel::OnMemberBitSpin(NMUPDOWN& change)
 {
-    change.iPos = std::atoi(Text(IDC_MEMBER_BIT));
-    int value = change.iPos + change.iDelta;
-    if (value > m_memberBitLimit)
-        value = m_memberBitLimit;
-    if (value < 0)
-    {
-        value = 0;
-        change.iPos = 0;
-    }
-    CString text;
-    text.Format("%d", value);
-    SetText(IDC_MEMBER_BIT, text);
-    if (change.iPos == 0 && change.iDelta < 0)
-        return 1;
-    ::SendDlgItemMessageA(Dialog(), IDC_MEMBER_BIT_SPIN, UDM_SETPOS32, 0,
-                          change.iDelta == 1 ? value - 1 : value + 1);
-    return 0;
+    int value = 0;
+    return StepNumberField(change, IDC_MEMBER_BIT, IDC_MEMBER_BIT_SPIN, m_memberBitLimit, value);
 }
 
 int CControllerTagPanel::CheckMemberBit()
@@ -412,8 +344,7 @@ void CControllerTagPanel::ApplyLayout(int mode)
 {
     if (mode == 0 || mode == 1)
     {
-        for (int id : kPlainControls)
-            Show(id, true);
+        ShowPlainFields(true);
         for (int id : kLogixControls)
             Show(id, false);
         for (int id : {1141, 5141})
@@ -426,8 +357,7 @@ void CControllerTagPanel::ApplyLayout(int mode)
     {
         for (int id : kLogixControls)
             Show(id, true);
-        for (int id : kPlainControls)
-            Show(id, false);
+        ShowPlainFields(false);
         for (int id : {5141, 1141, 1128, 1041})
             Show(id, false);
         ShowRange(5330, 5340, false);
@@ -544,7 +474,7 @@ bool CControllerTagPanel::OnNotify(const NMHDR& header, LRESULT& result)
         result = 0;
         return true;
     }
-    if (header.idFrom == IDC_TAG_TREE && (header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW))
+    if (header.idFrom == IDC_TAG_TREE && IsSelectionChange(header))
     {
         OnTagSelected();
         result = 0;
@@ -569,21 +499,13 @@ bool CControllerTagPanel::OnNotify(const NMHDR& header, LRESULT& result)
 
 bool CControllerTagPanel::OnCommand(int id, int code)
 {
-    if (id == IDC_SCOPE_BOX && code == CBN_DROPDOWN)
-    {
-        OnScopeDropDown();
+    static const CommandRow<CControllerTagPanel> kCommands[] = {
+        {IDC_SCOPE_BOX, CBN_DROPDOWN, &CControllerTagPanel::OnScopeDropDown},
+        {IDC_SCOPE_BOX, CBN_SELCHANGE, &CControllerTagPanel::OnScopeChanged},
+        {IDC_MEMBER_BIT, EN_CHANGE, &CControllerTagPanel::LimitMemberBitField},
+    };
+    if (RunCommandRow(*this, kCommands, id, code))
         return true;
-    }
-    if (id == IDC_SCOPE_BOX && code == CBN_SELCHANGE)
-    {
-        OnScopeChanged();
-        return true;
-    }
-    if (id == IDC_MEMBER_BIT && code == EN_CHANGE)
-    {
-        ::SendDlgItemMessageA(Dialog(), IDC_MEMBER_BIT, EM_LIMITTEXT, 2, 0);
-        return true;
-    }
     if (id == IDC_STATION && code == EN_CHANGE)
     {
         // Each station typed in the Logix view loads that device's tags, but not while the select
@@ -594,4 +516,9 @@ bool CControllerTagPanel::OnCommand(int id, int code)
         return false;
     }
     return false;
+}
+
+void CControllerTagPanel::LimitMemberBitField()
+{
+    ::SendDlgItemMessageA(Dialog(), IDC_MEMBER_BIT, EM_LIMITTEXT, 2, 0);
 }

@@ -24,6 +24,7 @@ public:
     bool Compose(DeviceBrowserRequest& request, DeviceAddress& current) override;
     void ClearTrees() override { ClearLogixTree(nullptr); }
     void EmptyTagTree() override { OnSystemClose(); }
+    CString ChosenTagName() const override { return m_tag.m_Name; }
 
     // The steps, by their names in the browser's description.
     void LoadTagDocument(const CString& scope);
@@ -54,6 +55,7 @@ public:
 
 private:
     HRESULT WalkNode(IXMLDOMNode* node);
+    void LimitMemberBitField();
     void WalkScopes(IXMLDOMNode* node);
     void ApplyMemberBitRule();
     void ShowIndexGroups();

@@ -6,10 +6,14 @@
 // entries; the edits are handed over as every other edit of the browser is.
 #include "CDeviceBrowserDlg.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "DeviceBrowserTagPanel.h"
 #include "MessageParam.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
@@ -22,6 +26,19 @@ namespace
 constexpr int kAddressField = 1126;
 constexpr int kStationField = 5109;
 constexpr int kDeviceKindBox = 5231;
+constexpr int kScopeBox = 1129;
+
+CString SelectedLineText(HWND dialog, int box)
+{
+    const LRESULT line = ::SendDlgItemMessageA(dialog, box, CB_GETCURSEL, 0, 0);
+    const LRESULT length = line < 0 ? CB_ERR : ::SendDlgItemMessageA(dialog, box, CB_GETLBTEXTLEN, line, 0);
+    if (length < 0)
+        return CString();
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    ::SendDlgItemMessageA(dialog, box, CB_GETLBTEXT, line, reinterpret_cast<LPARAM>(text.data()));
+    return text.data();
+}
+
 } // namespace
 
 void CDeviceBrowserDlg::OnAddressEntry()
@@ -47,18 +64,31 @@ void CDeviceBrowserDlg::OnAddressEntry()
         SetDlgItemText(kAddressField, number);
 }
 
-// The plain address classes: the tag views' own addresses (display modes 2 and 3) come with the
-// tag panels.
 void CDeviceBrowserDlg::OnShowInTagEditor()
 {
+    const bool tagView = m_displayMode == 2 || m_displayMode == 3;
+    // An empty station field is station 0, as the select command composes the tag's text.
+    const CString station = StationText();
+    if (tagView)
+    {
+        // The device manager reads the tag view's device out of "station:tag"; a tag it does not know
+        // leaves the request's own address, which the tag editor is shown then.
+        AddressTextRequest copy(m_request);
+        copy.m_AddressText.Format("%s:%s", static_cast<LPCSTR>(station),
+                                  m_tagPanel != nullptr ? static_cast<LPCSTR>(m_tagPanel->ChosenTagName()) : "");
+        copy.m_TextKind = m_displayMode;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, Ptr(copy));
+        m_current = copy.m_Address;
+    }
     const int line = static_cast<int>(::SendDlgItemMessageA(m_hWnd, kDeviceKindBox, CB_GETCURSEL, 0, 0));
     int32_t kind = 0;
     if (line == 1)
         kind = 1;
-    else if (line == 0 && (m_displayMode == 2 || m_displayMode == 3))
+    else if (line == 0 && tagView)
         kind = m_displayMode;
-    if (const DeviceListEntry* area = SelectedArea())
-        m_current.m_DeviceNumber = area->m_DeviceNumber;
+    if (!tagView)
+        if (const DeviceListEntry* area = SelectedArea())
+            m_current.m_DeviceNumber = area->m_DeviceNumber;
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     // The tag files' folder is named only while the project is linked to the tag editor.
@@ -71,6 +101,16 @@ void CDeviceBrowserDlg::OnShowInTagEditor()
     BrowserAddressEntry entry;
     entry.m_Address = m_current;
     entry.m_Address.m_AddressKind = kind;
+    if (kind == 2 || kind == 3)
+    {
+        // The tag editor names a tag protocol's device by its station, in decimal whatever the radix.
+        int32_t device = static_cast<int32_t>(std::strtol(station, nullptr, 10));
+        entry.m_TagName = "PLCDEVICE";
+        entry.m_DeviceText = SelectedLineText(m_hWnd, kScopeBox);
+        SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, Ptr(kind), Ptr(device));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), Ptr(device));
+        return;
+    }
     SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), 0);
 }

@@ -1,10 +1,8 @@
 #include "CRocPointPanel.h"
 
 #include <cstdlib>
-#include <exception>
 
 #include "CDeviceBrowserDlg.h"
-#include "CException.h"
 #include "CIniFile.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -34,18 +32,7 @@ constexpr int IDC_DATA_FORMAT = 5373;
 constexpr int IDC_MANUAL_TEXT = 5374;
 constexpr int IDC_BIT_NUMBER = 5192;
 constexpr int IDC_BIT_SPIN = 5375;
-constexpr char kScanContext[] = "tree scan";
 constexpr char kDefaultProtocol[] = "ROC Protocol";
-
-constexpr int kPlainControls[] = {1038, 1125, 1039, 5215, 1040, 1127, 1361, 1126, 1360};
-
-bool AnyOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 bool AllDigits(const CString& text)
 {
@@ -53,18 +40,6 @@ bool AllDigits(const CString& text)
         if (text[i] < '0' || text[i] > '9')
             return false;
     return true;
-}
-
-CString TagOf(const DeviceBrowserTagPanel::AttributeList& attributes, bool& found)
-{
-    found = false;
-    for (const auto& attribute : attributes)
-        if (attribute.first.CompareNoCase("tag") == 0)
-        {
-            found = true;
-            return attribute.second;
-        }
-    return CString();
 }
 } // namespace
 
@@ -115,23 +90,8 @@ void CRocPointPanel::LoadRocTagTree()
 
 void CRocPointPanel::FillEmersonROCXMLTree(IXMLDOMNode* node, HTREEITEM parent, bool insert)
 {
-    if (node == nullptr)
-        return;
-    try
-    {
-        const HRESULT result = FillTypeNode(node, parent, insert);
-        if (FAILED(result))
-            TraceComError(result, kScanContext);
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        ShowScanError();
-    }
-    catch (const std::exception&)
-    {
-        ShowScanError();
-    }
+    if (node != nullptr)
+        RunScan([&] { return FillTypeNode(node, parent, insert); });
 }
 
 HRESULT CRocPointPanel::FillTypeNode(IXMLDOMNode* node, HTREEITEM parent, bool insert)
@@ -146,9 +106,8 @@ HRESULT CRocPointPanel::FillTypeNode(IXMLDOMNode* node, HTREEITEM parent, bool i
             const HRESULT read = ReadAttributes(node, attributes);
             if (FAILED(read))
                 return read;
-            bool found = false;
-            const CString tag = TagOf(attributes, found);
-            if (found)
+            CString tag;
+            if (FindAttribute(attributes, "tag", tag))
             {
                 if (HTREEITEM item = InsertNodeItem(IDC_TYPE_TREE, parent, tag, node))
                     parent = item;
@@ -156,18 +115,7 @@ HRESULT CRocPointPanel::FillTypeNode(IXMLDOMNode* node, HTREEITEM parent, bool i
             }
         }
     }
-    XmlComRef<IXMLDOMNode> child;
-    HRESULT result = node->get_firstChild(child.Out());
-    while (SUCCEEDED(result) && !child.IsNull())
-    {
-        result = FillTypeNode(child.Get(), parent, insert);
-        if (FAILED(result))
-            return result;
-        XmlComRef<IXMLDOMNode> next;
-        result = child->get_nextSibling(next.Out());
-        child = next;
-    }
-    return FAILED(result) ? result : S_OK;
+    return ForEachChild(node, [&](IXMLDOMNode* child) { return FillTypeNode(child, parent, insert); });
 }
 
 void CRocPointPanel::OnPointTypeSelected()
@@ -180,15 +128,12 @@ void CRocPointPanel::OnPointTypeSelected()
     m_typeNode = XmlComRef<IXMLDOMNode>(node);
     ReadPointType(node);
     DeleteItems(IDC_PARAMETER_TREE, nullptr);
-    XmlComRef<IXMLDOMNode> child;
-    HRESULT result = m_typeNode->get_firstChild(child.Out());
-    while (SUCCEEDED(result) && !child.IsNull())
-    {
-        FillXMLTree(child.Get(), IDC_PARAMETER_TREE, nullptr, true);
-        XmlComRef<IXMLDOMNode> next;
-        result = child->get_nextSibling(next.Out());
-        child = next;
-    }
+    ForEachChild(m_typeNode.Get(),
+                 [this](IXMLDOMNode* child)
+                 {
+                     FillXMLTree(child, IDC_PARAMETER_TREE, nullptr, true);
+                     return S_OK;
+                 });
     if (HWND parameters = Item(IDC_PARAMETER_TREE))
         if (HTREEITEM first = TreeView_GetFirstVisible(parameters))
             TreeView_SelectItem(parameters, first);
@@ -211,9 +156,8 @@ void CRocPointPanel::ReadPointType(IXMLDOMNode* node)
     AttributeList attributes;
     if (NodeType(node) != XML_NODE_ELEMENT || FAILED(ReadAttributes(node, attributes)))
         return;
-    bool found = false;
-    const CString tag = TagOf(attributes, found);
-    if (!found)
+    CString tag;
+    if (!FindAttribute(attributes, "tag", tag))
         return;
     m_point.m_PointText = tag;
     const int dash = tag.Find('-');
@@ -306,27 +250,13 @@ int CRocPointPanel::FindRocParameterTag(const CString& pointType, const CString&
         AttributeList attributes;
         if (node == nullptr || FAILED(ReadAttributes(node, attributes)))
             continue;
-        bool found = false;
-        const CString tag = TagOf(attributes, found);
+        CString tag;
+        const bool found = FindAttribute(attributes, "tag", tag);
         const int dash = tag.Find('-');
         if (!found || dash < 1 || tag.Left(dash - 1).CompareNoCase(pointType) != 0)
             continue;
         bool searching = true;
-        try
-        {
-            const HRESULT searched = SearchParameter(node, parameter, bit, result, dataType, searching);
-            if (FAILED(searched))
-                TraceComError(searched, kScanContext);
-        }
-        catch (CException* error)
-        {
-            error->Delete();
-            ShowScanError();
-        }
-        catch (const std::exception&)
-        {
-            ShowScanError();
-        }
+        RunScan([&] { return SearchParameter(node, parameter, bit, result, dataType, searching); });
         break;
     }
     return result.IsEmpty() ? 0 : 1;
@@ -384,18 +314,14 @@ HRESULT CRocPointPanel::SearchParameter(IXMLDOMNode* node, const CString& parame
                 ++i;
         }
     }
-    XmlComRef<IXMLDOMNode> child;
-    HRESULT walk = node->get_firstChild(child.Out());
-    while (SUCCEEDED(walk) && !child.IsNull() && searching)
-    {
-        walk = SearchParameter(child.Get(), parameter, bit, result, dataType, searching);
-        if (FAILED(walk))
-            return walk;
-        XmlComRef<IXMLDOMNode> next;
-        walk = child->get_nextSibling(next.Out());
-        child = next;
-    }
-    return FAILED(walk) ? walk : S_OK;
+    if (!searching)
+        return S_OK;
+    return ForEachChild(node,
+                        [&](IXMLDOMNode* child)
+                        {
+                            const HRESULT walk = SearchParameter(child, parameter, bit, result, dataType, searching);
+                            return FAILED(walk) || searching ? walk : S_FALSE;
+                        });
 }
 
 bool CRocPointPanel::SelectTypeItemByAddress(const CString& text)
@@ -477,22 +403,9 @@ void CRocPointPanel::Rebuild()
 
 LRESULT CRocPointPanel::OnLogicalSpin(NMUPDOWN& change)
 {
-    change.iPos = std::atoi(Text(IDC_LOGICAL));
-    int value = change.iPos + change.iDelta;
-    if (value > 255)
-        value = 255;
-    if (value < 0)
-    {
-        value = 0;
-        change.iPos = 0;
-    }
-    CString text;
-    text.Format("%d", value);
-    SetText(IDC_LOGICAL, text);
-    if (change.iPos == 0 && change.iDelta < 0)
+    int value = 0;
+    if (StepNumberField(change, IDC_LOGICAL, IDC_LOGICAL_SPIN, 255, value) == 1)
         return 1;
-    ::SendDlgItemMessageA(Dialog(), IDC_LOGICAL_SPIN, UDM_SETPOS32, 0,
-                          change.iDelta == 1 ? value - 1 : value + 1);
     m_logicalText.Format("%d", value);
     Rebuild();
     return 0;
@@ -676,8 +589,7 @@ void CRocPointPanel::ApplyLayout(int mode)
 {
     if (mode == 0 || mode == 1)
     {
-        for (int id : kPlainControls)
-            Show(id, true);
+        ShowPlainFields(true);
         for (int id : {5217, 1041, 1128})
             Show(id, true);
         for (int id : {1044, 1129, 1045, 5295, 5216, 1141, 5141, IDC_BIT_NUMBER})
@@ -695,8 +607,7 @@ void CRocPointPanel::ApplyLayout(int mode)
         ShowRange(5368, 5370, true);
         ShowRange(5372, 5375, true);
         Show(IDC_BIT_NUMBER, true);
-        for (int id : kPlainControls)
-            Show(id, false);
+        ShowPlainFields(false);
         for (int id : {5141, 1141, 1044, 1129, 1045, 5295, 5216, 5217, 1041, 1128})
             Show(id, false);
     }
@@ -895,7 +806,7 @@ bool CRocPointPanel::OnNotify(const NMHDR& header, LRESULT& result)
         result = 0;
         return true;
     }
-    const bool changed = (header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW) && !Muted();
+    const bool changed = IsSelectionChange(header) && !Muted();
     if (changed && header.idFrom == IDC_TYPE_TREE)
     {
         OnPointTypeSelected();
@@ -918,20 +829,10 @@ bool CRocPointPanel::OnNotify(const NMHDR& header, LRESULT& result)
 
 bool CRocPointPanel::OnCommand(int id, int code)
 {
-    if (id == IDC_LOGICAL && code == EN_CHANGE)
-    {
-        OnLogicalChanged();
-        return true;
-    }
-    if (id == IDC_MANUAL && code == BN_CLICKED)
-    {
-        OnManualEntry();
-        return true;
-    }
-    if (id == IDC_BIT_ACCESS && code == BN_CLICKED)
-    {
-        OnBitAccess();
-        return true;
-    }
-    return false;
+    static const CommandRow<CRocPointPanel> kCommands[] = {
+        {IDC_LOGICAL, EN_CHANGE, &CRocPointPanel::OnLogicalChanged},
+        {IDC_MANUAL, BN_CLICKED, &CRocPointPanel::OnManualEntry},
+        {IDC_BIT_ACCESS, BN_CLICKED, &CRocPointPanel::OnBitAccess},
+    };
+    return RunCommandRow(*this, kCommands, id, code);
 }

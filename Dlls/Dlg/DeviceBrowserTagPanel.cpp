@@ -1,5 +1,6 @@
 #include "DeviceBrowserTagPanel.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "CDeviceBrowserDlg.h"
@@ -207,15 +208,11 @@ void DeviceBrowserTagPanel::ShowScanError() const
     AfxShowMessageBox(Dialog(), "Error filling tree!", nullptr, MB_OK, 0);
 }
 
-int DeviceBrowserTagPanel::FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM parent, bool go)
+void DeviceBrowserTagPanel::RunScan(const std::function<HRESULT()>& scan)
 {
-    if (node == nullptr)
-        return 1;
-    if (!go)
-        return 0;
     try
     {
-        const HRESULT result = FillNode(node, tree, parent);
+        const HRESULT result = scan();
         if (FAILED(result))
             TraceComError(result, kScanContext);
     }
@@ -228,6 +225,77 @@ int DeviceBrowserTagPanel::FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM pa
     {
         ShowScanError();
     }
+}
+
+HRESULT DeviceBrowserTagPanel::ForEachChild(IXMLDOMNode* node, const std::function<HRESULT(IXMLDOMNode* child)>& visit)
+{
+    XmlComRef<IXMLDOMNode> child;
+    HRESULT result = node->get_firstChild(child.Out());
+    while (SUCCEEDED(result) && !child.IsNull())
+    {
+        result = visit(child.Get());
+        if (FAILED(result))
+            return result;
+        if (result == S_FALSE)
+            return S_OK;
+        XmlComRef<IXMLDOMNode> next;
+        result = child->get_nextSibling(next.Out());
+        child = next;
+    }
+    return FAILED(result) ? result : S_OK;
+}
+
+bool DeviceBrowserTagPanel::FindAttribute(const AttributeList& attributes, LPCSTR name, CString& value)
+{
+    for (const auto& attribute : attributes)
+        if (NameIs(attribute.first, name))
+        {
+            value = attribute.second;
+            return true;
+        }
+    return false;
+}
+
+bool DeviceBrowserTagPanel::AnyOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value)
+            return true;
+    return false;
+}
+
+LRESULT DeviceBrowserTagPanel::StepNumberField(NMUPDOWN& change, int field, int spin, int highest, int& value) const
+{
+    change.iPos = std::atoi(Text(field));
+    value = change.iPos + change.iDelta;
+    if (highest >= 0 && value > highest)
+        value = highest;
+    if (value < 0)
+    {
+        value = 0;
+        change.iPos = 0;
+    }
+    CString text;
+    text.Format("%d", value);
+    SetText(field, text);
+    if (change.iPos == 0 && change.iDelta < 0)
+        return 1;
+    ::SendDlgItemMessageA(Dialog(), spin, UDM_SETPOS32, 0, change.iDelta == 1 ? value - 1 : value + 1);
+    return 0;
+}
+
+void DeviceBrowserTagPanel::ShowPlainFields(bool show) const
+{
+    for (int id : {1038, 1125, 1039, 5215, 1040, 1127, 1361, 1126, 1360})
+        Show(id, show);
+}
+
+int DeviceBrowserTagPanel::FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM parent, bool go)
+{
+    if (node == nullptr)
+        return 1;
+    if (go)
+        RunScan([&] { return FillNode(node, tree, parent); });
     return 0;
 }
 
@@ -262,16 +330,5 @@ HRESULT DeviceBrowserTagPanel::FillNode(IXMLDOMNode* node, int tree, HTREEITEM p
                 own = item;
         }
     }
-    XmlComRef<IXMLDOMNode> child;
-    HRESULT result = node->get_firstChild(child.Out());
-    while (SUCCEEDED(result) && !child.IsNull())
-    {
-        result = FillNode(child.Get(), tree, own);
-        if (FAILED(result))
-            return result;
-        XmlComRef<IXMLDOMNode> next;
-        result = child->get_nextSibling(next.Out());
-        child = next;
-    }
-    return FAILED(result) ? result : S_OK;
+    return ForEachChild(node, [&](IXMLDOMNode* child) { return FillNode(child, tree, own); });
 }

@@ -8,7 +8,10 @@
 
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,8 @@ public:
     virtual void ClearTrees() = 0;
     // The system menu's close and the end of a pick empty the controller-tag tree.
     virtual void EmptyTagTree() {}
+    // The chosen controller tag's name, for the tag editor; empty where the panel has no controller tags.
+    virtual CString ChosenTagName() const { return CString(); }
 
     // The node of a tree item, not counted; null for none.
     IXMLDOMNode* ItemNode(int tree, HTREEITEM item) const;
@@ -60,9 +65,16 @@ public:
     static HRESULT ReadAttributes(IXMLDOMNode* node, AttributeList& attributes);
     static int NodeType(IXMLDOMNode* node);
 
+    // The value of the first attribute of the name (compared without case); false when there is none.
+    static bool FindAttribute(const AttributeList& attributes, LPCSTR name, CString& value);
+    // Visits the node's children in order; a failure ends the walk and is answered, a visit's S_FALSE
+    // ends it early as a success.
+    static HRESULT ForEachChild(IXMLDOMNode* node, const std::function<HRESULT(IXMLDOMNode* child)>& visit);
+
     // Shared text rules.
     // A text read as a decimal number by the hub (digits, a leading "-"); false when it is none.
     bool ReadInteger(const CString& text, int& value) const;
+    static bool AnyOf(int value, std::initializer_list<int> values);
 
 protected:
     HWND Dialog() const;
@@ -77,6 +89,10 @@ protected:
     bool Visible(int id) const;
     bool Checked(int id) const;
     void Check(int id, bool checked) const;
+    // A spin's step on its number field: the field's number moved by the step and kept within 0 and
+    // the highest (no upper bound below 0) is shown and answered in value; 1 refuses the spin's own
+    // change at 0 going down.
+    LRESULT StepNumberField(NMUPDOWN& change, int field, int spin, int highest, int& value) const;
     // A refusal: the message box with the text, then the focus and the whole text of the field.
     void Refuse(int text, UINT icon, int field) const;
 
@@ -88,11 +104,40 @@ protected:
     void DeleteItems(int tree, HTREEITEM item);
     // A deleted item lets its node reference go; true for that notification.
     bool ReleaseDeletedItem(const NMHDR& header) const;
+    static bool IsSelectionChange(const NMHDR& header)
+    {
+        return header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW;
+    }
+    // A row of a panel's command table: the control, its notification code and the step it runs.
+    template <class Panel> struct CommandRow
+    {
+        int id;
+        int code;
+        void (Panel::*step)();
+    };
+    // Runs the step of the command's row; false when no row has the command.
+    template <class Panel, size_t N>
+    static bool RunCommandRow(Panel& panel, const CommandRow<Panel> (&rows)[N], int id, int code)
+    {
+        for (const CommandRow<Panel>& row : rows)
+            if (row.id == id && row.code == code)
+            {
+                (panel.*row.step)();
+                return true;
+            }
+        return false;
+    }
+    // The plain address fields (area, address number, bit and their spins and captions), which the
+    // tag views hide.
+    void ShowPlainFields(bool show) const;
     bool Muted() const { return m_muted; }
     // The tag-tree fill: one item per Scope or Device element with a "tag" attribute, children under
     // it; labels by the address class (2 the whole value, 3 the part after the first "."). 1 for a
     // null node, else 0.
     int FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM parent, bool go);
+    // A scan of the document under the one error rule: a COM failure is traced, an exception shows
+    // "Error filling tree!"; what the scan built stays either way.
+    void RunScan(const std::function<HRESULT()>& scan);
     // The diagnostic of a failed COM step: "ERROR on %s: %s".
     void TraceComError(HRESULT result, LPCSTR context);
     void ShowScanError() const;

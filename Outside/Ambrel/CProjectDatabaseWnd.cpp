@@ -6,6 +6,7 @@
 #include "CStringArray.h"
 
 #include "ColourPalette.h"
+#include "CommentFileChooser.h"
 #include "DatabaseTables.h"
 #include "MessageParam.h"
 #include "ProgramFolder.h"
@@ -153,6 +154,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
+    ON_MESSAGE(WM_PDB_CHOOSE_COMMENT_FILE, OnChooseCommentFile)
     ON_MESSAGE(WM_PDB_GET_EXTRA_FILE_EXTENSION, OnGetExtraFileExtension)
     ON_MESSAGE(WM_PDB_MUST_CONFIRM_CONVERSION, OnMustConfirmConversion)
     ON_MESSAGE(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, OnGetSaveAsExtensionText)
@@ -1186,4 +1188,10 @@ LRESULT CProjectDatabaseWnd::OnGetTargetLimit(WPARAM, LPARAM lParam)
         return 0;
     *limit = kTargetsPerModel;
     return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnChooseCommentFile(WPARAM, LPARAM lParam)
+{
+    auto* path = ParamAs<CString>(lParam);
+    return path != nullptr && CommentFileChooser::Choose(*path) ? 1 : 0;
 }

@@ -192,6 +192,8 @@ private:
     LRESULT OnOffersProtocolSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultFontNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTargetLimit(WPARAM wParam, LPARAM lParam);
+    // The device browser's comment import: the user chooses the comment file.
+    LRESULT OnChooseCommentFile(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;

@@ -1627,6 +1627,8 @@ static const TextRow kRows[] = {
     {TXT_UI_DL_WITH_SLAVE, "Communicate with the panel through a slave station"},
     {TXT_UI_DL_WITH_CARD, "Write to a memory card"},
     {TXT_UI_DL_PORT_WEB_SERVER_UNIT, "Ethernet via web server unit"},
+    {TXT_UI_COMMENT_FILE_TITLE, "Import Address Comments"},
+    {TXT_UI_COMMENT_FILE_FILTER, "Address comment files (*.csv)|*.csv|All files (*.*)|*.*||"},
 };
 // clang-format on
 

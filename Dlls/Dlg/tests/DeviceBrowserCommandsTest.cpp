@@ -3,7 +3,7 @@
 // into entries, the confirmation dialog's answers are scripted; the registered entries take the
 // comments, new addresses are added, unknown ones are shown and skipped, and only a finished import
 // hands the edits over. The address entry hands the area's display rule to the parts dialog.
-#include "PartSheetPageFixture.h"
+#include "DeviceBrowserFixture.h"
 
 #include <string>
 #include <vector>
@@ -36,12 +36,12 @@ struct ReadLine
     uint8_t device;
 };
 
-class DeviceBrowserCommandsTest : public PartSheetPageFixture
+class DeviceBrowserCommandsTest : public DeviceBrowserFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
+        DeviceBrowserFixture::SetUp();
         m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message == WM_DM_IMPORT_ADDRESS_LIST)
             {
@@ -131,13 +131,6 @@ protected:
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
-    void TearDown() override
-    {
-        if (m_browser.GetSafeHwnd() != nullptr)
-            m_browser.DestroyWindow();
-        PartSheetPageFixture::TearDown();
-    }
-
     // A browser whose own request holds the registered addresses with their comments.
     void Open(std::initializer_list<std::pair<const char*, const char*>> registered)
     {
@@ -151,8 +144,7 @@ protected:
             entry->m_Address.m_DeviceNumber = 1;
             request.m_Addresses.Add(entry);
         }
-        m_browser.OpenWithRequest(nullptr, &request);
-        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
+        OpenBrowserWindow(request);
     }
     void Import() { ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kImportComments, BN_CLICKED), 0); }
 
@@ -174,7 +166,6 @@ protected:
         return entries;
     }
 
-    CDeviceBrowserDlg m_browser;
     RecordingWindow m_database;
     RecordingWindow m_loader;
     bool m_fileChosen = true;

@@ -3,7 +3,7 @@
 // trees, data formats and manual entry, and picks end to end: the device manager's address help (1038)
 // runs code 53 of the installed dialog library, the test selects as a user would inside the browser's
 // loop and presses Select, and the caller's record receives the text and address.
-#include "PartSheetPageFixture.h"
+#include "DeviceBrowserFixture.h"
 
 #include <commctrl.h>
 
@@ -21,13 +21,19 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "FileDialogAnswerer.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
@@ -134,59 +140,13 @@ int SpinUpper(HWND dialog, int spin)
     return high;
 }
 
-class DeviceBrowserTagsTest : public PartSheetPageFixture
+class DeviceBrowserTagsTest : public DeviceBrowserFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        // the libraries take their slots through the process's hub
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_databaseLibrary = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        ASSERT_NE(m_databaseLibrary, nullptr);
-        ASSERT_NE(m_manager, nullptr);
-        m_managerWindow = GetSlotWindow(SLOT_DEVICE_MANAGER);
-        const std::string folder = m_config.Path();
-        const HWND processHub = s_process->HubWindow();
-        m_hub.SetScript(
-            [folder, processHub](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
-                    return ::SendMessageA(processHub, message, wParam, lParam);
-                if (message == WM_HUB_GET_CONFIG_FOLDER)
-                {
-                    *reinterpret_cast<CString*>(lParam) = folder.c_str();
-                    return 1;
-                }
-                return AnswerHub(message, wParam, lParam);
-            });
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        m_core.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                // the usage list's node images, so that the list is made
-                if (message == WM_CORE_GET_HELP_CONTEXT && wParam == CTreeListGridCtrl::kNodeImageKind &&
-                    lParam != 0)
-                {
-                    *reinterpret_cast<int32_t*>(lParam) = IDB_SEVA_TREE_LIST_NODES;
-                    return 1;
-                }
-                const auto* widths = reinterpret_cast<const DWordListRecord*>(lParam);
-                if (message == WM_CORE_SAVE_COLUMN_WIDTHS && widths != nullptr)
-                {
-                    auto& stored = m_savedWidths[static_cast<LPCSTR>(widths->m_Key)];
-                    stored.clear();
-                    for (int i = 0; i < widths->m_Values.GetSize(); ++i)
-                        stored.push_back(widths->m_Values[i]);
-                    return 1;
-                }
-                if (message != WM_CORE_GET_STATION_RANGE || wParam == 0 || lParam == 0)
-                    return 0;
-                *reinterpret_cast<uint16_t*>(wParam) = 0;
-                *reinterpret_cast<uint16_t*>(lParam) = 255;
-                return 1;
-            });
+        DeviceBrowserFixture::SetUp();
+        LoadInstalledLibraries();
         m_projectManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -202,6 +162,7 @@ protected:
                 settings->m_ProtocolName = m_protocol.c_str();
                 settings->m_ProjectFolder = m_folder.Path().c_str();
                 settings->m_ProjectName = "Line";
+                settings->m_field114 = m_tagFolder.c_str();
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
@@ -242,30 +203,11 @@ protected:
                 return 0;
             });
     }
-    void TearDown() override
-    {
-        if (m_browser.GetSafeHwnd() != nullptr)
-            m_browser.DestroyWindow();
-        if (m_createDialog != nullptr)
-            m_createDialog(DLG_PROJECT_CLOSED, nullptr);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        if (m_databaseLibrary != nullptr)
-            AfxFreeLibrary(m_databaseLibrary);
-        PartSheetPageFixture::TearDown();
-    }
-    static HWND FindBrowser()
-    {
-        return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str());
-    }
-
     // A controller-tag project whose host 0 has the tag file (null: the serializer writes what is missing).
     void OpenLogixProject(const char* tags = kHostTags)
     {
         m_protocol = kLogixProtocol;
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\LogixTag.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        OpenDefinitions("LogixTag.def");
         if (tags != nullptr)
             m_folder.Write("Line.Host0.tag", tags);
         int32_t kind = 2;
@@ -277,8 +219,7 @@ protected:
     void OpenRocProject()
     {
         m_protocol = kRocProtocol;
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\Roc.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        OpenDefinitions("Roc.def");
         ::CreateDirectoryA(m_folder.File("ConfigurationData").c_str(), nullptr);
         ::CreateDirectoryA(m_folder.File("ConfigurationData\\EmersonROCProtocol").c_str(), nullptr);
         ::CreateDirectoryA(m_folder.File("a").c_str(), nullptr);
@@ -316,11 +257,8 @@ protected:
         request.m_Context = DM_BROWSER_ADDRESS_FIELD;
         request.m_Usage = usage;
         request.m_SpareValue = bitDefault;
-        m_browser.OpenWithRequest(nullptr, &request);
-        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
-        m_browser.ShowWindow(SW_SHOW);
+        OpenBrowserWindow(request);
     }
-    HWND Window() const { return m_browser.GetSafeHwnd(); }
     CControllerTagPanel& Logix() { return *dynamic_cast<CControllerTagPanel*>(m_browser.TagPanel()); }
     CRocPointPanel& Roc() { return *dynamic_cast<CRocPointPanel*>(m_browser.TagPanel()); }
     static void ChooseScope(HWND window, const char* scope)
@@ -347,11 +285,6 @@ protected:
         return ::SendMessageA(window, WM_NOTIFY, static_cast<WPARAM>(spin),
                               reinterpret_cast<LPARAM>(&change));
     }
-    static void Press(HWND window, int id)
-    {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
-    }
     static void Tick(HWND window, int box, bool ticked)
     {
         ::CheckDlgButton(window, box, ticked ? BST_CHECKED : BST_UNCHECKED);
@@ -370,19 +303,15 @@ protected:
         return result;
     }
 
-    TempFolder m_config;
     TempFolder m_folder;
     std::string m_protocol = kLogixProtocol;
-    HINSTANCE m_databaseLibrary = nullptr;
+    // The project's tag-editor folder: not empty while the project is linked to the tag editor.
+    std::string m_tagFolder;
     RecordingWindow m_database;
-    HINSTANCE m_manager = nullptr;
-    HWND m_managerWindow = nullptr;
     RecordingWindow m_projectManager;
     RecordingWindow m_loader;
     RecordingWindow m_actor;
     std::function<void(HWND)> m_act;
-    std::map<std::string, std::vector<DWORD>> m_savedWidths;
-    CDeviceBrowserDlg m_browser;
 };
 
 // ---- the text rules ------------------------------------------------------------------------------
@@ -987,6 +916,170 @@ TEST_F(DeviceBrowserTagsTest, APointPickRegistersItOrStaysOpen)
     EXPECT_EQ(field.m_Address.m_DeviceNumber, 3) << "the INT16 area";
 }
 
+// ---- the tag editor (command 5218) ---------------------------------------------------------------
+
+// What the browser hands the tag editor from a tag view, seen on its way to the installed device
+// manager, and the item file that manager writes for the tag editor.
+class DeviceBrowserTagEditorTest : public DeviceBrowserTagsTest
+{
+protected:
+    struct Shown
+    {
+        int32_t kind = -1;
+        int32_t announcedKind = -1;
+        int32_t announcedDevice = -1;
+        int32_t device = -1;
+        DeviceAddress address;
+        std::string name;
+        std::string scope;
+    };
+    void SetUp() override
+    {
+        DeviceBrowserTagsTest::SetUp();
+        m_tagFolder = "C:\\TAGS";
+        m_watcher.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_SHOW_DEVICE_TYPE && wParam != 0)
+                {
+                    const auto* entry = reinterpret_cast<const BrowserAddressEntry*>(wParam);
+                    m_shown.kind = entry->m_Address.m_AddressKind;
+                    m_shown.address = entry->m_Address;
+                    m_shown.name = static_cast<LPCSTR>(entry->m_TagName);
+                    m_shown.scope = static_cast<LPCSTR>(entry->m_DeviceText);
+                    m_shown.device = lParam != 0 ? *reinterpret_cast<const int32_t*>(lParam) : -1;
+                }
+                if (message == WM_DM_VALIDATE_ADDRESS && lParam != 0)
+                    m_validated = static_cast<LPCSTR>(reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText);
+                return ::SendMessageA(m_managerWindow, message, wParam, lParam);
+            });
+        const RecordingWindow::Script hub = m_hub.GetScript();
+        m_hub.SetScript(
+            [this, hub](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_HUB_ANNOUNCE_TAG_FILES && wParam != 0 && lParam != 0)
+                {
+                    m_shown.announcedKind = *reinterpret_cast<const int32_t*>(wParam);
+                    m_shown.announcedDevice = *reinterpret_cast<const int32_t*>(lParam);
+                }
+                return hub(message, wParam, lParam);
+            });
+        RegisterSlot(SLOT_TAG_EDITOR, m_tagEditor.Handle());
+    }
+    // The exchange folder the device manager writes the tag editor's item into.
+    void TakeExchangeFolder()
+    {
+        const HWND database = GetSlotWindow(SLOT_PROJECT_DB);
+        const std::string folder = m_exchange.Path();
+        m_exchangeDatabase.SetScript(
+            [database, folder](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_EXCHANGE_FOLDER || lParam == 0)
+                    return ::SendMessageA(database, message, wParam, lParam);
+                *reinterpret_cast<CString*>(lParam) = folder.c_str();
+                return 1;
+            });
+        RegisterSlot(SLOT_PROJECT_DB, m_exchangeDatabase.Handle());
+    }
+    void ShowInTagEditor(HWND window = nullptr)
+    {
+        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_watcher.Handle());
+        Press(window != nullptr ? window : Window(), 5218);
+        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_managerWindow);
+    }
+    std::string WrittenItem() const { return TempFolder::Read(m_exchange.File("WM_SHOW_DEVICE_TYPE.LParam.xml")); }
+
+    TempFolder m_exchange;
+    RecordingWindow m_exchangeDatabase;
+    RecordingWindow m_watcher;
+    RecordingWindow m_tagEditor;
+    Shown m_shown;
+    std::string m_validated;
+};
+
+// The controller-tag view of the installed library's browser, during a pick: the device manager reads
+// the device out of "station:tag" (the INT area of "Speed"), and the tag editor gets the tag view's
+// kind, the station in decimal and the chosen scope.
+TEST_F(DeviceBrowserTagEditorTest, TheControllerTagViewShowsTheTagsDeviceAndScope)
+{
+    OpenLogixProject();
+    TakeExchangeFolder();
+    AddressTextRequest field;
+    field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+    std::vector<std::string> scopes;
+    Pick(field,
+         [&](HWND browser)
+         {
+             SelectLabel(browser, kTagTree, "Speed");
+             m_hub.Clear();
+             ShowInTagEditor(browser);
+             scopes.push_back(m_shown.scope);
+             ChooseScope(browser, "Main");
+             ShowInTagEditor(browser);
+             scopes.push_back(m_shown.scope);
+         });
+    EXPECT_EQ(scopes, (std::vector<std::string>{"Controller", "Main"}));
+    EXPECT_EQ(m_validated, "0:Speed") << "an empty station field is station 0; the chosen tag stays";
+    EXPECT_EQ(m_shown.kind, 2);
+    EXPECT_EQ(m_shown.address.m_AddressKind, 2);
+    EXPECT_EQ(m_shown.address.m_DeviceNumber, 3) << "the INT area";
+    EXPECT_EQ(m_shown.name, "PLCDEVICE");
+    EXPECT_EQ(m_shown.device, 0);
+    EXPECT_EQ(m_shown.announcedKind, 2) << "the hub hands the project over first";
+    EXPECT_EQ(m_shown.announcedDevice, 0);
+    EXPECT_EQ(m_tagEditor.Count(WM_SHOW_DEVICE_TYPE), 2);
+    const std::string item = WrittenItem();
+    EXPECT_NE(item.find("<DeviceID>3</DeviceID>"), std::string::npos) << item;
+    EXPECT_NE(item.find("<Tag>PLCDEVICE</Tag>"), std::string::npos) << item;
+    EXPECT_NE(item.find("<ProgramFileName>" + UiTextOf(TXT_UI_HOST_DEVICE) + "0</ProgramFileName>"),
+              std::string::npos)
+        << item;
+}
+
+// The point view: the station is read in decimal whatever the project's radix (16 here), and the
+// device manager names the host by it; the internal device's line shows kind 1 without a station.
+TEST_F(DeviceBrowserTagEditorTest, ThePointViewNamesTheHostByTheStationInDecimal)
+{
+    OpenRocProject();
+    TakeExchangeFolder();
+    OpenBrowser();
+    ASSERT_EQ(m_browser.DisplayMode(), 3);
+    const HWND window = Window();
+    ::SetDlgItemTextA(window, 5109, "12");
+    ShowInTagEditor();
+    EXPECT_EQ(m_validated, "12:") << "the point view has no controller tag to name";
+    EXPECT_EQ(m_shown.kind, 3);
+    EXPECT_EQ(m_shown.device, 12);
+    EXPECT_EQ(m_shown.announcedDevice, 12);
+    EXPECT_EQ(m_shown.name, "PLCDEVICE");
+    EXPECT_EQ(m_shown.scope, "") << "no scope line is chosen in the point view";
+    const std::string item = WrittenItem();
+    EXPECT_NE(item.find("<ProgramFileName>" + UiTextOf(TXT_UI_HOST_DEVICE) + "12</ProgramFileName>"),
+              std::string::npos)
+        << item;
+
+    ::SendDlgItemMessageA(window, 5231, CB_SETCURSEL, 1, 0);
+    m_shown = Shown();
+    ShowInTagEditor();
+    EXPECT_EQ(m_shown.kind, 1);
+    EXPECT_EQ(m_shown.device, -1) << "no station for the internal device";
+    EXPECT_EQ(m_shown.name, "");
+}
+
+// Not linked to the tag editor: the device manager's help in its place, and no item is written.
+TEST_F(DeviceBrowserTagEditorTest, WithoutTheTagEditorLinkTheTagViewAsksForHelp)
+{
+    OpenLogixProject();
+    TakeExchangeFolder();
+    OpenBrowser();
+    SelectLabel(Window(), kTagTree, "Motor");
+    m_tagFolder.clear();
+    ShowInTagEditor();
+    EXPECT_EQ(m_shown.kind, -1);
+    EXPECT_EQ(m_tagEditor.Count(WM_SHOW_DEVICE_TYPE), 0);
+    EXPECT_TRUE(WrittenItem().empty());
+}
+
 // ---- plain addresses -----------------------------------------------------------------------------
 
 // The device-address way: an address no area holds is refused with 178 and the loop goes on; a good
@@ -994,8 +1087,7 @@ TEST_F(DeviceBrowserTagsTest, APointPickRegistersItOrStaysOpen)
 TEST_F(DeviceBrowserTagsTest, APlainAddressPickIsCheckedAndFormatted)
 {
     m_protocol = "Modbus RTU";
-    CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    OpenDefinitions("ModbusRtu.def");
     AddressTextRequest field;
     field.m_AddressText = "";
     const LRESULT picked =
@@ -1025,8 +1117,7 @@ protected:
     {
         DeviceBrowserTagsTest::SetUp();
         m_protocol = "Modbus RTU";
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        OpenDefinitions("ModbusRtu.def");
     }
     // Registers each address as a user does (typed, then Register); the list's row texts.
     static std::vector<std::string> RegisterRows(HWND browser, std::initializer_list<const char*> addresses)
@@ -1055,12 +1146,60 @@ protected:
     }
 };
 
+// The comment import through the installed project database: the file the user chooses in its dialog
+// is read by the device manager and the serializer; the registered address takes its comment after the
+// question, an address no area holds is shown (220) and skipped. A cancelled choice reads nothing.
+TEST_F(DeviceBrowserRowPickTest, TheCommentImportReadsTheFileChosenInTheProjectDatabase)
+{
+    HINSTANCE serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(serializer, nullptr);
+    int questions = 0;
+    m_loader.SetScript(
+        [this, &questions](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == DLG_CONFIRMATION)
+            {
+                ++questions;
+                return IDYES;
+            }
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(lParam));
+        });
+    OpenBrowser();
+    const HWND window = Window();
+    const std::vector<std::string> rows = RegisterRows(window, {"10"});
+    ASSERT_EQ(rows.size(), 1u);
+    m_folder.Write("Comments.csv", rows[0] + ",Inlet valve\r\nNOWHERE 5,lost\r\n");
+    FileDialogAnswerer dialogs;
+    dialogs.Choose(m_folder.File("Comments.csv"));
+    Press(window, 1141);
+    ASSERT_EQ(dialogs.Count(), 1u) << "the project database asks for the file";
+    EXPECT_EQ(questions, 1);
+    const int entry = m_browser.FindEntryByAddressText(rows[0].c_str(), 0);
+    ASSERT_GE(entry, 0);
+    const auto* registered = static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[entry]);
+    EXPECT_EQ(registered->m_Comment, "Inlet valve");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_IMPORT_NO_AREA));
+
+    m_folder.Write("Comments.csv", rows[0] + ",Outlet valve\r\n");
+    dialogs.Cancel();
+    Press(window, 1141);
+    EXPECT_EQ(dialogs.Count(), 2u);
+    EXPECT_EQ(questions, 1) << "nothing read, nothing asked";
+    EXPECT_EQ(registered->m_Comment, "Inlet valve");
+    m_browser.DestroyWindow();
+    AfxFreeLibrary(serializer);
+}
+
 // A several-rows pick: one selected row is no such pick (the fields, here an address no area holds,
 // are refused with 178 and the loop goes on); three hand back their texts in order, not the fields,
-// with no single address taken, and the list's widths are kept.
+// the field keeping its own single text, and the list's widths are kept.
 TEST_F(DeviceBrowserRowPickTest, SeveralSelectedRowsHandBackTheirTextsAndKeepTheWidths)
 {
     AddressTextRequest field;
+    field.m_AddressText = "the field's own";
     std::vector<std::string> rows;
     const LRESULT picked = Pick(
         field,
@@ -1085,9 +1224,9 @@ TEST_F(DeviceBrowserRowPickTest, SeveralSelectedRowsHandBackTheirTextsAndKeepThe
     ASSERT_EQ(field.m_SpareTexts.GetSize(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(field.m_SpareTexts[i], rows[static_cast<size_t>(i)].c_str()) << i;
-    EXPECT_TRUE(field.m_AddressText.IsEmpty()) << "no single address is picked";
-    ASSERT_GE(m_savedWidths["DEVICE_BROWSER"].size(), 2u);
-    EXPECT_EQ(m_savedWidths["DEVICE_BROWSER"][1], 123u);
+    EXPECT_EQ(field.m_AddressText, "the field's own") << "no single address is picked";
+    ASSERT_GE(m_storedWidths["DEVICE_BROWSER"].size(), 2u);
+    EXPECT_EQ(m_storedWidths["DEVICE_BROWSER"][1], 123u);
 }
 
 // A double click on an address row of a pick: the click before it shows the row's address in the

@@ -1,7 +1,7 @@
 // The device browser: code 53 of the installed library on a request the installed device manager
 // fills, the picker's loop driven by posted commands, closing with its question and the settings in
 // VQ.INI, the intake and refresh messages, and the station texts.
-#include "PartSheetPageFixture.h"
+#include "DeviceBrowserFixture.h"
 
 #include <commctrl.h>
 
@@ -36,56 +36,14 @@ constexpr int kImport = 1135;
 constexpr int kDelete = 1132;
 constexpr int kFind = 1133;
 
-class DeviceBrowserTest : public PartSheetPageFixture
+class DeviceBrowserTest : public DeviceBrowserFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_manager, nullptr);
-        m_managerWindow = GetSlotWindow(SLOT_DEVICE_MANAGER);
-        const std::string folder = m_config.Path();
-        const HWND processHub = s_process->HubWindow();
-        // the process's hub keeps the slots (the service window's slot 27 among them)
-        m_hub.SetScript(
-            [folder, processHub](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
-                    return ::SendMessageA(processHub, message, wParam, lParam);
-                if (message == WM_HUB_GET_CONFIG_FOLDER)
-                {
-                    *reinterpret_cast<CString*>(lParam) = folder.c_str();
-                    return 1;
-                }
-                return AnswerHub(message, wParam, lParam);
-            });
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        m_core.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_CORE_GET_STATION_RANGE || wParam == 0 || lParam == 0)
-                    return 0;
-                *reinterpret_cast<uint16_t*>(wParam) = 0;
-                *reinterpret_cast<uint16_t*>(lParam) = 255;
-                return 1;
-            });
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        if (m_createDialog != nullptr)
-            m_createDialog(DLG_PROJECT_CLOSED, nullptr);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
-        PartSheetPageFixture::TearDown();
+        DeviceBrowserFixture::SetUp();
+        LoadInstalledLibraries();
+        OpenDefinitions("ModbusRtu.def");
     }
     // The whole project's content as the device manager gives it.
     static void FillFromManager(DeviceBrowserRequest& request, int32_t kind)
@@ -94,15 +52,6 @@ protected:
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)),
             1);
         request.m_Context = kind;
-    }
-    static HWND FindBrowser()
-    {
-        return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str());
-    }
-    static void PostCommand(HWND window, int id)
-    {
-        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
     }
     static int RequestKind(HWND browser)
     {
@@ -120,10 +69,6 @@ protected:
         std::ofstream(m_config.File("VQ.INI")) << "[DeviceBrowserSettings]\n" << text;
     }
 
-    TempFolder m_config;
-    HINSTANCE m_database = nullptr;
-    HINSTANCE m_manager = nullptr;
-    HWND m_managerWindow = nullptr;
 };
 
 // Browsing returns at once and keeps one window; picking on the same window waits in its loop until a
@@ -199,25 +144,13 @@ TEST_F(DeviceBrowserTest, CloseAndEscWriteTheSettingsBackWithTheirDefaults)
 class DeviceBrowserWindowTest : public DeviceBrowserTest
 {
 protected:
-    void TearDown() override
-    {
-        if (m_browser.GetSafeHwnd() != nullptr)
-            m_browser.DestroyWindow();
-        DeviceBrowserTest::TearDown();
-    }
-    void Open(DeviceBrowserRequest& request)
-    {
-        m_browser.OpenWithRequest(nullptr, &request);
-        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
-        m_browser.ShowWindow(SW_SHOW);
-    }
+    void Open(DeviceBrowserRequest& request) { OpenBrowserWindow(request); }
     // Runs the picker's loop until the posted command ends it.
     int CloseInLoop(int command = kCloseButton)
     {
         PostCommand(m_browser.GetSafeHwnd(), command);
         return m_browser.RunModalLoop();
     }
-    CDeviceBrowserDlg m_browser;
 };
 
 // Pending changes: Cancel keeps them and asks again; OK with a device manager that takes them ends

@@ -3,7 +3,7 @@
 // comment field, the register, delete, import and export commands, find and the address change.
 // The dialogs the commands run (codes 11, 24, 55 and 56) answer through a recording loader, the
 // project manager's screen lists through a small double: neither is what is tested here.
-#include "PartSheetPageFixture.h"
+#include "DeviceBrowserFixture.h"
 
 #include <commctrl.h>
 
@@ -74,42 +74,20 @@ struct Group
 
 constexpr uint32_t kNamedScreen = 40;
 
-class DeviceBrowserUsageTest : public PartSheetPageFixture
+class DeviceBrowserUsageTest : public DeviceBrowserFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_manager, nullptr);
-        const std::string folder = m_config.Path();
-        const HWND processHub = s_process->HubWindow();
-        m_hub.SetScript(
-            [folder, processHub](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
-                    return ::SendMessageA(processHub, message, wParam, lParam);
-                if (message == WM_HUB_GET_CONFIG_FOLDER)
-                {
-                    *reinterpret_cast<CString*>(lParam) = folder.c_str();
-                    return 1;
-                }
-                return AnswerHub(message, wParam, lParam);
-            });
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
-                         { return AnswerCore(message, wParam, lParam); });
+        DeviceBrowserFixture::SetUp();
+        LoadInstalledLibraries();
         m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
                            { return AnswerLoader(message, wParam, lParam); });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         m_project.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
                             { return AnswerProject(message, wParam, lParam); });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        OpenDefinitions("ModbusRtu.def");
         m_request.m_Context = DM_BROWSER_WHOLE_PROJECT;
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, 0,
                              reinterpret_cast<LPARAM>(&m_request)),
@@ -119,48 +97,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_browser.GetSafeHwnd() != nullptr)
-            m_browser.DestroyWindow();
         // The device manager's records go before its library does.
         m_request.ClearContent();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
-        PartSheetPageFixture::TearDown();
+        DeviceBrowserFixture::TearDown();
     }
 
-    LRESULT AnswerCore(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_CORE_GET_HELP_CONTEXT && wParam == CTreeListGridCtrl::kNodeImageKind)
-        {
-            *reinterpret_cast<int32_t*>(lParam) = IDB_SEVA_TREE_LIST_NODES;
-            return 1;
-        }
-        if (message == WM_CORE_GET_STATION_RANGE && wParam != 0 && lParam != 0)
-        {
-            *reinterpret_cast<uint16_t*>(wParam) = 0;
-            *reinterpret_cast<uint16_t*>(lParam) = 255;
-            return 1;
-        }
-        auto* widths = reinterpret_cast<DWordListRecord*>(lParam);
-        if (message == WM_CORE_LOAD_COLUMN_WIDTHS && widths != nullptr)
-        {
-            for (DWORD width : m_storedWidths[static_cast<LPCSTR>(widths->m_Key)])
-                widths->m_Values.Add(width);
-            return 1;
-        }
-        if (message == WM_CORE_SAVE_COLUMN_WIDTHS && widths != nullptr)
-        {
-            auto& stored = m_storedWidths[static_cast<LPCSTR>(widths->m_Key)];
-            stored.clear();
-            for (int i = 0; i < widths->m_Values.GetSize(); ++i)
-                stored.push_back(widths->m_Values[i]);
-            return 1;
-        }
-        return 0;
-    }
     // The dialogs: each run is recorded with its code; code 11 answers from its queue, 24 from its
     // own queue of search texts, 55 hands over its entries, 56 runs the test's step.
     LRESULT AnswerLoader(UINT message, WPARAM wParam, LPARAM lParam)
@@ -291,9 +232,7 @@ protected:
     }
     void Open()
     {
-        m_browser.OpenWithRequest(nullptr, &m_request);
-        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
-        m_browser.ShowWindow(SW_SHOW);
+        OpenBrowserWindow(m_request);
         ASSERT_NE(m_browser.UsageList().GetSafeHwnd(), nullptr);
         m_window = m_browser.GetSafeHwnd();
     }
@@ -337,16 +276,11 @@ protected:
                           : nullptr;
     }
 
-    TempFolder m_config;
-    HINSTANCE m_database = nullptr;
-    HINSTANCE m_manager = nullptr;
     RecordingWindow m_loader;
     RecordingWindow m_project;
     DeviceBrowserRequest m_request;
     uint8_t m_area = 0;
-    CDeviceBrowserDlg m_browser;
     HWND m_window = nullptr;
-    std::map<std::string, std::vector<DWORD>> m_storedWidths;
     std::vector<int> m_runs;
     std::deque<int> m_confirmations;
     std::vector<std::string> m_questions;

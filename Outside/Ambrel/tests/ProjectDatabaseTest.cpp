@@ -12,6 +12,8 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "CStringArray.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "FileDialogAnswerer.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
@@ -31,6 +33,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "ProjectDatabase.h"
+#include "RecordingWindow.h"
 #include "TempFolder.h"
 
 namespace
@@ -1250,6 +1253,61 @@ TEST_F(ProjectDatabaseTest, NamesTheRegisterMonitorListExtension)
     EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, &extension), 1);
     EXPECT_EQ(extension, "csv");
     EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, nullptr), 0);
+}
+
+// The device browser's comment import has the user choose the comment file in an open dialog of the
+// string resources' title and filter, starting in the project's folder; a cancel answers 0 and leaves
+// the text. The new-project note (1180) is another request and opens no dialog.
+TEST_F(ProjectDatabaseTest, TheCommentFileIsChosenInAFileDialogOfItsOwnRequest)
+{
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    TempFolder project;
+    const std::string folder = project.Path();
+    RecordingWindow projectManager(
+        [folder](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_FOLDER || lParam == 0)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = folder.c_str();
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projectManager.Handle());
+    auto uiText = [](UINT number)
+    {
+        CString text;
+        FetchUiText(number, text);
+        return std::string(text);
+    };
+    FileDialogAnswerer dialogs;
+    const std::string chosen = project.File("Comments.csv");
+    dialogs.Choose(chosen);
+    CString path = "old";
+    EXPECT_EQ(Ask(WM_PDB_CHOOSE_COMMENT_FILE, 0, &path), 1);
+    EXPECT_EQ(std::string(path), chosen);
+    ASSERT_EQ(dialogs.Count(), 1u);
+    const FileDialogAnswerer::Dialog shown = dialogs.Dialogs().front();
+    EXPECT_TRUE(shown.open);
+    EXPECT_EQ(shown.title, uiText(TXT_UI_COMMENT_FILE_TITLE));
+    EXPECT_EQ(shown.filter, uiText(TXT_UI_COMMENT_FILE_FILTER));
+    EXPECT_FALSE(shown.title.empty());
+    EXPECT_NE(shown.filter.find("*.csv"), std::string::npos);
+    EXPECT_EQ(shown.defaultExtension, "csv");
+    EXPECT_EQ(shown.initialFolder, folder);
+
+    dialogs.Cancel();
+    path = "kept";
+    EXPECT_EQ(Ask(WM_PDB_CHOOSE_COMMENT_FILE, 0, &path), 0);
+    EXPECT_EQ(path, "kept");
+    EXPECT_EQ(Ask(WM_PDB_CHOOSE_COMMENT_FILE, 0, nullptr), 0);
+    EXPECT_EQ(dialogs.Count(), 2u) << "no dialog without a text to fill";
+
+    CString note = "new project";
+    Ask(WM_PDB_NOTE_NEW_PROJECT, 0, &note);
+    EXPECT_EQ(dialogs.Count(), 2u) << "a new project is no comment import";
+    EXPECT_NE(WM_PDB_NOTE_NEW_PROJECT, WM_PDB_CHOOSE_COMMENT_FILE);
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+    AfxFreeLibrary(texts);
 }
 
 // A monitor's placement comes back by its name alone; an unknown name leaves the record as the monitor

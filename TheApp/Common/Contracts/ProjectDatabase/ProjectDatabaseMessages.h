@@ -222,9 +222,10 @@ constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;
 constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
 constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
 constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
-// The device browser's comment import asks the same number for the comment file: wParam 0, lParam
-// CString* that receives the file's path; 1 when there is one.
-constexpr UINT WM_PDB_CHOOSE_COMMENT_FILE = WM_PDB_NOTE_NEW_PROJECT;
+// The device browser's comment import has the user choose the address comment file: wParam 0, lParam
+// CString* that receives the file's path; 1 when one was chosen. A number of its own: 1180 is sent on
+// every new project, and must never open a file dialog.
+constexpr UINT WM_PDB_CHOOSE_COMMENT_FILE = 1181;
 constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
 constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.

@@ -1297,6 +1297,9 @@
     X(TXT_UI_DL_WITH_CARD, 40421) \
     X(TXT_UI_DL_PORT_WEB_SERVER_UNIT, 498) \
     X(TXT_UI_DLO_PROGRESS_TITLE, 87) \
+    /* the project database's chooser of the device browser's address comment file */ \
+    X(TXT_UI_COMMENT_FILE_TITLE, 40591) \
+    X(TXT_UI_COMMENT_FILE_FILTER, 40592) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
