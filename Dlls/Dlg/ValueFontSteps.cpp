@@ -92,19 +92,29 @@ void ValueFontSteps::RefuseRange(CWnd& page, int editId, int minimum, int maximu
     GeneralPageSteps::FocusAndSelect(page, editId);
 }
 
-int ValueFontSteps::FontTypeOfListedName(CFontEntryList& fonts, const CString& name)
+uint8_t ValueFontSteps::FontNumberOfListedName(CFontEntryList& fonts, const CString& name)
 {
     if (fonts.GetSize() == 0)
         SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
     for (int i = 0; i < fonts.GetSize(); ++i)
-    {
-        if (fonts.GetAt(i)->m_FirstText != name)
-            continue;
-        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fonts.GetAt(i)->m_FontNumber, 0);
-        if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
-            return 0;
-        const uint8_t type = PanelFontRequest::ReadFontType(request);
-        return type == PanelFontRequest::kUnknownFontType ? 0 : type;
-    }
+        if (fonts.GetAt(i)->m_FirstText == name)
+            return fonts.GetAt(i)->m_FontNumber;
     return 0;
+}
+
+int ValueFontSteps::FontTypeOfNumber(int number, uint32_t requestKind)
+{
+    static_assert(kOwnTextsRequest == PanelFontRequest::kOwnTexts, "the pages' own-text request kind");
+    if (number == 0)
+        return 0;
+    ScreenRecord request = PanelFontRequest::Make(requestKind, number, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
+        return 0;
+    const uint8_t type = PanelFontRequest::ReadFontType(request);
+    return type == PanelFontRequest::kUnknownFontType ? 0 : type;
+}
+
+int ValueFontSteps::FontTypeOfListedName(CFontEntryList& fonts, const CString& name)
+{
+    return FontTypeOfNumber(FontNumberOfListedName(fonts, name));
 }

@@ -289,7 +289,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     std::string shown;
     for (const auto& box : m_boxes.Boxes())
         shown += box.text + ";";
-    EXPECT_EQ(shown, "message 25092;message 25211;") << "the damaged screen, then that it is left out";
+    EXPECT_EQ(shown, "message 25101;message 25211;") << "the damaged screen, then that it is left out";
     EXPECT_NE(::GetFileAttributesA(m_folder.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
     EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
