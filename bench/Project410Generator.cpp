@@ -12,6 +12,7 @@
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
+#include "SideFiles/MessageBankFile.h"
 
 namespace
 {
@@ -83,10 +84,63 @@ void LoggingSettingsFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(0, false, spec.name);
 }
 
+// A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
+// logical font (height, width, weight at bytes 0, 4 and 8; italic, pitch and family, character set
+// at 12 to 14; character spacing and line spacing at 16 and 17), the face name follows the text.
+void AddOwnFont(BankMessage& message)
+{
+    constexpr uint16_t kWidth = 24;
+    constexpr uint16_t kHeight = 16;
+    message.bits.assign(kWidth / 8 * kHeight, 0);
+    for (size_t i = 0; i < message.bits.size(); ++i)
+        message.bits[i] = static_cast<uint8_t>(0x81 + i);
+    const auto size = static_cast<uint32_t>(message.bits.size());
+    message.bitmapHeader = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 0, 0, kWidth, 0, kHeight,
+                            0, 0, 2, 0, 0};
+    message.fontBlock = {};
+    message.fontBlock[0] = 16;  // height
+    message.fontBlock[4] = 8;   // width
+    message.fontBlock[8] = 0xBC; // weight 700
+    message.fontBlock[9] = 0x02;
+    message.fontBlock[12] = 1;  // italic
+    message.fontBlock[13] = 34; // pitch and family
+    message.fontBlock[14] = 0;  // character set
+    message.fontBlock[16] = 1;  // character spacing
+    message.fontBlock[17] = 2;  // line spacing
+    message.faceName = "Arial";
+}
+
+// One file per text set the database names, through the set-file layout the reader uses.
+void MessageSetFiles(const Project410Spec& spec, Files& files)
+{
+    const std::vector<std::string> names = Project410Generator::MessageSetNames();
+    for (size_t set = 0; set < spec.messageSetFiles.size() && set < names.size(); ++set)
+    {
+        std::vector<BankMessage> messages;
+        for (const GeneratedMessage& generated : Project410Generator::Messages())
+        {
+            if (generated.set != static_cast<int>(set))
+                continue;
+            BankMessage message;
+            message.number = generated.number;
+            message.colourCode = generated.colourCode;
+            message.text = generated.text.c_str();
+            message.bitmap = generated.ownFont;
+            message.fontCode = generated.ownFont ? spec.windowsFontCode : spec.panelFontCode;
+            if (generated.ownFont)
+                AddOwnFont(message);
+            messages.push_back(message);
+        }
+        const std::vector<uint8_t> bytes =
+            MessageBankFile::Build(static_cast<int32_t>(set), names[set].c_str(), messages);
+        files[spec.messageSetFiles[set]] = std::string(bytes.begin(), bytes.end());
+    }
+}
+
 // One row per file kind of the format.
 using FileRow = void (*)(const Project410Spec&, Files&);
-const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,      &PopupScreens,       &RecipeFile,
-                         &ScriptCodeFile,    &CommSettingsFile, &LoggingSettingsFile};
+const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
+                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles};
 
 std::string Read(const std::string& path)
 {
@@ -138,6 +192,22 @@ std::string Project410Generator::Changed(const std::string& folder, const std::m
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
     return changed;
+}
+
+std::vector<GeneratedMessage> Project410Generator::Messages()
+{
+    // A text of several lines, one of its own font, a number beyond the first table page, and a set
+    // that holds one message alone.
+    return {{0, 1, 3, "Pump on", false},
+            {0, 2, 5, "Level\nhigh", false},
+            {0, 7, 1, "Alarm", true},
+            {0, 300, 2, "Last", false},
+            {1, 2, 4, "Niveau", false}};
+}
+
+std::vector<std::string> Project410Generator::MessageSetNames()
+{
+    return {"English", "ABCDEFGHIJKLMNOPQRST"};
 }
 
 int Project410Generator::FiguresPerBaseScreen()

@@ -7,7 +7,8 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records. Exit code 0 when every step answered as expected and no field
+// field by field of the editor records, and the converted screen list and message files with the 4.10
+// folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
 // differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
 // classes (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
@@ -28,6 +29,8 @@
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -35,6 +38,8 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
+#include "ConvertedMessages.h"
+#include "ConvertedScreenList.h"
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
 #include "FolderServices.h"
@@ -204,6 +209,18 @@ golden410::CommPanel CommPanelOfDatabase()
     return panel;
 }
 
+// The message text sets' file names the project database gives, the stored code of the panel's first
+// own-text font and the code of a text drawn in its own Windows font, as the font manager gives them.
+void AddMessageFonts(Project410Spec& spec)
+{
+    for (WPARAM set = 0; set < Project410Generator::MessageSetNames().size(); ++set)
+        spec.messageSetFiles.push_back(static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_LANGUAGE_TEXT, set)));
+    ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 1, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, Ptr(font)) == 1)
+        spec.panelFontCode = PanelFontRequest::ReadFontType(font);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
+}
+
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
 // installation, a temporary folder of the host's own, the folder services, and an editor launched
 // for the project (the converted copy goes beside it without the save-as dialog). Every other request
@@ -222,6 +239,8 @@ public:
 
     // The time the version serializer spent in its rebuilds (1043) so far.
     double RebuildSeconds() const { return m_rebuildSeconds; }
+    // The folder of the last rebuild: the open's working copy.
+    const std::string& RebuiltFolder() const { return m_rebuiltFolder; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -252,6 +271,8 @@ private:
                 m_serializerTrace = std::make_unique<RecordingWindow>(
                     [this, real, traced](UINT request, WPARAM w, LPARAM l) -> LRESULT
                     {
+                        if (request == WM_SER_SAVE_TAG_FILES)
+                            m_rebuiltFolder = static_cast<LPCSTR>(*reinterpret_cast<CString*>(l));
                         if (request == WM_SER_SAVE_TAG_FILES && traced)
                             printf("  rebuild of %s\n", static_cast<LPCSTR>(*reinterpret_cast<CString*>(l)));
                         const LARGE_INTEGER start = Now();
@@ -275,6 +296,7 @@ private:
     RecordingWindow m_window;
     std::unique_ptr<RecordingWindow> m_serializerTrace;
     double m_rebuildSeconds = 0;
+    std::string m_rebuiltFolder;
 };
 
 int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
@@ -312,6 +334,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
     spec.commPanel = CommPanelOfDatabase();
+    AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -344,11 +367,11 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
     const LARGE_INTEGER convertStart = Now();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
-    // With HOST_TRACE set, the working folder's files after the open.
+    // With HOST_TRACE set, the files of the working copy the open rebuilt.
     if (getenv("HOST_TRACE") != nullptr)
     {
         WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA(settings.m_ProjectFolder + "*", &found);
+        HANDLE search = FindFirstFileA((hub.RebuiltFolder() + "*").c_str(), &found);
         while (search != INVALID_HANDLE_VALUE)
         {
             printf("  opened folder: %s %lu\n", found.cFileName, static_cast<unsigned long>(found.nFileSizeLow));
@@ -376,6 +399,12 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
         return ok && changed.empty() ? 0 : 1;
     }
+    // The screen list the open's rebuild wrote into the working copy, kept for the comparison: the
+    // conversion writes the working folder anew.
+    const std::string opened410 = target + "\\Opened410\\";
+    ::CreateDirectoryA(opened410.c_str(), nullptr);
+    for (const char* name : {"Screens.dat", "Message.dat"})
+        ::CopyFileA((hub.RebuiltFolder() + name).c_str(), (opened410 + name).c_str(), FALSE);
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
@@ -412,6 +441,25 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
+        std::vector<ConvertedScreenList::Screen> generated;
+        for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
+            generated.push_back(
+                {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+        const std::vector<std::string> listFound = ConvertedScreenList::Differences(
+            opened410, std::string(converted.m_ProjectFolder), generated);
+        for (const std::string& difference : listFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("screen list differences", static_cast<LRESULT>(listFound.size()), 0) && ok;
+        ConvertedMessages::Files messageFiles;
+        messageFiles.generated = files;
+        messageFiles.setFiles = spec.messageSetFiles;
+        messageFiles.opened410Folder = opened410;
+        messageFiles.convertedFolder = std::string(converted.m_ProjectFolder);
+        messageFiles.windowsFontCode = spec.windowsFontCode;
+        const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
+        for (const std::string& difference : messagesFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("message differences", static_cast<LRESULT>(messagesFound.size()), 0) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =
