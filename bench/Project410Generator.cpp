@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "CIniFile.h"
 #include "DataFiles410Goldens.h"
 #include "Figures410Goldens.h"
 #include "LoggingSettings410Golden.h"
@@ -137,10 +138,40 @@ void MessageSetFiles(const Project410Spec& spec, Files& files)
     }
 }
 
+// A section/key file of the format: each section, key and value scrambled by the file class, one
+// section after another.
+using SectionKeys = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+std::string SectionFile(const SectionKeys& sections)
+{
+    const CIniFile scrambler(1);
+    std::string bytes;
+    for (const auto& [section, keys] : sections)
+    {
+        bytes += "[" + std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(section.c_str()))) + "]\r\n";
+        for (const auto& [key, value] : keys)
+            bytes += std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(key.c_str()))) + "=" +
+                     static_cast<LPCSTR>(scrambler.ScrambleValue(value.c_str())) + "\r\n";
+    }
+    return bytes;
+}
+
+// "PSec.dat": the groups the project file's user list names ("GRP"/"GC", then "G<n>" with "GD" the
+// number, name, 0 and 0, and "OC" the members), none of them with members yet: the rebuild gives
+// them the uses the screens make.
+void SecurityGroupsFile(const Project410Spec&, Files& files)
+{
+    const std::vector<GeneratedGroup> groups = Project410Generator::SecurityGroups();
+    SectionKeys sections = {{"GRP", {{"GC", std::to_string(groups.size())}}}};
+    for (size_t g = 0; g < groups.size(); ++g)
+        sections.push_back({"G" + std::to_string(g + 1),
+                            {{"GD", std::to_string(groups[g].number) + "," + groups[g].name + ",0,0"}, {"OC", "0"}}});
+    files["PSec.dat"] = SectionFile(sections);
+}
+
 // One row per file kind of the format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
-                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles};
+                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile};
 
 std::string Read(const std::string& path)
 {
@@ -208,6 +239,12 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
 std::vector<std::string> Project410Generator::MessageSetNames()
 {
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
+}
+
+std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
+{
+    // The group name fields 1 and 2 of the generated project file.
+    return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
 int Project410Generator::FiguresPerBaseScreen()

@@ -2,8 +2,8 @@
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
 // Built now: the binary project file, base screens of every figure kind but the picture, popup
 // screens, the recipe file, an empty script code file, the communication settings file, the
-// logging-settings file and the message text set files, laid out by the bank-file table their reader
-// uses. The screen list is not among the rows: the open's rebuild writes it from the screen files.
+// logging-settings file, the message text set files, laid out by the bank-file table their reader
+// uses, and the security groups file. The screen list is not among the rows: the open's rebuild writes it from the screen files.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -48,6 +48,13 @@ struct GeneratedMessage
     bool ownFont;     // drawn in its own Windows font: stored with its bitmap
 };
 
+// A security group of the generated "PSec.dat".
+struct GeneratedGroup
+{
+    int number;
+    std::string name;
+};
+
 class Project410Generator
 {
 public:
@@ -62,6 +69,8 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // The security groups of the generated "PSec.dat": those the project file's user list names.
+    static std::vector<GeneratedGroup> SecurityGroups();
     // The number of figures a generated base screen holds.
     static int FiguresPerBaseScreen();
     // The file name of the screen of the number: a base screen's up to the base screens' count, a

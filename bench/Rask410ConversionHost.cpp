@@ -7,8 +7,8 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records, and the converted screen list and message files with the 4.10
-// folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
+// field by field of the editor records, and the converted screen list, message files and security
+// groups with the 4.10 folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
 // differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
 // classes (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
@@ -40,6 +40,7 @@
 #include "ConvertedScreenFields.h"
 #include "ConvertedMessages.h"
 #include "ConvertedScreenList.h"
+#include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
 #include "FolderServices.h"
@@ -403,7 +404,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     // conversion writes the working folder anew.
     const std::string opened410 = target + "\\Opened410\\";
     ::CreateDirectoryA(opened410.c_str(), nullptr);
-    for (const char* name : {"Screens.dat", "Message.dat"})
+    for (const char* name : {"Screens.dat", "Message.dat", "PSec.dat"})
         ::CopyFileA((hub.RebuiltFolder() + name).c_str(), (opened410 + name).c_str(), FALSE);
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
@@ -460,6 +461,14 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         for (const std::string& difference : messagesFound)
             printf("  %s\n", difference.c_str());
         ok = Step("message differences", static_cast<LRESULT>(messagesFound.size()), 0) && ok;
+        std::vector<ConvertedSecurityGroups::Group> groups;
+        for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
+            groups.push_back({group.number, group.name});
+        const std::vector<std::string> groupsFound =
+            ConvertedSecurityGroups::Differences(opened410, std::string(converted.m_ProjectFolder), groups);
+        for (const std::string& difference : groupsFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("security group differences", static_cast<LRESULT>(groupsFound.size()), 0) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =
