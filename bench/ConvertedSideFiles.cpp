@@ -6,8 +6,11 @@
 #include <memory>
 #include <sstream>
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "ProjectFileWriteBack.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
@@ -135,11 +138,38 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     return found;
 }
 
-std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened)
+std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,
+                                                const ProjectSettingsBundle& reopened)
 {
     const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
-    const std::string written =
-        WrittenProjectFile(files, reopened, MadeFolder(files.scratch + "Converted\\"));
-    return written.empty() ? std::string("not written") : Compare(project410, written);
+    CString firstGroup;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, 7, reinterpret_cast<LPARAM>(&firstGroup));
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    CString stamp;
+    stamp.Format("%0.4f", static_cast<double>(version));
+    std::vector<std::string> found;
+    const struct
+    {
+        const char* place;
+        const ProjectSettingsBundle& bundle;
+        const char* scratch;
+        bool converted;
+    } writes[] = {{"project file as opened: ", by410, "As410\\", false},
+                  {"project file: ", reopened, "Converted\\", true}};
+    for (const auto& write : writes)
+    {
+        const std::string written = WrittenProjectFile(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string expected = ProjectFileWriteBack::Expected(
+            project410, static_cast<LPCSTR>(stamp), static_cast<LPCSTR>(firstGroup), write.converted);
+        if (written.empty() || expected.empty())
+        {
+            found.push_back(std::string(write.place) + (written.empty() ? "not written" : "the 4.10 file is short"));
+            continue;
+        }
+        for (const std::string& difference : ProjectFileWriteBack::Differences(expected, written))
+            found.push_back(write.place + difference);
+    }
+    return found;
 }
 } // namespace ConvertedSideFiles

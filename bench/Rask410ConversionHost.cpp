@@ -51,6 +51,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Project410Generator.h"
+#include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
@@ -132,7 +133,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
     return differences;
 }
 
-// The side files written again through the installed 4.10 serializer, loaded here as for the screens.
+// The side files written again through the installed 4.10 serializer, loaded here as for the screens,
+// the binary project file among them: the rules it may differ by are printed.
 std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& files,
                                              const ProjectSettingsBundle& by410,
                                              const ProjectSettingsBundle& reopened)
@@ -142,9 +144,11 @@ std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& fi
         return {"the 4.10 serializer does not load"};
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
-    if (getenv("HOST_TRACE") != nullptr)
-        printf("  project file written back: %s\n",
-               ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
+    for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules())
+        printf("  project file written back: %s%s: %s\n", rule.name, rule.conversionOnly ? " (converted)" : "",
+               rule.reason);
+    for (const std::string& difference : ConvertedSideFiles::ProjectFileDifferences(files, by410, reopened))
+        found.push_back(difference);
     if (texts != nullptr)
         AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
