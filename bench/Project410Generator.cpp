@@ -168,10 +168,90 @@ void SecurityGroupsFile(const Project410Spec&, Files& files)
     files["PSec.dat"] = SectionFile(sections);
 }
 
+// The tags of the project file's addresses (device, station, bit, address; bit 255 a word), as the
+// tag information document lays out a device's tag: hexadecimal device and address, decimal port
+// and bit.
+struct GeneratedTag
+{
+    const char* name;
+    uint8_t device;
+    uint8_t station;
+    uint8_t bit;
+    uint32_t address;
+};
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55}};
+
+std::string TagDocument(bool withTags)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
+                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
+    for (const GeneratedTag& tag : kTags)
+    {
+        if (!withTags)
+            break;
+        char values[200];
+        std::snprintf(values, sizeof values,
+                      "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
+                      "<Bit>%u</Bit><ChangedTag>0</ChangedTag>",
+                      tag.device, tag.address, tag.station, tag.bit);
+        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"\" Comment=\"of the project file\">" + values +
+               "</Device>";
+    }
+    return xml + "</TagInfo>";
+}
+
+uint32_t Crc32(const std::string& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+    {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A ZIP container of stored entries: a local header before each entry's bytes, the central directory
+// and its end record, every number little-endian.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    auto u16 = [](uint32_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    auto u32 = [&](uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+    std::string local;
+    std::string central;
+    for (const auto& [name, bytes] : entries)
+    {
+        const uint32_t offset = static_cast<uint32_t>(local.size());
+        const std::string common = u16(0) + u16(0) + u16(0) + u16(0x21) + u32(Crc32(bytes)) +
+                                   u32(static_cast<uint32_t>(bytes.size())) + u32(static_cast<uint32_t>(bytes.size())) +
+                                   u16(static_cast<uint32_t>(name.size())) + u16(0);
+        local += u32(0x04034B50) + u16(20) + common + name + bytes;
+        central += u32(0x02014B50) + u16(20) + u16(20) + common + u16(0) + u16(0) + u16(0) + u32(0) + u32(offset) + name;
+    }
+    return local + central + u32(0x06054B50) + u16(0) + u16(0) + u16(static_cast<uint32_t>(entries.size())) +
+           u16(static_cast<uint32_t>(entries.size())) + u32(static_cast<uint32_t>(central.size())) +
+           u32(static_cast<uint32_t>(local.size())) + u16(0);
+}
+
+// The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
+// project file's addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
+// its tag files packed; the open's rebuild unpacks them.
+void TagArchive(const Project410Spec& spec, Files& files)
+{
+    if (spec.tagArchiveExtension.empty())
+        return;
+    const std::vector<std::string> names = Project410Generator::TagFiles(spec);
+    files[spec.name + "." + spec.tagArchiveExtension] =
+        StoredZip({{names[0], TagDocument(true)}, {names[1], TagDocument(false)}});
+}
+
 // One row per file kind of the format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
-                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile};
+                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
+                         &TagArchive};
 
 std::string Read(const std::string& path)
 {
@@ -239,6 +319,16 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
 std::vector<std::string> Project410Generator::MessageSetNames()
 {
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
+}
+
+std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spec)
+{
+    return {spec.name + spec.tagFileSuffix, spec.name + ".Qen.tag"};
+}
+
+size_t Project410Generator::TagCount()
+{
+    return sizeof kTags / sizeof kTags[0];
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups()

@@ -3,7 +3,7 @@
 // Built now: the binary project file, base screens of every figure kind but the picture, popup
 // screens, the recipe file, an empty script code file, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
-// uses, and the security groups file. The screen list is not among the rows: the open's rebuild writes it from the screen files.
+// uses, the security groups file, and the tag archive with the tags of the project file's addresses. The screen list is not among the rows: the open's rebuild writes it from the screen files.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -36,6 +36,10 @@ struct Project410Spec
     std::vector<std::string> messageSetFiles;
     uint8_t panelFontCode = 0;
     uint8_t windowsFontCode = 0;
+    // The tag archive's extension the project database gives, and the plain tag file's suffix the hub
+    // gives (empty for none).
+    std::string tagArchiveExtension;
+    std::string tagFileSuffix;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -69,6 +73,9 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // The tag files the generated archive holds, and the number of their tags.
+    static std::vector<std::string> TagFiles(const Project410Spec& spec);
+    static size_t TagCount();
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The number of figures a generated base screen holds.

@@ -10,10 +10,9 @@ constexpr size_t kUserSize = 28;
 constexpr size_t kPassword = 12;
 constexpr size_t kTextField = 16;
 constexpr size_t kGroupFields = 16;
-// The default reference an address without a device manager's handle is written as.
-const std::string kDefaultReference = std::string("\0\0\xFF\0\0\0\0\0", 8);
 
-using Apply = void (*)(std::string& image, const std::string& version, const std::string& firstGroup);
+using Context = ProjectFileWriteBack::Context;
+using Apply = void (*)(std::string& image, const Context& context);
 
 size_t GroupNames(const std::string& image)
 {
@@ -22,8 +21,9 @@ size_t GroupNames(const std::string& image)
 
 // "4.7000": the digit pairs 4, 70 and 00 as the bytes 6, 4 and 5 store them, each pair in its
 // decimal digits' nibbles.
-void Version(std::string& image, const std::string& version, const std::string&)
+void Version(std::string& image, const Context& context)
 {
+    const std::string& version = context.writtenVersion;
     const size_t point = version.find('.');
     const std::string after = point == std::string::npos ? std::string() : version.substr(point + 1) + "0000";
     auto pair = [](const std::string& digits) { return static_cast<char>((digits[0] - '0') << 4 | (digits[1] - '0')); };
@@ -32,9 +32,9 @@ void Version(std::string& image, const std::string& version, const std::string&)
     image[5] = pair(after.substr(2, 2));
 }
 
-void FirstGroupName(std::string& image, const std::string&, const std::string& firstGroup)
+void FirstGroupName(std::string& image, const Context& context)
 {
-    std::string field = firstGroup.substr(0, kTextField);
+    std::string field = context.firstGroupName.substr(0, kTextField);
     field.resize(kTextField, '\0');
     image.replace(GroupNames(image), kTextField, field);
 }
@@ -46,7 +46,7 @@ void CutToFifteen(std::string& image, size_t field)
         image[field + kTextField - 1] = '\0';
 }
 
-void FifteenCharacters(std::string& image, const std::string&, const std::string&)
+void FifteenCharacters(std::string& image, const Context&)
 {
     for (size_t user = 0; user < static_cast<uint8_t>(image[kUserCount]); ++user)
         CutToFifteen(image, kUsers + kUserSize * user + kPassword);
@@ -54,16 +54,18 @@ void FifteenCharacters(std::string& image, const std::string&, const std::string
         CutToFifteen(image, GroupNames(image) + kTextField * field);
 }
 
-// The addresses of bytes 36, 56 and 100, and the value of bytes 52 to 55 that the address of byte 56
-// switches on.
-void Addresses(std::string& image, const std::string&, const std::string&)
-{
-    for (size_t at : {36u, 56u, 100u})
-        image.replace(at, kDefaultReference.size(), kDefaultReference);
-    image.replace(52, 4, std::string(4, '\0'));
-}
+// The address fields of the file: the option block's, the system blocks', the message format's and
+// the user list head's.
+constexpr size_t kAddressFields[] = {36, 56, 80, 100, 116, 280, 312, 320};
+constexpr size_t kBitByte = 2;
 
-const Apply kApply[] = {&Version, &FirstGroupName, &FifteenCharacters, &Addresses};
+void BitDeviceAddresses(std::string& image, const Context& context)
+{
+    for (size_t at : kAddressFields)
+        if (context.bitDevices.count(static_cast<uint8_t>(image[at])) != 0)
+            image[at + kBitByte] = '\0';
+}
+const Apply kApply[] = {&Version, &FirstGroupName, &FifteenCharacters, &BitDeviceAddresses};
 } // namespace
 
 namespace ProjectFileWriteBack
@@ -75,23 +77,21 @@ const std::vector<Rule>& Rules()
         {"first group name", "written from user-interface text 7 of the string resources, never read", false},
         {"16-character passwords and group names",
          "the 4.70 file keeps at most 15 characters in its 16-byte name slots and passwords", true},
-        {"device addresses (bytes 36, 52 to 63, 100)",
-         "the generated folder configures no device: an address finds none when read and is written as the "
-         "default reference",
+        {"addresses of a bit device", "a device that counts in bits keeps no bit number: the device manager "
+                                      "registers its addresses with bit 0",
          false},
     };
     return rules;
 }
 
-std::string Expected(const std::string& file410, const std::string& writtenVersion, const std::string& firstGroupName,
-                     bool converted)
+std::string Expected(const std::string& file410, const Context& context, bool converted)
 {
     if (file410.size() <= kUserCount || file410.size() < GroupNames(file410) + kTextField * kGroupFields)
         return std::string();
     std::string image = file410;
     for (size_t i = 0; i < Rules().size(); ++i)
         if (converted || !Rules()[i].conversionOnly)
-            kApply[i](image, writtenVersion, firstGroupName);
+            kApply[i](image, context);
     return image;
 }
 

@@ -7,8 +7,8 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records, and the converted screen list, message files and security
-// groups with the 4.10 folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
+// field by field of the editor records, and the converted screen list, message files, security
+// groups and tag files with the 4.10 folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
 // differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
 // classes (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -43,6 +45,7 @@
 #include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
+#include "ConvertedTags.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -226,6 +229,21 @@ void AddMessageFonts(Project410Spec& spec)
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
 }
 
+// The devices of the open project that count in bits.
+std::set<uint8_t> BitDevices()
+{
+    constexpr int32_t kBitUnit = 0;
+    std::set<uint8_t> devices;
+    for (int device = 1; device <= 0xFF; ++device)
+    {
+        int32_t unit = -1;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device), Ptr(unit)) != 0 &&
+            unit == kBitUnit)
+            devices.insert(static_cast<uint8_t>(device));
+    }
+    return devices;
+}
+
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
 // installation, a temporary folder of the host's own, the folder services, and an editor launched
 // for the project (the converted copy goes beside it without the save-as dialog). Every other request
@@ -338,6 +356,10 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
+    spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
+    CString suffix;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
+    spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
@@ -408,7 +430,10 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     // conversion writes the working folder anew.
     const std::string opened410 = target + "\\Opened410\\";
     ::CreateDirectoryA(opened410.c_str(), nullptr);
-    for (const char* name : {"Screens.dat", "Message.dat", "PSec.dat"})
+    std::vector<std::string> kept = {"Screens.dat", "Message.dat", "PSec.dat"};
+    for (const std::string& name : Project410Generator::TagFiles(spec))
+        kept.push_back(name);
+    for (const std::string& name : kept)
         ::CopyFileA((hub.RebuiltFolder() + name).c_str(), (opened410 + name).c_str(), FALSE);
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
@@ -473,6 +498,19 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         for (const std::string& difference : groupsFound)
             printf("  %s\n", difference.c_str());
         ok = Step("security group differences", static_cast<LRESULT>(groupsFound.size()), 0) && ok;
+        ConvertedTags::Files tagFiles;
+        tagFiles.names = Project410Generator::TagFiles(spec);
+        tagFiles.opened410Folder = opened410;
+        tagFiles.convertedFolder = std::string(converted.m_ProjectFolder);
+        tagFiles.bitDevices = BitDevices();
+        int32_t namesByAddress = 0;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
+        tagFiles.namesByAddress = namesByAddress == 1;
+        tagFiles.expectedTags = Project410Generator::TagCount();
+        const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
+        for (const std::string& difference : tagsFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("tag differences", static_cast<LRESULT>(tagsFound.size()), 0) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =
