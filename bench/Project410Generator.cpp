@@ -168,7 +168,8 @@ void SecurityGroupsFile(const Project410Spec&, Files& files)
     files["PSec.dat"] = SectionFile(sections);
 }
 
-// The tags of the project file's addresses (device, station, bit, address; bit 255 a word), as the
+// The tags of the project file's and the logging settings' addresses (device, station, bit, address;
+// bit 255 a word), as the
 // tag information document lays out a device's tag: hexadecimal device and address, decimal port
 // and bit.
 struct GeneratedTag
@@ -179,7 +180,9 @@ struct GeneratedTag
     uint8_t bit;
     uint32_t address;
 };
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55}};
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
+                              // the logging entry's source and first optional address
+                              {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
 
 std::string TagDocument(bool withTags)
 {
@@ -195,7 +198,7 @@ std::string TagDocument(bool withTags)
                       "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
                       "<Bit>%u</Bit><ChangedTag>0</ChangedTag>",
                       tag.device, tag.address, tag.station, tag.bit);
-        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"\" Comment=\"of the project file\">" + values +
+        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"\" Comment=\"Line, pump 1\">" + values +
                "</Device>";
     }
     return xml + "</TagInfo>";
@@ -236,7 +239,7 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& en
 }
 
 // The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
-// project file's addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
+// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
 // its tag files packed; the open's rebuild unpacks them.
 void TagArchive(const Project410Spec& spec, Files& files)
 {
