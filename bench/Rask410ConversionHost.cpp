@@ -322,6 +322,56 @@ private:
     std::string m_rebuiltFolder;
 };
 
+// Each difference printed, then their count as a step that expects none.
+bool Reported(const char* name, const std::vector<std::string>& found)
+{
+    for (const std::string& difference : found)
+        printf("  %s\n", difference.c_str());
+    return Step(name, static_cast<LRESULT>(found.size()), 0);
+}
+
+// The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
+// the generated ones, against the converted project's: the screen list, the message files, the
+// security groups and the tag files. True when none differs.
+bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
+                      const std::string& opened410, const std::string& convertedFolder)
+{
+    bool ok = true;
+    std::vector<ConvertedScreenList::Screen> generated;
+    for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
+        generated.push_back(
+            {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+    const std::vector<std::string> listFound = ConvertedScreenList::Differences(
+        opened410, convertedFolder, generated);
+    ok = Reported("screen list differences", listFound) && ok;
+    ConvertedMessages::Files messageFiles;
+    messageFiles.generated = files;
+    messageFiles.setFiles = spec.messageSetFiles;
+    messageFiles.opened410Folder = opened410;
+    messageFiles.convertedFolder = convertedFolder;
+    messageFiles.windowsFontCode = spec.windowsFontCode;
+    const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
+    ok = Reported("message differences", messagesFound) && ok;
+    std::vector<ConvertedSecurityGroups::Group> groups;
+    for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
+        groups.push_back({group.number, group.name});
+    const std::vector<std::string> groupsFound =
+        ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
+    ok = Reported("security group differences", groupsFound) && ok;
+    ConvertedTags::Files tagFiles;
+    tagFiles.names = Project410Generator::TagFiles(spec);
+    tagFiles.opened410Folder = opened410;
+    tagFiles.convertedFolder = convertedFolder;
+    tagFiles.bitDevices = BitDevices();
+    int32_t namesByAddress = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
+    tagFiles.namesByAddress = namesByAddress == 1;
+    tagFiles.expectedTags = Project410Generator::TagCount();
+    const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
+    ok = Reported("tag differences", tagsFound) && ok;
+    return ok;
+}
+
 int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
@@ -471,46 +521,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
-        std::vector<ConvertedScreenList::Screen> generated;
-        for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-            generated.push_back(
-                {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
-        const std::vector<std::string> listFound = ConvertedScreenList::Differences(
-            opened410, std::string(converted.m_ProjectFolder), generated);
-        for (const std::string& difference : listFound)
-            printf("  %s\n", difference.c_str());
-        ok = Step("screen list differences", static_cast<LRESULT>(listFound.size()), 0) && ok;
-        ConvertedMessages::Files messageFiles;
-        messageFiles.generated = files;
-        messageFiles.setFiles = spec.messageSetFiles;
-        messageFiles.opened410Folder = opened410;
-        messageFiles.convertedFolder = std::string(converted.m_ProjectFolder);
-        messageFiles.windowsFontCode = spec.windowsFontCode;
-        const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
-        for (const std::string& difference : messagesFound)
-            printf("  %s\n", difference.c_str());
-        ok = Step("message differences", static_cast<LRESULT>(messagesFound.size()), 0) && ok;
-        std::vector<ConvertedSecurityGroups::Group> groups;
-        for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
-            groups.push_back({group.number, group.name});
-        const std::vector<std::string> groupsFound =
-            ConvertedSecurityGroups::Differences(opened410, std::string(converted.m_ProjectFolder), groups);
-        for (const std::string& difference : groupsFound)
-            printf("  %s\n", difference.c_str());
-        ok = Step("security group differences", static_cast<LRESULT>(groupsFound.size()), 0) && ok;
-        ConvertedTags::Files tagFiles;
-        tagFiles.names = Project410Generator::TagFiles(spec);
-        tagFiles.opened410Folder = opened410;
-        tagFiles.convertedFolder = std::string(converted.m_ProjectFolder);
-        tagFiles.bitDevices = BitDevices();
-        int32_t namesByAddress = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
-        tagFiles.namesByAddress = namesByAddress == 1;
-        tagFiles.expectedTags = Project410Generator::TagCount();
-        const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
-        for (const std::string& difference : tagsFound)
-            printf("  %s\n", difference.c_str());
-        ok = Step("tag differences", static_cast<LRESULT>(tagsFound.size()), 0) && ok;
+        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =
