@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -99,8 +100,8 @@ int GroupOf(const CScreenIndexRecord& list, int index)
 
 namespace ConvertedScreenList
 {
-std::vector<std::string> Differences(const std::string& opened410Folder, const std::string& convertedFolder,
-                                     const std::vector<Screen>& generated)
+std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
+                                     const std::string& convertedFolder, const std::vector<Screen>& generated)
 {
     std::vector<std::string> found;
     CScreenIndexRecord by410;
@@ -151,6 +152,19 @@ std::vector<std::string> Differences(const std::string& opened410Folder, const s
         if (listed != 1)
             found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) + " times");
     }
+    // The keys the generated list gives (its counters are the rebuild's to count) against the
+    // converted list's, screen by screen.
+    CScreenIndexRecord given;
+    if (ScreensFile::Read(generatedFolder.c_str(), given, ScreensFile::kLayout410) != 1 ||
+        given.GetCount() != converted.GetCount())
+        found.push_back("screen list: the generated list does not read, or holds " + Number(given.GetCount()) +
+                        " screens");
+    const std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
+    for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
+        for (const Row& row : kRows)
+            if (givenKeys.count(row.key) != 0 && row.value(*given.GetScreen(i)) != row.value(*converted.GetScreen(i)))
+                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " generated \"" +
+                                row.value(*given.GetScreen(i)) + "\" / \"" + row.value(*converted.GetScreen(i)) + "\"");
     if (converted.GetCount() != static_cast<int>(generated.size()))
         found.push_back("screen list: " + Number(converted.GetCount()) + " screens for " + Number(generated.size()) +
                         " generated");

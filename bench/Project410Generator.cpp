@@ -155,6 +155,41 @@ std::string SectionFile(const SectionKeys& sections)
     return bytes;
 }
 
+// "Screens.dat" as a 4.10 save leaves it ("SCR" with the count and groups, "T<g>" with each group's
+// count and stored kind, 1 base and 7 popup, "T<g>-<n>" with each screen's keys in the list's order),
+// its counters not yet counted: the open's rebuild writes the list anew from the screen files.
+void ScreenList(const Project410Spec& spec, Files& files)
+{
+    const char* const counters[] = {"SD",   "CVD",  "CVT",  "COOS",  "CSS", "CPM", "CLD", "CND", "CALD", "CALGD", "CCIAE",
+                                    "CICI", "CINI", "CIND", "CNIAE", "CP",  "CPA", "CRD", "CWD", "CTD",  "CTS"};
+    SectionKeys sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
+    const struct
+    {
+        int first, count;
+        const char *storedKind, *title, *width, *height;
+    } groups[] = {{1, spec.baseScreens, "1", "MAIN", "320", "240"},
+                  {spec.baseScreens + 1, spec.popupScreens, "7", "AB", "200", "100"}};
+    for (int g = 0; g < 2; ++g)
+    {
+        const std::string group = "T" + std::to_string(g + 1);
+        sections.push_back({group, {{"C", std::to_string(groups[g].count)}, {"STV", groups[g].storedKind}}});
+        for (int i = 0; i < groups[g].count; ++i)
+        {
+            const int number = groups[g].first + i;
+            std::vector<std::pair<std::string, std::string>> keys = {
+                {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
+                {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
+            for (const char* counter : counters)
+                keys.push_back({counter, "0"});
+            keys.push_back({"VPN", ""});
+            keys.push_back({"CPT", "0"});
+            keys.push_back({"SFN", Project410Generator::ScreenFile(spec, number)});
+            sections.push_back({group + "-" + std::to_string(i + 1), keys});
+        }
+    }
+    files[Project410Generator::ScreensFileName()] = SectionFile(sections);
+}
+
 // "PSec.dat": the groups the project file's user list names ("GRP"/"GC", then "G<n>" with "GD" the
 // number, name, 0 and 0, and "OC" the members), none of them with members yet: the rebuild gives
 // them the uses the screens make.
@@ -254,7 +289,7 @@ void TagArchive(const Project410Spec& spec, Files& files)
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
                          &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
-                         &TagArchive};
+                         &TagArchive,        &ScreenList};
 
 std::string Read(const std::string& path)
 {
@@ -322,6 +357,11 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
 std::vector<std::string> Project410Generator::MessageSetNames()
 {
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
+}
+
+std::string Project410Generator::ScreensFileName()
+{
+    return "Screens.dat";
 }
 
 std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spec)

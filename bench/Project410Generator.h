@@ -3,7 +3,8 @@
 // Built now: the binary project file, base screens of every figure kind but the picture, popup
 // screens, the recipe file, an empty script code file, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
-// uses, the security groups file, and the tag archive with the tags of the project file's addresses. The screen list is not among the rows: the open's rebuild writes it from the screen files.
+// uses, the security groups file, the tag archive with the tags of the project file's and logging
+// settings' addresses, and the screen list as a save leaves it, which the open's rebuild writes anew.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -73,6 +74,8 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // The screen list's file name.
+    static std::string ScreensFileName();
     // The tag files the generated archive holds, and the number of their tags.
     static std::vector<std::string> TagFiles(const Project410Spec& spec);
     static size_t TagCount();

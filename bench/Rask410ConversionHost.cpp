@@ -341,8 +341,8 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
         generated.push_back(
             {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
-    const std::vector<std::string> listFound = ConvertedScreenList::Differences(
-        opened410, convertedFolder, generated);
+    const std::vector<std::string> listFound =
+        ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
     ConvertedMessages::Files messageFiles;
     messageFiles.generated = files;
