@@ -49,12 +49,14 @@ const Field kFields[] = {
                                  m.bitmapHeader.size() - kRenderedHeaderBytes)
                          : std::string();
      }},
-    {"font block", [](const BankMessage& m) { return m.bitmap ? Bytes(m.fontBlock.data(), m.fontBlock.size()) : ""; }},
+    {"font block",
+     [](const BankMessage& m) { return m.bitmap ? Bytes(m.fontBlock.data(), m.fontBlock.size()) : ""; }},
     {"face name", [](const BankMessage& m) { return std::string(static_cast<LPCSTR>(m.faceName)); }},
 };
 
-void CompareSet(const std::string& name, const std::vector<uint8_t>& generated, const std::vector<uint8_t>& converted,
-                uint8_t windowsFontCode, std::vector<std::string>& found)
+void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
+                const std::vector<uint8_t>& converted, uint8_t windowsFontCode,
+                std::vector<std::string>& found)
 {
     int32_t setA = -1;
     int32_t setB = -1;
@@ -69,12 +71,13 @@ void CompareSet(const std::string& name, const std::vector<uint8_t>& generated, 
     }
     if (!MessageBankFile::Parse(converted, windowsFontCode, setB, nameB, b))
     {
-        found.push_back(name + ": the converted file does not read (" + std::to_string(converted.size()) + " bytes)");
+        found.push_back(name + ": the converted file does not read (" + std::to_string(converted.size()) +
+                        " bytes)");
         return;
     }
     if (setA != setB || nameA != nameB)
-        found.push_back(name + ": set " + std::to_string(setA) + " \"" + static_cast<LPCSTR>(nameA) + "\" / " +
-                        std::to_string(setB) + " \"" + static_cast<LPCSTR>(nameB) + "\"");
+        found.push_back(name + ": set " + std::to_string(setA) + " \"" + static_cast<LPCSTR>(nameA) +
+                        "\" / " + std::to_string(setB) + " \"" + static_cast<LPCSTR>(nameB) + "\"");
     if (a.size() != b.size())
     {
         found.push_back(name + ": messages " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
@@ -87,8 +90,8 @@ void CompareSet(const std::string& name, const std::vector<uint8_t>& generated, 
             found.push_back(place + "number / " + std::to_string(b[i].number));
         for (const Field& field : kFields)
             if (field.value(a[i]) != field.value(b[i]))
-                found.push_back(place + field.name + " \"" + field.value(a[i]) + "\" / \"" + field.value(b[i]) +
-                                "\"");
+                found.push_back(place + field.name + " \"" + field.value(a[i]) + "\" / \"" +
+                                field.value(b[i]) + "\"");
         // A rendering of no size draws nothing.
         if (a[i].bitmap && b[i].bits.empty())
             found.push_back(place + "no bitmap");
@@ -112,8 +115,9 @@ std::vector<std::string> UseKeys(const std::string& folder)
         keys.push_back(section + "/MID=" + static_cast<LPCSTR>(file.GetString("MID", "", section.c_str())));
         keys.push_back(section + "/OC=" + std::to_string(uses));
         for (int u = 1; u <= uses; ++u)
-            keys.push_back(section + "/" + std::to_string(u) + "=" +
-                           static_cast<LPCSTR>(file.GetString(std::to_string(u).c_str(), "", section.c_str())));
+            keys.push_back(
+                section + "/" + std::to_string(u) + "=" +
+                static_cast<LPCSTR>(file.GetString(std::to_string(u).c_str(), "", section.c_str())));
     }
     return keys;
 }

@@ -14,8 +14,8 @@ namespace ConvertedMessages
 struct Files
 {
     std::map<std::string, std::string> generated; // the 4.10 folder's files, name -> bytes
-    std::vector<std::string> setFiles;             // the text sets' file names, by set index
-    std::string opened410Folder;                   // holds the working copy's "Message.dat"
+    std::vector<std::string> setFiles;            // the text sets' file names, by set index
+    std::string opened410Folder;                  // holds the working copy's "Message.dat"
     std::string convertedFolder;
     unsigned char windowsFontCode = 0;
 };

@@ -82,7 +82,8 @@ const Row kRows[] = {
     {"CPA", &CounterText<COUNT_CPA>},
     {"CTD", &CounterText<COUNT_CTD>},
     {"CTS", [](const ScreenFileRequest& s) { return Number(s.m_ObjectLists.m_field3); }},
-    {"VPN", [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_ObjectLists.m_field2)); }},
+    {"VPN",
+     [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_ObjectLists.m_field2)); }},
     {"CPT", &PartCounts},
     {"SFN", [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_FileName)); }},
 };
@@ -106,7 +107,8 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
     std::vector<std::string> found;
     CScreenIndexRecord by410;
     CScreenIndexRecord converted;
-    if (ScreensFile::Read(opened410Folder.c_str(), by410, ScreensFile::kLayout410) != 1 || by410.GetCount() == 0)
+    if (ScreensFile::Read(opened410Folder.c_str(), by410, ScreensFile::kLayout410) != 1 ||
+        by410.GetCount() == 0)
         found.push_back("screen list: the 4.10 list does not read");
     if (ScreensFile::Read(convertedFolder.c_str(), converted, ScreensFile::kLayout470) != 1 ||
         converted.GetCount() == 0)
@@ -115,21 +117,21 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         return found;
     if (by410.m_Total != converted.m_Total || by410.GetCount() != converted.GetCount() ||
         by410.m_GroupStarts.GetSize() != converted.m_GroupStarts.GetSize())
-        found.push_back("screen list: screens " + Number(by410.GetCount()) + " / " + Number(converted.GetCount()) +
-                        ", groups " + Number(by410.m_GroupStarts.GetSize()) + " / " +
-                        Number(converted.m_GroupStarts.GetSize()));
+        found.push_back("screen list: screens " + Number(by410.GetCount()) + " / " +
+                        Number(converted.GetCount()) + ", groups " + Number(by410.m_GroupStarts.GetSize()) +
+                        " / " + Number(converted.m_GroupStarts.GetSize()));
     for (int g = 0; g < by410.m_GroupStarts.GetSize() && g < converted.m_GroupStarts.GetSize(); ++g)
         if (by410.m_GroupStarts[g] != converted.m_GroupStarts[g])
-            found.push_back("screen list: group " + Number(g + 1) + " starts at " + Number(by410.m_GroupStarts[g]) +
-                            " / " + Number(converted.m_GroupStarts[g]));
+            found.push_back("screen list: group " + Number(g + 1) + " starts at " +
+                            Number(by410.m_GroupStarts[g]) + " / " + Number(converted.m_GroupStarts[g]));
     for (int i = 0; i < by410.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)
         {
             const std::string a = row.value(*by410.GetScreen(i));
             const std::string b = row.value(*converted.GetScreen(i));
             if (a != b)
-                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " \"" + a + "\" / \"" +
-                                b + "\"");
+                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " \"" + a +
+                                "\" / \"" + b + "\"");
         }
     // Each generated screen listed once, in the group of its kind, under its file name.
     for (const Screen& screen : generated)
@@ -142,32 +144,36 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
                 continue;
             ++listed;
             const int group = GroupOf(converted, i);
-            if (group < 0 || converted.GetScreen(static_cast<int>(converted.m_GroupStarts[group]))->m_ScreenKind !=
-                                 screen.kind)
+            if (group < 0 ||
+                converted.GetScreen(static_cast<int>(converted.m_GroupStarts[group]))->m_ScreenKind !=
+                    screen.kind)
                 found.push_back("screen list: screen " + Number(screen.number) + " outside its kind's group");
             if (std::string(static_cast<LPCSTR>(entry.m_FileName)) != screen.fileName)
                 found.push_back("screen list: screen " + Number(screen.number) + " file \"" +
                                 static_cast<LPCSTR>(entry.m_FileName) + "\"");
         }
         if (listed != 1)
-            found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) + " times");
+            found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) +
+                            " times");
     }
     // The keys the generated list gives (its counters are the rebuild's to count) against the
     // converted list's, screen by screen.
     CScreenIndexRecord given;
     if (ScreensFile::Read(generatedFolder.c_str(), given, ScreensFile::kLayout410) != 1 ||
         given.GetCount() != converted.GetCount())
-        found.push_back("screen list: the generated list does not read, or holds " + Number(given.GetCount()) +
-                        " screens");
+        found.push_back("screen list: the generated list does not read, or holds " +
+                        Number(given.GetCount()) + " screens");
     const std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
     for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)
-            if (givenKeys.count(row.key) != 0 && row.value(*given.GetScreen(i)) != row.value(*converted.GetScreen(i)))
+            if (givenKeys.count(row.key) != 0 &&
+                row.value(*given.GetScreen(i)) != row.value(*converted.GetScreen(i)))
                 found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " generated \"" +
-                                row.value(*given.GetScreen(i)) + "\" / \"" + row.value(*converted.GetScreen(i)) + "\"");
+                                row.value(*given.GetScreen(i)) + "\" / \"" +
+                                row.value(*converted.GetScreen(i)) + "\"");
     if (converted.GetCount() != static_cast<int>(generated.size()))
-        found.push_back("screen list: " + Number(converted.GetCount()) + " screens for " + Number(generated.size()) +
-                        " generated");
+        found.push_back("screen list: " + Number(converted.GetCount()) + " screens for " +
+                        Number(generated.size()) + " generated");
     return found;
 }
 } // namespace ConvertedScreenList

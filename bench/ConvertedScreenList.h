@@ -12,7 +12,7 @@ namespace ConvertedScreenList
 {
 struct Screen
 {
-    int kind;   // 0 base, 1 popup
+    int kind; // 0 base, 1 popup
     int number;
     std::string fileName;
 };
@@ -21,5 +21,6 @@ struct Screen
 // gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild
 // wrote, every key. The folders end in a backslash.
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
-                                     const std::string& convertedFolder, const std::vector<Screen>& generated);
+                                     const std::string& convertedFolder,
+                                     const std::vector<Screen>& generated);
 } // namespace ConvertedScreenList

@@ -87,8 +87,8 @@ std::vector<std::string> Differences(const std::string& opened410Folder, const s
     {
         const auto held = by410.find(group.number);
         if (held == by410.end() || held->second.name != group.name)
-            found.push_back(std::string(kFileName) + ": the 4.10 file lacks group " + std::to_string(group.number) +
-                            " \"" + group.name + "\"");
+            found.push_back(std::string(kFileName) + ": the 4.10 file lacks group " +
+                            std::to_string(group.number) + " \"" + group.name + "\"");
     }
     return found;
 }

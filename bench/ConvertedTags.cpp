@@ -8,8 +8,9 @@ std::string Uses(const TagInfoEntry& tag)
 {
     std::string text;
     for (const CrossReferenceEntry& use : tag.ReadCrossReferences)
-        text += std::to_string(use.Kind) + ":" + std::to_string(use.Number) + ":" + std::to_string(use.ObjectNo) + ":" +
-                static_cast<LPCSTR>(use.PartName) + ":" + std::to_string(use.Used) + " ";
+        text += std::to_string(use.Kind) + ":" + std::to_string(use.Number) + ":" +
+                std::to_string(use.ObjectNo) + ":" + static_cast<LPCSTR>(use.PartName) + ":" +
+                std::to_string(use.Used) + " ";
     return text;
 }
 
@@ -51,21 +52,23 @@ std::vector<std::string> Differences(const Files& files)
             }
             const bool bitDevice = files.bitDevices.count(tag.DeviceID) != 0;
             if ((bitDevice ? 0 : tag.Bit) != other->Bit)
-                found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " + std::to_string(other->Bit));
+                found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " +
+                                std::to_string(other->Bit));
             if (!files.namesByAddress && tag.Name != other->Name)
                 found.push_back(place + "name / \"" + static_cast<LPCSTR>(other->Name) + "\"");
             if (files.namesByAddress && other->Name.IsEmpty())
                 found.push_back(place + "no address text as its name");
             if (tag.Tag != other->Tag || tag.Comment != other->Comment || tag.Key != other->Key)
                 found.push_back(place + "texts \"" + static_cast<LPCSTR>(other->Tag) + "\", \"" +
-                                static_cast<LPCSTR>(other->Comment) + "\", \"" + static_cast<LPCSTR>(other->Key) + "\"");
+                                static_cast<LPCSTR>(other->Comment) + "\", \"" +
+                                static_cast<LPCSTR>(other->Key) + "\"");
             if (Uses(tag) != Uses(*other))
                 found.push_back(place + "uses \"" + Uses(tag) + "\" / \"" + Uses(*other) + "\"");
         }
     }
     if (tags != files.expectedTags)
-        found.push_back("tag files: " + std::to_string(tags) + " tags for " + std::to_string(files.expectedTags) +
-                        " generated");
+        found.push_back("tag files: " + std::to_string(tags) + " tags for " +
+                        std::to_string(files.expectedTags) + " generated");
     return found;
 }
 } // namespace ConvertedTags

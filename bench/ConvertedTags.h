@@ -15,7 +15,7 @@ namespace ConvertedTags
 struct Files
 {
     std::vector<std::string> names; // the tag files' names
-    std::string opened410Folder;     // holds the working copy's tag files
+    std::string opened410Folder;    // holds the working copy's tag files
     std::string convertedFolder;
     std::set<uint8_t> bitDevices;
     bool namesByAddress = false;

@@ -26,7 +26,8 @@ void Version(std::string& image, const Context& context)
     const std::string& version = context.writtenVersion;
     const size_t point = version.find('.');
     const std::string after = point == std::string::npos ? std::string() : version.substr(point + 1) + "0000";
-    auto pair = [](const std::string& digits) { return static_cast<char>((digits[0] - '0') << 4 | (digits[1] - '0')); };
+    auto pair = [](const std::string& digits)
+    { return static_cast<char>((digits[0] - '0') << 4 | (digits[1] - '0')); };
     image[6] = static_cast<char>(atoi(version.c_str()));
     image[4] = pair(after.substr(0, 2));
     image[5] = pair(after.substr(2, 2));
@@ -73,12 +74,14 @@ namespace ProjectFileWriteBack
 const std::vector<Rule>& Rules()
 {
     static const std::vector<Rule> rules = {
-        {"format version (bytes 4 to 6)", "the writer stamps the project database's format version, not the one it read", false},
+        {"format version (bytes 4 to 6)",
+         "the writer stamps the project database's format version, not the one it read", false},
         {"first group name", "written from user-interface text 7 of the string resources, never read", false},
         {"16-character passwords and group names",
          "the 4.70 file keeps at most 15 characters in its 16-byte name slots and passwords", true},
-        {"addresses of a bit device", "a device that counts in bits keeps no bit number: the device manager "
-                                      "registers its addresses with bit 0",
+        {"addresses of a bit device",
+         "a device that counts in bits keeps no bit number: the device manager "
+         "registers its addresses with bit 0",
          false},
     };
     return rules;
@@ -102,8 +105,9 @@ std::vector<std::string> Differences(const std::string& expected, const std::str
         found.push_back("size " + std::to_string(expected.size()) + " / " + std::to_string(written.size()));
     for (size_t at = 0; at < expected.size() && at < written.size(); ++at)
         if (expected[at] != written[at])
-            found.push_back("byte " + std::to_string(at) + " " + std::to_string(static_cast<uint8_t>(expected[at])) +
-                            " / " + std::to_string(static_cast<uint8_t>(written[at])));
+            found.push_back("byte " + std::to_string(at) + " " +
+                            std::to_string(static_cast<uint8_t>(expected[at])) + " / " +
+                            std::to_string(static_cast<uint8_t>(written[at])));
     return found;
 }
 } // namespace ProjectFileWriteBack

@@ -22,8 +22,9 @@ const std::vector<Rule>& Rules();
 // What the rules take from the writer's surroundings.
 struct Context
 {
-    std::string writtenVersion; // the format version the writer stamps (the project database's, e.g. "4.7000")
-    std::string firstGroupName; // user-interface text 7
+    std::string
+        writtenVersion; // the format version the writer stamps (the project database's, e.g. "4.7000")
+    std::string firstGroupName;   // user-interface text 7
     std::set<uint8_t> bitDevices; // the devices that count in bits
 };
 

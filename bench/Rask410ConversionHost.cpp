@@ -8,9 +8,10 @@
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records, and the converted screen list, message files, security
-// groups and tag files with the 4.10 folder's (the list as the open's rebuild wrote it into the working copy). Exit code 0 when every step answered as expected and no field
-// differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
-// classes (ConversionScreenWorkspace says why).
+// groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
+// working copy. Exit code 0 when every step answered as expected and no field differs. The
+// conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
+// (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
 // rounds]; "open" stops after the open and its close; a base screen holds every figure kind but the
 // picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
