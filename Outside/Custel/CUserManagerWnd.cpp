@@ -324,13 +324,20 @@ LRESULT CUserManagerWnd::OnGetSecurityRecord(WPARAM, LPARAM lParam)
 }
 
 // The record handed over (a project's security data read, or a text table's import) replaces the
-// project's at once.
+// project's at once. Its group names, read from the project file, name their lists: the security
+// data written for the project then keeps them.
 LRESULT CUserManagerWnd::OnSetSecurityRecord(WPARAM, LPARAM lParam)
 {
     const auto* record = reinterpret_cast<const AddressListSetting*>(lParam);
     if (record == nullptr)
         return 0;
     m_securityRecord = *record;
+    for (int i = 0; i < record->m_Names.GetSize(); ++i)
+    {
+        const auto* name = static_cast<const IndexedNameSetting*>(record->m_Names[i]);
+        if (name != nullptr && !name->m_Name.IsEmpty())
+            m_lists.SetText(name->m_Index, name->m_Name);
+    }
     m_recordHandedOver = true;
     return 1;
 }

@@ -319,6 +319,30 @@ TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOn
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "loaded once";
 }
 
+// The group names a project file's user list holds name their groups in the security data written
+// for the project; an empty name or one of no group changes nothing.
+TEST_F(UserManagerTest, TheGroupNamesOfARecordHandedOverNameTheirGroups)
+{
+    AddressListSetting read;
+    const std::pair<int16_t, const char*> names[] = {{1, "Operators"}, {2, ""}, {3, "Maintenance team"}, {99, "None"}};
+    for (const auto& [number, text] : names)
+    {
+        auto* name = new IndexedNameSetting;
+        name->m_Index = number;
+        name->m_Name = text;
+        read.m_Names.Add(name);
+    }
+    CString before;
+    ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 2, &before), 1);
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &read), 1);
+    SecurityDataRecord data;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &data), 1);
+    ASSERT_EQ(data.GetCount(), NumberedLists::kListCount);
+    EXPECT_STREQ(data.At(0).m_Head.m_Name, "Operators");
+    EXPECT_STREQ(data.At(1).m_Head.m_Name, before);
+    EXPECT_STREQ(data.At(2).m_Head.m_Name, "Maintenance team");
+}
+
 TEST_F(UserManagerTest, TheGroupNamesAreTheListsTextsInTheirOrder)
 {
     CStringArray names;
