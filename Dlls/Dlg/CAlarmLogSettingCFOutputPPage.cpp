@@ -320,7 +320,8 @@ BOOL CAlarmLogSettingCFOutputPPage::OnApply()
     {
         const bool inPlay =
             c.box == 0 ? Steps::IsEnabled(*this, c.field->edit) : Steps::IsChecked(*this, c.box);
-        if (inPlay && !CheckAddressField(*c.field))
+        // the trigger address shows a range refusal alone
+        if (inPlay && !CheckAddressField(*c.field, c.field == &kTriggerField))
             return FALSE;
     }
     if (Steps::IsChecked(*this, IDC_ALSC_CONTINUOUS) && !Steps::IsChecked(*this, IDC_ALSC_EVENT_1) &&
