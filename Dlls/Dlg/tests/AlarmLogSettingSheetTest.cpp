@@ -914,3 +914,16 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
         EXPECT_EQ(record.m_Cells[15].m_BitTag, record.m_Cells[0].m_BitTag) << c.protocol;
     }
 }
+
+// The alarm rows of the channel grid take the workspace's row height of dialog lists.
+TEST_F(AlarmLogSettingSheetTest, TheAlarmRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 1;
+    int height = 0;
+    RunSheet(record, [&](CPropertySheet& sheet) {
+        height = DialogDriver::RowHeightOf(::GetDlgItem(Page(sheet, kChannelPage), IDC_ALSH_GRID));
+    });
+    EXPECT_EQ(height, 27);
+}
