@@ -53,7 +53,8 @@ protected:
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(m_screen));
         KeepStoredAddresses(70);
-        // "RANGE" is out of range, "NEG" refused with the negated number of message 352.
+        // "RANGE" is out of range, "NEG" refused with the negated number of message 352, "FOUR" and
+        // "FIVE" with the device manager's two range refusals.
         m_devices.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
@@ -64,6 +65,8 @@ protected:
                         return kOutOfRange;
                     if (text == "NEG")
                         return -static_cast<LRESULT>(TXT_MSG_ADDRESS_STATION_INVALID);
+                    if (text == "FOUR" || text == "FIVE")
+                        return text == "FOUR" ? 4 : 5;
                 }
                 return AnswerStoredAddresses(message, wParam, lParam);
             });
@@ -346,6 +349,66 @@ TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEver
         EXPECT_EQ(LastBox(), c.refusal) << c.page << " " << c.edit;
         EXPECT_EQ(active, c.page) << c.edit;
         EXPECT_EQ(focused, c.edit) << c.page;
+    }
+}
+
+// The device manager's range refusals (messages 352 and 558) take the focus into the General page's
+// word address and keep the sheet on its page, but are only shown for its other three addresses and
+// the card page's trigger address: the focus stays where it was.
+TEST_F(AlarmLogSettingSheetTest, RangeRefusalsMoveTheFocusOnlyForTheWordAddress)
+{
+    const struct Case
+    {
+        const char* page;
+        int box; // 0: none to check
+        int edit;
+        const char* text;
+        std::string refusal;
+        bool focusesEdit;
+    } cases[] = {
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FOUR", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FIVE", Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "FOUR",
+         MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), false},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "FIVE", Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), false},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "FIVE",
+         Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), false},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "FOUR", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), false},
+    };
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = DetailedCardRecord();
+        record.m_FileName1Enabled = 0;
+        record.m_FileName2Enabled = 1;
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        std::string active;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, c.page);
+                               if (c.box != 0 && !Checked(page, c.box))
+                                   Click(page, c.box);
+                               for (int edit : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
+                                                IDC_ALSC_CONTINUOUS_BIT})
+                                   Set(Page(sheet, kCardPage), edit, "D1");
+                               page = Page(sheet, c.page);
+                               Set(page, c.edit, c.text);
+                               Press(sheet, IDOK);
+                               focused = ::GetDlgCtrlID(::GetFocus());
+                               active = ActiveClass(sheet);
+                           }),
+                  IDCANCEL)
+            << c.edit << " " << c.text;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.edit << " " << c.text;
+        EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
+        if (c.focusesEdit)
+        {
+            EXPECT_EQ(active, c.page) << c.edit;
+            EXPECT_EQ(focused, c.edit) << c.text;
+        }
+        else
+            EXPECT_NE(focused, c.edit) << c.text;
     }
 }
 
