@@ -95,6 +95,30 @@ protected:
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
     }
+    // OK on the detailed card record (the continuous output on) with the text in the page's edit, its
+    // box checked first: the focused control and the active page after OK, and how the sheet ended.
+    // The other card addresses in play get good ones.
+    int OkWithAddress(const char* pageClass, int box, int edit, const char* text, int& focused, std::string& active)
+    {
+        CellTableSetting record = DetailedCardRecord();
+        record.m_FileName1Enabled = 0;
+        record.m_FileName2Enabled = 1;
+        return RunSheet(record,
+                        [&](CPropertySheet& sheet)
+                        {
+                            HWND page = Page(sheet, pageClass);
+                            if (box != 0 && !Checked(page, box))
+                                Click(page, box);
+                            for (int other : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
+                                              IDC_ALSC_CONTINUOUS_BIT})
+                                Set(Page(sheet, kCardPage), other, "D1");
+                            page = Page(sheet, pageClass);
+                            Set(page, edit, text);
+                            Press(sheet, IDOK);
+                            focused = ::GetDlgCtrlID(::GetFocus());
+                            active = ActiveClass(sheet);
+                        });
+    }
     static HWND Page(CPropertySheet& sheet, const char* pageClass)
     {
         EXPECT_TRUE(ShowPageOfClass(sheet, pageClass)) << pageClass;
@@ -321,30 +345,10 @@ TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEver
     };
     for (const Case& c : cases)
     {
-        CellTableSetting record = DetailedCardRecord();
-        record.m_FileName1Enabled = 0;
-        record.m_FileName2Enabled = 1;
         const size_t before = m_boxes.Count();
         int focused = 0;
         std::string active;
-        EXPECT_EQ(RunSheet(record,
-                           [&](CPropertySheet& sheet)
-                           {
-                               HWND page = Page(sheet, c.page);
-                               if (c.box != 0 && !Checked(page, c.box))
-                                   Click(page, c.box);
-                               // the other card addresses in play get good ones
-                               for (int edit : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
-                                                IDC_ALSC_CONTINUOUS_BIT})
-                                   Set(Page(sheet, kCardPage), edit, "D1");
-                               page = Page(sheet, c.page);
-                               Set(page, c.edit, c.text);
-                               Press(sheet, IDOK);
-                               focused = ::GetDlgCtrlID(::GetFocus());
-                               active = ActiveClass(sheet);
-                           }),
-                  IDCANCEL)
-            << c.page << " " << c.edit;
+        EXPECT_EQ(OkWithAddress(c.page, c.box, c.edit, c.text, focused, active), IDCANCEL) << c.page << " " << c.edit;
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.page << " " << c.edit;
         EXPECT_EQ(LastBox(), c.refusal) << c.page << " " << c.edit;
         EXPECT_EQ(active, c.page) << c.edit;
@@ -377,29 +381,10 @@ TEST_F(AlarmLogSettingSheetTest, RangeRefusalsMoveTheFocusOnlyForTheWordAddress)
     };
     for (const Case& c : cases)
     {
-        CellTableSetting record = DetailedCardRecord();
-        record.m_FileName1Enabled = 0;
-        record.m_FileName2Enabled = 1;
         const size_t before = m_boxes.Count();
         int focused = 0;
         std::string active;
-        EXPECT_EQ(RunSheet(record,
-                           [&](CPropertySheet& sheet)
-                           {
-                               HWND page = Page(sheet, c.page);
-                               if (c.box != 0 && !Checked(page, c.box))
-                                   Click(page, c.box);
-                               for (int edit : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
-                                                IDC_ALSC_CONTINUOUS_BIT})
-                                   Set(Page(sheet, kCardPage), edit, "D1");
-                               page = Page(sheet, c.page);
-                               Set(page, c.edit, c.text);
-                               Press(sheet, IDOK);
-                               focused = ::GetDlgCtrlID(::GetFocus());
-                               active = ActiveClass(sheet);
-                           }),
-                  IDCANCEL)
-            << c.edit << " " << c.text;
+        EXPECT_EQ(OkWithAddress(c.page, c.box, c.edit, c.text, focused, active), IDCANCEL) << c.edit << " " << c.text;
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.edit << " " << c.text;
         EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
         if (c.focusesEdit)

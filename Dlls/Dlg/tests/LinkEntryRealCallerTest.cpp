@@ -4,7 +4,7 @@
 // manager (with "ModbusRtu.def" opened, whose panel data "PD" is the one device a group address takes)
 // checks and registers the addresses. The project's entry is read back through the project manager,
 // and the addresses it counts as used through the device manager.
-#include "PartSheetPageFixture.h"
+#include "InstalledManagersFixture.h"
 
 #include <commctrl.h>
 
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "CDialog.h"
-#include "CString.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -21,28 +20,14 @@
 #include "Contracts/ResourceLibrary/SevaLogEntryGroupIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "InstallationFolder.h"
-#include "Module.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 
 namespace
 {
 constexpr uint32_t kPotentiometerUses = 13;
-
-std::string Cell(HWND list, int row, int column)
-{
-    char text[256] = {};
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    ::SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-    return text;
-}
 
 void Press(HWND window, int button)
 {
@@ -73,46 +58,19 @@ HWND PageWith(HWND dialog, int control)
     return search.page;
 }
 
-class LinkEntryRealCallerTest : public PartSheetPageFixture
+class LinkEntryRealCallerTest : public InstalledManagersFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        // The managers register their windows through the program's own hub.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        m_projectManager = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_deviceManager, nullptr);
-        ASSERT_NE(m_projectManager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        InstalledManagersFixture::SetUp();
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_projectManager != nullptr)
-            AfxFreeLibrary(m_projectManager);
-        if (m_deviceManager != nullptr)
-            AfxFreeLibrary(m_deviceManager);
-        PartSheetPageFixture::TearDown();
     }
     static RecordArraySetting ProjectEntries()
     {
         ProjectSettingsBundle bundle;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+        ProjectInfo(bundle);
         return bundle.m_EntryTableSetting;
-    }
-    static std::string TextOfHandle(uint32_t handle)
-    {
-        CString text;
-        if (handle != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-        return std::string(text);
     }
     // The texts of the addresses the device manager counts as used by potentiometer entries.
     static std::set<std::string> UsedByEntries()
@@ -133,17 +91,6 @@ protected:
         return texts;
     }
 
-    HINSTANCE m_deviceManager = nullptr;
-    HINSTANCE m_projectManager = nullptr;
-    std::vector<int> m_codes;
-    RecordingWindow m_loader{[this](UINT message, WPARAM code, LPARAM record) -> LRESULT
-                             {
-                                 if (message != WM_DLGLOADER_RUN_DIALOG)
-                                     return 0;
-                                 m_codes.push_back(static_cast<int>(code));
-                                 return m_createDialog(static_cast<int>(code),
-                                                       reinterpret_cast<void*>(record));
-                             }};
 };
 } // namespace
 
@@ -167,8 +114,8 @@ TEST_F(LinkEntryRealCallerTest, AnEntrySetUpInTheEntryDialogIsKeptByTheProjectWi
             item.state = LVIS_SELECTED | LVIS_FOCUSED;
             ::SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
             Press(window, IDC_LINKTABLE_DETAIL);
-            entryCell = Cell(list, 0, 1);
-            groupCell = Cell(list, 0, 2);
+            entryCell = ListCellText(window, IDC_LINKTABLE_LIST, 0, 1);
+            groupCell = ListCellText(window, IDC_LINKTABLE_LIST, 0, 2);
             Press(window, IDOK);
         });
     m_driver.Queue(
@@ -202,10 +149,10 @@ TEST_F(LinkEntryRealCallerTest, AnEntrySetUpInTheEntryDialogIsKeptByTheProjectWi
     const std::string groupAddress = TextOfHandle(kept.LinkChannelAddress(0));
     const std::string valueAddress = TextOfHandle(kept.LinkValueAddress(0, 1));
     const std::string levelAddress = TextOfHandle(kept.LinkFurtherAddress(0, 1));
-    EXPECT_NE(entryAddress.find("M"), std::string::npos) << entryAddress;
-    EXPECT_NE(groupAddress.find("PD"), std::string::npos) << groupAddress;
-    EXPECT_NE(valueAddress.find("PD"), std::string::npos) << valueAddress;
-    EXPECT_NE(levelAddress.find("PR"), std::string::npos) << levelAddress;
+    EXPECT_EQ(entryAddress, "M 00005");
+    EXPECT_EQ(groupAddress, "PD 0100");
+    EXPECT_EQ(valueAddress, "PD 0200");
+    EXPECT_EQ(levelAddress, "PR 0010");
     EXPECT_EQ(kept.LogGroupWord(0, 1), 1u) << "the first group on";
     EXPECT_EQ(kept.LinkValueSource(0), 1u) << "its values read from addresses";
     EXPECT_EQ(entryCell, entryAddress) << "the table shows what the entry dialog stored";
