@@ -317,50 +317,14 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageStoresItsModeCountsAndAddresses)
 }
 
 // Every address of every page is judged by the device manager's answers alike, the card page's
-// internal addresses (kinds 9 and 10) too.
+// internal addresses (kinds 9 and 10) too: the page made active, the message, the focus in the edit.
+// The range refusals (messages 352 and 558) are only shown for the General page's internal and bit
+// addresses and the card page's trigger: the focus stays where it was.
 TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEveryPage)
 {
-    const struct Case
-    {
-        const char* page;
-        int box; // 0: none to check
-        int edit;
-        const char* text;
-        std::string refusal;
-    } cases[] = {
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
-        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
-        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
-        {kCardPage, IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL, "NEG",
-         MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
-        {kCardPage, IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kPrintingPage, IDC_ALSP_PRINT, IDC_ALSP_ADDRESS, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
-    };
-    for (const Case& c : cases)
-    {
-        const size_t before = m_boxes.Count();
-        int focused = 0;
-        std::string active;
-        EXPECT_EQ(OkWithAddress(c.page, c.box, c.edit, c.text, focused, active), IDCANCEL) << c.page << " " << c.edit;
-        ASSERT_EQ(m_boxes.Count(), before + 1) << c.page << " " << c.edit;
-        EXPECT_EQ(LastBox(), c.refusal) << c.page << " " << c.edit;
-        EXPECT_EQ(active, c.page) << c.edit;
-        EXPECT_EQ(focused, c.edit) << c.page;
-    }
-}
-
-// The device manager's range refusals (messages 352 and 558) take the focus into the General page's
-// word address and keep the sheet on its page, but are only shown for its other three addresses and
-// the card page's trigger address: the focus stays where it was.
-TEST_F(AlarmLogSettingSheetTest, RangeRefusalsMoveTheFocusOnlyForTheWordAddress)
-{
+    const std::string stationRefusal = MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID);
+    const std::string rangeRefusal = Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255);
+    const std::string outOfRange = Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535);
     const struct Case
     {
         const char* page;
@@ -370,14 +334,22 @@ TEST_F(AlarmLogSettingSheetTest, RangeRefusalsMoveTheFocusOnlyForTheWordAddress)
         std::string refusal;
         bool focusesEdit;
     } cases[] = {
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FOUR", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), true},
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FIVE", Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), true},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "FOUR",
-         MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), false},
-        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "FIVE", Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), false},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "FIVE",
-         Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255), false},
-        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "FOUR", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID), false},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY), true},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID), true},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "NEG", stationRefusal, true},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL, "NEG", stationRefusal, true},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT, "RANGE", outOfRange, true},
+        {kPrintingPage, IDC_ALSP_PRINT, IDC_ALSP_ADDRESS, "NEG", stationRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FOUR", stationRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FIVE", rangeRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "FOUR", stationRefusal, false},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "FIVE", rangeRefusal, false},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "FIVE", rangeRefusal, false},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "FOUR", stationRefusal, false},
     };
     for (const Case& c : cases)
     {
@@ -389,8 +361,8 @@ TEST_F(AlarmLogSettingSheetTest, RangeRefusalsMoveTheFocusOnlyForTheWordAddress)
         EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
         if (c.focusesEdit)
         {
-            EXPECT_EQ(active, c.page) << c.edit;
-            EXPECT_EQ(focused, c.edit) << c.text;
+            EXPECT_EQ(active, c.page) << c.edit << " " << c.text;
+            EXPECT_EQ(focused, c.edit) << c.page << " " << c.text;
         }
         else
             EXPECT_NE(focused, c.edit) << c.text;
