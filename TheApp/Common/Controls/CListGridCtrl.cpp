@@ -420,8 +420,8 @@ void CListGridCtrl::RemeasureRows()
     if (m_hWnd == nullptr || m_rowHeight < 1 || (GetStyle() & LVS_OWNERDRAWFIXED) == 0)
         return;
     // The list asks its owner for the rows' height when told of a new size (and not on a frame
-    // change): its own size, told again, has it ask now. A real resize would move the dialog's
-    // layout; the notice alone changes nothing else.
+    // change): its own size, told again, has it ask now. Resizing it for real would disturb the
+    // dialog's layout; the notice alone changes nothing else.
     RECT rect = {};
     ::GetWindowRect(m_hWnd, &rect);
     WINDOWPOS position = {};
