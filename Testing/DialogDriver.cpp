@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include "CRuntimeClass.h"
 
 #include "CDialog.h"
@@ -90,6 +93,20 @@ bool DialogDriver::ChooseListItem(HWND dialog, int comboId, const std::string& t
 
 // Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a
 // moment, though it answers at once.
+int DialogDriver::RowHeightOf(HWND list)
+{
+    RECT rows[2] = {};
+    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count && row < 2; ++row)
+    {
+        rows[row].left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rows[row]));
+    }
+    if (count == 0)
+        return 0;
+    return count > 1 ? rows[1].top - rows[0].top : rows[0].bottom - rows[0].top;
+}
+
 std::string DialogDriver::WindowText(HWND window)
 {
     char text[1024] = {};
