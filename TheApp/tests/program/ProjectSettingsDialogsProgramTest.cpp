@@ -1,0 +1,363 @@
+// The project's and the editor's settings dialogs in the installed program as an engineer uses them:
+// the operator accounts with a group of their own, the editor's user settings and the movie list,
+// each changed, kept through a save or the end of the program, and shown again after a restart.
+#include "SevaProjectTest.h"
+
+#include <commctrl.h>
+
+#include "ArchivePacker.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaMovieVideoIds.h"
+#include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
+#include "RemoteControls.h"
+
+namespace
+{
+// The ribbon's user security button and the main panel's user settings button.
+constexpr WPARAM kUserSecurity = 32996;
+constexpr WPARAM kUserSettings = 35019;
+const char kMovieModel[] = "Seva 54";
+const char kMovieNode[] = "Movie and Video Settings";
+const char kAdministrators[] = "Administrator";
+const char kOwnGroup[] = "Night";
+const char kAccount[] = "Ann";
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += "[" + text + "]";
+    return joined;
+}
+} // namespace
+
+class ProjectSettingsDialogsProgramTest : public SevaProjectTest
+{
+protected:
+    // The program's newest dialog holding a control of that id at any depth (a sheet's page control
+    // included) that is not one of the windows given; null when none came in time.
+    static HWND DialogWith(ProgramUnderTest& program, int controlId, std::vector<HWND> open = {})
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                {
+                    char name[16] = "";
+                    GetClassNameA(window, name, sizeof name);
+                    if (!IsWindowVisible(window) || std::string(name) != "#32770" ||
+                        std::find(open.begin(), open.end(), window) != open.end())
+                        continue;
+                    if (RemoteControls::FindDescendant(window, controlId) != nullptr)
+                    {
+                        found = window;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kDialogLimit);
+        return found;
+    }
+
+    // The sheet's OK or Cancel clicked; true once the sheet is gone.
+    static bool EndSheet(HWND sheet, int button)
+    {
+        DialogDriver::PressButton(sheet, button);
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+    }
+
+    static bool Gone(HWND window)
+    {
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(window); }, kDialogLimit);
+    }
+
+    // The unpacked files of a saved project file whose bytes hold the text.
+    static std::vector<std::string> FilesHolding(const std::string& projectFile, const std::string& text)
+    {
+        std::vector<std::string> holding;
+        TempFolder unpacked;
+        if (!ArchivePacker::Unpack(projectFile, unpacked.Path()))
+            return holding;
+        for (const auto& file : TreeOf(unpacked.Path()))
+            if (file.second.find(text) != std::string::npos)
+                holding.push_back(file.first);
+        return holding;
+    }
+};
+
+// A new group made through the group dialog and given to a new account, OK, and the project saved:
+// the program started again on the project shows the account in the list and the group among its
+// memberships.
+TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAndARestart)
+{
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        Choose(sevaFrame, kUserSecurity);
+        HWND accounts = DialogWith(program, IDC_UACC_LIST);
+        ASSERT_NE(nullptr, accounts) << "the account sheet";
+        HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
+        ASSERT_NE(nullptr, listPage);
+        if (SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0) != BST_CHECKED)
+            PostMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_CLICK, 0, 0);
+        ASSERT_TRUE(DialogDriver::PressButton(listPage, IDC_UACC_ADD));
+
+        HWND account = DialogWith(program, IDC_USET_NAME, {accounts});
+        ASSERT_NE(nullptr, account) << "the account settings sheet";
+        HWND settingsPage = RemoteControls::ShowPageWith(account, IDC_USET_NAME);
+        EXPECT_TRUE(DialogDriver::SetControlText(settingsPage, IDC_USET_NAME, kAccount));
+        EXPECT_TRUE(DialogDriver::SetControlText(settingsPage, IDC_USET_PASSWORD, "4711"));
+        HWND groupPage = RemoteControls::ShowPageWith(account, IDC_UGRP_GROUP_LIST);
+        ASSERT_NE(nullptr, groupPage) << "the group page";
+        ASSERT_TRUE(DialogDriver::PressButton(groupPage, IDC_UGRP_GROUP_LIST));
+
+        HWND groups = DialogWith(program, IDC_SECGROUP_NAME, {accounts, account});
+        ASSERT_NE(nullptr, groups) << "the group dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(groups, IDC_SECGROUP_NAME, kOwnGroup));
+        RemoteControls::Notify(groups, IDC_SECGROUP_NAME, EN_CHANGE);
+        EXPECT_TRUE(DialogDriver::PressButton(groups, IDC_SECGROUP_ADD));
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                const auto names = RemoteControls::ListBoxTexts(GetDlgItem(groups, IDC_SECGROUP_LIST));
+                return std::find(names.begin(), names.end(), kOwnGroup) != names.end();
+            },
+            kDialogLimit);
+        EXPECT_TRUE(DialogDriver::PressButton(groups, IDOK));
+        ASSERT_TRUE(Gone(groups)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        HWND all = GetDlgItem(groupPage, IDC_UGRP_ALL);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                const auto names = RemoteControls::ListBoxTexts(all);
+                return std::find(names.begin(), names.end(), kOwnGroup) != names.end();
+            },
+            kDialogLimit))
+            << "the new group is offered: " << Joined(RemoteControls::ListBoxTexts(all));
+        EXPECT_TRUE(RemoteControls::SelectListBoxLines(groupPage, IDC_UGRP_ALL, {kAdministrators, kOwnGroup}));
+        EXPECT_TRUE(DialogDriver::PressButton(groupPage, IDC_UGRP_ADD));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                return RemoteControls::ListBoxTexts(GetDlgItem(groupPage, IDC_UGRP_MEMBERS)) ==
+                       std::vector<std::string>{kAdministrators, kOwnGroup};
+            },
+            kDialogLimit))
+            << "the account's memberships";
+        ASSERT_TRUE(EndSheet(account, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(1, RemoteControls::ListViewRows(GetDlgItem(listPage, IDC_UACC_LIST)));
+        ASSERT_TRUE(EndSheet(accounts, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        Choose(sevaFrame, kSaveProject);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, kOwnGroup).empty(); },
+                                                kDialogLimit))
+            << "the saved project holds the group";
+        EXPECT_FALSE(FilesHolding(projectFile, kAccount).empty()) << "and the account";
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kUserSecurity);
+    HWND accounts = DialogWith(program, IDC_UACC_LIST);
+    ASSERT_NE(nullptr, accounts);
+    HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
+    HWND list = GetDlgItem(listPage, IDC_UACC_LIST);
+    ASSERT_EQ(1, RemoteControls::ListViewRows(list)) << "the account is listed";
+    EXPECT_EQ(kAccount, RemoteControls::ListViewText(list, 0, 1));
+    ASSERT_TRUE(RemoteControls::SelectListViewRow(list, 0));
+    ASSERT_TRUE(DialogDriver::PressButton(listPage, IDC_UACC_EDIT));
+    HWND account = DialogWith(program, IDC_USET_NAME, {accounts});
+    ASSERT_NE(nullptr, account) << "the account settings sheet";
+    HWND groupPage = RemoteControls::ShowPageWith(account, IDC_UGRP_MEMBERS);
+    ASSERT_NE(nullptr, groupPage);
+    EXPECT_EQ((std::vector<std::string>{kAdministrators, kOwnGroup}),
+              RemoteControls::ListBoxTexts(GetDlgItem(groupPage, IDC_UGRP_MEMBERS)));
+    const auto offered = RemoteControls::ListBoxTexts(GetDlgItem(groupPage, IDC_UGRP_ALL));
+    EXPECT_NE(offered.end(), std::find(offered.begin(), offered.end(), kOwnGroup));
+    EXPECT_TRUE(EndSheet(account, IDCANCEL));
+    EXPECT_TRUE(EndSheet(accounts, IDCANCEL));
+    ExitCleanly(program, sevaFrame);
+}
+
+// The user settings changed on both pages (the default folder chosen through the folder dialog), OK,
+// and the program ended: the settings file holds them, and the program started again shows them.
+TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfterARestart)
+{
+    TempFolder projects;
+    const std::string chosenFolder = projects.Path();
+    auto openSettings = [&](ProgramUnderTest& program, HWND frame) -> HWND
+    {
+        Choose(frame, kUserSettings);
+        return DialogWith(program, IDC_USERGEN_DEFAULT_PATH);
+    };
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sheet = openSettings(program, sevaFrame);
+        ASSERT_NE(nullptr, sheet) << "the user settings sheet";
+
+        HWND edit = RemoteControls::ShowPageWith(sheet, IDC_USEREDIT_ADDRESS_INCREMENT);
+        ASSERT_NE(nullptr, edit);
+        if (SendMessageA(GetDlgItem(edit, IDC_USEREDIT_ADDRESS_SWITCH), BM_GETCHECK, 0, 0) != BST_CHECKED)
+            PostMessageA(GetDlgItem(edit, IDC_USEREDIT_ADDRESS_SWITCH), BM_CLICK, 0, 0);
+        EXPECT_TRUE(DialogDriver::SetControlText(edit, IDC_USEREDIT_ADDRESS_INCREMENT, "7"));
+        PostMessageA(GetDlgItem(edit, IDC_USEREDIT_TEXT_RESIZE), BM_CLICK, 0, 0);
+
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_DEFAULT_PATH);
+        ASSERT_NE(nullptr, general);
+        ASSERT_TRUE(DialogDriver::PressButton(general, IDC_USERGEN_DEFAULT_BROWSE));
+        HWND chooser = DialogWith(program, IDC_CHOOSER_FOLDER, {sheet});
+        ASSERT_NE(nullptr, chooser) << "the folder dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, chosenFolder));
+        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(Gone(chooser)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(chosenFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
+        if (SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0) != BST_CHECKED)
+            PostMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_CLICK, 0, 0);
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_INTERVAL, "25"));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER, chosenFolder + "auto"));
+        ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, sevaFrame, IDNO);
+    }
+    const std::string settings = TempFolder::Read(m_settingsFile);
+    for (const std::string& line : std::vector<std::string>{"IncrementAddress=7", "EnableIncrementAddress=1", "TextAutoResize=1",
+                                    "AutoSave=1", "AutoSaveTime=25", "DefaultPath=" + chosenFolder,
+                                    "AutoSavePath=" + chosenFolder + "auto"})
+        EXPECT_NE(std::string::npos, settings.find(line)) << line << " in\n" << settings;
+
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path() + "again");
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = openSettings(program, sevaFrame);
+    ASSERT_NE(nullptr, sheet);
+    HWND edit = RemoteControls::ShowPageWith(sheet, IDC_USEREDIT_ADDRESS_INCREMENT);
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(edit, IDC_USEREDIT_ADDRESS_SWITCH), BM_GETCHECK, 0, 0));
+    EXPECT_EQ("7", ProgramUnderTest::ControlText(edit, IDC_USEREDIT_ADDRESS_INCREMENT));
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(edit, IDC_USEREDIT_TEXT_RESIZE), BM_GETCHECK, 0, 0));
+    HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_DEFAULT_PATH);
+    EXPECT_EQ(chosenFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0));
+    EXPECT_EQ("25", ProgramUnderTest::ControlText(general, IDC_USERGEN_INTERVAL));
+    EXPECT_EQ(chosenFolder + "auto", ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
+    EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
+namespace
+{
+// The names of the movie list's rows, in order (its third column).
+std::vector<std::string> MovieNames(HWND list)
+{
+    std::vector<std::string> names;
+    for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+        names.push_back(RemoteControls::ListViewText(list, row, 2));
+    return names;
+}
+} // namespace
+
+class MovieListProgramTest : public ProjectSettingsDialogsProgramTest
+{
+protected:
+    // The movie sheet opened by a double click on its project tree node; its list page.
+    HWND OpenMovieSheet(ProgramUnderTest& program, HWND& sheet)
+    {
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", std::string("\"node:") + kMovieNode + "\""))
+            << "the project tree's movie node";
+        sheet = DialogWith(program, IDC_MOVIE_LIST);
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_MOVIE_LIST) : nullptr;
+    }
+
+    // A movie added through the movie file dialog with the name typed.
+    static void AddMovie(ProgramUnderTest& program, HWND sheet, HWND page, const std::string& name)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(page, IDC_MOVIE_ADD));
+        HWND dialog = DialogWith(program, IDC_MOVIE_FILE_PATH, {sheet});
+        ASSERT_NE(nullptr, dialog) << "the movie file dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_MOVIE_FILE_PATH, name));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The system's file dialog that the button opens, given the path and ended with OK.
+    static void ChooseFile(ProgramUnderTest& program, HWND sheet, HWND page, int button, const std::string& path)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(page, button));
+        HWND dialog = DialogWith(program, kFileNameCombo, {sheet});
+        if (dialog == nullptr)
+            dialog = DialogWith(program, kFileNameEdit, {sheet});
+        ASSERT_NE(nullptr, dialog) << "the file dialog";
+        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+};
+
+// On a project of the model with movies: two movies added, the list exported, one deleted and the
+// file imported again gives both back; OK and a save keep them, and the project opened again in a new
+// run of the program shows them.
+TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThroughASaveAndARestart)
+{
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    const std::string listFile = m_folder.File("movie.lst");
+    const std::vector<std::string> both = {"A:\\MOVIE\\intro.mp4", "A:\\MOVIE\\line5.mp4"};
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path(), kMovieModel);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sheet = nullptr;
+        HWND page = OpenMovieSheet(program, sheet);
+        ASSERT_NE(nullptr, page) << "the movie sheet";
+        HWND list = GetDlgItem(page, IDC_MOVIE_LIST);
+        ASSERT_NO_FATAL_FAILURE(AddMovie(program, sheet, page, "intro"));
+        ASSERT_NO_FATAL_FAILURE(AddMovie(program, sheet, page, "line5"));
+        EXPECT_EQ(both, MovieNames(list));
+
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, page, IDC_MOVIE_EXPORT, listFile));
+        EXPECT_EQ(both[0] + "\r\n" + both[1] + "\r\n", TempFolder::Read(listFile));
+        ASSERT_TRUE(RemoteControls::SelectListViewRow(list, 0));
+        ASSERT_TRUE(DialogDriver::PressButton(page, IDC_MOVIE_DELETE));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 1; },
+                                                kDialogLimit));
+        EXPECT_EQ(std::vector<std::string>{both[1]}, MovieNames(list));
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, page, IDC_MOVIE_IMPORT, listFile));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return MovieNames(list) == both; }, kDialogLimit))
+            << "the import gives both back";
+        EXPECT_EQ(sheet, program.FindDialog()) << "no message: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        Choose(sevaFrame, kSaveProject);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return !FilesHolding(projectFile, both[1]).empty(); }, kDialogLimit))
+            << "the saved project holds the list";
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND page = OpenMovieSheet(program, sheet);
+    ASSERT_NE(nullptr, page) << "the movie sheet";
+    EXPECT_EQ(both, MovieNames(GetDlgItem(page, IDC_MOVIE_LIST))) << "the list after a restart";
+    EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+    ExitCleanly(program, sevaFrame);
+}
