@@ -76,6 +76,17 @@ protected:
         return ProgramUnderTest::WaitUntil([&] { return !IsWindow(window); }, kDialogLimit);
     }
 
+    // The folder dialog that the page's button opens, given the folder and ended with OK.
+    static void ChooseFolder(ProgramUnderTest& program, HWND sheet, HWND page, int button, const std::string& folder)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(page, button));
+        HWND chooser = DialogWith(program, IDC_CHOOSER_FOLDER, {sheet});
+        ASSERT_NE(nullptr, chooser) << "the folder dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, folder));
+        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(Gone(chooser)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The unpacked files of a saved project file whose bytes hold the text.
     static std::vector<std::string> FilesHolding(const std::string& projectFile, const std::string& text)
     {
@@ -196,7 +207,10 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
 TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfterARestart)
 {
     TempFolder projects;
-    const std::string chosenFolder = projects.Path();
+    // The folder dialog answers a folder without its last backslash; the default folder is kept with one.
+    const std::string chosenFolder = projects.Path().substr(0, projects.Path().size() - 1);
+    const std::string autoSaveFolder = projects.Path() + "auto";
+    ASSERT_TRUE(CreateDirectoryA(autoSaveFolder.c_str(), nullptr));
     auto openSettings = [&](ProgramUnderTest& program, HWND frame) -> HWND
     {
         Choose(frame, kUserSettings);
@@ -218,32 +232,30 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
         EXPECT_TRUE(DialogDriver::SetControlText(edit, IDC_USEREDIT_ADDRESS_INCREMENT, "7"));
         PostMessageA(GetDlgItem(edit, IDC_USEREDIT_TEXT_RESIZE), BM_CLICK, 0, 0);
 
-        HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_DEFAULT_PATH);
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT);
         ASSERT_NE(nullptr, general);
-        ASSERT_TRUE(DialogDriver::PressButton(general, IDC_USERGEN_DEFAULT_BROWSE));
-        HWND chooser = DialogWith(program, IDC_CHOOSER_FOLDER, {sheet});
-        ASSERT_NE(nullptr, chooser) << "the folder dialog";
-        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, chosenFolder));
-        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
-        ASSERT_TRUE(Gone(chooser)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(ChooseFolder(program, sheet, general, IDC_USERGEN_DEFAULT_BROWSE, chosenFolder));
         EXPECT_EQ(chosenFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
         if (SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0) != BST_CHECKED)
             PostMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_CLICK, 0, 0);
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_INTERVAL, "25"));
-        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER, chosenFolder + "auto"));
+        ASSERT_NO_FATAL_FAILURE(ChooseFolder(program, sheet, general, IDC_USERGEN_AUTOSAVE_BROWSE, autoSaveFolder));
+        EXPECT_EQ(autoSaveFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
         ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ExitCleanly(program, sevaFrame, IDNO);
     }
     const std::string settings = TempFolder::Read(m_settingsFile);
     for (const std::string& line : std::vector<std::string>{"IncrementAddress=7", "EnableIncrementAddress=1", "TextAutoResize=1",
-                                    "AutoSave=1", "AutoSaveTime=25", "DefaultPath=" + chosenFolder,
-                                    "AutoSavePath=" + chosenFolder + "auto"})
+                                    "AutoSave=1", "AutoSaveTime=25", "DefaultPath=" + chosenFolder + "\\",
+                                    "AutoSavePath=" + autoSaveFolder})
         EXPECT_NE(std::string::npos, settings.find(line)) << line << " in\n" << settings;
 
     ProgramUnderTest program;
     HWND mainWindow = Start(program);
     ASSERT_NE(nullptr, mainWindow);
-    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path() + "again");
+    const std::string again = m_folder.Path() + "again";
+    ASSERT_TRUE(CreateDirectoryA(again.c_str(), nullptr));
+    HWND sevaFrame = NewProject(program, mainWindow, again);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     HWND sheet = openSettings(program, sevaFrame);
     ASSERT_NE(nullptr, sheet);
@@ -251,11 +263,11 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(edit, IDC_USEREDIT_ADDRESS_SWITCH), BM_GETCHECK, 0, 0));
     EXPECT_EQ("7", ProgramUnderTest::ControlText(edit, IDC_USEREDIT_ADDRESS_INCREMENT));
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(edit, IDC_USEREDIT_TEXT_RESIZE), BM_GETCHECK, 0, 0));
-    HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_DEFAULT_PATH);
-    EXPECT_EQ(chosenFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
+    HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT);
+    EXPECT_EQ(chosenFolder + "\\", ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0));
     EXPECT_EQ("25", ProgramUnderTest::ControlText(general, IDC_USERGEN_INTERVAL));
-    EXPECT_EQ(chosenFolder + "auto", ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
+    EXPECT_EQ(autoSaveFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
     EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
     ExitCleanly(program, sevaFrame, IDNO);
 }
