@@ -1,5 +1,7 @@
 #include "DialogDriver.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "CRuntimeClass.h"
@@ -90,6 +92,22 @@ bool DialogDriver::ChooseListItem(HWND dialog, int comboId, const std::string& t
 
 // Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a
 // moment, though it answers at once.
+std::vector<std::string> DialogDriver::ColumnHeadings(HWND listView)
+{
+    std::vector<std::string> headings;
+    for (int column = 0;; ++column)
+    {
+        char text[256] = {};
+        LVCOLUMNA request = {};
+        request.mask = LVCF_TEXT;
+        request.pszText = text;
+        request.cchTextMax = sizeof text;
+        if (::SendMessageA(listView, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&request)) == FALSE)
+            return headings;
+        headings.push_back(text);
+    }
+}
+
 std::string DialogDriver::WindowText(HWND window)
 {
     char text[1024] = {};

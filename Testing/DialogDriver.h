@@ -59,6 +59,8 @@ public:
     int Refused() const { return m_refused; }
     // The text of a control of the dialog.
     static std::string TextOf(CDialog& dialog, int controlId);
+    // The column headings of a list view of this process, in column order.
+    static std::vector<std::string> ColumnHeadings(HWND listView);
 
     // A dialog of another process, driven from outside with real window messages as a user's input
     // sends them; each is false when the dialog has no such control or did not answer in time.
