@@ -323,8 +323,9 @@ protected:
 };
 
 // On a project of the model with movies: two movies added, the list exported, one deleted and the
-// file imported again gives both back; OK and a save keep them, and the project opened again in a new
-// run of the program shows them.
+// file imported again gives both back; with a recording choice, two recording values and the video
+// mode changed, OK and a save keep them all, and the project opened again in a new run of the
+// program shows them.
 TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThroughASaveAndARestart)
 {
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
@@ -355,6 +356,16 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return MovieNames(list) == both; }, kDialogLimit))
             << "the import gives both back";
         EXPECT_EQ(sheet, program.FindDialog()) << "no message: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        HWND recording = RemoteControls::ShowPageWith(sheet, IDC_RECORD_VALUE_3);
+        ASSERT_NE(nullptr, recording) << "the recording page";
+        SendMessageA(GetDlgItem(recording, IDC_RECORD_CHOICE_2), CB_SETCURSEL, 1, 0);
+        RemoteControls::Notify(recording, IDC_RECORD_CHOICE_2, CBN_SELCHANGE);
+        EXPECT_TRUE(DialogDriver::SetControlText(recording, IDC_RECORD_VALUE_3, "200"));
+        EXPECT_TRUE(DialogDriver::SetControlText(recording, IDC_RECORD_VALUE_4, "50"));
+        HWND video = RemoteControls::ShowPageWith(sheet, IDC_MOVIE_VIDEO_MODE_1);
+        ASSERT_NE(nullptr, video) << "the video page";
+        PostMessageA(GetDlgItem(video, IDC_MOVIE_VIDEO_MODE_1), BM_CLICK, 0, 0);
         ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
         Choose(sevaFrame, kSaveProject);
@@ -370,6 +381,14 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
     HWND page = OpenMovieSheet(program, sheet);
     ASSERT_NE(nullptr, page) << "the movie sheet";
     EXPECT_EQ(both, MovieNames(GetDlgItem(page, IDC_MOVIE_LIST))) << "the list after a restart";
+    HWND recording = RemoteControls::ShowPageWith(sheet, IDC_RECORD_VALUE_3);
+    ASSERT_NE(nullptr, recording);
+    EXPECT_EQ(1, SendMessageA(GetDlgItem(recording, IDC_RECORD_CHOICE_2), CB_GETCURSEL, 0, 0));
+    EXPECT_EQ("200", ProgramUnderTest::ControlText(recording, IDC_RECORD_VALUE_3));
+    EXPECT_EQ("50", ProgramUnderTest::ControlText(recording, IDC_RECORD_VALUE_4));
+    HWND video = RemoteControls::ShowPageWith(sheet, IDC_MOVIE_VIDEO_MODE_1);
+    ASSERT_NE(nullptr, video);
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(video, IDC_MOVIE_VIDEO_MODE_1), BM_GETCHECK, 0, 0));
     EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
     ExitCleanly(program, sevaFrame);
 }
