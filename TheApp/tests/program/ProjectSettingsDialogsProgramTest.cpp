@@ -64,6 +64,31 @@ protected:
         return found;
     }
 
+    // The message box that shows over the dialogs given: its text, once answered; empty when none came.
+    static std::string AnswerBoxOver(ProgramUnderTest& program, std::vector<HWND> open, int answer)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                        !MessageBoxAnswerer::TextOfWindow(window).empty())
+                    {
+                        box = window;
+                        return true;
+                    }
+                return false;
+            },
+            kDialogLimit);
+        if (box == nullptr)
+            return std::string();
+        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        Gone(box);
+        return text;
+    }
+
     // The sheet's OK or Cancel clicked; true once the sheet is gone.
     static bool EndSheet(HWND sheet, int button)
     {
@@ -185,6 +210,8 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
     ASSERT_NE(nullptr, accounts);
     HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
     HWND list = GetDlgItem(listPage, IDC_UACC_LIST);
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0))
+        << "the accounts still form a list";
     ASSERT_EQ(1, RemoteControls::ListViewRows(list)) << "the account is listed";
     EXPECT_EQ(kAccount, RemoteControls::ListViewText(list, 0, 1));
     ASSERT_TRUE(RemoteControls::SelectListViewRow(list, 0));
@@ -198,6 +225,62 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
     const auto offered = RemoteControls::ListBoxTexts(GetDlgItem(groupPage, IDC_UGRP_ALL));
     EXPECT_NE(offered.end(), std::find(offered.begin(), offered.end(), kOwnGroup));
     EXPECT_TRUE(EndSheet(account, IDCANCEL));
+    EXPECT_TRUE(EndSheet(accounts, IDCANCEL));
+    ExitCleanly(program, sevaFrame);
+}
+
+// The single account and the options page's password protection and log-out time: a password of two
+// digits is refused with a message and the sheet stays; a real one is taken, saved with the project
+// and shown switched on again after a restart.
+TEST_F(ProjectSettingsDialogsProgramTest, TheProtectionPasswordMustBeARealOneAndIsKeptThroughARestart)
+{
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(sevaFrame, kUserSecurity);
+        HWND accounts = DialogWith(program, IDC_UACC_LIST);
+        ASSERT_NE(nullptr, accounts);
+        HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
+        ASSERT_EQ(BST_UNCHECKED, SendMessageA(GetDlgItem(listPage, IDC_UACC_LIST_MODE), BM_GETCHECK, 0, 0))
+            << "a new project has the single account";
+        EXPECT_TRUE(DialogDriver::SetControlText(listPage, IDC_UACC_NAME, "Admin"));
+        EXPECT_TRUE(DialogDriver::SetControlText(listPage, IDC_UACC_PASSWORD, "1111"));
+        HWND options = RemoteControls::ShowPageWith(accounts, IDC_UOPT_PASSWORD_ON);
+        ASSERT_NE(nullptr, options) << "the options page";
+        PostMessageA(GetDlgItem(options, IDC_UOPT_PASSWORD_ON), BM_CLICK, 0, 0);
+        ASSERT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(options, IDC_UOPT_TIME_ON), BM_GETCHECK, 0, 0))
+            << "the log-out time is on in a new project";
+        EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_PASSWORD, "12"));
+        EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_TIME, "30"));
+        DialogDriver::PressButton(accounts, IDOK);
+        const std::string refusal = AnswerBoxOver(program, {accounts, sevaFrame}, IDOK);
+        EXPECT_NE(std::string::npos, refusal.find("4 to 15")) << refusal;
+        EXPECT_TRUE(IsWindow(accounts)) << "the sheet stays";
+        EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_PASSWORD, "9876"));
+        ASSERT_TRUE(EndSheet(accounts, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(sevaFrame, kSaveProject);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return !FilesHolding(projectFile, "Admin").empty(); }, kDialogLimit))
+            << "the saved project holds the account";
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kUserSecurity);
+    HWND accounts = DialogWith(program, IDC_UACC_LIST);
+    ASSERT_NE(nullptr, accounts);
+    HWND listPage = RemoteControls::ShowPageWith(accounts, IDC_UACC_LIST);
+    EXPECT_EQ("Admin", ProgramUnderTest::ControlText(listPage, IDC_UACC_NAME));
+    HWND options = RemoteControls::ShowPageWith(accounts, IDC_UOPT_PASSWORD_ON);
+    ASSERT_NE(nullptr, options);
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(options, IDC_UOPT_PASSWORD_ON), BM_GETCHECK, 0, 0));
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(options, IDC_UOPT_TIME_ON), BM_GETCHECK, 0, 0));
+    EXPECT_EQ("30 min", ProgramUnderTest::ControlText(options, IDC_UOPT_TIME));
     EXPECT_TRUE(EndSheet(accounts, IDCANCEL));
     ExitCleanly(program, sevaFrame);
 }
