@@ -32,7 +32,8 @@ bool AccountOptionsFile::Save(const CString& folder, const AddressListSetting& r
         return false;
     const CString path = folder + kFileName;
     // Created empty first: the whole-file table writes only the keys it holds.
-    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     ::CloseHandle(file);

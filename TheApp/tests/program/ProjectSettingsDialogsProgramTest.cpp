@@ -72,7 +72,8 @@ protected:
             [&]
             {
                 for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                    if (IsWindowVisible(window) &&
+                        std::find(open.begin(), open.end(), window) == open.end() &&
                         !MessageBoxAnswerer::TextOfWindow(window).empty())
                     {
                         box = window;
@@ -102,7 +103,8 @@ protected:
     }
 
     // The folder dialog that the page's button opens, given the folder and ended with OK.
-    static void ChooseFolder(ProgramUnderTest& program, HWND sheet, HWND page, int button, const std::string& folder)
+    static void ChooseFolder(ProgramUnderTest& program, HWND sheet, HWND page, int button,
+                             const std::string& folder)
     {
         ASSERT_TRUE(DialogDriver::PressButton(page, button));
         HWND chooser = DialogWith(program, IDC_CHOOSER_FOLDER, {sheet});
@@ -181,7 +183,8 @@ TEST_F(ProjectSettingsDialogsProgramTest, AnAccountsOwnGroupIsKeptThroughASaveAn
             },
             kDialogLimit))
             << "the new group is offered: " << Joined(RemoteControls::ListBoxTexts(all));
-        EXPECT_TRUE(RemoteControls::SelectListBoxLines(groupPage, IDC_UGRP_ALL, {kAdministrators, kOwnGroup}));
+        EXPECT_TRUE(
+            RemoteControls::SelectListBoxLines(groupPage, IDC_UGRP_ALL, {kAdministrators, kOwnGroup}));
         EXPECT_TRUE(DialogDriver::PressButton(groupPage, IDC_UGRP_ADD));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil(
             [&]
@@ -263,8 +266,8 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheProtectionPasswordMustBeARealOneAnd
         EXPECT_TRUE(DialogDriver::SetControlText(options, IDC_UOPT_PASSWORD, "9876"));
         ASSERT_TRUE(EndSheet(accounts, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return !FilesHolding(projectFile, "Admin").empty(); }, kDialogLimit))
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Admin").empty(); },
+                                                kDialogLimit))
             << "the saved project holds the account";
         ExitCleanly(program, sevaFrame);
     }
@@ -317,20 +320,22 @@ TEST_F(ProjectSettingsDialogsProgramTest, TheUserSettingsAreShownAgainAsSetAfter
 
         HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT);
         ASSERT_NE(nullptr, general);
-        ASSERT_NO_FATAL_FAILURE(ChooseFolder(program, sheet, general, IDC_USERGEN_DEFAULT_BROWSE, chosenFolder));
+        ASSERT_NO_FATAL_FAILURE(
+            ChooseFolder(program, sheet, general, IDC_USERGEN_DEFAULT_BROWSE, chosenFolder));
         EXPECT_EQ(chosenFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH));
         if (SendMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_GETCHECK, 0, 0) != BST_CHECKED)
             PostMessageA(GetDlgItem(general, IDC_USERGEN_AUTOSAVE), BM_CLICK, 0, 0);
         EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_INTERVAL, "25"));
-        ASSERT_NO_FATAL_FAILURE(ChooseFolder(program, sheet, general, IDC_USERGEN_AUTOSAVE_BROWSE, autoSaveFolder));
+        ASSERT_NO_FATAL_FAILURE(
+            ChooseFolder(program, sheet, general, IDC_USERGEN_AUTOSAVE_BROWSE, autoSaveFolder));
         EXPECT_EQ(autoSaveFolder, ProgramUnderTest::ControlText(general, IDC_USERGEN_AUTOSAVE_FOLDER));
         ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ExitCleanly(program, sevaFrame, IDNO);
     }
     const std::string settings = TempFolder::Read(m_settingsFile);
-    for (const std::string& line : std::vector<std::string>{"IncrementAddress=7", "EnableIncrementAddress=1", "TextAutoResize=1",
-                                    "AutoSave=1", "AutoSaveTime=25", "DefaultPath=" + chosenFolder + "\\",
-                                    "AutoSavePath=" + autoSaveFolder})
+    for (const std::string& line : std::vector<std::string>{
+             "IncrementAddress=7", "EnableIncrementAddress=1", "TextAutoResize=1", "AutoSave=1",
+             "AutoSaveTime=25", "DefaultPath=" + chosenFolder + "\\", "AutoSavePath=" + autoSaveFolder})
         EXPECT_NE(std::string::npos, settings.find(line)) << line << " in\n" << settings;
 
     ProgramUnderTest program;
@@ -391,7 +396,8 @@ protected:
     }
 
     // The system's file dialog that the button opens, given the path and ended with OK.
-    static void ChooseFile(ProgramUnderTest& program, HWND sheet, HWND page, int button, const std::string& path)
+    static void ChooseFile(ProgramUnderTest& program, HWND sheet, HWND page, int button,
+                           const std::string& path)
     {
         ASSERT_TRUE(DialogDriver::PressButton(page, button));
         HWND dialog = DialogWith(program, kFileNameCombo, {sheet});
@@ -438,7 +444,8 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, page, IDC_MOVIE_IMPORT, listFile));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return MovieNames(list) == both; }, kDialogLimit))
             << "the import gives both back";
-        EXPECT_EQ(sheet, program.FindDialog()) << "no message: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(sheet, program.FindDialog())
+            << "no message: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
         HWND recording = RemoteControls::ShowPageWith(sheet, IDC_RECORD_VALUE_3);
         ASSERT_NE(nullptr, recording) << "the recording page";
@@ -452,8 +459,8 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
         ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
         Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return !FilesHolding(projectFile, both[1]).empty(); }, kDialogLimit))
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, both[1]).empty(); },
+                                                kDialogLimit))
             << "the saved project holds the list";
         ExitCleanly(program, sevaFrame);
     }

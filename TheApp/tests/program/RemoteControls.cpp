@@ -28,7 +28,8 @@ BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
 LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR answer = 0;
-    if (window == nullptr || !SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimit, &answer))
+    if (window == nullptr ||
+        !SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimit, &answer))
         return -1;
     return static_cast<LRESULT>(answer);
 }
@@ -57,9 +58,10 @@ std::vector<std::string> RemoteControls::ListBoxTexts(HWND list)
     {
         wchar_t wide[256] = L"";
         DWORD_PTR length = 0;
-        if (SendMessageTimeoutW(list, LB_GETTEXTLEN, line, 0, SMTO_NORMAL, kAnswerLimit, &length) && length < 256)
-            SendMessageTimeoutW(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, kAnswerLimit,
-                                &length);
+        if (SendMessageTimeoutW(list, LB_GETTEXTLEN, line, 0, SMTO_NORMAL, kAnswerLimit, &length) &&
+            length < 256)
+            SendMessageTimeoutW(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL,
+                                kAnswerLimit, &length);
         char text[512] = "";
         WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
         texts.push_back(text);
