@@ -9,6 +9,8 @@
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaMovieVideoIds.h"
+#include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
@@ -112,6 +114,21 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, folder));
         EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
         ASSERT_TRUE(Gone(chooser)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The system's file dialog that the button opens, given the path and ended with OK.
+    static void ChooseFile(ProgramUnderTest& program, HWND sheet, HWND page, int button,
+                           const std::string& path)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(page, button));
+        HWND dialog = DialogWith(program, kFileNameCombo, {sheet});
+        if (dialog == nullptr)
+            dialog = DialogWith(program, kFileNameEdit, {sheet});
+        ASSERT_NE(nullptr, dialog) << "the file dialog";
+        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // The unpacked files of a saved project file whose bytes hold the text.
@@ -394,21 +411,6 @@ protected:
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
         ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
-
-    // The system's file dialog that the button opens, given the path and ended with OK.
-    static void ChooseFile(ProgramUnderTest& program, HWND sheet, HWND page, int button,
-                           const std::string& path)
-    {
-        ASSERT_TRUE(DialogDriver::PressButton(page, button));
-        HWND dialog = DialogWith(program, kFileNameCombo, {sheet});
-        if (dialog == nullptr)
-            dialog = DialogWith(program, kFileNameEdit, {sheet});
-        ASSERT_NE(nullptr, dialog) << "the file dialog";
-        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    }
 };
 
 // On a project of the model with movies: two movies added, the list exported, one deleted and the
@@ -480,5 +482,100 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
     ASSERT_NE(nullptr, video);
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(video, IDC_MOVIE_VIDEO_MODE_1), BM_GETCHECK, 0, 0));
     EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+    ExitCleanly(program, sevaFrame);
+}
+
+// A recipe channel set up from the project tree's recipe node: one block of named files with its
+// addresses, channel 0 in use with three values; the values exported to a CSV file, other values imported
+// from one; OK on both dialogs and a save keep them, and the project opened again shows the channel and its
+// values.
+TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptThroughASaveAndARestart)
+{
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    const std::string exported = m_folder.File("exported.csv");
+    const std::string imported = m_folder.Write("imported.csv", "11,\r\n22,\r\n33,\r\n");
+    auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
+    {
+        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
+            << "the recipe node";
+        dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+        if (dialog == nullptr)
+            return nullptr;
+        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+        if (RemoteControls::ListViewRows(grid) == 0)
+            DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
+        return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+    };
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND dialog = nullptr;
+        HWND sheet = openChannel(program, dialog);
+        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+
+        HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
+        ASSERT_NE(nullptr, block) << "the block page";
+        // The channels' names are kept in a block of named files.
+        PostMessageA(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), BM_CLICK, 0, 0);
+        for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
+            if (IsWindowEnabled(GetDlgItem(block, field)))
+                EXPECT_TRUE(DialogDriver::SetControlText(
+                    block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
+        HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+        ASSERT_NE(nullptr, channel);
+        PostMessageA(GetDlgItem(channel, IDC_RCPCHAN_USED), BM_CLICK, 0, 0);
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
+        HWND values = RemoteControls::ShowPageWith(sheet, IDC_RCPDATA_GRID);
+        ASSERT_NE(nullptr, values) << "the recipe data page: "
+                                   << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND grid = GetDlgItem(values, IDC_RCPDATA_GRID);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) == 3; },
+                                                kDialogLimit))
+            << "a row a value";
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_EXPORT, exported));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(exported); }, kDialogLimit));
+        EXPECT_EQ("0,\r\n0,\r\n0,\r\n", TempFolder::Read(exported));
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_IMPORT, imported));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return RemoteControls::ListViewText(grid, 2, 2) == "33"; }, kDialogLimit))
+            << RemoteControls::ListViewText(grid, 2, 2)
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND rows = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+        EXPECT_EQ("Mix", RemoteControls::ListViewText(rows, 0, 6));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(sevaFrame, kSaveProject);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Mix").empty(); },
+                                                kDialogLimit))
+            << "the saved project holds the channel";
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND dialog = nullptr;
+    HWND sheet = openChannel(program, dialog);
+    ASSERT_NE(nullptr, sheet);
+    HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+    EXPECT_EQ("Mix", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME));
+    HWND values = RemoteControls::ShowPageWith(sheet, IDC_RCPDATA_GRID);
+    ASSERT_NE(nullptr, values);
+    HWND grid = GetDlgItem(values, IDC_RCPDATA_GRID);
+    std::vector<std::string> shown;
+    for (int row = 0; row < RemoteControls::ListViewRows(grid); ++row)
+        shown.push_back(RemoteControls::ListViewText(grid, row, 2));
+    EXPECT_EQ((std::vector<std::string>{"11", "22", "33"}), shown);
+    EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    EXPECT_TRUE(Gone(dialog));
     ExitCleanly(program, sevaFrame);
 }
