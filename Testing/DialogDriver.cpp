@@ -91,8 +91,6 @@ bool DialogDriver::ChooseListItem(HWND dialog, int comboId, const std::string& t
                       unused);
 }
 
-// Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a
-// moment, though it answers at once.
 int DialogDriver::RowHeightOf(HWND list)
 {
     RECT rows[2] = {};
@@ -107,6 +105,24 @@ int DialogDriver::RowHeightOf(HWND list)
     return count > 1 ? rows[1].top - rows[0].top : rows[0].bottom - rows[0].top;
 }
 
+std::vector<std::string> DialogDriver::ColumnHeadings(HWND listView)
+{
+    std::vector<std::string> headings;
+    for (int column = 0;; ++column)
+    {
+        char text[256] = {};
+        LVCOLUMNA request = {};
+        request.mask = LVCF_TEXT;
+        request.pszText = text;
+        request.cchTextMax = sizeof text;
+        if (::SendMessageA(listView, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&request)) == FALSE)
+            return headings;
+        headings.push_back(text);
+    }
+}
+
+// Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a
+// moment, though it answers at once.
 std::string DialogDriver::WindowText(HWND window)
 {
     char text[1024] = {};

@@ -1418,7 +1418,8 @@ static const TextRow kRows[] = {
     {TXT_UI_CHECK_METHOD_4,         "LRC"},
     {TXT_UI_KEY_COLUMN_ROW,         "No."},
     {TXT_UI_KEY_COLUMN_VALUE,       "Value"},
-    {TXT_UI_KEY_COLUMN_KEY,         "Key"},
+    // heads the third column of the key tables (the keys) and of the recipe values (the values)
+    {TXT_UI_TABLE_COLUMN_DATA,      "Data"},
     {TXT_UI_UCMD_LENGTH,            "Length:"},
     {TXT_UI_UCMD_LENGTH_VARIABLE,   " (variable)"},
     {TXT_UI_UCMD_START_CODE,        "Start code: "},
