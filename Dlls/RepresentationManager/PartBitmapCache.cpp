@@ -34,31 +34,48 @@ CDC* PartBitmapCache::Scratch(CDC* target)
     return &m_scratch;
 }
 
-bool PartBitmapCache::ScratchCover(int width, int height, bool& whole, std::vector<uint32_t>& mask)
+bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask)
 {
     const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kColour = 0xFFFFFF;
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<uint32_t> dots(static_cast<size_t>(2 * kLargestPart) * height);
+    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
     if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
-                  dots.data(), &format, DIB_RGB_COLORS) != height)
+                  m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
         return false;
-    whole = true;
-    mask.assign(static_cast<size_t>(width) * height, kBlack);
+    auto row = [this](int y) { return m_scratchDots.data() + static_cast<size_t>(y) * 2 * kLargestPart; };
+    auto isDrawn = [](const uint32_t* dots, int x) { return ((dots[x] ^ dots[x + kLargestPart]) & kColour) == 0; };
+    drawn = RECT{width, height, 0, 0};
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* row = dots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        const uint32_t* dots = row(y);
         for (int x = 0; x < width; ++x)
         {
-            const uint32_t overBlack = row[x] & kColour;
-            const uint32_t overWhite = row[x + kLargestPart] & kColour;
-            if (overBlack == overWhite)
-                continue;
-            if (overBlack != kBlack || overWhite != kWhite)
+            if (isDrawn(dots, x))
+            {
+                drawn.left = std::min<LONG>(drawn.left, x);
+                drawn.right = std::max<LONG>(drawn.right, x + 1);
+                drawn.top = std::min<LONG>(drawn.top, y);
+                drawn.bottom = y + 1;
+            }
+            else if ((dots[x] & kColour) != kBlack || (dots[x + kLargestPart] & kColour) != kWhite)
                 return false;
-            whole = false;
-            mask[static_cast<size_t>(y) * width + x] = kWhite;
         }
+    }
+    if (drawn.right <= drawn.left)
+        drawn = RECT{0, 0, 0, 0};
+    whole = true;
+    const int drawnWidth = drawn.right - drawn.left;
+    mask.assign(static_cast<size_t>(drawnWidth) * (drawn.bottom - drawn.top), kBlack);
+    for (int y = drawn.top; y < drawn.bottom; ++y)
+    {
+        const uint32_t* dots = row(y);
+        for (int x = drawn.left; x < drawn.right; ++x)
+            if (!isDrawn(dots, x))
+            {
+                whole = false;
+                mask[static_cast<size_t>(y - drawn.top) * drawnWidth + (x - drawn.left)] = kWhite;
+            }
     }
     return true;
 }
@@ -91,9 +108,11 @@ bool PartBitmapCache::MakeImages(CDC* target)
     return true;
 }
 
-bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target,
+bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, const RECT& drawn, CDC* target,
                                 const std::vector<uint32_t>* mask)
 {
+    const int width = drawn.right - drawn.left;
+    const int height = drawn.bottom - drawn.top;
     if (width > kLargestPart || height > kLargestPart || !MakeImages(target))
         return false;
     const int room = mask != nullptr ? 2 * width : width;
@@ -108,8 +127,9 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height,
         Clear();
         return false;
     }
+    entry.drawn = drawn;
     entry.place = POINT{m_rowNext, m_rowTop};
-    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, 0, 0, SRCCOPY);
+    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, drawn.left, drawn.top, SRCCOPY);
     entry.masked = mask != nullptr;
     if (entry.masked)
     {
@@ -129,15 +149,21 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height,
 
 // A masked part keeps the target's dots under the mask's white ones and paints its own over the
 // black ones, whose dots of the image are the part's (it was drawn over black).
-void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at, int width, int height)
+void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at)
 {
+    const int x = at.x + entry.drawn.left;
+    const int y = at.y + entry.drawn.top;
+    const int width = entry.drawn.right - entry.drawn.left;
+    const int height = entry.drawn.bottom - entry.drawn.top;
+    if (width <= 0 || height <= 0)
+        return;
     if (!entry.masked)
     {
-        target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+        target->BitBlt(x, y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
         return;
     }
-    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
-    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCPAINT);
+    target->BitBlt(x, y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
+    target->BitBlt(x, y, width, height, &m_images, entry.place.x, entry.place.y, SRCPAINT);
 }
 
 bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)
