@@ -43,36 +43,51 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
     if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
                   m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
         return false;
-    auto row = [this](int y) { return m_scratchDots.data() + static_cast<size_t>(y) * 2 * kLargestPart; };
-    auto isDrawn = [](const uint32_t* dots, int x) { return ((dots[x] ^ dots[x + kLargestPart]) & kColour) == 0; };
+    // One pass finds the drawn rows' first and last drawn dots and refuses any dot neither drawn nor
+    // left; a second, over the drawn rectangle only, tells whether it leaves any dot and makes the mask.
+    const uint32_t* dots = m_scratchDots.data();
+    const size_t stride = static_cast<size_t>(2 * kLargestPart);
     drawn = RECT{width, height, 0, 0};
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* dots = row(y);
+        const uint32_t* overBlack = dots + y * stride;
+        const uint32_t* overWhite = overBlack + kLargestPart;
+        int first = width;
+        int last = -1;
         for (int x = 0; x < width; ++x)
         {
-            if (isDrawn(dots, x))
+            const uint32_t black = overBlack[x] & kColour;
+            const uint32_t white = overWhite[x] & kColour;
+            if (black == white)
             {
-                drawn.left = std::min<LONG>(drawn.left, x);
-                drawn.right = std::max<LONG>(drawn.right, x + 1);
-                drawn.top = std::min<LONG>(drawn.top, y);
-                drawn.bottom = y + 1;
+                first = x < first ? x : first;
+                last = x;
             }
-            else if ((dots[x] & kColour) != kBlack || (dots[x + kLargestPart] & kColour) != kWhite)
+            else if (black != kBlack || white != kWhite)
                 return false;
+        }
+        if (last >= 0)
+        {
+            drawn.left = std::min<LONG>(drawn.left, first);
+            drawn.right = std::max<LONG>(drawn.right, last + 1);
+            drawn.top = std::min<LONG>(drawn.top, y);
+            drawn.bottom = y + 1;
         }
     }
     if (drawn.right <= drawn.left)
         drawn = RECT{0, 0, 0, 0};
     whole = true;
     const int drawnWidth = drawn.right - drawn.left;
-    mask.assign(static_cast<size_t>(drawnWidth) * (drawn.bottom - drawn.top), kBlack);
+    mask.clear();
     for (int y = drawn.top; y < drawn.bottom; ++y)
     {
-        const uint32_t* dots = row(y);
+        const uint32_t* overBlack = dots + y * stride;
+        const uint32_t* overWhite = overBlack + kLargestPart;
         for (int x = drawn.left; x < drawn.right; ++x)
-            if (!isDrawn(dots, x))
+            if (((overBlack[x] ^ overWhite[x]) & kColour) != 0)
             {
+                if (whole)
+                    mask.assign(static_cast<size_t>(drawnWidth) * (drawn.bottom - drawn.top), kBlack);
                 whole = false;
                 mask[static_cast<size_t>(y - drawn.top) * drawnWidth + (x - drawn.left)] = kWhite;
             }
