@@ -96,7 +96,7 @@ private:
     CDC m_scratch;
     CBitmap m_scratchBitmap;
     HGDIOBJ m_scratchPrevious = nullptr;
-    CPartCanvas m_scratchCanvas;
+    CPartCanvas m_scratchCanvas{true};
     std::vector<uint32_t> m_scratchDots; // kept between tests: a fresh block this large is mapped anew each time
     HDC m_checkedDc = nullptr;
     HGDIOBJ m_checkedSurface = nullptr;

@@ -27,8 +27,9 @@ constexpr int32_t kSelector = 505;
 constexpr int32_t kPatternBitmap = 7001; // the test program's own resource
 constexpr int kSide = 120;
 
-// Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse;
-// design 50 a complex design of a plate and two keys. The palette gives colour 1 and colour 2.
+// Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse,
+// design 4 a filled box inside the part with the background round it; design 50 a complex design of
+// a plate and two keys. The palette gives colour 1 and colour 2.
 std::string Library(int colour)
 {
     const std::string c = std::to_string(colour);
@@ -38,6 +39,7 @@ std::string Library(int colour)
            "NAME:Box\r\nID:1(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,1)(0)\r\n"
            "NAME:Hollow\r\nID:2(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,0)(0)\r\n"
            "NAME:Round\r\nID:3(40,30)(0,0)\r\nOFF:(1)\r\nELL(20,15)(14,14)(" + c + ",2,1)(0)\r\n"
+           "NAME:Inset\r\nID:4(40,30)(0,0)\r\nOFF:(1)\r\nBOX(8,6)(30,22)(" + c + ",2,1)(0)\r\n"
            "NAME:Switch\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
            "(5,5):(SW902)(K)(30)(A1)\r\n(30,5):(SW902)(K)(31)(A0)\r\n";
 }
@@ -192,6 +194,7 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
     const Case cases[] = {{1, {10, 10, 70, 50}, {45, 60, 105, 100}},
                           {2, {10, 10, 70, 50}, {40, 50, 100, 90}},
                           {3, {5, 20, 65, 70}, {50, 3, 110, 53}},
+                          {4, {7, 12, 67, 52}, {52, 70, 112, 110}},
                           {50, {10, 10, 72, 52}, {10, 10, 72, 52}}};
     for (const Case& c : cases)
     {
@@ -200,6 +203,9 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
         for (COLORREF stripes : {RGB(255, 255, 0), RGB(0, 0, 0), RGB(0, 200, 200)})
         {
             const std::vector<COLORREF> fresh = Drawn(part, stripes, true);
+            if (c.design == 4) // the box lies inside: the part's corner shows the background
+                ASSERT_EQ(fresh[static_cast<size_t>(c.place.top) * kSide + c.place.left],
+                          Canvas(stripes).Dots()[static_cast<size_t>(c.place.top) * kSide + c.place.left]);
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true);
