@@ -98,7 +98,7 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     bool whole = true;
     std::vector<uint32_t> mask;
     if (!drawn || !m_keptParts.ScratchCover(width, height, covered, whole, mask) ||
-        !m_keptParts.KeepImage(entry, *scratch, covered, target, whole ? nullptr : &mask))
+        !m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask))
         return nullptr;
     return &entry;
 }

@@ -123,14 +123,40 @@ bool PartBitmapCache::MakeImages(CDC* target)
     return true;
 }
 
-bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, const RECT& drawn, CDC* target,
-                                const std::vector<uint32_t>* mask)
+bool PartBitmapCache::KeepDots(Entry& entry, const RECT& drawn)
 {
     const int width = drawn.right - drawn.left;
     const int height = drawn.bottom - drawn.top;
-    if (width > kLargestPart || height > kLargestPart || !MakeImages(target))
+    const size_t count = static_cast<size_t>(width) * height;
+    if (m_keptDots + count > static_cast<size_t>(kSide) * kSide)
+    {
+        Clear();
         return false;
-    const int room = mask != nullptr ? 2 * width : width;
+    }
+    entry.dots.resize(count);
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * kLargestPart;
+        std::copy(row + drawn.left, row + drawn.right, entry.dots.begin() + static_cast<ptrdiff_t>(y) * width);
+    }
+    m_keptDots += count;
+    entry.drawn = drawn;
+    entry.masked = false;
+    entry.kept = true;
+    return true;
+}
+
+bool PartBitmapCache::KeepImage(Entry& entry, const RECT& drawn, CDC* target, const std::vector<uint32_t>* mask)
+{
+    const int width = drawn.right - drawn.left;
+    const int height = drawn.bottom - drawn.top;
+    if (width > kLargestPart || height > kLargestPart)
+        return false;
+    if (mask == nullptr)
+        return KeepDots(entry, drawn);
+    if (!MakeImages(target))
+        return false;
+    const int room = 2 * width;
     if (m_rowNext + room > kSide)
     {
         m_rowTop += m_rowHeight;
@@ -144,17 +170,14 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, const RECT& drawn, CDC
     }
     entry.drawn = drawn;
     entry.place = POINT{m_rowNext, m_rowTop};
-    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, drawn.left, drawn.top, SRCCOPY);
-    entry.masked = mask != nullptr;
-    if (entry.masked)
-    {
-        BITMAPINFO format = {};
-        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
-                              static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
-                              DIB_RGB_COLORS) != height)
-            return false;
-    }
+    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &m_scratch, drawn.left, drawn.top, SRCCOPY);
+    entry.masked = true;
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
+                          static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
+                          DIB_RGB_COLORS) != height)
+        return false;
     m_rowNext += room;
     if (height > m_rowHeight)
         m_rowHeight = height;
@@ -174,7 +197,10 @@ void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at)
         return;
     if (!entry.masked)
     {
-        target->BitBlt(x, y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+        BITMAPINFO format = {};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        SetDIBitsToDevice(target->GetSafeHdc(), x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                          static_cast<UINT>(height), entry.dots.data(), &format, DIB_RGB_COLORS);
         return;
     }
     target->BitBlt(x, y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
@@ -196,6 +222,7 @@ bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)
 void PartBitmapCache::Clear()
 {
     m_entries.clear();
+    m_keptDots = 0;
     m_rowTop = m_rowHeight = m_rowNext = 0;
     m_checkedDc = nullptr;
     m_checkedSurface = nullptr;
