@@ -73,11 +73,16 @@ LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
 class Canvas
 {
 public:
-    explicit Canvas(COLORREF stripes)
+    // `dibBits` 0 for a bitmap compatible with the screen, else a section of that many bits a dot.
+    explicit Canvas(COLORREF stripes, WORD dibBits = 0)
     {
         HDC screen = GetDC(nullptr);
         m_memory = CreateCompatibleDC(screen);
-        m_bitmap = CreateCompatibleBitmap(screen, kSide, kSide);
+        BITMAPINFO format = {};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, dibBits, BI_RGB, 0, 0, 0, 0, 0};
+        void* dots = nullptr;
+        m_bitmap = dibBits == 0 ? CreateCompatibleBitmap(screen, kSide, kSide)
+                                : CreateDIBSection(m_memory, &format, DIB_RGB_COLORS, &dots, nullptr, 0);
         ReleaseDC(nullptr, screen);
         m_previous = SelectObject(m_memory, m_bitmap);
         PatBlt(m_memory, 0, 0, kSide, kSide, WHITENESS);
@@ -159,14 +164,14 @@ protected:
     }
     // The part drawn on a canvas of the given stripes; `fresh` sends another request first, after
     // which the manager holds no drawn part.
-    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh)
+    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0)
     {
         if (fresh)
         {
             CString name;
             Ask(WM_REP_GET_DESIGN_NAME, &part, &name);
         }
-        Canvas canvas(stripes);
+        Canvas canvas(stripes, dibBits);
         EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &part), 1);
         return canvas.Dots();
     }
@@ -213,6 +218,21 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
             EXPECT_EQ(Drawn(moved, stripes, false), freshMoved) << "design " << c.design;
         }
     }
+}
+
+// Views also draw into sections of 24 and 32 bits a dot; a kept part set there from its kept dots
+// (boxes) or through its mask (the ellipse) is the fresh drawing too.
+TEST_F(KeptPartDrawingTest, APartKeptForADibSectionOfEveryTrueColourDepthIsItsFreshDrawing)
+{
+    for (WORD bits : {WORD{24}, WORD{32}})
+        for (uint32_t design : {1u, 3u, 4u})
+        {
+            PartsRecord part = Part(design, RECT{9, 14, 69, 54});
+            const COLORREF stripes = RGB(0, 200, 200);
+            const std::vector<COLORREF> fresh = Drawn(part, stripes, true, bits);
+            EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
+            EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
+        }
 }
 
 TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheChange)
