@@ -71,8 +71,10 @@ LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
     LRESULT result = 0;
     {
-        // Its parts read the project's settings one by one; nothing of the save changes them.
+        // Its parts read the project's settings one by one; nothing of the save changes them. The
+        // records it makes and frees are checked one by one before they go, as in a load.
         const ProjectSettingsSnapshot settings;
+        const CValidAddressScope knownRegions;
         result = document->Save(request);
     }
     if (result != 0)
