@@ -419,6 +419,8 @@ LRESULT CDeviceManagerWnd::OnSetTagProtocolKindB(WPARAM wParam, LPARAM)
 CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
 {
     ProjectFacts facts;
+    if (GetSlotWindow(SLOT_PROJECT_MANAGER) == nullptr)
+        return facts;
     // The two narrow answers cost a fraction of a whole settings copy, and a screen load asks this for
     // every address. A project manager without the protocol request (the older series) answers 0: the
     // whole settings are read then.
