@@ -62,7 +62,7 @@ void CAddressFormat::SharedNextAddress(DeviceAddress& address, const CDevice& de
 {
     if (m_digits.StepBy(address.m_AddressNumber, device.m_Step))
     {
-        address.m_AddressNumber = device.LastAddress();
+        address.m_AddressNumber = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
         return;
     }
     PlaceAfterStepUp(address.m_AddressNumber, device);
@@ -100,7 +100,7 @@ void CAddressFormat::PlaceAfterStepUp(uint32_t& number, const CDevice& device) c
         }
     }
     if (number > device.LastAddress())
-        number = device.LastAddress();
+        number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
 }
 
 void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device) const
@@ -120,12 +120,12 @@ void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device)
     {
         if (number > device.m_Ranges[k].m_End && number < device.m_Ranges[k + 1].m_Start)
         {
-            number = device.m_Ranges[k].m_End;
+            number = LastOnGrid(device.m_Ranges[k].m_End, k, device);
             return;
         }
     }
     if (number > device.LastAddress())
-        number = device.LastAddress();
+        number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
 }
 
 // Walks from the range's start on the step grid up to the number. A range that is off the grid would
@@ -147,21 +147,29 @@ uint32_t CAddressFormat::AlignUp(uint32_t number, int range, const CDevice& devi
     return grid;
 }
 
+// The grid of a range starts at its start, as the upward alignment and the range check have it; a range
+// end off that grid must not shift the grid of the addresses below it.
 uint32_t CAddressFormat::AlignDown(uint32_t number, int range, const CDevice& device) const
 {
+    return LastOnGrid(number, range, device);
+}
+
+// Numbers step in the order of their raw values (a wrap aside), so the walk ends at the first grid
+// number above the limit, at a wrap, or at the top of the digits.
+uint32_t CAddressFormat::LastOnGrid(uint32_t limit, int range, const CDevice& device) const
+{
     if (device.m_Step <= 1)
-        return number;
-    uint32_t grid = device.m_Ranges[range].m_End;
-    while (grid - number >= device.m_Step)
+        return limit;
+    uint32_t grid = device.m_Ranges[range].m_Start;
+    if (limit <= grid)
+        return limit;
+    for (;;)
     {
         uint32_t next = grid;
-        if (m_digits.StepBy(next, -static_cast<int64_t>(device.m_Step)) || next >= grid)
-            break;
+        if (m_digits.StepBy(next, device.m_Step) || next <= grid || next > limit)
+            return grid;
         grid = next;
-        if (grid <= number)
-            break;
     }
-    return grid;
 }
 
 int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& device) const

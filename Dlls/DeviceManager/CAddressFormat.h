@@ -48,6 +48,8 @@ protected:
     void PlaceAfterStepDown(uint32_t& number, const CDevice& device) const;
     uint32_t AlignUp(uint32_t number, int range, const CDevice& device) const;
     uint32_t AlignDown(uint32_t number, int range, const CDevice& device) const;
+    // The highest number of the range's step grid (from its start) that is not above the limit.
+    uint32_t LastOnGrid(uint32_t limit, int range, const CDevice& device) const;
 
     DigitTable m_digits;
 

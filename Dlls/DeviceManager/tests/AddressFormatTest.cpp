@@ -171,10 +171,62 @@ TEST(AddressFormat, StepsAboveOneKeepToTheGrid)
     EXPECT_EQ(Previous(*still, 0x10), 0x5u) << "and the first going back";
 }
 
+struct GridCase
+{
+    const char* format;
+    int digits;
+    const char* ranges;
+    const char* step;
+    uint32_t from;
+    uint32_t next;
+    uint32_t previous;
+};
+
+// The step grid of a range starts at its start, whether or not its end lies on it: a step back from a
+// grid address lands on the grid address before it, and the last address a step reaches is the last one
+// on the grid. Every address a step gives is one the range check takes.
+const GridCase kGridCases[] = {
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x0099, 0x0100, 0x0098},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x9999, 0x9999, 0x9998},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x0000, 0x0001, 0x0000},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "8", 0x0096, 0x0104, 0x0088},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "8", 0x9992, 0x9992, 0x9984}, // 9999 is off the grid
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", "8", 0x020, 0x030, 0x010},
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", "8", 0x770, 0x770, 0x760},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x00528, 0x00544, 0x00512},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x00016, 0x00032, 0x00000},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x99984, 0x99984, 0x99968},
+    // 00 to 95 count in the low group: 80 + 16 carries into the hexadecimal digit above.
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0x080, 0x100, 0x064},
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0x100, 0x116, 0x080},
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0xF80, 0xF80, 0xF64},
+    // Over the gap between two ranges, each with its own grid.
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x0F0, 0x205, 0x0E0},
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x205, 0x215, 0x0F0},
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x2F5, 0x2F5, 0x2E5},
+};
+
+TEST(AddressFormat, StepsKeepToTheGridOfTheRangeStart)
+{
+    for (const GridCase& c : kGridCases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.format << " step " << c.step << " from " << std::hex << c.from);
+        auto device = Device(c.format, c.digits, c.ranges, c.step);
+        ASSERT_NE(device->m_Format, nullptr);
+        const uint32_t next = Next(*device, c.from);
+        const uint32_t previous = Previous(*device, c.from);
+        EXPECT_EQ(next, c.next);
+        EXPECT_EQ(previous, c.previous);
+        EXPECT_EQ(Check(*device, next), 1);
+        EXPECT_EQ(Check(*device, previous), 1);
+        EXPECT_EQ(Previous(*device, c.next), c.next == c.from ? c.previous : c.from) << "and back";
+    }
+}
+
 TEST(AddressFormat, RangesOffTheStepGridEndTheirAlignment)
 {
     auto device = Device("10", 4, "3, 9998, 0, 0, 0, 0, 0, 0", "4");
-    EXPECT_EQ(Next(*device, 0x9997), 0x9998u);
+    EXPECT_EQ(Next(*device, 0x9997), 0x9995u) << "the last address on the grid";
     for (uint32_t number : {0x3u, 0x7u, 0x8u, 0x1234u, 0x9998u})
     {
         const int answer = Check(*device, number);

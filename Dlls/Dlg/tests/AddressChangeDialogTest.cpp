@@ -728,3 +728,21 @@ TEST_F(AddressChangeNotationTest, AShiftInTheNotationMovesThePlainAddress)
     EXPECT_FALSE(InUse("FR512"));
 }
 } // namespace
+
+namespace
+{
+// FR goes by 16 and its range ends off that grid (99999): the shift walks FR512 to FR528 on the grid
+// of the range's start, so both addresses move, the higher one first.
+TEST_F(AddressChangeNotationTest, AShiftOnADeviceThatGoesBy16MovesEveryAddressOfTheRange)
+{
+    Use("FR512");
+    Use("FR528");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:28", "16",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    EXPECT_EQ(m_request.m_ShiftLast, 0x528u);
+    for (const char* text : {"FR528", "FR544"})
+        EXPECT_TRUE(InUse(text)) << text;
+    EXPECT_FALSE(InUse("FR512"));
+}
+} // namespace
