@@ -1,6 +1,7 @@
 #include "AddressNotation.h"
 
 #include "CStringArray.h"
+#include "DeviceNumberRules.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/DisplayRulesReceiver.h"
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
@@ -77,7 +78,7 @@ CString Composed(bool stationUsed, const CString& keyText, const CString& number
 
 bool AddressNotation::IsControllerDevice(int device)
 {
-    return device < 112 || (device >= 128 && device <= 239);
+    return DeviceNumberRules::IsControllerDevice(device);
 }
 
 void AddressNotation::LoadRules()
