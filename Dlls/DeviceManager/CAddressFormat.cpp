@@ -128,12 +128,36 @@ void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device)
         number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
 }
 
-// Walks from the range's start on the step grid up to the number. A range that is off the grid would
-// make the walk wrap past the top of the digits; the walk then ends and keeps its last value.
+// The grid of a range: its start and the numbers a whole number of steps above it. With the places of
+// the numbers in the counting order (the digit table's ordinals) a grid number is one multiplication
+// away; a range or number the table cannot place is walked step by step instead.
+bool CAddressFormat::GridAround(uint32_t number, int range, const CDevice& device, uint32_t& below,
+                                bool& aboveExists, uint32_t& above) const
+{
+    uint64_t start = 0;
+    uint64_t at = 0;
+    if (!m_digits.Ordinal(device.m_Ranges[range].m_Start, start) || !m_digits.Ordinal(number, at) || at < start)
+        return false;
+    const uint64_t steps = (at - start) / device.m_Step;
+    if (!m_digits.FromOrdinal(start + steps * device.m_Step, below))
+        return false;
+    aboveExists = m_digits.FromOrdinal(start + (steps + 1) * device.m_Step, above) && above > below;
+    return true;
+}
+
+// Walks from the range's start on the step grid up to the number: the first grid number at or above
+// it, or the one below it when the number is less than a step above that (as raw numbers). A range
+// that is off the grid would make the walk wrap past the top of the digits; the walk then ends and
+// keeps its last value.
 uint32_t CAddressFormat::AlignUp(uint32_t number, int range, const CDevice& device) const
 {
     if (device.m_Step <= 1)
         return number;
+    uint32_t below = 0;
+    uint32_t above = 0;
+    bool aboveExists = false;
+    if (GridAround(number, range, device, below, aboveExists, above))
+        return number - below < device.m_Step || !aboveExists ? below : above;
     uint32_t grid = device.m_Ranges[range].m_Start;
     while (number - grid >= device.m_Step)
     {
@@ -163,6 +187,11 @@ uint32_t CAddressFormat::LastOnGrid(uint32_t limit, int range, const CDevice& de
     uint32_t grid = device.m_Ranges[range].m_Start;
     if (limit <= grid)
         return limit;
+    uint32_t below = 0;
+    uint32_t above = 0;
+    bool aboveExists = false;
+    if (GridAround(limit, range, device, below, aboveExists, above))
+        return below;
     for (;;)
     {
         uint32_t next = grid;
