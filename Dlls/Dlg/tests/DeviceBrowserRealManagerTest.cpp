@@ -1,7 +1,8 @@
 // The device browser on a browser window of the library's class with the installed device manager and
 // a definition file with display rules (FR writes its addresses as "file:element", DR is a controller
 // area without a rule): the address field's width and the area's first address in the alternate
-// notation, the register command with notation texts, and the export's file filter.
+// notation, the register command with notation texts, the conversions and the pick in a project that
+// numbers stations, and the export's file filter.
 #include "PartSheetPageFixture.h"
 
 #include <memory>
