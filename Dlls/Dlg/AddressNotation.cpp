@@ -1,6 +1,7 @@
 #include "AddressNotation.h"
 
 #include "CStringArray.h"
+#include "DeviceNumberRules.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/DisplayRulesReceiver.h"
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
@@ -61,13 +62,13 @@ CStringArray Pieces(const CString& text, LPCSTR delimiters)
 }
 
 // The plain form the device manager reads and writes: station and ":", key text, a blank, the number
-// and "-" with the bit.
-CString Composed(const CString& stationText, const CString& keyText, const CString& number,
-                 const CString& bit)
+// and "-" with the bit. Station 0 stands for any: what the fields hold (empty, blanks, a separator
+// typed by mistake) must not change how the number is split.
+CString Composed(bool stationUsed, const CString& keyText, const CString& number, const CString& bit)
 {
     CString text;
-    if (!stationText.IsEmpty())
-        text = stationText + ":";
+    if (stationUsed)
+        text = "0:";
     text += keyText + " " + number;
     if (!bit.IsEmpty())
         text += "-" + bit;
@@ -77,7 +78,7 @@ CString Composed(const CString& stationText, const CString& keyText, const CStri
 
 bool AddressNotation::IsControllerDevice(int device)
 {
-    return device < 112 || (device >= 128 && device <= 239);
+    return DeviceNumberRules::IsControllerDevice(device);
 }
 
 void AddressNotation::LoadRules()
@@ -129,10 +130,10 @@ bool AddressNotation::RunEntryDialog(const DeviceListEntry& area, bool stationUs
     return true;
 }
 
-CString AddressNotation::Shown(const CString& stationText, const DeviceListEntry& area, const CString& number,
+CString AddressNotation::Shown(bool stationUsed, const DeviceListEntry& area, const CString& number,
                                const CString& bit) const
 {
-    CString text = Composed(stationText, area.m_Symbol, number, bit);
+    CString text = Composed(stationUsed, area.m_Symbol, number, bit);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TO_DISPLAY_NOTATION, 0, Ptr(text));
     const CStringArray pieces = Pieces(text, bit.IsEmpty() ? " " : " -.");
     if (pieces.GetSize() < 2)
@@ -142,7 +143,7 @@ CString AddressNotation::Shown(const CString& stationText, const DeviceListEntry
     return shown;
 }
 
-bool AddressNotation::ToPlain(const CString& stationText, const DeviceListEntry& area, const CString& number,
+bool AddressNotation::ToPlain(bool stationUsed, const DeviceListEntry& area, const CString& number,
                               const CString& bit, CString& plainNumber, CString& plainBit) const
 {
     if (number.IsEmpty())
@@ -153,11 +154,11 @@ bool AddressNotation::ToPlain(const CString& stationText, const DeviceListEntry&
         plainBit = bit;
         return true;
     }
-    CString text = Composed(stationText, area.m_Symbol, number, bit);
+    CString text = Composed(stationUsed, area.m_Symbol, number, bit);
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, Ptr(text)) != 1)
         return false;
     const CStringArray pieces = Pieces(text, " :-");
-    const int at = stationText.IsEmpty() ? 1 : 2;
+    const int at = stationUsed ? 2 : 1;
     if (pieces.GetSize() <= at)
         return false;
     plainNumber = pieces[at];

@@ -31,14 +31,14 @@ public:
                         CString& number) const;
 
     // The plain hexadecimal number (and bit, empty for none) as the alternate notation shows it; a text
-    // the device manager does not rewrite comes back as it was. stationText empty: no station part.
-    CString Shown(const CString& stationText, const DeviceListEntry& area, const CString& number,
-                  const CString& bit) const;
+    // the device manager does not rewrite comes back as it was. stationUsed: the device manager's texts
+    // lead with a station (any one: the notation of a number does not depend on it).
+    CString Shown(bool stationUsed, const DeviceListEntry& area, const CString& number, const CString& bit) const;
 
     // The typed number (and bit) back in the plain form; false for an empty number or one the device
     // manager refuses. An area without a rule has no other notation: its number is already plain.
-    bool ToPlain(const CString& stationText, const DeviceListEntry& area, const CString& number,
-                 const CString& bit, CString& plainNumber, CString& plainBit) const;
+    bool ToPlain(bool stationUsed, const DeviceListEntry& area, const CString& number, const CString& bit,
+                 CString& plainNumber, CString& plainBit) const;
 
 private:
     DisplayRuleTable m_rules;

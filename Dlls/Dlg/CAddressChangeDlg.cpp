@@ -444,14 +444,9 @@ bool CAddressChangeDlg::IsAlternate(const DeviceListEntry& device) const
     return m_notation == 1 && AddressNotation::IsControllerDevice(device.m_DeviceNumber);
 }
 
-CString CAddressChangeDlg::StationPrefix() const
-{
-    return m_stationFlag == 1 ? CString("0") : CString();
-}
-
 CString CAddressChangeDlg::ShownAddress(const DeviceListEntry& device, uint32_t number) const
 {
-    return IsAlternate(device) ? m_addressNotation.Shown(StationPrefix(), device, Hex(number), CString())
+    return IsAlternate(device) ? m_addressNotation.Shown(m_stationFlag == 1, device, Hex(number), CString())
                                : Hex(number);
 }
 
@@ -465,7 +460,7 @@ CString CAddressChangeDlg::PlainAddressText(const DeviceListEntry* device, int e
         return typed;
     CString number;
     CString plainBit;
-    if (!m_addressNotation.ToPlain(StationPrefix(), *device, typed,
+    if (!m_addressNotation.ToPlain(m_stationFlag == 1, *device, typed,
                                    bitEditId != 0 ? Steps::TextOf(*this, bitEditId) : CString(), number,
                                    plainBit))
         number.Empty();

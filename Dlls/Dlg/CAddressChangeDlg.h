@@ -62,7 +62,6 @@ private:
     bool RefuseNumber(int message, int editId, int lowest, int highest);
     // the alternate notation
     bool IsAlternate(const DeviceListEntry& device) const;
-    CString StationPrefix() const;
     CString ShownAddress(const DeviceListEntry& device, uint32_t number) const;
     CString PlainAddressText(const DeviceListEntry* device, int editId, int bitEditId);
     void ShowEntryOrSpin(const DeviceListEntry& device, int entryId, int spinId);

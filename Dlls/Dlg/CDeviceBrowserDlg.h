@@ -119,8 +119,6 @@ public:
     // device manager; From answers 1 when the fields hold the plain form after
     void ToAlternateNotation(const DeviceListEntry& area);
     int FromAlternateNotation(const DeviceListEntry& area);
-    // The station part of a composed address text: empty when the project numbers no stations.
-    CString NotationStationText() const;
 
     // the registered-address commands (CDeviceBrowserDlgCommands.cpp)
     // The imports' one merge of read entries into the list; false when the user cancelled.

@@ -19,6 +19,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceBrowserControlIds.h"
+#include "DeviceNumberRules.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/BrowserAddressEntry.h"
@@ -37,11 +38,6 @@ constexpr char kDeleteCaption[] = "Confirm Delete ?";
 constexpr char kExportExtension[] = "*.dev";
 constexpr int kHexFormats[] = {4, 10, 11, 12, 15};
 constexpr int32_t kOctalFormat = 17;
-
-bool IsStationless(int device)
-{
-    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
-}
 
 bool InUse(const BrowserAddressEntry& entry)
 {
@@ -117,7 +113,7 @@ void CDeviceBrowserDlg::OnRegisterAddress()
     address.m_DeviceNumber = area->m_DeviceNumber;
     if (m_stationUsed == 1)
     {
-        if (IsStationless(area->m_DeviceNumber))
+        if (DeviceNumberRules::IsStationless(area->m_DeviceNumber))
             address.m_StationNumber = 0;
         else
         {
@@ -147,7 +143,7 @@ void CDeviceBrowserDlg::OnRegisterAddress()
         }
     }
     bool acceptable = true;
-    if (m_notation == 1 && !IsStationless(area->m_DeviceNumber))
+    if (m_notation == 1 && !DeviceNumberRules::IsStationless(area->m_DeviceNumber))
         acceptable = FromAlternateNotation(*area) == 1;
     const CString digits = FieldText(m_hWnd, kAddress);
     acceptable = acceptable && !digits.IsEmpty();

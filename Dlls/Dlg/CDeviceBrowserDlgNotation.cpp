@@ -17,18 +17,10 @@ CString FieldOf(HWND dialog, int id)
 }
 } // namespace
 
-CString CDeviceBrowserDlg::NotationStationText() const
-{
-    if (m_stationUsed != 1)
-        return CString();
-    const HWND station = ::GetDlgItem(m_hWnd, kStation);
-    return station != nullptr && ::IsWindowEnabled(station) ? FieldOf(m_hWnd, kStation) : CString("0");
-}
-
 void CDeviceBrowserDlg::ToAlternateNotation(const DeviceListEntry& area)
 {
     ::SetDlgItemTextA(m_hWnd, kAddress,
-                      m_addressNotation.Shown(NotationStationText(), area, FieldOf(m_hWnd, kAddress),
+                      m_addressNotation.Shown(m_stationUsed == 1, area, FieldOf(m_hWnd, kAddress),
                                               FieldOf(m_hWnd, kBit)));
 }
 
@@ -36,7 +28,7 @@ int CDeviceBrowserDlg::FromAlternateNotation(const DeviceListEntry& area)
 {
     CString number;
     CString bit;
-    if (!m_addressNotation.ToPlain(NotationStationText(), area, FieldOf(m_hWnd, kAddress),
+    if (!m_addressNotation.ToPlain(m_stationUsed == 1, area, FieldOf(m_hWnd, kAddress),
                                    FieldOf(m_hWnd, kBit), number, bit))
         return 0;
     ::SetDlgItemTextA(m_hWnd, kAddress, number);

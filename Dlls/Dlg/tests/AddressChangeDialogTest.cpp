@@ -53,6 +53,7 @@ protected:
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_manager, nullptr);
         CString definitions = DefinitionFile();
+        BeforeOpen();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, reinterpret_cast<LPARAM>(m_devices.get()));
         for (int i = 0; i < m_devices->m_Devices.GetSize(); ++i)
@@ -71,6 +72,8 @@ protected:
         PartSheetPageFixture::TearDown();
     }
 
+    // The device manager reads the project's settings as it opens.
+    virtual void BeforeOpen() {}
     virtual CString DefinitionFile() const
     {
         return InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
@@ -726,5 +729,96 @@ TEST_F(AddressChangeNotationTest, AShiftInTheNotationMovesThePlainAddress)
     EXPECT_EQ(m_request.m_ShiftLast, 0x512u);
     EXPECT_TRUE(InUse("FR528"));
     EXPECT_FALSE(InUse("FR512"));
+}
+} // namespace
+
+namespace
+{
+// FR goes by 16 and its range ends off that grid (99999): the shift walks FR512 to FR528 on the grid
+// of the range's start, so both addresses move, the higher one first.
+TEST_F(AddressChangeNotationTest, AShiftOnADeviceThatGoesBy16MovesEveryAddressOfTheRange)
+{
+    Use("FR512");
+    Use("FR528");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:28", "16",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    EXPECT_EQ(m_request.m_ShiftLast, 0x528u);
+    for (const char* text : {"FR528", "FR544"})
+        EXPECT_TRUE(InUse(text)) << text;
+    EXPECT_FALSE(InUse("FR512"));
+}
+} // namespace
+
+namespace
+{
+// A project that numbers stations (decimal): the dialog and the device manager both lead their address
+// texts with one.
+class AddressChangeStationTest : public AddressChangeNotationTest
+{
+protected:
+    void BeforeOpen() override { RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle()); }
+
+    // Stations 0 to 31.
+    RecordingWindow m_project{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                              {
+                                  if (wParam == 0 || lParam == 0)
+                                      return 0;
+                                  if (message == WM_PM_GET_NUMBER_RANGE)
+                                  {
+                                      *reinterpret_cast<uint16_t*>(wParam) = 0;
+                                      *reinterpret_cast<uint16_t*>(lParam) = 31;
+                                      return 1;
+                                  }
+                                  if (message != WM_PM_GET_LINK_FLAG_AND_BASE)
+                                      return 0;
+                                  *reinterpret_cast<int32_t*>(wParam) = 1;
+                                  *reinterpret_cast<int32_t*>(lParam) = 10;
+                                  return 1;
+                              }};
+};
+
+// Typed in the notation with stations, an address is changed as the plain one it stands for and keeps
+// its own station; a shift by 16 on FR moves both addresses of its range.
+TEST_F(AddressChangeStationTest, TheNotationIsReadBehindTheStationsAndEveryAddressKeepsItsOwn)
+{
+    const NotationChange cases[] = {
+        {"0:FR512", "5:12", "7:4", "0:FR704"},
+        {"2:EW51312", "5:13/12", "5:14/8", "2:EW51408"},
+        {"3:DR100", "100", "200", "3:DR200"},
+    };
+    for (const NotationChange& c : cases)
+    {
+        SCOPED_TRACE(c.used);
+        Use(c.used);
+        EXPECT_EQ(Replace(c.used, c.used, "1", {IDYES}, c.sourceText, c.destinationText), IDOK)
+            << (m_boxes.Count() > 0 ? m_boxes.Last().text : std::string());
+        EXPECT_TRUE(InUse(c.movedTo));
+        EXPECT_FALSE(InUse(c.used));
+    }
+    Use("4:FR512");
+    Use("4:FR528");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("4:FR512"), "5:12", "5:28", "16",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    for (const char* text : {"4:FR528", "4:FR544"})
+        EXPECT_TRUE(InUse(text)) << text;
+    EXPECT_FALSE(InUse("4:FR512"));
+}
+
+// The fields show a device's first address in the notation behind the station.
+TEST_F(AddressChangeStationTest, TheFieldsShowTheFirstAddressInTheNotation)
+{
+    std::string shown;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, IDC_ACH_SOURCE_DEVICE, DeviceTextOf("0:FR512"));
+            shown = Text(window, IDC_ACH_SOURCE_ADDRESS);
+            DialogDriver::PressButton(window, IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+    EXPECT_EQ(shown, "0:0");
 }
 } // namespace

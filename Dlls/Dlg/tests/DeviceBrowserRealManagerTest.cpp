@@ -1,7 +1,8 @@
 // The device browser on a browser window of the library's class with the installed device manager and
 // a definition file with display rules (FR writes its addresses as "file:element", DR is a controller
 // area without a rule): the address field's width and the area's first address in the alternate
-// notation, the register command with notation texts, and the export's file filter.
+// notation, the register command with notation texts, the conversions and the pick in a project that
+// numbers stations, and the export's file filter.
 #include "PartSheetPageFixture.h"
 
 #include <memory>
@@ -23,6 +24,8 @@
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectSettings.h"
+#include "AddressNotation.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -66,8 +69,11 @@ protected:
             c = c == '/' ? '\\' : c;
         // A Linux path, reached through Wine's Z: drive.
         CString definitions = (path[0] == '\\' ? "Z:" + path : path).c_str();
+        BeforeOpen();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     }
+    // The device manager reads the project's settings as it opens.
+    virtual void BeforeOpen() {}
     void TearDown() override
     {
         if (m_browser.GetSafeHwnd() != nullptr)
@@ -96,6 +102,9 @@ protected:
             request.m_Addresses.Add(entry);
         request.m_Context = context;
         request.m_Notation = notation;
+        // As the device manager's own opening of the browser gives them.
+        request.m_StationMode = m_stationMode;
+        request.m_StationRadix = 10;
         m_browser.OpenWithRequest(nullptr, &request);
         ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
     }
@@ -139,6 +148,7 @@ protected:
     }
 
     HINSTANCE m_manager = nullptr;
+    int32_t m_stationMode = 0;
     CDeviceBrowserDlg m_browser;
     std::unique_ptr<DeviceBrowserRequest> m_opened;
 };
@@ -334,5 +344,121 @@ TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevives
     EXPECT_STREQ(dr->m_Comment, "back");
     EXPECT_NE(dr->m_StateBits & BrowserAddressEntry::kNewAddress, 0u);
     EXPECT_EQ(dr->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
+}
+} // namespace
+
+namespace
+{
+// A project that uses stations (decimal): the device manager's texts lead with "station:".
+class StationNotationTest : public DeviceBrowserRealManagerTest
+{
+protected:
+    void BeforeOpen() override
+    {
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+        m_stationMode = 1;
+    }
+    const DeviceListEntry* Area(const char* symbol) const
+    {
+        const CPtrArray& areas = m_opened->m_Devices;
+        for (int i = 0; i < areas.GetSize(); ++i)
+        {
+            const auto* area = static_cast<const DeviceListEntry*>(areas[i]);
+            if (area->m_Symbol == symbol)
+                return area;
+        }
+        return nullptr;
+    }
+
+    RecordingWindow m_project{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                              {
+                                  if (message != WM_PM_GET_LINK_FLAG_AND_BASE || wParam == 0 || lParam == 0)
+                                      return 0;
+                                  *reinterpret_cast<int32_t*>(wParam) = 1;
+                                  *reinterpret_cast<int32_t*>(lParam) = 10;
+                                  return 1;
+                              }};
+};
+
+struct StationConversion
+{
+    const char* symbol;
+    const char* plain;
+    const char* bit;
+    const char* shown;
+};
+
+// With stations the device manager's texts lead with one; the notation converts both ways behind it.
+TEST_F(StationNotationTest, TheNotationConvertsBothWaysBehindAStation)
+{
+    Open(1);
+    ASSERT_EQ(m_browser.OwnRequest().m_StationMode, 1);
+    AddressNotation notation;
+    notation.LoadRules();
+    const StationConversion cases[] = {
+        {"FR", "512", "", "5:12"},
+        {"FR", "00512", "3", "5:12"},
+        {"EW", "51312", "", "5:13/12"},
+        {"TW", "1234056", "", "12:34/5_6"},
+        {"DR", "100", "", "100"}, // no rule: the plain digits
+    };
+    for (const StationConversion& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.symbol) + " " + c.plain);
+        const DeviceListEntry* area = Area(c.symbol);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(std::string(notation.Shown(true, *area, c.plain, c.bit)), c.shown);
+        CString number, bit;
+        ASSERT_TRUE(notation.ToPlain(true, *area, c.shown, c.bit, number, bit));
+        EXPECT_EQ(atoi(number), atoi(c.plain));
+        EXPECT_EQ(std::string(bit), c.bit);
+    }
+    const DeviceListEntry* fr = Area("FR");
+    CString number, bit;
+    for (const char* refused : {"5:100", "5/12", "5::12"})
+        EXPECT_FALSE(notation.ToPlain(true, *fr, refused, "", number, bit)) << refused;
+}
+
+struct StationPick
+{
+    const char* station;
+    const char* typed;
+    const char* picked; // null: refused with the message
+    int message;
+};
+
+// A pick converts the notation whatever the station field holds: a station the field does not give is
+// refused as a station, not as an address, and a good one (an empty field is 0) leads the picked text.
+TEST_F(StationNotationTest, APickReadsTheNotationWhateverTheStationField)
+{
+    const StationPick cases[] = {
+        {"3", "5:12", "3:FR 00512", 0},
+        {"", "5:12", "0:FR 00512", 0}, // an empty field is station 0
+        {"3-", "5:12", nullptr, TXT_MSG_ADDRESS_STATION_INVALID},
+        {"3", "5:100", nullptr, TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED},
+    };
+    for (const StationPick& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.station) + " / " + c.typed);
+        const size_t before = m_boxes.Count();
+        Open(1, {}, DM_BROWSER_ADDRESS_FIELD);
+        ASSERT_TRUE(ChooseArea("FR"));
+        const HWND window = m_browser.GetSafeHwnd();
+        ::SetDlgItemTextA(window, 5109, c.station);
+        ::SetDlgItemTextA(window, BrowserIds::kAddress, c.typed);
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kSelect, BN_CLICKED), 0);
+        if (c.picked != nullptr)
+        {
+            EXPECT_STREQ(m_opened->m_AddressText, c.picked);
+            EXPECT_EQ(m_boxes.Count(), before);
+        }
+        else
+        {
+            EXPECT_STREQ(m_opened->m_AddressText, "");
+            ASSERT_EQ(m_boxes.Count(), before + 1);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message));
+        }
+        m_browser.DestroyWindow();
+    }
 }
 } // namespace
