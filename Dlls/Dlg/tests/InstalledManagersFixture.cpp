@@ -14,9 +14,12 @@ void InstalledManagersFixture::SetUp()
     PartSheetPageFixture::SetUp();
     // The managers register their windows through the program's own hub.
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    if (m_withProjectDatabase)
+        m_projectDatabase = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
     m_deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
     m_projectManager = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_EQ(m_projectDatabase != nullptr, m_withProjectDatabase);
     ASSERT_NE(m_deviceManager, nullptr);
     ASSERT_NE(m_projectManager, nullptr);
     ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
@@ -41,6 +44,8 @@ void InstalledManagersFixture::TearDown()
         AfxFreeLibrary(m_projectManager);
     if (m_deviceManager != nullptr)
         AfxFreeLibrary(m_deviceManager);
+    if (m_projectDatabase != nullptr)
+        AfxFreeLibrary(m_projectDatabase);
     PartSheetPageFixture::TearDown();
 }
 
@@ -55,4 +60,10 @@ std::string InstalledManagersFixture::TextOfHandle(uint32_t handle)
 void InstalledManagersFixture::ProjectInfo(ProjectSettingsBundle& bundle)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+}
+
+void InstalledManagersFixture::Press(HWND window, int button)
+{
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
 }

@@ -29,12 +29,6 @@ namespace
 {
 constexpr uint32_t kPotentiometerUses = 13;
 
-void Press(HWND window, int button)
-{
-    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
-}
-
 struct PageSearch
 {
     int control;
