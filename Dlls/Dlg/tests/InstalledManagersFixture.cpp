@@ -26,15 +26,7 @@ void InstalledManagersFixture::SetUp()
     ASSERT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr);
     CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
     ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    m_loader.SetScript(
-        [this](UINT message, WPARAM code, LPARAM record) -> LRESULT
-        {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(code));
-            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
-        });
-    RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+    RunDialogsInLibrary(m_loader, m_codes);
 }
 
 void InstalledManagersFixture::TearDown()
