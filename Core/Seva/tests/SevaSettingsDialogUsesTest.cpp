@@ -11,17 +11,16 @@
 #include "ComponentLibraries.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
-#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
 #include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "UsedAddressTexts.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
@@ -50,28 +49,9 @@ AddressHandle Register(const char* text)
     return handle;
 }
 
-// The address texts the device manager lists as used by one settings area.
-std::set<std::string> UsedAddresses(uint32_t usageKind)
-{
-    UsedAddressesRequest request;
-    request.m_UsageKind = usageKind;
-    ValueMapRecord used;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&used));
-    std::set<std::string> texts;
-    for (POSITION at = used.m_Values.GetStartPosition(); at;)
-    {
-        AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
-        used.m_Values.GetNextAssoc(at, key, entry);
-        texts.insert(static_cast<LPCSTR>(entry->m_AddressText));
-    }
-    return texts;
-}
-
 std::set<std::string> PotentiometerAddresses()
 {
-    return UsedAddresses(kPotentiometerUses);
+    return UsedAddressTexts(kPotentiometerUses);
 }
 
 // The installed device and project managers as the core loads them, a device type opened, and a dialog
@@ -156,7 +136,7 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
 // them, and counts exactly the addresses the channels use after each edit.
 TEST_F(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedByTheDeviceManager)
 {
-    EXPECT_TRUE(UsedAddresses(kTrendChannelUses).empty());
+    EXPECT_TRUE(UsedAddressTexts(kTrendChannelUses).empty());
     // The first channel samples on an event word; the others are switched off.
     auto named = [](const char* main, const char* second, const char* type)
     {
@@ -175,13 +155,13 @@ TEST_F(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedBy
     };
     Edit<LogSettingsTable>(kTrendChannelDialog, named("D100", "D200", "D300"));
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0), IDOK);
-    const std::set<std::string> first = UsedAddresses(kTrendChannelUses);
+    const std::set<std::string> first = UsedAddressTexts(kTrendChannelUses);
     EXPECT_EQ(first.size(), 3u);
 
     // The second text emptied and the main one changed: one address goes, one is replaced.
     Edit<LogSettingsTable>(kTrendChannelDialog, named("D110", "", "D300"));
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0), IDOK);
-    const std::set<std::string> after = UsedAddresses(kTrendChannelUses);
+    const std::set<std::string> after = UsedAddressTexts(kTrendChannelUses);
     EXPECT_EQ(after.size(), 2u);
     std::set<std::string> kept;
     for (const std::string& text : after)

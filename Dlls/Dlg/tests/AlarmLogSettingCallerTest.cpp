@@ -2,60 +2,31 @@
 // command (1119) with the installed device manager ("ModbusRtu.def") and project database; the dialog
 // loader's slot passes the run to the installed library's dispatcher, as the program's loader does.
 // The project keeps the edited copy only on IDOK.
-#include "PartSheetPageFixture.h"
+#include "InstalledManagersFixture.h"
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
-#include "CString.h"
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "InstallationFolder.h"
-#include "Module.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 
 namespace
 {
-class AlarmLogSettingCallerTest : public PartSheetPageFixture
+class AlarmLogSettingCallerTest : public InstalledManagersFixture
 {
 protected:
+    AlarmLogSettingCallerTest() : InstalledManagersFixture(true) {}
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_projects = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_projects, nullptr);
-        ASSERT_NE(m_manager, nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        InstalledManagersFixture::SetUp();
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
-        m_loader.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DLGLOADER_RUN_DIALOG)
-                    return 0;
-                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-            });
-        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        for (HINSTANCE library : {m_manager, m_projects, m_database})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        PartSheetPageFixture::TearDown();
     }
     LRESULT RunCommand(const std::function<void(CPropertySheet&)>& action)
     {
@@ -71,25 +42,9 @@ protected:
     static CellTableSetting ProjectRecord()
     {
         ProjectSettingsBundle bundle;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+        ProjectInfo(bundle);
         return bundle.m_CellTable;
     }
-    static std::string TextOfHandle(uint32_t handle)
-    {
-        CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-        return std::string(text);
-    }
-    static void Press(CPropertySheet& sheet, int button)
-    {
-        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
-    }
-
-    HINSTANCE m_database = nullptr;
-    HINSTANCE m_projects = nullptr;
-    HINSTANCE m_manager = nullptr;
-    RecordingWindow m_loader;
 };
 } // namespace
 
@@ -105,7 +60,6 @@ TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
               IDCANCEL);
     EXPECT_EQ(ProjectRecord().m_AlarmValueD, before.m_AlarmValueD);
 
-    std::string shot;
     ASSERT_EQ(RunCommand(
                   [&](CPropertySheet& sheet)
                   {
@@ -121,7 +75,7 @@ TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
                       Click(card, IDC_ALSC_TRIGGERED);
                       DialogDriver::SetControlText(card, IDC_ALSC_TRIGGER, "M10");
                       DialogDriver::SetControlText(card, IDC_ALSC_CONTINUOUS_FOLDER, "LINE1");
-                      Press(sheet, IDOK);
+                      Press(sheet.GetSafeHwnd(), IDOK);
                   }),
               IDOK)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
@@ -176,7 +130,7 @@ TEST_F(AlarmLogSettingCallerTest, TheBatchDialogNumbersAndAddressesEveryChannel)
                           Click(page, IDC_ALSH_BATCH);
                           refusal = m_boxes.Count() > before ? m_boxes.Last().text : "";
                           if (c.fits)
-                              Press(sheet, IDOK);
+                              Press(sheet.GetSafeHwnd(), IDOK);
                       }),
                   c.fits ? IDOK : IDCANCEL)
             << c.start << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
@@ -227,7 +181,7 @@ TEST_F(AlarmLogSettingCallerTest, TheEditDialogSetsTheChannelsAddressAndTheAlarm
                       Click(page, IDC_ALSH_EDIT);
                       EXPECT_EQ(ListCellText(page, IDC_ALSH_GRID, 9, 1), "D200-9") << "the text as typed until OK";
                       EXPECT_EQ(ListCellText(page, IDC_ALSH_GRID, 5, 6), "55");
-                      Press(sheet, IDOK);
+                      Press(sheet.GetSafeHwnd(), IDOK);
                   }),
               IDOK)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());

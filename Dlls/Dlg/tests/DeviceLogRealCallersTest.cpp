@@ -71,11 +71,6 @@ protected:
         for (int row : rows)
             ::SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
     }
-    static void Press(HWND window, int button)
-    {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
-    }
     // The channel list: the rows selected, Edit (the sheet runs the queued action), then OK.
     int RunChannels(std::vector<int> rows, const std::function<void(CPropertySheet&, HWND)>& onGeneralPage)
     {

@@ -14,24 +14,19 @@ void InstalledManagersFixture::SetUp()
     PartSheetPageFixture::SetUp();
     // The managers register their windows through the program's own hub.
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    if (m_withProjectDatabase)
+        m_projectDatabase = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
     m_deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
     m_projectManager = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_EQ(m_projectDatabase != nullptr, m_withProjectDatabase);
     ASSERT_NE(m_deviceManager, nullptr);
     ASSERT_NE(m_projectManager, nullptr);
     ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
     ASSERT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr);
     CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
     ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    m_loader.SetScript(
-        [this](UINT message, WPARAM code, LPARAM record) -> LRESULT
-        {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(code));
-            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
-        });
-    RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+    RunDialogsInLibrary(m_loader, m_codes);
 }
 
 void InstalledManagersFixture::TearDown()
@@ -41,6 +36,8 @@ void InstalledManagersFixture::TearDown()
         AfxFreeLibrary(m_projectManager);
     if (m_deviceManager != nullptr)
         AfxFreeLibrary(m_deviceManager);
+    if (m_projectDatabase != nullptr)
+        AfxFreeLibrary(m_projectDatabase);
     PartSheetPageFixture::TearDown();
 }
 
@@ -55,4 +52,10 @@ std::string InstalledManagersFixture::TextOfHandle(uint32_t handle)
 void InstalledManagersFixture::ProjectInfo(ProjectSettingsBundle& bundle)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+}
+
+void InstalledManagersFixture::Press(HWND window, int button)
+{
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
 }

@@ -1,7 +1,8 @@
 // The dialogs as the project reaches them: beside what every page test sets up, the installed device
 // manager (with "ModbusRtu.def" opened) and project manager, registered through the program's own hub,
 // and a dialog loader that hands every code to the installed library, as the program's loader does,
-// and records the codes it ran.
+// and records the codes it ran. A test that needs the project database has it loaded first, as the
+// program loads it before the managers.
 #pragma once
 #include "PartSheetPageFixture.h"
 
@@ -14,6 +15,10 @@ class ProjectSettingsBundle;
 class InstalledManagersFixture : public PartSheetPageFixture
 {
 protected:
+    explicit InstalledManagersFixture(bool withProjectDatabase = false)
+        : m_withProjectDatabase(withProjectDatabase)
+    {
+    }
     void SetUp() override;
     void TearDown() override;
 
@@ -21,7 +26,11 @@ protected:
     static std::string TextOfHandle(uint32_t handle);
     // What the project manager holds.
     static void ProjectInfo(ProjectSettingsBundle& bundle);
+    // Tells the window its button was clicked and returns once it has handled the click.
+    static void Press(HWND window, int button);
 
+    const bool m_withProjectDatabase;
+    HINSTANCE m_projectDatabase = nullptr;
     HINSTANCE m_deviceManager = nullptr;
     HINSTANCE m_projectManager = nullptr;
     std::vector<int> m_codes;

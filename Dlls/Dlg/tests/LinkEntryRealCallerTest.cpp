@@ -14,26 +14,19 @@
 
 #include "CDialog.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/ResourceLibrary/SevaLogEntryGroupIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "UsedAddressTexts.h"
 
 namespace
 {
 constexpr uint32_t kPotentiometerUses = 13;
-
-void Press(HWND window, int button)
-{
-    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
-}
 
 struct PageSearch
 {
@@ -72,25 +65,6 @@ protected:
         ProjectInfo(bundle);
         return bundle.m_EntryTableSetting;
     }
-    // The texts of the addresses the device manager counts as used by potentiometer entries.
-    static std::set<std::string> UsedByEntries()
-    {
-        UsedAddressesRequest request;
-        request.m_UsageKind = kPotentiometerUses;
-        ValueMapRecord used;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&used));
-        std::set<std::string> texts;
-        for (POSITION at = used.m_Values.GetStartPosition(); at;)
-        {
-            AddressNode key;
-            MonitorAddressEntry* entry = nullptr;
-            used.m_Values.GetNextAssoc(at, key, entry);
-            texts.insert(static_cast<LPCSTR>(entry->m_AddressText));
-        }
-        return texts;
-    }
-
 };
 } // namespace
 
@@ -157,5 +131,5 @@ TEST_F(LinkEntryRealCallerTest, AnEntrySetUpInTheEntryDialogIsKeptByTheProjectWi
     EXPECT_EQ(kept.LinkValueSource(0), 1u) << "its values read from addresses";
     EXPECT_EQ(entryCell, entryAddress) << "the table shows what the entry dialog stored";
     EXPECT_EQ(groupCell, groupAddress);
-    EXPECT_EQ(UsedByEntries(), (std::set<std::string>{entryAddress, groupAddress, valueAddress, levelAddress}));
+    EXPECT_EQ(UsedAddressTexts(kPotentiometerUses), (std::set<std::string>{entryAddress, groupAddress, valueAddress, levelAddress}));
 }

@@ -252,6 +252,19 @@ void PartSheetPageFixture::RegisterSlot(int slot, HWND window)
     m_filledSlots.push_back(slot);
 }
 
+void PartSheetPageFixture::RunDialogsInLibrary(RecordingWindow& loader, std::vector<int>& codes)
+{
+    loader.SetScript(
+        [this, &codes](UINT message, WPARAM code, LPARAM record) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            codes.push_back(static_cast<int>(code));
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
+        });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+}
+
 int PartSheetPageFixture::Run(PartsRecord& record)
 {
     if (record.m_StartPoint == record.m_EndPoint)

@@ -70,6 +70,9 @@ protected:
 
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
+    // Puts the window in the dialog loader's slot to hand every run to the installed library, as the
+    // program's loader does, adding each code it ran to the codes.
+    void RunDialogsInLibrary(RecordingWindow& loader, std::vector<int>& codes);
     // The device manager takes any text but "BAD" as an address; each stored text (kind and text,
     // "2:D100") gets the next handle from the first one, whose text it then shows.
     void KeepStoredAddresses(uint32_t firstHandle);

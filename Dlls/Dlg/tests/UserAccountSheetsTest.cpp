@@ -16,7 +16,6 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
@@ -41,15 +40,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        m_loader.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DLGLOADER_RUN_DIALOG)
-                    return 0;
-                m_loaderCodes.push_back(static_cast<int>(wParam));
-                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-            });
-        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        RunDialogsInLibrary(m_loader, m_loaderCodes);
         // The hub's symbol and letters-and-digits checks as the program's hub makes them.
         m_hub.SetScript(
             [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -88,16 +79,18 @@ protected:
             }
         }
         for (const AccountSpec& spec : accounts)
-        {
-            auto* account = new PortAddressEntry;
-            account->m_Number = static_cast<int16_t>(spec.number);
-            account->m_Name = spec.name;
-            account->m_Password = spec.password;
-            account->m_GroupBits = spec.groups;
-            record.m_PortAddresses.Add(account);
-        }
+            AddAccount(record, spec);
         record.m_AccountsEnabled = 1;
         return record;
+    }
+    static void AddAccount(AddressListSetting& record, const AccountSpec& spec)
+    {
+        auto* account = new PortAddressEntry;
+        account->m_Number = static_cast<int16_t>(spec.number);
+        account->m_Name = spec.name;
+        account->m_Password = spec.password;
+        account->m_GroupBits = spec.groups;
+        record.m_PortAddresses.Add(account);
     }
     static const PortAddressEntry& At(const AddressListSetting& record, int index)
     {
@@ -277,13 +270,7 @@ TEST_F(UserAccountSheetsTest, TheListPageRefusesNoAccountNoAdministratorAndMalfo
     {
         AddressListSetting record = Record({});
         for (const AccountSpec& spec : c.accounts)
-        {
-            auto* account = new PortAddressEntry;
-            account->m_Number = static_cast<int16_t>(spec.number);
-            account->m_Name = spec.name;
-            account->m_GroupBits = spec.groups;
-            record.m_PortAddresses.Add(account);
-        }
+            AddAccount(record, spec);
         record.m_AccountsEnabled = static_cast<uint32_t>(c.listMode);
         const size_t boxes = m_boxes.Count();
         const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
@@ -773,13 +760,7 @@ TEST_F(UserAccountSheetsTest, AnIndexOutsideTheAccountsOpensNothingAndAnOverfull
     }
     AddressListSetting full = Record({});
     for (int number = 1; number <= 17; ++number)
-    {
-        auto* account = new PortAddressEntry;
-        account->m_Number = static_cast<int16_t>(number);
-        account->m_Name.Format("U%d", number);
-        account->m_GroupBits = kAdmin;
-        full.m_PortAddresses.Add(account);
-    }
+        AddAccount(full, {number, ("U" + std::to_string(number)).c_str(), "", kAdmin});
     int rows = 0;
     bool addOn = true;
     Run(DLG_USER_PASSWORD_PSHEET, full,
@@ -844,13 +825,7 @@ TEST_F(UserAccountSheetsTest, EditAndDeleteFollowTheRowLastChosenInTheList)
 {
     AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
     for (int number = 2; number <= 16; ++number)
-    {
-        auto* account = new PortAddressEntry;
-        account->m_Number = static_cast<int16_t>(number);
-        account->m_Name.Format("U%d", number);
-        account->m_GroupBits = kOperator;
-        record.m_PortAddresses.Add(account);
-    }
+        AddAccount(record, {number, ("U" + std::to_string(number)).c_str(), "", kOperator});
     std::vector<bool> editOn;
     std::vector<bool> deleteOn;
     Run(DLG_USER_PASSWORD_PSHEET, record,
