@@ -223,6 +223,10 @@ private:
     PartBitmapCache::Entry* KeepPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record,
                                             const CPartDesign& design, CDC* target, const RECT& zoomed);
     LRESULT DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed);
+    // The first drawing of a key, done on the scratch over the target's dots, copied in and kept as
+    // the entry's look; false, with nothing drawn, when there is no scratch.
+    bool LookAtPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record, const CPartDesign& design,
+                           CDC* target, const RECT& zoomed, LRESULT& answer);
     float CurrentZoom() const;
     // The default colours of the record's first design into the record; 0 without its design.
     LRESULT ApplyDesignColours(PartsRecord& record);

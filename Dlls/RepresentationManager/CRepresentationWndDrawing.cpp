@@ -81,8 +81,12 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     if (KeptPartKey(*record, *design, target, zoomed, m_keptPartKey))
     {
         PartBitmapCache::Entry* kept = m_keptParts.Find(m_keptPartKey);
+        LRESULT answer = 0;
         if (kept == nullptr)
-            m_keptParts.Add(m_keptPartKey); // seen once: drawn afresh below
+        {
+            if (LookAtPartDrawing(m_keptParts.Add(m_keptPartKey), *record, *design, target, zoomed, answer))
+                return answer;
+        }
         else if (!kept->tested)
             kept = KeepPartDrawing(*kept, *record, *design, target, zoomed);
         else if (!kept->kept || !kept->answers.StillHold())

@@ -66,8 +66,36 @@ bool CRepresentationWnd::KeptPartKey(const PartsRecord& record, const CPartDesig
     return true;
 }
 
+bool CRepresentationWnd::LookAtPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record,
+                                           const CPartDesign& design, CDC* target, const RECT& zoomed, LRESULT& answer)
+{
+    CDC* scratch = m_keptParts.Scratch(target);
+    if (scratch == nullptr)
+        return false;
+    const int width = zoomed.right - zoomed.left;
+    const int height = zoomed.bottom - zoomed.top;
+    m_keptParts.ScratchBackground(target, zoomed);
+    HDC dc = scratch->GetSafeHdc();
+    SetWindowOrgEx(dc, zoomed.left, zoomed.top, nullptr);
+    BOOL drawn = FALSE;
+    {
+        DrawingAnswers::Recording recording(entry.answers);
+        drawn = RenderPartDesign(record, design, scratch, zoomed, m_keptParts.ScratchCanvas());
+    }
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    target->BitBlt(zoomed.left, zoomed.top, width, height, scratch, 0, 0, SRCCOPY);
+    answer = drawn ? 1 : 0;
+    // A part whose look cannot be kept is tested over black and white at its next drawing; one
+    // that fails to draw is drawn afresh each time.
+    if (!drawn)
+        entry.tested = true;
+    else if (!m_keptParts.KeepLook(entry, width, height))
+        entry.answers = DrawingAnswers();
+    return true;
+}
+
 // Draws the part over black and over white side by side on the scratch bitmap, with a canvas of its
-// own; it is kept, with the answers the drawing took, when every dot either agrees on both or was
+// own (or, with the first drawing's look, once over the inverse of the look's background); it is kept, with the answers the drawing took, when every dot either agrees on both or was
 // left as it was on both (kept with a mask), and is then the drawing the target would get. A part
 // whose dots depend on what lay there in any other way is remembered as one that is not kept, and
 // drawn afresh each time.
@@ -83,11 +111,20 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
         return nullptr;
     HDC dc = scratch->GetSafeHdc();
     BOOL drawn = TRUE;
-    for (int half = 0; half < 2 && drawn; ++half)
+    // The look holds only while the answers it took still do; otherwise both halves are drawn anew.
+    const bool looked = !entry.lookDrawn.empty() && entry.answers.StillHold() &&
+                        m_keptParts.SetLookUnder(entry, width, height);
+    if (!looked)
+    {
+        m_keptParts.ForgetLook(entry);
+        entry.answers = DrawingAnswers();
+    }
+    for (int half = looked ? 1 : 0; half < 2 && drawn; ++half)
     {
         // Logical coordinates of the part's rectangle land on the half's dots.
         SetWindowOrgEx(dc, zoomed.left - half * side, zoomed.top, nullptr);
-        ::PatBlt(dc, zoomed.left, zoomed.top, width, height, half == 0 ? BLACKNESS : WHITENESS);
+        if (!looked)
+            ::PatBlt(dc, zoomed.left, zoomed.top, width, height, half == 0 ? BLACKNESS : WHITENESS);
         DrawingAnswers::Recording recording(entry.answers);
         drawn = RenderPartDesign(record, design, scratch, zoomed, m_keptParts.ScratchCanvas());
     }
@@ -97,10 +134,10 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     RECT covered = {0, 0, 0, 0};
     bool whole = true;
     std::vector<uint32_t> mask;
-    if (!drawn || !m_keptParts.ScratchCover(width, height, covered, whole, mask) ||
-        !m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask))
-        return nullptr;
-    return &entry;
+    const bool kept = drawn && m_keptParts.ScratchCover(width, height, covered, whole, mask, looked ? &entry : nullptr) &&
+                      m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask);
+    m_keptParts.ForgetLook(entry);
+    return kept ? &entry : nullptr;
 }
 
 LRESULT CRepresentationWnd::DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed)

@@ -34,19 +34,85 @@ CDC* PartBitmapCache::Scratch(CDC* target)
     return &m_scratch;
 }
 
-bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask)
+void PartBitmapCache::ScratchBackground(CDC* target, const RECT& part)
 {
-    const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kColour = 0xFFFFFF;
+    const int width = part.right - part.left;
+    const int height = part.bottom - part.top;
+    m_scratch.BitBlt(0, 0, width, height, target, part.left, part.top, SRCCOPY);
+    m_scratch.BitBlt(kLargestPart, 0, width, height, &m_scratch, 0, 0, NOTSRCCOPY);
+}
+
+bool PartBitmapCache::KeepLook(Entry& entry, int width, int height)
+{
+    const size_t count = static_cast<size_t>(width) * height;
+    if (m_lookDots + 2 * count > static_cast<size_t>(kSide) * kSide)
+        return false;
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
     if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
                   m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
         return false;
+    entry.lookDrawn.resize(count);
+    entry.lookUnder.resize(count);
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        const ptrdiff_t at = static_cast<ptrdiff_t>(y) * width;
+        std::copy(row, row + width, entry.lookDrawn.begin() + at);
+        std::copy(row + kLargestPart, row + kLargestPart + width, entry.lookUnder.begin() + at);
+    }
+    m_lookDots += 2 * count;
+    return true;
+}
+
+bool PartBitmapCache::SetLookUnder(const Entry& entry, int width, int height)
+{
+    if (entry.lookUnder.size() != static_cast<size_t>(width) * height)
+        return false;
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    return SetDIBitsToDevice(m_scratch.GetSafeHdc(), kLargestPart, 0, static_cast<DWORD>(width),
+                             static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), entry.lookUnder.data(),
+                             &format, DIB_RGB_COLORS) == height;
+}
+
+void PartBitmapCache::ForgetLook(Entry& entry)
+{
+    const size_t count = entry.lookDrawn.size() + entry.lookUnder.size();
+    m_lookDots -= std::min(m_lookDots, count);
+    std::vector<uint32_t>().swap(entry.lookDrawn);
+    std::vector<uint32_t>().swap(entry.lookUnder);
+}
+
+bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask,
+                                   const Entry* look)
+{
+    const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kColour = 0xFFFFFF;
+    if (look != nullptr && (look->lookDrawn.size() != static_cast<size_t>(width) * height ||
+                            look->lookUnder.size() != look->lookDrawn.size()))
+        return false;
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
+    if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
+                  m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
+        return false;
+    // The look's drawing takes the left half's place, so the kept dots are read from one place.
+    const size_t stride = static_cast<size_t>(2 * kLargestPart);
+    if (look != nullptr)
+        for (int y = 0; y < height; ++y)
+            std::copy(look->lookDrawn.begin() + static_cast<ptrdiff_t>(y) * width,
+                      look->lookDrawn.begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                      m_scratchDots.begin() + static_cast<ptrdiff_t>(y * stride));
+    // A dot is left as it was when it is each half's background: black and white, or the look's.
+    auto left = [&](int x, int y, uint32_t overLeft, uint32_t overRight) {
+        const uint32_t right = look != nullptr ? look->lookUnder[static_cast<size_t>(y) * width + x] & kColour : kWhite;
+        return overRight == right && overLeft == (~right & kColour);
+    };
     // One pass finds the drawn rows' first and last drawn dots and refuses any dot neither drawn nor
     // left; a second, over the drawn rectangle only, tells whether it leaves any dot and makes the mask.
     const uint32_t* dots = m_scratchDots.data();
-    const size_t stride = static_cast<size_t>(2 * kLargestPart);
     drawn = RECT{width, height, 0, 0};
     for (int y = 0; y < height; ++y)
     {
@@ -63,7 +129,7 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
                 first = x < first ? x : first;
                 last = x;
             }
-            else if (black != kBlack || white != kWhite)
+            else if (!left(x, y, black, white))
                 return false;
         }
         if (last >= 0)
@@ -170,11 +236,22 @@ bool PartBitmapCache::KeepImage(Entry& entry, const RECT& drawn, CDC* target, co
     }
     entry.drawn = drawn;
     entry.place = POINT{m_rowNext, m_rowTop};
-    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &m_scratch, drawn.left, drawn.top, SRCCOPY);
     entry.masked = true;
+    // The image is black where the mask leaves dots, whatever the background they were read over.
+    std::vector<uint32_t> image(mask->size());
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * kLargestPart + drawn.left;
+        const size_t at = static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            image[at + x] = row[x] & ~(*mask)[at + x] & 0xFFFFFF;
+    }
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
+    if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x, entry.place.y, static_cast<DWORD>(width),
+                          static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), image.data(), &format,
+                          DIB_RGB_COLORS) != height ||
+        SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
                           static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
                           DIB_RGB_COLORS) != height)
         return false;
@@ -223,6 +300,7 @@ void PartBitmapCache::Clear()
 {
     m_entries.clear();
     m_keptDots = 0;
+    m_lookDots = 0;
     m_rowTop = m_rowHeight = m_rowNext = 0;
     m_checkedDc = nullptr;
     m_checkedSurface = nullptr;

@@ -4,9 +4,14 @@
 // costs many times copying the finished part. Only a part drawn a second time is worth the test of
 // whether it can be kept, which draws it twice more: the first drawing of a key goes straight to its
 // target and only notes the key. A part is kept when each dot of its rectangle is either drawn
-// whatever lay there before or left as it was (it is drawn over black and over white: a dot must
-// agree on both, or be black and white; the second kind is kept as a mask), and reused only while
-// every answer the drawing took from other components is still the same. The window drops every
+// whatever lay there before or left as it was (it is drawn over two backgrounds that differ in every
+// bit of every dot: a dot must agree on both, or be each background; the second kind is kept as a
+// mask), and reused only while
+// every answer the drawing took from other components is still the same. The first drawing of a
+// key is done on the scratch over a copy of the target's dots and then copied in: that is one of
+// the two backgrounds, and the second drawing, over its inverse, is the only one the test adds.
+// A key seen once before its look could be kept (no scratch, no room) is tested over black and
+// white instead. The window drops every
 // kept part when anything but a drawing request reaches it, since that request may change a design,
 // a library or a layout.
 // A part that draws every dot of its drawn rectangle is kept as those dots in memory: under Wine
@@ -44,6 +49,10 @@ public:
         DrawingAnswers answers;
         float scaleX = 0.0f; // the shapes' scale factors the drawing left behind
         float scaleY = 0.0f;
+        // The first drawing's look, of the part's whole rectangle row by row: its dots, and the
+        // inverse of the dots it was drawn over. Empty once tested or when there was no room.
+        std::vector<uint32_t> lookDrawn;
+        std::vector<uint32_t> lookUnder;
     };
 
     PartBitmapCache() = default;
@@ -65,7 +74,19 @@ public:
     // otherwise `mask` is that rectangle's mask: white where a dot was left, black where it was drawn.
     // False for any other dot: the part's drawing depends on what lay there in another way, and it is
     // not kept.
-    bool ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask);
+    // With a look, the left half holds the look's own drawing (the scratch's is read for the right
+    // half only) and its backgrounds are the inverse of `lookUnder` (left) and `lookUnder` (right).
+    bool ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask,
+                      const Entry* look = nullptr);
+    // Copies the target's dots under the part into the left half of the scratch and their inverse
+    // into the right; the part is then drawn over the left half and copied back.
+    void ScratchBackground(CDC* target, const RECT& part);
+    // Keeps the left half's drawing and the right half's background as the entry's look; false when
+    // the looks kept would pass their room or the scratch cannot be read.
+    bool KeepLook(Entry& entry, int width, int height);
+    // Sets the entry's look's second background into the right half of the scratch.
+    bool SetLookUnder(const Entry& entry, int width, int height);
+    void ForgetLook(Entry& entry);
     // Keeps the drawn rectangle of the part ScratchCover last read (drawn over black, on the left
     // half of the scratch), with its mask when one is given, and marks the entry kept; false when
     // there is no room (the cache is then emptied, the entry with it) or no bitmap can be made.
@@ -97,6 +118,7 @@ private:
     int m_rowHeight = 0;
     int m_rowNext = 0;
     size_t m_keptDots = 0; // of all entries' `dots`, at most as many as the bitmap holds
+    size_t m_lookDots = 0; // of all entries' looks, as many at most
     CDC m_scratch;
     CBitmap m_scratchBitmap;
     HGDIOBJ m_scratchPrevious = nullptr;

@@ -1,5 +1,6 @@
 // Parts drawn through slot 8 again and again come out dot for dot as a fresh drawing does: after the
-// first drawing of a design at a size, over another background, at another place, after the library
+// first drawing of a design at a size (itself the part drawn straight), over another background, at
+// another place, after the library
 // is read again with other colours, and after the palette answers another colour. A request other than
 // drawing comes between the drawings compared with a fresh one, so that the manager keeps nothing.
 #include <gtest/gtest.h>
@@ -74,7 +75,9 @@ class Canvas
 {
 public:
     // `dibBits` 0 for a bitmap compatible with the screen, else a section of that many bits a dot.
-    explicit Canvas(COLORREF stripes, WORD dibBits = 0)
+    // A `plain` canvas maps one unit to one dot in a mode the manager keeps no part for: its
+    // drawings are the parts drawn straight, which every kept drawing must equal.
+    explicit Canvas(COLORREF stripes, WORD dibBits = 0, bool plain = false)
     {
         HDC screen = GetDC(nullptr);
         m_memory = CreateCompatibleDC(screen);
@@ -93,6 +96,12 @@ public:
             FillRect(m_memory, &stripe, brush);
         }
         DeleteObject(brush);
+        if (plain)
+        {
+            SetMapMode(m_memory, MM_ANISOTROPIC);
+            SetWindowExtEx(m_memory, 1, 1, nullptr);
+            SetViewportExtEx(m_memory, 1, 1, nullptr);
+        }
         m_dc.Attach(m_memory);
     }
     ~Canvas()
@@ -164,14 +173,14 @@ protected:
     }
     // The part drawn on a canvas of the given stripes; `fresh` sends another request first, after
     // which the manager holds no drawn part.
-    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0)
+    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0, bool plain = false)
     {
         if (fresh)
         {
             CString name;
             Ask(WM_REP_GET_DESIGN_NAME, &part, &name);
         }
-        Canvas canvas(stripes, dibBits);
+        Canvas canvas(stripes, dibBits, plain);
         EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &part), 1);
         return canvas.Dots();
     }
@@ -208,6 +217,8 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
         for (COLORREF stripes : {RGB(255, 255, 0), RGB(0, 0, 0), RGB(0, 200, 200)})
         {
             const std::vector<COLORREF> fresh = Drawn(part, stripes, true);
+            // The first drawing of a part is done over a copy of the canvas and copied in.
+            EXPECT_EQ(fresh, Drawn(part, stripes, false, 0, true)) << "design " << c.design;
             if (c.design == 4) // the box lies inside: the part's corner shows the background
                 ASSERT_EQ(fresh[static_cast<size_t>(c.place.top) * kSide + c.place.left],
                           Canvas(stripes).Dots()[static_cast<size_t>(c.place.top) * kSide + c.place.left]);
@@ -230,6 +241,7 @@ TEST_F(KeptPartDrawingTest, APartKeptForADibSectionOfEveryTrueColourDepthIsItsFr
             PartsRecord part = Part(design, RECT{9, 14, 69, 54});
             const COLORREF stripes = RGB(0, 200, 200);
             const std::vector<COLORREF> fresh = Drawn(part, stripes, true, bits);
+            EXPECT_EQ(fresh, Drawn(part, stripes, false, bits, true)) << bits << " bits, design " << design;
             EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
             EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
         }
@@ -245,6 +257,7 @@ TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheC
     Load(3); // the box's outline and pattern foreground now green
     const std::vector<COLORREF> redrawn = Drawn(part, stripes, false);
     EXPECT_NE(redrawn, before);
+    EXPECT_EQ(redrawn, Drawn(part, stripes, false, 0, true));
     EXPECT_EQ(redrawn, Drawn(part, stripes, true));
     EXPECT_EQ(Drawn(part, stripes, false), redrawn);
 
@@ -252,7 +265,10 @@ TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheC
     const std::vector<COLORREF> recoloured = Drawn(part, stripes, false);
     EXPECT_NE(recoloured, redrawn);
     EXPECT_EQ(recoloured, Drawn(part, stripes, true));
+    // The last drawing was a first one, in the other colour: the next is tested over its look,
+    // which no longer holds, and is kept as the new colour's drawing.
     g_palette[3] = RGB(0, 160, 0);
+    EXPECT_EQ(Drawn(part, stripes, false), redrawn);
     EXPECT_EQ(Drawn(part, stripes, false), redrawn);
 }
 
