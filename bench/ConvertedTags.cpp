@@ -4,11 +4,14 @@
 
 namespace
 {
+constexpr int32_t kOutsideScreens = -1;
+
 std::string Uses(const TagInfoEntry& tag)
 {
     std::string text;
     for (const CrossReferenceEntry& use : tag.ReadCrossReferences)
-        text += std::to_string(use.Kind) + ":" + std::to_string(use.Number) + ":" +
+        if (use.Kind != kOutsideScreens)
+            text += std::to_string(use.Kind) + ":" + std::to_string(use.Number) + ":" +
                 std::to_string(use.ObjectNo) + ":" + static_cast<LPCSTR>(use.PartName) + ":" +
                 std::to_string(use.Used) + " ";
     return text;
@@ -18,13 +21,49 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
 {
     return a.DeviceID == b.DeviceID && a.DeviceAddress == b.DeviceAddress && a.PortNo == b.PortNo;
 }
+
+// Each tag of the 4.10 folder's own tag files in the working copy, with its tag name, comment and key.
+// Its "Name", the address text, is the writer's to form again: the open's rebuild forms it from the
+// address when the project, as it opens, names its tags by address.
+void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>& found)
+{
+    for (const std::string& name : files.names)
+    {
+        CTagInfoFile stored;
+        CTagInfoFile opened;
+        if (!stored.Load((files.unpacked410Folder + name).c_str()))
+            found.push_back(name + ": the 4.10 folder's file does not read");
+        opened.Load((files.opened410Folder + name).c_str());
+        for (const TagInfoEntry& tag : stored.m_Entries)
+        {
+            const std::string place = name + ": the 4.10 folder's tag \"" + static_cast<LPCSTR>(tag.Name) + "\" ";
+            const TagInfoEntry* kept = nullptr;
+            for (const TagInfoEntry& candidate : opened.m_Entries)
+                if (SameAddress(tag, candidate))
+                    kept = &candidate;
+            if (kept == nullptr)
+                found.push_back(place + "missing from the working copy");
+            else if (tag.Tag != kept->Tag || tag.Comment != kept->Comment || tag.Key != kept->Key)
+                found.push_back(place + "texts in the working copy \"" + static_cast<LPCSTR>(kept->Tag) + "\", \"" +
+                                static_cast<LPCSTR>(kept->Comment) + "\", \"" + static_cast<LPCSTR>(kept->Key) + "\"");
+        }
+    }
+}
 } // namespace
 
 namespace ConvertedTags
 {
+const char* UsesRule()
+{
+    return "uses outside the screens are not compared: the open's rebuild writes those its collector "
+           "found, the converted project's are its own registration's";
+}
+
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
+    if (!files.unpacked410Folder.empty())
+        CompareUnpacked(files, found);
     size_t tags = 0;
     for (const std::string& name : files.names)
     {

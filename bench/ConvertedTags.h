@@ -1,9 +1,11 @@
 // The converted project's tag files against the format-4.10 ones: the plain tag file and the
 // internal device's, each tag of the working copy's (unpacked from the 4.10 folder's archive by the
 // open's rebuild, its uses the rebuild's) found in the converted file by its device, station and
-// address, with its texts, bit and uses. Two rules, each named where it applies: a device that counts
-// in bits keeps no bit number, and a project that names its tags by their address (project setting A)
-// stores each tag's address text as its name.
+// address, with its texts, bit and uses. Where the 4.10 folder holds its tag files unpacked, each of
+// their tags is in the working copy with its texts. Three rules, each named where it applies: a device
+// that counts in bits keeps no bit number, a project that names its tags by their address (project
+// setting A) stores each tag's address text as its name, and the uses outside the screens are not
+// compared (UsesRule says why).
 #pragma once
 #include <cstdint>
 #include <set>
@@ -20,7 +22,11 @@ struct Files
     std::set<uint8_t> bitDevices;
     bool namesByAddress = false;
     size_t expectedTags = 0; // the tags the generated archive holds
+    std::string unpacked410Folder; // the 4.10 folder when its tag files stand there unpacked
 };
+
+// Why the uses outside the screens are left out of the comparison.
+const char* UsesRule();
 
 // The differences, each naming the file, the tag and the field; empty when none.
 std::vector<std::string> Differences(const Files& files);

@@ -233,7 +233,7 @@ std::string TagDocument(bool withTags)
                       "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
                       "<Bit>%u</Bit><ChangedTag>0</ChangedTag>",
                       tag.device, tag.address, tag.station, tag.bit);
-        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"\" Comment=\"Line, pump 1\">" + values +
+        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"" + tag.name + "\" Comment=\"Line, pump 1\">" + values +
                "</Device>";
     }
     return xml + "</TagInfo>";
@@ -275,12 +275,18 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& en
 
 // The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
 // project file's and the logging settings' addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
-// its tag files packed; the open's rebuild unpacks them.
+// its tag files packed; the open's rebuild unpacks them. Unpacked, the two files stand alone.
 void TagArchive(const Project410Spec& spec, Files& files)
 {
+    const std::vector<std::string> names = Project410Generator::TagFiles(spec);
+    if (spec.tagFilesUnpacked)
+    {
+        files[names[0]] = TagDocument(true);
+        files[names[1]] = TagDocument(false);
+        return;
+    }
     if (spec.tagArchiveExtension.empty())
         return;
-    const std::vector<std::string> names = Project410Generator::TagFiles(spec);
     files[spec.name + "." + spec.tagArchiveExtension] =
         StoredZip({{names[0], TagDocument(true)}, {names[1], TagDocument(false)}});
 }

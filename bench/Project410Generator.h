@@ -41,6 +41,9 @@ struct Project410Spec
     // gives (empty for none).
     std::string tagArchiveExtension;
     std::string tagFileSuffix;
+    // The tag files stand in the folder beside no archive, as a save whose archive library was
+    // missing leaves them.
+    bool tagFilesUnpacked = false;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -76,7 +79,7 @@ public:
     static std::vector<std::string> MessageSetNames();
     // The screen list's file name.
     static std::string ScreensFileName();
-    // The tag files the generated archive holds, and the number of their tags.
+    // The tag files the generated folder holds, packed or not, and the number of their tags.
     static std::vector<std::string> TagFiles(const Project410Spec& spec);
     static size_t TagCount();
     // The security groups of the generated "PSec.dat": those the project file's user list names.

@@ -12,8 +12,9 @@
 // working copy. Exit code 0 when every step answered as expected and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
-// rounds]; "open" stops after the open and its close; a base screen holds every figure kind but the
+// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
+// screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
 // picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
@@ -368,12 +369,16 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
     tagFiles.namesByAddress = namesByAddress == 1;
     tagFiles.expectedTags = Project410Generator::TagCount();
+    if (spec.tagFilesUnpacked)
+        tagFiles.unpacked410Folder = spec.folder;
+    printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
     return ok;
 }
 
-int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
+int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens, int popupScreens,
+        int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -397,6 +402,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.baseScreens = baseScreens;
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
+    spec.tagFilesUnpacked = tagFilesUnpacked;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -561,7 +567,7 @@ int main(int argc, char** argv)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens]\n");
+        printf("usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup screens]\n");
         return 2;
     }
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
@@ -576,7 +582,8 @@ int main(int argc, char** argv)
             return question ? IDYES : IDOK;
         },
         nullptr);
-    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
+    const bool tagFilesUnpacked = argc > 2 && std::string(argv[2]) == "convert-unpacked";
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
                            argc > 5 ? std::atoi(argv[5]) : 1);
     fflush(stdout);
     return result;

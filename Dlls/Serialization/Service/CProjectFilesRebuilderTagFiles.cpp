@@ -1,6 +1,7 @@
 // The rebuild's tag files: unpacked from the packed tag archive when the folder has one, else written
-// anew through the device files' writer with the uses the collector found, then every tag file of the
-// folder renamed from the previous project name to the current one.
+// anew through the device files' writer with the device manager's tags and those the folder's tag
+// files hold, with the uses the collector found; then every tag file of the folder renamed from the
+// previous project name to the current one.
 #include "Service/CProjectFilesRebuilder.h"
 
 #include <vector>
@@ -78,6 +79,28 @@ CString LastTwoParts(const CString& name)
     return name.Mid(before >= 0 ? before : last);
 }
 
+// The stored tags whose address no tag of the list has join it: an older project is rebuilt before
+// the device manager has taken its device data over, so the folder's tag files are all there is of
+// its tags. The stored ones left over are freed.
+void KeepStoredTags(DeviceFileRecord& stored, DeviceFileRecord& tags)
+{
+    const int known = static_cast<int>(tags.m_Addresses.GetSize());
+    for (int i = 0; i < stored.m_Addresses.GetSize(); ++i)
+    {
+        auto* tag = static_cast<AddressUseRecord*>(stored.m_Addresses[i]);
+        bool listed = false;
+        for (int k = 0; k < known && !listed; ++k)
+            listed = SameAddress(static_cast<const AddressUseRecord*>(tags.m_Addresses[k])->m_Address, tag->m_Address);
+        if (listed)
+            continue;
+        tags.m_Addresses.Add(tag);
+        stored.m_Addresses[i] = nullptr;
+    }
+    for (int i = 0; i < stored.m_Addresses.GetSize(); ++i)
+        delete static_cast<AddressUseRecord*>(stored.m_Addresses[i]);
+    stored.m_Addresses.RemoveAll();
+}
+
 bool MoveOver(const CString& from, const CString& to)
 {
     return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != FALSE;
@@ -119,10 +142,15 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, TAG_FILE_INTERNAL_DEVICE,
                    reinterpret_cast<LPARAM>(&internalTags)) == 0)
         return 0;
+    DeviceTagFiles files(m_series.tagFiles);
+    DeviceFileRecord storedTags;
+    DeviceFileRecord storedInternal;
+    files.ReadTagFilesOf(m_folder, m_collector->m_ProjectName, record, storedTags, storedInternal);
+    KeepStoredTags(storedTags, projectTags);
+    KeepStoredTags(storedInternal, internalTags);
     TakeCollectedUses(*m_collector, projectTags);
     TakeCollectedUses(*m_collector, internalTags);
-    return DeviceTagFiles(m_series.tagFiles).WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags,
-                                            internalTags);
+    return files.WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags, internalTags);
 }
 
 void CProjectFilesRebuilder::RenameTagFiles()

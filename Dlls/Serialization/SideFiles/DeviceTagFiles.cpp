@@ -301,12 +301,33 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
         return 0;
     const int32_t kind = KindToWrite(settings);
     m_path = folder + name + TagFileSuffix();
-    const BOOL projectFile = kind == TAG_FILE_LOGIX_HOSTS || kind == TAG_FILE_ROC_HOSTS
-                                 ? WriteHostTagFiles(folder + name, kind, projectTags)
-                                 : WritePlainTagFile(m_path, projectTags);
+    // No tags to write keeps a file that is there: it may hold what no list knows (a file that does
+    // not read, tags of a kind not loaded).
+    const auto keeps = [](const CString& path, const DeviceFileRecord& tags)
+    { return tags.m_Addresses.GetSize() == 0 && Exists(path); };
+    BOOL projectFile = TRUE;
+    if (kind == TAG_FILE_LOGIX_HOSTS || kind == TAG_FILE_ROC_HOSTS)
+        projectFile = WriteHostTagFiles(folder + name, kind, projectTags);
+    else if (!keeps(m_path, projectTags))
+        projectFile = WritePlainTagFile(m_path, projectTags);
     m_path = folder + name + kInternalDeviceFile;
-    const BOOL internalFile = WritePlainTagFile(m_path, internalTags);
+    const BOOL internalFile = keeps(m_path, internalTags) ? TRUE : WritePlainTagFile(m_path, internalTags);
     return projectFile && internalFile ? 1 : 0;
+}
+
+BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
+                                    DeviceFileRecord& projectTags, DeviceFileRecord& internalTags)
+{
+    BOOL read = TRUE;
+    if (KindToWrite(settings) == TAG_FILE_PLAIN)
+    {
+        m_devices = &projectTags;
+        read = ReadPlainTagFile(folder + name + TagFileSuffix(), TAG_FILE_PLAIN);
+    }
+    m_devices = &internalTags;
+    const BOOL internalRead = ReadPlainTagFile(folder + name + kInternalDeviceFile, TAG_FILE_INTERNAL_DEVICE);
+    m_devices = nullptr;
+    return read && internalRead;
 }
 
 BOOL DeviceTagFiles::WritePlainTagFile(const CString& path, const DeviceFileRecord& tags)

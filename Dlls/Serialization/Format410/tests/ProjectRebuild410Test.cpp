@@ -29,6 +29,7 @@
 #include "SectionFileImage.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
+#include "TagInfo/CTagInfoFile.h"
 
 namespace
 {
@@ -368,6 +369,79 @@ TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEver
         ASSERT_EQ(after.count("Screens.dat"), 1u);
         EXPECT_NE(after.at("Screens.dat"), before.at("Screens.dat"));
         EXPECT_EQ(after.count("Script.dat"), 1u);
+    }
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}
+
+// A folder whose tag files stand beside no tag archive (its save could not pack them) is rebuilt
+// before the device manager has taken its tags over: the tags those files hold stay, a tag the device
+// manager lists for the same address wins, and a file that does not read is not replaced by an
+// empty one.
+TEST_F(ProjectRebuild410Test, AFolderWithoutItsTagArchiveKeepsTheTagsItsTagFilesHold)
+{
+    const std::string kStored =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo><ChangedFile>0</ChangedFile>"
+        "<Device Name=\"X 100\" Tag=\"Start\" Comment=\"Pump 1\"><Key></Key><DeviceID>1</DeviceID>"
+        "<DeviceAddress>64</DeviceAddress><PortNo>0</PortNo><Bit>255</Bit><ChangedTag>0</ChangedTag></Device>"
+        "<Device Name=\"X 200\" Tag=\"Spare\" Comment=\"in no place\"><Key></Key><DeviceID>1</DeviceID>"
+        "<DeviceAddress>C8</DeviceAddress><PortNo>0</PortNo><Bit>255</Bit><ChangedTag>0</ChangedTag></Device>"
+        "</TagInfo>";
+    const std::string kDamaged = "not a tag document";
+    struct Case
+    {
+        const char* name;
+        const char* listedName; // the device manager's tag at address 100, or none
+        std::vector<std::pair<uint32_t, std::string>> expected; // address, tag name
+    };
+    const Case cases[] = {
+        {"the device manager lists none", nullptr, {{100, "Start"}, {200, "Spare"}}},
+        {"the device manager names address 100", "Run", {{100, "Run"}, {200, "Spare"}}},
+    };
+    AnswerTheFolderExtensions();
+    const char* listedName = nullptr;
+    RecordingWindow deviceManager(
+        [this, &listedName](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_COLLECT_DEVICE_DATA)
+                return ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+            if (wParam != TAG_FILE_INTERNAL_DEVICE && listedName != nullptr)
+            {
+                auto* tag = new AddressUseRecord;
+                tag->m_Address.m_DeviceNumber = 1;
+                tag->m_Address.m_BitNumber = 255;
+                tag->m_Address.m_AddressNumber = 100;
+                tag->m_TagName = listedName;
+                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+            }
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    for (const Case& c : cases)
+    {
+        WriteProjectFileOfOld();
+        m_folder.Write("B0003.scr", golden410::BaseScreen());
+        m_folder.Write("Line", kStored);
+        m_folder.Write("Line.Qen.tag", kDamaged);
+        listedName = c.listedName;
+        ProjectSettings record;
+        Name(record);
+        record.m_PreConversionName = "Old";
+        CString folder = Folder();
+        EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << c.name;
+        CTagInfoFile written;
+        ASSERT_TRUE(written.Load(m_folder.File("Line").c_str())) << c.name;
+        std::vector<std::pair<uint32_t, std::string>> tags;
+        for (const TagInfoEntry& tag : written.m_Entries)
+            tags.push_back({tag.DeviceAddress, static_cast<LPCSTR>(tag.Tag)});
+        std::sort(tags.begin(), tags.end());
+        EXPECT_EQ(tags, c.expected) << c.name;
+        for (const TagInfoEntry& tag : written.m_Entries)
+            if (tag.DeviceAddress == 200)
+            {
+                EXPECT_EQ(tag.Name, "X 200") << c.name;
+                EXPECT_EQ(tag.Comment, "in no place") << c.name;
+            }
+        EXPECT_EQ(TempFolder::Read(m_folder.File("Line.Qen.tag")), kDamaged) << c.name;
     }
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
