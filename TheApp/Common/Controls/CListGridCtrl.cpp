@@ -632,6 +632,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
     // Every row's item data becomes a record for the sort and goes back to the owner's after it.
     int count = GetItemCount();
     SetRedraw(FALSE); // one repaint after the sort, not one per row touched
+    const char type = ColumnType(column);
     std::vector<std::unique_ptr<GridRowRecord>> records;
     records.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row)
@@ -640,6 +641,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
         pRecord->ownerItemData = GetItemData(row);
         pRecord->text = GetItemText(row, column);
         pRecord->referenceTime = m_referenceTime;
+        GridColumnSort::PrepareKey(type, *pRecord);
         const GridRowRecord* pOwner = ownerKeys ? RowRecordOf(row) : nullptr;
         if (pOwner != nullptr)
         {
@@ -650,7 +652,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
         records.push_back(std::move(pRecord));
     }
     SortItems(&CListGridCtrl::CompareRows,
-              static_cast<DWORD_PTR>(GridColumnSort::Parameter(ColumnType(column), m_ascending)));
+              static_cast<DWORD_PTR>(GridColumnSort::Parameter(type, m_ascending)));
     for (int row = 0; row < count; ++row)
         SetItemData(row, reinterpret_cast<GridRowRecord*>(GetItemData(row))->ownerItemData);
     SetRedraw(TRUE);

@@ -113,6 +113,7 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
     m_ascending = ascending ? 1 : 0;
     std::vector<SortEntry> entries;
     const int count = GetItemCount();
+    const char type = ColumnType(column);
     for (int row = 0; row < count;)
     {
         TreeListNode* node = GetNodeAt(row);
@@ -130,6 +131,7 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
         entry.key.referenceTime = m_referenceTime;
         entry.key.subKey = code;
         entry.key.category = node->record->m_ControllerFlag;
+        GridColumnSort::PrepareKey(type, entry.key);
         entries.push_back(entry);
         ++row;
         if (node->parent == nullptr && node->HasChildren())
@@ -141,7 +143,6 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
                 entries.push_back(below);
             }
     }
-    const char type = ColumnType(column);
     std::stable_sort(entries.begin(), entries.end(), [this, type](const SortEntry& a, const SortEntry& b) {
         const int order = GridColumnSort::Compare(type, a.key, b.key, [](COLORREF colour) { return ColourName(colour); });
         return m_ascending != 0 ? order < 0 : order > 0;

@@ -8,8 +8,8 @@ namespace
 {
 int CompareDates(const GridRowRecord& a, const GridRowRecord& b, bool wrapAtReference)
 {
-    GridDateTime dateA = GridDateTime::Parse(a.text);
-    GridDateTime dateB = GridDateTime::Parse(b.text);
+    GridDateTime dateA = a.textDateRead ? a.textDate : GridDateTime::Parse(a.text);
+    GridDateTime dateB = b.textDateRead ? b.textDate : GridDateTime::Parse(b.text);
     if (!dateA.valid || !dateB.valid)
         return 0;
     double valueA = dateA.value;
@@ -59,6 +59,15 @@ int CompareNamedNumbers(const GridRowRecord& a, const GridRowRecord& b)
 
 namespace GridColumnSort
 {
+void PrepareKey(char type, GridRowRecord& record)
+{
+    if (type == '3' || type == '6')
+    {
+        record.textDate = GridDateTime::Parse(record.text);
+        record.textDateRead = true;
+    }
+}
+
 int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName)
 {
     switch (type)

@@ -13,6 +13,9 @@ using ColourNamer = std::function<CString(COLORREF)>;
 
 // Negative, zero or positive for a against b, ascending.
 int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName);
+// Reads the record's text once for a sort of that type, where a comparison would read it each time
+// (a date or time, read through the system's date parser, costs far more than the sort's own steps).
+void PrepareKey(char type, GridRowRecord& record);
 // The sort parameter of a column: type in the high byte, ascending in the low.
 inline LPARAM Parameter(char type, int ascending)
 {

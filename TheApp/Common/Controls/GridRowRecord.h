@@ -12,4 +12,6 @@ struct GridRowRecord
     uint16_t subKey = 0;
     int32_t category = 0;
     int32_t fontIndex = 0;       // into the grid's font records; 0 when none was set
+    GridDateTime textDate;       // text read as a date, when textDateRead
+    bool textDateRead = false;
 };

@@ -252,6 +252,35 @@ TEST_F(ListGridTest, HeaderClicksSortByTypeAscendingThenDescending)
     EXPECT_EQ((std::vector<std::string>{"07:00", "23:00", "05:30"}), Column(3));
 }
 
+// Equal times never compare equal and an unreadable one compares equal to every row: the order the
+// list's sort makes of that is what a user sees, so it is pinned here.
+TEST_F(ListGridTest, TimeAndDateSortsKeepTheirOrderOnEqualAndUnreadableTexts)
+{
+    const char* rows[][4] = {{"d", "1", "2020-01-02", "07:00"}, {"e", "1", "nonsense", "bad"},
+                             {"f", "1", "2020-01-01", "23:00"}, {"g", "1", "2020-01-02", "07:00"}};
+    for (int r = 0; r < 4; ++r)
+    {
+        m_grid.InsertItem(3 + r, rows[r][0]);
+        for (int c = 1; c < 4; ++c)
+            m_grid.SetItemText(3 + r, c, rows[r][c]);
+    }
+    m_grid.SetItemText(0, 2, "2020-01-01");
+    m_grid.SetItemText(1, 2, "2019-12-31");
+    m_grid.SetItemText(2, 2, "2020-01-02");
+    const BYTE types[] = {'0', '2', '3', '6'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 4));
+    ASSERT_TRUE(m_grid.SetReferenceTime("06:00"));
+    m_grid.SetOptionByte(1);
+    ClickHeader(3);
+    EXPECT_EQ((std::vector<std::string>{"d", "c", "b", "a", "e", "g", "f"}), Column(0)) << "times ascending";
+    ClickHeader(3);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "d", "c", "e", "f", "g"}), Column(0)) << "times descending";
+    ClickHeader(2);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}), Column(0)) << "dates ascending";
+    ClickHeader(2);
+    EXPECT_EQ((std::vector<std::string>{"c", "d", "b", "a", "e", "g", "f"}), Column(0)) << "dates descending";
+}
+
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
 {
     ClickHeader(0);
