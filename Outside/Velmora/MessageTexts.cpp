@@ -1,5 +1,6 @@
 // The message texts of the message boxes. A text that takes an argument says so in TextNumbers.h.
 #include "StringTables.h"
+#include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
@@ -946,6 +947,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_BROWSER_MEMBER_BIT_INVALID, "The member bit lies outside the tag's data type."},
     {TXT_MSG_BROWSER_MANUAL_POINT_INVALID, "Enter the point type, the logical number and the parameter as three numbers from 0 to 255, separated by commas."},
     {TXT_MSG_BROWSER_MANUAL_BIT_INVALID, "Enter a bit number from 0 to 31."},
+    // the device manager's refusals of a device for reading and of a controller tag's device
+    {TXT_MSG_DM_DEVICE_WRITE_ONLY, "The device can only be written: it cannot be read."},
+    {TXT_MSG_DM_TAG_NOT_A_BIT, "The tag is not of type BOOL."},
+    {TXT_MSG_DM_TAG_WORD_NOT_READABLE, "The word tag cannot be read: its device can only be written."},
+    {TXT_MSG_DM_TAG_NOT_A_WORD, "The tag is not of an integer or real type."},
 };
 // clang-format on
 

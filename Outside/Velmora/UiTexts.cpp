@@ -249,10 +249,6 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_EDITOR_CAPTION,          "Tag Editor"},
     {TXT_UI_INTERNAL_DEVICE,             "Internal Device"},
     {TXT_UI_HOST_DEVICE,                 "Host"},
-    {TXT_UI_DM_BIT_TAG_WRITE_ONLY,       "The bit tag cannot be read: its device is write-only."},
-    {TXT_UI_DM_TAG_NOT_BOOL,             "The tag is not of type BOOL."},
-    {TXT_UI_DM_WORD_TAG_WRITE_ONLY,      "The word tag cannot be read: its device is write-only."},
-    {TXT_UI_DM_TAG_NOT_NUMERIC,          "The tag is not of an integer or real type."},
 
     {TXT_UI_FILTER_TRANSFER_FILES,       "Transfer Files (*.csv;*.mp4;*.lst)|*.csv;*.mp4;*.lst|All Files (*.*)|*.*||"},
     {TXT_UI_FILTER_OBJECT_FILES,         "Object Files (*.NMF)|*.NMF||"},
@@ -426,7 +422,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS, "Alarm log settings"},
     {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Trend channel settings"},
     {TXT_UI_DM_LABEL_RECIPE_SETTINGS,    "Recipe settings"},
-    {TXT_UI_DM_LABEL_TREND_SETTINGS,     "Trend settings"},
+    {TXT_UI_TREE_SCRIPTS,                "Scripts"}, // 5311 also labels a script's use of an address
     {TXT_UI_DM_LABEL_GLOBAL_SCRIPT,      "Global script"},
     {TXT_UI_DM_LABEL_OPERATION_LOG,      "Operation log"},
     {TXT_UI_DM_LABEL_ALARM_SETTINGS,     "Alarm settings"},

@@ -8,6 +8,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Tags/TagEntry.h"
@@ -285,6 +286,38 @@ TEST_F(ControllerTagTest, TheDeviceOfAChosenTagMustSuitTheUse)
         if (!shown.empty())
             EXPECT_EQ(shown[0].text, c.box) << c.device << " " << c.use;
     }
+}
+
+// With the installed string resources each refusal reads the device manager's own text of its number,
+// which no other component's message shares.
+TEST_F(ControllerTagTest, WithTheInstalledTextsEachRefusalReadsItsOwnText)
+{
+    m_strings.reset();
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    struct Case
+    {
+        UINT message;
+        WPARAM device;
+        const char* text;
+        const char* box;
+    };
+    const Case cases[] = {
+        {WM_DM_CHECK_DEVICE_READABLE, kIntArea, "Integer tags", "The device can only be written: it cannot be read."},
+        {WM_DM_CHECK_TAG_DEVICE_USE, 5, "BOOL", "The tag is not of type BOOL."},
+        {WM_DM_CHECK_TAG_DEVICE_USE, kIntArea, "INT", "The word tag cannot be read: its device can only be written."},
+        {WM_DM_CHECK_TAG_DEVICE_USE, kBoolArea, "INT", "The tag is not of an integer or real type."},
+    };
+    for (const Case& c : cases)
+    {
+        MessageBoxAnswerer boxes;
+        CString text = c.text;
+        EXPECT_EQ(SendWith(c.message, c.device, text), 0) << c.device << " " << c.text;
+        const auto shown = boxes.Boxes();
+        ASSERT_EQ(shown.size(), 1u) << c.device << " " << c.text;
+        EXPECT_EQ(shown[0].text, c.box) << c.device << " " << c.text;
+    }
+    AfxFreeLibrary(texts);
 }
 
 TEST(ControllerTagTextTest, ATextSplitsIntoHostScopeAndTag)

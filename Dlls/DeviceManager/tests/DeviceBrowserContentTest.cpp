@@ -143,6 +143,31 @@ TEST_F(DeviceBrowserContentTest, TheAlarmLogsUsesAreLabelledAsTheAlarmLogSetting
     AfxFreeLibrary(texts);
 }
 
+// A script's use of an address (usage kind and sub-kind 6, the script's number) is labelled with the
+// text of the project tree's scripts node.
+TEST_F(DeviceBrowserContentTest, AScriptsUseIsLabelledAsTheScripts)
+{
+    m_projectManager->m_script = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PM_GET_SCREEN_TITLE || wParam != 6)
+            return false;
+        *reinterpret_cast<CString*>(lParam) = "Script 3";
+        return (answer = 1) != 0;
+    };
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    const AddressHandle handle = Register("DR100");
+    ReferenceUse script{6, 6, 3, 0};
+    SendWith(WM_DM_ADD_ADDRESS_USE, handle, script);
+    DeviceBrowserRequest request;
+    EXPECT_EQ(SendWith(WM_DM_GET_BROWSER_DEVICES, 0, request), 1);
+    ASSERT_EQ(request.m_Addresses.GetSize(), 1);
+    const BrowserAddressEntry& entry = Address(request, 0);
+    ASSERT_EQ(entry.m_ReferenceTexts.GetSize(), 1);
+    EXPECT_STREQ(entry.m_ReferenceTexts[0], "Scripts");
+    AfxFreeLibrary(texts);
+}
+
 TEST_F(DeviceBrowserContentTest, TheBrowserRunsForAnAddressFieldAndCopiesTheChoiceBack)
 {
     SlotDouble loader(m_process.Table(), SLOT_DIALOG_LOADER);

@@ -9,6 +9,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
@@ -303,7 +304,7 @@ TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAM
     CHexKeyTableSubCommandRecord record;
     EXPECT_EQ(record.FromEditorObject(0, editor), 0);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(25096)));
+    EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_HEX_KEYS_DIFFER)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
 
     editor.m_Pairs[1].m_KeyText = "0A0B";

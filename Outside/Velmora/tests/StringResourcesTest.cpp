@@ -232,7 +232,8 @@ TEST(StringTablesTest, EachNumberHasOneRow)
 }
 
 // Uses that mean different things each read their own text: a caption is no message, a column's data
-// type no display format, a refusal no label of a range message, a script's users no file error.
+// type no display format, a refusal no label of a range message, a script's users no file error, a
+// tag's refusal no screen-saving error.
 TEST(StringTablesTest, UsesOfDifferentMeaningReadDifferently)
 {
     const struct
@@ -248,6 +249,10 @@ TEST(StringTablesTest, UsesOfDifferentMeaningReadDifferently)
         {&kMessageTexts, TXT_MSG_SCRIPT_USED_8, TXT_MSG_SER_PART_TOO_LONG},
         {&kMessageTexts, TXT_MSG_SCRIPT_USED_6, TXT_MSG_SER_EXPRESSION_FAILED},
         {&kMessageTexts, TXT_MSG_SCRIPT_USED_6_8, TXT_MSG_SER_SCREEN_DAMAGED},
+        {&kMessageTexts, TXT_MSG_DM_TAG_BIT_NOT_READABLE, TXT_MSG_SER_KIND_NOT_STORED},
+        {&kMessageTexts, TXT_MSG_DM_TAG_NOT_A_BIT, TXT_MSG_SER_TOO_MANY_LINKED_SCREENS},
+        {&kMessageTexts, TXT_MSG_DM_TAG_WORD_NOT_READABLE, TXT_MSG_SER_SCREEN_NOT_WRITTEN},
+        {&kMessageTexts, TXT_MSG_DM_TAG_NOT_A_WORD, TXT_MSG_SER_HEX_KEYS_DIFFER},
     };
     for (const auto& pair : pairs)
     {

@@ -7,8 +7,8 @@ constexpr UINT TXT_UI_DM_BAD_STATION_SHAPE = 5208;     // the station part is mi
 constexpr UINT TXT_UI_DM_STATION_OUT_OF_RANGE = 352;   // the station lies outside the project's stations
 constexpr UINT TXT_UI_DM_FILTER_DEVICE_SYMBOL = 40088; // the symbol of the devices of device filter kind 11
 
-// The refusals of a controller tag's device for a bit or a word part: message texts the string
-// resources hold under these numbers, which other components' messages share.
+// The refusals of a controller tag's device for a bit or a word part: message texts of the string
+// resources; 25093 is also the refusal of a write-only device for reading.
 constexpr UINT TXT_MSG_DM_TAG_BIT_NOT_READABLE = 25093;  // the bit tag's device cannot be read
 constexpr UINT TXT_MSG_DM_TAG_NOT_A_BIT = 25094;         // the tag is no bit
 constexpr UINT TXT_MSG_DM_TAG_WORD_NOT_READABLE = 25095; // the word tag's device cannot be read
@@ -19,7 +19,7 @@ constexpr UINT TXT_UI_DM_LABEL_PROJECT_SETTINGS = 305;   // sub-kinds 1, 14, 15,
 constexpr UINT TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS = 306; // sub-kinds 2, 17, 18, 19, 20
 constexpr UINT TXT_UI_DM_LABEL_LOG_SETTINGS = 5305;      // sub-kinds 3, 21
 constexpr UINT TXT_UI_DM_LABEL_RECIPE_SETTINGS = 5306;   // sub-kind 4
-constexpr UINT TXT_UI_DM_LABEL_TREND_SETTINGS = 5311;    // sub-kind 6
+constexpr UINT TXT_UI_DM_LABEL_SCRIPTS = 5311;           // sub-kind 6, a script's use
 constexpr UINT TXT_UI_DM_LABEL_GLOBAL_SCRIPT = 20149;    // sub-kind 7
 constexpr UINT TXT_UI_DM_LABEL_OPERATION_LOG = 20148;    // sub-kind 8
 constexpr UINT TXT_UI_DM_LABEL_ALARM_SETTINGS = 5405;    // sub-kind 9

@@ -442,11 +442,11 @@
     X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012) \
     /* the screen documents: a damaged file, a save refused or not written */ \
     X(TXT_MSG_SER_SCREEN_DAMAGED, 25101) \
-    X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
-    X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
-    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \
+    X(TXT_MSG_SER_KIND_NOT_STORED, 25102) \
+    X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25103) \
+    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25104) \
     /* a user-communication key table whose byte keys differ in length */ \
-    X(TXT_MSG_SER_HEX_KEYS_DIFFER, 25096) \
+    X(TXT_MSG_SER_HEX_KEYS_DIFFER, 25105) \
     /* the descriptions of a user-communication command's sub-commands and their parts */ \
     X(TXT_MSG_SER_UC_CHECK_VALUE, 354) \
     X(TXT_MSG_SER_UC_CODE_1, 355) \

@@ -283,11 +283,6 @@
     /* tag-file announcements */ \
     X(TXT_UI_INTERNAL_DEVICE, 40325) \
     X(TXT_UI_HOST_DEVICE, 40326) \
-    /* controller tags a monitor cannot take */ \
-    X(TXT_UI_DM_BIT_TAG_WRITE_ONLY, 25093) \
-    X(TXT_UI_DM_TAG_NOT_BOOL, 25094) \
-    X(TXT_UI_DM_WORD_TAG_WRITE_ONLY, 25095) \
-    X(TXT_UI_DM_TAG_NOT_NUMERIC, 25096) \
     /* file-dialog filters: '|' between the parts, "||" at the end */ \
     X(TXT_UI_FILTER_TRANSFER_FILES, 20325) \
     X(TXT_UI_FILTER_OBJECT_FILES, 5417) \
@@ -1391,7 +1386,7 @@
     /* the structure diagram's refusals to open a screen */ \
     X(TXT_MSG_DIAGRAM_INVALID_SCREEN_NUMBER, 5095) /* the text of TXT_MSG_TREE_SCREEN_NUMBER_INVALID */ \
     X(TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, 5129) \
-    /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
+    /* a device chosen for reading that can only be written (also a bit tag's write-only device) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
     X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) /* the text of TXT_MSG_SER_DISK_FULL */ \
@@ -1695,8 +1690,7 @@
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
     /* the script editor (4513: %d the line limit; 4508: %d the number; 5073: %s the file; 4519 a failed
        export: %s the file) and the script browser (25077 to 25092 the used-in texts with %s the base
-       and popup screen lists; 25090 to 25092 share their rows with the serializer's texts of those
-       numbers; 296: %d the number) */ \
+       and popup screen lists; 296: %d the number) */ \
     X(TXT_MSG_SCRIPT_TOO_MANY_LINES, 4513) \
     X(TXT_MSG_SCRIPT_CHECK_PASSED, 301) \
     X(TXT_MSG_SCRIPT_CHECK_FAILED_HIDDEN, 385) \

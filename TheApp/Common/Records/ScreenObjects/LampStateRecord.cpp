@@ -3,14 +3,12 @@
 #include <cstring>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
 namespace
 {
-constexpr UINT kStateText = 52;
-constexpr UINT kText13 = 72;
-constexpr UINT kText14 = 5355;
 constexpr uint32_t kColourDisplayStateColour = 0x00FF00;
 constexpr uint32_t kMonochromeStateColour = 0xCCCCCC;
 
@@ -27,10 +25,10 @@ bool IsColourDisplay()
 
 LampStateRecord::LampStateRecord()
 {
-    FetchUiText(kStateText, m_Name);
+    FetchUiText(TXT_UI_LAMP_STATE, m_Name);
     m_Colour1 = IsColourDisplay() ? kColourDisplayStateColour : kMonochromeStateColour;
-    FetchUiText(kText13, m_StyleName);
-    FetchUiText(kText14, m_ScriptName);
+    FetchUiText(TXT_UI_STATE_STYLE_REGULAR, m_StyleName);
+    FetchUiText(TXT_UI_REGTEXT_SCRIPT_WESTERN, m_ScriptName);
 }
 
 LOGFONTA LampStateRecord::TextFont() const
