@@ -113,16 +113,20 @@ TEST_F(AddressSteppingTest, TheLimitIsTheLastAddressAStepReaches)
         EXPECT_EQ(limit, c.limit);
         AddressTextRequest block;
         CString text = c.start;
-        ASSERT_EQ(Send(WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&block)), 1);
+        ASSERT_EQ(
+            Send(WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&block)),
+            1);
         const int32_t expected[] = {0, 1, 1};
         for (int32_t atLimitExpected : expected)
         {
             ASSERT_EQ(SendWith(WM_DM_NEXT_ADDRESS, 0, block.m_Address), 1);
-            Send(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&block.m_Address), reinterpret_cast<LPARAM>(&text));
+            Send(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&block.m_Address),
+                 reinterpret_cast<LPARAM>(&text));
             AddressTextRequest word = block;
             word.m_AddressText = text;
             int32_t atLimit = 9;
-            ASSERT_EQ(SendWith(WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit), word), 1) << text;
+            ASSERT_EQ(SendWith(WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit), word), 1)
+                << text;
             EXPECT_EQ(atLimit, atLimitExpected) << text;
             AddressTextRequest check;
             EXPECT_EQ(Validate(text, check), 1) << text;
