@@ -62,7 +62,7 @@ void CAddressFormat::SharedNextAddress(DeviceAddress& address, const CDevice& de
 {
     if (m_digits.StepBy(address.m_AddressNumber, device.m_Step))
     {
-        address.m_AddressNumber = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
+        address.m_AddressNumber = LastAddress(device);
         return;
     }
     PlaceAfterStepUp(address.m_AddressNumber, device);
@@ -100,7 +100,7 @@ void CAddressFormat::PlaceAfterStepUp(uint32_t& number, const CDevice& device) c
         }
     }
     if (number > device.LastAddress())
-        number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
+        number = LastAddress(device);
 }
 
 void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device) const
@@ -199,6 +199,15 @@ uint32_t CAddressFormat::LastOnGrid(uint32_t limit, int range, const CDevice& de
             return grid;
         grid = next;
     }
+}
+
+uint32_t CAddressFormat::LastAddress(const CDevice& device) const
+{
+    const uint32_t highest = device.HighestAddress();
+    int range = CDevice::kRangeCount - 1;
+    while (range > 0 && device.m_Ranges[range].m_End != highest)
+        --range;
+    return LastOnGrid(highest, range, device);
 }
 
 int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& device) const

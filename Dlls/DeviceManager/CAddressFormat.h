@@ -38,6 +38,9 @@ public:
     virtual void PreviousAddress(DeviceAddress& address, const CDevice& device);
     static void NextBit(DeviceAddress& address);
     static void PreviousBit(DeviceAddress& address);
+    // The last address a step up reaches, one the range check takes: the highest range end, or below it
+    // the last number of that range's step grid.
+    uint32_t LastAddress(const CDevice& device) const;
 
 protected:
     void SharedNextAddress(DeviceAddress& address, const CDevice& device) const;

@@ -132,6 +132,11 @@ uint32_t CDevice::HighestAddress() const
     return highest;
 }
 
+uint32_t CDevice::LastStepAddress() const
+{
+    return m_Format ? m_Format->LastAddress(*this) : HighestAddress();
+}
+
 int CDevice::RangeOf(uint32_t number) const
 {
     for (int range = 0; range < kRangeCount; ++range)

@@ -46,6 +46,9 @@ public:
     uint32_t LastAddress() const { return m_Ranges[kRangeCount - 1].m_End; }
     // The largest range end (unsigned).
     uint32_t HighestAddress() const;
+    // The last address a step up reaches and the range check takes (below the highest end when that
+    // is off the step grid); the highest end for a device without a format.
+    uint32_t LastStepAddress() const;
     // The first range holding the number, or -1.
     int RangeOf(uint32_t number) const;
     // "Symbol: Name", as the device lists show it.

@@ -159,7 +159,8 @@ LRESULT CDeviceManagerWnd::OnGetAddressLimit(WPARAM wParam, LPARAM lParam)
     const CDevice* device = m_Devices.Find(static_cast<uint32_t>(lParam));
     if (device == nullptr || out == nullptr)
         return 0;
-    *out = device->HighestAddress();
+    // The limit is an address: a caller that steps up to it or sets it gets one the range check takes.
+    *out = device->LastStepAddress();
     return 1;
 }
 

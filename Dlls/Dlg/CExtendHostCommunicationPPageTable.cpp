@@ -11,6 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DeviceNumberRules.h"
 #include "GeneralPageSteps.h"
 #include "RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
@@ -29,12 +30,6 @@ constexpr int kOctalFormat = 17;
 bool IsHexFormat(int32_t format)
 {
     return format == 4 || format == 10 || format == 11 || format == 12 || format == 15;
-}
-
-// Types 112 to 127 and from 240 on are the panel's own: they have no station.
-bool IsStationless(uint8_t typeCode)
-{
-    return (typeCode >= 112 && typeCode <= 127) || typeCode >= 240;
 }
 
 CString Hex(uint32_t value)
@@ -226,7 +221,7 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     if (type == nullptr)
         return kAddressError;
     int station = 0;
-    if (!IsStationless(type->m_DeviceNumber))
+    if (!DeviceNumberRules::IsStationless(type->m_DeviceNumber))
     {
         const CString text = Steps::TextOf(*this, IDC_EHC_STATION);
         if (!RadixNumber::Read(text, m_radix, station) || station < m_stationLowest ||

@@ -86,4 +86,52 @@ TEST_F(AddressSteppingTest, TagDevicesCountRawNumbers)
     EXPECT_EQ(SendWith(WM_DM_NORMALIZE_ADDRESS_NUMBER, 0, address), 0);
     EXPECT_EQ(address.m_AddressNumber, 0x23450000u);
 }
+struct LimitCase
+{
+    const char* start; // two steps below the device's last address
+    uint32_t device;
+    uint32_t limit;
+};
+
+// The limit is the last address a step reaches, on the grid of the range that holds the highest end:
+// stepping a block up to it, as the block checks do, finds the limit at the last step and keeps it
+// after, and every address on the way is one the range check takes.
+TEST_F(AddressSteppingTest, TheLimitIsTheLastAddressAStepReaches)
+{
+    ASSERT_EQ(Open("LimitDevices.def"), 1);
+    const LimitCase cases[] = {
+        {"FR99952", 0x13, 0x99984}, // by 16, the end 99999 off the grid
+        {"BR99976", 0x14, 0x99992}, // by 8
+        {"DR99997", 0x15, 0x99999}, // by 1: the end itself
+        {"HX2D5", 0x16, 0x2F5},     // the upper range's grid starts at 205
+    };
+    for (const LimitCase& c : cases)
+    {
+        SCOPED_TRACE(c.start);
+        uint32_t limit = 0;
+        ASSERT_EQ(Send(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit), c.device), 1);
+        EXPECT_EQ(limit, c.limit);
+        AddressTextRequest block;
+        CString text = c.start;
+        ASSERT_EQ(
+            Send(WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&block)),
+            1);
+        const int32_t expected[] = {0, 1, 1};
+        for (int32_t atLimitExpected : expected)
+        {
+            ASSERT_EQ(SendWith(WM_DM_NEXT_ADDRESS, 0, block.m_Address), 1);
+            Send(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&block.m_Address),
+                 reinterpret_cast<LPARAM>(&text));
+            AddressTextRequest word = block;
+            word.m_AddressText = text;
+            int32_t atLimit = 9;
+            ASSERT_EQ(SendWith(WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit), word), 1)
+                << text;
+            EXPECT_EQ(atLimit, atLimitExpected) << text;
+            AddressTextRequest check;
+            EXPECT_EQ(Validate(text, check), 1) << text;
+        }
+        EXPECT_EQ(block.m_Address.m_AddressNumber, c.limit);
+    }
+}
 } // namespace

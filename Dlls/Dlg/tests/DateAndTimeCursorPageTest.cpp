@@ -3,7 +3,8 @@
 // and kind lists that refill each other, the size refusal, and the pen blocks checked against the
 // device's limit for the pens of the sheet's Pen (log) page (a double here: that page is a later
 // issue's), which a sheet without that page at its place does not have. The device manager is a
-// recording window that reads "D<number>" addresses up to a limit.
+// recording window that reads "D<number>" addresses up to a limit, and the installed one for the blocks
+// on devices that go by more than one.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,14 +19,19 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "ObjectPages/Input/CDateAndTimeCursorPPage.h"
 #include "ObjectPages/Input/PenCountSource.h"
 #include "PartSheetPageFixture.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
 
 namespace
 {
@@ -132,6 +138,50 @@ protected:
     }
 
     int m_focus = 0;
+};
+
+// The installed device manager in place of the recording one, on definitions of three word devices
+// 0 to 99999 going by 1, 8 and 16 (the last two end off their step grid) and a relay device for the
+// chart's control addresses.
+class DateAndTimeCursorRealDevicesTest : public DateAndTimeCursorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        DateAndTimeCursorPageTest::SetUp();
+        char folder[MAX_PATH] = {};
+        ASSERT_NE(::GetTempPathA(MAX_PATH, folder), 0u);
+        m_definitions = std::string(folder) + "CursorBlockDevices.def";
+        const char kLines[] =
+            "[PLCDEVICE]\r\n"
+            "1=Data register, D, 10, WORD, RW, RW, RW, 5, 0, 99999, 0, 0, 0, 0, 0, 0, 10, 1\r\n"
+            "2=Block register, B, 14, WORD, RW, RW, RW, 5, 0, 99999, 0, 0, 0, 0, 0, 0, 10, 8\r\n"
+            "3=File register, F, 13, WORD, RW, RW, RW, 5, 0, 99999, 0, 0, 0, 0, 0, 0, 10, 16\r\n"
+            "4=Control relay, X, 01, BIT, RW, RW, RW, 4, 0, 777, 0, 0, 0, 0, 0, 0, 8, 1\r\n";
+        const HANDLE file = ::CreateFileA(m_definitions.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ::WriteFile(file, kLines, sizeof(kLines) - 1, &written, nullptr);
+        ::CloseHandle(file);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr);
+        CString definitions = m_definitions.c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        ::DeleteFileA(m_definitions.c_str());
+        DateAndTimeCursorPageTest::TearDown();
+    }
+
+    HINSTANCE m_manager = nullptr;
+    std::string m_definitions;
 };
 } // namespace
 
@@ -333,4 +383,49 @@ TEST_F(DateAndTimeCursorPageTest, AShortFontListIsReadNoFurtherThanItsEnd)
     EXPECT_EQ(chart.m_FontKind, 1);
     EXPECT_EQ(chart.FontIndex(), 0u);
     EXPECT_EQ(chart.DateOptionB(), 1u);
+}
+
+// With 4 pens a block's words are its start and three steps up: the block may end on the device's last
+// address a step reaches (by 8 and 16 below the range's end 99999) and is refused one step later, where
+// the steps stop at that address instead of running on.
+TEST_F(DateAndTimeCursorRealDevicesTest, APenBlockEndsOnTheLastAddressOfItsDevicesGrid)
+{
+    const struct
+    {
+        const char* block;
+        int result;
+    } cases[] = {
+        {"D99996", IDOK},     {"D99997", IDCANCEL}, {"B99968", IDOK},
+        {"B99976", IDCANCEL}, {"F99936", IDOK},     {"F99952", IDCANCEL},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.block);
+        PenLogPageDouble pens(4);
+        TrendChartRecord chart;
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(
+            RunAndPress(
+                chart, &pens,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    const HWND general = sheet.GetPage(0)->GetSafeHwnd();
+                    for (int edit : {IDC_TRENDGEN_CONTROL_1, IDC_TRENDGEN_CONTROL_2, IDC_TRENDGEN_CONTROL_3})
+                        ::SetDlgItemTextA(general, edit, "X1");
+                    ::SetDlgItemTextA(page, IDC_DTCURSOR_ADDRESS, "D10");
+                    Click(page, IDC_DTCURSOR_BLOCK1_USED);
+                    ::SetDlgItemTextA(page, IDC_DTCURSOR_BLOCK1, c.block);
+                }),
+            c.result);
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(m_boxes.Count(), before) << (m_boxes.Count() > before ? m_boxes.Last().text : "");
+            EXPECT_EQ(chart.m_PenBlockAddress1Used, 1u);
+            continue;
+        }
+        EXPECT_EQ(m_boxes.Count(), before + 1);
+        if (m_boxes.Count() > before)
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
+        EXPECT_EQ(m_focus, IDC_DTCURSOR_BLOCK1);
+    }
 }
