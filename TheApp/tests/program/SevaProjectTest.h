@@ -1,0 +1,421 @@
+// The fixture of the tests that make, open and save Seva projects in the installed program as a user
+// does it: the commands chosen from the Seva frame's menu (the window messages a menu choice sends),
+// the program's dialogs filled through their controls and its message boxes answered through their
+// buttons; the build's sample project and its tools.
+#pragma once
+#include "InstalledProgramTest.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "SeriesTable.h"
+#include "SevaSeries.h"
+#include "TempFolder.h"
+
+namespace SevaProjectSteps
+{
+// The application menu's commands: the ids the ribbon's application button carries.
+constexpr WPARAM kNewProject = 25001;
+constexpr WPARAM kOpenProject = 25002;
+constexpr WPARAM kFirstRecentFile = 57616;
+constexpr WPARAM kSaveProject = 25313;
+constexpr WPARAM kExit = 57665;
+// The controls of the new-project and open-project dialogs of the model-independent core.
+constexpr int kNewModel = 7721;
+constexpr int kNewName = 7722;
+constexpr int kNewFolder = 7723;
+constexpr int kOpenPath = 7711;
+
+// The ribbon's screen preview button, the preview window's class and its save button.
+constexpr WPARAM kScreenPreview = 35128;
+constexpr char kPreviewWindowClass[] = "PreviewScreenFrame";
+constexpr int kPreviewViewId = 0xE900;
+constexpr int kPreviewSaveButton = 32872;
+// The file-name field of the system's save dialog (a combo box, or an edit in older templates).
+constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+
+constexpr char kProjectName[] = "Line5";
+// The Seva models' project files: the packed project folder.
+constexpr char kProjectFileEnding[] = ".SVA";
+// The file of base screen 1 of the sample project, as the project database names screen files.
+constexpr char kFirstScreenFile[] = "B0001.SCS";
+constexpr char kModel48[] = "Seva 48";
+
+inline std::string WindowTitle(HWND window)
+{
+    return DialogDriver::WindowText(window);
+}
+
+// The paths of the modules the process holds, in upper case.
+inline std::vector<std::string> LoadedModules(DWORD processId)
+{
+    std::vector<std::string> modules;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return modules;
+    MODULEENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
+    {
+        std::string path = entry.szExePath;
+        std::transform(path.begin(), path.end(), path.begin(), ::toupper);
+        modules.push_back(path);
+    }
+    CloseHandle(snapshot);
+    return modules;
+}
+
+inline bool HoldsModule(const std::vector<std::string>& modules, const std::string& path)
+{
+    std::string wanted = path;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::toupper);
+    return std::find(modules.begin(), modules.end(), wanted) != modules.end();
+}
+
+// The files below a folder (relative names, sub-folders with their backslash), with their bytes.
+inline void ReadTree(const std::string& root, const std::string& relative,
+              std::vector<std::pair<std::string, std::string>>& files)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do
+    {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            ReadTree(root, relative + name + "\\", files);
+        else
+            files.emplace_back(relative + name, TempFolder::Read(root + relative + name));
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+    std::sort(files.begin(), files.end());
+}
+
+inline std::vector<std::pair<std::string, std::string>> TreeOf(const std::string& root)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    ReadTree(root, "", files);
+    return files;
+}
+} // namespace SevaProjectSteps
+
+using namespace SevaProjectSteps;
+
+class SevaProjectTest : public InstalledProgramTest
+{
+protected:
+    static constexpr DWORD kGeneratorLimit = 60000;
+    // How long a further message of the same step may take to show.
+    static constexpr DWORD kSettleLimit = 2000;
+
+    // The program writes its recent-file list into the installation's settings file: it is put back.
+    SevaProjectTest() : m_settingsFile(Installation() + "CONFIGURATIONDATA\\VQ.INI")
+    {
+        m_settingsBefore = TempFolder::Read(m_settingsFile);
+    }
+    ~SevaProjectTest() override
+    {
+        std::ofstream(m_settingsFile, std::ios::binary | std::ios::trunc) << m_settingsBefore;
+    }
+
+    // Starts the program and waits for its main window to settle.
+    HWND Start(ProgramUnderTest& program, const std::string& arguments = "")
+    {
+        if (!program.Start(arguments))
+            return nullptr;
+        return program.WaitForSettledMainWindow(kStartLimit);
+    }
+
+    // A menu choice of the main window: the command a menu sends.
+    static void Choose(HWND mainWindow, WPARAM command) { PostMessageA(mainWindow, WM_COMMAND, command, 0); }
+
+    // The next dialog of the program once its controls are there; null when none came.
+    static HWND NextDialog(ProgramUnderTest& program, int controlId)
+    {
+        HWND dialog = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&] {
+                return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr;
+            },
+            kDialogLimit);
+        return dialog;
+    }
+
+    // The next message box: its text once it shows, and the answer pressed; empty when none came.
+    static std::string AnswerBox(ProgramUnderTest& program, int answer, DWORD limit = kStartLimit)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&] {
+                return (box = program.FindDialog()) != nullptr &&
+                       !MessageBoxAnswerer::TextOfWindow(box).empty();
+            },
+            limit);
+        if (box == nullptr)
+            return std::string();
+        std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        return text;
+    }
+
+    // The main window that replaced the one given, once it settled.
+    static HWND NextMainWindow(ProgramUnderTest& program, HWND previous)
+    {
+        HWND next = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                next = program.WaitForSettledMainWindow(kDialogLimit);
+                return next != nullptr && next != previous;
+            },
+            kStartLimit);
+        return next != previous ? next : nullptr;
+    }
+
+    // File > New with the model, the name and the folder; the main window afterwards.
+    HWND NewProject(ProgramUnderTest& program, HWND mainWindow, const std::string& folder)
+    {
+        Choose(mainWindow, kNewProject);
+        HWND dialog = NextDialog(program, kNewModel);
+        if (dialog == nullptr)
+            return nullptr;
+        EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, kModel48));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewName, kProjectName));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, folder));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        return NextMainWindow(program, mainWindow);
+    }
+
+    // File > Open with the path typed into the dialog.
+    static void OpenProject(ProgramUnderTest& program, HWND mainWindow, const std::string& path)
+    {
+        Choose(mainWindow, kOpenProject);
+        HWND dialog = NextDialog(program, kOpenPath);
+        ASSERT_NE(nullptr, dialog) << "no open dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kOpenPath, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    }
+
+    // Ends the program from its menu, answering the save question when one is given (0: none is
+    // asked), and checks that it ended cleanly.
+    void ExitCleanly(ProgramUnderTest& program, HWND mainWindow, int saveAnswer = 0)
+    {
+        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+        ProgramUnderTest tagEditor;
+        ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+        std::vector<HWND> windows = program.TopLevelWindows();
+        windows.push_back(program.SlotWindow(SLOT_HUB));
+        Choose(mainWindow, kExit);
+        if (saveAnswer != 0)
+        {
+            EXPECT_FALSE(AnswerBox(program, saveAnswer).empty()) << "the save question";
+        }
+        ExpectCleanExit(program, windows, tagEditor);
+    }
+
+    // Every library of the series' load list is held by the program, and each slot they register
+    // holds a window of the program that answers.
+    static void ExpectSeriesLibrariesLoaded(ProgramUnderTest& program)
+    {
+        const SeriesTable& series = SevaSeries();
+        std::vector<std::string> modules = LoadedModules(program.ProcessId());
+        ASSERT_FALSE(modules.empty());
+        EXPECT_EQ(16, series.libraryCount);
+        for (int32_t i = 0; i < series.libraryCount; ++i)
+        {
+            const SeriesLibrary& library = series.libraries[i];
+            EXPECT_TRUE(HoldsModule(modules, Installation() + library.file)) << library.file;
+            if (library.slot < 0)
+                continue;
+            HWND window = program.SlotWindow(library.slot);
+            EXPECT_EQ(program.ProcessId(), ProgramUnderTest::OwnerProcess(window)) << library.file;
+            EXPECT_TRUE(ProgramUnderTest::Answers(window)) << library.file << " in slot " << library.slot;
+        }
+    }
+
+    // File > New of a Seva 48 project into the test's folder, checked as the user sees it, then Exit
+    // with the save question answered "Yes": the saved project file, or empty when a step failed.
+    std::string MakeSavedProject()
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        EXPECT_NE(nullptr, mainWindow);
+        HWND sevaFrame = mainWindow != nullptr ? NewProject(program, mainWindow, m_folder.Path()) : nullptr;
+        EXPECT_NE(nullptr, sevaFrame)
+            << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (sevaFrame == nullptr)
+            return std::string();
+        EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName)) << WindowTitle(sevaFrame);
+        EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
+        ExpectSeriesLibrariesLoaded(program);
+
+        ExitCleanly(program, sevaFrame, IDYES);
+        const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+        EXPECT_TRUE(Exists(projectFile)) << projectFile;
+        return Exists(projectFile) ? projectFile : std::string();
+    }
+
+    // The build's sample project (base screens 1 and 2, popup screen 3) made into the test's folder by
+    // the build's generator; its project file, or empty when the generator failed.
+    std::string MakeSampleProject()
+    {
+        const std::string folder = m_folder.Path() + "sample";
+        if (RunBuildProgram("SampleProjectGenerator.exe", "\"" + folder + "\"") != 0)
+            return std::string();
+        const std::string projectFile = folder + "\\Sample\\Sample" + kProjectFileEnding;
+        return Exists(projectFile) ? projectFile : std::string();
+    }
+
+    // Runs a program of the build's sample tools to its end; its exit code, -1 when it did not run.
+    static int RunBuildProgram(const std::string& name, const std::string& arguments)
+    {
+        std::string command = "\"" + TestProgramFolder() + "..\\sample-tools\\" + name + "\" " + arguments;
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process))
+            return -1;
+        CloseHandle(process.hThread);
+        DWORD code = static_cast<DWORD>(-1);
+        if (WaitForSingleObject(process.hProcess, kGeneratorLimit) == WAIT_OBJECT_0)
+            GetExitCodeProcess(process.hProcess, &code);
+        else
+            TerminateProcess(process.hProcess, 99);
+        CloseHandle(process.hProcess);
+        return static_cast<int>(code);
+    }
+
+    // Runs a program of the build's sample tools to its end and gives what it printed.
+    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments)
+    {
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE reader = nullptr, writer = nullptr;
+        if (!CreatePipe(&reader, &writer, &inherit, 0))
+            return std::string();
+        SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
+        std::string command = "\"" + TestProgramFolder() + "..\\sample-tools\\" + name + "\" " + arguments;
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = writer;
+        startup.hStdError = writer;
+        PROCESS_INFORMATION process = {};
+        const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                            &startup, &process);
+        CloseHandle(writer);
+        std::string output;
+        char chunk[512];
+        DWORD read = 0;
+        while (started && ReadFile(reader, chunk, sizeof chunk, &read, nullptr) && read > 0)
+            output.append(chunk, read);
+        CloseHandle(reader);
+        if (started)
+        {
+            WaitForSingleObject(process.hProcess, kGeneratorLimit);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+        return output;
+    }
+
+    // Starts the program on the project file; the Seva frame, or null when the open failed.
+    HWND OpenFromCommandLine(ProgramUnderTest& program, const std::string& projectFile)
+    {
+        return Start(program, "\"" + projectFile + "\"");
+    }
+
+    // Opens a damaged project: the program says so in a message (the same damage may be met by the
+    // short-lived load and by the open, each telling it), every box is answered, and the program goes on
+    // with a usable main window.
+    void ExpectReportedWithAMessage(const std::string& projectFile)
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + projectFile + "\""));
+        std::vector<std::string> messages;
+        for (std::string text = AnswerBox(program, IDOK, kStartLimit); !text.empty();
+             text = AnswerBox(program, IDOK, kSettleLimit))
+            messages.push_back(text);
+        EXPECT_FALSE(messages.empty()) << "a message says why";
+        HWND mainWindow = program.WaitForSettledMainWindow(kStartLimit);
+        ASSERT_NE(nullptr, mainWindow);
+        EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
+        EXPECT_EQ(nullptr, program.FindDialog());
+        ExitCleanly(program, mainWindow);
+    }
+
+    // The build's driver that opens screens of the running program by kind and number with double
+    // clicks on their project tree nodes, as the user does.
+    static bool OpenScreensWithDriver(const std::string& screens)
+    {
+        return RunBuildProgram("TreeScreensDriver.exe", screens) == 0;
+    }
+
+    // The MDI children of the frame: the open screens' windows.
+    static std::vector<HWND> ChildFrames(HWND frame)
+    {
+        std::vector<HWND> children;
+        HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+        for (HWND child = client != nullptr ? GetWindow(client, GW_CHILD) : nullptr; child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        return children;
+    }
+
+    // Whether the client area of a frame's view shows more than one colour: a view that never
+    // painted shows the one grey beneath it. Waits a while for the paint to come.
+    static bool ViewShowsAPicture(HWND childFrame)
+    {
+        constexpr int kViewId = 0xE900; // the frame's first pane
+        HWND view = GetDlgItem(childFrame, kViewId);
+        if (view == nullptr)
+            return false;
+        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        {
+            if (ShowsMoreThanOneColour(view))
+                return true;
+            Sleep(kPollStep);
+        }
+        return false;
+    }
+
+    static bool ShowsMoreThanOneColour(HWND window)
+    {
+        // The window belongs to another process: read what the screen shows of its client area.
+        RECT client;
+        GetClientRect(window, &client);
+        POINT origin = {0, 0};
+        ClientToScreen(window, &origin);
+        HDC screen = GetDC(nullptr);
+        const COLORREF first = GetPixel(screen, origin.x, origin.y);
+        bool differs = false;
+        for (int y = 0; y < client.bottom && !differs; y += 2)
+            for (int x = 0; x < client.right && !differs; x += 2)
+                differs = GetPixel(screen, origin.x + x, origin.y + y) != first;
+        ReleaseDC(nullptr, screen);
+        return differs;
+    }
+
+    static constexpr DWORD kPollStep = 100;
+
+    std::string m_settingsFile;
+    std::string m_settingsBefore;
+    TempFolder m_folder;
+};
