@@ -74,6 +74,37 @@ protected:
     }
 
     static void Picture(HWND window, const std::string& name) { WindowPicture::Save(window, name); }
+
+    // A visible window of the program other than the browser that holds the control, once it shows.
+    static HWND DialogBeside(ProgramUnderTest& program, HWND browser, int controlId)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                {
+                    if (window != browser && IsWindowVisible(window) && GetDlgItem(window, controlId) != nullptr)
+                        found = window;
+                }
+                return found != nullptr;
+            },
+            kDialogLimit);
+        return found;
+    }
+
+    // The system's file dialog that the browser's command opened, given the path and confirmed.
+    static void ChooseFile(ProgramUnderTest& program, HWND browser, const std::string& path)
+    {
+        HWND dialog = DialogBeside(program, browser, kFileNameCombo);
+        if (dialog == nullptr)
+            dialog = DialogBeside(program, browser, kFileNameEdit);
+        ASSERT_NE(nullptr, dialog) << "the file dialog";
+        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+    }
 };
 
 // An address registered with a comment in the browser is written with the saved project: the
@@ -108,6 +139,68 @@ TEST_F(DeviceBrowserProgramTest, ARegisteredAddressAndItsCommentAreSavedWithTheP
     ASSERT_NE(nullptr, browser);
     EXPECT_EQ(registered, RowsOnceThere(browser, registered.size()));
     Picture(browser, "reopened");
+    CloseBrowser(browser);
+    ExitCleanly(program, sevaFrame);
+}
+
+// The listed addresses exported to an address list file; a comment changed in that file comes back
+// over the registered one with the comment import, once the question is answered Yes, and is saved.
+TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCommentImport)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::string listFile = m_folder.File("Addresses.dev");
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND browser = OpenBrowser(program, sevaFrame);
+        ASSERT_NE(nullptr, browser);
+        Register(browser, "100", "Pump running");
+        Register(browser, "101", "Valve open");
+        ASSERT_EQ(2u, RowsOnceThere(browser, 2).size());
+
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kExport));
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, m_folder.File("Addresses")));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(listFile); }, kDialogLimit)) << listFile;
+        std::string list = TempFolder::Read(listFile);
+        for (const char* text : {"X 0100", "Pump running", "X 0101", "Valve open"})
+            EXPECT_NE(std::string::npos, list.find(text)) << text << " in\n" << list;
+
+        // The engineer edits one comment in the file.
+        const size_t at = list.find("Pump running");
+        ASSERT_NE(std::string::npos, at);
+        list.replace(at, std::string("Pump running").size(), "Pump stopped");
+        std::ofstream(listFile, std::ios::binary | std::ios::trunc) << list;
+
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kImportComments));
+        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, listFile));
+        // Each registered address read asks before its comment is replaced.
+        for (int question = 0; question < 2; ++question)
+        {
+            HWND box = DialogBeside(program, browser, IDYES);
+            ASSERT_NE(nullptr, box) << "the question for the registered address " << question;
+            Picture(box, "import-question");
+            EXPECT_TRUE(DialogDriver::PressButton(box, IDYES));
+            ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        }
+        const auto rows = RowsOnceThere(browser, 2);
+        Picture(browser, "imported");
+        EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"X 0100", "Pump stopped"},
+                                                                   {"X 0101", "Valve open"}}),
+                  rows);
+        CloseBrowser(browser);
+        Choose(sevaFrame, kSaveProject);
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame);
+    HWND browser = OpenBrowser(program, sevaFrame);
+    ASSERT_NE(nullptr, browser);
+    const auto rows = RowsOnceThere(browser, 2);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("Pump stopped", rows[0].second);
     CloseBrowser(browser);
     ExitCleanly(program, sevaFrame);
 }
