@@ -204,3 +204,174 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
     CloseBrowser(browser);
     ExitCleanly(program, sevaFrame);
 }
+
+namespace
+{
+// The lamp of the sample's base screen 1 (second of its row of parts), in the view's client area.
+constexpr POINT kLampInView = {200, 320};
+// The lamp's property sheet: its bit-mode button and bit address on the first page, its trigger
+// condition's address on the fourth.
+constexpr int kLampBitMode = 2253;
+constexpr int kLampBitAddress = 2254;
+constexpr int kTriggerPage = 3;
+constexpr int kTriggerAddress = 1005;
+// The browser's expansion style showing every use.
+constexpr int kStyleUses = 1005;
+
+BOOL CALLBACK TakeVisibleWithId(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<std::pair<int, HWND>*>(data);
+    if (GetDlgCtrlID(window) != search->first || !IsWindowVisible(window))
+        return TRUE;
+    search->second = window;
+    return FALSE;
+}
+
+// The visible window below root, at any depth, with the control id: a property sheet's page control.
+HWND VisibleDescendant(HWND root, int id)
+{
+    std::pair<int, HWND> search{id, nullptr};
+    EnumChildWindows(root, TakeVisibleWithId, reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+// The window of the program whose page shows the control, once it shows.
+HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
+{
+    HWND sheet = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && VisibleDescendant(window, controlId) != nullptr)
+                    sheet = window;
+            return sheet != nullptr;
+        },
+        limit);
+    return sheet;
+}
+
+// A click of the mouse, or a double click, on the middle of a list's row.
+void ClickRow(HWND list, int row, bool twice)
+{
+    RemoteBlock block(list);
+    RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+    block.Write(rect);
+    SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
+    rect = block.Read<RECT>();
+    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    if (!twice)
+        return;
+    SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
+std::vector<std::string> AddressColumn(HWND list)
+{
+    std::vector<std::string> texts;
+    for (const auto& row : Rows(list))
+        texts.push_back(row.first);
+    return texts;
+}
+
+HWND ActiveChild(HWND frame)
+{
+    HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+}
+} // namespace
+
+// The sample's lamp given a bit address and a trigger address in its property sheet: the browser
+// lists both addresses with the lamp under base screen 1; a click on a use brings that screen to
+// the top with the lamp selected, a double click opens the lamp's properties; the uses are saved.
+TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const std::vector<std::string> listed = {"X 0100", "1 Base Screen", "Lamp", "X 0101", "1 Base Screen", "Lamp"};
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        ASSERT_EQ(1u, ChildFrames(sevaFrame).size());
+        HWND firstScreen = ChildFrames(sevaFrame).front();
+        HWND view = GetDlgItem(firstScreen, kScreenViewId);
+        ASSERT_NE(nullptr, view);
+        HWND objects = nullptr;
+        ProgramUnderTest::WaitUntil([&] { return (objects = ObjectListOf(sevaFrame)) != nullptr; }, kDialogLimit);
+        ASSERT_NE(nullptr, objects) << "the object list pane";
+        Click(view, kLampInView.x, kLampInView.y);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) != -1; }, kSettleLimit));
+        const int lampRow = SelectedRowOf(objects);
+        PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(kLampInView.x, kLampInView.y));
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(kLampInView.x, kLampInView.y));
+        HWND sheet = SheetWith(program, kLampBitAddress, kDialogLimit);
+        ASSERT_NE(nullptr, sheet) << "the lamp's property sheet";
+        PostMessageA(VisibleDescendant(sheet, kLampBitMode), BM_CLICK, 0, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowEnabled(VisibleDescendant(sheet, kLampBitAddress)) != FALSE; }, kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(GetParent(VisibleDescendant(sheet, kLampBitAddress)),
+                                                 kLampBitAddress, "X 0100"));
+        SendMessageA(sheet, PSM_SETCURSEL, kTriggerPage, 0);
+        HWND trigger = nullptr;
+        ProgramUnderTest::WaitUntil([&] { return (trigger = VisibleDescendant(sheet, kTriggerAddress)) != nullptr; },
+                                    kDialogLimit);
+        ASSERT_NE(nullptr, trigger) << "the trigger condition page";
+        EXPECT_TRUE(DialogDriver::SetControlText(GetParent(trigger), kTriggerAddress, "X0101"));
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Click(view, 1, 1); // nothing there: the lamp's selection goes
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == -1; }, kSettleLimit));
+        // The second screen on top of the first.
+        ASSERT_TRUE(OpenScreensWithDriver("base:2"));
+        ASSERT_NE(firstScreen, ActiveChild(sevaFrame));
+
+        HWND browser = OpenBrowser(program, sevaFrame);
+        ASSERT_NE(nullptr, browser);
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
+        HWND list = GetDlgItem(browser, kUsageList);
+        ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kSettleLimit);
+        Picture(browser, "uses");
+        ASSERT_EQ(listed, AddressColumn(list));
+
+        ClickRow(list, 2, false);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ActiveChild(sevaFrame) == firstScreen; }, kDialogLimit))
+            << "the lamp's screen comes to the top";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == lampRow; }, kDialogLimit))
+            << "the lamp is selected, not " << SelectedRowOf(objects);
+        Picture(sevaFrame, "use-selected");
+
+        ClickRow(list, 2, true);
+        HWND properties = SheetWith(program, kLampBitAddress, kDialogLimit);
+        ASSERT_NE(nullptr, properties) << "the double click opens the lamp's properties";
+        EXPECT_EQ("X 0100", ProgramUnderTest::ControlText(GetParent(VisibleDescendant(properties, kLampBitAddress)),
+                                                          kLampBitAddress));
+        EXPECT_TRUE(DialogDriver::PressButton(properties, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(properties); }, kDialogLimit));
+
+        CloseBrowser(browser);
+        Choose(sevaFrame, kSaveProject);
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame);
+    HWND browser = OpenBrowser(program, sevaFrame);
+    ASSERT_NE(nullptr, browser);
+    EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
+    HWND list = GetDlgItem(browser, kUsageList);
+    ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kSettleLimit);
+    // The addresses come back in the registry's order, each with its use.
+    std::vector<std::string> reopened = AddressColumn(list);
+    ASSERT_EQ(listed.size(), reopened.size());
+    if (reopened.front() != listed.front())
+        std::rotate(reopened.begin(), reopened.begin() + 3, reopened.end());
+    EXPECT_EQ(listed, reopened) << "the uses come back with the project";
+    CloseBrowser(browser);
+    ExitCleanly(program, sevaFrame);
+}

@@ -20,6 +20,12 @@ public:
     {
         WriteProcessMemory(m_process, m_block, &record, sizeof record, nullptr);
     }
+    template <class Record> Record Read() const
+    {
+        Record record = {};
+        ReadProcessMemory(m_process, m_block, &record, sizeof record, nullptr);
+        return record;
+    }
     LPARAM Record() const { return reinterpret_cast<LPARAM>(m_block); }
     std::string ReadText() const;
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "InstalledProgramTest.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -108,6 +109,37 @@ inline std::vector<std::pair<std::string, std::string>> TreeOf(const std::string
     std::vector<std::pair<std::string, std::string>> files;
     ReadTree(root, "", files);
     return files;
+}
+// The object list pane's table: the list control of the view inside the docking pane of that id.
+constexpr int kObjectListPaneId = 35146;
+constexpr int kObjectListId = 1000;
+
+inline BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
+{
+    if (GetDlgCtrlID(window) != kObjectListId || GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+inline HWND ObjectListOf(HWND frame)
+{
+    HWND found = nullptr;
+    EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+inline int SelectedRowOf(HWND list)
+{
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+constexpr int kScreenViewId = 0xE900; // the frame's first pane
+
+inline // A click as the window receives it, in its client coordinates; answered before the next step.
+void Click(HWND window, int x, int y)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 } // namespace SevaProjectSteps
 
