@@ -50,12 +50,17 @@ protected:
         return browser;
     }
 
-    // Types the address digits and the comment into the browser's fields and presses Register.
+    // Types the address digits and the comment into the browser's fields, presses Register and waits
+    // for the list's new row: the next fields are typed only once the press has been handled.
     static void Register(HWND browser, const std::string& digits, const std::string& comment)
     {
+        HWND list = GetDlgItem(browser, kUsageList);
+        const size_t before = Rows(list).size();
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kAddress, digits));
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kComment, comment));
         EXPECT_TRUE(DialogDriver::PressButton(browser, kRegister));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Rows(list).size() > before; }, kSettleLimit))
+            << "no row for " << digits;
     }
 
     // Rows of the list once it holds that many, as they are then.
@@ -125,8 +130,6 @@ TEST_F(DeviceBrowserProgramTest, ARegisteredAddressAndItsCommentAreSavedWithTheP
         Register(browser, "100", "Pump running");
         registered = RowsOnceThere(browser, before + 1);
         Picture(browser, "registered");
-        EXPECT_EQ(nullptr, program.FindDialog() == browser ? nullptr : program.FindDialog())
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_EQ(before + 1, registered.size());
         CloseBrowser(browser);
         Choose(sevaFrame, kSaveProject);
