@@ -220,6 +220,8 @@ constexpr int kTriggerPage = 3;
 constexpr int kTriggerAddress = 1005;
 // The browser's expansion style showing every use.
 constexpr int kStyleUses = 1005;
+// The menu's command that closes every screen.
+constexpr WPARAM kCloseAllScreens = 26001;
 
 BOOL CALLBACK TakeVisibleWithId(HWND window, LPARAM data)
 {
@@ -288,7 +290,8 @@ HWND ActiveChild(HWND frame)
 
 // The sample's lamp given a bit address and a trigger address in its property sheet: the browser
 // lists both addresses with the lamp under base screen 1; a click on a use brings that screen to
-// the top with the lamp selected, a double click opens the lamp's properties; the uses are saved.
+// the top with the lamp selected, a double click opens the lamp's properties; the uses are saved,
+// and after a restart a double click opens the screen they are in.
 TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
 {
     const std::string projectFile = MakeSampleProject();
@@ -375,6 +378,16 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     if (reopened.front() != listed.front())
         std::rotate(reopened.begin(), reopened.begin() + 3, reopened.end());
     EXPECT_EQ(listed, reopened) << "the uses come back with the project";
+
+    // The restarted program has no screen open: a double click on a use opens the lamp's screen.
+    ASSERT_TRUE(ChildFrames(sevaFrame).empty());
+    ClickRow(list, AddressColumn(list)[0] == listed[0] ? 2 : 5, true);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() == 1; }, kDialogLimit))
+        << "the lamp's screen opened";
+    EXPECT_NE(std::string::npos, DialogDriver::WindowText(ChildFrames(sevaFrame).front()).find("1 Overview"));
+    Picture(sevaFrame, "use-opened");
     CloseBrowser(browser);
+    // Closed before the program ends, so that the next start does not open it again.
+    Choose(sevaFrame, kCloseAllScreens);
     ExitCleanly(program, sevaFrame);
 }
