@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include "CRuntimeClass.h"
 
 #include "CDialog.h"
@@ -86,6 +89,36 @@ bool DialogDriver::ChooseListItem(HWND dialog, int comboId, const std::string& t
     LRESULT unused = 0;
     return SendWithin(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo),
                       unused);
+}
+
+int DialogDriver::RowHeightOf(HWND list)
+{
+    RECT rows[2] = {};
+    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count && row < 2; ++row)
+    {
+        rows[row].left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rows[row]));
+    }
+    if (count == 0)
+        return 0;
+    return count > 1 ? rows[1].top - rows[0].top : rows[0].bottom - rows[0].top;
+}
+
+std::vector<std::string> DialogDriver::ColumnHeadings(HWND listView)
+{
+    std::vector<std::string> headings;
+    for (int column = 0;; ++column)
+    {
+        char text[256] = {};
+        LVCOLUMNA request = {};
+        request.mask = LVCF_TEXT;
+        request.pszText = text;
+        request.cchTextMax = sizeof text;
+        if (::SendMessageA(listView, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&request)) == FALSE)
+            return headings;
+        headings.push_back(text);
+    }
 }
 
 // Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a

@@ -59,6 +59,11 @@ public:
     int Refused() const { return m_refused; }
     // The text of a control of the dialog.
     static std::string TextOf(CDialog& dialog, int controlId);
+    // The height of the rows of a report list as it lays them out: the second row's top less the
+    // first's where there are two rows, else the first row's height; 0 for a list without rows.
+    static int RowHeightOf(HWND list);
+    // The column headings of a list view of this process, in column order.
+    static std::vector<std::string> ColumnHeadings(HWND listView);
 
     // A dialog of another process, driven from outside with real window messages as a user's input
     // sends them; each is false when the dialog has no such control or did not answer in time.

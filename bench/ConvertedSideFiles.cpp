@@ -6,13 +6,19 @@
 #include <memory>
 #include <sstream>
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "ProjectFileWriteBack.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
 namespace
 {
+constexpr int32_t kBitUnit = 0; // the device unit of a device that counts in bits
+
 std::string Read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -135,11 +141,49 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     return found;
 }
 
-std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened)
+std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,
+                                                const ProjectSettingsBundle& reopened)
 {
     const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
-    const std::string written =
-        WrittenProjectFile(files, reopened, MadeFolder(files.scratch + "Converted\\"));
-    return written.empty() ? std::string("not written") : Compare(project410, written);
+    ProjectFileWriteBack::Context context;
+    CString firstGroup;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, 7, reinterpret_cast<LPARAM>(&firstGroup));
+    context.firstGroupName = static_cast<LPCSTR>(firstGroup);
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    CString stamp;
+    stamp.Format("%0.4f", static_cast<double>(version));
+    context.writtenVersion = static_cast<LPCSTR>(stamp);
+    for (int device = 1; device <= 0xFF; ++device)
+    {
+        int32_t unit = -1;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device),
+                       reinterpret_cast<LPARAM>(&unit)) != 0 &&
+            unit == kBitUnit)
+            context.bitDevices.insert(static_cast<uint8_t>(device));
+    }
+    std::vector<std::string> found;
+    const struct
+    {
+        const char* place;
+        const ProjectSettingsBundle& bundle;
+        const char* scratch;
+        bool converted;
+    } writes[] = {{"project file as opened: ", by410, "As410\\", false},
+                  {"project file: ", reopened, "Converted\\", true}};
+    for (const auto& write : writes)
+    {
+        const std::string written = WrittenProjectFile(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string expected = ProjectFileWriteBack::Expected(
+            project410, context, write.converted);
+        if (written.empty() || expected.empty())
+        {
+            found.push_back(std::string(write.place) + (written.empty() ? "not written" : "the 4.10 file is short"));
+            continue;
+        }
+        for (const std::string& difference : ProjectFileWriteBack::Differences(expected, written))
+            found.push_back(write.place + difference);
+    }
+    return found;
 }
 } // namespace ConvertedSideFiles

@@ -26,9 +26,8 @@ struct Files
 // The differences, each naming the file and the first offset that differs; empty when none.
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
                                      const ProjectSettingsBundle& reopened);
-// The binary project file written back the same way: where it parts from the 4.10 file, empty when
-// it does not. Not yet one of the differences: it stores the writer's format version and the first
-// group's name from the string resources, without the project's device and tag files among the
-// generated files its addresses find no device, and 16-character texts keep 15 characters.
-std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened);
+// The binary project file written back the same way, of the settings as opened and as converted,
+// against the 4.10 file with the rules of ProjectFileWriteBack applied: each byte that differs.
+std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,
+                                                const ProjectSettingsBundle& reopened);
 } // namespace ConvertedSideFiles

@@ -7,11 +7,13 @@
 #include <iterator>
 #include <sstream>
 
+#include "CIniFile.h"
 #include "DataFiles410Goldens.h"
 #include "Figures410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
+#include "SideFiles/MessageBankFile.h"
 
 namespace
 {
@@ -83,10 +85,211 @@ void LoggingSettingsFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(0, false, spec.name);
 }
 
+// A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
+// logical font (height, width, weight at bytes 0, 4 and 8; italic, pitch and family, character set
+// at 12 to 14; character spacing and line spacing at 16 and 17), the face name follows the text.
+void AddOwnFont(BankMessage& message)
+{
+    constexpr uint16_t kWidth = 24;
+    constexpr uint16_t kHeight = 16;
+    message.bits.assign(kWidth / 8 * kHeight, 0);
+    for (size_t i = 0; i < message.bits.size(); ++i)
+        message.bits[i] = static_cast<uint8_t>(0x81 + i);
+    const auto size = static_cast<uint32_t>(message.bits.size());
+    message.bitmapHeader = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 0, 0, kWidth, 0, kHeight,
+                            0, 0, 2, 0, 0};
+    message.fontBlock = {};
+    message.fontBlock[0] = 16;  // height
+    message.fontBlock[4] = 8;   // width
+    message.fontBlock[8] = 0xBC; // weight 700
+    message.fontBlock[9] = 0x02;
+    message.fontBlock[12] = 1;  // italic
+    message.fontBlock[13] = 34; // pitch and family
+    message.fontBlock[14] = 0;  // character set
+    message.fontBlock[16] = 1;  // character spacing
+    message.fontBlock[17] = 2;  // line spacing
+    message.faceName = "Arial";
+}
+
+// One file per text set the database names, through the set-file layout the reader uses.
+void MessageSetFiles(const Project410Spec& spec, Files& files)
+{
+    const std::vector<std::string> names = Project410Generator::MessageSetNames();
+    for (size_t set = 0; set < spec.messageSetFiles.size() && set < names.size(); ++set)
+    {
+        std::vector<BankMessage> messages;
+        for (const GeneratedMessage& generated : Project410Generator::Messages())
+        {
+            if (generated.set != static_cast<int>(set))
+                continue;
+            BankMessage message;
+            message.number = generated.number;
+            message.colourCode = generated.colourCode;
+            message.text = generated.text.c_str();
+            message.bitmap = generated.ownFont;
+            message.fontCode = generated.ownFont ? spec.windowsFontCode : spec.panelFontCode;
+            if (generated.ownFont)
+                AddOwnFont(message);
+            messages.push_back(message);
+        }
+        const std::vector<uint8_t> bytes =
+            MessageBankFile::Build(static_cast<int32_t>(set), names[set].c_str(), messages);
+        files[spec.messageSetFiles[set]] = std::string(bytes.begin(), bytes.end());
+    }
+}
+
+// A section/key file of the format: each section, key and value scrambled by the file class, one
+// section after another.
+using SectionKeys = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+std::string SectionFile(const SectionKeys& sections)
+{
+    const CIniFile scrambler(1);
+    std::string bytes;
+    for (const auto& [section, keys] : sections)
+    {
+        bytes += "[" + std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(section.c_str()))) + "]\r\n";
+        for (const auto& [key, value] : keys)
+            bytes += std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(key.c_str()))) + "=" +
+                     static_cast<LPCSTR>(scrambler.ScrambleValue(value.c_str())) + "\r\n";
+    }
+    return bytes;
+}
+
+// "Screens.dat" as a 4.10 save leaves it ("SCR" with the count and groups, "T<g>" with each group's
+// count and stored kind, 1 base and 7 popup, "T<g>-<n>" with each screen's keys in the list's order),
+// its counters not yet counted: the open's rebuild writes the list anew from the screen files.
+void ScreenList(const Project410Spec& spec, Files& files)
+{
+    const char* const counters[] = {"SD",   "CVD",  "CVT",  "COOS",  "CSS", "CPM", "CLD", "CND", "CALD", "CALGD", "CCIAE",
+                                    "CICI", "CINI", "CIND", "CNIAE", "CP",  "CPA", "CRD", "CWD", "CTD",  "CTS"};
+    SectionKeys sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
+    const struct
+    {
+        int first, count;
+        const char *storedKind, *title, *width, *height;
+    } groups[] = {{1, spec.baseScreens, "1", "MAIN", "320", "240"},
+                  {spec.baseScreens + 1, spec.popupScreens, "7", "AB", "200", "100"}};
+    for (int g = 0; g < 2; ++g)
+    {
+        const std::string group = "T" + std::to_string(g + 1);
+        sections.push_back({group, {{"C", std::to_string(groups[g].count)}, {"STV", groups[g].storedKind}}});
+        for (int i = 0; i < groups[g].count; ++i)
+        {
+            const int number = groups[g].first + i;
+            std::vector<std::pair<std::string, std::string>> keys = {
+                {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
+                {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
+            for (const char* counter : counters)
+                keys.push_back({counter, "0"});
+            keys.push_back({"VPN", ""});
+            keys.push_back({"CPT", "0"});
+            keys.push_back({"SFN", Project410Generator::ScreenFile(spec, number)});
+            sections.push_back({group + "-" + std::to_string(i + 1), keys});
+        }
+    }
+    files[Project410Generator::ScreensFileName()] = SectionFile(sections);
+}
+
+// "PSec.dat": the groups the project file's user list names ("GRP"/"GC", then "G<n>" with "GD" the
+// number, name, 0 and 0, and "OC" the members), none of them with members yet: the rebuild gives
+// them the uses the screens make.
+void SecurityGroupsFile(const Project410Spec&, Files& files)
+{
+    const std::vector<GeneratedGroup> groups = Project410Generator::SecurityGroups();
+    SectionKeys sections = {{"GRP", {{"GC", std::to_string(groups.size())}}}};
+    for (size_t g = 0; g < groups.size(); ++g)
+        sections.push_back({"G" + std::to_string(g + 1),
+                            {{"GD", std::to_string(groups[g].number) + "," + groups[g].name + ",0,0"}, {"OC", "0"}}});
+    files["PSec.dat"] = SectionFile(sections);
+}
+
+// The tags of the project file's and the logging settings' addresses (device, station, bit, address;
+// bit 255 a word), as the
+// tag information document lays out a device's tag: hexadecimal device and address, decimal port
+// and bit.
+struct GeneratedTag
+{
+    const char* name;
+    uint8_t device;
+    uint8_t station;
+    uint8_t bit;
+    uint32_t address;
+};
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
+                              // the logging entry's source and first optional address
+                              {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
+
+std::string TagDocument(bool withTags)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
+                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
+    for (const GeneratedTag& tag : kTags)
+    {
+        if (!withTags)
+            break;
+        char values[200];
+        std::snprintf(values, sizeof values,
+                      "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
+                      "<Bit>%u</Bit><ChangedTag>0</ChangedTag>",
+                      tag.device, tag.address, tag.station, tag.bit);
+        xml += std::string("<Device Name=\"") + tag.name + "\" Tag=\"\" Comment=\"Line, pump 1\">" + values +
+               "</Device>";
+    }
+    return xml + "</TagInfo>";
+}
+
+uint32_t Crc32(const std::string& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+    {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A ZIP container of stored entries: a local header before each entry's bytes, the central directory
+// and its end record, every number little-endian.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    auto u16 = [](uint32_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    auto u32 = [&](uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+    std::string local;
+    std::string central;
+    for (const auto& [name, bytes] : entries)
+    {
+        const uint32_t offset = static_cast<uint32_t>(local.size());
+        const std::string common = u16(0) + u16(0) + u16(0) + u16(0x21) + u32(Crc32(bytes)) +
+                                   u32(static_cast<uint32_t>(bytes.size())) + u32(static_cast<uint32_t>(bytes.size())) +
+                                   u16(static_cast<uint32_t>(name.size())) + u16(0);
+        local += u32(0x04034B50) + u16(20) + common + name + bytes;
+        central += u32(0x02014B50) + u16(20) + u16(20) + common + u16(0) + u16(0) + u16(0) + u32(0) + u32(offset) + name;
+    }
+    return local + central + u32(0x06054B50) + u16(0) + u16(0) + u16(static_cast<uint32_t>(entries.size())) +
+           u16(static_cast<uint32_t>(entries.size())) + u32(static_cast<uint32_t>(central.size())) +
+           u32(static_cast<uint32_t>(local.size())) + u16(0);
+}
+
+// The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
+// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
+// its tag files packed; the open's rebuild unpacks them.
+void TagArchive(const Project410Spec& spec, Files& files)
+{
+    if (spec.tagArchiveExtension.empty())
+        return;
+    const std::vector<std::string> names = Project410Generator::TagFiles(spec);
+    files[spec.name + "." + spec.tagArchiveExtension] =
+        StoredZip({{names[0], TagDocument(true)}, {names[1], TagDocument(false)}});
+}
+
 // One row per file kind of the format.
 using FileRow = void (*)(const Project410Spec&, Files&);
-const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,      &PopupScreens,       &RecipeFile,
-                         &ScriptCodeFile,    &CommSettingsFile, &LoggingSettingsFile};
+const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
+                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
+                         &TagArchive,        &ScreenList};
 
 std::string Read(const std::string& path)
 {
@@ -138,6 +341,43 @@ std::string Project410Generator::Changed(const std::string& folder, const std::m
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
     return changed;
+}
+
+std::vector<GeneratedMessage> Project410Generator::Messages()
+{
+    // A text of several lines, one of its own font, a number beyond the first table page, and a set
+    // that holds one message alone.
+    return {{0, 1, 3, "Pump on", false},
+            {0, 2, 5, "Level\nhigh", false},
+            {0, 7, 1, "Alarm", true},
+            {0, 300, 2, "Last", false},
+            {1, 2, 4, "Niveau", false}};
+}
+
+std::vector<std::string> Project410Generator::MessageSetNames()
+{
+    return {"English", "ABCDEFGHIJKLMNOPQRST"};
+}
+
+std::string Project410Generator::ScreensFileName()
+{
+    return "Screens.dat";
+}
+
+std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spec)
+{
+    return {spec.name + spec.tagFileSuffix, spec.name + ".Qen.tag"};
+}
+
+size_t Project410Generator::TagCount()
+{
+    return sizeof kTags / sizeof kTags[0];
+}
+
+std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
+{
+    // The group name fields 1 and 2 of the generated project file.
+    return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
 int Project410Generator::FiguresPerBaseScreen()

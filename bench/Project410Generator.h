@@ -1,13 +1,15 @@
 // A format-4.10 project folder made from the format's layout tables, never by the serializers: one row
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
 // Built now: the binary project file, base screens of every figure kind but the picture, popup
-// screens, the recipe file, an empty script code file, the communication settings file and the
-// logging-settings file. The screen list and the other data files are not among the rows yet: the
-// rebuild of the conversion writes the screen list from the screen files.
+// screens, the recipe file, an empty script code file, the communication settings file, the
+// logging-settings file, the message text set files, laid out by the bank-file table their reader
+// uses, the security groups file, the tag archive with the tags of the project file's and logging
+// settings' addresses, and the screen list as a save leaves it, which the open's rebuild writes anew.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CommSettings410Golden.h"
 
@@ -30,6 +32,32 @@ struct Project410Spec
     std::string commSettingsExtension;
     std::string loggingExtension;
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
+    // The project database's file names of the message text sets, by set index; the font manager's
+    // stored code of a panel font and the code that marks a text drawn in its own Windows font.
+    std::vector<std::string> messageSetFiles;
+    uint8_t panelFontCode = 0;
+    uint8_t windowsFontCode = 0;
+    // The tag archive's extension the project database gives, and the plain tag file's suffix the hub
+    // gives (empty for none).
+    std::string tagArchiveExtension;
+    std::string tagFileSuffix;
+};
+
+// A message of a text set as the generated set file holds it.
+struct GeneratedMessage
+{
+    int set;
+    uint16_t number;
+    uint8_t colourCode;
+    std::string text; // line feeds only
+    bool ownFont;     // drawn in its own Windows font: stored with its bitmap
+};
+
+// A security group of the generated "PSec.dat".
+struct GeneratedGroup
+{
+    int number;
+    std::string name;
 };
 
 class Project410Generator
@@ -42,6 +70,17 @@ public:
     // The names of the files of the folder whose bytes differ from these or that are missing, and of
     // those it holds besides them ("+name"); empty when the folder holds these alone, unchanged.
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
+    // The messages of the generated text sets, in set and number order.
+    static std::vector<GeneratedMessage> Messages();
+    // The text sets' names the generated set files hold, by set index.
+    static std::vector<std::string> MessageSetNames();
+    // The screen list's file name.
+    static std::string ScreensFileName();
+    // The tag files the generated archive holds, and the number of their tags.
+    static std::vector<std::string> TagFiles(const Project410Spec& spec);
+    static size_t TagCount();
+    // The security groups of the generated "PSec.dat": those the project file's user list names.
+    static std::vector<GeneratedGroup> SecurityGroups();
     // The number of figures a generated base screen holds.
     static int FiguresPerBaseScreen();
     // The file name of the screen of the number: a base screen's up to the base screens' count, a

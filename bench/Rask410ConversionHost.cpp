@@ -7,9 +7,11 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records. Exit code 0 when every step answered as expected and no field
-// differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
-// classes (ConversionScreenWorkspace says why).
+// field by field of the editor records, and the converted screen list, message files, security
+// groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
+// working copy. Exit code 0 when every step answered as expected and no field differs. The
+// conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
+// (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
 // rounds]; "open" stops after the open and its close; a base screen holds every figure kind but the
 // picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -26,8 +29,11 @@
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -35,8 +41,12 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
+#include "ConvertedMessages.h"
+#include "ConvertedScreenList.h"
+#include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
+#include "ConvertedTags.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -45,6 +55,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Project410Generator.h"
+#include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
@@ -126,7 +137,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
     return differences;
 }
 
-// The side files written again through the installed 4.10 serializer, loaded here as for the screens.
+// The side files written again through the installed 4.10 serializer, loaded here as for the screens,
+// the binary project file among them: the rules it may differ by are printed.
 std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& files,
                                              const ProjectSettingsBundle& by410,
                                              const ProjectSettingsBundle& reopened)
@@ -136,9 +148,11 @@ std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& fi
         return {"the 4.10 serializer does not load"};
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
-    if (getenv("HOST_TRACE") != nullptr)
-        printf("  project file written back: %s\n",
-               ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
+    for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules())
+        printf("  project file written back: %s%s: %s\n", rule.name, rule.conversionOnly ? " (converted)" : "",
+               rule.reason);
+    for (const std::string& difference : ConvertedSideFiles::ProjectFileDifferences(files, by410, reopened))
+        found.push_back(difference);
     if (texts != nullptr)
         AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
@@ -204,6 +218,33 @@ golden410::CommPanel CommPanelOfDatabase()
     return panel;
 }
 
+// The message text sets' file names the project database gives, the stored code of the panel's first
+// own-text font and the code of a text drawn in its own Windows font, as the font manager gives them.
+void AddMessageFonts(Project410Spec& spec)
+{
+    for (WPARAM set = 0; set < Project410Generator::MessageSetNames().size(); ++set)
+        spec.messageSetFiles.push_back(static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_LANGUAGE_TEXT, set)));
+    ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 1, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, Ptr(font)) == 1)
+        spec.panelFontCode = PanelFontRequest::ReadFontType(font);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
+}
+
+// The devices of the open project that count in bits.
+std::set<uint8_t> BitDevices()
+{
+    constexpr int32_t kBitUnit = 0;
+    std::set<uint8_t> devices;
+    for (int device = 1; device <= 0xFF; ++device)
+    {
+        int32_t unit = -1;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device), Ptr(unit)) != 0 &&
+            unit == kBitUnit)
+            devices.insert(static_cast<uint8_t>(device));
+    }
+    return devices;
+}
+
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
 // installation, a temporary folder of the host's own, the folder services, and an editor launched
 // for the project (the converted copy goes beside it without the save-as dialog). Every other request
@@ -222,6 +263,8 @@ public:
 
     // The time the version serializer spent in its rebuilds (1043) so far.
     double RebuildSeconds() const { return m_rebuildSeconds; }
+    // The folder of the last rebuild: the open's working copy.
+    const std::string& RebuiltFolder() const { return m_rebuiltFolder; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -252,6 +295,8 @@ private:
                 m_serializerTrace = std::make_unique<RecordingWindow>(
                     [this, real, traced](UINT request, WPARAM w, LPARAM l) -> LRESULT
                     {
+                        if (request == WM_SER_SAVE_TAG_FILES)
+                            m_rebuiltFolder = static_cast<LPCSTR>(*reinterpret_cast<CString*>(l));
                         if (request == WM_SER_SAVE_TAG_FILES && traced)
                             printf("  rebuild of %s\n", static_cast<LPCSTR>(*reinterpret_cast<CString*>(l)));
                         const LARGE_INTEGER start = Now();
@@ -275,7 +320,58 @@ private:
     RecordingWindow m_window;
     std::unique_ptr<RecordingWindow> m_serializerTrace;
     double m_rebuildSeconds = 0;
+    std::string m_rebuiltFolder;
 };
+
+// Each difference printed, then their count as a step that expects none.
+bool Reported(const char* name, const std::vector<std::string>& found)
+{
+    for (const std::string& difference : found)
+        printf("  %s\n", difference.c_str());
+    return Step(name, static_cast<LRESULT>(found.size()), 0);
+}
+
+// The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
+// the generated ones, against the converted project's: the screen list, the message files, the
+// security groups and the tag files. True when none differs.
+bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
+                      const std::string& opened410, const std::string& convertedFolder)
+{
+    bool ok = true;
+    std::vector<ConvertedScreenList::Screen> generated;
+    for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
+        generated.push_back(
+            {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+    const std::vector<std::string> listFound =
+        ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
+    ok = Reported("screen list differences", listFound) && ok;
+    ConvertedMessages::Files messageFiles;
+    messageFiles.generated = files;
+    messageFiles.setFiles = spec.messageSetFiles;
+    messageFiles.opened410Folder = opened410;
+    messageFiles.convertedFolder = convertedFolder;
+    messageFiles.windowsFontCode = spec.windowsFontCode;
+    const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
+    ok = Reported("message differences", messagesFound) && ok;
+    std::vector<ConvertedSecurityGroups::Group> groups;
+    for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
+        groups.push_back({group.number, group.name});
+    const std::vector<std::string> groupsFound =
+        ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
+    ok = Reported("security group differences", groupsFound) && ok;
+    ConvertedTags::Files tagFiles;
+    tagFiles.names = Project410Generator::TagFiles(spec);
+    tagFiles.opened410Folder = opened410;
+    tagFiles.convertedFolder = convertedFolder;
+    tagFiles.bitDevices = BitDevices();
+    int32_t namesByAddress = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
+    tagFiles.namesByAddress = namesByAddress == 1;
+    tagFiles.expectedTags = Project410Generator::TagCount();
+    const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
+    ok = Reported("tag differences", tagsFound) && ok;
+    return ok;
+}
 
 int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
 {
@@ -311,7 +407,12 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
+    spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
+    CString suffix;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
+    spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -344,11 +445,11 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
     const LARGE_INTEGER convertStart = Now();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
-    // With HOST_TRACE set, the working folder's files after the open.
+    // With HOST_TRACE set, the files of the working copy the open rebuilt.
     if (getenv("HOST_TRACE") != nullptr)
     {
         WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA(settings.m_ProjectFolder + "*", &found);
+        HANDLE search = FindFirstFileA((hub.RebuiltFolder() + "*").c_str(), &found);
         while (search != INVALID_HANDLE_VALUE)
         {
             printf("  opened folder: %s %lu\n", found.cFileName, static_cast<unsigned long>(found.nFileSizeLow));
@@ -376,6 +477,15 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
         return ok && changed.empty() ? 0 : 1;
     }
+    // The screen list the open's rebuild wrote into the working copy, kept for the comparison: the
+    // conversion writes the working folder anew.
+    const std::string opened410 = target + "\\Opened410\\";
+    ::CreateDirectoryA(opened410.c_str(), nullptr);
+    std::vector<std::string> kept = {"Screens.dat", "Message.dat", "PSec.dat"};
+    for (const std::string& name : Project410Generator::TagFiles(spec))
+        kept.push_back(name);
+    for (const std::string& name : kept)
+        ::CopyFileA((hub.RebuiltFolder() + name).c_str(), (opened410 + name).c_str(), FALSE);
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
@@ -412,6 +522,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
+        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =

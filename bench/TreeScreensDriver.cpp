@@ -1,10 +1,12 @@
 // Opens screens of the running editor as its user does: shows the project tree (the View command),
 // finds the screen's node in the tree's base or popup folder by its label ("<number> <title>"), and
 // double-clicks it with real mouse input on the display; then waits for the screen's window. With
-// --list it prints the labels of both folders instead ("base: ..." and "popup: ...", one line each).
+// --list it prints the labels of both folders instead ("base: ..." and "popup: ...", one line each);
+// "node:<label>" double-clicks the project node's child of that label (a settings node, whose dialog
+// the caller waits for).
 // The tree belongs to another process: its items are read through a buffer in that process.
-// Usage: TreeScreensDriver.exe [--list] <kind>:<number>... with kind "base" or "popup"; exit code 0
-// when every screen opened.
+// Usage: TreeScreensDriver.exe [--list] [node:<label>] <kind>:<number>... with kind "base" or
+// "popup"; exit code 0 when every screen opened and every node was found and clicked.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -274,6 +276,35 @@ bool OpenByDoubleClick(HWND mainWindow, HWND tree, RemoteBuffer& buffer, int kin
     return false;
 }
 
+// The project node's child of that label, double-clicked where it shows.
+bool DoubleClickNode(HWND mainWindow, HWND tree, RemoteBuffer& buffer, const std::string& label)
+{
+    if (!WaitForTree(tree, 0))
+    {
+        printf("the project tree shows no project node\n");
+        return false;
+    }
+    for (const auto& child : ChildrenOf(tree, buffer, Next(tree, nullptr, TVGN_ROOT)))
+    {
+        if (child.second != label)
+            continue;
+        Ask(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(child.first));
+        RECT place = {};
+        if (!buffer.ItemRect(tree, child.first, place))
+        {
+            printf("the node [%s] has no place in the tree\n", label.c_str());
+            return false;
+        }
+        POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ClientToScreen(tree, &centre);
+        SetForegroundWindow(mainWindow);
+        DoubleClickAt(centre);
+        return true;
+    }
+    printf("the project node has no child [%s]\n", label.c_str());
+    return false;
+}
+
 void PrintFolders(HWND tree, RemoteBuffer& buffer)
 {
     for (int kind : {0, 1})
@@ -310,6 +341,12 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--list") == 0)
         {
             PrintFolders(tree, buffer);
+            continue;
+        }
+        if (std::strncmp(argv[i], "node:", 5) == 0)
+        {
+            if (!DoubleClickNode(mainWindow, tree, buffer, argv[i] + 5))
+                ++failures;
             continue;
         }
         int kind = 0, number = 0;

@@ -32,6 +32,7 @@ FORMS = {
     ],
     'StartupBench': [
         (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),
+        (r'main program exit ' + NUMBER + ' ' + NUMBER, lambda m: 'close the main window to the end', 1, 2, 'ms'),
     ],
     'MonitorRefreshBench': [
         (r'\s*(\d+) addresses: monitor ' + NUMBER + r' ms \| plain list ' + NUMBER,
@@ -233,11 +234,15 @@ def seconds(match, groups, unit):
 
 
 def startup_pair(lines):
-    """The start-up benchmark measures the program and the bare window in two runs: one line of both."""
-    times = dict(re.findall(r'(\S+): \d+ runs, median start to idle window ([0-9.]+)', '\n'.join(lines)))
-    bare = [v for k, v in times.items() if 'BareWindow' in k]
-    ours = [v for k, v in times.items() if 'BareWindow' not in k]
-    return ['main program %s %s' % (ours[0], bare[0])] if ours and bare else []
+    """The start-up benchmark measures the program and the bare window in two runs: one line of both for
+    the start, one for the exit."""
+    found = re.findall(r'(\S+): \d+ runs, median start to idle window ([0-9.]+) ms, median close to exit ([0-9.]+)',
+                       '\n'.join(lines))
+    bare = [(start, end) for name, start, end in found if 'BareWindow' in name]
+    ours = [(start, end) for name, start, end in found if 'BareWindow' not in name]
+    if not ours or not bare:
+        return []
+    return ['main program %s %s' % (ours[0][0], bare[0][0]), 'main program exit %s %s' % (ours[0][1], bare[0][1])]
 
 
 def time_text(seconds):

@@ -62,7 +62,7 @@ void CAddressFormat::SharedNextAddress(DeviceAddress& address, const CDevice& de
 {
     if (m_digits.StepBy(address.m_AddressNumber, device.m_Step))
     {
-        address.m_AddressNumber = device.LastAddress();
+        address.m_AddressNumber = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
         return;
     }
     PlaceAfterStepUp(address.m_AddressNumber, device);
@@ -100,7 +100,7 @@ void CAddressFormat::PlaceAfterStepUp(uint32_t& number, const CDevice& device) c
         }
     }
     if (number > device.LastAddress())
-        number = device.LastAddress();
+        number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
 }
 
 void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device) const
@@ -120,20 +120,44 @@ void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device)
     {
         if (number > device.m_Ranges[k].m_End && number < device.m_Ranges[k + 1].m_Start)
         {
-            number = device.m_Ranges[k].m_End;
+            number = LastOnGrid(device.m_Ranges[k].m_End, k, device);
             return;
         }
     }
     if (number > device.LastAddress())
-        number = device.LastAddress();
+        number = LastOnGrid(device.LastAddress(), CDevice::kRangeCount - 1, device);
 }
 
-// Walks from the range's start on the step grid up to the number. A range that is off the grid would
-// make the walk wrap past the top of the digits; the walk then ends and keeps its last value.
+// The grid of a range: its start and the numbers a whole number of steps above it. With the places of
+// the numbers in the counting order (the digit table's ordinals) a grid number is one multiplication
+// away; a range or number the table cannot place is walked step by step instead.
+bool CAddressFormat::GridAround(uint32_t number, int range, const CDevice& device, uint32_t& below,
+                                bool& aboveExists, uint32_t& above) const
+{
+    uint64_t start = 0;
+    uint64_t at = 0;
+    if (!m_digits.Ordinal(device.m_Ranges[range].m_Start, start) || !m_digits.Ordinal(number, at) || at < start)
+        return false;
+    const uint64_t steps = (at - start) / device.m_Step;
+    if (!m_digits.FromOrdinal(start + steps * device.m_Step, below))
+        return false;
+    aboveExists = m_digits.FromOrdinal(start + (steps + 1) * device.m_Step, above) && above > below;
+    return true;
+}
+
+// Walks from the range's start on the step grid up to the number: the first grid number at or above
+// it, or the one below it when the number is less than a step above that (as raw numbers). A range
+// that is off the grid would make the walk wrap past the top of the digits; the walk then ends and
+// keeps its last value.
 uint32_t CAddressFormat::AlignUp(uint32_t number, int range, const CDevice& device) const
 {
     if (device.m_Step <= 1)
         return number;
+    uint32_t below = 0;
+    uint32_t above = 0;
+    bool aboveExists = false;
+    if (GridAround(number, range, device, below, aboveExists, above))
+        return number - below < device.m_Step || !aboveExists ? below : above;
     uint32_t grid = device.m_Ranges[range].m_Start;
     while (number - grid >= device.m_Step)
     {
@@ -147,21 +171,34 @@ uint32_t CAddressFormat::AlignUp(uint32_t number, int range, const CDevice& devi
     return grid;
 }
 
+// The grid of a range starts at its start, as the upward alignment and the range check have it; a range
+// end off that grid must not shift the grid of the addresses below it.
 uint32_t CAddressFormat::AlignDown(uint32_t number, int range, const CDevice& device) const
 {
+    return LastOnGrid(number, range, device);
+}
+
+// Numbers step in the order of their raw values (a wrap aside), so the walk ends at the first grid
+// number above the limit, at a wrap, or at the top of the digits.
+uint32_t CAddressFormat::LastOnGrid(uint32_t limit, int range, const CDevice& device) const
+{
     if (device.m_Step <= 1)
-        return number;
-    uint32_t grid = device.m_Ranges[range].m_End;
-    while (grid - number >= device.m_Step)
+        return limit;
+    uint32_t grid = device.m_Ranges[range].m_Start;
+    if (limit <= grid)
+        return limit;
+    uint32_t below = 0;
+    uint32_t above = 0;
+    bool aboveExists = false;
+    if (GridAround(limit, range, device, below, aboveExists, above))
+        return below;
+    for (;;)
     {
         uint32_t next = grid;
-        if (m_digits.StepBy(next, -static_cast<int64_t>(device.m_Step)) || next >= grid)
-            break;
+        if (m_digits.StepBy(next, device.m_Step) || next <= grid || next > limit)
+            return grid;
         grid = next;
-        if (grid <= number)
-            break;
     }
-    return grid;
 }
 
 int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& device) const

@@ -48,6 +48,12 @@ protected:
     void PlaceAfterStepDown(uint32_t& number, const CDevice& device) const;
     uint32_t AlignUp(uint32_t number, int range, const CDevice& device) const;
     uint32_t AlignDown(uint32_t number, int range, const CDevice& device) const;
+    // The highest number of the range's step grid (from its start) that is not above the limit.
+    uint32_t LastOnGrid(uint32_t limit, int range, const CDevice& device) const;
+    // The grid numbers of the range at and above the number's place; false when the digit table cannot
+    // place the range's start or the number (they are then walked to).
+    bool GridAround(uint32_t number, int range, const CDevice& device, uint32_t& below, bool& aboveExists,
+                    uint32_t& above) const;
 
     DigitTable m_digits;
 

@@ -419,6 +419,18 @@ LRESULT CDeviceManagerWnd::OnSetTagProtocolKindB(WPARAM wParam, LPARAM)
 CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
 {
     ProjectFacts facts;
+    if (GetSlotWindow(SLOT_PROJECT_MANAGER) == nullptr)
+        return facts;
+    // The two narrow answers cost a fraction of a whole settings copy, and a screen load asks this for
+    // every address. A project manager without the protocol request (the older series) answers 0: the
+    // whole settings are read then.
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&facts.m_ProtocolName),
+                   0) != 0)
+    {
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_BYTE, 0, reinterpret_cast<LPARAM>(&facts.m_CommInterfaceCode));
+        return facts;
+    }
+    facts.m_ProtocolName.Empty();
     if (!m_projectSettings)
         m_projectSettings = std::make_unique<ProjectSettings>();
     // Without an answer the facts keep their defaults, those of a fresh record.
@@ -427,7 +439,6 @@ CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
     {
         facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
         facts.m_CommInterfaceCode = m_projectSettings->m_field39;
-        facts.m_StationMode = static_cast<int32_t>(m_projectSettings->m_field41);
     }
     return facts;
 }

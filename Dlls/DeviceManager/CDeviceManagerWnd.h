@@ -245,10 +245,10 @@ private:
     {
         CString m_ProtocolName;
         uint8_t m_CommInterfaceCode = 0;
-        int32_t m_StationMode = 0;
     };
-    // Asks the project manager on every call; the settings record it copies into is made once, since a
-    // fresh one costs more than the rest of a registration.
+    // Asks the project manager on every call, so a change is seen at once; where the whole settings must
+    // be read, the record they are copied into is made once, since a fresh one costs more than the rest
+    // of a registration.
     ProjectFacts FetchProjectFacts() const;
     // The operation code of a model conversion in progress (47 in a model change), 0 otherwise.
     int32_t ConversionOperation() const;

@@ -227,7 +227,6 @@ DEVICE_QUERY(OnGetDeviceDigitCount, m_DigitCount)
 
 LRESULT CDeviceManagerWnd::OnGetDeviceKind(WPARAM wParam, LPARAM lParam)
 {
-    FetchProjectFacts();
     const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));
     auto* out = ParamAs<int32_t>(lParam);
     if (device == nullptr || out == nullptr)

@@ -57,7 +57,6 @@ int CDeviceManagerWnd::CheckAddressDevice(const DeviceAddress* address)
     int32_t tagKindInConversion = -1;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES, 0,
                reinterpret_cast<LPARAM>(&tagKindInConversion));
-    FetchProjectFacts();
     // Outside a conversion (-1) the conversion's operation is not asked for.
     if (tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
         device->m_Kind != DEVICE_KIND_PANEL)

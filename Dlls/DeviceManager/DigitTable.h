@@ -39,6 +39,12 @@ public:
     bool StepDown(uint32_t& number) const;
     // |count| steps, stopping at the first wrap; answers 1 on a wrap and for a count of 0.
     bool StepBy(uint32_t& number, int64_t count) const;
+    // The number's place in the counting order of the steps (0 for the lowest number), so that n steps
+    // are one addition; false when a digit or group holds a value the table does not allow, or a group
+    // whose bounds the table cannot count between.
+    bool Ordinal(uint32_t number, uint64_t& ordinal) const;
+    // The number at that place; false past the highest number or for such a group.
+    bool FromOrdinal(uint64_t ordinal, uint32_t& number) const;
 
     static uint32_t Nibbles(uint32_t number, int start, int length);
     static void SetNibbles(uint32_t& number, int start, int length, uint32_t value);
@@ -49,6 +55,9 @@ private:
     bool DigitDown(uint32_t& number, int position) const;
     bool GroupUp(uint32_t& number, const DigitGroup& group) const;
     bool GroupDown(uint32_t& number, const DigitGroup& group) const;
+    // A group's values counted by its own digits: the rank of a value, and the first and last rank.
+    bool InnerRank(uint32_t value, const DigitGroup& group, uint64_t& rank) const;
+    bool GroupBounds(const DigitGroup& group, uint64_t& first, uint64_t& last) const;
 
     std::array<uint16_t, kPositions> m_masks;
     std::array<DigitGroup, kGroupSlots> m_groups;

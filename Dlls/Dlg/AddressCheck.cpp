@@ -86,6 +86,16 @@ BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)
     return message == 0 ? TRUE : Refuse(page, ::GetDlgItem(page.GetSafeHwnd(), editId), message);
 }
 
+bool AddressCheck::IsRangeRefusal(LRESULT answer)
+{
+    return answer == kStationInvalid || answer == kRangeOf0To255;
+}
+
+BOOL AddressCheck::ShowRefusal(CWnd& page, LRESULT answer)
+{
+    return Refuse(page, nullptr, MessageOfAnswer(answer));
+}
+
 BOOL AddressCheck::Refuse(CWnd& page, HWND edit, int message)
 {
     AfxShowMessageBox(page.GetSafeHwnd(), MessageTextOf(message), nullptr, MB_OK | MB_ICONSTOP, 0);

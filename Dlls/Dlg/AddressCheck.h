@@ -31,6 +31,11 @@ public:
     // The outcome of a validation answer for the page's edit: TRUE when it passes, else the answer's
     // message with the focus in the edit.
     static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);
+    // The device manager's two range refusals (answers 4 and 5, messages 352 and 558), which some
+    // fields report with their message alone.
+    static bool IsRangeRefusal(LRESULT answer);
+    // The answer's message with the stop icon, the page and the focus left as they are; FALSE.
+    static BOOL ShowRefusal(CWnd& page, LRESULT answer);
     // An address that names no tag is written in capitals; without a device manager too.
     static void ApplyUpperCaseRule(CString& text);
     // Whether the device manager knows the text as a tag name (the test's answer preset 0).

@@ -107,6 +107,8 @@ BOOL CAddressChangeDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     Steps::Check(*this, IDC_ACH_REPLACE, true);
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, Ptr(&m_stationFlag), Ptr(&m_stationRadix));
+    m_notation = m_request->m_Notation;
+    m_addressNotation.LoadRules();
     Steps::Show(*this, {IDC_ACH_SOURCE_ENTRY, IDC_ACH_DESTINATION_ENTRY, IDC_ACH_FIRST_ENTRY, IDC_ACH_LAST_ENTRY},
                 false);
     SetAddressKind(AddressChangeRequest::kWordAddresses);
@@ -147,6 +149,7 @@ void CAddressChangeDlg::ShowReplaceGroup()
     m_mode = AddressChangeRequest::kReplace;
     for (int id : kShiftGroup)
         Steps::Show(*this, {id}, false);
+    Steps::Show(*this, {IDC_ACH_FIRST_ENTRY, IDC_ACH_LAST_ENTRY}, false);
     for (int id : kReplaceGroup)
         Steps::Show(*this, {id}, true);
     for (int id : kReplaceGroup)
@@ -165,6 +168,7 @@ void CAddressChangeDlg::ShowShiftGroup()
     m_mode = AddressChangeRequest::kShift;
     for (int id : kReplaceGroup)
         Steps::Show(*this, {id}, false);
+    Steps::Show(*this, {IDC_ACH_SOURCE_ENTRY, IDC_ACH_DESTINATION_ENTRY}, false);
     for (int id : kShiftGroup)
     {
         Steps::Show(*this, {id}, true);
@@ -185,21 +189,19 @@ void CAddressChangeDlg::ChooseReplaceDevice(bool destination)
     const int bit = destination ? IDC_ACH_DESTINATION_BIT : IDC_ACH_SOURCE_BIT;
     const int bitLabel = destination ? IDC_ACH_DESTINATION_BIT_LABEL : IDC_ACH_SOURCE_BIT_LABEL;
     const int bitSpin = destination ? IDC_ACH_DESTINATION_BIT_SPIN : IDC_ACH_SOURCE_BIT_SPIN;
+    const int spin = destination ? IDC_ACH_DESTINATION_ADDRESS_SPIN : IDC_ACH_SOURCE_ADDRESS_SPIN;
+    const int entry = destination ? IDC_ACH_DESTINATION_ENTRY : IDC_ACH_SOURCE_ENTRY;
     const DeviceListEntry* device = DeviceNamed(Steps::TextOf(*this, box));
     if (device == nullptr)
         return;
     const bool bits = device->m_Unit != 0 && m_addressKind != AddressChangeRequest::kWordAddresses;
     Steps::Enable(*this, {bit, bitLabel, bitSpin}, bits);
     ::SetDlgItemTextA(m_hWnd, bit, bits ? "0" : "");
-    ::SetDlgItemTextA(m_hWnd, edit, Hex(static_cast<uint32_t>(device->m_FirstRangeStart)));
-    int64_t limit = 0;
-    uint32_t highest = 0;
-    DeviceAddress probe;
-    probe.m_DeviceNumber = device->m_DeviceNumber;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, static_cast<WPARAM>(Ptr(&highest)), device->m_DeviceNumber) != 0)
-        limit = Hex(highest).GetLength();
-    if (limit > 0)
-        ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+    ::SetDlgItemTextA(m_hWnd, edit, ShownAddress(*device, static_cast<uint32_t>(device->m_FirstRangeStart)));
+    const int width = m_addressNotation.FieldWidth(*device, m_notation == 1);
+    if (width > 0)
+        ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, static_cast<WPARAM>(width), 0);
+    ShowEntryOrSpin(*device, entry, spin);
 }
 
 void CAddressChangeDlg::ChooseShiftDevice()
@@ -211,9 +213,15 @@ void CAddressChangeDlg::ChooseShiftDevice()
     m_shift.m_DeviceNumber = device->m_DeviceNumber;
     m_shift.m_AddressNumber = 0;
     m_shift.m_BitNumber = 0;
-    const CString first = Hex(static_cast<uint32_t>(device->m_FirstRangeStart));
+    const CString first = ShownAddress(*device, static_cast<uint32_t>(device->m_FirstRangeStart));
     ::SetDlgItemTextA(m_hWnd, IDC_ACH_SHIFT_FIRST, first);
     ::SetDlgItemTextA(m_hWnd, IDC_ACH_SHIFT_LAST, first);
+    const int width = m_addressNotation.FieldWidth(*device, m_notation == 1);
+    for (int edit : {IDC_ACH_SHIFT_FIRST, IDC_ACH_SHIFT_LAST})
+        if (width > 0)
+            ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, static_cast<WPARAM>(width), 0);
+    ShowEntryOrSpin(*device, IDC_ACH_FIRST_ENTRY, IDC_ACH_SHIFT_FIRST_SPIN);
+    ShowEntryOrSpin(*device, IDC_ACH_LAST_ENTRY, IDC_ACH_SHIFT_LAST_SPIN);
     ::SetDlgItemTextA(m_hWnd, IDC_ACH_SHIFT_OFFSET, "0");
     m_shiftStep = device->m_Step > 0 ? device->m_Step : 1;
     UDACCEL acceleration{1, static_cast<UINT>(m_shiftStep)};
@@ -240,6 +248,9 @@ BOOL CAddressChangeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         ChooseShiftDevice();
     else if (code == CBN_SELCHANGE && id == IDC_ACH_SCOPE)
         ChangeScope();
+    else if (code == BN_CLICKED && (id == IDC_ACH_SOURCE_ENTRY || id == IDC_ACH_DESTINATION_ENTRY ||
+                                    id == IDC_ACH_FIRST_ENTRY || id == IDC_ACH_LAST_ENTRY))
+        EnterAddress(id);
     else if (code == BN_CLICKED && id == IDC_ACH_ADD_SCREENS)
         AddScopeScreens();
     else if (code == BN_CLICKED && id == IDC_ACH_REMOVE_SCREEN)
@@ -335,9 +346,9 @@ bool CAddressChangeDlg::RefuseNumber(int message, int editId, int lowest, int hi
 }
 
 // A valid address of a project device, or message 191 with the focus on the failing part.
-bool CAddressChangeDlg::CheckAddress(DeviceAddress& address, int editId, int bitEditId)
+bool CAddressChangeDlg::CheckAddress(DeviceAddress& address, const CString& text, int editId, int bitEditId)
 {
-    const bool empty = Steps::TextOf(*this, editId).IsEmpty();
+    const bool empty = text.IsEmpty();
     const LRESULT answer = empty ? 0 : SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(&address));
     if (!empty && answer == 1)
         return true;
@@ -361,27 +372,29 @@ bool CAddressChangeDlg::CollectReplace()
     m_source.m_BitNumber = Steps::IsEnabled(*this, IDC_ACH_SOURCE_BIT)
                                ? static_cast<int16_t>(std::atoi(Steps::TextOf(*this, IDC_ACH_SOURCE_BIT)))
                                : DeviceAddress::kWholeWord;
-    const bool sourceParsed = ParseHex(Steps::TextOf(*this, IDC_ACH_SOURCE_ADDRESS), m_source.m_AddressNumber);
+    const CString sourceText = PlainAddressText(source, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT);
+    const bool sourceParsed = ParseHex(sourceText, m_source.m_AddressNumber);
     long count = 0;
     const CString countText = Steps::TextOf(*this, IDC_ACH_COUNT);
     if (!LeadingNumber(countText, count) || count < kLowestCount || count > kHighestCount)
         return RefuseNumber(TXT_MSG_ACH_COUNT_RANGE, IDC_ACH_COUNT, kLowestCount, kHighestCount);
     m_request->m_Count = static_cast<uint32_t>(count);
-    if (!sourceParsed && !Steps::TextOf(*this, IDC_ACH_SOURCE_ADDRESS).IsEmpty())
+    if (!sourceParsed && !sourceText.IsEmpty())
     {
         // A text that is no hexadecimal number names no address.
         m_source.m_DeviceNumber = 0;
     }
-    if (!CheckAddress(m_source, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT))
+    if (!CheckAddress(m_source, sourceText, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT))
         return false;
     if (Steps::IsEnabled(*this, IDC_ACH_DESTINATION_BIT))
         m_destination.m_BitNumber = static_cast<int16_t>(std::atoi(Steps::TextOf(*this, IDC_ACH_DESTINATION_BIT)));
     else
         m_destination.m_BitNumber = m_request->m_AddressKind == 1 ? DeviceAddress::kWholeWord : 0;
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_DESTINATION_ADDRESS), m_destination.m_AddressNumber) &&
-        !Steps::TextOf(*this, IDC_ACH_DESTINATION_ADDRESS).IsEmpty())
+    const CString destinationText =
+        PlainAddressText(destination, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT);
+    if (!ParseHex(destinationText, m_destination.m_AddressNumber) && !destinationText.IsEmpty())
         m_destination.m_DeviceNumber = 0;
-    if (!CheckAddress(m_destination, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT))
+    if (!CheckAddress(m_destination, destinationText, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT))
         return false;
     m_request->m_Source.CopyFrom(m_source);
     m_request->m_Destination.CopyFrom(m_destination);
@@ -395,13 +408,15 @@ bool CAddressChangeDlg::CollectShift()
     DeviceAddress last;
     first.m_DeviceNumber = last.m_DeviceNumber = device ? device->m_DeviceNumber : 0;
     first.m_BitNumber = last.m_BitNumber = 0;
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_SHIFT_FIRST), first.m_AddressNumber))
+    const CString firstText = PlainAddressText(device, IDC_ACH_SHIFT_FIRST, 0);
+    const CString lastText = PlainAddressText(device, IDC_ACH_SHIFT_LAST, 0);
+    if (!ParseHex(firstText, first.m_AddressNumber))
         first.m_DeviceNumber = 0;
-    if (!CheckAddress(first, IDC_ACH_SHIFT_FIRST, 0))
+    if (!CheckAddress(first, firstText, IDC_ACH_SHIFT_FIRST, 0))
         return false;
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_SHIFT_LAST), last.m_AddressNumber))
+    if (!ParseHex(lastText, last.m_AddressNumber))
         last.m_DeviceNumber = 0;
-    if (!CheckAddress(last, IDC_ACH_SHIFT_LAST, 0))
+    if (!CheckAddress(last, lastText, IDC_ACH_SHIFT_LAST, 0))
         return false;
     if (last.m_AddressNumber < first.m_AddressNumber)
     {
@@ -422,6 +437,61 @@ bool CAddressChangeDlg::CollectShift()
     m_request->m_ShiftLast = last.m_AddressNumber;
     m_request->m_ShiftOffset = static_cast<int32_t>(offset);
     return true;
+}
+
+bool CAddressChangeDlg::IsAlternate(const DeviceListEntry& device) const
+{
+    return m_notation == 1 && AddressNotation::IsControllerDevice(device.m_DeviceNumber);
+}
+
+CString CAddressChangeDlg::ShownAddress(const DeviceListEntry& device, uint32_t number) const
+{
+    return IsAlternate(device) ? m_addressNotation.Shown(m_stationFlag == 1, device, Hex(number), CString())
+                               : Hex(number);
+}
+
+// The edit's address in the plain form the checks read: empty (refused as no address) when the device
+// manager does not take its notation. The edit keeps what was typed, so that a refusal elsewhere leaves
+// an address that the next OK converts again.
+CString CAddressChangeDlg::PlainAddressText(const DeviceListEntry* device, int editId, int bitEditId)
+{
+    const CString typed = Steps::TextOf(*this, editId);
+    if (device == nullptr || !IsAlternate(*device))
+        return typed;
+    CString number;
+    CString plainBit;
+    if (!m_addressNotation.ToPlain(m_stationFlag == 1, *device, typed,
+                                   bitEditId != 0 ? Steps::TextOf(*this, bitEditId) : CString(), number,
+                                   plainBit))
+        number.Empty();
+    return number;
+}
+
+void CAddressChangeDlg::ShowEntryOrSpin(const DeviceListEntry& device, int entryId, int spinId)
+{
+    const bool entry = IsAlternate(device);
+    Steps::Show(*this, {entryId}, entry);
+    Steps::Enable(*this, {entryId}, entry);
+    Steps::Show(*this, {spinId}, !entry);
+    Steps::Enable(*this, {spinId}, !entry);
+}
+
+void CAddressChangeDlg::EnterAddress(int entryId)
+{
+    const int box = entryId == IDC_ACH_SOURCE_ENTRY        ? IDC_ACH_SOURCE_DEVICE
+                    : entryId == IDC_ACH_DESTINATION_ENTRY ? IDC_ACH_DESTINATION_DEVICE
+                                                           : IDC_ACH_SHIFT_DEVICE;
+    const int edit = entryId == IDC_ACH_SOURCE_ENTRY        ? IDC_ACH_SOURCE_ADDRESS
+                     : entryId == IDC_ACH_DESTINATION_ENTRY ? IDC_ACH_DESTINATION_ADDRESS
+                     : entryId == IDC_ACH_FIRST_ENTRY       ? IDC_ACH_SHIFT_FIRST
+                                                            : IDC_ACH_SHIFT_LAST;
+    const DeviceListEntry* device = DeviceNamed(Steps::TextOf(*this, box));
+    if (device == nullptr)
+        return;
+    CString number = Steps::TextOf(*this, edit);
+    // The dialog composes the number without a station: the change keeps every address's own.
+    if (m_addressNotation.RunEntryDialog(*device, m_stationFlag == 1, "0", number))
+        ::SetDlgItemTextA(m_hWnd, edit, number);
 }
 
 void CAddressChangeDlg::OnOK()

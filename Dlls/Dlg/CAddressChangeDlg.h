@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 
+#include "AddressNotation.h"
 #include "CBaseDlg.h"
 #include "CScreenFilterList.h"
 #include "CString.h"
@@ -57,8 +58,14 @@ private:
     void StepNumber(int editId, int delta, int lowest, int highest);
     bool CollectReplace();
     bool CollectShift();
-    bool CheckAddress(DeviceAddress& address, int editId, int bitEditId);
+    bool CheckAddress(DeviceAddress& address, const CString& text, int editId, int bitEditId);
     bool RefuseNumber(int message, int editId, int lowest, int highest);
+    // the alternate notation
+    bool IsAlternate(const DeviceListEntry& device) const;
+    CString ShownAddress(const DeviceListEntry& device, uint32_t number) const;
+    CString PlainAddressText(const DeviceListEntry* device, int editId, int bitEditId);
+    void ShowEntryOrSpin(const DeviceListEntry& device, int entryId, int spinId);
+    void EnterAddress(int entryId);
 
     // the passes
     void ApplyChange();
@@ -95,6 +102,8 @@ private:
     int32_t m_addressKind = 1;
     int m_scopeIndex = 0;
     int32_t m_shiftStep = 1;
+    int32_t m_notation = -1;
+    AddressNotation m_addressNotation;
     bool m_processed = false;
     bool m_close = false;
     // Set once the device manager took over a list with moves: the dialog then answers OK, however it

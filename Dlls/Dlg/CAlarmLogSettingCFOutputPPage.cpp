@@ -1,8 +1,9 @@
 #include "CAlarmLogSettingCFOutputPPage.h"
 
-#include <utility>
+#include <iterator>
 
 #include "CAlarmLogSettingPSheet.h"
+#include "CardOutputPageSteps.h"
 #include "CardOutputRules.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -25,32 +26,17 @@ const AddressField kTriggeredInternalField = {IDC_ALSC_TRIGGERED_INTERNAL, IDC_A
 const AddressField kContinuousInternalField = {IDC_ALSC_CONTINUOUS_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL_BROWSE,
                                                9, 1};
 const AddressField kContinuousBitField = {IDC_ALSC_CONTINUOUS_BIT, IDC_ALSC_CONTINUOUS_BIT_BROWSE, 10, 1};
-const AddressField* const kFields[6] = {&kTriggerField,           &kTriggeredWordField,      &kContinuousWordField,
-                                        &kTriggeredInternalField, &kContinuousInternalField, &kContinuousBitField};
 
-// The option boxes with their edits; the word-address boxes caption a label.
-struct OptionRow
-{
-    int box;
-    const AddressField* field;
-    int caption;
+constexpr int kTriggeredControls[] = {
+    IDC_ALSC_TRIGGER_LABEL,      IDC_ALSC_TRIGGER,          IDC_ALSC_TRIGGER_BROWSE,        IDC_ALSC_TRIGGERED_LABEL,
+    IDC_ALSC_TRIGGERED_USE_WORD, IDC_ALSC_TRIGGERED_FOLDER, IDC_ALSC_TRIGGERED_CAPTION,     IDC_ALSC_TRIGGERED_USE_INTERNAL,
+    IDC_ALSC_TRIGGERED_SELECT_LABEL, IDC_ALSC_TRIGGERED_SELECT,
 };
-const OptionRow kOptions[] = {
-    {IDC_ALSC_TRIGGERED_USE_WORD, &kTriggeredWordField, IDC_ALSC_TRIGGERED_CAPTION},
-    {IDC_ALSC_CONTINUOUS_USE_WORD, &kContinuousWordField, IDC_ALSC_CONTINUOUS_CAPTION},
-    {IDC_ALSC_TRIGGERED_USE_INTERNAL, &kTriggeredInternalField, 0},
-    {IDC_ALSC_CONTINUOUS_USE_INTERNAL, &kContinuousInternalField, 0},
-    {IDC_ALSC_CONTINUOUS_USE_BIT, &kContinuousBitField, 0},
+constexpr int kContinuousControls[] = {
+    IDC_ALSC_CONTINUOUS_LABEL,        IDC_ALSC_CONTINUOUS_LABEL_2,  IDC_ALSC_CONTINUOUS_USE_WORD,
+    IDC_ALSC_CONTINUOUS_FOLDER,       IDC_ALSC_CONTINUOUS_CAPTION,  IDC_ALSC_CONTINUOUS_USE_INTERNAL,
+    IDC_ALSC_CONTINUOUS_SELECT_LABEL, IDC_ALSC_CONTINUOUS_SELECT,   IDC_ALSC_CONTINUOUS_USE_BIT,
 };
-
-const OptionRow* OptionOf(int box)
-{
-    for (const OptionRow& row : kOptions)
-        if (row.box == box)
-            return &row;
-    return nullptr;
-}
-
 constexpr int kDetailControls[] = {
     IDC_ALSC_TRIGGERED_USE_WORD,      IDC_ALSC_TRIGGERED_WORD,          IDC_ALSC_TRIGGERED_WORD_BROWSE,
     IDC_ALSC_CONTINUOUS_USE_WORD,     IDC_ALSC_CONTINUOUS_WORD,         IDC_ALSC_CONTINUOUS_WORD_BROWSE,
@@ -59,6 +45,25 @@ constexpr int kDetailControls[] = {
     IDC_ALSC_CONTINUOUS_INTERNAL,     IDC_ALSC_CONTINUOUS_INTERNAL_BROWSE, IDC_ALSC_CONTINUOUS_SELECT_LABEL,
     IDC_ALSC_CONTINUOUS_SELECT,       IDC_ALSC_CONTINUOUS_USE_BIT,      IDC_ALSC_CONTINUOUS_BIT,
     IDC_ALSC_CONTINUOUS_BIT_BROWSE,
+};
+constexpr int kEvents[] = {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3};
+
+const CardOutputPageSteps::Layout kLayout = {
+    IDC_ALSC_TRIGGERED,
+    IDC_ALSC_CONTINUOUS,
+    &kTriggerField,
+    {{IDC_ALSC_TRIGGERED_USE_WORD, &kTriggeredWordField, IDC_ALSC_TRIGGERED_CAPTION},
+     {IDC_ALSC_CONTINUOUS_USE_WORD, &kContinuousWordField, IDC_ALSC_CONTINUOUS_CAPTION},
+     {IDC_ALSC_TRIGGERED_USE_INTERNAL, &kTriggeredInternalField, 0},
+     {IDC_ALSC_CONTINUOUS_USE_INTERNAL, &kContinuousInternalField, 0},
+     {IDC_ALSC_CONTINUOUS_USE_BIT, &kContinuousBitField, 0}},
+    IDC_ALSC_TRIGGERED_SELECT,
+    IDC_ALSC_CONTINUOUS_SELECT,
+    IDC_ALSC_TRIGGERED_FOLDER,
+    IDC_ALSC_CONTINUOUS_FOLDER,
+    {kTriggeredControls, std::size(kTriggeredControls)},
+    {kContinuousControls, std::size(kContinuousControls)},
+    {kDetailControls, std::size(kDetailControls)},
 };
 
 void ShowHandle(CWnd& page, int edit, uint32_t handle)
@@ -71,17 +76,14 @@ void ShowHandle(CWnd& page, int edit, uint32_t handle)
 } // namespace
 
 CAlarmLogSettingCFOutputPPage::CAlarmLogSettingCFOutputPPage(CellTableSetting* record)
-    : CAlarmLogSettingPage(IDD_SEVA_ALARM_LOG_SETTING_CARD, record, kHelpContext)
+    : CAlarmLogSettingPage(IDD_SEVA_ALARM_LOG_SETTING_CARD, record, kHelpContext), m_steps(*this, kLayout)
 {
 }
 
 void CAlarmLogSettingCFOutputPPage::DoDataExchange(CDataExchange* pDX)
 {
     CAlarmLogSettingPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i)
-        if (m_addressEdits[i].GetSafeHwnd() == nullptr)
-            if (HWND edit = pDX->PrepareCtrl(kFields[i]->edit))
-                m_addressEdits[i].SubclassWindow(edit);
+    m_steps.SubclassEdits(pDX);
 }
 
 BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
@@ -97,8 +99,7 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
     ShowHandle(*this, IDC_ALSC_TRIGGERED_INTERNAL, r.m_Signal1Tag);
     ShowHandle(*this, IDC_ALSC_CONTINUOUS_INTERNAL, r.m_Signal2Tag);
     ShowHandle(*this, IDC_ALSC_CONTINUOUS_BIT, r.m_OutputTag4);
-    Steps::ApplyImeSetting({&m_addressEdits[0], &m_addressEdits[1], &m_addressEdits[2], &m_addressEdits[3],
-                            &m_addressEdits[4], &m_addressEdits[5]});
+    m_steps.ApplyImeSetting();
     Steps::Check(*this, IDC_ALSC_TRIGGERED, r.m_FileName1Enabled == 1);
     Steps::Check(*this, IDC_ALSC_CONTINUOUS, r.m_FileName2Enabled == 1);
     Steps::Check(*this, IDC_ALSC_EVENT_1, r.m_CardOptions[0] == 1);
@@ -106,18 +107,17 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
     Steps::Check(*this, IDC_ALSC_EVENT_3, r.m_CardOptions[2] == 1);
     const uint32_t options[] = {r.m_OutputOption2, r.m_OutputOption3, r.m_Signal1Enabled, r.m_Signal2Enabled,
                                 r.m_OutputOption4};
-    for (int i = 0; i < 5; ++i)
-        Steps::Check(*this, kOptions[i].box, options[i] == 1);
-    m_triggeredSelection = FillSelection(*this, IDC_ALSC_TRIGGERED_SELECT, kTriggeredChoices, r.m_Signal1Width);
-    m_continuousSelection = FillSelection(*this, IDC_ALSC_CONTINUOUS_SELECT, kContinuousChoices, r.m_Signal2Width);
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
+        Steps::Check(*this, kLayout.options[i].box, options[i] == 1);
+    m_steps.FillSelections(r.m_Signal1Width, r.m_Signal2Width);
     StartInRecordView();
     if (r.m_FileName1Enabled != 1)
         OnTriggered();
     if (r.m_FileName2Enabled != 1)
         OnContinuous();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
         if (options[i] != 1)
-            (i < 2 ? OnWordOption(kOptions[i].box) : OnInternalOption(kOptions[i].box));
+            m_steps.ShowOption(kLayout.options[i].box);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_TRIGGERED_FOLDER, EM_LIMITTEXT, kFolderNameLimit, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_CONTINUOUS_FOLDER, EM_LIMITTEXT, kFolderNameLimit, 0);
     const bool triggeredWord = r.m_FileName1Enabled == 1 && r.m_OutputOption2 == 1;
@@ -135,132 +135,36 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
 
 void CAlarmLogSettingCFOutputPPage::ShowDetails()
 {
-    for (int id : kDetailControls)
-        Steps::Show(*this, {id}, m_details);
+    m_steps.ShowDetails(m_details);
 }
 
 void CAlarmLogSettingCFOutputPPage::OnTriggered()
 {
-    if (Steps::IsChecked(*this, IDC_ALSC_TRIGGERED))
-        Steps::Enable(*this,
-                      {IDC_ALSC_TRIGGER_LABEL, IDC_ALSC_TRIGGER, IDC_ALSC_TRIGGER_BROWSE, IDC_ALSC_TRIGGERED_LABEL,
-                       IDC_ALSC_TRIGGERED_USE_WORD, IDC_ALSC_TRIGGERED_FOLDER, IDC_ALSC_TRIGGERED_CAPTION,
-                       IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_TRIGGERED_SELECT_LABEL, IDC_ALSC_TRIGGERED_SELECT},
-                      true);
-    else
-    {
-        SetDlgItemText(IDC_ALSC_TRIGGER, "");
-        Steps::Enable(*this,
-                      {IDC_ALSC_TRIGGER, IDC_ALSC_TRIGGER_LABEL, IDC_ALSC_TRIGGER_BROWSE, IDC_ALSC_TRIGGERED_LABEL,
-                       IDC_ALSC_TRIGGERED_FOLDER, IDC_ALSC_TRIGGERED_CAPTION, IDC_ALSC_TRIGGERED_SELECT_LABEL,
-                       IDC_ALSC_TRIGGERED_USE_WORD, IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_TRIGGERED_SELECT},
-                      false);
-        Steps::Check(*this, IDC_ALSC_TRIGGERED_USE_WORD, false);
-        OnWordOption(IDC_ALSC_TRIGGERED_USE_WORD);
-        Steps::Check(*this, IDC_ALSC_TRIGGERED_USE_INTERNAL, false);
-        ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_TRIGGERED_SELECT, CB_SETCURSEL, 0, 0);
-        m_triggeredSelection = 0;
-    }
-    OnInternalOption(IDC_ALSC_TRIGGERED_USE_INTERNAL);
+    m_steps.SwitchTriggered(Steps::IsChecked(*this, IDC_ALSC_TRIGGERED));
 }
 
+// The continuous output's event kinds are this page's own: all three on with the output, off without.
 void CAlarmLogSettingCFOutputPPage::OnContinuous()
 {
-    const int events[] = {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3};
-    if (Steps::IsChecked(*this, IDC_ALSC_CONTINUOUS))
+    const bool on = Steps::IsChecked(*this, IDC_ALSC_CONTINUOUS);
+    for (int box : kEvents)
     {
-        for (int box : events)
-        {
-            Steps::Enable(*this, {box}, true);
-            Steps::Check(*this, box, true);
-        }
-        Steps::Enable(*this,
-                      {IDC_ALSC_CONTINUOUS_LABEL, IDC_ALSC_CONTINUOUS_LABEL_2, IDC_ALSC_CONTINUOUS_USE_WORD,
-                       IDC_ALSC_CONTINUOUS_FOLDER, IDC_ALSC_CONTINUOUS_CAPTION, IDC_ALSC_CONTINUOUS_USE_INTERNAL,
-                       IDC_ALSC_CONTINUOUS_SELECT_LABEL, IDC_ALSC_CONTINUOUS_SELECT, IDC_ALSC_CONTINUOUS_USE_BIT},
-                      true);
+        Steps::Check(*this, box, on);
+        Steps::Enable(*this, {box}, on);
     }
-    else
-    {
-        for (int box : {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3, IDC_ALSC_CONTINUOUS_USE_WORD,
-                        IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_USE_BIT})
-        {
-            Steps::Check(*this, box, false);
-            Steps::Enable(*this, {box}, false);
-        }
-        OnWordOption(IDC_ALSC_CONTINUOUS_USE_WORD);
-        Steps::Enable(*this,
-                      {IDC_ALSC_CONTINUOUS_LABEL, IDC_ALSC_CONTINUOUS_LABEL_2, IDC_ALSC_CONTINUOUS_FOLDER,
-                       IDC_ALSC_CONTINUOUS_CAPTION, IDC_ALSC_CONTINUOUS_SELECT_LABEL, IDC_ALSC_CONTINUOUS_SELECT},
-                      false);
-        ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_CONTINUOUS_SELECT, CB_SETCURSEL, 0, 0);
-        m_continuousSelection = 0;
-    }
-    OnInternalOption(IDC_ALSC_CONTINUOUS_USE_INTERNAL);
-    OnInternalOption(IDC_ALSC_CONTINUOUS_USE_BIT);
-}
-
-void CAlarmLogSettingCFOutputPPage::OnWordOption(int box)
-{
-    const OptionRow* row = OptionOf(box);
-    if (row == nullptr)
-        return;
-    const bool on = Steps::IsChecked(*this, box);
-    OnInternalOption(box);
-    SetDlgItemText(row->caption, UiText(on ? TXT_UI_OPLOG_CARD_OPTION_ON : TXT_UI_OPLOG_CARD_OPTION_OFF));
-}
-
-void CAlarmLogSettingCFOutputPPage::OnInternalOption(int box)
-{
-    const OptionRow* row = OptionOf(box);
-    if (row == nullptr)
-        return;
-    const bool on = Steps::IsChecked(*this, box);
-    Steps::Enable(*this, {row->field->edit, row->field->browse}, on);
-    if (!on)
-        SetDlgItemText(row->field->edit, "");
+    m_steps.SwitchContinuous(on);
 }
 
 BOOL CAlarmLogSettingCFOutputPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
-    if (HIWORD(wParam) == CBN_SELCHANGE && m_record != nullptr)
+    if (m_record != nullptr && HIWORD(wParam) == BN_CLICKED && (id == IDC_ALSC_TRIGGERED || id == IDC_ALSC_CONTINUOUS))
     {
-        if (id == IDC_ALSC_TRIGGERED_SELECT)
-            TakeSelection(*this, id, kTriggeredChoices, m_triggeredSelection);
-        else if (id == IDC_ALSC_CONTINUOUS_SELECT)
-            TakeSelection(*this, id, kContinuousChoices, m_continuousSelection);
+        (id == IDC_ALSC_TRIGGERED ? OnTriggered() : OnContinuous());
         return TRUE;
     }
-    if (HIWORD(wParam) == BN_CLICKED && m_record != nullptr)
-    {
-        if (id == IDC_ALSC_TRIGGERED)
-        {
-            OnTriggered();
-            return TRUE;
-        }
-        if (id == IDC_ALSC_CONTINUOUS)
-        {
-            OnContinuous();
-            return TRUE;
-        }
-        if (id == IDC_ALSC_TRIGGERED_USE_WORD || id == IDC_ALSC_CONTINUOUS_USE_WORD)
-        {
-            OnWordOption(id);
-            return TRUE;
-        }
-        if (OptionOf(id) != nullptr)
-        {
-            OnInternalOption(id);
-            return TRUE;
-        }
-        for (const AddressField* field : kFields)
-            if (id == field->browse)
-            {
-                Steps::Browse(*this, Sheet(), *field);
-                return TRUE;
-            }
-    }
+    if (m_record != nullptr && m_steps.OnCommand(wParam, Sheet()))
+        return TRUE;
     return CAlarmLogSettingPage::OnCommand(wParam, lParam);
 }
 
@@ -284,15 +188,12 @@ BOOL CAlarmLogSettingCFOutputPPage::ConfirmDropDetails()
                            &r.m_Signal1Enabled, &r.m_Signal1Tag, &r.m_Signal2Enabled, &r.m_Signal2Tag,
                            &r.m_OutputOption4, &r.m_OutputTag4})
         *word = 0;
-    for (const OptionRow& row : kOptions)
+    for (const CardOutputPageSteps::Option& option : kLayout.options)
     {
-        Steps::Check(*this, row.box, false);
-        SetDlgItemText(row.field->edit, "");
+        Steps::Check(*this, option.box, false);
+        SetDlgItemText(option.field->edit, "");
     }
-    for (int combo : {IDC_ALSC_TRIGGERED_SELECT, IDC_ALSC_CONTINUOUS_SELECT})
-        ::SendDlgItemMessageA(m_hWnd, combo, CB_SETCURSEL, 0, 0);
-    m_triggeredSelection = 0;
-    m_continuousSelection = 0;
+    m_steps.ResetSelections();
     MakeActive();
     return TRUE;
 }
@@ -304,25 +205,10 @@ BOOL CAlarmLogSettingCFOutputPPage::OnApply()
     CAlarmLogSettingPSheet* sheet = Sheet();
     if (sheet != nullptr && sheet->IsSimpleViewChosen() == 1 && !ConfirmDropDetails())
         return FALSE;
-    const struct
-    {
-        const AddressField* field;
-        int box; // 0: the edit's own enabling decides
-    } checks[] = {
-        {&kTriggerField, 0},
-        {&kTriggeredInternalField, IDC_ALSC_TRIGGERED_USE_INTERNAL},
-        {&kTriggeredWordField, IDC_ALSC_TRIGGERED_USE_WORD},
-        {&kContinuousInternalField, IDC_ALSC_CONTINUOUS_USE_INTERNAL},
-        {&kContinuousWordField, IDC_ALSC_CONTINUOUS_USE_WORD},
-        {&kContinuousBitField, IDC_ALSC_CONTINUOUS_USE_BIT},
-    };
-    for (const auto& c : checks)
-    {
-        const bool inPlay =
-            c.box == 0 ? Steps::IsEnabled(*this, c.field->edit) : Steps::IsChecked(*this, c.box);
-        if (inPlay && !CheckAddressField(*c.field))
-            return FALSE;
-    }
+    // the trigger address shows a range refusal alone
+    if (!m_steps.CheckAddresses([this](const AddressField& field)
+                                { return CheckAddressField(field, &field == &kTriggerField); }))
+        return FALSE;
     if (Steps::IsChecked(*this, IDC_ALSC_CONTINUOUS) && !Steps::IsChecked(*this, IDC_ALSC_EVENT_1) &&
         !Steps::IsChecked(*this, IDC_ALSC_EVENT_2) && !Steps::IsChecked(*this, IDC_ALSC_EVENT_3))
     {
@@ -331,14 +217,9 @@ BOOL CAlarmLogSettingCFOutputPPage::OnApply()
         Steps::FocusAndSelect(*this, IDC_ALSC_TRIGGER);
         return FALSE;
     }
-    for (const auto& folder : {std::make_pair(IDC_ALSC_TRIGGERED_FOLDER, TXT_UI_ALARM_CARD_TRIGGERED_FOLDER),
-                               std::make_pair(IDC_ALSC_CONTINUOUS_FOLDER, TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER)})
-        if (Steps::IsEnabled(*this, folder.first))
-        {
-            MakeActive();
-            if (!CheckFolderName(*this, folder.first, UiText(folder.second)))
-                return FALSE;
-        }
+    if (!m_steps.CheckFolders([this] { MakeActive(); }, UiText(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER),
+                              UiText(TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER)))
+        return FALSE;
     return TRUE;
 }
 
@@ -367,8 +248,8 @@ void CAlarmLogSettingCFOutputPPage::OnOK()
     r.m_Signal1Tag = Steps::StoreAddress(*this, Sheet(), kTriggeredInternalField);
     r.m_Signal2Tag = Steps::StoreAddress(*this, Sheet(), kContinuousInternalField);
     r.m_OutputTag4 = Steps::StoreAddress(*this, Sheet(), kContinuousBitField);
-    r.m_Signal1Width = static_cast<uint32_t>(m_triggeredSelection);
-    r.m_Signal2Width = static_cast<uint32_t>(m_continuousSelection);
+    r.m_Signal1Width = static_cast<uint32_t>(m_steps.m_triggeredSelection);
+    r.m_Signal2Width = static_cast<uint32_t>(m_steps.m_continuousSelection);
     CAlarmLogSettingPage::OnOK();
 }
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "CAlarmLogSettingPage.h"
-#include "CImeControlEdit.h"
+#include "CardOutputPageSteps.h"
 
 class CAlarmLogSettingCFOutputPPage : public CAlarmLogSettingPage
 {
@@ -37,15 +37,10 @@ protected:
 private:
     void OnTriggered();
     void OnContinuous();
-    // A word-address box also captions its output's label.
-    void OnWordOption(int box);
-    void OnInternalOption(int box);
     // The question 5015 after a return to the simple view: TRUE when the apply may go on.
     BOOL ConfirmDropDetails();
 
-    int32_t m_triggeredSelection = 0;
-    int32_t m_continuousSelection = 0;
-    CImeControlEdit m_addressEdits[6];
+    CardOutputPageSteps m_steps;
 };
 
 extern "C" CPropertyPage* __cdecl CreateAlarmLogSettingCFOutputPage(void* record);

@@ -186,6 +186,7 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
     m_grid.CreateEditors(FALSE);
     m_grid.SetEditTextLimit(5);
     const std::vector<int> widths = ColumnWidths::Load(kListKey, kColumns, kMinimumWidth);
+    m_grid.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     CString face = "MiscFont";
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&face));
     for (int column = 0; column < kColumns; ++column)

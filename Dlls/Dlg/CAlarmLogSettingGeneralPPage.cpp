@@ -299,7 +299,8 @@ BOOL CAlarmLogSettingGeneralPPage::OnApply()
     for (int place : {0, 1, 2, 3})
     {
         const AddressRow& row = kAddressRows[place];
-        if (Steps::IsEnabled(*this, row.field.edit) && !CheckAddressField(row.field))
+        // the word address is refused as every other; the three others show a range refusal alone
+        if (Steps::IsEnabled(*this, row.field.edit) && !CheckAddressField(row.field, place != 0))
             return FALSE;
     }
     return CheckAllocatedSize();

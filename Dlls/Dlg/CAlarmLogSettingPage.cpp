@@ -1,6 +1,8 @@
 #include "CAlarmLogSettingPage.h"
 
+#include "AddressCheck.h"
 #include "CAlarmLogSettingPSheet.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
@@ -76,11 +78,20 @@ BOOL CAlarmLogSettingPage::OnKillActive()
     return CPropertyPage::OnKillActive();
 }
 
-BOOL CAlarmLogSettingPage::CheckAddressField(const AddressField& field)
+BOOL CAlarmLogSettingPage::CheckAddressField(const AddressField& field, bool rangeRefusalsAlone)
 {
-    int32_t protocolKind = 0;
+    if (!rangeRefusalsAlone || GeneralPageSteps::TextOf(*this, field.edit).IsEmpty())
+    {
+        int32_t protocolKind = 0;
+        MakeActive();
+        return GeneralPageSteps::CheckAddress(*this, field, false, protocolKind);
+    }
+    AddressTextRequest request = GeneralPageSteps::AddressRequest(*this, field);
+    const LRESULT answer = AddressCheck::Validate(request);
+    if (AddressCheck::IsRangeRefusal(answer))
+        return AddressCheck::ShowRefusal(*this, answer);
     MakeActive();
-    return GeneralPageSteps::CheckAddress(*this, field, false, protocolKind);
+    return AddressCheck::CheckAnswer(*this, field.edit, answer);
 }
 
 BOOL CAlarmLogSettingPage::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -39,7 +39,9 @@ protected:
     // At initialisation: a record in the detail view switches once from the simple view.
     void StartInRecordView();
     // The check of an address edit in play (the page active, the message, the focus in the edit).
-    BOOL CheckAddressField(const AddressField& field);
+    // With rangeRefusalsAlone the device manager's range refusals (messages 352 and 558) show their
+    // message alone: the page and the focus stay where they are.
+    BOOL CheckAddressField(const AddressField& field, bool rangeRefusalsAlone = false);
     // The page's detail controls for m_details; none by default.
     virtual void ShowDetails() {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -92,9 +92,7 @@ void CChannelIndividualSettingDlg::SetUpGrid()
     m_grid.PreSubclassWindow();
     const std::vector<int> widths =
         ColumnWidths::Load(kChannelWidthsKey, kChannelColumns, kChannelMinimumWidth, kChannelDefaultWidth);
-    int32_t rowHeight = 0;
-    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight)) != 0 && rowHeight > 0)
-        m_grid.m_rowHeight = rowHeight;
+    m_grid.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     m_grid.SetDrawMode(3);
     m_grid.m_gridLines = 1;
     CString faceName;

@@ -153,25 +153,12 @@ void CCommonDisplayPPage::FillFontList()
 uint8_t CCommonDisplayPPage::SelectedFontCode()
 {
     m_fontTable = CFontEntryList();
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&m_fontTable));
-    const CString name = RegTextControls::TextOf(m_hWnd, IDC_DISPLAY_FONT);
-    for (int i = 0; i < m_fontTable.GetSize(); ++i)
-        if (m_fontTable.GetAt(i)->m_FirstText == name)
-            return m_fontTable.GetAt(i)->m_FontNumber;
-    return 0;
+    return ValueFontSteps::FontNumberOfListedName(m_fontTable, RegTextControls::TextOf(m_hWnd, IDC_DISPLAY_FONT));
 }
 
-// Kinds 9 and 10 of the font manager are sized in points; an unknown font is not.
 bool CCommonDisplayPPage::SizedInPoints()
 {
-    const uint8_t code = SelectedFontCode();
-    if (code == 0)
-        return false;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, code, 0);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
-        return false;
-    const uint8_t kind = PanelFontRequest::ReadFontType(request);
-    return kind == 9 || kind == 10;
+    return ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfNumber(SelectedFontCode()));
 }
 
 void CCommonDisplayPPage::FontKindChanged()

@@ -13,6 +13,7 @@
 #include "CPartPropertyPage.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "ValueFontSteps.h"
 
 class ButtonPartsRecord;
 class CColorButton;
@@ -105,7 +106,7 @@ private:
     // fonts and sizes
     int FontKind();
     uint8_t GetFontCode();
-    bool PointSized() { const int kind = FontKind(); return kind == 9 || kind == 10; }
+    bool PointSized() { return ValueFontSteps::IsSizedInPoints(FontKind()); }
     void SetSizeControls(bool on);
     void ShowPointSizeControls(bool show);
     void UpdateFontControls();

@@ -217,26 +217,13 @@ void CCommonRegTextPPage::OnHiddenStyle()
 // The code byte of the selected font name in the font manager's table; 0 when no entry has that name.
 uint8_t CCommonRegTextPPage::GetFontCode()
 {
-    if (m_fontTable.GetSize() == 0)
-        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&m_fontTable));
-    const CString name = SelectedText(m_hWnd, IDC_REGTEXT_FONT);
-    for (int i = 0; i < m_fontTable.GetSize(); ++i)
-        if (m_fontTable.GetAt(i)->m_FirstText == name)
-            return m_fontTable.GetAt(i)->m_FontNumber;
-    return 0;
+    return ValueFontSteps::FontNumberOfListedName(m_fontTable, SelectedText(m_hWnd, IDC_REGTEXT_FONT));
 }
 
-// The font manager's type of the selected font: 9 and 10 are sized in points; 0 when it is unknown.
+// The font manager's type of the selected font; 0 when it is unknown.
 int CCommonRegTextPPage::FontKind()
 {
-    const uint8_t code = GetFontCode();
-    if (code == 0)
-        return 0;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, code, 0);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
-        return 0;
-    const uint8_t type = PanelFontRequest::ReadFontType(request);
-    return type == PanelFontRequest::kUnknownFontType ? 0 : type;
+    return ValueFontSteps::FontTypeOfNumber(GetFontCode());
 }
 
 void CCommonRegTextPPage::SetSizeControls(bool on)

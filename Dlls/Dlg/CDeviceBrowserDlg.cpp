@@ -10,6 +10,7 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "DeviceNumberRules.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/RecordListCopy.h"
 #include "Contracts/DialogLibrary/DeviceBrowserMessages.h"
@@ -66,18 +67,6 @@ constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
 constexpr char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr char kRocProtocol[] = "ROC Protocol";
 constexpr LRESULT kNotValid = static_cast<LRESULT>(0x80004005L);
-
-// The panel's own areas have no station.
-bool IsStationless(int device)
-{
-    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
-}
-
-// Controller areas carry a station; the internal device's and the system areas do not.
-bool IsControllerArea(int device)
-{
-    return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
-}
 
 bool IsPicking(int kind)
 {
@@ -229,6 +218,7 @@ void CDeviceBrowserDlg::FillAreaBox()
                                           copy->CopyFrom(entry);
                                           return copy;
                                       });
+    m_addressNotation.LoadRules();
     ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < m_areaSource.m_Devices.GetSize(); ++i)
     {
@@ -311,7 +301,7 @@ void CDeviceBrowserDlg::DecideStartMode()
             addressClass = 1;
         else if (working.m_AddressText.IsEmpty())
             addressClass = controllerClass;
-        else if (IsControllerArea(working.m_Address.m_DeviceNumber))
+        else if (DeviceNumberRules::IsControllerArea(working.m_Address.m_DeviceNumber))
             addressClass =
                 working.m_Address.m_AddressKind >= 0 ? working.m_Address.m_AddressKind : controllerClass;
         else
@@ -522,7 +512,7 @@ void CDeviceBrowserDlg::OnAreaChanged()
     if (area == nullptr)
         return;
     if (m_stationUsed == 1)
-        EnableStation(!IsStationless(area->m_DeviceNumber));
+        EnableStation(!DeviceNumberRules::IsStationless(area->m_DeviceNumber));
     CString number;
     number.Format("%lX", static_cast<unsigned long>(static_cast<uint32_t>(area->m_FirstRangeStart)));
     ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, number);
@@ -532,7 +522,7 @@ void CDeviceBrowserDlg::OnAreaChanged()
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
     UpdateNotationControls();
     if (m_notation == 1)
-        ToAlternateNotation(area->m_Symbol);
+        ToAlternateNotation(*area);
     ShowCommentOfAddress();
     if (::IsDlgButtonChecked(m_hWnd, IDC_SELECTED_AREA_ONLY) == BST_CHECKED)
         OnAreaFilterClicked();
@@ -540,19 +530,15 @@ void CDeviceBrowserDlg::OnAreaChanged()
 
 void CDeviceBrowserDlg::LimitAddressField(const DeviceListEntry& area)
 {
-    uint32_t limit = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
-                   area.m_DeviceNumber) == 0)
-        return;
-    CString digits;
-    digits.Format("%lX", static_cast<unsigned long>(limit));
-    ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, digits.GetLength(), 0);
+    const int width = m_addressNotation.FieldWidth(area, m_notation == 1);
+    if (width > 0)
+        ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, width, 0);
 }
 
 void CDeviceBrowserDlg::UpdateNotationControls()
 {
     const DeviceListEntry* area = SelectedArea();
-    const bool entryButton = m_notation != 0 && area != nullptr && !IsStationless(area->m_DeviceNumber);
+    const bool entryButton = m_notation != 0 && area != nullptr && !DeviceNumberRules::IsStationless(area->m_DeviceNumber);
     if (HWND button = ::GetDlgItem(m_hWnd, IDC_NOTATION_ENTRY))
         ::ShowWindow(button, entryButton ? SW_SHOW : SW_HIDE);
     if (HWND spin = ::GetDlgItem(m_hWnd, IDC_ADDRESS_SPIN))
@@ -804,7 +790,7 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
     m_current.CopyFrom(shown);
     if (m_notation == 1)
         if (const DeviceListEntry* area = SelectedArea())
-            ToAlternateNotation(area->m_Symbol);
+            ToAlternateNotation(*area);
 }
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)

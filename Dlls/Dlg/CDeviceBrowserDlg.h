@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "AddressNotation.h"
 #include "CDeviceBrowserBase.h"
 #include "CDeviceUsageList.h"
 #include "CUsageScreenFilter.h"
@@ -116,11 +117,12 @@ public:
 
     // the alternate notation (CDeviceBrowserDlgNotation.cpp): the fields' address rewritten by the
     // device manager; From answers 1 when the fields hold the plain form after
-    void ToAlternateNotation(const CString& keyText);
-    int FromAlternateNotation(const CString& keyText);
-    CString ComposeNotationText(const CString& keyText) const;
+    void ToAlternateNotation(const DeviceListEntry& area);
+    int FromAlternateNotation(const DeviceListEntry& area);
 
     // the registered-address commands (CDeviceBrowserDlgCommands.cpp)
+    // The imports' one merge of read entries into the list; false when the user cancelled.
+    bool MergeReadEntries(const CPtrArray& read);
     void OnRegisterAddress();
     void OnDeleteAddresses();
     void OnDeleteAddressesNotInUse();
@@ -242,6 +244,8 @@ private:
     int m_reloadSuppress = 0;
     // The station text the address entry last read from the station field.
     CString m_entryStationText;
+    // The display rules of the definition file the areas come from.
+    AddressNotation m_addressNotation;
 };
 
 // The build's browser for the dialog library's state.

@@ -22,6 +22,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DeviceNumberRules.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageTextRules.h"
@@ -72,10 +73,6 @@ int Confirm(bool noButtons)
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION, Ptr(&question)));
 }
 
-bool IsStationless(int device)
-{
-    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
-}
 } // namespace
 
 // ---- find ------------------------------------------------------------------------------------------
@@ -288,7 +285,7 @@ int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& new
     {
         if (created)
         {
-            if (IsStationless(address.m_DeviceNumber))
+            if (DeviceNumberRules::IsStationless(address.m_DeviceNumber))
                 target->m_Address.m_StationNumber = 0;
             m_request.m_Addresses.Add(target);
         }

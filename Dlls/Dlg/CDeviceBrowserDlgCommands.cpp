@@ -19,6 +19,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceBrowserControlIds.h"
+#include "DeviceNumberRules.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/BrowserAddressEntry.h"
@@ -37,11 +38,6 @@ constexpr char kDeleteCaption[] = "Confirm Delete ?";
 constexpr char kExportExtension[] = "*.dev";
 constexpr int kHexFormats[] = {4, 10, 11, 12, 15};
 constexpr int32_t kOctalFormat = 17;
-
-bool IsStationless(int device)
-{
-    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
-}
 
 bool InUse(const BrowserAddressEntry& entry)
 {
@@ -117,7 +113,7 @@ void CDeviceBrowserDlg::OnRegisterAddress()
     address.m_DeviceNumber = area->m_DeviceNumber;
     if (m_stationUsed == 1)
     {
-        if (IsStationless(area->m_DeviceNumber))
+        if (DeviceNumberRules::IsStationless(area->m_DeviceNumber))
             address.m_StationNumber = 0;
         else
         {
@@ -147,8 +143,8 @@ void CDeviceBrowserDlg::OnRegisterAddress()
         }
     }
     bool acceptable = true;
-    if (m_notation == 1 && !IsStationless(area->m_DeviceNumber))
-        acceptable = FromAlternateNotation(area->m_Symbol) == 1;
+    if (m_notation == 1 && !DeviceNumberRules::IsStationless(area->m_DeviceNumber))
+        acceptable = FromAlternateNotation(*area) == 1;
     const CString digits = FieldText(m_hWnd, kAddress);
     acceptable = acceptable && !digits.IsEmpty();
     if (acceptable)
@@ -325,11 +321,26 @@ void CDeviceBrowserDlg::OnImportAddresses()
     MonitorListRecord read;
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MONITOR_DEVICE_LIST,
                reinterpret_cast<LPARAM>(&read));
+    if (!MergeReadEntries(read.m_Items))
+        return;
+    HandOver();
+    UpdateListButtons();
+}
+
+// Both imports, the address import and the comment import, read entries the device manager
+// recognised and merge them here, in order. A registered address takes the read comment once the user
+// agrees (yes, or yes to all for the rest); its row shows it when the filters show the row. Whether an
+// address is registered is its entry's to say, not the rows': a registered address that the filters
+// hide keeps its uses. An address not registered is registered, a removed entry of its text coming back
+// rather than a second entry of one text; an entry without area is reported and skipped. Cancel ends
+// the merge at once: what was merged stays, and the caller hands nothing over.
+bool CDeviceBrowserDlg::MergeReadEntries(const CPtrArray& read)
+{
     int answer = IDYES;
-    const int count = read.m_Items.GetSize();
+    const int count = read.GetSize();
     for (int i = 0; i < count; ++i)
     {
-        const auto* entry = static_cast<const BrowserAddressEntry*>(read.m_Items[i]);
+        const auto* entry = static_cast<const BrowserAddressEntry*>(read[i]);
         if (entry == nullptr)
             continue;
         if (entry->m_Address.m_DeviceNumber == 0)
@@ -337,8 +348,10 @@ void CDeviceBrowserDlg::OnImportAddresses()
             Show(m_hWnd, TXT_MSG_BROWSER_IMPORT_NO_AREA, MB_OK);
             continue;
         }
-        TreeListNode* row = m_usageList.FindAddressRow(entry->m_AddressText);
-        if (row != nullptr)
+        BrowserAddressEntry* registered = EntryAt(m_request, FindEntryByAddressText(entry->m_AddressText, 0));
+        const bool removed =
+            registered != nullptr && (registered->m_StateBits & BrowserAddressEntry::kUsesMovedAway) != 0;
+        if (registered != nullptr && !removed)
         {
             if (answer != CONFIRM_YES_TO_ALL)
             {
@@ -347,41 +360,45 @@ void CDeviceBrowserDlg::OnImportAddresses()
                                 static_cast<LPCSTR>(entry->m_AddressText));
                 answer = AskConfirmation(question, CString(), count < 2);
             }
-            // Cancel ends the import at once: what was merged stays, nothing is handed over.
-            if (answer == IDCANCEL)
-                return;
-            if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
+            if (answer == IDNO)
                 continue;
-            if (BrowserAddressEntry* registered =
-                    EntryAt(m_request, FindEntryByAddressText(entry->m_AddressText, 0)))
+            if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
+                return false;
+            SetEntryComment(*registered, entry->m_Comment);
+            if (TreeListNode* row = m_usageList.FindAddressRow(entry->m_AddressText))
             {
-                registered->m_Comment = entry->m_Comment;
-                registered->m_StateBits |= BrowserAddressEntry::kTextsEdited;
+                row->record->SetCellText(1, entry->m_Comment);
+                m_usageList.RefreshNodeTexts(row);
+                m_usageList.RedrawRow(m_usageList.RowOf(row));
             }
-            row->record->SetCellText(1, entry->m_Comment);
-            m_usageList.RefreshNodeTexts(row);
-            m_usageList.RedrawRow(m_usageList.RowOf(row));
-            m_modified = 1;
         }
         else
         {
-            auto* added = new BrowserAddressEntry;
-            added->m_StateBits = BrowserAddressEntry::kNewAddress;
-            added->m_Handle = entry->m_Handle;
-            added->m_Unit = entry->m_Unit;
-            added->m_Address.CopyFrom(entry->m_Address);
-            added->m_Comment = entry->m_Comment;
-            added->m_AddressText = entry->m_AddressText;
-            added->m_DeviceText = entry->m_DeviceText;
-            m_request.m_Addresses.Add(added);
-            m_usageList.AddAddressRow(*added);
-            m_usageList.Invalidate();
+            if (registered == nullptr)
+            {
+                registered = new BrowserAddressEntry;
+                registered->m_Handle = entry->m_Handle;
+                registered->m_Unit = entry->m_Unit;
+                registered->m_Address.CopyFrom(entry->m_Address);
+                registered->m_AddressText = entry->m_AddressText;
+                registered->m_DeviceText = entry->m_DeviceText;
+                m_request.m_Addresses.Add(registered);
+            }
+            else
+            {
+                ForgetUsage(*registered);
+                registered->m_StateBits &=
+                    ~(BrowserAddressEntry::kUsesMovedAway | BrowserAddressEntry::kReplaced);
+                registered->m_StateBits |= BrowserAddressEntry::kTextsEdited;
+            }
+            registered->m_StateBits |= BrowserAddressEntry::kNewAddress;
+            registered->m_Comment = entry->m_Comment;
+            m_usageList.AddAddressRow(*registered);
             m_modified = 1;
         }
         m_usageList.Invalidate();
     }
-    HandOver();
-    UpdateListButtons();
+    return true;
 }
 
 void CDeviceBrowserDlg::OnExportAddresses()
@@ -409,8 +426,10 @@ void CDeviceBrowserDlg::OnExportAddresses()
     }
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    CString filter = UiText(settings.ModelOptionByte() == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED
-                                                            : TXT_UI_BROWSER_EXPORT_FILTER);
+    // The one extended-file flag of the project: the import and the register monitor's file dialogs
+    // read it too.
+    CString filter =
+        UiText(settings.m_Opt45 == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER);
     CFileDialog chooser(FALSE, kExportExtension, nullptr,
                         OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER, filter, this);
     if (chooser.DoModal() != IDOK)

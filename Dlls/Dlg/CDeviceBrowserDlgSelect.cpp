@@ -14,6 +14,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "CWinApp.h"
 #include "DeviceBrowserTagPanel.h"
+#include "DeviceNumberRules.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/DeviceListEntry.h"
@@ -32,11 +33,6 @@ constexpr int IDC_SCREEN_FILTER = 5127;
 constexpr int32_t kOctalFormat = 17;
 constexpr LRESULT kOutsideAreas = -102;
 constexpr LRESULT kBadBitOrStation = -103;
-
-bool IsStationlessArea(int device)
-{
-    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
-}
 
 CString ItemText(HWND dialog, int id)
 {
@@ -156,19 +152,13 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     if (area == nullptr)
         return refuse(0);
     m_current.m_DeviceNumber = area->m_DeviceNumber;
-    CString text = ItemText(m_hWnd, IDC_ADDRESS);
-    if (m_notation == 1)
-    {
-        CString plain = text;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0,
-                       reinterpret_cast<LPARAM>(&plain)) == 0)
-            return refuse(IDC_ADDRESS);
-        text = plain;
-    }
+    if (m_notation == 1 && FromAlternateNotation(*area) == 0)
+        return refuse(IDC_ADDRESS);
+    const CString text = ItemText(m_hWnd, IDC_ADDRESS);
     if (m_stationUsed == 1)
     {
         uint8_t station = 0;
-        if (!IsStationlessArea(area->m_DeviceNumber) && !ReadStationField(station))
+        if (!DeviceNumberRules::IsStationless(area->m_DeviceNumber) && !ReadStationField(station))
             return false;
         m_current.m_StationNumber = station;
     }

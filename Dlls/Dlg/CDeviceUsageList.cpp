@@ -9,6 +9,7 @@
 #include "ColumnWidths.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "DeviceNumberRules.h"
 #include "DialogTexts.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 
@@ -90,7 +91,7 @@ CString CDeviceUsageList::DataKindText(int32_t kind)
 
 bool CDeviceUsageList::IsControllerArea(int code)
 {
-    return (code >= 0x01 && code <= 0x6F) || (code >= 0x80 && code <= 0xEF);
+    return DeviceNumberRules::IsControllerArea(code);
 }
 
 void CDeviceUsageList::FillRow(TreeListRow& row, const BrowserAddressEntry& entry)

@@ -357,7 +357,7 @@ BOOL CExtendHostCommunicationPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESU
             }
         }
         if (header->idFrom == IDC_EHC_TABLE && (header->code == NM_CLICK || header->code == LVN_ITEMCHANGED))
-            OnTableClick();
+            OnTableClick(header->code == NM_CLICK);
     }
     return CProjectSettingsPage::OnNotify(wParam, lParam, pResult);
 }

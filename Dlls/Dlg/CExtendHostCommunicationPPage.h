@@ -75,7 +75,8 @@ private:
     void OnClear();
     void OnMove(int step);
     void UpdateButtons();
-    void OnTableClick();
+    // A click, or (clicked false) a change of an item's state: only a click selects the row again.
+    void OnTableClick(bool clicked = true);
     void OnAddressSpin(int delta);
     void OnBitSpin(int delta);
     LRESULT OnStationSpin(NMUPDOWN& notice);

@@ -391,10 +391,12 @@ void CExtendHostCommunicationPPage::UpdateButtons()
     Steps::Enable(*this, {IDC_EHC_DOWN}, valid && row < kLastRow && !(empty(row) && empty(row + 1)));
 }
 
-void CExtendHostCommunicationPPage::OnTableClick()
+// A state change comes also from the page's own selecting, row by row: selecting again there would
+// undo the selection being made.
+void CExtendHostCommunicationPPage::OnTableClick(bool clicked)
 {
     int row = static_cast<int>(::SendMessageA(m_grid.GetSafeHwnd(), LVM_GETSELECTIONMARK, 0, 0));
-    if (row >= 0 && SelectedRow() < 0)
+    if (clicked && row >= 0 && SelectedRow() < 0)
         SelectOnly(row);
     m_currentRow = row >= 0 ? row : m_currentRow;
     if (row >= 0 && !m_grid.GetItemText(row, 1).IsEmpty())

@@ -129,10 +129,7 @@ BOOL CHostIFNetworkPPage::OnInitDialog()
     m_list.m_gridLines = 1;
     m_list.SetListMode(kListKind);
     m_list.CreateEditors(TRUE);
-    int32_t rowHeight = -1;
-    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight)) != 0 &&
-        rowHeight > 0)
-        m_list.m_rowHeight = rowHeight;
+    m_list.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     CString hostType = m_record->m_ProtocolName;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_HOST_VALUES, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(m_record));

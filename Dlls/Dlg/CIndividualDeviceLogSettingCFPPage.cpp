@@ -1,9 +1,10 @@
 #include "CIndividualDeviceLogSettingCFPPage.h"
 
-#include <utility>
+#include <iterator>
 
 #include "AddressCheck.h"
 #include "CBasePSheet.h"
+#include "CardOutputPageSteps.h"
 #include "CardOutputRules.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -26,41 +27,31 @@ const AddressField kContinuousWordField = {IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_
 const AddressField kTriggeredInternalField = {IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_A2_BROWSE, 9, 1};
 const AddressField kContinuousInternalField = {IDC_OPCARD_B2_ADDRESS, IDC_OPCARD_B2_BROWSE, 9, 1};
 const AddressField kContinuousBitField = {IDC_OPCARD_B3_ADDRESS, IDC_OPCARD_B3_BROWSE, 10, 1};
-const AddressField* const kFields[6] = {&kTriggerField,           &kTriggeredWordField,      &kContinuousWordField,
-                                        &kTriggeredInternalField, &kContinuousInternalField, &kContinuousBitField};
-
-// The five options: box, field, the label a word-address box captions, and the entry's words.
-struct OptionRow
+// The entry's words of each option, in the order of the layout's options.
+struct OptionWords
 {
-    int box;
-    const AddressField* field;
-    int caption;
     uint32_t LogSettings::*used;
     uint32_t LogSettings::*handle;
     CString LogSettings::*tag;
     uint32_t none;
 };
-const OptionRow kOptions[] = {
-    {IDC_OPCARD_A1, &kTriggeredWordField, IDC_OPCARD_A1_CAPTION, &LogSettings::m_OutputOption2,
-     &LogSettings::m_OutputTag2, &LogSettings::m_ExtraAddressText4, kNoWordAddress},
-    {IDC_OPCARD_B1, &kContinuousWordField, IDC_OPCARD_B1_CAPTION, &LogSettings::m_OutputOption3,
-     &LogSettings::m_OutputTag3, &LogSettings::m_ExtraAddressText5, kNoWordAddress},
-    {IDC_OPCARD_A2, &kTriggeredInternalField, 0, &LogSettings::m_Signal1Enabled, &LogSettings::m_Signal1Tag,
-     &LogSettings::m_TriggeredInternalWordTag, 0},
-    {IDC_OPCARD_B2, &kContinuousInternalField, 0, &LogSettings::m_Signal2Enabled, &LogSettings::m_Signal2Tag,
-     &LogSettings::m_ContinuousInternalWordTag, 0},
-    {IDC_OPCARD_B3, &kContinuousBitField, 0, &LogSettings::m_OutputOption4, &LogSettings::m_OutputTag4,
-     &LogSettings::m_ContinuousInternalBitTag, 0},
+const OptionWords kOptionWords[CardOutputPageSteps::kOptionCount] = {
+    {&LogSettings::m_OutputOption2, &LogSettings::m_OutputTag2, &LogSettings::m_ExtraAddressText4, kNoWordAddress},
+    {&LogSettings::m_OutputOption3, &LogSettings::m_OutputTag3, &LogSettings::m_ExtraAddressText5, kNoWordAddress},
+    {&LogSettings::m_Signal1Enabled, &LogSettings::m_Signal1Tag, &LogSettings::m_TriggeredInternalWordTag, 0},
+    {&LogSettings::m_Signal2Enabled, &LogSettings::m_Signal2Tag, &LogSettings::m_ContinuousInternalWordTag, 0},
+    {&LogSettings::m_OutputOption4, &LogSettings::m_OutputTag4, &LogSettings::m_ContinuousInternalBitTag, 0},
 };
 
-const OptionRow* OptionOf(int box)
-{
-    for (const OptionRow& row : kOptions)
-        if (row.box == box)
-            return &row;
-    return nullptr;
-}
-
+constexpr int kTriggeredControls[] = {
+    IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE,   IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108,
+    IDC_OPCARD_A1,        IDC_OPCARD_A_FILE,     IDC_OPCARD_A1_CAPTION,   IDC_OPCARD_A2,
+    IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT,
+};
+constexpr int kContinuousControls[] = {
+    IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE,   IDC_OPCARD_B1_CAPTION,
+    IDC_OPCARD_B2, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3,
+};
 constexpr int kDetailControls[] = {
     IDC_OPCARD_A1,         IDC_OPCARD_A1_ADDRESS,     IDC_OPCARD_A1_BROWSE,  IDC_OPCARD_B1,
     IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE,      IDC_OPCARD_A2,         IDC_OPCARD_A2_ADDRESS,
@@ -68,20 +59,35 @@ constexpr int kDetailControls[] = {
     IDC_OPCARD_B2_ADDRESS, IDC_OPCARD_B2_BROWSE,      IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT,
     IDC_OPCARD_B3,         IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE,
 };
+
+const CardOutputPageSteps::Layout kLayout = {
+    IDC_OPCARD_OUTPUT_A,
+    IDC_OPCARD_OUTPUT_B,
+    &kTriggerField,
+    {{IDC_OPCARD_A1, &kTriggeredWordField, IDC_OPCARD_A1_CAPTION},
+     {IDC_OPCARD_B1, &kContinuousWordField, IDC_OPCARD_B1_CAPTION},
+     {IDC_OPCARD_A2, &kTriggeredInternalField, 0},
+     {IDC_OPCARD_B2, &kContinuousInternalField, 0},
+     {IDC_OPCARD_B3, &kContinuousBitField, 0}},
+    IDC_OPCARD_A_SELECT,
+    IDC_OPCARD_B_SELECT,
+    IDC_OPCARD_A_FILE,
+    IDC_OPCARD_B_FILE,
+    {kTriggeredControls, std::size(kTriggeredControls)},
+    {kContinuousControls, std::size(kContinuousControls)},
+    {kDetailControls, std::size(kDetailControls)},
+};
 } // namespace
 
 CIndividualDeviceLogSettingCFPPage::CIndividualDeviceLogSettingCFPPage(LogSettingsTable* record)
-    : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record)
+    : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record), m_steps(*this, kLayout)
 {
 }
 
 void CIndividualDeviceLogSettingCFPPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i)
-        if (m_addressEdits[i].GetSafeHwnd() == nullptr)
-            if (HWND edit = pDX->PrepareCtrl(kFields[i]->edit))
-                m_addressEdits[i].SubclassWindow(edit);
+    m_steps.SubclassEdits(pDX);
 }
 
 void CIndividualDeviceLogSettingCFPPage::TakeCurrentLog()
@@ -126,15 +132,17 @@ void CIndividualDeviceLogSettingCFPPage::ShowOptionAddresses()
     const LogSettings* entry = Entry();
     if (entry == nullptr)
         return;
-    for (const OptionRow& row : kOptions)
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
     {
-        const uint32_t handle = entry->*row.handle;
+        const OptionWords& words = kOptionWords[i];
+        const int edit = kLayout.options[i].field->edit;
+        const uint32_t handle = entry->*words.handle;
         if (m_tagProject)
-            SetDlgItemText(row.field->edit, entry->*row.tag);
-        else if (handle != row.none && handle != 0)
-            Steps::ShowAddress(*this, row.field->edit, handle);
+            SetDlgItemText(edit, entry->*words.tag);
+        else if (handle != words.none && handle != 0)
+            Steps::ShowAddress(*this, edit, handle);
         else
-            SetDlgItemText(row.field->edit, "");
+            SetDlgItemText(edit, "");
     }
 }
 
@@ -148,8 +156,7 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
     TakeCurrentLog();
     m_tagProject = AddressCheck::IsTagNameProject();
     ShowOptionAddresses();
-    Steps::ApplyImeSetting({&m_addressEdits[0], &m_addressEdits[1], &m_addressEdits[2], &m_addressEdits[3],
-                            &m_addressEdits[4], &m_addressEdits[5]});
+    m_steps.ApplyImeSetting();
     const LogSettings* entry = Entry();
     LogSettings none;
     const LogSettings& e = entry != nullptr ? *entry : none;
@@ -157,29 +164,26 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
     OnTriggered();
     Steps::Check(*this, IDC_OPCARD_OUTPUT_B, e.m_FileName2Enabled == 1);
     OnContinuous();
-    for (const OptionRow& row : kOptions)
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
     {
-        Steps::Check(*this, row.box, e.*row.used == 1 && Steps::IsEnabled(*this, row.box));
-        OnOption(row.box);
+        const int box = kLayout.options[i].box;
+        Steps::Check(*this, box, e.*kOptionWords[i].used == 1 && Steps::IsEnabled(*this, box));
+        m_steps.ShowOption(box);
     }
     // Unchecking emptied the edits the options own; a checked option shows its address again.
     ShowOptionAddresses();
-    for (const OptionRow& row : kOptions)
-        if (!Steps::IsChecked(*this, row.box))
-            SetDlgItemText(row.field->edit, "");
+    for (const CardOutputPageSteps::Option& option : kLayout.options)
+        if (!Steps::IsChecked(*this, option.box))
+            SetDlgItemText(option.field->edit, "");
     ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
     if (e.m_FileName1.IsEmpty())
         SetDlgItemText(IDC_OPCARD_A_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER));
     if (e.m_FileName2.IsEmpty())
         SetDlgItemText(IDC_OPCARD_B_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER));
-    const bool details = m_record->m_DetailMode == 1;
-    for (int id : kDetailControls)
-        Steps::Show(*this, {id}, details);
-    m_triggeredSelection = FillSelection(*this, IDC_OPCARD_A_SELECT, kTriggeredChoices,
-                                         e.m_FileName1Enabled == 1 ? e.m_Signal1Width : 0);
-    m_continuousSelection = FillSelection(*this, IDC_OPCARD_B_SELECT, kContinuousChoices,
-                                          e.m_FileName2Enabled == 1 ? e.m_Signal2Width : 0);
+    m_steps.ShowDetails(m_record->m_DetailMode == 1);
+    m_steps.FillSelections(e.m_FileName1Enabled == 1 ? e.m_Signal1Width : 0,
+                           e.m_FileName2Enabled == 1 ? e.m_Signal2Width : 0);
     CString trigger = StoredTriggerText();
     if (trigger == UiText(TXT_UI_DEVICE_LOG_NO_TRIGGER))
         trigger.Empty();
@@ -189,63 +193,12 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
 
 void CIndividualDeviceLogSettingCFPPage::OnTriggered()
 {
-    if (Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A))
-    {
-        Steps::Enable(*this,
-                      {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108,
-                       IDC_OPCARD_A1, IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION, IDC_OPCARD_A2,
-                       IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT},
-                      true);
-        return;
-    }
-    SetDlgItemText(IDC_OPCARD_A_ADDRESS, "");
-    Steps::Enable(*this,
-                  {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108,
-                   IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION, IDC_OPCARD_A2, IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A1,
-                   IDC_OPCARD_A_SELECT},
-                  false);
-    Steps::Check(*this, IDC_OPCARD_A1, false);
-    OnOption(IDC_OPCARD_A1);
-    Steps::Check(*this, IDC_OPCARD_A2, false);
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_SELECT, CB_SETCURSEL, 0, 0);
-    m_triggeredSelection = 0;
-    OnOption(IDC_OPCARD_A2);
+    m_steps.SwitchTriggered(Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A));
 }
 
 void CIndividualDeviceLogSettingCFPPage::OnContinuous()
 {
-    if (Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B))
-    {
-        Steps::Enable(*this,
-                      {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION, IDC_OPCARD_B2,
-                       IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3},
-                      true);
-        return;
-    }
-    Steps::Enable(*this,
-                  {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION, IDC_OPCARD_B_SELECT_LABEL,
-                   IDC_OPCARD_B1, IDC_OPCARD_B2, IDC_OPCARD_B3, IDC_OPCARD_B_SELECT},
-                  false);
-    for (int box : {IDC_OPCARD_B1, IDC_OPCARD_B2, IDC_OPCARD_B3})
-        Steps::Check(*this, box, false);
-    OnOption(IDC_OPCARD_B1);
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_SELECT, CB_SETCURSEL, 0, 0);
-    m_continuousSelection = 0;
-    OnOption(IDC_OPCARD_B2);
-    OnOption(IDC_OPCARD_B3);
-}
-
-void CIndividualDeviceLogSettingCFPPage::OnOption(int box)
-{
-    const OptionRow* row = OptionOf(box);
-    if (row == nullptr)
-        return;
-    const bool on = Steps::IsChecked(*this, box);
-    Steps::Enable(*this, {row->field->edit, row->field->browse}, on);
-    if (!on)
-        SetDlgItemText(row->field->edit, "");
-    if (row->caption != 0)
-        SetDlgItemText(row->caption, UiText(on ? TXT_UI_OPLOG_CARD_OPTION_ON : TXT_UI_OPLOG_CARD_OPTION_OFF));
+    m_steps.SwitchContinuous(Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B));
 }
 
 // A log not in use has no card output: every control off, empty and disabled.
@@ -266,15 +219,12 @@ void CIndividualDeviceLogSettingCFPPage::Lock()
     SetDlgItemText(IDC_OPCARD_A_ADDRESS, "");
     SetDlgItemText(IDC_OPCARD_A1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
     SetDlgItemText(IDC_OPCARD_B1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
-    for (const OptionRow& row : kOptions)
+    for (const CardOutputPageSteps::Option& option : kLayout.options)
     {
-        SetDlgItemText(row.field->edit, "");
-        Steps::Enable(*this, {row.field->edit}, false);
+        SetDlgItemText(option.field->edit, "");
+        Steps::Enable(*this, {option.field->edit}, false);
     }
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_SELECT, CB_SETCURSEL, 0, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_SELECT, CB_SETCURSEL, 0, 0);
-    m_triggeredSelection = 0;
-    m_continuousSelection = 0;
+    m_steps.ResetSelections();
 }
 
 BOOL CIndividualDeviceLogSettingCFPPage::OnSetActive()
@@ -347,37 +297,13 @@ void CIndividualDeviceLogSettingCFPPage::MakeActive()
 BOOL CIndividualDeviceLogSettingCFPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
-    if (HIWORD(wParam) == CBN_SELCHANGE && m_record != nullptr)
+    if (m_record != nullptr && HIWORD(wParam) == BN_CLICKED && (id == IDC_OPCARD_OUTPUT_A || id == IDC_OPCARD_OUTPUT_B))
     {
-        if (id == IDC_OPCARD_A_SELECT)
-            TakeSelection(*this, id, kTriggeredChoices, m_triggeredSelection);
-        else if (id == IDC_OPCARD_B_SELECT)
-            TakeSelection(*this, id, kContinuousChoices, m_continuousSelection);
+        (id == IDC_OPCARD_OUTPUT_A ? OnTriggered() : OnContinuous());
         return TRUE;
     }
-    if (HIWORD(wParam) != BN_CLICKED || m_record == nullptr)
-        return CPropertyPage::OnCommand(wParam, lParam);
-    if (id == IDC_OPCARD_OUTPUT_A)
-    {
-        OnTriggered();
+    if (m_record != nullptr && m_steps.OnCommand(wParam, nullptr))
         return TRUE;
-    }
-    if (id == IDC_OPCARD_OUTPUT_B)
-    {
-        OnContinuous();
-        return TRUE;
-    }
-    if (OptionOf(id) != nullptr)
-    {
-        OnOption(id);
-        return TRUE;
-    }
-    for (const AddressField* field : kFields)
-        if (id == field->browse)
-        {
-            Steps::Browse(*this, nullptr, *field);
-            return TRUE;
-        }
     return CPropertyPage::OnCommand(wParam, lParam);
 }
 
@@ -387,32 +313,17 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnApply()
 {
     if (m_record == nullptr || Entry() == nullptr)
         return TRUE;
-    const struct
-    {
-        const AddressField* field;
-        int box;
-    } checks[] = {
-        {&kTriggerField, IDC_OPCARD_OUTPUT_A},     {&kTriggeredInternalField, IDC_OPCARD_A2},
-        {&kTriggeredWordField, IDC_OPCARD_A1},     {&kContinuousInternalField, IDC_OPCARD_B2},
-        {&kContinuousWordField, IDC_OPCARD_B1},    {&kContinuousBitField, IDC_OPCARD_B3},
-    };
-    for (const auto& c : checks)
-    {
-        if (!Steps::IsChecked(*this, c.box) || !Steps::IsEnabled(*this, c.field->edit))
-            continue;
-        int32_t protocolKind = 0;
-        MakeActive();
-        if (!Steps::CheckAddress(*this, *c.field, false, protocolKind))
-            return FALSE;
-    }
-    for (const auto& folder : {std::make_pair(IDC_OPCARD_A_FILE, TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER),
-                               std::make_pair(IDC_OPCARD_B_FILE, TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER)})
-        if (Steps::IsEnabled(*this, folder.first))
+    const bool addressesPass = m_steps.CheckAddresses(
+        [this](const AddressField& field)
         {
+            int32_t protocolKind = 0;
             MakeActive();
-            if (!CheckFolderName(*this, folder.first, DefaultFolderName(folder.second)))
-                return FALSE;
-        }
+            return Steps::CheckAddress(*this, field, false, protocolKind);
+        });
+    if (!addressesPass ||
+        !m_steps.CheckFolders([this] { MakeActive(); }, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER),
+                              DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER)))
+        return FALSE;
     Store();
     return TRUE;
 }
@@ -439,21 +350,23 @@ void CIndividualDeviceLogSettingCFPPage::Store()
         copy.m_LoggingNumber = static_cast<uint32_t>(m_logNumber);
     KeepFlag(copy.m_FileName1Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A));
     KeepFlag(copy.m_FileName2Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B));
-    for (const OptionRow& row : kOptions)
-        KeepFlag(copy.*row.used, Steps::IsChecked(*this, row.box));
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
+        KeepFlag(copy.*kOptionWords[i].used, Steps::IsChecked(*this, kLayout.options[i].box));
     StoreTriggerText(trigger);
-    for (const OptionRow& row : kOptions)
+    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
     {
-        const CString text = Steps::TextOf(*this, row.field->edit);
+        const OptionWords& words = kOptionWords[i];
+        const AddressField& field = *kLayout.options[i].field;
+        const CString text = Steps::TextOf(*this, field.edit);
         if (m_tagProject)
-            copy.*row.tag = text;
+            copy.*words.tag = text;
         else if (!text.IsEmpty())
-            copy.*row.handle = Steps::StoreAddress(*this, nullptr, *row.field);
-        else if (copy.*row.handle != row.none)
-            copy.*row.handle = 0;
+            copy.*words.handle = Steps::StoreAddress(*this, nullptr, field);
+        else if (copy.*words.handle != words.none)
+            copy.*words.handle = 0;
     }
-    copy.m_Signal1Width = static_cast<uint32_t>(m_triggeredSelection);
-    copy.m_Signal2Width = static_cast<uint32_t>(m_continuousSelection);
+    copy.m_Signal1Width = static_cast<uint32_t>(m_steps.m_triggeredSelection);
+    copy.m_Signal2Width = static_cast<uint32_t>(m_steps.m_continuousSelection);
     TakeFolderNames(copy);
     *entry = copy;
 }

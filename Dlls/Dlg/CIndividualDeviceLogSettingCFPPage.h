@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CardOutputPageSteps.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 
@@ -51,7 +51,6 @@ private:
     CString DefaultFolderName(UINT text) const;
     void OnTriggered();
     void OnContinuous();
-    void OnOption(int box);
     void Lock();
     void ShowOptionAddresses();
     void TakeFolderNames(LogSettings& entry);
@@ -60,10 +59,8 @@ private:
 
     LogSettingsTable* m_record = nullptr;
     int m_logNumber = 1;
-    int32_t m_triggeredSelection = 0;
-    int32_t m_continuousSelection = 0;
     bool m_tagProject = false;
-    CImeControlEdit m_addressEdits[6];
+    CardOutputPageSteps m_steps;
 };
 
 extern "C" CPropertyPage* __cdecl CreateIndividualDeviceLogSettingCFPPage(void* record);

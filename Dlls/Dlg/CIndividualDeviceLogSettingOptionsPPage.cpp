@@ -204,7 +204,7 @@ void Page::FillColumns()
 {
     const std::vector<int> widths = ColumnWidths::Load(kWidthsKey, kColumns, kMinimumWidth);
     const int headers[kColumns] = {TXT_UI_DEVLOG_COLUMN_ITEM, TXT_UI_DEVLOG_COLUMN_ADDRESS,
-                                   TXT_UI_DEVLOG_COLUMN_DATA_TYPE, TXT_UI_MONITOR_COLUMN_TYPE,
+                                   TXT_UI_DEVLOG_COLUMN_DATA_TYPE, TXT_UI_DEVLOG_COLUMN_FORMAT,
                                    m_labelByMessage ? TXT_UI_CHANNEL_COLUMN_NUMBER
                                                     : TXT_UI_DEVLOG_COLUMN_NAME};
     m_grid.SetDrawMode(2);

@@ -413,12 +413,12 @@ int CLabelDlg::FontClassOfSelection()
     const int item = Selection(m_hWnd, IDC_LABEL_FONT);
     if (item < 0 || item >= static_cast<int>(m_offered.size()))
         return 0;
-    ScreenRecord request =
-        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, m_fonts.GetAt(m_offered[item])->m_FontNumber, 0);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
-        return 0;
-    const uint8_t type = PanelFontRequest::ReadFontType(request);
-    return type == PanelFontRequest::kUnknownFontType ? 0 : type;
+    return ValueFontSteps::FontTypeOfNumber(m_fonts.GetAt(m_offered[item])->m_FontNumber);
+}
+
+bool CLabelDlg::IsSizeFont()
+{
+    return ValueFontSteps::IsSizedInPoints(FontClassOfSelection());
 }
 
 void CLabelDlg::OnFontChange()

@@ -71,11 +71,7 @@ private:
     void OnChoose();
     void OnFontChange();
     int FontClassOfSelection();
-    bool IsSizeFont()
-    {
-        int kind = FontClassOfSelection();
-        return kind == 9 || kind == 10;
-    }
+    bool IsSizeFont();
     bool CheckFontSize();
     bool CheckPictures();
     bool StoreSettings();

@@ -27,7 +27,10 @@ namespace
 constexpr WPARAM kAddressHelpFromLinkTable = 35;
 constexpr int kEntryAddressKind = 5;
 constexpr int kChannelAddressKind = 11;
-constexpr int kValueAddressKind = 10;
+// The level values are read from word addresses, and each level has a bit address of its own: the
+// kinds the entry dialog checks them with and the project file reads them with.
+constexpr int kValueAddressKind = 7;
+constexpr int kLevelAddressKind = 10;
 constexpr uint32_t kBin32Type = 2;
 constexpr int kBlockFirstColumn = 2;
 constexpr int kSecondBlockColumn = 10;
@@ -277,7 +280,7 @@ void CLinkEntryTableDlg::OnDoubleClick()
     else if (field.offset <= 4 && m_record->m_Options[row].LinkValueSource(field.channel) == 0)
         EditConstant(row, column);
     else
-        BrowseCell(row, column, kValueAddressKind);
+        BrowseCell(row, column, field.offset <= 4 ? kValueAddressKind : kLevelAddressKind);
 }
 
 void CLinkEntryTableDlg::BrowseCell(int row, int column, int kind)

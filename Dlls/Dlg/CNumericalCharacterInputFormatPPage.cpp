@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
+#include "ValueFontSteps.h"
 
 IMPLEMENT_DYNCREATE(CNumericalCharacterInputFormatPPage, CPartPropertyPage)
 
@@ -71,9 +72,10 @@ CNumericalCharacterInputFormatPPage::~CNumericalCharacterInputFormatPPage()
         ::DeleteObject(m_previewFont);
 }
 
+// The input values also draw the value font of type 11 in points.
 bool CNumericalCharacterInputFormatPPage::IsPointSizedKind(int kind)
 {
-    return kind == 9 || kind == 10 || kind == 11;
+    return ValueFontSteps::IsSizedInPoints(kind) || kind == 11;
 }
 
 bool CNumericalCharacterInputFormatPPage::IsCharacter() const

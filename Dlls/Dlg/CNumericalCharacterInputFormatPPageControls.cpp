@@ -25,6 +25,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
+#include "ValueFontSteps.h"
 
 namespace
 {
@@ -98,11 +99,7 @@ int CNumericalCharacterInputFormatPPage::ChosenFontId() const
 // The font manager's kind of the font; 0 when it does not know the font.
 int CNumericalCharacterInputFormatPPage::FontKindOf(int fontId) const
 {
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, fontId, 0);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
-        return 0;
-    const uint8_t kind = PanelFontRequest::ReadFontType(request);
-    return kind == PanelFontRequest::kUnknownFontType ? 0 : kind;
+    return ValueFontSteps::FontTypeOfNumber(fontId, PanelFontRequest::kMessageTexts);
 }
 
 void CNumericalCharacterInputFormatPPage::SelectFace()

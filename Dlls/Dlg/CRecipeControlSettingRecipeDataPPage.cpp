@@ -31,7 +31,7 @@ namespace
 {
 constexpr char kWidthsKey[] = "RECIPE_CONTROL_SETTINGS_DATA_PAGE";
 constexpr int kMinimumWidth = 10;
-constexpr int kHeadings[3] = {TXT_UI_KEY_COLUMN_ROW, TXT_UI_RECIPE_VALUE_ADDRESS, TXT_UI_KEY_COLUMN_KEY};
+constexpr int kHeadings[3] = {TXT_UI_KEY_COLUMN_ROW, TXT_UI_RECIPE_VALUE_ADDRESS, TXT_UI_TABLE_COLUMN_DATA};
 constexpr int32_t kTagTextKind = 2;
 
 bool TwoWords(uint32_t type)

@@ -16,6 +16,24 @@ namespace
 constexpr int kNarrowestWidth = 10;
 constexpr int kDrawOwner = 2;
 
+// The kind texts of the screen kinds a project lists: base, popup and library screens and the panel's
+// system screens.
+struct KindName
+{
+    uint32_t kind;
+    UINT text;
+};
+const KindName kKindNames[] = {
+    {0, TXT_UI_KIND_BASE_SCREEN},
+    {1, TXT_UI_KIND_POPUP_SCREEN},
+    {2, TXT_UI_KIND_LIBRARY_SCREEN},
+    {9, TXT_UI_DIAGRAM_SYSTEM_SCREEN_9},
+    {10, TXT_UI_DIAGRAM_SYSTEM_SCREEN_10},
+    {11, TXT_UI_DIAGRAM_SYSTEM_SCREEN_11},
+    {12, TXT_UI_DIAGRAM_SYSTEM_SCREEN_12},
+    {13, TXT_UI_DIAGRAM_SYSTEM_SCREEN_13},
+};
+
 const ScreenViewInfo* ScreenAt(const CDWordArray& screens, int index)
 {
     return reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(screens.GetAt(index)));
@@ -44,10 +62,9 @@ void CScreenFilterList::Clear()
 
 CString CScreenFilterList::KindText(uint32_t kind)
 {
-    if (kind == 0)
-        return UiText(TXT_UI_KIND_BASE_SCREEN);
-    if (kind == 1)
-        return UiText(TXT_UI_KIND_POPUP_SCREEN);
+    for (const KindName& name : kKindNames)
+        if (name.kind == kind)
+            return UiText(name.text);
     return CString();
 }
 
@@ -76,15 +93,12 @@ void CScreenFilterList::FillWithAllScreens()
 
 bool CScreenFilterList::Contains(int32_t number, uint32_t kind) const
 {
-    const CString base = UiText(TXT_UI_KIND_BASE_SCREEN);
-    const CString popup = UiText(TXT_UI_KIND_POPUP_SCREEN);
+    // A kind without a text shows an empty kind column: rows of one number and no text are one screen.
+    const CString kindText = KindText(kind);
     for (int row = 0; row < RowCount(); ++row)
-    {
-        const CString shownKind = m_list.GetItemText(row, 1);
-        const int rowKind = shownKind.Compare(base) == 0 ? 0 : shownKind.Compare(popup) == 0 ? 1 : -1;
-        if (std::atoi(m_list.GetItemText(row, 0)) == number && rowKind == static_cast<int>(kind))
+        if (std::atoi(m_list.GetItemText(row, 0)) == number &&
+            m_list.GetItemText(row, 1).Compare(kindText) == 0)
             return true;
-    }
     return false;
 }
 

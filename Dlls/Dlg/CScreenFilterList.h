@@ -33,7 +33,7 @@ public:
     CString ListedText() const;
     CListGridCtrl& Control() { return m_list; }
 
-    // The kind text of a screen kind: base and popup screens have one, other kinds none.
+    // The kind text of a screen kind: every kind a project lists has one, an unknown kind none.
     static CString KindText(uint32_t kind);
 
 private:

@@ -175,10 +175,7 @@ void CSelectorSwitchGeneralPPage::SetUpGrid()
     const std::vector<int> widths = ColumnWidths::Load(kWidthsKey, kColumnCount, kMinimumWidth);
     for (int column = 0; column < kColumnCount; ++column)
         m_grid.InsertColumn(column, UiText(kColumnHeadings[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
-    int rowHeight = 0;
-    SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight));
-    if (rowHeight > 0)
-        m_grid.m_rowHeight = rowHeight;
+    m_grid.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
 }
 
 void CSelectorSwitchGeneralPPage::RenewLabelFont()

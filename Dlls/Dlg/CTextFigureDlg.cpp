@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "CColorButton.h"
 #include "CTextInputReceiver.h"
@@ -17,12 +18,15 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
+#include "LampStateFonts.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessageFontTexts.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "PreviewSteps.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
+#include "ValueFontSteps.h"
 
 namespace
 {
@@ -38,8 +42,9 @@ constexpr int kShadowStyle = 3;
 constexpr int kSpreadHorizontal = 5;
 constexpr int kFillVertical = 8;
 constexpr int kFillVerticalPosition = 3;
-constexpr int kSmallestFontSize = 8;
-constexpr int kLargestFontSize = 128;
+constexpr int kSmallestFontSize = ValueFontSteps::kMinimumPointSize;
+constexpr int kLargestFontSize = ValueFontSteps::kMaximumPointSize;
+constexpr int kStyles = 3;
 constexpr uint32_t kNoColour = 0xFF000000;
 constexpr uint32_t kMessageColour = 0xC8D0D4;
 constexpr int kFieldLength = 3;
@@ -85,6 +90,12 @@ void Select(HWND dialog, int id, int position)
 void ShowMessage(CWnd& dialog, const CString& text, UINT icon)
 {
     AfxShowMessageBox(dialog.GetSafeHwnd(), text, nullptr, MB_OK | icon, 0);
+}
+
+// A style outside 1 to 3 (a damaged record) shows as the plain style.
+int StylePosition(int style)
+{
+    return style >= 1 && style <= kStyles ? style - 1 : 0;
 }
 
 CString Formatted(int number, int first, int second)
@@ -159,6 +170,8 @@ BOOL CTextFigureDlg::OnInitDialog()
     m_windowsFont = m_record->m_WindowsFontFlag != 0 ? 1 : 0;
     FillCombos();
     Steps::SetSpinRange(*this, IDC_TXFIG_SIZE_SPIN, kSmallestFontSize, kLargestFontSize);
+    m_fontSize = m_record->m_CellSize;
+    m_checkedFontSize = m_record->m_CellSize;
     Steps::SetNumber(*this, IDC_TXFIG_SIZE, m_record->m_CellSize);
     ApplyFontRules();
 
@@ -173,7 +186,8 @@ BOOL CTextFigureDlg::OnInitDialog()
     else
         m_text = m_record->m_FigureText;
     ApplyMessageMode();
-    Steps::Check(*this, IDC_TXFIG_OPTION, m_record->m_VerticalWriting != 0);
+    // a font sized in points keeps the option off, whatever the record holds
+    Steps::Check(*this, IDC_TXFIG_OPTION, m_record->m_VerticalWriting != 0 && !m_sizedFont);
     ApplyOption();
 
     ReadScreenSize();
@@ -217,7 +231,7 @@ void CTextFigureDlg::FillCombos()
     Select(m_hWnd, IDC_TXFIG_VMAG, magnification(m_record->m_HeightMagnification));
     for (int text : {TXT_UI_STATE_STYLE_REGULAR, TXT_UI_STATE_STYLE_BOLD, TXT_UI_TXFIG_STYLE_SHADOW})
         Combo(m_hWnd, IDC_TXFIG_STYLE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
-    Select(m_hWnd, IDC_TXFIG_STYLE, m_record->m_TextStyle - 1);
+    Select(m_hWnd, IDC_TXFIG_STYLE, StylePosition(m_record->m_TextStyle));
     ApplyStyleRule();
     for (int text : {TXT_UI_TXFIG_CHOICE_PLAIN, TXT_UI_MLAMP_COLUMN_FLAG})
         Combo(m_hWnd, IDC_TXFIG_CHOICE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
@@ -255,7 +269,8 @@ void CTextFigureDlg::ApplyStyleRule()
     Steps::Enable(*this, {IDC_TXFIG_COLOUR3, IDC_TXFIG_COLOUR3_LABEL}, shadow && m_windowsFont == 0);
 }
 
-// The entry "Windows" stands for the Windows font of the record; every other entry is a panel font.
+// The entry "Windows" stands for the Windows font of the record; every other entry is a panel font,
+// which the font manager's list names with its font number: its type tells a font sized in points.
 void CTextFigureDlg::ApplyFontRules()
 {
     const int index = Selection(m_hWnd, IDC_TXFIG_FONT);
@@ -268,19 +283,92 @@ void CTextFigureDlg::ApplyFontRules()
         name = buffer;
     }
     m_windowsFont = name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 ? 1 : 0;
+    m_sizedFont = m_windowsFont == 0 && index >= 0 &&
+                  ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfListedName(m_fontList, name));
     if (m_windowsFont != 0)
     {
         m_colours[2] = kNoColour;
         if (m_colourButtons[2] != nullptr)
             m_colourButtons[2]->SetColor(kNoColour, TRUE);
     }
-    Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
-    Steps::Show(*this, {IDC_TXFIG_SIZE, IDC_TXFIG_SIZE_SPIN}, false);
-    ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_FONT_LABEL, UiText(TXT_UI_VALUE_SIZE_MAGNIFICATION));
-    Steps::Enable(*this, {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, m_windowsFont == 0);
-    Steps::Enable(*this, {IDC_TXFIG_WINDOWS_FONT}, m_windowsFont != 0 && !MessageMode());
-    ApplyStyleRule();
+    else
+        ShowSizedFont(m_sizedFont);
     RefreshPreview();
+    UpdateWindowsFontGroup();
+}
+
+void CTextFigureDlg::ShowSizedFont(bool sized)
+{
+    Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, !sized);
+    Steps::Show(*this, {IDC_TXFIG_SIZE, IDC_TXFIG_SIZE_SPIN}, sized);
+    Steps::Enable(*this, {IDC_TXFIG_STYLE}, !sized);
+    Select(m_hWnd, IDC_TXFIG_STYLE, sized ? 0 : StylePosition(m_record->m_TextStyle));
+    ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_FONT_LABEL,
+                      UiText(sized ? TXT_UI_VALUE_SIZE_POINTS : TXT_UI_VALUE_SIZE_MAGNIFICATION));
+    if (sized)
+    {
+        // the option box off frees the vertical alignment again, as a click would
+        Steps::Check(*this, IDC_TXFIG_OPTION, false);
+        ApplyOption();
+    }
+    Steps::Enable(*this, {IDC_TXFIG_OPTION}, !sized);
+}
+
+void CTextFigureDlg::UpdateWindowsFontGroup()
+{
+    const bool windows = m_windowsFont != 0;
+    if (windows)
+    {
+        Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
+        Steps::Enable(*this,
+                      {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG, IDC_TXFIG_COLOUR3, IDC_TXFIG_COLOUR3_LABEL},
+                      false);
+        ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_FONT_LABEL, UiText(TXT_UI_VALUE_SIZE_MAGNIFICATION));
+        Steps::Show(*this, {IDC_TXFIG_SIZE, IDC_TXFIG_SIZE_SPIN}, false);
+        // as at the start, whichever font was chosen before: only a font sized in points locks it
+        Steps::Enable(*this, {IDC_TXFIG_OPTION}, true);
+        ShowWindowsFont();
+    }
+    else if (m_sizedFont)
+        Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, false);
+    else
+    {
+        Steps::Enable(*this, {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
+        ApplyStyleRule();
+    }
+    Steps::Enable(*this,
+                  {IDC_TXFIG_WF_FACE, IDC_TXFIG_WF_FACE_CAPTION, IDC_TXFIG_WF_SIZE_CAPTION, IDC_TXFIG_WF_SIZE,
+                   IDC_TXFIG_WF_SCRIPT_CAPTION, IDC_TXFIG_WF_SCRIPT, IDC_TXFIG_WF_STYLE_CAPTION, IDC_TXFIG_WF_STYLE,
+                   IDC_TXFIG_WINDOWS_FONT, IDC_TXFIG_WF_GROUP, IDC_TXFIG_WF_LINE_SPACING,
+                   IDC_TXFIG_WF_LINE_SPACING_CAPTION, IDC_TXFIG_WF_CHAR_SPACING, IDC_TXFIG_WF_CHAR_SPACING_CAPTION},
+                  windows && !MessageMode());
+}
+
+void CTextFigureDlg::ShowWindowsFont()
+{
+    ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_WF_FACE, m_windowsLogFont.lfFaceName);
+    Steps::SetNumber(*this, IDC_TXFIG_WF_SIZE, LampStateFonts::PointSizeOf(m_windowsLogFont, m_hWnd));
+    ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_WF_SCRIPT, MessageFontTexts::CharSetText(m_windowsLogFont.lfCharSet));
+    ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_WF_STYLE,
+                      MessageFontTexts::StyleText(m_windowsLogFont, MessageFontTexts::StyleSet::Display));
+    Steps::SetNumber(*this, IDC_TXFIG_WF_LINE_SPACING, m_windowsText.m_LineSpacing);
+    Steps::SetNumber(*this, IDC_TXFIG_WF_CHAR_SPACING, m_windowsText.m_CharacterSpacing);
+}
+
+// Every Windows font previews at the font manager's one preview size; the stored height stays. Without
+// an answer the font shows at its own height.
+LOGFONTA CTextFigureDlg::WindowsPreviewFont() const
+{
+    LOGFONTA font = m_windowsLogFont;
+    int32_t points = 0;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CELL_FONT_SIZE, 0, reinterpret_cast<LPARAM>(&points));
+    if (points <= 0)
+        return font;
+    HDC dc = ::GetDC(m_hWnd);
+    const int dpi = dc != nullptr ? ::GetDeviceCaps(dc, LOGPIXELSY) : 96;
+    ::ReleaseDC(m_hWnd, dc);
+    font.lfHeight = -::MulDiv(points, dpi > 0 ? dpi : 96, 72);
+    return font;
 }
 
 void CTextFigureDlg::ChooseWindowsFont()
@@ -320,7 +408,7 @@ void CTextFigureDlg::RefreshPreview()
         ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_TEXT, m_text);
         return;
     }
-    UsePreviewFont(m_windowsFont != 0 ? m_windowsLogFont : m_panelFont);
+    UsePreviewFont(m_windowsFont != 0 ? WindowsPreviewFont() : m_panelFont);
     ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_TEXT, m_text);
 }
 
@@ -477,6 +565,11 @@ BOOL CTextFigureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return CBaseDlg::OnCommand(wParam, lParam);
         OnTextChanged();
         return TRUE;
+    case IDC_TXFIG_SIZE:
+        if (code != EN_CHANGE)
+            return CBaseDlg::OnCommand(wParam, lParam);
+        ValueFontSteps::PointSizeChanged(*this, IDC_TXFIG_SIZE, m_fontSize, m_checkedFontSize);
+        return TRUE;
     case IDC_TXFIG_MESSAGE:
         if (code != EN_KILLFOCUS)
             return CBaseDlg::OnCommand(wParam, lParam);
@@ -531,6 +624,10 @@ BOOL CTextFigureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CTextFigureDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (m_record != nullptr && header != nullptr && header->code == UDN_DELTAPOS &&
+        header->idFrom == IDC_TXFIG_SIZE_SPIN)
+        ValueFontSteps::StepPointSize(*this, IDC_TXFIG_SIZE, reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta,
+                                      m_checkedFontSize);
     if (m_record != nullptr && header != nullptr && header->code == UDN_DELTAPOS &&
         header->idFrom == IDC_TXFIG_MESSAGE_SPIN)
     {
@@ -607,9 +704,28 @@ bool CTextFigureDlg::CheckSize()
     return false;
 }
 
-// Every check runs before the first write, so a refused store leaves the record as it was.
+// The typed point size of a sized font: a number of 8 to 128, or message 48 with the focus there.
+bool CTextFigureDlg::CheckFontSize()
+{
+    const CString text = Steps::TextOf(*this, IDC_TXFIG_SIZE);
+    char* end = nullptr;
+    const long size = std::strtol(text, &end, 10);
+    if (text.IsEmpty() || end == static_cast<LPCSTR>(text) || *end != '\0' ||
+        !ValueFontSteps::InRange(static_cast<int>(size)))
+    {
+        ValueFontSteps::RefuseRange(*this, IDC_TXFIG_SIZE, kSmallestFontSize, kLargestFontSize);
+        return false;
+    }
+    m_checkedFontSize = static_cast<uint8_t>(size);
+    return true;
+}
+
+// Every check runs before the first write, so a refused store leaves the record as it was. The point
+// size is checked here, not only at OK, so that Preview cannot store a size the byte would wrap.
 bool CTextFigureDlg::Store()
 {
+    if (m_sizedFont && !CheckFontSize())
+        return false;
     const int number = Steps::NumberOf(*this, IDC_TXFIG_MESSAGE);
     if (MessageMode() && (number < MessagePreview::kFirstNumber || number > MessagePreview::kLastNumber))
     {
@@ -651,14 +767,21 @@ bool CTextFigureDlg::Store()
             SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, m_windowsLogFont.lfCharSet,
                        reinterpret_cast<LPARAM>(&codePage));
             m_record->m_TextFont.m_CodePage = codePage;
+            m_record->m_TextFont.m_StyleName =
+                MessageFontTexts::StyleText(m_windowsLogFont, MessageFontTexts::StyleSet::Display);
         }
         m_record->m_FigureText = text;
         m_record->m_PanelFontNumber = Selection(m_hWnd, IDC_TXFIG_FONT);
     }
     m_record->m_DisplayOption = Selection(m_hWnd, IDC_TXFIG_CHOICE) == 1 ? 1 : 0;
     const auto magnification = [](int position) { return position >= 0 && position < kMagnificationCodes ? position : kDefaultMagnification; };
-    m_record->m_WidthMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_HMAG));
-    m_record->m_HeightMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_VMAG));
+    if (m_sizedFont)
+        m_record->m_CellSize = m_checkedFontSize;
+    else
+    {
+        m_record->m_WidthMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_HMAG));
+        m_record->m_HeightMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_VMAG));
+    }
     m_record->m_TextStyle = Selection(m_hWnd, IDC_TXFIG_STYLE) + 1;
     const int less = fixed ? 1 : 0;
     m_record->m_StartPoint = CPoint(m_x, m_y);

@@ -2,13 +2,15 @@
 // message, the panel font or the Windows font, magnifications, style, three colours, alignment,
 // position and an optional fixed size, checked against the screen. Preview and OK store into the
 // figure's record copy; a check that fails stores nothing. A text above the figure's limit is refused
-// on storing, not only warned about while typing.
+// on storing, not only warned about while typing. A font sized in points takes a point size in place of
+// the style and magnifications; the size is checked by every store, Preview's too.
 #pragma once
 #include <array>
 #include <memory>
 
 #include "CBaseDlg.h"
 #include "CString.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
 class CColorButton;
@@ -41,6 +43,13 @@ private:
     void FillCombos();
     void FillFonts();
     void ApplyFontRules();
+    // The sized font's controls in place of style and magnifications, or back.
+    void ShowSizedFont(bool sized);
+    // The Windows font group: enabled for the Windows font outside message mode, showing that font.
+    void UpdateWindowsFontGroup();
+    void ShowWindowsFont();
+    LOGFONTA WindowsPreviewFont() const;
+    bool CheckFontSize();
     void ApplyStyleRule();
     void ApplyMessageMode();
     void ApplyHorizontalAlignment();
@@ -75,6 +84,11 @@ private:
     CString m_text;
     int m_messageMode = 0;
     int m_windowsFont = 0;
+    bool m_sizedFont = false; // the selected panel font is sized in points
+    int m_fontSize = 8;       // the typed point size, while it is typed
+    uint8_t m_checkedFontSize = 8;
+    // The font manager's list (names and font numbers), asked for once.
+    CFontEntryList m_fontList;
     LOGFONTA m_panelFont = {};
     LOGFONTA m_windowsLogFont = {};
     // The Windows font's spacing values and its changed flag as the Windows font dialog left them.

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "CPropertyPage.h"
-#include "CNotifyingListGridCtrl.h"
+#include "Controls/CListGridCtrl.h"
 
 class CProjectSettingPSheet;
 class CommInterfaceSetting;
@@ -77,8 +77,8 @@ private:
     bool CommitConditions();
 
     ProjectSettings* m_record = nullptr;
-    CNotifyingListGridCtrl m_interfaces;
-    CNotifyingListGridCtrl m_commands;
+    CListGridCtrl m_interfaces;
+    CListGridCtrl m_commands;
     bool m_details = false;
     bool m_protocolDialogOffered = true;
     bool m_filling = false;

@@ -119,9 +119,10 @@ void CUserPasswordGeneralPPage::FillDefaultAccountList()
     ::SendMessageA(combo, CB_SETCURSEL, chosen, 0);
 }
 
+// The row most recently selected, which the list keeps from its own change notices.
 int CUserPasswordGeneralPPage::CurrentRow() const
 {
-    return const_cast<CListGridCtrl&>(m_list).GetNextItem(-1, LVNI_SELECTED);
+    return m_list.GetEditRow();
 }
 
 void CUserPasswordGeneralPPage::SelectRow(int row)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CBaseDlg.h"
-#include "CNotifyingListGridCtrl.h"
+#include "Controls/CListGridCtrl.h"
 
 class CommInterfaceSetting;
 class ProtocolFilesDialogRecord;
@@ -65,5 +65,5 @@ private:
     bool ImportFile(const CString& source, const CString& folder, CString& imported);
 
     ProtocolFilesDialogRecord* m_table;
-    CNotifyingListGridCtrl m_list;
+    CListGridCtrl m_list;
 };

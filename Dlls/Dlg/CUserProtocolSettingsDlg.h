@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "CBaseDlg.h"
-#include "CNotifyingListGridCtrl.h"
+#include "Controls/CListGridCtrl.h"
 
 class CommInterfaceSetting;
 class UserCommSetting;
@@ -53,6 +53,6 @@ private:
     bool Save();
 
     CommInterfaceSetting* m_record;
-    CNotifyingListGridCtrl m_list;
+    CListGridCtrl m_list;
     int32_t m_tagProtocolKind = 1;
 };

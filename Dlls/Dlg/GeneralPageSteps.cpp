@@ -102,6 +102,11 @@ BOOL GeneralPageSteps::CheckAddress(CWnd& page, const AddressField& field, bool 
     return FALSE;
 }
 
+AddressTextRequest GeneralPageSteps::AddressRequest(CWnd& page, const AddressField& field)
+{
+    return RequestOf(page, field, ProjectProtocolKind());
+}
+
 uint32_t GeneralPageSteps::StoreAddress(CWnd& page, CBasePSheet*, const AddressField& field)
 {
     AddressHandle handle = 0;

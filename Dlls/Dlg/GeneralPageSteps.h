@@ -9,6 +9,7 @@
 
 #include "CString.h"
 
+class AddressTextRequest;
 class CBasePSheet;
 class CImeControlEdit;
 class CWnd;
@@ -45,6 +46,8 @@ public:
     static int32_t Browse(CWnd& page, CBasePSheet* sheet, const AddressField& field);
     // The field's address check; a refused answer 3 shows the resource library's message.
     static BOOL CheckAddress(CWnd& page, const AddressField& field, bool refuseTagAnswer, int32_t& protocolKind);
+    // The request CheckAddress validates: the field's kind and text, the project's tag kind.
+    static AddressTextRequest AddressRequest(CWnd& page, const AddressField& field);
     // The handle the field's text names under the field's kind; 0 for an empty or unknown text.
     static uint32_t StoreAddress(CWnd& page, CBasePSheet* sheet, const AddressField& field);
 

@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "CWnd.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "SlotTable.h"
 
 namespace
@@ -87,4 +90,31 @@ void ValueFontSteps::RefuseRange(CWnd& page, int editId, int minimum, int maximu
     message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), minimum, maximum);
     AfxShowMessageBox(page.GetSafeHwnd(), message, nullptr, MB_OK | MB_ICONSTOP, 0);
     GeneralPageSteps::FocusAndSelect(page, editId);
+}
+
+uint8_t ValueFontSteps::FontNumberOfListedName(CFontEntryList& fonts, const CString& name)
+{
+    if (fonts.GetSize() == 0)
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
+    for (int i = 0; i < fonts.GetSize(); ++i)
+        if (fonts.GetAt(i)->m_FirstText == name)
+            return fonts.GetAt(i)->m_FontNumber;
+    return 0;
+}
+
+int ValueFontSteps::FontTypeOfNumber(int number, uint32_t requestKind)
+{
+    static_assert(kOwnTextsRequest == PanelFontRequest::kOwnTexts, "the pages' own-text request kind");
+    if (number == 0)
+        return 0;
+    ScreenRecord request = PanelFontRequest::Make(requestKind, number, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
+        return 0;
+    const uint8_t type = PanelFontRequest::ReadFontType(request);
+    return type == PanelFontRequest::kUnknownFontType ? 0 : type;
+}
+
+int ValueFontSteps::FontTypeOfListedName(CFontEntryList& fonts, const CString& name)
+{
+    return FontTypeOfNumber(FontNumberOfListedName(fonts, name));
 }

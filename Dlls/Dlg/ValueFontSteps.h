@@ -7,12 +7,16 @@
 #include <cstdint>
 
 class CWnd;
+class CFontEntryList;
+class CString;
 
 class ValueFontSteps
 {
 public:
     static constexpr int kMinimumPointSize = 8;
     static constexpr int kMaximumPointSize = 128;
+    // The panel-font request kind of a page's own texts (PanelFontRequest::kOwnTexts).
+    static constexpr uint32_t kOwnTextsRequest = 2;
 
     static void FillMagnifications(CWnd& page, int list);
     static void FillWeights(CWnd& page, int list);
@@ -30,4 +34,15 @@ public:
     static bool InRange(int size) { return size >= kMinimumPointSize && size <= kMaximumPointSize; }
     // Message 48 formatted with the range, the focus in the field with its text selected.
     static void RefuseRange(CWnd& page, int editId, int minimum, int maximum);
+
+    // The font number listed under that name (exact comparison, the first entry wins) in the font
+    // manager's font list, which is asked for while the list is still empty; 0 when no entry has it.
+    static uint8_t FontNumberOfListedName(CFontEntryList& fonts, const CString& name);
+    // The font manager's type of a font number, asked with that request kind; 0 for number 0 and
+    // when the manager does not know the font.
+    static int FontTypeOfNumber(int number, uint32_t requestKind = kOwnTextsRequest);
+    // The type of the font listed under that name; 0 when no entry has the name.
+    static int FontTypeOfListedName(CFontEntryList& fonts, const CString& name);
+    // Types 9 and 10 are sized in points.
+    static bool IsSizedInPoints(int type) { return type == 9 || type == 10; }
 };

@@ -168,18 +168,18 @@ std::vector<uint32_t> OptionalAddressesInUse(const CellTableSetting& alarms)
     return inUse;
 }
 
-// The addresses of a potentiometer entry in record order that are in use: the two leading ones; per
+// The addresses of a potentiometer entry in record order that are in use: the leading ones; per
 // group its option address and the extra option addresses of its set sub-flags while its option flag
 // is set, then its main address and the extra main addresses of its set sub-flags. A slot not in use
 // holds 0.
 std::vector<uint32_t> PotentiometerUses(const OptionsSetting* entry)
 {
-    std::vector<uint32_t> uses(2 + OptionsSetting::kPotentiometerGroups * 6, 0);
+    std::vector<uint32_t> uses(OptionsSetting::kPotentiometerLeads + OptionsSetting::kPotentiometerGroups * 6, 0);
     if (entry == nullptr)
         return uses;
     size_t slot = 0;
-    uses[slot++] = entry->LeadingAddress(0);
-    uses[slot++] = entry->LeadingAddress(1);
+    for (int lead = 0; lead < OptionsSetting::kPotentiometerLeads; ++lead)
+        uses[slot++] = entry->LeadingAddress(lead);
     for (int group = 0; group < OptionsSetting::kPotentiometerGroups; ++group)
     {
         const bool option = entry->GroupOptionFlag(group) == 1;

@@ -233,7 +233,7 @@ void CProjectManagerWnd::ApplyImportedPotentiometers(RecordArraySetting& importe
     {
         const OptionsSetting& was = current[i];
         OptionsSetting& now = imported.m_Options[i];
-        for (int lead = 0; lead < 2; ++lead)
+        for (int lead = 0; lead < OptionsSetting::kPotentiometerLeads; ++lead)
             MoveAddress(was.LeadingAddress(lead), now.LeadingAddress(lead), kPotentiometerKind);
         for (int group = 0; group < OptionsSetting::kPotentiometerGroups; ++group)
         {

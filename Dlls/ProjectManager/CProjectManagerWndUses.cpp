@@ -230,7 +230,7 @@ void CProjectManagerWnd::RegisterOperationLogUses()
             TakeAddress(log.*kHandles[kAlwaysUsed + i], kOperationLogKind);
 }
 
-// In record order: the two leading addresses; per group its option address and the extra option
+// In record order: the leading addresses; per group its option address and the extra option
 // addresses of its set sub-flags when its option flag is 1, then its main address and its extras.
 void CProjectManagerWnd::RegisterPotentiometerUses()
 {
@@ -239,8 +239,8 @@ void CProjectManagerWnd::RegisterPotentiometerUses()
     {
         const OptionsSetting& entry = entries[i];
         const uint32_t number = static_cast<uint32_t>(i) + 1;
-        TakeAddress(entry.LeadingAddress(0), kPotentiometerKind, number);
-        TakeAddress(entry.LeadingAddress(1), kPotentiometerKind, number);
+        for (int lead = 0; lead < OptionsSetting::kPotentiometerLeads; ++lead)
+            TakeAddress(entry.LeadingAddress(lead), kPotentiometerKind, number);
         for (int group = 0; group < OptionsSetting::kPotentiometerGroups; ++group)
         {
             if (entry.GroupOptionFlag(group) == 1)

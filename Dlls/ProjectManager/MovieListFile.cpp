@@ -47,7 +47,9 @@ BOOL MovieListFile::ReadText(const CString& path, CString& text) const
 
 BOOL MovieListFile::AcceptsName(const CString& name) const
 {
-    return name.GetLength() <= m_series.movieNameLimit && IsPlainFileName(name);
+    // The panel's own paths ("A:\MOVIE\intro.mp4") never become paths of this computer.
+    return name.GetLength() <= m_series.movieNameLimit &&
+           (IsPlainFileName(name) || MovieListText::CheckLine(name) == 0);
 }
 
 void MovieListFile::Load(SizeLimitsSetting& settings) const

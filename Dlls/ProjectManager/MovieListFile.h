@@ -14,7 +14,8 @@ public:
 
     // Replaces the settings' list by the movie list file's lines, or the play list's when there is no
     // movie list; leaves it as it was when neither exists or no line is complete. A line that is too
-    // long or names a path is left out.
+    // long is left out, and so is one that names a path, unless it is a path of the panel's drive as
+    // the movie settings sheet writes them.
     void Load(SizeLimitsSetting& settings) const;
     // Writes the list in place of the old movie list file; an empty list only removes the file. FALSE
     // when the file cannot be written (the old file then stays as it was).

@@ -9,6 +9,7 @@
 #include "ProgramFolderLibrary.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ int PackedProjectFile::Pack(const CString& pluginsFolder, const ProjectSettings&
     request.m_BaseFolder = projectFolder;
     request.m_ModelCode = settings.m_ModelCode;
     const bool packed = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)) != 0;
-    if (!packed || !::MoveFileExA(request.m_Target, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!packed || !WholeFileWriter::ReplaceTarget(request.m_Target, target))
     {
         ::DeleteFileA(request.m_Target);
         return 0;

@@ -83,9 +83,10 @@ CDC* CPartCanvas::Begin(CDC* target, int32_t width, int32_t height)
     if (!Fits(target, width, height))
     {
         // A canvas held between renderings grows to the larger of the old and new sides, rounded up,
-        // so parts of mixed shapes settle on one bitmap after a growth or two; the first bitmap is the
-        // part's own size, the one a canvas made for one rendering hands over.
-        const bool grows = m_memory.GetSafeHdc() != nullptr;
+        // so parts of mixed shapes settle on one bitmap after a growth or two; the first bitmap of a
+        // canvas not made to be held is the part's own size, the one a canvas made for one rendering
+        // hands over.
+        const bool grows = m_held || m_memory.GetSafeHdc() != nullptr;
         if (!Create(target, GrownSide(grows, width, m_width), GrownSide(grows, height, m_height)) &&
             !Create(target, width, height))
             return nullptr;

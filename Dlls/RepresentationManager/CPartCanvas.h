@@ -16,6 +16,10 @@ class CPartCanvas
 {
 public:
     CPartCanvas() = default;
+    // A canvas held for many renderings (`held`) starts with a bitmap rounded up to its growth step,
+    // as it grows later: parts of a few sizes then share its first bitmap rather than making a
+    // second one at the first larger part. A canvas for one rendering starts at the part's size.
+    explicit CPartCanvas(bool held) : m_held(held) {}
     ~CPartCanvas();
     CPartCanvas(const CPartCanvas&) = delete;
     CPartCanvas& operator=(const CPartCanvas&) = delete;
@@ -46,6 +50,7 @@ private:
     HGDIOBJ m_previous = nullptr;
     HDC m_target = nullptr;
     HGDIOBJ m_targetSurface = nullptr;
+    bool m_held = false;
     int32_t m_width = 0;
     int32_t m_height = 0;
     int m_saved = 0;

@@ -271,7 +271,7 @@ private:
     int32_t m_projectModifiedFrozen = 0;
     MappedSlotTable m_slotTable;
     // Every drawing request renders on this one canvas.
-    CPartCanvas m_partCanvas;
+    CPartCanvas m_partCanvas{true};
     PartBitmapCache m_keptParts;
     // The key of the part being drawn, kept so that its buffer serves every drawing request.
     std::string m_keptPartKey;

@@ -94,18 +94,18 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     SetWindowOrgEx(dc, 0, 0, nullptr);
     entry.scaleX = CDesignShape::s_scaleX;
     entry.scaleY = CDesignShape::s_scaleY;
+    RECT covered = {0, 0, 0, 0};
     bool whole = true;
     std::vector<uint32_t> mask;
-    if (!drawn || !m_keptParts.ScratchCover(width, height, whole, mask) ||
-        !m_keptParts.KeepImage(entry, *scratch, width, height, target, whole ? nullptr : &mask))
+    if (!drawn || !m_keptParts.ScratchCover(width, height, covered, whole, mask) ||
+        !m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask))
         return nullptr;
     return &entry;
 }
 
 LRESULT CRepresentationWnd::DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed)
 {
-    m_keptParts.Draw(kept, target, POINT{zoomed.left, zoomed.top}, zoomed.right - zoomed.left,
-                     zoomed.bottom - zoomed.top);
+    m_keptParts.Draw(kept, target, POINT{zoomed.left, zoomed.top});
     CDesignShape::s_scaleX = kept.scaleX;
     CDesignShape::s_scaleY = kept.scaleY;
     return 1;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "CFont.h"
 #include "CPartDesign.h"
 #include "DrawingAnswers.h"
+#include "KeyLabelFonts.h"
 
 namespace
 {
@@ -58,9 +58,7 @@ void CSwitchShape::Draw(const PartsRecord& record, CDC* dc)
     LOGFONTA face = {};
     face.lfHeight = -MulDiv(12, dc->GetDeviceCaps(LOGPIXELSY), 72);
     lstrcpynA(face.lfFaceName, DrawingAnswers::PanelFace(), LF_FACESIZE);
-    CFont font;
-    font.CreateFontIndirect(&face);
-    HGDIOBJ previousFont = dc->SelectObject(&font);
+    HGDIOBJ previousFont = dc->SelectObject(KeyLabelFonts::Shared().Font(face));
     CSize size = dc->GetTextExtent(m_label, m_label.GetLength());
     int previousMode = dc->SetBkMode(TRANSPARENT);
     dc->TextOut(centreX - size.cx / 2, centreY - size.cy / 2, m_label, m_label.GetLength());

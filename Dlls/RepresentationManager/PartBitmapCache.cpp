@@ -34,31 +34,63 @@ CDC* PartBitmapCache::Scratch(CDC* target)
     return &m_scratch;
 }
 
-bool PartBitmapCache::ScratchCover(int width, int height, bool& whole, std::vector<uint32_t>& mask)
+bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask)
 {
     const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kColour = 0xFFFFFF;
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<uint32_t> dots(static_cast<size_t>(2 * kLargestPart) * height);
+    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
     if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
-                  dots.data(), &format, DIB_RGB_COLORS) != height)
+                  m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
         return false;
-    whole = true;
-    mask.assign(static_cast<size_t>(width) * height, kBlack);
+    // One pass finds the drawn rows' first and last drawn dots and refuses any dot neither drawn nor
+    // left; a second, over the drawn rectangle only, tells whether it leaves any dot and makes the mask.
+    const uint32_t* dots = m_scratchDots.data();
+    const size_t stride = static_cast<size_t>(2 * kLargestPart);
+    drawn = RECT{width, height, 0, 0};
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* row = dots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        const uint32_t* overBlack = dots + y * stride;
+        const uint32_t* overWhite = overBlack + kLargestPart;
+        int first = width;
+        int last = -1;
         for (int x = 0; x < width; ++x)
         {
-            const uint32_t overBlack = row[x] & kColour;
-            const uint32_t overWhite = row[x + kLargestPart] & kColour;
-            if (overBlack == overWhite)
-                continue;
-            if (overBlack != kBlack || overWhite != kWhite)
+            const uint32_t black = overBlack[x] & kColour;
+            const uint32_t white = overWhite[x] & kColour;
+            if (black == white)
+            {
+                first = x < first ? x : first;
+                last = x;
+            }
+            else if (black != kBlack || white != kWhite)
                 return false;
-            whole = false;
-            mask[static_cast<size_t>(y) * width + x] = kWhite;
         }
+        if (last >= 0)
+        {
+            drawn.left = std::min<LONG>(drawn.left, first);
+            drawn.right = std::max<LONG>(drawn.right, last + 1);
+            drawn.top = std::min<LONG>(drawn.top, y);
+            drawn.bottom = y + 1;
+        }
+    }
+    if (drawn.right <= drawn.left)
+        drawn = RECT{0, 0, 0, 0};
+    whole = true;
+    const int drawnWidth = drawn.right - drawn.left;
+    mask.clear();
+    for (int y = drawn.top; y < drawn.bottom; ++y)
+    {
+        const uint32_t* overBlack = dots + y * stride;
+        const uint32_t* overWhite = overBlack + kLargestPart;
+        for (int x = drawn.left; x < drawn.right; ++x)
+            if (((overBlack[x] ^ overWhite[x]) & kColour) != 0)
+            {
+                if (whole)
+                    mask.assign(static_cast<size_t>(drawnWidth) * (drawn.bottom - drawn.top), kBlack);
+                whole = false;
+                mask[static_cast<size_t>(y - drawn.top) * drawnWidth + (x - drawn.left)] = kWhite;
+            }
     }
     return true;
 }
@@ -91,12 +123,40 @@ bool PartBitmapCache::MakeImages(CDC* target)
     return true;
 }
 
-bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target,
-                                const std::vector<uint32_t>* mask)
+bool PartBitmapCache::KeepDots(Entry& entry, const RECT& drawn)
 {
-    if (width > kLargestPart || height > kLargestPart || !MakeImages(target))
+    const int width = drawn.right - drawn.left;
+    const int height = drawn.bottom - drawn.top;
+    const size_t count = static_cast<size_t>(width) * height;
+    if (m_keptDots + count > static_cast<size_t>(kSide) * kSide)
+    {
+        Clear();
         return false;
-    const int room = mask != nullptr ? 2 * width : width;
+    }
+    entry.dots.resize(count);
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * kLargestPart;
+        std::copy(row + drawn.left, row + drawn.right, entry.dots.begin() + static_cast<ptrdiff_t>(y) * width);
+    }
+    m_keptDots += count;
+    entry.drawn = drawn;
+    entry.masked = false;
+    entry.kept = true;
+    return true;
+}
+
+bool PartBitmapCache::KeepImage(Entry& entry, const RECT& drawn, CDC* target, const std::vector<uint32_t>* mask)
+{
+    const int width = drawn.right - drawn.left;
+    const int height = drawn.bottom - drawn.top;
+    if (width > kLargestPart || height > kLargestPart)
+        return false;
+    if (mask == nullptr)
+        return KeepDots(entry, drawn);
+    if (!MakeImages(target))
+        return false;
+    const int room = 2 * width;
     if (m_rowNext + room > kSide)
     {
         m_rowTop += m_rowHeight;
@@ -108,18 +168,16 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height,
         Clear();
         return false;
     }
+    entry.drawn = drawn;
     entry.place = POINT{m_rowNext, m_rowTop};
-    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, 0, 0, SRCCOPY);
-    entry.masked = mask != nullptr;
-    if (entry.masked)
-    {
-        BITMAPINFO format = {};
-        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
-                              static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
-                              DIB_RGB_COLORS) != height)
-            return false;
-    }
+    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &m_scratch, drawn.left, drawn.top, SRCCOPY);
+    entry.masked = true;
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
+                          static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
+                          DIB_RGB_COLORS) != height)
+        return false;
     m_rowNext += room;
     if (height > m_rowHeight)
         m_rowHeight = height;
@@ -129,15 +187,24 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height,
 
 // A masked part keeps the target's dots under the mask's white ones and paints its own over the
 // black ones, whose dots of the image are the part's (it was drawn over black).
-void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at, int width, int height)
+void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at)
 {
+    const int x = at.x + entry.drawn.left;
+    const int y = at.y + entry.drawn.top;
+    const int width = entry.drawn.right - entry.drawn.left;
+    const int height = entry.drawn.bottom - entry.drawn.top;
+    if (width <= 0 || height <= 0)
+        return;
     if (!entry.masked)
     {
-        target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+        BITMAPINFO format = {};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        SetDIBitsToDevice(target->GetSafeHdc(), x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                          static_cast<UINT>(height), entry.dots.data(), &format, DIB_RGB_COLORS);
         return;
     }
-    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
-    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCPAINT);
+    target->BitBlt(x, y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
+    target->BitBlt(x, y, width, height, &m_images, entry.place.x, entry.place.y, SRCPAINT);
 }
 
 bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)
@@ -155,6 +222,7 @@ bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)
 void PartBitmapCache::Clear()
 {
     m_entries.clear();
+    m_keptDots = 0;
     m_rowTop = m_rowHeight = m_rowNext = 0;
     m_checkedDc = nullptr;
     m_checkedSurface = nullptr;

@@ -9,7 +9,9 @@
 // every answer the drawing took from other components is still the same. The window drops every
 // kept part when anything but a drawing request reaches it, since that request may change a design,
 // a library or a layout.
-// The kept parts lie side by side in rows of one bitmap, selected once into one context: under Wine
+// A part that draws every dot of its drawn rectangle is kept as those dots in memory: under Wine
+// setting dots from memory costs half a copy between two contexts. A part kept with a mask lies, with
+// its mask, side by side with the others in rows of one bitmap, selected once into one context, since
 // selecting a bitmap for each copy costs many times the copy.
 #pragma once
 #include <windows.h>
@@ -31,9 +33,14 @@ public:
     struct Entry
     {
         bool tested = false; // drawn once more since it was first seen, to be kept when it covers its rectangle
-        bool kept = false;   // the part's image lies at `place`; otherwise it is drawn afresh
-        bool masked = false; // the part leaves some dots as they were: its mask lies right of its image
+        bool kept = false;   // the part's image is kept (in `dots`, or at `place`); otherwise it is drawn afresh
+        bool masked = false; // the part leaves some dots of `drawn` as they were: image and mask lie at `place`
+        // The smallest rectangle of the part (from its top left corner) holding every dot it draws;
+        // only that is copied. A box design leaves its last row and column as they were, and copying
+        // the drawn rectangle alone saves it the masked copy's two passes.
+        RECT drawn = {0, 0, 0, 0};
         POINT place = {0, 0};
+        std::vector<uint32_t> dots; // the drawn rectangle's dots, row by row from the top, of a part without a mask
         DrawingAnswers answers;
         float scaleX = 0.0f; // the shapes' scale factors the drawing left behind
         float scaleY = 0.0f;
@@ -52,18 +59,19 @@ public:
     CDC* Scratch(CDC* target);
     CPartCanvas& ScratchCanvas() { return m_scratchCanvas; }
     // What the part drawn over black (left half of the scratch) and over white (right half) did to
-    // each dot of width x height: `whole` when every dot is the same on both, so the part covers its
-    // rectangle; else a mask, white where a dot is black on the left and white on the right (the part
-    // left it as it was) and black where both agree. False for any other dot: the part's drawing
-    // depends on what lay there in another way, and it is not kept.
-    bool ScratchCover(int width, int height, bool& whole, std::vector<uint32_t>& mask);
-    // Copies a part's image (the top left of the image context) into the kept images, with its mask
-    // when one is given, and marks the entry kept; false when there is no room (the cache is then
-    // emptied, the entry with it) or no bitmap can be made.
-    bool KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target,
-                   const std::vector<uint32_t>* mask = nullptr);
-    // Copies a kept entry's image into the target at `at`.
-    void Draw(const Entry& entry, CDC* target, POINT at, int width, int height);
+    // each dot of width x height: a dot is drawn when it is the same on both, and left as it was
+    // when it is black on the left and white on the right. `drawn` is the smallest rectangle of the
+    // drawn dots (empty when there are none), `whole` tells that it holds no dot left as it was, and
+    // otherwise `mask` is that rectangle's mask: white where a dot was left, black where it was drawn.
+    // False for any other dot: the part's drawing depends on what lay there in another way, and it is
+    // not kept.
+    bool ScratchCover(int width, int height, RECT& drawn, bool& whole, std::vector<uint32_t>& mask);
+    // Keeps the drawn rectangle of the part ScratchCover last read (drawn over black, on the left
+    // half of the scratch), with its mask when one is given, and marks the entry kept; false when
+    // there is no room (the cache is then emptied, the entry with it) or no bitmap can be made.
+    bool KeepImage(Entry& entry, const RECT& drawn, CDC* target, const std::vector<uint32_t>* mask = nullptr);
+    // Copies a kept entry's drawn dots into the target, the part's top left corner at `at`.
+    void Draw(const Entry& entry, CDC* target, POINT at);
     void Clear();
     size_t Size() const { return m_entries.size(); }
 
@@ -77,6 +85,7 @@ public:
 
 private:
     bool MakeImages(CDC* target);
+    bool KeepDots(Entry& entry, const RECT& drawn);
     void ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous);
 
     std::map<std::string, std::unique_ptr<Entry>> m_entries;
@@ -87,10 +96,12 @@ private:
     int m_rowTop = 0;
     int m_rowHeight = 0;
     int m_rowNext = 0;
+    size_t m_keptDots = 0; // of all entries' `dots`, at most as many as the bitmap holds
     CDC m_scratch;
     CBitmap m_scratchBitmap;
     HGDIOBJ m_scratchPrevious = nullptr;
-    CPartCanvas m_scratchCanvas;
+    CPartCanvas m_scratchCanvas{true};
+    std::vector<uint32_t> m_scratchDots; // kept between tests: a fresh block this large is mapped anew each time
     HDC m_checkedDc = nullptr;
     HGDIOBJ m_checkedSurface = nullptr;
     bool m_checkedAnswer = false;

@@ -83,7 +83,7 @@ const TriggerAction kActions[] = {
     {1, "4: ", TXT_UI_TRIGGER_ON_RISE},  {2, "5: ", TXT_UI_TRIGGER_ON_FALL},
     {3, "2: ", TXT_UI_TRIGGER_WHILE_CONDITION}, {4, "0: ", TXT_UI_TRIGGER_WHILE_ON},
     {5, "1: ", TXT_UI_TRIGGER_WHILE_OFF}, {6, "6: ", TXT_UI_TRIGGER_ON_CHANGE},
-    {7, "7: ", TXT_UI_TRIGGER_BY_SCRIPT},
+    {7, "7: ", TXT_UI_TRIGGER_PERIODIC},
 };
 
 PackedDeviceAddress KeyOf(const DeviceAddress& address)

@@ -1,5 +1,7 @@
 #include "CUserManagerWnd.h"
 
+#include "AccountOptionsFile.h"
+
 #include "CStringArray.h"
 
 #include <set>
@@ -42,6 +44,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
     ON_MESSAGE(WM_SEC_SET_SECURITY_RECORD, OnSetSecurityRecord)
     ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnLoadProject)
+    ON_MESSAGE(WM_SEC_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_UM_EDIT_GROUPS, OnEditGroups)
     ON_MESSAGE(WM_SEC_EDIT, OnEditSecurity)
 END_MESSAGE_MAP()
@@ -324,24 +327,51 @@ LRESULT CUserManagerWnd::OnGetSecurityRecord(WPARAM, LPARAM lParam)
 }
 
 // The record handed over (a project's security data read, or a text table's import) replaces the
-// project's at once.
+// project's at once. Its group names, read from the project file, name their lists: the security
+// data written for the project then keeps them.
 LRESULT CUserManagerWnd::OnSetSecurityRecord(WPARAM, LPARAM lParam)
 {
     const auto* record = reinterpret_cast<const AddressListSetting*>(lParam);
     if (record == nullptr)
         return 0;
     m_securityRecord = *record;
+    for (int i = 0; i < record->m_Names.GetSize(); ++i)
+    {
+        const auto* name = static_cast<const IndexedNameSetting*>(record->m_Names[i]);
+        if (name != nullptr && !name->m_Name.IsEmpty())
+            m_lists.SetText(name->m_Index, name->m_Name);
+    }
     m_recordHandedOver = true;
     return 1;
 }
 
 // Loading the project's security data: 0 when none was handed over since the last load, so the
-// project keeps what it had.
+// project keeps what it had. The account sheets' settings that the project file cannot hold come from
+// the project folder's own file.
 LRESULT CUserManagerWnd::OnLoadProject(WPARAM, LPARAM)
 {
     const bool handedOver = m_recordHandedOver;
     m_recordHandedOver = false;
+    if (handedOver)
+        AccountOptionsFile::Load(ProjectFolder(), m_securityRecord);
     return handedOver ? 1 : 0;
+}
+
+// Marked unmodified once the project was saved or loaded: what is held is then the project's, and the
+// settings the project file cannot hold go into the project folder beside it.
+LRESULT CUserManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
+{
+    const auto* flag = reinterpret_cast<const int32_t*>(lParam);
+    if (flag == nullptr || *flag != 0)
+        return 0;
+    return AccountOptionsFile::Save(ProjectFolder(), m_securityRecord) ? 1 : 0;
+}
+
+CString CUserManagerWnd::ProjectFolder()
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder;
 }
 
 bool CUserManagerWnd::FindGroup(const CString& name, int32_t& number) const

@@ -49,12 +49,15 @@ private:
     LRESULT OnGetSecurityRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetSecurityRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     // the options page's group requests
     LRESULT OnEditGroups(WPARAM wParam, LPARAM lParam);
     // the editor's security command: the operator account sheet on a copy, kept on OK
     LRESULT OnEditSecurity(WPARAM wParam, LPARAM lParam);
     // The number of the group with the name: a numbered list's, else an entry of the security record's.
     bool FindGroup(const CString& name, int32_t& number) const;
+    // The open project's folder, with its backslash; empty while none is open.
+    static CString ProjectFolder();
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

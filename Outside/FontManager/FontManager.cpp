@@ -118,10 +118,16 @@ LRESULT FontManager::DescribePanelFont(ScreenRecord* request) const
     description.height = entry->height;
     description.boldWord = entry->weight >= FW_BOLD ? PanelFontRequest::kBoldWord : 0;
     description.characterSet = entry->characterSet;
-    description.face = entry->face;
+    description.face = DrawingFace(*entry);
     description.codePage = entry->codePage;
     PanelFontRequest::WriteDescription(*request, description);
     return 1;
+}
+
+CString FontManager::DrawingFace(const PanelFontEntry& entry) const
+{
+    const auto edited = m_editorFonts.find(entry.number);
+    return edited != m_editorFonts.end() ? CString(edited->second.lfFaceName) : CString(entry.face);
 }
 
 LOGFONTA FontManager::LogFontOf(const PanelFontEntry& entry)
@@ -146,7 +152,8 @@ LRESULT FontManager::FillLogFont(ScreenRecord* request) const
     const PanelFontEntry* entry = m_table.Find(PanelFontRequest::FontNumber(*request));
     if (entry == nullptr)
         return 0;
-    const LOGFONTA font = LogFontOf(*entry);
+    LOGFONTA font = LogFontOf(*entry);
+    lstrcpynA(font.lfFaceName, DrawingFace(*entry), LF_FACESIZE);
     PanelFontRequest::WriteLogFont(*request, font);
     PanelFontRequest::WriteCharacterSet(*request, font.lfCharSet);
     if (entry->type != 0)

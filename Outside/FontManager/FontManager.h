@@ -36,7 +36,9 @@ public:
     LRESULT ReloadSettings();
     const CString& MiscFace() const { return m_miscFace; }
 
-    // Panel fonts: 1 when the request's font number is in the table.
+    // Panel fonts: 1 when the request's font number is in the table. They are drawn in the face the
+    // user chose for the font in the editor's font list (1046), else in the table's; the cell size,
+    // weight and character set stay the table's, as the layout of the panel's texts depends on them.
     LRESULT DescribePanelFont(ScreenRecord* request) const;
     LRESULT FillLogFont(ScreenRecord* request) const;
     // The font of the editor's own windows into the request's LOGFONT and character set: the
@@ -92,6 +94,7 @@ public:
 
 private:
     static bool IsInstalledFace(const CString& face);
+    CString DrawingFace(const PanelFontEntry& entry) const;
 
     const PanelFontTable& m_table;
     CString m_settingsFile;

@@ -18,7 +18,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PICBROWSER_DELETE_UNUSED, "Delete every picture that no screen object uses?"},
     {TXT_MSG_PICBROWSER_NAME_INVALID, "This name cannot be used for a picture."},
     {TXT_MSG_PICBROWSER_CARD_NOT_READY, "The drive is not ready."},
-    {TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, "The folder cannot be made."},
+    {TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, "The folder cannot be made: enter a folder name that the drive accepts."},
     {TXT_MSG_NAME_TOO_LONG, "The name is too long."},
     {TXT_MSG_PICBROWSER_CARD_NMF, "NMF pictures cannot be copied to the memory card."},
     {TXT_MSG_PICBROWSER_CARD_COPY_FAILED, "The picture %s could not be copied; the copy stops."},
@@ -80,7 +80,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_KEY_IP_ADDRESS_INCOMPLETE,  "Fill in all four numbers of the IP address."},
     // the lamp and selector switch pages and their state and notch dialogs
     {TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, "Every notch needs an address."},
-    {TXT_MSG_SELSW_NOTCH_COLOUR_MISSING,  "Choose a colour for every notch."},
+    {TXT_MSG_SELSW_NOTCH_COLOUR_MISSING,  "Every row needs a colour: choose one for the selected row."},
     {TXT_MSG_MLAMP_STATE_WITHOUT_LOOK,    "Every state needs a design or a picture."},
     {TXT_MSG_MLAMP_STATE_NEEDS_LOOK,      "Choose a design or a picture for the state."},
     // the Windows-font dialog
@@ -721,6 +721,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_SCRIPT_USED_BASE_POPUP_8,  "Base screens%s; popup screens%s; project scripts"},
     {TXT_MSG_SCRIPT_USED_BASE_8,        "Base screens%s; project scripts"},
     {TXT_MSG_SCRIPT_USED_POPUP_8,       "Popup screens%s; project scripts"},
+    {TXT_MSG_SCRIPT_USED_8,             "Project scripts"},
+    {TXT_MSG_SCRIPT_USED_6,             "Host communication"},
+    {TXT_MSG_SCRIPT_USED_6_8,           "Host communication; project scripts"},
     {TXT_MSG_SCRIPT_DELETE_TITLE,       "Delete Script"},
     {TXT_MSG_SCRIPT_DELETE_QUESTION,    "Delete script "},
     {TXT_MSG_SCRIPT_IN_USE,             "Script %d is used and cannot be deleted."},
@@ -739,6 +742,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALOG_PLACE_X,              "X position:"},
     {TXT_MSG_ALOG_PLACE_Y,              "Y position:"},
     {TXT_MSG_ALOG_PLACE_HEIGHT,         "Height:"},
+    {TXT_MSG_ALOG_PLACE_WIDTH,          "Width:"},
     // the memory allocation
     {TXT_MSG_LOG_MEMORY_FULL,           "The log memory is full: the allocation may not exceed 235520 bytes."},
     {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
@@ -763,6 +767,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY,  "Choose a picture for the first slot."},
     {TXT_MSG_MSGSWITCH_TEXT_EMPTY,      "Enter a text."},
     {TXT_MSG_MSGSWITCH_TEXT_TOO_LONG,   "A message may hold at most %d characters."},
+    {TXT_MSG_MSGSWITCH_FIRST_ROW_EMPTY, "The first row needs a text."},
     {TXT_MSG_VIDEOGEN_ENTRY_RANGE,      "Enter an entry number from 1 to 64."},
     // the data settings dialog, its pages and the user communication command dialog
     {TXT_MSG_KEY_DUPLICATE,                 "Every key must be different from the others and as long as the first key."},

@@ -269,8 +269,8 @@ static const TextRow kRows[] = {
     {TXT_UI_APP_MENU_EXIT,               "E&xit"},
 
     {TXT_UI_NOT_REGISTERED,              "Not registered"},
-    {TXT_UI_LAMP_STATE,                  "State"},
-    {TXT_UI_LAMP_MESSAGE,                "Message"},
+    {TXT_UI_LAMP_STATE,                  "Not set"},
+    {TXT_UI_STATE_STYLE_REGULAR,         "Normal"},
     {TXT_UI_REGTEXT_SCRIPT_WESTERN,      "Western"}, // also the default script of a lamp state
     {TXT_UI_FONT_STYLE_BOLD_ITALIC,      "Bold Italic"},
     {TXT_UI_FONT_STYLE_ITALIC,           "Italic"},
@@ -376,7 +376,7 @@ static const TextRow kRows[] = {
     {TXT_UI_TRIGGER_WHILE_ON, "While the bit is on"},
     {TXT_UI_TRIGGER_WHILE_OFF, "While the bit is off"},
     {TXT_UI_TRIGGER_ON_CHANGE, "When the value changes"},
-    {TXT_UI_TRIGGER_BY_SCRIPT, "By the script"},
+    {TXT_UI_TRIGGER_PERIODIC, "Periodic"},
     {TXT_UI_TRIGGER_2_NONE, "No second trigger"},
 
     {TXT_UI_NO_SECURITY_GROUP, "(none)"},
@@ -424,7 +424,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_PROJECT_SETTINGS,   "Project settings"},
     // 306 also titles the alarm-log settings sheet and labels its project tree node
     {TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS, "Alarm log settings"},
-    {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Log settings"},
+    {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Trend channel settings"},
     {TXT_UI_DM_LABEL_RECIPE_SETTINGS,    "Recipe settings"},
     {TXT_UI_DM_LABEL_TREND_SETTINGS,     "Trend settings"},
     {TXT_UI_DM_LABEL_GLOBAL_SCRIPT,      "Global script"},
@@ -1082,7 +1082,7 @@ static const TextRow kRows[] = {
     {TXT_UI_KEYPAD_BY_NUMBER,            "Keypad screen by number"},
     {TXT_UI_KEYPAD_NONE,                 "No keypad"},
     // the input Format page
-    {TXT_UI_INPUT_SIZE_KIND_SECOND,      "Fixed"},
+    {TXT_UI_INPUT_SIZE_KIND_SECOND,      "Heavy"},
     {TXT_UI_INPUT_SIZE_MAGNIFIED,        "Size:"},
     {TXT_UI_INPUT_SIZE_POINTS,           "Point size:"},
     {TXT_UI_INPUT_EXTRA_NUMERICAL,       "Show leading zeros"},
@@ -1396,7 +1396,7 @@ static const TextRow kRows[] = {
     // the script command's title, the project script's switch, the colour palette, the drive dialog
     {TXT_UI_SCRIPT_COMMAND_TITLE, "Script Command"},
     {TXT_UI_PROJECT_SCRIPT_ENABLE, "Use project script"},
-    // 220, the caption of the folded palette, is the device manager's text of that number
+    {TXT_UI_PALETTE_EXPAND, "More Colors >>"},
     {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
     {TXT_UI_DEFAULT_DRIVE, "C:"},
     {TXT_UI_DRIVE_SUFFIX, ":\\"},
@@ -1418,7 +1418,8 @@ static const TextRow kRows[] = {
     {TXT_UI_CHECK_METHOD_4,         "LRC"},
     {TXT_UI_KEY_COLUMN_ROW,         "No."},
     {TXT_UI_KEY_COLUMN_VALUE,       "Value"},
-    {TXT_UI_KEY_COLUMN_KEY,         "Key"},
+    // heads the third column of the key tables (the keys) and of the recipe values (the values)
+    {TXT_UI_TABLE_COLUMN_DATA,      "Data"},
     {TXT_UI_UCMD_LENGTH,            "Length:"},
     {TXT_UI_UCMD_LENGTH_VARIABLE,   " (variable)"},
     {TXT_UI_UCMD_START_CODE,        "Start code: "},
@@ -1598,6 +1599,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DEVLOG_COLUMN_ITEM, "Item"},
     {TXT_UI_DEVLOG_COLUMN_DATA_TYPE, "Data Type"},
     {TXT_UI_DEVLOG_COLUMN_NAME, "Name"},
+    {TXT_UI_DEVLOG_COLUMN_FORMAT, "Display Format"},
     {TXT_UI_DEVLOG_TYPE_UNSIGNED, "Unsigned"},
     {TXT_UI_DEVLOG_TYPE_SIGNED, "Signed"},
     // the movie list page and the recording page

@@ -160,10 +160,20 @@ BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage)
     return SetActivePage(GetPageIndex(pPage));
 }
 
+// OK and Cancel go as their clicks: the system's own press ends the sheet without the sheet's
+// handlers, which would leave a sheet ended by OK answering IDCANCEL.
 void CPropertySheet::PressButton(int nButton)
 {
-    if (RunsOn())
-        ::PostMessageA(m_hWnd, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
+    if (!RunsOn())
+        return;
+    if (nButton == PSBTN_OK || nButton == PSBTN_CANCEL)
+    {
+        const int id = nButton == PSBTN_OK ? IDOK : IDCANCEL;
+        ::PostMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
+        return;
+    }
+    ::PostMessageA(m_hWnd, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
 }
 
 HWND CPropertySheet::OwnerWindow(CWnd* pParentWnd) const

@@ -2,7 +2,8 @@
 // one record for the purpose, so that a request made per part or per address costs a copy into storage
 // already there rather than a whole record built and freed. A fetch made while the kept record is in
 // use (nested in an answer, or on another thread) reads into a record of its own. Without an answer
-// the settings read as a fresh record's.
+// the settings read as a fresh record's. Inside a ProjectSettingsSnapshot on the same thread a fetch
+// reads the scope's one copy and asks nothing.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,7 @@ public:
 
 private:
     std::unique_ptr<ProjectSettings> m_own;
-    ProjectSettings* m_settings = nullptr;
+    const ProjectSettings* m_settings = nullptr;
     bool m_holdsKept = false;
     LRESULT m_answer = 0;
 };

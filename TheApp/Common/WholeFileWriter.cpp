@@ -14,8 +14,31 @@ bool WholeFileWriter::Write(const CString& path, const void* bytes, uint32_t siz
     // On the disk before it takes the target's place, so that a crash leaves one of the two whole.
     complete = complete && ::FlushFileBuffers(file);
     complete = ::CloseHandle(file) && complete;
-    if (complete && ::MoveFileExA(sidePath, path, MOVEFILE_REPLACE_EXISTING))
+    if (complete && ReplaceTarget(sidePath, path))
         return true;
     ::DeleteFileA(sidePath);
     return false;
+}
+
+namespace
+{
+constexpr int kReplaceAttempts = 20;
+constexpr DWORD kReplaceRetryMilliseconds = 100;
+
+bool HeldByAnotherProgram(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+}
+
+bool WholeFileWriter::ReplaceTarget(const CString& writtenPath, const CString& path)
+{
+    for (int attempt = 1;; ++attempt)
+    {
+        if (::MoveFileExA(writtenPath, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        if (attempt == kReplaceAttempts || !HeldByAnotherProgram(::GetLastError()))
+            return false;
+        ::Sleep(kReplaceRetryMilliseconds);
+    }
 }

@@ -9,4 +9,8 @@ class WholeFileWriter
 {
 public:
     static bool Write(const CString& path, const void* bytes, uint32_t size);
+    // The written file takes the target's place. Another program reading the target for a moment
+    // (a backup, a preview, a virus scanner) holds the replacement back: it is tried again for up
+    // to two seconds before it counts as failed.
+    static bool ReplaceTarget(const CString& writtenPath, const CString& path);
 };

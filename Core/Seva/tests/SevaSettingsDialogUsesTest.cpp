@@ -128,8 +128,8 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
                              [&](RecordArraySetting& record)
                              {
                                  record.m_Options.SetSize(2);
-                                 record.m_Options.ElementAt(0).PotentiometerWord(0) = first;
-                                 record.m_Options.ElementAt(1).PotentiometerWord(0) = second;
+                                 record.m_Options.ElementAt(0).m_FirstAddress = first;
+                                 record.m_Options.ElementAt(1).m_FirstAddress = second;
                              });
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
     const std::set<std::string> both = PotentiometerAddresses();
@@ -140,7 +140,7 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
                              [&](RecordArraySetting& record)
                              {
                                  record.m_Options.SetSize(1);
-                                 record.m_Options.ElementAt(0).PotentiometerWord(0) = third;
+                                 record.m_Options.ElementAt(0).m_FirstAddress = third;
                              });
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
     const std::set<std::string> after = PotentiometerAddresses();

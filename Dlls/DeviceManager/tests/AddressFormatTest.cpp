@@ -171,10 +171,129 @@ TEST(AddressFormat, StepsAboveOneKeepToTheGrid)
     EXPECT_EQ(Previous(*still, 0x10), 0x5u) << "and the first going back";
 }
 
+struct GridCase
+{
+    const char* format;
+    int digits;
+    const char* ranges;
+    const char* step;
+    uint32_t from;
+    uint32_t next;
+    uint32_t previous;
+};
+
+// The step grid of a range starts at its start, whether or not its end lies on it: a step back from a
+// grid address lands on the grid address before it, and the last address a step reaches is the last one
+// on the grid. Every address a step gives is one the range check takes.
+const GridCase kGridCases[] = {
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x0099, 0x0100, 0x0098},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x9999, 0x9999, 0x9998},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "1", 0x0000, 0x0001, 0x0000},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "8", 0x0096, 0x0104, 0x0088},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", "8", 0x9992, 0x9992, 0x9984}, // 9999 is off the grid
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", "8", 0x020, 0x030, 0x010},
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", "8", 0x770, 0x770, 0x760},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x00528, 0x00544, 0x00512},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x00016, 0x00032, 0x00000},
+    {"10", 5, "0, 99999, 0, 0, 0, 0, 0, 0", "16", 0x99984, 0x99984, 0x99968},
+    // 00 to 95 count in the low group: 80 + 16 carries into the hexadecimal digit above.
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0x080, 0x100, 0x064},
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0x100, 0x116, 0x080},
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", "16", 0xF80, 0xF80, 0xF64},
+    // The top of a wide device, its end off the grid.
+    {"10", 7, "0, 9999999, 0, 0, 0, 0, 0, 0", "16", 0x9999984, 0x9999984, 0x9999968},
+    // Over the gap between two ranges, each with its own grid.
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x0F0, 0x205, 0x0E0},
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x205, 0x215, 0x0F0},
+    {"16", 4, "0, FF, 205, 2FF, 0, 0, 0, 0", "16", 0x2F5, 0x2F5, 0x2E5},
+};
+
+TEST(AddressFormat, StepsKeepToTheGridOfTheRangeStart)
+{
+    for (const GridCase& c : kGridCases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.format << " step " << c.step << " from " << std::hex << c.from);
+        auto device = Device(c.format, c.digits, c.ranges, c.step);
+        ASSERT_NE(device->m_Format, nullptr);
+        const uint32_t next = Next(*device, c.from);
+        const uint32_t previous = Previous(*device, c.from);
+        EXPECT_EQ(next, c.next);
+        EXPECT_EQ(previous, c.previous);
+        EXPECT_EQ(Check(*device, next), 1);
+        EXPECT_EQ(Check(*device, previous), 1);
+        EXPECT_EQ(Previous(*device, c.next), c.next == c.from ? c.previous : c.from) << "and back";
+    }
+}
+
+// Along a run of grid addresses, through the carries of digits and groups: a step forward is the
+// digit table's own count of steps, a step back undoes it, and the range check takes every one. Ends off
+// the grid, a start above 0 and a wide device are among them.
+TEST(AddressFormat, GridStepsAgreeWithTheDigitCountAndUndoEachOther)
+{
+    struct Run
+    {
+        const char* format;
+        int digits;
+        const char* ranges;
+        const char* step;
+        uint32_t from;
+    } runs[] = {
+        {"10", 7, "0, 9999999, 0, 0, 0, 0, 0, 0", "16", 0x9995008},
+        {"10", 5, "3, 99999, 0, 0, 0, 0, 0, 0", "16", 0x00003},
+        {"8", 4, "0, 7777, 0, 0, 0, 0, 0, 0", "8", 0x0000},
+        {"hB96", 4, "0, FF95, 0, 0, 0, 0, 0, 0", "16", 0x0000},
+        {"32", 6, "0, 313131, 0, 0, 0, 0, 0, 0", "10", 0x0000},
+        {"E8192", 8, "0, 81918191, 0, 0, 0, 0, 0, 0", "16", 0x8000},
+        {"yB64", 4, "201, 1664, 0, 0, 0, 0, 0, 0", "8", 0x0201},
+    };
+    for (const Run& run : runs)
+    {
+        SCOPED_TRACE(::testing::Message() << run.format << " step " << run.step);
+        auto device = Device(run.format, run.digits, run.ranges, run.step);
+        ASSERT_NE(device->m_Format, nullptr);
+        uint32_t at = run.from;
+        for (int i = 0; i < 300; ++i)
+        {
+            uint32_t counted = at;
+            const bool wrapped = device->m_Format->Digits().StepBy(counted, device->m_Step);
+            const uint32_t next = Next(*device, at);
+            if (wrapped || counted > device->LastAddress())
+                break;
+            ASSERT_EQ(next, counted) << std::hex << at;
+            ASSERT_EQ(Previous(*device, next), at) << std::hex << next;
+            ASSERT_EQ(Check(*device, next), 1) << std::hex << next;
+            at = next;
+        }
+    }
+}
+
+// The place of a number in the counting order, and back: digits and groups the table does not allow
+// have no place (their steps are walked), nor has a place past the highest number.
+TEST(AddressFormat, NumbersHaveTheirPlaceInTheCountingOrder)
+{
+    auto octal = Device("8", 3, "0, 777, 0, 0, 0, 0, 0, 0");
+    auto grouped = Device("hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0");
+    const DigitTable& eight = octal->m_Format->Digits();
+    const DigitTable& hundreds = grouped->m_Format->Digits();
+    uint64_t place = 0;
+    uint32_t number = 0;
+    EXPECT_TRUE(eight.Ordinal(0x777, place));
+    EXPECT_EQ(place, 511u);
+    EXPECT_TRUE(hundreds.Ordinal(0x195, place));
+    EXPECT_EQ(place, 96u + 95u);
+    EXPECT_TRUE(hundreds.FromOrdinal(96 * 16 - 1, number));
+    EXPECT_EQ(number, 0xF95u);
+    EXPECT_FALSE(eight.Ordinal(0x018, place)) << "8 is no octal digit";
+    EXPECT_FALSE(eight.Ordinal(0x1000, place)) << "a digit above the digit count";
+    EXPECT_FALSE(hundreds.Ordinal(0x096, place)) << "above the group's maximum";
+    EXPECT_FALSE(eight.FromOrdinal(512, number));
+    EXPECT_FALSE(hundreds.FromOrdinal(96 * 16, number));
+}
+
 TEST(AddressFormat, RangesOffTheStepGridEndTheirAlignment)
 {
     auto device = Device("10", 4, "3, 9998, 0, 0, 0, 0, 0, 0", "4");
-    EXPECT_EQ(Next(*device, 0x9997), 0x9998u);
+    EXPECT_EQ(Next(*device, 0x9997), 0x9995u) << "the last address on the grid";
     for (uint32_t number : {0x3u, 0x7u, 0x8u, 0x1234u, 0x9998u})
     {
         const int answer = Check(*device, number);

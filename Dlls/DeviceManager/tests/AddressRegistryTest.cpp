@@ -2,10 +2,12 @@
 // release, and the index that answers find-same as the walk of the registry's map does.
 #include "DeviceManagerFixture.h"
 
+#include <iterator>
 #include <random>
 
 #include "AddressRegistry.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 
 namespace
 {
@@ -117,6 +119,53 @@ TEST_F(AddressRegistryTest, BitDevicesRegisterBitZeroAndMakersDevicesAreMapped)
     Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&maker), reinterpret_cast<LPARAM>(&handle));
     Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_READING);
     EXPECT_EQ(maker.m_DeviceNumber, 3) << "the caller's record shows the mapped device";
+}
+
+// The mapping reads the project's protocol and port kind at every registration, through the two narrow
+// answers, or through the whole settings from a project manager without the protocol request (the
+// older series): either way a change between two registrations is seen by the second.
+TEST_F(AddressRegistryTest, TheMappingFollowsTheProtocolNamedNowThroughTheNarrowAnswersOrTheWholeSettings)
+{
+    struct Step
+    {
+        const char* protocol;
+        uint8_t portKind;
+        uint8_t device;
+    } steps[] = {{"Lavrin,Corvex,Dunmore Pro/Lite(Ethernet)", 2, 3},
+                 {"Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)", 2, 14},
+                 {"Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)", 1, 3},
+                 {"", 0, 14}};
+    ASSERT_EQ(Open(), 1);
+    for (const bool narrow : {true, false})
+    {
+        m_projectManager->m_script = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (!narrow || (message != WM_PM_GET_PROTOCOL_NAMES && message != WM_PM_GET_MODEL_BYTE))
+                return false;
+            if (message == WM_PM_GET_PROTOCOL_NAMES)
+                *reinterpret_cast<CString*>(wParam) = m_projectManager->m_ProtocolName;
+            else
+                *reinterpret_cast<uint8_t*>(lParam) = m_projectManager->m_CommInterfaceCode;
+            answer = 1;
+            return true;
+        };
+        const int wholeCopies = m_projectManager->Count(WM_PM_GET_PROJECT_SETTINGS);
+        for (const Step& step : steps)
+        {
+            m_projectManager->m_ProtocolName = step.protocol;
+            m_projectManager->m_CommInterfaceCode = step.portKind;
+            DeviceAddress maker = Address(14, 0x1);
+            AddressHandle handle = 0;
+            Send(WM_DM_ENTER_SCOPE, DM_SCOPE_READING);
+            Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&maker), reinterpret_cast<LPARAM>(&handle));
+            Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_READING);
+            EXPECT_EQ(maker.m_DeviceNumber, step.device)
+                << (narrow ? "narrow, " : "whole, ") << step.protocol << ", port kind " << int(step.portKind);
+        }
+        EXPECT_EQ(m_projectManager->Count(WM_PM_GET_PROJECT_SETTINGS) - wholeCopies,
+                  narrow ? 0 : static_cast<int>(std::size(steps)));
+    }
+    m_projectManager->m_script = nullptr;
 }
 
 TEST_F(AddressRegistryTest, UnknownHandlesResetOrLeaveTheOutValues)

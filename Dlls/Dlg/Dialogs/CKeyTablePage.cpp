@@ -20,7 +20,7 @@ namespace
 constexpr int kDataAddressKind = 7;
 constexpr int kColumns = 3;
 constexpr int kNarrowestColumn = 25;
-const int kColumnTexts[kColumns] = {TXT_UI_KEY_COLUMN_ROW, TXT_UI_KEY_COLUMN_VALUE, TXT_UI_KEY_COLUMN_KEY};
+const int kColumnTexts[kColumns] = {TXT_UI_KEY_COLUMN_ROW, TXT_UI_KEY_COLUMN_VALUE, TXT_UI_TABLE_COLUMN_DATA};
 } // namespace
 
 CKeyTablePage::CKeyTablePage(const Layout& layout, CSubPageHostDlg* host)

@@ -16,6 +16,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
@@ -51,7 +52,8 @@ protected:
         m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_manager, nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+        CString definitions = DefinitionFile();
+        BeforeOpen();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, reinterpret_cast<LPARAM>(m_devices.get()));
         for (int i = 0; i < m_devices->m_Devices.GetSize(); ++i)
@@ -68,6 +70,13 @@ protected:
             AfxFreeLibrary(m_manager);
         }
         PartSheetPageFixture::TearDown();
+    }
+
+    // The device manager reads the project's settings as it opens.
+    virtual void BeforeOpen() {}
+    virtual CString DefinitionFile() const
+    {
+        return InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
     }
 
     static DeviceAddress Parse(const char* text)
@@ -356,6 +365,79 @@ TEST_F(AddressChangeDialogTest, TheScopesScreenListHoldsAllScreensOrTheChosenOne
     EXPECT_FALSE(removeEnabled);
 }
 
+// Every screen kind a project lists shows its kind text in the scope's screen list, so its key can
+// match a usage group; a chosen screen of such a kind is listed once however often it is chosen.
+TEST_F(AddressChangeDialogTest, EveryListedScreenKindShowsItsKindText)
+{
+    struct
+    {
+        int32_t number;
+        uint32_t kind;
+        UINT text;
+    } kinds[] = {{4, 2, TXT_UI_KIND_LIBRARY_SCREEN},
+                 {5, 9, TXT_UI_DIAGRAM_SYSTEM_SCREEN_9},
+                 {6, 11, TXT_UI_DIAGRAM_SYSTEM_SCREEN_11},
+                 {7, 13, TXT_UI_DIAGRAM_SYSTEM_SCREEN_13}};
+    std::vector<ScreenViewInfo> screens(4);
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < screens.size(); ++i)
+    {
+        screens[i].m_ScreenNumber = kinds[i].number;
+        screens[i].m_ScreenKind = kinds[i].kind;
+        screens[i].m_Listed = 1;
+        expected.push_back(std::to_string(kinds[i].number) + " " + UiTextOf(kinds[i].text));
+    }
+    RecordingWindow project(
+        [&screens](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
+            if (list == nullptr ||
+                (message != WM_PM_LIST_ALL_SCREENS && message != WM_PM_CHOOSE_SCREENS_TO_OPEN))
+                return 0;
+            if (message == WM_PM_LIST_ALL_SCREENS)
+                for (ScreenViewInfo& screen : screens)
+                    list->m_Screens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&screen)));
+            else
+                for (int twice = 0; twice < 2; ++twice)
+                    list->m_ChosenScreens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&screens[0])));
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    std::vector<std::string> allScreens;
+    std::vector<std::string> chosen;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            auto rows = [this, window]()
+            {
+                std::vector<std::string> texts;
+                const int count =
+                    static_cast<int>(::SendDlgItemMessageA(window, IDC_ACH_SCREENS, LVM_GETITEMCOUNT, 0, 0));
+                for (int row = 0; row < count; ++row)
+                    texts.push_back(ListCellText(window, IDC_ACH_SCREENS, row, 0) + " " +
+                                    ListCellText(window, IDC_ACH_SCREENS, row, 1));
+                return texts;
+            };
+            HWND box = ::GetDlgItem(window, IDC_ACH_SCOPE);
+            for (int scope : {1, 2})
+            {
+                ::SendMessageA(box, CB_SETCURSEL, scope, 0);
+                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SCOPE, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(box));
+                if (scope == 1)
+                    allScreens = rows();
+            }
+            Click(window, IDC_ACH_ADD_SCREENS);
+            Click(window, IDC_ACH_ADD_SCREENS);
+            chosen = rows();
+            DialogDriver::PressButton(window, IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+    EXPECT_EQ(allScreens, expected);
+    EXPECT_EQ(chosen, std::vector<std::string>{expected[0]});
+}
+
 // Every question of a change is asked and answered: a second dialog on the same device manager finds
 // what the first one moved, asks about it and moves it again, leaving no answer for a later dialog.
 TEST_F(AddressChangeDialogTest, ASecondDialogAsksAboutWhatTheFirstOneMoved)
@@ -370,3 +452,373 @@ TEST_F(AddressChangeDialogTest, ASecondDialogAsksAboutWhatTheFirstOneMoved)
     EXPECT_TRUE(InUse("D300"));
     EXPECT_FALSE(InUse("D200"));
 }
+
+// The alternate notation on a definition file with display rules: FR shows its addresses as
+// "file:element", DR is a controller device without a rule, PD the panel's own device.
+namespace
+{
+class AddressChangeNotationTest : public AddressChangeDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressChangeDialogTest::SetUp();
+        m_request.m_Notation = 1;
+        // The address entry dialog answers cancel and leaves its own composition, as a user may.
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_ADDRESS_PARTS)
+                {
+                    auto* parts = reinterpret_cast<AddressPartsRequest*>(lParam);
+                    m_parts.push_back(*parts);
+                    parts->m_AddressNumber = "5:12";
+                    return IDCANCEL;
+                }
+                if (message != WM_DLGLOADER_RUN_DIALOG || m_createDialog == nullptr)
+                    return 0;
+                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+            });
+    }
+    CString DefinitionFile() const override
+    {
+        std::string path = NOTATION_DEVICES_FILE;
+        for (char& c : path)
+            c = c == '/' ? '\\' : c;
+        // A Linux path, reached through Wine's Z: drive.
+        return path[0] == '\\' ? ("Z:" + path).c_str() : path.c_str();
+    }
+    // Shown by the dialog's own steps: the dialog itself may not be on the screen yet.
+    static bool ShownStyle(HWND window, int id)
+    {
+        return (::GetWindowLongA(::GetDlgItem(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+    static std::string Text(HWND window, int id)
+    {
+        char text[64] = {};
+        ::GetDlgItemTextA(window, id, text, sizeof text);
+        return text;
+    }
+
+    std::vector<AddressPartsRequest> m_parts;
+};
+
+struct ShownDevice
+{
+    const char* address; // an address of the device, to find its name
+    const char* shown;   // its first address as the fields show it; null: not looked at
+    LRESULT width;
+    bool entry; // the entry button in place of the address spin
+};
+
+// Each device's first address as the fields show it, the fields' widths and entry button or spin, in
+// the replace fields and the shift fields alike.
+TEST_F(AddressChangeNotationTest, ControllerDevicesShowTheirNotationAndTheEntryButton)
+{
+    const ShownDevice cases[] = {
+        {"FR512", "0:0", 6, true},  // the five digits of 99999 (stored digit for digit), one separator
+        {"TW1", nullptr, 10, true}, // seven digits, three separators
+        {"DR100", "0", 4, true},    // a controller device without a rule: digits only
+        {"PD1", "0", 4, false},     // the panel's own device keeps the spin
+    };
+    for (const ShownDevice& c : cases)
+    {
+        SCOPED_TRACE(c.address);
+        const CString device = DeviceTextOf(c.address);
+        ASSERT_FALSE(device.IsEmpty());
+        std::vector<std::string> texts;
+        std::vector<LRESULT> widths;
+        std::vector<bool> entries;
+        std::vector<bool> spins;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                Choose(window, IDC_ACH_SOURCE_DEVICE, device);
+                texts.push_back(Text(window, IDC_ACH_SOURCE_ADDRESS));
+                widths.push_back(
+                    ::SendDlgItemMessageA(window, IDC_ACH_SOURCE_ADDRESS, EM_GETLIMITTEXT, 0, 0));
+                entries.push_back(ShownStyle(window, IDC_ACH_SOURCE_ENTRY));
+                spins.push_back(ShownStyle(window, IDC_ACH_SOURCE_ADDRESS_SPIN) &&
+                                Enabled(window, IDC_ACH_SOURCE_ADDRESS_SPIN));
+                Click(window, IDC_ACH_SHIFT);
+                Choose(window, IDC_ACH_SHIFT_DEVICE, device);
+                for (int edit : {IDC_ACH_SHIFT_FIRST, IDC_ACH_SHIFT_LAST})
+                {
+                    texts.push_back(Text(window, edit));
+                    widths.push_back(::SendDlgItemMessageA(window, edit, EM_GETLIMITTEXT, 0, 0));
+                }
+                for (int entry : {IDC_ACH_FIRST_ENTRY, IDC_ACH_LAST_ENTRY})
+                    entries.push_back(ShownStyle(window, entry));
+                for (int spin : {IDC_ACH_SHIFT_FIRST_SPIN, IDC_ACH_SHIFT_LAST_SPIN})
+                    spins.push_back(ShownStyle(window, spin) && Enabled(window, spin));
+                entries.push_back(ShownStyle(window, IDC_ACH_SOURCE_ENTRY));
+                DialogDriver::PressButton(window, IDCANCEL);
+            });
+        EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+        if (c.shown != nullptr)
+        {
+            EXPECT_EQ(texts, std::vector<std::string>(3, c.shown));
+        }
+        EXPECT_EQ(widths, std::vector<LRESULT>(3, c.width));
+        EXPECT_EQ(entries, (std::vector<bool>{c.entry, c.entry, c.entry, false}))
+            << "the shift group hides 5142";
+        EXPECT_EQ(spins, std::vector<bool>(3, !c.entry));
+    }
+}
+
+// The entry button hands the device's rule and the typed number to the address entry dialog and takes
+// its number back whatever it answers; a device without a rule opens nothing.
+TEST_F(AddressChangeNotationTest, TheEntryButtonComposesTheNumberInTheDevicesRule)
+{
+    const CString ruled = DeviceTextOf("FR512");
+    const CString plain = DeviceTextOf("DR100");
+    std::string source, first, destination;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, IDC_ACH_SOURCE_DEVICE, ruled);
+            ::SetDlgItemTextA(window, IDC_ACH_SOURCE_ADDRESS, "3:4");
+            Click(window, IDC_ACH_SOURCE_ENTRY);
+            source = Text(window, IDC_ACH_SOURCE_ADDRESS);
+            Choose(window, IDC_ACH_DESTINATION_DEVICE, plain);
+            ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "100");
+            Click(window, IDC_ACH_DESTINATION_ENTRY);
+            destination = Text(window, IDC_ACH_DESTINATION_ADDRESS);
+            Click(window, IDC_ACH_SHIFT);
+            Choose(window, IDC_ACH_SHIFT_DEVICE, ruled);
+            Click(window, IDC_ACH_FIRST_ENTRY);
+            first = Text(window, IDC_ACH_SHIFT_FIRST);
+            DialogDriver::PressButton(window, IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+    EXPECT_EQ(source, "5:12");
+    EXPECT_EQ(destination, "100");
+    EXPECT_EQ(first, "5:12");
+    ASSERT_EQ(m_parts.size(), 2u) << "the source and the first address; nothing for DR";
+    const AddressPartsRequest& asked = m_parts[0];
+    EXPECT_STREQ(asked.m_AddressNumber, "3:4");
+    EXPECT_STREQ(asked.m_AreaText, "FR");
+    EXPECT_EQ(asked.m_Title, ruled);
+    EXPECT_EQ(asked.m_DeviceHandle, 0x13u);
+    EXPECT_STREQ(asked.m_PartCaption1, "F");
+    EXPECT_EQ(asked.m_PartMaximum1, 999u);
+    EXPECT_EQ(asked.m_Part2Used, 1u);
+    EXPECT_EQ(asked.m_Part3Used, 0u);
+    EXPECT_EQ(asked.m_Separator1, ':');
+    EXPECT_STREQ(asked.m_PrefixText, "0");
+    EXPECT_STREQ(m_parts[1].m_AddressNumber, "0:0");
+}
+
+struct NotationChange
+{
+    const char* used;
+    const char* sourceText;
+    const char* destinationText;
+    const char* movedTo;
+};
+
+// Typed in the notation, the addresses are changed as the plain ones they stand for; a controller device
+// without a rule takes its plain digits (it has no other notation).
+TEST_F(AddressChangeNotationTest, AnAddressInTheNotationIsChangedAsThePlainAddress)
+{
+    const NotationChange cases[] = {
+        {"FR512", "5:12", "7:4", "FR704"}, // FR and EW step by 16
+        {"EW51312", "5:13/12", "5:14/8", "EW51408"},
+        {"DR100", "100", "200", "DR200"},
+    };
+    for (const NotationChange& c : cases)
+    {
+        SCOPED_TRACE(c.sourceText);
+        Use(c.used);
+        EXPECT_EQ(Replace(c.used, c.used, "1", {IDYES}, c.sourceText, c.destinationText), IDOK)
+            << (m_boxes.Count() > 0 ? m_boxes.Last().text : std::string());
+        EXPECT_TRUE(InUse(c.movedTo));
+        EXPECT_FALSE(InUse(c.used));
+    }
+}
+
+// A text the device's rule does not take names no address: message 191, the address edit focused with
+// the text as typed, nothing moved. The same for the shift's first address; a last address below the first in
+// the notation is refused with 461.
+TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
+{
+    Use("FR512");
+    const std::string refused = MessageTextOf(TXT_MSG_ACH_INVALID_ADDRESS);
+    for (const char* text : {"5:100", "1000:1", "5/12", "5::12"})
+    {
+        SCOPED_TRACE(text);
+        const size_t before = m_boxes.Count();
+        std::string left;
+        bool focused = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                Choose(window, IDC_ACH_SOURCE_DEVICE, DeviceTextOf("FR512"));
+                Choose(window, IDC_ACH_DESTINATION_DEVICE, DeviceTextOf("FR512"));
+                ::SetDlgItemTextA(window, IDC_ACH_SOURCE_ADDRESS, text);
+                ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "7:4");
+                Click(window, IDOK);
+                left = Text(window, IDC_ACH_SOURCE_ADDRESS);
+                focused = ::GetFocus() == ::GetDlgItem(window, IDC_ACH_SOURCE_ADDRESS);
+                DialogDriver::PressButton(window, IDCANCEL);
+            });
+        EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        EXPECT_EQ(m_boxes.Last().text, refused);
+        EXPECT_EQ(left, text);
+        EXPECT_TRUE(focused);
+        EXPECT_TRUE(InUse("FR512"));
+    }
+    struct
+    {
+        const char* first;
+        const char* last;
+        std::string shown;
+    } shifts[] = {{"5:100", "5:12", refused}, {"5:12", "4:96", MessageTextOf(TXT_MSG_ACH_LAST_BELOW_FIRST)}};
+    for (const auto& c : shifts)
+    {
+        SCOPED_TRACE(std::string(c.first) + ".." + c.last);
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), c.first, c.last,
+                        "16", {}),
+                  IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        EXPECT_EQ(m_boxes.Last().text, c.shown);
+        EXPECT_TRUE(InUse("FR512"));
+    }
+}
+
+// A refused destination leaves the source as typed in the notation: the next OK, with the destination
+// put right, converts it again and moves the address.
+TEST_F(AddressChangeNotationTest, ARefusedDestinationLeavesTheSourceInTheNotation)
+{
+    Use("EW51312");
+    const CString device = DeviceTextOf("EW51312");
+    std::string sourceAfterRefusal;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, IDC_ACH_SOURCE_DEVICE, device);
+            Choose(window, IDC_ACH_DESTINATION_DEVICE, device);
+            ::SetDlgItemTextA(window, IDC_ACH_SOURCE_ADDRESS, "5:13/12");
+            ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "5:100/8");
+            Click(window, IDOK);
+            sourceAfterRefusal = Text(window, IDC_ACH_SOURCE_ADDRESS);
+            ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "5:14/8");
+            DialogDriver::PressButton(window, IDOK);
+        });
+    m_driver.Queue(DialogDriver::Press(IDYES));
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDOK);
+    EXPECT_EQ(sourceAfterRefusal, "5:13/12");
+    EXPECT_TRUE(InUse("EW51408"));
+    EXPECT_FALSE(InUse("EW51312"));
+}
+
+// A shift typed in the notation moves the plain address it stands for.
+TEST_F(AddressChangeNotationTest, AShiftInTheNotationMovesThePlainAddress)
+{
+    Use("FR512");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:12", "16",
+                    {IDYES}),
+              IDOK);
+    EXPECT_EQ(m_request.m_ShiftFirst, 0x512u);
+    EXPECT_EQ(m_request.m_ShiftLast, 0x512u);
+    EXPECT_TRUE(InUse("FR528"));
+    EXPECT_FALSE(InUse("FR512"));
+}
+} // namespace
+
+namespace
+{
+// FR goes by 16 and its range ends off that grid (99999): the shift walks FR512 to FR528 on the grid
+// of the range's start, so both addresses move, the higher one first.
+TEST_F(AddressChangeNotationTest, AShiftOnADeviceThatGoesBy16MovesEveryAddressOfTheRange)
+{
+    Use("FR512");
+    Use("FR528");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("FR512"), "5:12", "5:28", "16",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    EXPECT_EQ(m_request.m_ShiftLast, 0x528u);
+    for (const char* text : {"FR528", "FR544"})
+        EXPECT_TRUE(InUse(text)) << text;
+    EXPECT_FALSE(InUse("FR512"));
+}
+} // namespace
+
+namespace
+{
+// A project that numbers stations (decimal): the dialog and the device manager both lead their address
+// texts with one.
+class AddressChangeStationTest : public AddressChangeNotationTest
+{
+protected:
+    void BeforeOpen() override { RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle()); }
+
+    // Stations 0 to 31.
+    RecordingWindow m_project{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                              {
+                                  if (wParam == 0 || lParam == 0)
+                                      return 0;
+                                  if (message == WM_PM_GET_NUMBER_RANGE)
+                                  {
+                                      *reinterpret_cast<uint16_t*>(wParam) = 0;
+                                      *reinterpret_cast<uint16_t*>(lParam) = 31;
+                                      return 1;
+                                  }
+                                  if (message != WM_PM_GET_LINK_FLAG_AND_BASE)
+                                      return 0;
+                                  *reinterpret_cast<int32_t*>(wParam) = 1;
+                                  *reinterpret_cast<int32_t*>(lParam) = 10;
+                                  return 1;
+                              }};
+};
+
+// Typed in the notation with stations, an address is changed as the plain one it stands for and keeps
+// its own station; a shift by 16 on FR moves both addresses of its range.
+TEST_F(AddressChangeStationTest, TheNotationIsReadBehindTheStationsAndEveryAddressKeepsItsOwn)
+{
+    const NotationChange cases[] = {
+        {"0:FR512", "5:12", "7:4", "0:FR704"},
+        {"2:EW51312", "5:13/12", "5:14/8", "2:EW51408"},
+        {"3:DR100", "100", "200", "3:DR200"},
+    };
+    for (const NotationChange& c : cases)
+    {
+        SCOPED_TRACE(c.used);
+        Use(c.used);
+        EXPECT_EQ(Replace(c.used, c.used, "1", {IDYES}, c.sourceText, c.destinationText), IDOK)
+            << (m_boxes.Count() > 0 ? m_boxes.Last().text : std::string());
+        EXPECT_TRUE(InUse(c.movedTo));
+        EXPECT_FALSE(InUse(c.used));
+    }
+    Use("4:FR512");
+    Use("4:FR528");
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("4:FR512"), "5:12", "5:28", "16",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    for (const char* text : {"4:FR528", "4:FR544"})
+        EXPECT_TRUE(InUse(text)) << text;
+    EXPECT_FALSE(InUse("4:FR512"));
+}
+
+// The fields show a device's first address in the notation behind the station.
+TEST_F(AddressChangeStationTest, TheFieldsShowTheFirstAddressInTheNotation)
+{
+    std::string shown;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, IDC_ACH_SOURCE_DEVICE, DeviceTextOf("0:FR512"));
+            shown = Text(window, IDC_ACH_SOURCE_ADDRESS);
+            DialogDriver::PressButton(window, IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+    EXPECT_EQ(shown, "0:0");
+}
+} // namespace

@@ -53,7 +53,8 @@ protected:
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(m_screen));
         KeepStoredAddresses(70);
-        // "RANGE" is out of range, "NEG" refused with the negated number of message 352.
+        // "RANGE" is out of range, "NEG" refused with the negated number of message 352, "FOUR" and
+        // "FIVE" with the device manager's two range refusals.
         m_devices.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
@@ -64,6 +65,8 @@ protected:
                         return kOutOfRange;
                     if (text == "NEG")
                         return -static_cast<LRESULT>(TXT_MSG_ADDRESS_STATION_INVALID);
+                    if (text == "FOUR" || text == "FIVE")
+                        return text == "FOUR" ? 4 : 5;
                 }
                 return AnswerStoredAddresses(message, wParam, lParam);
             });
@@ -91,6 +94,30 @@ protected:
     {
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
+    }
+    // OK on the detailed card record (the continuous output on) with the text in the page's edit, its
+    // box checked first: the focused control and the active page after OK, and how the sheet ended.
+    // The other card addresses in play get good ones.
+    int OkWithAddress(const char* pageClass, int box, int edit, const char* text, int& focused, std::string& active)
+    {
+        CellTableSetting record = DetailedCardRecord();
+        record.m_FileName1Enabled = 0;
+        record.m_FileName2Enabled = 1;
+        return RunSheet(record,
+                        [&](CPropertySheet& sheet)
+                        {
+                            HWND page = Page(sheet, pageClass);
+                            if (box != 0 && !Checked(page, box))
+                                Click(page, box);
+                            for (int other : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
+                                              IDC_ALSC_CONTINUOUS_BIT})
+                                Set(Page(sheet, kCardPage), other, "D1");
+                            page = Page(sheet, pageClass);
+                            Set(page, edit, text);
+                            Press(sheet, IDOK);
+                            focused = ::GetDlgCtrlID(::GetFocus());
+                            active = ActiveClass(sheet);
+                        });
     }
     static HWND Page(CPropertySheet& sheet, const char* pageClass)
     {
@@ -290,9 +317,14 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageStoresItsModeCountsAndAddresses)
 }
 
 // Every address of every page is judged by the device manager's answers alike, the card page's
-// internal addresses (kinds 9 and 10) too.
+// internal addresses (kinds 9 and 10) too: the page made active, the message, the focus in the edit.
+// The range refusals (messages 352 and 558) are only shown for the General page's internal and bit
+// addresses and the card page's trigger: the focus stays where it was.
 TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEveryPage)
 {
+    const std::string stationRefusal = MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID);
+    const std::string rangeRefusal = Formatted(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255);
+    const std::string outOfRange = Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535);
     const struct Case
     {
         const char* page;
@@ -300,52 +332,40 @@ TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEver
         int edit;
         const char* text;
         std::string refusal;
+        bool focusesEdit;
     } cases[] = {
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
-        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
-        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
-        {kCardPage, IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL, "NEG",
-         MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
-        {kCardPage, IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT, "RANGE",
-         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
-        {kPrintingPage, IDC_ALSP_PRINT, IDC_ALSP_ADDRESS, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "RANGE", outOfRange, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY), true},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID), true},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "NEG", stationRefusal, true},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL, "NEG", stationRefusal, true},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT, "RANGE", outOfRange, true},
+        {kPrintingPage, IDC_ALSP_PRINT, IDC_ALSP_ADDRESS, "NEG", stationRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FOUR", stationRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "FIVE", rangeRefusal, true},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "FOUR", stationRefusal, false},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "FIVE", rangeRefusal, false},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "FIVE", rangeRefusal, false},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "FOUR", stationRefusal, false},
     };
     for (const Case& c : cases)
     {
-        CellTableSetting record = DetailedCardRecord();
-        record.m_FileName1Enabled = 0;
-        record.m_FileName2Enabled = 1;
         const size_t before = m_boxes.Count();
         int focused = 0;
         std::string active;
-        EXPECT_EQ(RunSheet(record,
-                           [&](CPropertySheet& sheet)
-                           {
-                               HWND page = Page(sheet, c.page);
-                               if (c.box != 0 && !Checked(page, c.box))
-                                   Click(page, c.box);
-                               // the other card addresses in play get good ones
-                               for (int edit : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
-                                                IDC_ALSC_CONTINUOUS_BIT})
-                                   Set(Page(sheet, kCardPage), edit, "D1");
-                               page = Page(sheet, c.page);
-                               Set(page, c.edit, c.text);
-                               Press(sheet, IDOK);
-                               focused = ::GetDlgCtrlID(::GetFocus());
-                               active = ActiveClass(sheet);
-                           }),
-                  IDCANCEL)
-            << c.page << " " << c.edit;
-        ASSERT_EQ(m_boxes.Count(), before + 1) << c.page << " " << c.edit;
-        EXPECT_EQ(LastBox(), c.refusal) << c.page << " " << c.edit;
-        EXPECT_EQ(active, c.page) << c.edit;
-        EXPECT_EQ(focused, c.edit) << c.page;
+        EXPECT_EQ(OkWithAddress(c.page, c.box, c.edit, c.text, focused, active), IDCANCEL) << c.edit << " " << c.text;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.edit << " " << c.text;
+        EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
+        if (c.focusesEdit)
+        {
+            EXPECT_EQ(active, c.page) << c.edit << " " << c.text;
+            EXPECT_EQ(focused, c.edit) << c.page << " " << c.text;
+        }
+        else
+            EXPECT_NE(focused, c.edit) << c.text;
     }
 }
 
@@ -913,4 +933,17 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
             EXPECT_EQ(std::string(record.m_Cells[alarm].m_AddressText), c.stored) << c.protocol << alarm;
         EXPECT_EQ(record.m_Cells[15].m_BitTag, record.m_Cells[0].m_BitTag) << c.protocol;
     }
+}
+
+// The alarm rows of the channel grid take the workspace's row height of dialog lists.
+TEST_F(AlarmLogSettingSheetTest, TheAlarmRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 1;
+    int height = 0;
+    RunSheet(record, [&](CPropertySheet& sheet) {
+        height = DialogDriver::RowHeightOf(::GetDlgItem(Page(sheet, kChannelPage), IDC_ALSH_GRID));
+    });
+    EXPECT_EQ(height, 27);
 }

@@ -129,7 +129,7 @@ TEST_F(AlarmLogViewPageTest, PlacementOutsideTheScreenIsRefused)
         int name;
         int low;
         int high;
-    } cases[] = {{"320", "100", TXT_MSG_ALOG_PLACE_X, 0, 319}, {"0", "10", TXT_MSG_VARIABLE_ADDRESS_INVALID, 20, 320}};
+    } cases[] = {{"320", "100", TXT_MSG_ALOG_PLACE_X, 0, 319}, {"0", "10", TXT_MSG_ALOG_PLACE_WIDTH, 20, 320}};
     for (const auto& c : cases)
     {
         AlarmLogRecord log = Placed();

@@ -413,3 +413,17 @@ TEST_F(ChannelAndScriptDialogsTest, TheGlobalScriptsStoreTheirConditionsInTheTri
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxFreeLibrary(library);
 }
+
+// The channel's sixteen rows take the workspace's row height of dialog lists.
+TEST_F(ChannelAndScriptDialogsTest, TheChannelRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    ChannelIndividualRecord channel = Channel();
+    int height = 0;
+    m_driver.Queue([&](CDialog& dialog) {
+        height = DialogDriver::RowHeightOf(::GetDlgItem(dialog.GetSafeHwnd(), IDC_CHANNEL_GRID));
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_CHANNEL_INDIVIDUAL_SETTING, &channel), IDCANCEL);
+    EXPECT_EQ(height, 27);
+}

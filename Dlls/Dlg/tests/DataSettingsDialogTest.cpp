@@ -462,8 +462,10 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     table->m_TargetAddress = 7;
     delete Entry(command, 0);
     command.m_SubCommands.SetAt(0, table);
+    std::vector<std::string> headings;
     m_driver.Queue([&](CDialog& dialog) {
         HWND page = ShownPage(dialog.GetSafeHwnd());
+        headings = DialogDriver::ColumnHeadings(::GetDlgItem(page, IDC_HKEY_LIST));
         Type(page, IDC_HKEY_KEY, "Ab");
         Type(page, IDC_HKEY_VALUE, "500");
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_HKEY_INSERT, BN_CLICKED), 0);
@@ -477,6 +479,9 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     EXPECT_EQ(stored->m_Pairs[0].m_KeyValue, 500);
     EXPECT_STREQ(stored->m_Pairs[1].m_KeyText, "00");
     EXPECT_STREQ(stored->m_Pairs[99].m_KeyText, "98");
+    // The key column's heading is the recipe values' one: one text, one wording for both.
+    EXPECT_EQ(headings, (std::vector<std::string>{Ui(TXT_UI_KEY_COLUMN_ROW), Ui(TXT_UI_KEY_COLUMN_VALUE),
+                                                  Ui(TXT_UI_TABLE_COLUMN_DATA)}));
 }
 
 // Nothing at CurrentSubCommand, or an entry of no known kind: the dialog refuses to open and writes nothing.

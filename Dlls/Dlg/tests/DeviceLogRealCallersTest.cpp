@@ -3,7 +3,7 @@
 // installed library, the list opens the sheet for one channel or for several, and the installed device
 // manager (with "ModbusRtu.def" opened) checks and registers the addresses. The project's channels are
 // read back through the project manager.
-#include "PartSheetPageFixture.h"
+#include "InstalledManagersFixture.h"
 
 #include <commctrl.h>
 
@@ -52,46 +52,15 @@ void DoubleClick(HWND list, int row, int column)
     ::SendMessageA(list, WM_LBUTTONUP, 0, point);
 }
 
-class DeviceLogRealCallersTest : public PartSheetPageFixture
+class DeviceLogRealCallersTest : public InstalledManagersFixture
 {
 protected:
-    void SetUp() override
-    {
-        PartSheetPageFixture::SetUp();
-        // The managers register their windows through the program's own hub.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        m_projectManager = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_deviceManager, nullptr);
-        ASSERT_NE(m_projectManager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-        ASSERT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_projectManager != nullptr)
-            AfxFreeLibrary(m_projectManager);
-        if (m_deviceManager != nullptr)
-            AfxFreeLibrary(m_deviceManager);
-        PartSheetPageFixture::TearDown();
-    }
     static LogSettingsTable ProjectChannels()
     {
         LogSettingsTable table;
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0,
                    reinterpret_cast<LPARAM>(&table));
         return table;
-    }
-    static std::string TextOfHandle(uint32_t handle)
-    {
-        CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-        return std::string(text);
     }
     static void SelectRows(HWND list, std::vector<int> rows)
     {
@@ -140,17 +109,6 @@ protected:
             SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0));
     }
 
-    HINSTANCE m_deviceManager = nullptr;
-    HINSTANCE m_projectManager = nullptr;
-    std::vector<int> m_codes;
-    RecordingWindow m_loader{[this](UINT message, WPARAM code, LPARAM record) -> LRESULT
-                             {
-                                 if (message != WM_DLGLOADER_RUN_DIALOG)
-                                     return 0;
-                                 m_codes.push_back(static_cast<int>(code));
-                                 return m_createDialog(static_cast<int>(code),
-                                                       reinterpret_cast<void*>(record));
-                             }};
 };
 } // namespace
 

@@ -612,6 +612,41 @@ TEST_F(DeviceLogSheetTest, MessageLabelsNumberOnUpTo32000)
     EXPECT_EQ(record.m_Entries[0].m_TitleNumber, 77u);
 }
 
+// The grid heads the item's data type and its display format with texts of their own, the label column
+// by name or, for items labelled by messages, by message number.
+TEST_F(DeviceLogSheetTest, TheItemGridHeadsEachColumnWithItsOwnText)
+{
+    std::vector<std::vector<std::string>> headings;
+    for (uint32_t byMessage : {0u, 1u})
+    {
+        LogSettingsTable record = ItemsRecord(m_stored, 1);
+        record.m_Entries[0].m_NumericColumnNames = byMessage;
+        std::vector<std::string> shown;
+        RunSheet(record,
+                 [&](CPropertySheet& sheet, HWND)
+                 {
+                     ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                     HWND grid = ::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), IDC_DLOPT_GRID);
+                     for (int column = 0; column < 5; ++column)
+                     {
+                         char text[64] = {};
+                         LVCOLUMNA item = {};
+                         item.mask = LVCF_TEXT;
+                         item.pszText = text;
+                         item.cchTextMax = sizeof(text);
+                         ::SendMessageA(grid, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+                         shown.emplace_back(text);
+                     }
+                     Press(sheet, IDCANCEL);
+                 });
+        headings.push_back(shown);
+    }
+    EXPECT_EQ(headings[0], (std::vector<std::string>{"Item", UiTextOf(TXT_UI_DEVLOG_COLUMN_ADDRESS), "Data Type",
+                                                     "Display Format", UiTextOf(TXT_UI_DEVLOG_COLUMN_NAME)}));
+    EXPECT_EQ(headings[1][4], UiTextOf(TXT_UI_CHANNEL_COLUMN_NUMBER));
+    EXPECT_NE(headings[1][4], headings[0][4]);
+}
+
 // The item count within 1 to 64 for two words an item and 1 to 128 otherwise; a damaged count past the
 // item array shows only the items there are.
 TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)

@@ -696,3 +696,16 @@ TEST_F(HostIFNetworkPageTest, RocDefaultsAndTheTagBrowser)
                 << "only the opening's, for the tag editor not running";
     }
 }
+
+// The station grid's rows take the workspace's row height of dialog lists.
+TEST_F(HostIFNetworkPageTest, TheStationRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    ProjectSettings record = Record(kModbus, 1, 1);
+    int height = 0;
+    RunOnNetworkPage(
+        record,
+        [&](CPropertySheet&, HWND page) { height = DialogDriver::RowHeightOf(::GetDlgItem(page, IDC_HNP_STATION_LIST)); },
+        IDCANCEL);
+    EXPECT_EQ(height, 27);
+}

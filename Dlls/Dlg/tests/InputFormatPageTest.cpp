@@ -468,9 +468,10 @@ TEST_F(InputFormatPageTest, AShortFontListAndDamagedPositionsOpenWithoutSelectio
     numerical.m_StyleWord = 9;
     numerical.m_FontSizeCode = 99;
     std::string numericalOpened, placement, sizeKind;
-    std::vector<std::string> numericalNames;
+    std::vector<std::string> numericalNames, weights;
     RunOnPage(numerical, kPage, [&](CPropertySheet&, HWND page) {
         numericalNames = ListTexts(page, IDC_INFMT_FONT);
+        weights = ListTexts(page, IDC_INFMT_SIZE_KIND);
         numericalOpened = SelectedText(page, IDC_INFMT_FONT);
         placement = SelectedText(page, IDC_INFMT_PLACEMENT);
         sizeKind = SelectedText(page, IDC_INFMT_SIZE_KIND);
@@ -488,6 +489,7 @@ TEST_F(InputFormatPageTest, AShortFontListAndDamagedPositionsOpenWithoutSelectio
     EXPECT_EQ(numericalOpened, "<none>") << "the list has no thirteenth entry";
     EXPECT_EQ(placement, "<none>");
     EXPECT_EQ(sizeKind, "<none>");
+    EXPECT_EQ(weights, (std::vector<std::string>{"Normal", "Heavy"})) << "the weight texts every value page shares";
     EXPECT_EQ(numerical.m_TextKindByte, 1);
     EXPECT_EQ(numerical.NumericalFontIdCopy(), 1);
     EXPECT_EQ(numerical.m_FontNumber, 5u);

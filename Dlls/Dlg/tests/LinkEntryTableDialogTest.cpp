@@ -336,23 +336,34 @@ TEST_F(LinkEntryTableDialogTest, ADoubleClickEditsACellByItsColumn)
     });
     RecordArraySetting table = Table({11, 12});
     table.m_Options[0].LinkChannelAddress(0) = 21;
+    table.m_Options[0].LinkValueSource(0) = 1;
+    table.m_Options[0].LinkValueAddress(0, 1) = 31;
+    table.m_Options[0].LinkFurtherAddress(0, 1) = 41;
     EXPECT_EQ(Run(table,
                   [&](HWND dialog) {
                       DoubleClickCell(dialog, 0, 1); // entry address
                       DoubleClickCell(dialog, 0, 2); // first channel's address
+                      DoubleClickCell(dialog, 0, 4); // its first value, read from an address
+                      DoubleClickCell(dialog, 0, 7); // its first level address
                       DoubleClickCell(dialog, 1, 2); // empty: the detail dialog
                       DoubleClickCell(dialog, 0, 3); // data type: the detail dialog
                       ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
                   }),
               IDOK);
-    ASSERT_EQ(helps.size(), 2u);
+    ASSERT_EQ(helps.size(), 4u);
     EXPECT_EQ(helps[0].kind, 5);
     EXPECT_EQ(helps[0].text, "PLC1-D11");
     EXPECT_EQ(helps[1].kind, 11);
     EXPECT_EQ(helps[1].text, "PLC2-D21");
+    EXPECT_EQ(helps[2].kind, 7) << "a value is read from a word address";
+    EXPECT_EQ(helps[2].text, "PLC3-D31");
+    EXPECT_EQ(helps[3].kind, 10);
+    EXPECT_EQ(helps[3].text, "PLC4-D41");
     EXPECT_EQ(details, 2);
     EXPECT_EQ(table.m_Options[0].m_FirstAddress, 44u);
     EXPECT_EQ(table.m_Options[0].LinkChannelAddress(0), 44u);
+    EXPECT_EQ(table.m_Options[0].LinkValueAddress(0, 1), 44u);
+    EXPECT_EQ(table.m_Options[0].LinkFurtherAddress(0, 1), 44u);
 }
 
 // In a tag-name project an entry the detail dialog names by tag shows its tag and is kept on OK, its

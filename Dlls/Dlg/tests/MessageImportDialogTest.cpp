@@ -259,3 +259,23 @@ TEST(MessageImportConverter, AConverterStillRunningAfterTheWaitIsEnded)
     EXPECT_NE(exitCode, 0u) << "a missing project folder is refused";
 }
 } // namespace
+
+// The rows read from the chosen file take the workspace's row height of dialog lists.
+TEST_F(MessageImportDialogTest, TheReadRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    TempFolder folder;
+    const std::string western = Ui(TXT_UI_FONT_KIND_2);
+    folder.Write("texts.csv", "No," + western + "\r\n1," + western + ",one,0\r\n2," + western + ",two,0\r\n");
+    FileDialogAnswerer files;
+    files.Choose(folder.File("texts.csv"), 1);
+    MessageImportRows rows;
+    int height = 0;
+    m_driver.Queue([&](CDialog& dialog) {
+        PressFile(dialog.GetSafeHwnd());
+        height = DialogDriver::RowHeightOf(::GetDlgItem(dialog.GetSafeHwnd(), IDC_IMPORT_GRID));
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDCANCEL);
+    EXPECT_EQ(height, 27);
+}

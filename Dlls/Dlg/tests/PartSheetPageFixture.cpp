@@ -12,6 +12,7 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include <commctrl.h>
 
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/FillPatternBitmapIds.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -140,7 +141,12 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-    m_core.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_CORE_LOAD_LIST_ROW_HEIGHT && lParam != 0 && m_listRowHeight != 0)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = m_listRowHeight;
+            return 1;
+        }
         static const int32_t kBitmaps[] = {IDB_FILL_PATTERN_NONE,     IDB_FILL_PATTERN_SOLID,   IDB_FILL_PATTERN_HORIZONTAL,
                                            IDB_FILL_PATTERN_VERTICAL, IDB_FILL_PATTERN_GRID,    IDB_FILL_PATTERN_RISING,
                                            IDB_FILL_PATTERN_FALLING,  IDB_FILL_PATTERN_DIAGONAL_CROSS,

@@ -104,8 +104,10 @@ protected:
     RecordingWindow m_devices;
     RecordingWindow m_triggers;
     RecordingWindow m_hub;
-    // the core as far as the grid lists draw: the fill patterns' bitmap ids
+    // the core as far as the grid lists draw: the fill patterns' bitmap ids, and the workspace's row
+    // height of dialog lists where a test gives one (0: the core answers none)
     RecordingWindow m_core;
+    int32_t m_listRowHeight = 0;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
     std::vector<std::string> m_stored; // the texts stored through KeepStoredAddresses

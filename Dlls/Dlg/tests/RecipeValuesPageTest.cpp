@@ -79,11 +79,12 @@ TEST_F(RecipeValuesPageTest, TheGridShowsEveryValueWithItsAddress)
         record.m_Blocks[0].m_Items[1].m_NotUsed = c.used ? 0 : 1;
         if (!c.address)
             record.m_Blocks[0].m_Items[1].m_Reference = 0;
-        std::vector<std::string> numbers, addresses, values;
+        std::vector<std::string> headings, numbers, addresses, values;
         bool importEnabled = false;
         m_driver.QueueSheet([&](CPropertySheet& sheet) {
             DialogDriver::ShowPage(sheet, 2);
             HWND page = Page(sheet);
+            headings = DialogDriver::ColumnHeadings(::GetDlgItem(page, IDC_RCPDATA_GRID));
             numbers = Column(page, 0);
             addresses = Column(page, 1);
             values = Column(page, 2);
@@ -91,6 +92,10 @@ TEST_F(RecipeValuesPageTest, TheGridShowsEveryValueWithItsAddress)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDCANCEL) << c.label;
+        EXPECT_EQ(headings, (std::vector<std::string>{Ui(TXT_UI_KEY_COLUMN_ROW),
+                                                      Ui(TXT_UI_RECIPE_VALUE_ADDRESS),
+                                                      Ui(TXT_UI_TABLE_COLUMN_DATA)}))
+            << c.label;
         EXPECT_EQ(addresses, c.addresses) << c.label;
         EXPECT_EQ(values, c.values) << c.label;
         EXPECT_EQ(numbers.size(), c.values.size()) << c.label;

@@ -135,6 +135,11 @@ LRESULT ScreenDialogsFixture::AnswerCore(UINT message, WPARAM, LPARAM lParam)
         reinterpret_cast<PartLibraryVisitor*>(lParam)->Visit(&m_partLibrary);
         return 1;
     }
+    if (message == WM_CORE_LOAD_LIST_ROW_HEIGHT && lParam != 0 && m_listRowHeight != 0)
+    {
+        *reinterpret_cast<int32_t*>(lParam) = m_listRowHeight;
+        return 1;
+    }
     auto* list = reinterpret_cast<DWordListRecord*>(lParam);
     if (message == WM_CORE_LOAD_COLUMN_WIDTHS)
     {

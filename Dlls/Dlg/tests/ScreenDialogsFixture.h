@@ -38,6 +38,7 @@ protected:
     // What the doubles answer.
     std::map<std::string, std::vector<int>> m_storedWidths; // by list key
     int m_widthSaves = 0;
+    int32_t m_listRowHeight = 0; // the workspace's row height of dialog lists; 0: none answered
     int32_t m_highestNumber[2] = {3000, 3000};
     bool m_databaseAnswers = true;
     std::pair<int32_t, int32_t> m_twoNumbers = {0, 0};

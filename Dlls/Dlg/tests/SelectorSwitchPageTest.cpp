@@ -438,3 +438,17 @@ TEST_F(SelectorSwitchPageTest, TheCellsAreEditedByTheirColumn)
     EXPECT_EQ(selector.m_Positions[1].m_Colour, kChosenNotchColour);
     EXPECT_EQ(selector.m_Positions[0].m_Colour, 0u);
 }
+
+// The notch grid's rows take the workspace's row height of dialog lists, given once the grid exists.
+TEST_F(SelectorSwitchPageTest, TheNotchRowsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    SelectorSwitchRecord selector;
+    SetNotches(selector, {Notch(1), Notch(2)});
+    int height = 0;
+    EXPECT_EQ(RunGeneral(selector, [&](CPropertySheet&, HWND page) {
+                  height = DialogDriver::RowHeightOf(::GetDlgItem(page, IDC_SELSW_NOTCHES));
+              }),
+              IDOK);
+    EXPECT_EQ(height, 27);
+}

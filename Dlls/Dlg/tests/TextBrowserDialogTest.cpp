@@ -848,3 +848,22 @@ TEST(MessageTextRules, TheFiltersSeparatorsAndTheOlderSystems)
     for (int os = 0; os <= 8; ++os)
         EXPECT_EQ(MessageTextRules::IsOlderSystem(os), os >= 2 && os <= 4) << os;
 }
+
+// Both lists, the language's messages and the other languages' texts, take the workspace's row height
+// of dialog lists.
+TEST_F(TextBrowserDialogTest, BothListsTakeTheWorkspacesRowHeight)
+{
+    m_listRowHeight = 27;
+    Add({{1, "one", "eins"}, {2, "two", "zwei"}});
+    int messages = 0;
+    int others = 0;
+    Browse(
+        [&](HWND browser)
+        {
+            messages = DialogDriver::RowHeightOf(List(browser));
+            others = DialogDriver::RowHeightOf(::GetDlgItem(browser, IDC_TB_OTHER_LANGUAGES));
+            DialogDriver::PressButton(browser, IDCANCEL);
+        });
+    EXPECT_EQ(messages, 27);
+    EXPECT_EQ(others, 27);
+}

@@ -1,7 +1,9 @@
 // The text figure dialog (code 43) of the installed "Seva\SevaDlg.dll" on a TextFigureRecord, with a
 // font manager double that lists the panel fonts: storing the typed text and its layout, the checks
 // that refuse storing (and then write nothing), the alignment rule of the spread item, the Windows
-// font entry, Preview, and answers of the text-conversion program that are not this dialog's own.
+// font entry, Preview, and answers of the text-conversion program that are not this dialog's own. With
+// the installed font manager ("Seva\SevaFontManager.dll"): the fonts sized in points and their point
+// size, and the Windows font group.
 #include "PartSheetPageFixture.h"
 
 #include <cstdio>
@@ -15,8 +17,11 @@
 #include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -63,6 +68,11 @@ protected:
     {
         ::SetDlgItemTextA(dialog, edit, text.c_str());
     }
+    // The control's own visibility, whether or not the dialog is on the screen yet.
+    static bool Shown(HWND dialog, int id)
+    {
+        return (::GetWindowLongA(::GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
     static int Count(HWND dialog, int combo)
     {
         return static_cast<int>(::SendDlgItemMessageA(dialog, combo, CB_GETCOUNT, 0, 0));
@@ -72,6 +82,49 @@ protected:
     TextFigureRecord m_record;
     RecordingWindow m_fonts;
 };
+
+// The same dialog with the installed font manager in its slot. Its list in the dialog: position 8 is
+// the Windows font, 9 a font of type 9, 10 one of type 10 (the manager's position 13, after the three
+// it leaves out), 11 a font of type 0 and 12 one of type 9 again.
+class TextFigureFontTest : public TextFigureDialogTest
+{
+protected:
+    static constexpr int kWindowsPosition = 8;
+    static constexpr int kPointsPosition = 9;
+
+    static void SetUpTestSuite()
+    {
+        TextFigureDialogTest::SetUpTestSuite();
+        s_fontManager = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+        s_fontWindow = GetSlotWindow(SLOT_FONT_MANAGER);
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_fontManager != nullptr)
+            AfxFreeLibrary(s_fontManager);
+        s_fontManager = nullptr;
+        TextFigureDialogTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        TextFigureDialogTest::SetUp();
+        ASSERT_NE(s_fontManager, nullptr);
+        ASSERT_NE(s_fontWindow, nullptr);
+        RegisterSlot(SLOT_FONT_MANAGER, s_fontWindow);
+    }
+    static std::string Range(int low, int high)
+    {
+        char text[128];
+        std::snprintf(text, sizeof(text), MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), low, high);
+        return text;
+    }
+
+    static HINSTANCE s_fontManager;
+    static HWND s_fontWindow;
+};
+
+HINSTANCE TextFigureFontTest::s_fontManager = nullptr;
+HWND TextFigureFontTest::s_fontWindow = nullptr;
 } // namespace
 
 // OK stores the typed text and the layout; a magnification code outside 0 to 8 shows "1" and goes back
@@ -239,6 +292,25 @@ TEST_F(TextFigureDialogTest, FontListAndWindowsEntry)
     EXPECT_EQ(m_record.m_PanelFontNumber, 2);
 }
 
+// A damaged record's style outside 1 to 3 opens as the plain style and goes back as 1, not as the 0 of
+// an empty selection.
+TEST_F(TextFigureDialogTest, AStyleOutsideOneToThreeOpensAsPlain)
+{
+    for (int style : {0, 7})
+    {
+        SCOPED_TRACE(style);
+        m_record.m_TextStyle = style;
+        std::string shown;
+        EXPECT_EQ(Run([&](HWND dialog) {
+                      shown = SelectedText(dialog, IDC_TXFIG_STYLE);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+                  IDOK);
+        EXPECT_EQ(shown, UiTextOf(TXT_UI_STATE_STYLE_REGULAR));
+        EXPECT_EQ(m_record.m_TextStyle, 1);
+    }
+}
+
 // Without a running launch of its own the dialog takes no converted text, whatever the kind.
 TEST_F(TextFigureDialogTest, ForeignConverterAnswersLeaveTheText)
 {
@@ -313,4 +385,185 @@ TEST_F(TextFigureDialogTest, TheWindowsFontButtonTakesTheFontDialogsChoiceAtOk)
     EXPECT_EQ(shownFace, "Courier New");
     EXPECT_EQ(std::string(m_record.m_TextFont.m_LogFont.lfFaceName), "Courier New");
     EXPECT_EQ(m_record.m_TextFont.m_CharacterSpacing, 30);
+}
+
+// The font manager's type of the chosen font, looked up by its listed name, decides: types 9 and 10
+// show the point size in place of the magnifications, lock the style at plain and take the option box
+// off (which frees the vertical alignment again). OK stores the point size and leaves the
+// magnifications; a record that opens on such a font keeps its option off.
+TEST_F(TextFigureFontTest, FontsSizedInPointsTakeAPointSize)
+{
+    struct Controls
+    {
+        int position;
+        bool size, magnification, style, option;
+        std::string label;
+    };
+    const std::string points = UiTextOf(TXT_UI_VALUE_SIZE_POINTS);
+    const std::string magnified = UiTextOf(TXT_UI_VALUE_SIZE_MAGNIFICATION);
+    const std::vector<Controls> expected = {
+        {kPointsPosition, true, false, false, false, points}, {10, true, false, false, false, points},
+        {11, false, true, true, true, magnified},             {12, true, false, false, false, points},
+        {0, false, true, true, true, magnified},
+    };
+    m_record.m_TextStyle = 2;
+    m_record.m_VerticalWriting = 1;
+    m_record.m_WidthMagnification = 3;
+    m_record.m_HeightMagnification = 4;
+    std::vector<Controls> seen;
+    bool optionCheckedAtStart = false;
+    bool alignmentFreed = false;
+    std::string styleWhenSized;
+    EXPECT_EQ(Run([&](HWND dialog) {
+                  optionCheckedAtStart = Checked(dialog, IDC_TXFIG_OPTION);
+                  for (const Controls& row : expected)
+                  {
+                      Choose(dialog, IDC_TXFIG_FONT, row.position);
+                      seen.push_back({row.position, Shown(dialog, IDC_TXFIG_SIZE), Shown(dialog, IDC_TXFIG_HMAG),
+                                      Enabled(dialog, IDC_TXFIG_STYLE), Enabled(dialog, IDC_TXFIG_OPTION),
+                                      ControlText(dialog, IDC_TXFIG_FONT_LABEL)});
+                      if (row.position == kPointsPosition)
+                      {
+                          alignmentFreed = !Checked(dialog, IDC_TXFIG_OPTION) && Enabled(dialog, IDC_TXFIG_VALIGN);
+                          styleWhenSized = SelectedText(dialog, IDC_TXFIG_STYLE);
+                      }
+                  }
+                  Choose(dialog, IDC_TXFIG_FONT, kPointsPosition);
+                  Type(dialog, IDC_TXFIG_SIZE, "36");
+                  WindowPicture::Save(dialog, "text-figure-point-size");
+                  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    EXPECT_TRUE(optionCheckedAtStart);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        SCOPED_TRACE("position " + std::to_string(expected[i].position));
+        EXPECT_EQ(seen[i].size, expected[i].size);
+        EXPECT_EQ(seen[i].magnification, expected[i].magnification);
+        EXPECT_EQ(seen[i].style, expected[i].style);
+        EXPECT_EQ(seen[i].option, expected[i].option);
+        EXPECT_EQ(seen[i].label, expected[i].label);
+    }
+    EXPECT_TRUE(alignmentFreed);
+    EXPECT_EQ(styleWhenSized, UiTextOf(TXT_UI_STATE_STYLE_REGULAR));
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    EXPECT_EQ(m_record.m_PanelFontNumber, kPointsPosition);
+    EXPECT_EQ(m_record.m_CellSize, 36);
+    EXPECT_EQ(m_record.m_TextStyle, 1);
+    EXPECT_EQ(m_record.m_VerticalWriting, 0);
+    EXPECT_EQ(m_record.m_WidthMagnification, 3);
+    EXPECT_EQ(m_record.m_HeightMagnification, 4);
+
+    m_record.m_PanelFontNumber = 10;
+    m_record.m_CellSize = 20;
+    m_record.m_VerticalWriting = 1;
+    std::string shownSize;
+    bool optionChecked = true;
+    EXPECT_EQ(Run([&](HWND dialog) {
+                  shownSize = ControlText(dialog, IDC_TXFIG_SIZE);
+                  optionChecked = Checked(dialog, IDC_TXFIG_OPTION);
+                  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    EXPECT_EQ(shownSize, "20");
+    EXPECT_FALSE(optionChecked);
+    EXPECT_EQ(m_record.m_CellSize, 20);
+    EXPECT_EQ(m_record.m_VerticalWriting, 0);
+}
+
+// A point size outside 8 to 128 is refused with message 48 and the focus in the field, by OK and by
+// Preview alike (a three-digit size would wrap in the record's byte); a size above 128 is already
+// refused while it is typed. Nothing is stored.
+TEST_F(TextFigureFontTest, APointSizeOutside8To128IsRefusedOnStoring)
+{
+    struct Case
+    {
+        const char* size;
+        int button;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"5", IDOK, 1}, {"", IDOK, 1}, {"200", IDOK, 2}, {"999", IDC_TXFIG_PREVIEW, 2}, {"7", IDC_TXFIG_PREVIEW, 1},
+    };
+    m_record.m_PanelFontNumber = kPointsPosition;
+    m_record.m_CellSize = 20;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string("size \"") + c.size + "\"");
+        const size_t boxesBefore = m_boxes.Count();
+        int focus = 0;
+        EXPECT_EQ(Run([&](HWND dialog) {
+                      Type(dialog, IDC_TXFIG_SIZE, c.size);
+                      Press(dialog, c.button);
+                      focus = ::GetDlgCtrlID(::GetFocus());
+                      ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+                  IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), boxesBefore + c.boxes);
+        EXPECT_EQ(m_boxes.Last().text, Range(8, 128));
+        EXPECT_EQ(focus, IDC_TXFIG_SIZE);
+        EXPECT_EQ(m_record.m_CellSize, 20);
+        EXPECT_EQ(std::string(m_record.m_FigureText), "Hello");
+    }
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 0);
+}
+
+// The Windows font group shows the figure's Windows font (face, points, script, style, line and
+// character spacing) and is enabled only while the Windows entry is chosen; the text edit previews
+// the font at the manager's preview size. OK stores the style text and the character set's answer.
+TEST_F(TextFigureFontTest, TheWindowsFontGroupShowsTheFiguresWindowsFont)
+{
+    m_record.m_PanelFontNumber = kWindowsPosition;
+    m_record.m_WindowsFontFlag = 1;
+    LOGFONTA& font = m_record.m_TextFont.m_LogFont;
+    lstrcpynA(font.lfFaceName, "Tahoma", LF_FACESIZE);
+    font.lfHeight = -16;
+    font.lfWeight = FW_BOLD;
+    font.lfItalic = 1;
+    font.lfCharSet = EASTEUROPE_CHARSET;
+    m_record.m_TextFont.m_CharacterSpacing = 30;
+    m_record.m_TextFont.m_LineSpacing = 40;
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+
+    std::vector<std::string> labels;
+    bool groupOn = false, groupOffForPanel = true, styleLocked = false, magnificationShown = false;
+    LOGFONTA preview = {};
+    EXPECT_EQ(Run([&](HWND dialog) {
+                  for (int id : {IDC_TXFIG_WF_FACE, IDC_TXFIG_WF_SIZE, IDC_TXFIG_WF_SCRIPT, IDC_TXFIG_WF_STYLE,
+                                 IDC_TXFIG_WF_LINE_SPACING, IDC_TXFIG_WF_CHAR_SPACING})
+                      labels.push_back(ControlText(dialog, id));
+                  groupOn = Enabled(dialog, IDC_TXFIG_WF_FACE) && Enabled(dialog, IDC_TXFIG_WF_CHAR_SPACING_CAPTION) &&
+                            Enabled(dialog, IDC_TXFIG_WINDOWS_FONT);
+                  styleLocked = !Enabled(dialog, IDC_TXFIG_STYLE) && !Enabled(dialog, IDC_TXFIG_HMAG);
+                  magnificationShown = Shown(dialog, IDC_TXFIG_HMAG) && !Shown(dialog, IDC_TXFIG_SIZE);
+                  auto* shown =
+                      reinterpret_cast<HFONT>(::SendDlgItemMessageA(dialog, IDC_TXFIG_TEXT, WM_GETFONT, 0, 0));
+                  ::GetObjectA(shown, sizeof preview, &preview);
+                  WindowPicture::Save(dialog, "text-figure-windows-font");
+                  Choose(dialog, IDC_TXFIG_FONT, 0);
+                  groupOffForPanel = Enabled(dialog, IDC_TXFIG_WF_FACE) || Enabled(dialog, IDC_TXFIG_WINDOWS_FONT);
+                  Choose(dialog, IDC_TXFIG_FONT, kWindowsPosition);
+                  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    const std::vector<std::string> expected = {"Tahoma",
+                                               std::to_string(-::MulDiv(-16, 72, dpi)),
+                                               UiTextOf(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN),
+                                               UiTextOf(TXT_UI_STATE_STYLE_BOLD_ITALIC),
+                                               "40",
+                                               "30"};
+    EXPECT_EQ(labels, expected);
+    EXPECT_TRUE(groupOn);
+    EXPECT_FALSE(groupOffForPanel);
+    EXPECT_TRUE(styleLocked);
+    EXPECT_TRUE(magnificationShown);
+    EXPECT_STREQ(preview.lfFaceName, "Tahoma");
+    EXPECT_EQ(preview.lfHeight, -::MulDiv(9, dpi, 72)) << "the manager's preview size";
+    EXPECT_EQ(m_record.m_WindowsFontFlag, 1);
+    EXPECT_EQ(m_record.m_TextFont.m_LogFont.lfHeight, -16) << "the preview size is not stored";
+    EXPECT_EQ(std::string(m_record.m_TextFont.m_StyleName), UiTextOf(TXT_UI_STATE_STYLE_BOLD_ITALIC));
+    EXPECT_EQ(m_record.m_TextFont.m_CodePage, 1250);
 }

@@ -837,3 +837,34 @@ TEST_F(UserAccountSheetsTest, EditByDoubleClickChangesTheRowsAccountAndTheDefaul
     EXPECT_EQ(record.m_ListValue1, 0) << "the first entry of the default list names no account";
 }
 } // namespace
+
+// Edit and Delete follow the row last chosen in the list, as the list reports each change: off for
+// the sixteenth row of an overfull list, on again for a row below it, also with row 0 still selected.
+TEST_F(UserAccountSheetsTest, EditAndDeleteFollowTheRowLastChosenInTheList)
+{
+    AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
+    for (int number = 2; number <= 16; ++number)
+    {
+        auto* account = new PortAddressEntry;
+        account->m_Number = static_cast<int16_t>(number);
+        account->m_Name.Format("U%d", number);
+        account->m_GroupBits = kOperator;
+        record.m_PortAddresses.Add(account);
+    }
+    std::vector<bool> editOn;
+    std::vector<bool> deleteOn;
+    Run(DLG_USER_PASSWORD_PSHEET, record,
+        [&](CPropertySheet& sheet)
+        {
+            HWND page = Page(sheet);
+            for (int row : {15, 2})
+            {
+                SelectListRow(page, row);
+                editOn.push_back(Enabled(page, IDC_UACC_EDIT));
+                deleteOn.push_back(Enabled(page, IDC_UACC_DELETE));
+            }
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    EXPECT_EQ(editOn, (std::vector<bool>{false, true}));
+    EXPECT_EQ(deleteOn, (std::vector<bool>{false, true}));
+}

@@ -116,8 +116,9 @@ protected:
         log.m_OutputTag3 = 42;
         log.m_OutputTag4 = 43;
         OptionsSetting potentiometer;
-        for (int word = 0; word < 20; ++word)
-            potentiometer.PotentiometerWord(word) = static_cast<uint32_t>(50 + word);
+        potentiometer.m_FirstAddress = 49;
+        for (size_t word = 0; word < potentiometer.m_field4.size(); ++word)
+            potentiometer.m_field4[word] = static_cast<uint32_t>(50 + word);
         m_window.PotentiometerSettings().m_Options.Add(potentiometer);
         m_window.MovieSettings().m_ControlAddress = 48;
     }
@@ -135,11 +136,12 @@ protected:
     TextValuesEntry m_storedItem;
 };
 
+// The entry's own address, then its 32 words.
 std::vector<uint32_t> Potentiometer(CProjectManagerWnd& window)
 {
-    std::vector<uint32_t> words;
-    for (int word = 0; word < 20; ++word)
-        words.push_back(window.PotentiometerSettings().m_Options.ElementAt(0).PotentiometerWord(word));
+    const OptionsSetting& entry = window.PotentiometerSettings().m_Options.ElementAt(0);
+    std::vector<uint32_t> words = {entry.m_FirstAddress};
+    words.insert(words.end(), entry.m_field4.begin(), entry.m_field4.end());
     return words;
 }
 } // namespace
@@ -173,9 +175,14 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(log.m_OpLogModeTag, 141u);
     EXPECT_EQ(log.m_OutputTag3, 142u);
     EXPECT_EQ(log.m_OutputTag4, 143u);
-    // The entry's address words move; its flags (words 2 to 4 and 11 to 13) stay.
-    const std::vector<uint32_t> potentiometer = {150, 151, 52, 53, 54, 155, 156, 157, 158, 159, 160,
-                                                 61,  62,  63, 164, 165, 166, 167, 168, 169};
+    // The entry's own address and each group's address, value addresses and level addresses move
+    // (group words 1 and 10 to 15); its flags, data lengths and constants stay.
+    std::vector<uint32_t> potentiometer = {149};
+    for (uint32_t word = 0; word < 32; ++word)
+    {
+        const uint32_t inGroup = word % 16;
+        potentiometer.push_back(50 + word + (inGroup == 1 || inGroup >= 10 ? 100 : 0));
+    }
     EXPECT_EQ(Potentiometer(m_window), potentiometer);
     EXPECT_EQ(m_window.MovieSettings().m_ControlAddress, 148u);
     EXPECT_EQ(m_forwarded, (std::vector<UINT>{WM_SCRIPT_REMAP_ADDRESSES, WM_PROTO_REMAP_ADDRESSES,

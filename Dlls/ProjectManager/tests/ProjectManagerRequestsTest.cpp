@@ -115,6 +115,8 @@ TEST_F(ProjectManagerRequests, MovieListsLoadFromTheMovieListElseThePlayList)
         {"neither file", nullptr, nullptr, {"kept.mpg"}},
         {"no line feed at all", "a.mpg", nullptr, {"kept.mpg"}},
         {"paths and over-long names", badNames.c_str(), nullptr, {"good.mpg"}},
+        {"the panel's paths the movie sheet writes", "A:\\MOVIE\\intro.mp4\r\nA:\\line5.mp4\r\nB:\\x.mp4\r\n",
+         nullptr, {"A:\\MOVIE\\intro.mp4", "A:\\line5.mp4"}},
     };
     for (const Case& entry : cases)
     {

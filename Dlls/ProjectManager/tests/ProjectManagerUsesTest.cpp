@@ -146,15 +146,16 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     operations.m_Signal2Tag = 54;
     operations.m_OutputTag4 = 55;
     OptionsSetting potentiometer;
-    for (int word = 0; word < 20; ++word)
-        potentiometer.PotentiometerWord(word) = 600 + word;
+    potentiometer.m_FirstAddress = 600;
+    for (size_t word = 0; word < potentiometer.m_field4.size(); ++word)
+        potentiometer.m_field4[word] = 700 + static_cast<uint32_t>(word);
     // group 0: option flag 1, sub-flags 1 and 0; group 1: option flag 0, sub-flags 0 and 1
-    potentiometer.PotentiometerWord(2) = 1;
-    potentiometer.PotentiometerWord(3) = 1;
-    potentiometer.PotentiometerWord(4) = 0;
-    potentiometer.PotentiometerWord(11) = 0;
-    potentiometer.PotentiometerWord(12) = 0;
-    potentiometer.PotentiometerWord(13) = 1;
+    potentiometer.LinkValueSource(0) = 1;
+    potentiometer.LinkValueUsed(0, 2) = 1;
+    potentiometer.LinkValueUsed(0, 3) = 0;
+    potentiometer.LinkValueSource(1) = 0;
+    potentiometer.LinkValueUsed(1, 2) = 0;
+    potentiometer.LinkValueUsed(1, 3) = 1;
     m_window.PotentiometerSettings().m_Options.Add(potentiometer);
     m_window.Settings().m_RefreshText = "pending";
 
@@ -174,10 +175,11 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     EXPECT_EQ(TakenOfKind(7), (std::vector<Use>{{41, 0, 0}}));
     EXPECT_EQ(TakenOfKind(12), (std::vector<Use>{{51, 0, 0}, {52, 0, 0}, {54, 0, 0}}));
     std::vector<Use> potentiometerUses;
-    for (uint32_t handle : {600, 601, 605, 606, 608, 609, 617, 619})
+    for (uint32_t handle : {600, 701, 717, 710, 711, 713, 714, 729, 731})
         potentiometerUses.push_back({handle, 1, 0});
     EXPECT_EQ(TakenOfKind(13), potentiometerUses)
-        << "leading addresses; group 0 option, its extra, main, its extra; group 1 main and its extra";
+        << "the entry's and both groups' addresses; group 0's first value address, the second (level 2 "
+           "used), its first and second level addresses; group 1's first and third level addresses";
     for (const Use& use : m_taken)
         EXPECT_EQ(use[1], use[2]) << "address uses repeat the usage kind as their owner kind";
 

@@ -6,7 +6,9 @@
 // its model, every object of every screen has the editor record its 4.10 file gives, and the project
 // settings the 4.10 project file holds are those of the converted project; its communication settings,
 // written again through the 4.10 serializer, are the 4.10 file's bytes, and its logging settings
-// write the same bytes as the 4.10 file's.
+// write the same bytes as the 4.10 file's; its binary project file, written back, equals the 4.10
+// file but for the named rules. Its screen list, message files, security groups and tag files, read
+// back, hold what the 4.10 folder's do.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,7 +39,7 @@ TEST(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIs
     std::string output;
     // Two base screens of every figure kind but the picture and one popup screen.
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1", output), 0) << output;
-    for (const char* line : {"generated 8 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+    for (const char* line : {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
                              "1115 -> 1\n", "4.10 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     EXPECT_EQ(output.find("message:"), std::string::npos) << output;
@@ -51,7 +53,9 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" convert 2 1", output), 0) << output;
     for (const char* line :
          {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
-          "conversion pending again -> 0\n", "field differences -> 0\n", "settings differences -> 0\n",
+          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
+          "message differences -> 0\n", "security group differences -> 0\n", "tag differences -> 0\n",
+          "settings differences -> 0\n",
           "side file differences -> 0\n", "4.10 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     // Both opens list the three screens.

@@ -340,17 +340,17 @@ TEST_F(SettingsDialogs, AShrinkingPotentiometerListAlsoMovesTheChangedAddressesO
 {
     auto& entries = m_window.PotentiometerSettings().m_Options;
     entries.SetSize(2);
-    entries.ElementAt(0).PotentiometerWord(0) = 1; // leading address
-    entries.ElementAt(1).PotentiometerWord(0) = 2;
-    entries.ElementAt(1).PotentiometerWord(2) = 1; // group 0: option flag
-    entries.ElementAt(1).PotentiometerWord(5) = 3; // group 0: option address
-    entries.ElementAt(1).PotentiometerWord(8) = 4; // group 0: main address
-    entries.ElementAt(1).PotentiometerWord(14) = 5; // group 1: option address, its flag clear
+    entries.ElementAt(0).m_FirstAddress = 1; // leading address: the entry's own
+    entries.ElementAt(1).m_FirstAddress = 2;
+    entries.ElementAt(1).LinkValueSource(0) = 1; // group 0: option flag
+    entries.ElementAt(1).LinkValueAddress(0, 1) = 3; // group 0: option address
+    entries.ElementAt(1).LinkFurtherAddress(0, 1) = 4; // group 0: main address
+    entries.ElementAt(1).LinkValueAddress(1, 1) = 5; // group 1: option address, its flag clear
     Edit<RecordArraySetting>(
         [](RecordArraySetting& edited)
         {
             edited.m_Options.SetSize(1);
-            edited.m_Options.ElementAt(0).PotentiometerWord(0) = 6;
+            edited.m_Options.ElementAt(0).m_FirstAddress = 6;
         });
 
     ASSERT_EQ(Send(WM_PM_POTENTIOMETER_DIALOG), IDOK);

@@ -149,6 +149,9 @@ int main(int argc, char** argv)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvas, kCanvas);
     ReleaseDC(nullptr, screen);
     HGDIOBJ previous = SelectObject(memory, bitmap);
+    // Every dot written once before anything is timed: the first touch of a new bitmap's memory maps
+    // its pages, a cost of neither drawing that would fall on whichever side draws first.
+    PatBlt(memory, 0, 0, kCanvas, kCanvas, WHITENESS);
     CDC dc;
     dc.Attach(memory);
 

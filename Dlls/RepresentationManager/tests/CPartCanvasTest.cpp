@@ -86,6 +86,26 @@ TEST(PartCanvas, ANewTargetSurfaceOrALargerPartGetsANewBitmap)
     canvas.End();
 }
 
+// A held canvas starts at the growth step, so the next, slightly larger part keeps its bitmap.
+TEST(PartCanvas, AHeldCanvasStartsRoundedUpAndKeepsItsBitmapForPartsWithinIt)
+{
+    WhiteCanvas target(50, 50);
+    CPartCanvas canvas(true);
+    CDC* dc = canvas.Begin(target.Dc(), 20, 20);
+    ASSERT_NE(dc, nullptr);
+    HGDIOBJ first = GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+    BITMAP size = {};
+    GetObject(first, sizeof(size), &size);
+    EXPECT_EQ(size.bmWidth, 128);
+    EXPECT_EQ(size.bmHeight, 128);
+    canvas.End();
+    dc = canvas.Begin(target.Dc(), 61, 41);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), first);
+    EXPECT_EQ(canvas.RecordedSize().cx, 61);
+    canvas.End();
+}
+
 TEST(PartCanvas, ADetachedBitmapCarriesTheRecordedSizeAndAnImpossibleSizeGivesNoCanvas)
 {
     WhiteCanvas target(50, 50);

@@ -27,8 +27,9 @@ constexpr int32_t kSelector = 505;
 constexpr int32_t kPatternBitmap = 7001; // the test program's own resource
 constexpr int kSide = 120;
 
-// Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse;
-// design 50 a complex design of a plate and two keys. The palette gives colour 1 and colour 2.
+// Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse,
+// design 4 a filled box inside the part with the background round it; design 50 a complex design of
+// a plate and two keys. The palette gives colour 1 and colour 2.
 std::string Library(int colour)
 {
     const std::string c = std::to_string(colour);
@@ -38,6 +39,7 @@ std::string Library(int colour)
            "NAME:Box\r\nID:1(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,1)(0)\r\n"
            "NAME:Hollow\r\nID:2(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,0)(0)\r\n"
            "NAME:Round\r\nID:3(40,30)(0,0)\r\nOFF:(1)\r\nELL(20,15)(14,14)(" + c + ",2,1)(0)\r\n"
+           "NAME:Inset\r\nID:4(40,30)(0,0)\r\nOFF:(1)\r\nBOX(8,6)(30,22)(" + c + ",2,1)(0)\r\n"
            "NAME:Switch\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
            "(5,5):(SW902)(K)(30)(A1)\r\n(30,5):(SW902)(K)(31)(A0)\r\n";
 }
@@ -71,11 +73,16 @@ LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
 class Canvas
 {
 public:
-    explicit Canvas(COLORREF stripes)
+    // `dibBits` 0 for a bitmap compatible with the screen, else a section of that many bits a dot.
+    explicit Canvas(COLORREF stripes, WORD dibBits = 0)
     {
         HDC screen = GetDC(nullptr);
         m_memory = CreateCompatibleDC(screen);
-        m_bitmap = CreateCompatibleBitmap(screen, kSide, kSide);
+        BITMAPINFO format = {};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, dibBits, BI_RGB, 0, 0, 0, 0, 0};
+        void* dots = nullptr;
+        m_bitmap = dibBits == 0 ? CreateCompatibleBitmap(screen, kSide, kSide)
+                                : CreateDIBSection(m_memory, &format, DIB_RGB_COLORS, &dots, nullptr, 0);
         ReleaseDC(nullptr, screen);
         m_previous = SelectObject(m_memory, m_bitmap);
         PatBlt(m_memory, 0, 0, kSide, kSide, WHITENESS);
@@ -157,14 +164,14 @@ protected:
     }
     // The part drawn on a canvas of the given stripes; `fresh` sends another request first, after
     // which the manager holds no drawn part.
-    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh)
+    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0)
     {
         if (fresh)
         {
             CString name;
             Ask(WM_REP_GET_DESIGN_NAME, &part, &name);
         }
-        Canvas canvas(stripes);
+        Canvas canvas(stripes, dibBits);
         EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &part), 1);
         return canvas.Dots();
     }
@@ -192,6 +199,7 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
     const Case cases[] = {{1, {10, 10, 70, 50}, {45, 60, 105, 100}},
                           {2, {10, 10, 70, 50}, {40, 50, 100, 90}},
                           {3, {5, 20, 65, 70}, {50, 3, 110, 53}},
+                          {4, {7, 12, 67, 52}, {52, 70, 112, 110}},
                           {50, {10, 10, 72, 52}, {10, 10, 72, 52}}};
     for (const Case& c : cases)
     {
@@ -200,6 +208,9 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
         for (COLORREF stripes : {RGB(255, 255, 0), RGB(0, 0, 0), RGB(0, 200, 200)})
         {
             const std::vector<COLORREF> fresh = Drawn(part, stripes, true);
+            if (c.design == 4) // the box lies inside: the part's corner shows the background
+                ASSERT_EQ(fresh[static_cast<size_t>(c.place.top) * kSide + c.place.left],
+                          Canvas(stripes).Dots()[static_cast<size_t>(c.place.top) * kSide + c.place.left]);
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true);
@@ -207,6 +218,21 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
             EXPECT_EQ(Drawn(moved, stripes, false), freshMoved) << "design " << c.design;
         }
     }
+}
+
+// Views also draw into sections of 24 and 32 bits a dot; a kept part set there from its kept dots
+// (boxes) or through its mask (the ellipse) is the fresh drawing too.
+TEST_F(KeptPartDrawingTest, APartKeptForADibSectionOfEveryTrueColourDepthIsItsFreshDrawing)
+{
+    for (WORD bits : {WORD{24}, WORD{32}})
+        for (uint32_t design : {1u, 3u, 4u})
+        {
+            PartsRecord part = Part(design, RECT{9, 14, 69, 54});
+            const COLORREF stripes = RGB(0, 200, 200);
+            const std::vector<COLORREF> fresh = Drawn(part, stripes, true, bits);
+            EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
+            EXPECT_EQ(Drawn(part, stripes, false, bits), fresh) << bits << " bits, design " << design;
+        }
 }
 
 TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheChange)

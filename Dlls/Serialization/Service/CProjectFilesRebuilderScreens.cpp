@@ -108,8 +108,13 @@ bool CProjectFilesRebuilder::LoadScreenFile(int32_t kind, const CString& prefix,
     m_collector->ResetScreenSummary();
     std::unique_ptr<IScreenArchiveDocument> document(m_window.CreateDocument(kind));
     auto* screen = dynamic_cast<CScreenArchiveDocument*>(document.get());
-    if (screen == nullptr || screen->Load(request.get()) != TRUE ||
-        screen->CollectCrossReferences(*m_collector) == FALSE)
+    if (screen == nullptr || screen->Load(request.get()) != TRUE)
+        return false;
+    // The objects check themselves against the screen's size: without it every object would count
+    // as lying outside the screen.
+    m_collector->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
+    m_collector->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
+    if (screen->CollectCrossReferences(*m_collector) == FALSE)
         return false;
     request->m_ObjectLists = m_collector->m_ScreenSummary;
     list.AddScreen(request.release());

@@ -200,6 +200,7 @@ private:
     using LoadStep = LRESULT (CSerializerWnd::*)(IScreenArchiveDocument& document, ScreenFileRequest& request,
                                                  WPARAM mode);
     LRESULT LoadScreen(WPARAM mode, ScreenFileRequest* request, LoadStep load);
+    LRESULT ReadDocument(IScreenArchiveDocument& document, ScreenFileRequest& request);
     LRESULT LoadAndHandOver(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
     LRESULT LoadQuietly(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
     LRESULT HandOver(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);

@@ -14,6 +14,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/GridSuspendToggle.h"
 #include "Service/LibraryScreenBracket.h"
+#include "ProjectSettingsSnapshot.h"
 #include "SlotTable.h"
 #include "ValidAddress.h"
 
@@ -68,7 +69,14 @@ LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
         return 0;
     LibraryScreenBracket bracket(request->m_ScreenKind);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
-    LRESULT result = document->Save(request);
+    LRESULT result = 0;
+    {
+        // Its parts read the project's settings one by one; nothing of the save changes them. The
+        // records it makes and frees are checked one by one before they go, as in a load.
+        const ProjectSettingsSnapshot settings;
+        const CValidAddressScope knownRegions;
+        result = document->Save(request);
+    }
     if (result != 0)
         result = NotifySaved(*request, result);
     return result;
@@ -121,13 +129,21 @@ LRESULT CSerializerWnd::LoadScreen(WPARAM mode, ScreenFileRequest* request, Load
     return (this->*load)(*document, *request, mode);
 }
 
+// Every part read asks for the project's settings, which nothing of the reading changes: one copy
+// serves them all. The hand-over that follows may change them (a library screen's security groups).
+LRESULT CSerializerWnd::ReadDocument(IScreenArchiveDocument& document, ScreenFileRequest& request)
+{
+    const ProjectSettingsSnapshot settings;
+    return document.Load(&request);
+}
+
 LRESULT CSerializerWnd::LoadAndHandOver(IScreenArchiveDocument& document, ScreenFileRequest& request,
                                         WPARAM mode)
 {
     const bool creationMode7 = mode == kLoadInCreationMode7;
     if (creationMode7)
         document.SetCreateMode7(1);
-    LRESULT result = document.Load(&request);
+    LRESULT result = ReadDocument(document, request);
     if (creationMode7)
         document.SetCreateMode7(0);
     if (result == 1)
@@ -166,7 +182,7 @@ LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileReq
 LRESULT CSerializerWnd::LoadQuietly(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode)
 {
     document.SetCreateMode7(1);
-    LRESULT result = document.Load(&request);
+    LRESULT result = ReadDocument(document, request);
     if (result == 1)
         result = HandOverQuietly(document, request, mode);
     return result;

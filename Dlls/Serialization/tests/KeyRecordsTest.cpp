@@ -319,7 +319,7 @@ TEST_F(KeyRecordsTest, TextsTooLongForTheOneByteHeadRefuseThePart)
         }
         EXPECT_TRUE(refused) << c.name;
         ASSERT_EQ(1u, boxes.Count()) << c.name;
-        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25090))))
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25099))))
             << c.name;
     }
 }

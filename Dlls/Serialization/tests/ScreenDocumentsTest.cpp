@@ -13,6 +13,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/CsvOptions.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -2149,3 +2150,45 @@ TEST_F(ScreenDocuments, OnlyARefusedTextTableGivesBackTheAddressesItRegistered)
     EXPECT_EQ(devices.m_released, std::vector<uint32_t>{d300}) << "D200 belongs to the screen's lamp";
 }
 } // namespace
+
+// Every part of a save asks for the project's settings (the conversion scale mode, the kept part
+// sizes, the model): one copy serves the whole save or reading, and a change made between two saves
+// is seen by the second.
+TEST_F(ScreenDocuments, ASaveOrALoadAsksForTheProjectSettingsOnceAndTheNextSeesAChange)
+{
+    std::vector<FixturePart> parts;
+    for (int i = 0; i < 6; ++i)
+        for (int32_t kind : {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_BAR_GRAPH, TYPE_MULTI_LAMP, TYPE_LAMP})
+            parts.push_back({kind, "Part", 10 + 8 * i, 20 + 8 * i});
+    ScreenRequest request(0);
+    BaseRequest(request, "B0003.scr");
+    AddParts(parts, request);
+    const RecordingWindow& projects = m_services.m_projects;
+
+    // Outside a model conversion (mode 1) only the requests that the manager refuses itself are sent; a
+    // conversion adds one for every part's anchor and size.
+    int scaledBy[3] = {};
+    const uint32_t modes[] = {1, 3, 1};
+    for (int step = 0; step < 3; ++step)
+    {
+        m_services.m_conversionScaleMode = modes[step];
+        const int asked = projects.Count(WM_PM_GET_PROJECT_SETTINGS);
+        const int scaled = projects.Count(WM_PM_SCALE_FOR_CONVERSION);
+        ASSERT_EQ(Save(&request), 1) << "step " << step;
+        EXPECT_EQ(projects.Count(WM_PM_GET_PROJECT_SETTINGS) - asked, 1) << "step " << step;
+        scaledBy[step] = projects.Count(WM_PM_SCALE_FOR_CONVERSION) - scaled;
+    }
+    EXPECT_GE(scaledBy[1], scaledBy[0] + static_cast<int>(parts.size())) << "the conversion was seen";
+    EXPECT_EQ(scaledBy[2], scaledBy[0]) << "and its end";
+
+    for (int load = 0; load < 2; ++load)
+    {
+        const int asked = projects.Count(WM_PM_GET_PROJECT_SETTINGS);
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("B0003.scr").c_str();
+        ASSERT_EQ(Load(&loaded), 1);
+        EXPECT_EQ(loaded.m_Objects.GetItemCount(), static_cast<int>(parts.size()));
+        EXPECT_LE(projects.Count(WM_PM_GET_PROJECT_SETTINGS) - asked, 1) << "load " << load;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}

@@ -290,7 +290,7 @@ TEST_F(WordCommandTest, TextsThatWouldWrapTheKindBlockLengthRefuseTheSave)
     }
     EXPECT_TRUE(refused);
     ASSERT_EQ(1u, boxes.Count());
-    EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25090))));
+    EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25099))));
 }
 
 TEST_F(WordCommandTest, ACopyLayoutOfRangedItemsWithoutWordsFailsItsLoad)

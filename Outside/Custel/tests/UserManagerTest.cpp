@@ -26,6 +26,7 @@
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -317,6 +318,100 @@ TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOn
     EXPECT_EQ(current.SecurityText(), CString("Operators"));
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 1);
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "loaded once";
+}
+
+// The group names a project file's user list holds name their groups in the security data written
+// for the project; an empty name or one of no group changes nothing.
+TEST_F(UserManagerTest, TheGroupNamesOfARecordHandedOverNameTheirGroups)
+{
+    AddressListSetting read;
+    const std::pair<int16_t, const char*> names[] = {{1, "Operators"}, {2, ""}, {3, "Maintenance team"}, {99, "None"}};
+    for (const auto& [number, text] : names)
+    {
+        auto* name = new IndexedNameSetting;
+        name->m_Index = number;
+        name->m_Name = text;
+        read.m_Names.Add(name);
+    }
+    CString before;
+    ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 2, &before), 1);
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &read), 1);
+    SecurityDataRecord data;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &data), 1);
+    ASSERT_EQ(data.GetCount(), NumberedLists::kListCount);
+    EXPECT_STREQ(data.At(0).m_Head.m_Name, "Operators");
+    EXPECT_STREQ(data.At(1).m_Head.m_Name, before);
+    EXPECT_STREQ(data.At(2).m_Head.m_Name, "Maintenance team");
+}
+
+// The list mode and the protection password, which the project file has no field for, go into the
+// project folder when the project is marked saved, and come back with the next project load; a folder
+// without the file leaves the record as handed over, and a stored password that is none of the account
+// sheets' leaves the protection off.
+TEST_F(UserManagerTest, TheAccountSheetsOwnSettingsAreKeptInTheProjectFolder)
+{
+    TempFolder project;
+    CString folder = project.Path().c_str();
+    RecordingWindow projects(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_FOLDER)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = folder;
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    AddressListSetting edited;
+    edited.m_AccountsEnabled = 1;
+    edited.m_PasswordEnabled = 1;
+    edited.m_Password = "9876";
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &edited), 1);
+    const int32_t modified = 1;
+    const int32_t saved = 0;
+    EXPECT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &modified), 0) << "only a saved or loaded project is written";
+    EXPECT_EQ(::GetFileAttributesA(project.File("PUsers.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
+    EXPECT_EQ(TempFolder::Read(project.File("PUsers.dat")).find("9876"), std::string::npos) << "scrambled, as the groups' file";
+
+    struct Case
+    {
+        const char* label;
+        const char* file; // nullptr: the file as saved above
+        uint32_t listMode;
+        uint32_t protection;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"as saved", nullptr, 1, 1, "9876"},
+        {"no file", "", 0, 0, ""},
+        {"a password of two digits", "12", 1, 0, ""},
+    };
+    const std::string stored = TempFolder::Read(project.File("PUsers.dat"));
+    for (const Case& c : cases)
+    {
+        if (c.file == nullptr)
+            project.Write("PUsers.dat", stored);
+        else if (*c.file == '\0')
+            ::DeleteFileA(project.File("PUsers.dat").c_str());
+        else
+        {
+            AddressListSetting damaged;
+            damaged.m_AccountsEnabled = 1;
+            damaged.m_PasswordEnabled = 1;
+            damaged.m_Password = c.file;
+            ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &damaged), 1);
+            ASSERT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
+        }
+        // The project file's read hands over a record without them.
+        AddressListSetting read;
+        ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &read), 1);
+        EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 1) << c.label;
+        AddressListSetting loaded;
+        ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &loaded), 1);
+        EXPECT_EQ(loaded.m_AccountsEnabled, c.listMode) << c.label;
+        EXPECT_EQ(loaded.m_PasswordEnabled, c.protection) << c.label;
+        EXPECT_EQ(std::string(loaded.m_Password), c.password) << c.label;
+    }
 }
 
 TEST_F(UserManagerTest, TheGroupNamesAreTheListsTextsInTheirOrder)

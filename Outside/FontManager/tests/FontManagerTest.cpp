@@ -599,3 +599,47 @@ TEST_F(FontManagerTest, AnEditedFontListIsTheEditorsAndOutlivesARestart)
     expectEdited("after a restart");
     EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(settings)).find("Tahoma"), std::string::npos);
 }
+
+// The drawing follows the editor's font list: after 1046 a panel font's LOGFONT (1036) and its
+// description (1028) carry the face chosen for it, with the table's height, weight and character set
+// (the user's height is not taken); a font not edited keeps the table's face, and settings without a
+// choice bring the table's face back.
+TEST_F(FontManagerTest, PanelFontsAreDrawnInTheFaceChosenInTheEditorsFontList)
+{
+    CString settings = m_folder.Write("Seva54.INI", "[FONT_MANAGER]\r\n").c_str();
+    ASSERT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &settings), 1);
+    auto logFont = [](int number) {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, number, 0);
+        EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 1);
+        return PanelFontRequest::ReadLogFont(request);
+    };
+    auto description = [](int number) {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, number, 0);
+        EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, &request), 1);
+        return PanelFontRequest::ReadDescription(request);
+    };
+    const LOGFONTA before = logFont(2);
+    CFontEntryList list;
+    ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &list), 1);
+    ASSERT_EQ(list.GetAt(1)->m_FontNumber, 2);
+    list.GetAt(1)->m_SecondText = "Tahoma";
+    list.GetAt(1)->m_Font.lfHeight = -40;
+    ASSERT_EQ(Ask(WM_FONT_SET_FONT_LIST, 0, &list), 1);
+
+    const LOGFONTA after = logFont(2);
+    EXPECT_STREQ(after.lfFaceName, "Tahoma");
+    EXPECT_EQ(after.lfHeight, before.lfHeight);
+    EXPECT_EQ(after.lfWeight, FW_BOLD);
+    EXPECT_EQ(after.lfCharSet, before.lfCharSet);
+    const PanelFontDescription drawn = description(2);
+    EXPECT_STREQ(drawn.face, "Tahoma");
+    EXPECT_EQ(drawn.height, 16);
+    EXPECT_EQ(drawn.boldWord, PanelFontRequest::kBoldWord);
+    EXPECT_STREQ(logFont(1).lfFaceName, "Courier New") << "a font not edited";
+    EXPECT_STREQ(description(6).face, "MS Gothic");
+
+    CString plain = m_folder.Write("Other.INI", "[FONT_MANAGER]\r\n").c_str();
+    ASSERT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &plain), 1);
+    EXPECT_STREQ(logFont(2).lfFaceName, "Courier New");
+    EXPECT_STREQ(description(2).face, "Courier New");
+}

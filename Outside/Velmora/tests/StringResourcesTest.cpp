@@ -231,6 +231,33 @@ TEST(StringTablesTest, EachNumberHasOneRow)
     }
 }
 
+// Uses that mean different things each read their own text: a caption is no message, a column's data
+// type no display format, a refusal no label of a range message, a script's users no file error.
+TEST(StringTablesTest, UsesOfDifferentMeaningReadDifferently)
+{
+    const struct
+    {
+        const TextTable* table;
+        unsigned first;
+        unsigned second;
+    } pairs[] = {
+        {&kUiTexts, TXT_UI_PALETTE_EXPAND, TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE},
+        {&kUiTexts, TXT_UI_MONITOR_COLUMN_TYPE, TXT_UI_DEVLOG_COLUMN_FORMAT},
+        {&kMessageTexts, TXT_MSG_MSGSWITCH_FIRST_ROW_EMPTY, TXT_MSG_DISPLAY_TEXT_MARKER_SYNTAX},
+        {&kMessageTexts, TXT_MSG_ALOG_PLACE_WIDTH, TXT_MSG_VARIABLE_ADDRESS_INVALID},
+        {&kMessageTexts, TXT_MSG_SCRIPT_USED_8, TXT_MSG_SER_PART_TOO_LONG},
+        {&kMessageTexts, TXT_MSG_SCRIPT_USED_6, TXT_MSG_SER_EXPRESSION_FAILED},
+        {&kMessageTexts, TXT_MSG_SCRIPT_USED_6_8, TXT_MSG_SER_SCREEN_DAMAGED},
+    };
+    for (const auto& pair : pairs)
+    {
+        const char* first = LookUpText(*pair.table, pair.first);
+        const char* second = LookUpText(*pair.table, pair.second);
+        ASSERT_TRUE(first != nullptr && second != nullptr) << pair.first << " " << pair.second;
+        EXPECT_STRNE(first, second) << pair.first << " and " << pair.second << " share a text";
+    }
+}
+
 } // namespace
 
 // The serializer's sheets compare labels and coded-value texts exactly: each needs a text of its own.

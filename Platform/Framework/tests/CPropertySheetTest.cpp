@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include <windows.h>
 
@@ -68,5 +69,19 @@ TEST(CPropertySheetTest, AModalSheetOpensOverTheMiddleOfItsOwnerAndStaysOnItsMon
             EXPECT_GE(shown.top, work.top);
         }
         owner.DestroyWindow();
+    }
+}
+
+// The sheet's own OK and Cancel presses end it with the answer of their buttons.
+TEST(CPropertySheetTest, PressingOkOrCancelEndsTheSheetWithThatButtonsAnswer)
+{
+    for (const auto& [button, answer] : {std::pair<int, INT_PTR>{PSBTN_OK, IDOK}, {PSBTN_CANCEL, IDCANCEL}})
+    {
+        CPropertyPage page(IDD_FIXTURE_FORM);
+        CPropertySheet sheet("Sheet");
+        sheet.AddPage(&page);
+        DialogDriver driver;
+        driver.QueueSheet([button = button](CPropertySheet& opened) { opened.PressButton(button); });
+        EXPECT_EQ(sheet.DoModal(), answer) << button;
     }
 }

@@ -2,6 +2,7 @@
 #include "Controls/ListColumnMove.h"
 #include "CDC.h"
 #include "Contracts/Controls/ControlNotices.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -23,7 +24,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_HSCROLL()
 ON_WM_DESTROY()
-ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
+ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, OnItemChanged)
 ON_WM_MEASUREITEM_REFLECT()
 ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnInPlaceNotice)
 ON_REGISTERED_MESSAGE(WM_IPC_KEYCTRLMSG, OnInPlaceControlKey)
@@ -86,8 +87,11 @@ int CListGridCtrl::SetDrawMode(int mode)
     if (mode < 0 || mode > 3)
         return previous;
     m_drawMode = mode;
-    if (mode > 0)
+    if (mode > 0 && (GetStyle() & LVS_OWNERDRAWFIXED) == 0)
+    {
         ModifyStyle(0, LVS_OWNERDRAWFIXED);
+        RemeasureRows();
+    }
     Invalidate();
     return previous;
 }
@@ -378,7 +382,7 @@ BOOL CListGridCtrl::OnHeaderDividerDblClick(NMHDR* pNMHDR, LRESULT*)
     return TRUE;
 }
 
-void CListGridCtrl::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CListGridCtrl::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* pView = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
     UINT selected = pView->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
@@ -386,12 +390,46 @@ void CListGridCtrl::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
         (pView->uNewState == LVIS_SELECTED || pView->uNewState == (LVIS_SELECTED | LVIS_FOCUSED)) && selected != 0)
         m_editRow = pView->iItem;
     *pResult = 0;
+    return FALSE;
 }
 
 void CListGridCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    if (m_rowHeight != -1)
+    if (m_rowHeight > 0)
         lpMeasureItemStruct->itemHeight = static_cast<UINT>(m_rowHeight);
+}
+
+void CListGridCtrl::SetRowHeight(int height)
+{
+    if (height < 1)
+        return;
+    m_rowHeight = height;
+    RemeasureRows();
+}
+
+int CListGridCtrl::WorkspaceRowHeight()
+{
+    int32_t height = 0;
+    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&height)) == 0)
+        return 0;
+    return height > 0 ? height : 0;
+}
+
+void CListGridCtrl::RemeasureRows()
+{
+    if (m_hWnd == nullptr || m_rowHeight < 1 || (GetStyle() & LVS_OWNERDRAWFIXED) == 0)
+        return;
+    // The list asks its owner for the rows' height when told of a new size (and not on a frame
+    // change): its own size, told again, has it ask now. Resizing it for real would disturb the
+    // dialog's layout; the notice alone changes nothing else.
+    RECT rect = {};
+    ::GetWindowRect(m_hWnd, &rect);
+    WINDOWPOS position = {};
+    position.hwnd = m_hWnd;
+    position.cx = rect.right - rect.left;
+    position.cy = rect.bottom - rect.top;
+    position.flags = SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOOWNERZORDER | SWP_NOZORDER;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 }
 
 // ---- mouse, focus, paint

@@ -71,6 +71,12 @@ public:
     void AddMarkedCell(int row, int column) { m_markedCells.emplace_back(row, column); }
     void RemoveMarkedCell(int row, int column);
     void ClearMarkedCells() { m_markedCells.clear(); }
+    // The height of every row in pixels, applied at once also to a list that exists: an owner-drawn
+    // report list asks its rows' height only when it is sized, so it is told its size again. A height
+    // below 1 changes nothing.
+    void SetRowHeight(int height);
+    // The row height of dialog lists the workspace keeps, 0 when it answers none.
+    static int WorkspaceRowHeight();
     void SetNumberRange(int minimum, int maximum, int base);
     void SetEditTextLimit(int limit);
     void CreateEditors(BOOL listOnly);
@@ -142,7 +148,8 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     afx_msg void OnDestroy();
-    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    // Keeps the current row and answers FALSE, so that the parent has the notice as well.
+    afx_msg BOOL OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg LRESULT OnInPlaceNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInPlaceControlKey(WPARAM wParam, LPARAM lParam);
@@ -197,6 +204,7 @@ protected:
     void BeginListEdit(const CString& text, const RECT& rect);
     void HideEditors();
     void RedrawSelection();
+    void RemeasureRows();
     // drawing
     void DrawSubItems(CDC& dc, const DRAWITEMSTRUCT& item, CRect highlightRect, COLORREF textColour);
     void DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted);

@@ -16,7 +16,6 @@ public:
     // Modes above 3 change nothing; answers the previous mode.
     int SetDrawMode(int mode) { return CListGridCtrl::SetDrawMode(mode); }
     void SetGridLines(BOOL on) { m_gridLines = on ? 1 : 0; }
-    void SetRowHeight(int height) { m_rowHeight = height; }
     void SetEditColumn(int column) { m_editColumn = column; }
     void SetEditRow(int row) { m_editRow = row; }
 

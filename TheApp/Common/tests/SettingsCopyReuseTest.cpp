@@ -10,6 +10,7 @@
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "FetchedProjectSettings.h"
+#include "ProjectSettingsSnapshot.h"
 #include "Records/OwnedPtrArray.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -201,4 +202,112 @@ TEST(FetchedProjectSettings, WithoutAnAnswerReadsAsAFreshRecordAfterAnAnsweredOn
     EXPECT_EQ(settings->m_ConversionScaleMode, fresh.m_ConversionScaleMode);
     EXPECT_TRUE(settings->m_ProjectName.IsEmpty());
     EXPECT_EQ(settings->m_NetworkAddresses.m_Entries.GetSize(), fresh.m_NetworkAddresses.m_Entries.GetSize());
+}
+
+TEST(ProjectSettingsSnapshot, AScopeAsksOnceAndTheNextScopeSeesWhatChangedInBetween)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    ProjectManagerDouble manager;
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, manager.Handle()));
+
+    for (uint32_t mode : {3u, 1u})
+    {
+        manager.m_settings.m_ConversionScaleMode = mode;
+        const int before = manager.Requests();
+        {
+            const ProjectSettingsSnapshot load;
+            for (int part = 0; part < 5; ++part)
+            {
+                const FetchedProjectSettings settings;
+                EXPECT_TRUE(settings.Answered());
+                EXPECT_EQ(settings->m_ConversionScaleMode, mode);
+            }
+            {
+                const ProjectSettingsSnapshot nested;
+                EXPECT_EQ(FetchedProjectSettings()->m_ConversionScaleMode, mode);
+            }
+            EXPECT_EQ(FetchedProjectSettings()->m_ConversionScaleMode, mode) << "the nested scope kept the copy";
+        }
+        EXPECT_EQ(manager.Requests(), before + 1) << "mode " << mode;
+    }
+    // Outside a scope every fetch asks again.
+    manager.m_settings.m_ConversionScaleMode = 7;
+    EXPECT_EQ(FetchedProjectSettings()->m_ConversionScaleMode, 7u);
+    EXPECT_EQ(FetchedProjectSettings()->m_ConversionScaleMode, 7u);
+    EXPECT_EQ(manager.Requests(), 4);
+}
+
+TEST(ProjectSettingsSnapshot, AScopeWithoutAnAnswerReadsAsAFreshRecordAndTheNextOneAsksAgain)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    const ProjectSettings fresh;
+    ProjectManagerDouble manager;
+    manager.m_settings.m_ProjectName = "answered";
+    manager.m_settings.m_KeepPartSizes = fresh.m_KeepPartSizes + 1;
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, manager.Handle()));
+    {
+        const ProjectSettingsSnapshot first;
+        EXPECT_EQ(FetchedProjectSettings()->m_ProjectName, CString("answered"));
+    }
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr));
+    {
+        const ProjectSettingsSnapshot unanswered;
+        const FetchedProjectSettings settings;
+        EXPECT_FALSE(settings.Answered());
+        EXPECT_TRUE(settings->m_ProjectName.IsEmpty());
+        EXPECT_EQ(settings->m_KeepPartSizes, fresh.m_KeepPartSizes);
+    }
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, manager.Handle()));
+    {
+        const ProjectSettingsSnapshot again;
+        const FetchedProjectSettings settings;
+        EXPECT_TRUE(settings.Answered());
+        EXPECT_EQ(settings->m_KeepPartSizes, fresh.m_KeepPartSizes + 1);
+    }
+    EXPECT_EQ(manager.Requests(), 2);
+}
+
+TEST(ProjectSettingsSnapshot, AFetchInsideTheCopysOwnAnswerOrOnAnotherThreadAsksForItself)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    ProjectManagerDouble manager;
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, manager.Handle()));
+    manager.m_settings.m_ModelCode = 11;
+    int nestedModel = 0;
+    manager.m_whileAnswering = [&] {
+        manager.m_whileAnswering = nullptr;
+        nestedModel = FetchedProjectSettings()->m_ModelCode;
+    };
+    const ProjectSettingsSnapshot load;
+    EXPECT_EQ(FetchedProjectSettings()->m_ModelCode, 11);
+    EXPECT_EQ(nestedModel, 11);
+    EXPECT_EQ(manager.Requests(), 2) << "the copy's request and the one made inside its answer";
+
+    // A worker thread is not part of the load: it asks (the manager's window answers across threads).
+    manager.m_settings.m_ModelCode = 22;
+    struct Worker
+    {
+        static DWORD WINAPI Run(LPVOID out)
+        {
+            const ProjectSettingsSnapshot own; // inert while the first thread holds one
+            *static_cast<int*>(out) = FetchedProjectSettings()->m_ModelCode;
+            return 0;
+        }
+    };
+    int workerModel = 0;
+    HANDLE thread = CreateThread(nullptr, 0, &Worker::Run, &workerModel, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+    CloseHandle(thread);
+    EXPECT_EQ(workerModel, 22);
+    EXPECT_EQ(FetchedProjectSettings()->m_ModelCode, 11) << "the load's copy stays";
+    EXPECT_EQ(manager.Requests(), 3);
 }

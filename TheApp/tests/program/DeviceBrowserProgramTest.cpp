@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "RemoteBlock.h"
+#include "RemoteControls.h"
 #include "WindowPicture.h"
 
 namespace
@@ -28,10 +29,10 @@ constexpr int kCommentColumn = 2;
 std::vector<std::pair<std::string, std::string>> Rows(HWND list)
 {
     std::vector<std::pair<std::string, std::string>> rows;
-    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int count = RemoteControls::ListViewRows(list);
     for (int row = 0; row < count; ++row)
-        rows.emplace_back(RemoteBlock::ListItemText(list, row, kAddressColumn),
-                          RemoteBlock::ListItemText(list, row, kCommentColumn));
+        rows.emplace_back(RemoteControls::ListViewText(list, row, kAddressColumn),
+                          RemoteControls::ListViewText(list, row, kCommentColumn));
     return rows;
 }
 } // namespace

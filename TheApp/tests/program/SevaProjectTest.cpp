@@ -1,22 +1,11 @@
-// A Seva project made, saved and opened again in the installed program as a user does it: the
-// commands chosen from the Seva frame's menu (the window messages a menu choice sends), the program's
-// dialogs filled through their controls and its message boxes answered through their buttons.
+// A Seva project made, saved and opened again in the installed program as a user does it.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
-#include <tlhelp32.h>
-
-#include <algorithm>
-#include <fstream>
 
 #include "ArchivePacker.h"
-#include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
 #include "RemoteBlock.h"
-#include "SeriesTable.h"
-#include "SevaSeries.h"
-#include "TempFolder.h"
+#include "RemoteControls.h"
 
 TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRecentFileList)
 {
@@ -246,6 +235,7 @@ std::vector<HWND> DirectChildren(HWND parent)
     return children;
 }
 
+
 // A press, moves in steps and a release.
 void Drag(HWND window, POINT from, POINT to)
 {
@@ -404,7 +394,6 @@ TEST_F(SevaProjectTest, TheSampleProjectsScreensShowInTheScreenList)
     ExitCleanly(program, sevaFrame);
 }
 
-
 // The sample's open base screen shows its objects in the object list pane, one row each (the pane
 // stands behind the others' tabs, and its table is filled all the same); a rubber band in the editing
 // view selects the screen's objects and the list their rows, and a click beside them clears both.
@@ -513,28 +502,6 @@ constexpr int kCallersTree = 4101;
 constexpr int kCalleesTree = 4102;
 constexpr int kCurrentScreen = 4103;
 
-struct DescendantSearch
-{
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
-{
-    auto* wanted = reinterpret_cast<DescendantSearch*>(data);
-    if (GetDlgCtrlID(child) != wanted->id)
-        return TRUE;
-    wanted->found = child;
-    return FALSE;
-}
-
-HWND FindDescendant(HWND root, int id)
-{
-    DescendantSearch search = {id, nullptr};
-    EnumChildWindows(root, MatchDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The texts of a tree's top-level items.
 std::vector<std::string> TreeTexts(HWND tree)
 {
@@ -557,7 +524,6 @@ std::vector<std::string> TreeTexts(HWND tree)
     }
     return texts;
 }
-
 } // namespace
 
 TEST_F(SevaProjectTest, TheStructureDiagramShowsWhichScreensLeadToTheStartScreenAndWhereItLeads)
@@ -575,18 +541,18 @@ TEST_F(SevaProjectTest, TheStructureDiagramShowsWhichScreensLeadToTheStartScreen
         [&]
         {
             for (HWND frame : ChildFrames(sevaFrame))
-                if (FindDescendant(frame, kCallersTree) != nullptr &&
-                    FindDescendant(frame, kCalleesTree) != nullptr)
+                if (RemoteControls::FindDescendant(frame, kCallersTree) != nullptr &&
+                    RemoteControls::FindDescendant(frame, kCalleesTree) != nullptr)
                     diagram = frame;
-            current = diagram != nullptr ? FindDescendant(diagram, kCurrentScreen) : nullptr;
+            current = diagram != nullptr ? RemoteControls::FindDescendant(diagram, kCurrentScreen) : nullptr;
             return current != nullptr && SendMessageA(current, LVM_GETITEMCOUNT, 0, 0) == 1;
         },
         kDialogLimit);
     ASSERT_NE(nullptr, current) << "the diagram's current screen";
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    EXPECT_EQ("1", RemoteBlock::ListItemText(current, 0)) << "the start screen, base screen 1";
-    HWND callers = FindDescendant(diagram, kCallersTree);
-    HWND callees = FindDescendant(diagram, kCalleesTree);
+    EXPECT_EQ("1", RemoteControls::ListViewText(current, 0)) << "the start screen, base screen 1";
+    HWND callers = RemoteControls::FindDescendant(diagram, kCallersTree);
+    HWND callees = RemoteControls::FindDescendant(diagram, kCalleesTree);
     ASSERT_NE(nullptr, callers);
     ASSERT_NE(nullptr, callees);
     std::vector<std::string> leading = TreeTexts(callers);
@@ -628,35 +594,11 @@ const char kAllCommandsCategory[] = "Custom Commands 2";
 const char kSeparatorEntry[] = "<Separator>";
 const char kQuickAccessStateKey[] = "Software\\Korvane\\Vistrel-VQ2\\Settings\\RibbonBar-59398";
 
-std::vector<std::string> ListTexts(HWND list)
-{
-    std::vector<std::string> texts;
-    DWORD_PTR count = 0;
-    if (list == nullptr || !SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count))
-        return texts;
-    for (int line = 0; line < static_cast<int>(count); ++line)
-    {
-        char text[256] = "";
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutA(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
-                            &copied);
-        texts.push_back(text);
-    }
-    return texts;
-}
-
-// A control's notice to its dialog, as the control sends it when the user acts on it.
-void Notify(HWND dialog, int controlId, WORD code)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, code),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
-}
-
 // Chooses a line of a list box with the mouse: the selection, then the list's notice.
 void ChooseLine(HWND page, int listId, int line)
 {
     SendMessageA(GetDlgItem(page, listId), LB_SETCURSEL, line, 0);
-    Notify(page, listId, LBN_SELCHANGE);
+    RemoteControls::Notify(page, listId, LBN_SELCHANGE);
 }
 
 struct CustomizeDialog
@@ -690,7 +632,7 @@ protected:
                 dialog.page = dialog.sheet != nullptr
                                   ? FindWindowExA(dialog.sheet, nullptr, "#32770", nullptr)
                                   : nullptr;
-                return dialog.page != nullptr && !ListTexts(GetDlgItem(dialog.page, kCommandList)).empty();
+                return dialog.page != nullptr && !RemoteControls::ListBoxTexts(GetDlgItem(dialog.page, kCommandList)).empty();
             },
             kDialogLimit);
         return dialog;
@@ -698,7 +640,7 @@ protected:
 
     static std::vector<std::string> QuickAccess(const CustomizeDialog& dialog)
     {
-        return ListTexts(GetDlgItem(dialog.page, kQuickAccessList));
+        return RemoteControls::ListBoxTexts(GetDlgItem(dialog.page, kQuickAccessList));
     }
 
     // Waits until the quick-access list has the count of lines; its lines then.
@@ -719,7 +661,7 @@ protected:
             {
                 keyboard = program.FindDialog();
                 return keyboard != nullptr && keyboard != dialog.sheet &&
-                       !ListTexts(GetDlgItem(keyboard, kKeyboardCommands)).empty();
+                       !RemoteControls::ListBoxTexts(GetDlgItem(keyboard, kKeyboardCommands)).empty();
             },
             kDialogLimit);
         return keyboard != dialog.sheet ? keyboard : nullptr;
@@ -770,12 +712,12 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         ASSERT_GE(defaults.size(), 2u) << "the default quick-access commands";
 
         ASSERT_TRUE(DialogDriver::ChooseListItem(dialog.page, kCategoryBox, kAllCommandsCategory));
-        Notify(dialog.page, kCategoryBox, CBN_SELENDOK);
+        RemoteControls::Notify(dialog.page, kCategoryBox, CBN_SELENDOK);
         std::vector<std::string> offered;
         ProgramUnderTest::WaitUntil(
             [&]
             {
-                offered = ListTexts(GetDlgItem(dialog.page, kCommandList));
+                offered = RemoteControls::ListBoxTexts(GetDlgItem(dialog.page, kCommandList));
                 return offered.size() > defaults.size() + 1;
             },
             kDialogLimit);
@@ -807,7 +749,7 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         ChooseLine(keyboard, kKeyboardCommands, 0);
         SendMessageA(GetDlgItem(keyboard, kKeyboardNewKey), HKM_SETHOTKEY,
                      MAKEWORD(VK_F11, HOTKEYF_CONTROL | HOTKEYF_SHIFT), 0);
-        Notify(keyboard, kKeyboardNewKey, EN_CHANGE);
+        RemoteControls::Notify(keyboard, kKeyboardNewKey, EN_CHANGE);
         ASSERT_TRUE(DialogDriver::PressButton(keyboard, kKeyboardAssign));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return KeyLine(keyboard, kAssignedKey) >= 0; }, kDialogLimit))
             << "the assigned key among the command's keys";

@@ -1,7 +1,8 @@
-// The fixture of the tests that make, open and save Seva projects in the installed program as a user
-// does it: the commands chosen from the Seva frame's menu (the window messages a menu choice sends),
-// the program's dialogs filled through their controls and its message boxes answered through their
-// buttons; the build's sample project and its tools.
+// The fixture of the tests that drive the installed program on Seva projects as a user does: the
+// commands chosen from the Seva frame's menu (the window messages a menu choice sends), the program's
+// dialogs filled through their controls and its message boxes answered through their buttons; projects
+// made through File > New or by the build's sample generator, and the installation's settings file put
+// back after each test.
 #pragma once
 #include "InstalledProgramTest.h"
 
@@ -21,133 +22,97 @@
 #include "SevaSeries.h"
 #include "TempFolder.h"
 
-namespace SevaProjectSteps
-{
-// The application menu's commands: the ids the ribbon's application button carries.
-constexpr WPARAM kNewProject = 25001;
-constexpr WPARAM kOpenProject = 25002;
-constexpr WPARAM kFirstRecentFile = 57616;
-constexpr WPARAM kSaveProject = 25313;
-constexpr WPARAM kExit = 57665;
-// The controls of the new-project and open-project dialogs of the model-independent core.
-constexpr int kNewModel = 7721;
-constexpr int kNewName = 7722;
-constexpr int kNewFolder = 7723;
-constexpr int kOpenPath = 7711;
-
-// The ribbon's screen preview button, the preview window's class and its save button.
-constexpr WPARAM kScreenPreview = 35128;
-constexpr char kPreviewWindowClass[] = "PreviewScreenFrame";
-constexpr int kPreviewViewId = 0xE900;
-constexpr int kPreviewSaveButton = 32872;
-// The file-name field of the system's save dialog (a combo box, or an edit in older templates).
-constexpr int kFileNameCombo = 0x47C;
-constexpr int kFileNameEdit = 0x480;
-
-constexpr char kProjectName[] = "Line5";
-// The Seva models' project files: the packed project folder.
-constexpr char kProjectFileEnding[] = ".SVA";
-// The file of base screen 1 of the sample project, as the project database names screen files.
-constexpr char kFirstScreenFile[] = "B0001.SCS";
-constexpr char kModel48[] = "Seva 48";
-
-inline std::string WindowTitle(HWND window)
-{
-    return DialogDriver::WindowText(window);
-}
-
-// The paths of the modules the process holds, in upper case.
-inline std::vector<std::string> LoadedModules(DWORD processId)
-{
-    std::vector<std::string> modules;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return modules;
-    MODULEENTRY32 entry = {};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
-    {
-        std::string path = entry.szExePath;
-        std::transform(path.begin(), path.end(), path.begin(), ::toupper);
-        modules.push_back(path);
-    }
-    CloseHandle(snapshot);
-    return modules;
-}
-
-inline bool HoldsModule(const std::vector<std::string>& modules, const std::string& path)
-{
-    std::string wanted = path;
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::toupper);
-    return std::find(modules.begin(), modules.end(), wanted) != modules.end();
-}
-
-// The files below a folder (relative names, sub-folders with their backslash), with their bytes.
-inline void ReadTree(const std::string& root, const std::string& relative,
-              std::vector<std::pair<std::string, std::string>>& files)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do
-    {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            ReadTree(root, relative + name + "\\", files);
-        else
-            files.emplace_back(relative + name, TempFolder::Read(root + relative + name));
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
-    std::sort(files.begin(), files.end());
-}
-
-inline std::vector<std::pair<std::string, std::string>> TreeOf(const std::string& root)
-{
-    std::vector<std::pair<std::string, std::string>> files;
-    ReadTree(root, "", files);
-    return files;
-}
-// The object list pane's table: the list control of the view inside the docking pane of that id.
-constexpr int kObjectListPaneId = 35146;
-constexpr int kObjectListId = 1000;
-
-inline BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
-{
-    if (GetDlgCtrlID(window) != kObjectListId || GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-inline HWND ObjectListOf(HWND frame)
-{
-    HWND found = nullptr;
-    EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-inline int SelectedRowOf(HWND list)
-{
-    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-constexpr int kScreenViewId = 0xE900; // the frame's first pane
-
-inline // A click as the window receives it, in its client coordinates; answered before the next step.
-void Click(HWND window, int x, int y)
-{
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-} // namespace SevaProjectSteps
-
-using namespace SevaProjectSteps;
-
 class SevaProjectTest : public InstalledProgramTest
 {
 protected:
+    // The application menu's commands: the ids the ribbon's application button carries.
+    static constexpr WPARAM kNewProject = 25001;
+    static constexpr WPARAM kOpenProject = 25002;
+    static constexpr WPARAM kFirstRecentFile = 57616;
+    static constexpr WPARAM kSaveProject = 25313;
+    static constexpr WPARAM kExit = 57665;
+    // The controls of the new-project and open-project dialogs of the model-independent core.
+    static constexpr int kNewModel = 7721;
+    static constexpr int kNewName = 7722;
+    static constexpr int kNewFolder = 7723;
+    static constexpr int kOpenPath = 7711;
+
+    // The ribbon's screen preview button, the preview window's class and its save button.
+    static constexpr WPARAM kScreenPreview = 35128;
+    static constexpr char kPreviewWindowClass[] = "PreviewScreenFrame";
+    static constexpr int kPreviewViewId = 0xE900;
+    static constexpr int kPreviewSaveButton = 32872;
+    // The file-name field of the system's save dialog (a combo box, or an edit in older templates).
+    static constexpr int kFileNameCombo = 0x47C;
+    static constexpr int kFileNameEdit = 0x480;
+
+    static constexpr char kProjectName[] = "Line5";
+    // The Seva models' project files: the packed project folder.
+    static constexpr char kProjectFileEnding[] = ".SVA";
+    // The file of base screen 1 of the sample project, as the project database names screen files.
+    static constexpr char kFirstScreenFile[] = "B0001.SCS";
+    static constexpr char kModel48[] = "Seva 48";
+
+    static std::string WindowTitle(HWND window)
+    {
+        return DialogDriver::WindowText(window);
+    }
+
+    // The paths of the modules the process holds, in upper case.
+    static std::vector<std::string> LoadedModules(DWORD processId)
+    {
+        std::vector<std::string> modules;
+        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+        if (snapshot == INVALID_HANDLE_VALUE)
+            return modules;
+        MODULEENTRY32 entry = {};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
+        {
+            std::string path = entry.szExePath;
+            std::transform(path.begin(), path.end(), path.begin(), ::toupper);
+            modules.push_back(path);
+        }
+        CloseHandle(snapshot);
+        return modules;
+    }
+
+    static bool HoldsModule(const std::vector<std::string>& modules, const std::string& path)
+    {
+        std::string wanted = path;
+        std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::toupper);
+        return std::find(modules.begin(), modules.end(), wanted) != modules.end();
+    }
+
+    // The files below a folder (relative names, sub-folders with their backslash), with their bytes.
+    static void ReadTree(const std::string& root, const std::string& relative,
+                  std::vector<std::pair<std::string, std::string>>& files)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE)
+            return;
+        do
+        {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+                ReadTree(root, relative + name + "\\", files);
+            else
+                files.emplace_back(relative + name, TempFolder::Read(root + relative + name));
+        } while (FindNextFileA(find, &found));
+        FindClose(find);
+        std::sort(files.begin(), files.end());
+    }
+
+    static std::vector<std::pair<std::string, std::string>> TreeOf(const std::string& root)
+    {
+        std::vector<std::pair<std::string, std::string>> files;
+        ReadTree(root, "", files);
+        return files;
+    }
+
     static constexpr DWORD kGeneratorLimit = 60000;
     // How long a further message of the same step may take to show.
     static constexpr DWORD kSettleLimit = 2000;
@@ -218,13 +183,14 @@ protected:
     }
 
     // File > New with the model, the name and the folder; the main window afterwards.
-    HWND NewProject(ProgramUnderTest& program, HWND mainWindow, const std::string& folder)
+    HWND NewProject(ProgramUnderTest& program, HWND mainWindow, const std::string& folder,
+                    const char* model = kModel48)
     {
         Choose(mainWindow, kNewProject);
         HWND dialog = NextDialog(program, kNewModel);
         if (dialog == nullptr)
             return nullptr;
-        EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, kModel48));
+        EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, model));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewName, kProjectName));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, folder));
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
@@ -415,8 +381,7 @@ protected:
     // painted shows the one grey beneath it. Waits a while for the paint to come.
     static bool ViewShowsAPicture(HWND childFrame)
     {
-        constexpr int kViewId = 0xE900; // the frame's first pane
-        HWND view = GetDlgItem(childFrame, kViewId);
+        HWND view = GetDlgItem(childFrame, kScreenViewId);
         if (view == nullptr)
             return false;
         for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
@@ -446,6 +411,41 @@ protected:
     }
 
     static constexpr DWORD kPollStep = 100;
+
+    static constexpr int kScreenViewId = 0xE900; // a screen frame's first pane
+
+    // A click as the window receives it, in its client coordinates; answered before the next step.
+    static void Click(HWND window, int x, int y)
+    {
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    // The object list pane's table: the list control of the view inside the docking pane of that id.
+    static constexpr int kObjectListPaneId = 35146;
+    static constexpr int kObjectListId = 1000;
+
+    static HWND ObjectListOf(HWND frame)
+    {
+        HWND found = nullptr;
+        EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    static BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
+    {
+        if (GetDlgCtrlID(window) != kObjectListId ||
+            GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    // The list view's selected row; -1 when none.
+    static int SelectedRowOf(HWND list)
+    {
+        return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    }
 
     std::string m_settingsFile;
     std::string m_settingsBefore;

@@ -53,7 +53,7 @@ struct PlaceControl
 };
 constexpr PlaceControl kPlaces[4] = {{IDC_ALOG_PLACE_X, IDC_ALOG_PLACE_X_SPIN, TXT_MSG_ALOG_PLACE_X},
                                      {IDC_ALOG_PLACE_Y, IDC_ALOG_PLACE_Y_SPIN, TXT_MSG_ALOG_PLACE_Y},
-                                     {IDC_ALOG_PLACE_W, IDC_ALOG_PLACE_W_SPIN, TXT_MSG_VARIABLE_ADDRESS_INVALID},
+                                     {IDC_ALOG_PLACE_W, IDC_ALOG_PLACE_W_SPIN, TXT_MSG_ALOG_PLACE_WIDTH},
                                      {IDC_ALOG_PLACE_H, IDC_ALOG_PLACE_H_SPIN, TXT_MSG_ALOG_PLACE_HEIGHT}};
 
 // An edit's decimal value, -1 when it is empty.

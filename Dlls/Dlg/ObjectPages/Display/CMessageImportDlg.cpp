@@ -80,10 +80,7 @@ BOOL CMessageImportDlg::OnInitDialog()
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         m_grid.InsertColumn(column, UiText(kColumns[column].header), LVCFMT_LEFT, kColumns[column].width);
     m_grid.AddRecordColumn(kTextColumn);
-    int32_t rowHeight = 0;
-    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight)) != 0 &&
-        rowHeight > 0)
-        m_grid.m_rowHeight = rowHeight;
+    m_grid.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     m_grid.SetDrawMode(2);
     CFontEntryList fonts;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));

@@ -210,10 +210,7 @@ void CTextBrowserDlg::FillLanguageList(int wantedLanguage)
 void CTextBrowserDlg::SetUpList(CListGridCtrl& list, bool messages)
 {
     std::vector<int> widths = ColumnWidths::Load(kListKey, kColumnCount, kSmallestWidth);
-    int rowHeight = -1;
-    SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight));
-    if (rowHeight > 0)
-        list.m_rowHeight = rowHeight;
+    list.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     CString faceName;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&faceName));
     for (int column = 0; column < kColumnCount; ++column)

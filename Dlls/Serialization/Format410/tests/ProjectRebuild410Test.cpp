@@ -13,6 +13,7 @@
 #include "CCrossRefRegistry.h"
 #include "CIniFile.h"
 #include "CommSettings410Golden.h"
+#include "Figures410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -247,7 +248,12 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndS
 TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
 {
     WriteProjectFileOfOld();
-    m_folder.Write("B0003.scr", golden410::BaseScreen());
+    // Every figure kind but the picture, each within the screen's 320 x 240.
+    std::string figures;
+    for (const golden410::FigureGolden& figure : golden410::FigureGoldens())
+        if (figure.typeCode != 14)
+            figures += figure.bytes;
+    m_folder.Write("B0003.scr", golden410::BaseScreen(figures));
     m_folder.Write("B0007.scr", "not a screen");
     // This format's communication settings, in a layout the later format's reader does not take.
     m_folder.Write("Line.cmm", golden410::CommSettingsFile());
@@ -286,10 +292,11 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     EXPECT_STREQ(screens.GetString("SC", "(none)", "SCR"), "1") << "the file that is no screen is left out";
     EXPECT_STREQ(screens.GetString("SNO", "(none)", "T1-1"), "3");
     EXPECT_STREQ(screens.GetString("CVIDD", "(none)", "T1-1"), "(none)") << "no video count in this format";
+    EXPECT_STREQ(screens.GetString("COOS", "(none)", "T1-1"), "0") << "no figure lies outside the screen";
     std::string shown;
     for (const auto& box : m_boxes.Boxes())
         shown += box.text + ";";
-    EXPECT_EQ(shown, "message 25092;message 25211;") << "the damaged screen, then that it is left out";
+    EXPECT_EQ(shown, "message 25101;message 25211;") << "the damaged screen, then that it is left out";
     EXPECT_NE(::GetFileAttributesA(m_folder.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
     EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";

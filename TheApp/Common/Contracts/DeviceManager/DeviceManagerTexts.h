@@ -38,4 +38,4 @@ constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_7 = 407;
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_8 = 408;
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_9 = 409;
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_10 = 40057;
-constexpr UINT TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE = 220; // an address list entry names no device
+constexpr UINT TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE = 339; // an address list entry names no device

@@ -60,9 +60,11 @@ constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 // lParam a panel-font request with its font number: the font's description (code, cell size,
-// character set) and its type byte, the code the serializers store for it (the pages' font kind: 9, 10
-// and 11 mark a font sized in points); 1 when the font is known.
+// character set) and its type byte, the code the serializers store for it (the pages' font kind: 9 and
+// 10 mark a font sized in points); 1 when the font is known.
 constexpr UINT WM_FONT_DESCRIBE_FONT_TYPE = 1027;
+// The property dialogs and pages (the text figure, the registered-text and display pages) ask a font's
+// type through this request; 1038 answers the reverse, the number of the font of a type.
 // wParam a font number, lParam int32_t*: the font's code page; 1 when the font is known.
 constexpr UINT WM_FONT_GET_FONT_CODE_PAGE = 1048;
 // The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.

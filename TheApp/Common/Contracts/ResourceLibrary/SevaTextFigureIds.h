@@ -39,3 +39,19 @@
 #define IDC_TXFIG_OPTION 5149
 #define IDC_TXFIG_SIZE 5289
 #define IDC_TXFIG_SIZE_SPIN 5290
+
+/* the Windows font group: what the font is (face, points, script, style, the two spacings) and the
+   captions beside them */
+#define IDC_TXFIG_WF_FACE 5122
+#define IDC_TXFIG_WF_FACE_CAPTION 5123
+#define IDC_TXFIG_WF_SIZE_CAPTION 5124
+#define IDC_TXFIG_WF_SIZE 5125
+#define IDC_TXFIG_WF_SCRIPT_CAPTION 5126
+#define IDC_TXFIG_WF_SCRIPT 5127
+#define IDC_TXFIG_WF_STYLE_CAPTION 5128
+#define IDC_TXFIG_WF_STYLE 5133
+#define IDC_TXFIG_WF_GROUP 5144
+#define IDC_TXFIG_WF_LINE_SPACING 5145
+#define IDC_TXFIG_WF_LINE_SPACING_CAPTION 5146
+#define IDC_TXFIG_WF_CHAR_SPACING 5147
+#define IDC_TXFIG_WF_CHAR_SPACING_CAPTION 5148

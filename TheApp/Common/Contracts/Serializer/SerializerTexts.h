@@ -408,9 +408,9 @@
     X(TXT_MSG_SER_TEXT_LENGTH, 25046) \
     X(TXT_MSG_SER_TIME_RANGE, 25045) \
     X(TXT_MSG_SER_MESSAGE_COUNT, 25034) \
-    X(TXT_MSG_SER_PART_TOO_LONG, 25090) \
+    X(TXT_MSG_SER_PART_TOO_LONG, 25099) \
     X(TXT_MSG_SER_TABLE_TOO_LONG, 25098) \
-    X(TXT_MSG_SER_EXPRESSION_FAILED, 25091) \
+    X(TXT_MSG_SER_EXPRESSION_FAILED, 25100) \
     /* format 4.10: a group number that does not fit the half byte a base or popup screen stores; the */ \
     /* words after a named part group's name in its begin and end rows */ \
     X(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH, 25240) \
@@ -441,7 +441,7 @@
     /* a register-monitor list held open by another program, with its path: read it again? */ \
     X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012) \
     /* the screen documents: a damaged file, a save refused or not written */ \
-    X(TXT_MSG_SER_SCREEN_DAMAGED, 25092) \
+    X(TXT_MSG_SER_SCREEN_DAMAGED, 25101) \
     X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
     X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
     X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \

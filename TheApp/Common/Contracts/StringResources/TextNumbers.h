@@ -205,7 +205,7 @@
     X(TXT_UI_KEYPAD_FIXED, 5393) \
     X(TXT_UI_KEYPAD_BY_NUMBER, 5394) \
     X(TXT_UI_KEYPAD_NONE, 5395) \
-    /* the input Format page: the size kinds (72 shares its text with the lamp's label kind), the \
+    /* the input Format page: the size kinds (the weight texts 72 and 73), the \
        size label of the magnified and of the point-sized fonts, the extra flag's captions, the \
        message number's range */ \
     X(TXT_UI_INPUT_SIZE_KIND_FIRST, 72) \
@@ -307,7 +307,6 @@
     /* defaults of records and settings */ \
     X(TXT_UI_NOT_REGISTERED, 5204) \
     X(TXT_UI_LAMP_STATE, 52) \
-    X(TXT_UI_LAMP_MESSAGE, 72) \
     /* the style names of Windows fonts, as the font manager keeps them */ \
     X(TXT_UI_FONT_STYLE_BOLD_ITALIC, 5382) \
     X(TXT_UI_FONT_STYLE_ITALIC, 5383) \
@@ -415,7 +414,7 @@
     X(TXT_UI_TRIGGER_WHILE_ON, 5180) \
     X(TXT_UI_TRIGGER_WHILE_OFF, 5181) \
     X(TXT_UI_TRIGGER_ON_CHANGE, 324) \
-    X(TXT_UI_TRIGGER_BY_SCRIPT, 49) \
+    X(TXT_UI_TRIGGER_PERIODIC, 49) \
     X(TXT_UI_TRIGGER_2_NONE, 40484) \
     /* reserved names, compared with names the user gives (the kinds' internal names) */ \
     X(TXT_UI_RESERVED_BIT_BUTTON, 40000) \
@@ -605,8 +604,8 @@
     X(TXT_UI_OBJLIST_SECURITY_2, 5427) \
     X(TXT_UI_OBJLIST_NO_SECURITY, 7) \
     /* the registered-text page: the weights, the hidden style choices, the magnifications (codes 0 \
-       to 8), the alignments, the Windows-font styles and scripts; 72 and 5355 share their texts with \
-       the lamp's label kinds */ \
+       to 8), the alignments, the Windows-font styles and scripts; 72 and 5355 are also a lamp \
+       state's default style and script names */ \
     X(TXT_UI_REGTEXT_STYLE_FIRST, 82) \
     X(TXT_UI_REGTEXT_STYLE_SECOND, 83) \
     X(TXT_UI_REGTEXT_MAGNIFY_HALF, 5351) \
@@ -988,7 +987,7 @@
     X(TXT_UI_CHECK_METHOD_4, 478) \
     X(TXT_UI_KEY_COLUMN_ROW, 5274) \
     X(TXT_UI_KEY_COLUMN_VALUE, 376) \
-    X(TXT_UI_KEY_COLUMN_KEY, 5273) \
+    X(TXT_UI_TABLE_COLUMN_DATA, 5273) \
     X(TXT_UI_UCMD_LENGTH, 429) \
     X(TXT_UI_UCMD_LENGTH_VARIABLE, 430) \
     X(TXT_UI_UCMD_START_CODE, 431) \
@@ -1258,6 +1257,7 @@
     X(TXT_UI_DEVLOG_COLUMN_ADDRESS, 5276) \
     X(TXT_UI_DEVLOG_COLUMN_DATA_TYPE, 5418) \
     X(TXT_UI_DEVLOG_COLUMN_NAME, 506) \
+    X(TXT_UI_DEVLOG_COLUMN_FORMAT, 5408) \
     X(TXT_UI_DEVLOG_TYPE_UNSIGNED, 423) \
     X(TXT_UI_DEVLOG_TYPE_SIGNED, 424) \
     /* the movie list page (its columns' number and path headings are the video display page's 40477 and \
@@ -1410,7 +1410,7 @@
     /* a message display's applied text: too long, markers other than its values, a broken marker */ \
     X(TXT_MSG_DISPLAY_TEXT_TOO_LONG, 68) \
     X(TXT_MSG_DISPLAY_TEXT_MARKER_COUNT, 158) \
-    X(TXT_MSG_DISPLAY_TEXT_MARKER_SYNTAX, 159) \
+    X(TXT_MSG_DISPLAY_TEXT_MARKER_SYNTAX, 581) \
     /* the text a character input shows for the operator's input, repeated to the shown length */ \
     X(TXT_MSG_CHR_INPUT_SAMPLE, 242) \
     /* a copied timer's number would leave 0 to 31 */ \
@@ -1688,7 +1688,7 @@
     X(TXT_MSG_CONDITION_TOO_INVOLVED, 342) \
     /* the message display pages, the message language dialog and the graph label page */ \
     X(TXT_MSG_WORD_COUNT_RANGE, 157) \
-    X(TXT_MSG_VARIABLE_ADDRESS_INVALID, 275) \
+    X(TXT_MSG_VARIABLE_ADDRESS_INVALID, 497) \
     X(TXT_MSG_BIT_ADDRESS_CLEARS_OPTION, 456) \
     X(TXT_MSG_LANGUAGE_COUNT_RANGE, 591) \
     X(TXT_MSG_LANGUAGE_NAME_EMPTY, 5086) \
@@ -1742,6 +1742,7 @@
     X(TXT_MSG_ALOG_PLACE_X, 273) \
     X(TXT_MSG_ALOG_PLACE_Y, 274) \
     X(TXT_MSG_ALOG_PLACE_HEIGHT, 276) \
+    X(TXT_MSG_ALOG_PLACE_WIDTH, 275) \
     /* the memory allocation: the log memory overfull, the link areas too small for their used
        addresses, and a project that did not take the new allocation */ \
     X(TXT_MSG_LOG_MEMORY_FULL, 489) \

@@ -45,8 +45,14 @@ public:
     std::vector<std::string> m_comboItems = {"Red", "Green", "Blue"};
     std::vector<InPlaceNotify> m_notices;
     LRESULT m_noticeAnswer = 1;
+    std::vector<int> m_changedRows; // the rows of the list's LVN_ITEMCHANGED notices
 
 protected:
+    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        m_changedRows.push_back(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem);
+        *pResult = 0;
+    }
     afx_msg LRESULT OnCellEdited(WPARAM wParam, LPARAM lParam)
     {
         m_edited.emplace_back(static_cast<int>(wParam), static_cast<int>(lParam));
@@ -71,6 +77,7 @@ BEGIN_MESSAGE_MAP(CGridHost, CWnd)
 ON_MESSAGE(WM_LISTGRID_CELL_EDITED, OnCellEdited)
 ON_MESSAGE(WM_LISTGRID_GET_COMBO_ITEMS, OnComboItems)
 ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnNotice)
+ON_NOTIFY(LVN_ITEMCHANGED, 100, OnItemChanged)
 END_MESSAGE_MAP()
 
 class ListGridTest : public ::testing::Test
@@ -188,6 +195,45 @@ TEST(GridColumnSortTest, TimesBeforeTheReferenceSortAfterTheEvening)
     EXPECT_GT(GridColumnSort::Compare('6', early, late, nullptr), 0);
     early.referenceTime.valid = late.referenceTime.valid = false;
     EXPECT_LT(GridColumnSort::Compare('6', early, late, nullptr), 0);
+}
+
+// A row height given once the list exists takes effect at once: on owner-drawn rows, and on rows that
+// become owner-drawn afterwards; a height below 1 keeps the one in force. Each row starts where the
+// one above ends, so the list lays its rows out with the height too.
+TEST_F(ListGridTest, ARowHeightGivenAtAnyTimeSetsTheHeightOfTheRows)
+{
+    auto rowHeight = [this](int row) {
+        RECT rect = {};
+        rect.left = LVIR_BOUNDS;
+        ::SendMessageA(m_grid.m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+        return std::make_pair(rect.top, rect.bottom - rect.top);
+    };
+    const int fontHeight = rowHeight(0).second;
+    ASSERT_NE(fontHeight, 27);
+    m_grid.SetRowHeight(27);
+    EXPECT_EQ(rowHeight(0).second, fontHeight) << "rows the list draws itself keep its font's height";
+    m_grid.SetDrawMode(2);
+    EXPECT_EQ(rowHeight(0).second, 27);
+    EXPECT_EQ(rowHeight(2).first - rowHeight(1).first, 27);
+    for (const auto& c : std::vector<std::pair<int, int>>{{40, 40}, {9, 9}, {0, 9}, {-5, 9}})
+    {
+        m_grid.SetRowHeight(c.first);
+        EXPECT_EQ(rowHeight(1).second, c.second) << c.first;
+        EXPECT_EQ(rowHeight(1).first - rowHeight(0).first, c.second) << c.first;
+    }
+}
+
+// A selection change reaches the grid's owner as well, and the grid still takes its row as the
+// current one.
+TEST_F(ListGridTest, SelectionChangesReachTheOwnerAndTheGrid)
+{
+    for (int row : {2, 0})
+    {
+        m_grid.SelectOnly(row);
+        ASSERT_FALSE(m_host.m_changedRows.empty());
+        EXPECT_EQ(m_host.m_changedRows.back(), row);
+        EXPECT_EQ(m_grid.GetEditRow(), row);
+    }
 }
 
 TEST_F(ListGridTest, HeaderClicksSortByTypeAscendingThenDescending)

@@ -25,10 +25,14 @@ uint32_t& OptionsSetting::CondTag(int half, int number)
 
 std::vector<uint32_t*> OptionsSetting::PotentiometerAddresses()
 {
-    std::vector<uint32_t*> words = {&m_field4[0], &m_field4[1]};
-    constexpr int kFirstAddressWord = 3; // after the option flag and the two sub-flags
+    std::vector<uint32_t*> words = {&m_FirstAddress};
     for (int group = 0; group < kPotentiometerGroups; ++group)
-        for (int word = kFirstAddressWord; word < kGroupWords; ++word)
-            words.push_back(&m_field4[static_cast<size_t>(2 + group * kGroupWords + word)]);
+        words.push_back(&LinkChannelAddress(group));
+    for (int group = 0; group < kPotentiometerGroups; ++group)
+        for (int number = 1; number <= 3; ++number)
+        {
+            words.push_back(&LinkValueAddress(group, number));
+            words.push_back(&LinkFurtherAddress(group, number));
+        }
     return words;
 }

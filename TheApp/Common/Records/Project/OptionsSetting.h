@@ -23,19 +23,22 @@ public:
     // operations
     virtual OptionsSetting& CopyFrom(const OptionsSetting& source);
 
-    // As a potentiometer entry, in its word block: two leading addresses, then two groups of an
-    // option flag, two sub-flags, the option address with one extra address per sub-flag, and the
-    // main address with one extra address per sub-flag.
+    // As a potentiometer entry, whose uses the project manager counts: the link entry's words (below),
+    // which the entry table and the entry dialog write. Its leading addresses are the entry's own bit
+    // address and each group's address; per group the option flag is the value source (1: the level
+    // values are read from addresses), the two sub-flags tell levels 2 and 3 used, the option
+    // addresses are the value addresses and the main addresses the level addresses, the second and
+    // third of each in play only with their sub-flag.
     static constexpr int kPotentiometerGroups = 2;
-    uint32_t LeadingAddress(int index) const { return m_field4[index]; }
-    uint32_t GroupOptionFlag(int group) const { return GroupWord(group, 0); }
-    uint32_t GroupSubFlag(int group, int sub) const { return GroupWord(group, 1 + sub); }
-    uint32_t GroupOptionAddress(int group) const { return GroupWord(group, 3); }
-    uint32_t GroupExtraOptionAddress(int group, int sub) const { return GroupWord(group, 4 + sub); }
-    uint32_t GroupMainAddress(int group) const { return GroupWord(group, 6); }
-    uint32_t GroupExtraMainAddress(int group, int sub) const { return GroupWord(group, 7 + sub); }
-    uint32_t& PotentiometerWord(int index) { return m_field4[index]; }
-    // Every address word of a potentiometer entry (the leading two, then each group's six), without
+    static constexpr int kPotentiometerLeads = 3;
+    uint32_t LeadingAddress(int index) const { return index == 0 ? m_FirstAddress : Half(index - 1, 1); }
+    uint32_t GroupOptionFlag(int group) const { return Half(group, 4); }
+    uint32_t GroupSubFlag(int group, int sub) const { return Half(group, 8 + sub); }
+    uint32_t GroupOptionAddress(int group) const { return Half(group, 10); }
+    uint32_t GroupExtraOptionAddress(int group, int sub) const { return Half(group, 11 + sub); }
+    uint32_t GroupMainAddress(int group) const { return Half(group, 13); }
+    uint32_t GroupExtraMainAddress(int group, int sub) const { return Half(group, 14 + sub); }
+    // Every address word of a potentiometer entry (the leading ones, then each group's six), without
     // the flags between them.
     std::vector<uint32_t*> PotentiometerAddresses();
 
@@ -75,10 +78,9 @@ public:
     std::array<uint32_t, 32> m_field4 = {};
 
 private:
-    static constexpr int kGroupWords = 9;
     static constexpr int kHalfWords = 16;
     uint32_t& HalfWord(int half, int word) { return m_field4[half * kHalfWords + word]; }
-    uint32_t GroupWord(int group, int word) const { return m_field4[2 + group * kGroupWords + word]; }
+    uint32_t Half(int half, int word) const { return m_field4[static_cast<size_t>(half * kHalfWords + word)]; }
 };
 
 class RecordArraySetting

@@ -1,0 +1,32 @@
+// The controls of another process's windows, read and worked as a user's input works them: the list
+// and sheet requests that carry no pointer go straight, the list view's travel through a block of the
+// control's own process.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class RemoteControls
+{
+public:
+    // The first window below root, at any depth, with the control id; null when none.
+    static HWND FindDescendant(HWND root, int id);
+    // A control's notice to its dialog, as the control sends it when the user acts on it.
+    static void Notify(HWND dialog, int controlId, WORD code);
+
+    // List boxes: the lines' texts; the lines of the texts selected (multiple-selection lists: only
+    // those), with the list's selection notice; false when a text is not in the list.
+    static std::vector<std::string> ListBoxTexts(HWND list);
+    static bool SelectListBoxLines(HWND dialog, int listId, const std::vector<std::string>& texts);
+
+    // List views: the number of rows, a cell's text, and a row chosen as a click chooses it (the
+    // only selected and focused row).
+    static int ListViewRows(HWND list);
+    static std::string ListViewText(HWND list, int row, int column = 0);
+    static bool SelectListViewRow(HWND list, int row);
+
+    // Property sheets: shows the first page that holds the control and answers that page; null when
+    // no page holds it.
+    static HWND ShowPageWith(HWND sheet, int controlId);
+};

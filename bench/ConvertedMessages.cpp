@@ -1,0 +1,155 @@
+#include "ConvertedMessages.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "CIniFile.h"
+#include "SideFiles/MessageBankFile.h"
+
+namespace
+{
+constexpr int32_t kScrambled = 1;
+
+std::vector<uint8_t> Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string Bytes(const uint8_t* at, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += std::to_string(at[i]) + (i + 1 < count ? "," : "");
+    return text;
+}
+
+struct Field
+{
+    const char* name;
+    std::string (*value)(const BankMessage&);
+};
+
+// Bytes 0 to 7 of a bitmap's header are its byte size and measures, set by the rendering; the rest
+// is the format's.
+constexpr size_t kRenderedHeaderBytes = 8;
+
+const Field kFields[] = {
+    {"colour code", [](const BankMessage& m) { return std::to_string(m.colourCode); }},
+    {"font code", [](const BankMessage& m) { return std::to_string(m.fontCode); }},
+    {"text", [](const BankMessage& m) { return std::string(static_cast<LPCSTR>(m.text)); }},
+    {"own font", [](const BankMessage& m) { return std::string(m.bitmap ? "1" : "0"); }},
+    {"bitmap header",
+     [](const BankMessage& m)
+     {
+         return m.bitmap ? Bytes(m.bitmapHeader.data() + kRenderedHeaderBytes,
+                                 m.bitmapHeader.size() - kRenderedHeaderBytes)
+                         : std::string();
+     }},
+    {"font block",
+     [](const BankMessage& m) { return m.bitmap ? Bytes(m.fontBlock.data(), m.fontBlock.size()) : ""; }},
+    {"face name", [](const BankMessage& m) { return std::string(static_cast<LPCSTR>(m.faceName)); }},
+};
+
+void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
+                const std::vector<uint8_t>& converted, uint8_t windowsFontCode,
+                std::vector<std::string>& found)
+{
+    int32_t setA = -1;
+    int32_t setB = -1;
+    CString nameA;
+    CString nameB;
+    std::vector<BankMessage> a;
+    std::vector<BankMessage> b;
+    if (!MessageBankFile::Parse(generated, windowsFontCode, setA, nameA, a))
+    {
+        found.push_back(name + ": the generated file does not read");
+        return;
+    }
+    if (!MessageBankFile::Parse(converted, windowsFontCode, setB, nameB, b))
+    {
+        found.push_back(name + ": the converted file does not read (" + std::to_string(converted.size()) +
+                        " bytes)");
+        return;
+    }
+    if (setA != setB || nameA != nameB)
+        found.push_back(name + ": set " + std::to_string(setA) + " \"" + static_cast<LPCSTR>(nameA) +
+                        "\" / " + std::to_string(setB) + " \"" + static_cast<LPCSTR>(nameB) + "\"");
+    if (a.size() != b.size())
+    {
+        found.push_back(name + ": messages " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const std::string place = name + ": message " + std::to_string(a[i].number) + " ";
+        if (a[i].number != b[i].number)
+            found.push_back(place + "number / " + std::to_string(b[i].number));
+        for (const Field& field : kFields)
+            if (field.value(a[i]) != field.value(b[i]))
+                found.push_back(place + field.name + " \"" + field.value(a[i]) + "\" / \"" +
+                                field.value(b[i]) + "\"");
+        // A rendering of no size draws nothing.
+        if (a[i].bitmap && b[i].bits.empty())
+            found.push_back(place + "no bitmap");
+    }
+}
+
+// Every key of "Message.dat" as "section/key=value" lines.
+std::vector<std::string> UseKeys(const std::string& folder)
+{
+    std::vector<std::string> keys;
+    CIniFile file((folder + "Message.dat").c_str(), kScrambled);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE))
+        return {"unreadable"};
+    const int count = file.GetInt("MC", -1, "MSG");
+    keys.push_back("MSG/MC=" + std::to_string(count));
+    for (int i = 1; i <= count; ++i)
+    {
+        const std::string section = "M" + std::to_string(i);
+        const int uses = file.GetInt("OC", -1, section.c_str());
+        keys.push_back(section + "/MID=" + static_cast<LPCSTR>(file.GetString("MID", "", section.c_str())));
+        keys.push_back(section + "/OC=" + std::to_string(uses));
+        for (int u = 1; u <= uses; ++u)
+            keys.push_back(
+                section + "/" + std::to_string(u) + "=" +
+                static_cast<LPCSTR>(file.GetString(std::to_string(u).c_str(), "", section.c_str())));
+    }
+    return keys;
+}
+} // namespace
+
+namespace ConvertedMessages
+{
+std::vector<std::string> Differences(const Files& files)
+{
+    std::vector<std::string> found;
+    int sets = 0;
+    for (const std::string& name : files.setFiles)
+    {
+        const auto generated = files.generated.find(name);
+        if (generated == files.generated.end())
+            continue;
+        ++sets;
+        CompareSet(name, std::vector<uint8_t>(generated->second.begin(), generated->second.end()),
+                   Read(files.convertedFolder + name), files.windowsFontCode, found);
+    }
+    if (sets == 0)
+        found.push_back("messages: no text set file generated");
+    const std::vector<std::string> uses410 = UseKeys(files.opened410Folder);
+    const std::vector<std::string> usesConverted = UseKeys(files.convertedFolder);
+    if (uses410 != usesConverted)
+    {
+        size_t at = 0;
+        while (at < uses410.size() && at < usesConverted.size() && uses410[at] == usesConverted[at])
+            ++at;
+        found.push_back("Message.dat: \"" + (at < uses410.size() ? uses410[at] : std::string()) + "\" / \"" +
+                        (at < usesConverted.size() ? usesConverted[at] : std::string()) + "\"");
+    }
+    return found;
+}
+} // namespace ConvertedMessages

@@ -1,0 +1,25 @@
+// The converted project's message files against the format-4.10 ones: every text set file the
+// generated folder holds, read back through the set-file reader, message by message and field by
+// field, and "Message.dat" (the uses, which the open's rebuild rewrote into the working copy) key by
+// key. A text drawn in its own Windows font keeps its font block and face name; its bitmap is no
+// stored choice but the writer's rendering of the text in that font, made anew at every save, so its
+// bits and the measures of its header are the one expected difference, named where it is allowed.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ConvertedMessages
+{
+struct Files
+{
+    std::map<std::string, std::string> generated; // the 4.10 folder's files, name -> bytes
+    std::vector<std::string> setFiles;            // the text sets' file names, by set index
+    std::string opened410Folder;                  // holds the working copy's "Message.dat"
+    std::string convertedFolder;
+    unsigned char windowsFontCode = 0;
+};
+
+// The differences, each naming the file, the message and the field; empty when none.
+std::vector<std::string> Differences(const Files& files);
+} // namespace ConvertedMessages

@@ -1,0 +1,179 @@
+#include "ConvertedScreenList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+#include "SideFiles/ScreensFile.h"
+
+namespace
+{
+struct Row
+{
+    const char* key;
+    std::string (*value)(const ScreenFileRequest&);
+};
+
+std::string Number(long long value)
+{
+    return std::to_string(value);
+}
+
+template <int Counter> std::string CounterText(const ScreenFileRequest& screen)
+{
+    return Number(screen.m_ObjectLists.m_field1[Counter]);
+}
+
+// The part-type counts in type order, as "type:count" texts.
+std::string PartCounts(const ScreenFileRequest& screen)
+{
+    std::vector<std::pair<uint32_t, uint16_t>> entries;
+    for (POSITION at = screen.m_ValueMap.GetStartPosition(); at != nullptr;)
+    {
+        uint32_t type = 0;
+        uint16_t count = 0;
+        screen.m_ValueMap.GetNextAssoc(at, type, count);
+        entries.emplace_back(type, count);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const auto& [type, count] : entries)
+        text += std::to_string(type) + ":" + std::to_string(count) + " ";
+    return text;
+}
+
+// Every key the list file stores of a screen. The 4.10 list keeps no video count (counter 10): its
+// reader leaves it 0, and so it is left out. The address maps' sizes are written but never read.
+const Row kRows[] = {
+    {"SNO", [](const ScreenFileRequest& s) { return Number(s.m_ScreenNumber); }},
+    {"kind", [](const ScreenFileRequest& s) { return Number(s.m_ScreenKind); }},
+    {"ST", [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_Title)); }},
+    {"ZF",
+     [](const ScreenFileRequest& s)
+     {
+         char text[32];
+         std::snprintf(text, sizeof text, "%g", static_cast<double>(s.m_ZoomFactor));
+         return std::string(text);
+     }},
+    {"Width", [](const ScreenFileRequest& s) { return Number(s.m_Width); }},
+    {"Height", [](const ScreenFileRequest& s) { return Number(s.m_Height); }},
+    {"Font", [](const ScreenFileRequest& s) { return Number(s.m_Font); }},
+    {"UTB", [](const ScreenFileRequest& s) { return Number(s.m_TitleFromText); }},
+    {"TEXTID", [](const ScreenFileRequest& s) { return Number(s.m_TitleTextId); }},
+    {"SD", &CounterText<COUNT_SD>},
+    {"CVD", &CounterText<COUNT_CVD>},
+    {"CVT", [](const ScreenFileRequest& s) { return Number(s.m_ObjectLists.m_field6[0]); }},
+    {"COOS", &CounterText<COUNT_COOS>},
+    {"CSS", &CounterText<COUNT_CSS>},
+    {"CPM", &CounterText<COUNT_CPM>},
+    {"CLD", &CounterText<COUNT_CLD>},
+    {"CND", &CounterText<COUNT_CND>},
+    {"CALD", &CounterText<COUNT_CALD>},
+    {"CALGD", &CounterText<COUNT_CALGD>},
+    {"CCIAE", &CounterText<COUNT_CCIAE>},
+    {"CICI", &CounterText<COUNT_CICI>},
+    {"CINI", &CounterText<COUNT_CINI>},
+    {"CIND", &CounterText<COUNT_CIND>},
+    {"CNIAE", &CounterText<COUNT_CNIAE>},
+    {"CP", &CounterText<COUNT_CP>},
+    {"CPA", &CounterText<COUNT_CPA>},
+    {"CTD", &CounterText<COUNT_CTD>},
+    {"CTS", [](const ScreenFileRequest& s) { return Number(s.m_ObjectLists.m_field3); }},
+    {"VPN",
+     [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_ObjectLists.m_field2)); }},
+    {"CPT", &PartCounts},
+    {"SFN", [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_FileName)); }},
+};
+
+// The index of the group (in list order) the screen at the index belongs to.
+int GroupOf(const CScreenIndexRecord& list, int index)
+{
+    int group = -1;
+    for (int g = 0; g < list.m_GroupStarts.GetSize(); ++g)
+        if (static_cast<int>(list.m_GroupStarts[g]) <= index)
+            group = g;
+    return group;
+}
+} // namespace
+
+namespace ConvertedScreenList
+{
+std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
+                                     const std::string& convertedFolder, const std::vector<Screen>& generated)
+{
+    std::vector<std::string> found;
+    CScreenIndexRecord by410;
+    CScreenIndexRecord converted;
+    if (ScreensFile::Read(opened410Folder.c_str(), by410, ScreensFile::kLayout410) != 1 ||
+        by410.GetCount() == 0)
+        found.push_back("screen list: the 4.10 list does not read");
+    if (ScreensFile::Read(convertedFolder.c_str(), converted, ScreensFile::kLayout470) != 1 ||
+        converted.GetCount() == 0)
+        found.push_back("screen list: the converted list does not read");
+    if (!found.empty())
+        return found;
+    if (by410.m_Total != converted.m_Total || by410.GetCount() != converted.GetCount() ||
+        by410.m_GroupStarts.GetSize() != converted.m_GroupStarts.GetSize())
+        found.push_back("screen list: screens " + Number(by410.GetCount()) + " / " +
+                        Number(converted.GetCount()) + ", groups " + Number(by410.m_GroupStarts.GetSize()) +
+                        " / " + Number(converted.m_GroupStarts.GetSize()));
+    for (int g = 0; g < by410.m_GroupStarts.GetSize() && g < converted.m_GroupStarts.GetSize(); ++g)
+        if (by410.m_GroupStarts[g] != converted.m_GroupStarts[g])
+            found.push_back("screen list: group " + Number(g + 1) + " starts at " +
+                            Number(by410.m_GroupStarts[g]) + " / " + Number(converted.m_GroupStarts[g]));
+    for (int i = 0; i < by410.GetCount() && i < converted.GetCount(); ++i)
+        for (const Row& row : kRows)
+        {
+            const std::string a = row.value(*by410.GetScreen(i));
+            const std::string b = row.value(*converted.GetScreen(i));
+            if (a != b)
+                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " \"" + a +
+                                "\" / \"" + b + "\"");
+        }
+    // Each generated screen listed once, in the group of its kind, under its file name.
+    for (const Screen& screen : generated)
+    {
+        int listed = 0;
+        for (int i = 0; i < converted.GetCount(); ++i)
+        {
+            const ScreenFileRequest& entry = *converted.GetScreen(i);
+            if (entry.m_ScreenNumber != screen.number || entry.m_ScreenKind != screen.kind)
+                continue;
+            ++listed;
+            const int group = GroupOf(converted, i);
+            if (group < 0 ||
+                converted.GetScreen(static_cast<int>(converted.m_GroupStarts[group]))->m_ScreenKind !=
+                    screen.kind)
+                found.push_back("screen list: screen " + Number(screen.number) + " outside its kind's group");
+            if (std::string(static_cast<LPCSTR>(entry.m_FileName)) != screen.fileName)
+                found.push_back("screen list: screen " + Number(screen.number) + " file \"" +
+                                static_cast<LPCSTR>(entry.m_FileName) + "\"");
+        }
+        if (listed != 1)
+            found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) +
+                            " times");
+    }
+    // The keys the generated list gives (its counters are the rebuild's to count) against the
+    // converted list's, screen by screen.
+    CScreenIndexRecord given;
+    if (ScreensFile::Read(generatedFolder.c_str(), given, ScreensFile::kLayout410) != 1 ||
+        given.GetCount() != converted.GetCount())
+        found.push_back("screen list: the generated list does not read, or holds " +
+                        Number(given.GetCount()) + " screens");
+    const std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
+    for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
+        for (const Row& row : kRows)
+            if (givenKeys.count(row.key) != 0 &&
+                row.value(*given.GetScreen(i)) != row.value(*converted.GetScreen(i)))
+                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " generated \"" +
+                                row.value(*given.GetScreen(i)) + "\" / \"" +
+                                row.value(*converted.GetScreen(i)) + "\"");
+    if (converted.GetCount() != static_cast<int>(generated.size()))
+        found.push_back("screen list: " + Number(converted.GetCount()) + " screens for " +
+                        Number(generated.size()) + " generated");
+    return found;
+}
+} // namespace ConvertedScreenList

@@ -1,0 +1,26 @@
+// The converted project's screen list against the format-4.10 folder's. The list is no request's
+// answer: the rebuild of the open writes it into the working copy from the screen files, and the
+// conversion's save writes it into the converted folder. The files are read back, the 4.10 ones
+// through the 4.10 reader, the converted one through the current one, and compared screen by screen,
+// key by key; each screen the generated folder holds must be listed, in its kind's group, under its
+// file.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace ConvertedScreenList
+{
+struct Screen
+{
+    int kind; // 0 base, 1 popup
+    int number;
+    std::string fileName;
+};
+
+// The differences, each naming the screen and the key; empty when none. The generated folder's list
+// gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild
+// wrote, every key. The folders end in a backslash.
+std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
+                                     const std::string& convertedFolder,
+                                     const std::vector<Screen>& generated);
+} // namespace ConvertedScreenList

@@ -1,0 +1,27 @@
+// The converted project's tag files against the format-4.10 ones: the plain tag file and the
+// internal device's, each tag of the working copy's (unpacked from the 4.10 folder's archive by the
+// open's rebuild, its uses the rebuild's) found in the converted file by its device, station and
+// address, with its texts, bit and uses. Two rules, each named where it applies: a device that counts
+// in bits keeps no bit number, and a project that names its tags by their address (project setting A)
+// stores each tag's address text as its name.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ConvertedTags
+{
+struct Files
+{
+    std::vector<std::string> names; // the tag files' names
+    std::string opened410Folder;    // holds the working copy's tag files
+    std::string convertedFolder;
+    std::set<uint8_t> bitDevices;
+    bool namesByAddress = false;
+    size_t expectedTags = 0; // the tags the generated archive holds
+};
+
+// The differences, each naming the file, the tag and the field; empty when none.
+std::vector<std::string> Differences(const Files& files);
+} // namespace ConvertedTags

@@ -1,0 +1,113 @@
+#include "ProjectFileWriteBack.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr size_t kUserCount = 309;
+constexpr size_t kUsers = 328;
+constexpr size_t kUserSize = 28;
+constexpr size_t kPassword = 12;
+constexpr size_t kTextField = 16;
+constexpr size_t kGroupFields = 16;
+
+using Context = ProjectFileWriteBack::Context;
+using Apply = void (*)(std::string& image, const Context& context);
+
+size_t GroupNames(const std::string& image)
+{
+    return kUsers + kUserSize * static_cast<uint8_t>(image[kUserCount]);
+}
+
+// "4.7000": the digit pairs 4, 70 and 00 as the bytes 6, 4 and 5 store them, each pair in its
+// decimal digits' nibbles.
+void Version(std::string& image, const Context& context)
+{
+    const std::string& version = context.writtenVersion;
+    const size_t point = version.find('.');
+    const std::string after = point == std::string::npos ? std::string() : version.substr(point + 1) + "0000";
+    auto pair = [](const std::string& digits)
+    { return static_cast<char>((digits[0] - '0') << 4 | (digits[1] - '0')); };
+    image[6] = static_cast<char>(atoi(version.c_str()));
+    image[4] = pair(after.substr(0, 2));
+    image[5] = pair(after.substr(2, 2));
+}
+
+void FirstGroupName(std::string& image, const Context& context)
+{
+    std::string field = context.firstGroupName.substr(0, kTextField);
+    field.resize(kTextField, '\0');
+    image.replace(GroupNames(image), kTextField, field);
+}
+
+// Byte 15 of a 16-byte field that a text fills.
+void CutToFifteen(std::string& image, size_t field)
+{
+    if (image[field + kTextField - 1] != '\0')
+        image[field + kTextField - 1] = '\0';
+}
+
+void FifteenCharacters(std::string& image, const Context&)
+{
+    for (size_t user = 0; user < static_cast<uint8_t>(image[kUserCount]); ++user)
+        CutToFifteen(image, kUsers + kUserSize * user + kPassword);
+    for (size_t field = 1; field < kGroupFields; ++field)
+        CutToFifteen(image, GroupNames(image) + kTextField * field);
+}
+
+// The address fields of the file: the option block's, the system blocks', the message format's and
+// the user list head's.
+constexpr size_t kAddressFields[] = {36, 56, 80, 100, 116, 280, 312, 320};
+constexpr size_t kBitByte = 2;
+
+void BitDeviceAddresses(std::string& image, const Context& context)
+{
+    for (size_t at : kAddressFields)
+        if (context.bitDevices.count(static_cast<uint8_t>(image[at])) != 0)
+            image[at + kBitByte] = '\0';
+}
+const Apply kApply[] = {&Version, &FirstGroupName, &FifteenCharacters, &BitDeviceAddresses};
+} // namespace
+
+namespace ProjectFileWriteBack
+{
+const std::vector<Rule>& Rules()
+{
+    static const std::vector<Rule> rules = {
+        {"format version (bytes 4 to 6)",
+         "the writer stamps the project database's format version, not the one it read", false},
+        {"first group name", "written from user-interface text 7 of the string resources, never read", false},
+        {"16-character passwords and group names",
+         "the 4.70 file keeps at most 15 characters in its 16-byte name slots and passwords", true},
+        {"addresses of a bit device",
+         "a device that counts in bits keeps no bit number: the device manager "
+         "registers its addresses with bit 0",
+         false},
+    };
+    return rules;
+}
+
+std::string Expected(const std::string& file410, const Context& context, bool converted)
+{
+    if (file410.size() <= kUserCount || file410.size() < GroupNames(file410) + kTextField * kGroupFields)
+        return std::string();
+    std::string image = file410;
+    for (size_t i = 0; i < Rules().size(); ++i)
+        if (converted || !Rules()[i].conversionOnly)
+            kApply[i](image, context);
+    return image;
+}
+
+std::vector<std::string> Differences(const std::string& expected, const std::string& written)
+{
+    std::vector<std::string> found;
+    if (expected.size() != written.size())
+        found.push_back("size " + std::to_string(expected.size()) + " / " + std::to_string(written.size()));
+    for (size_t at = 0; at < expected.size() && at < written.size(); ++at)
+        if (expected[at] != written[at])
+            found.push_back("byte " + std::to_string(at) + " " +
+                            std::to_string(static_cast<uint8_t>(expected[at])) + " / " +
+                            std::to_string(static_cast<uint8_t>(written[at])));
+    return found;
+}
+} // namespace ProjectFileWriteBack

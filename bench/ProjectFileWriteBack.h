@@ -1,0 +1,37 @@
+// What a format-4.10 binary project file written back through the 4.10 serializer may rightly differ
+// in from the file it was read from, one row per rule, each with its reason and the bytes it gives:
+// the file's own bytes with every row applied are the bytes the write-back must hold, byte for byte.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ProjectFileWriteBack
+{
+struct Rule
+{
+    const char* name;
+    const char* reason;
+    bool conversionOnly; // a rule of the 4.70 file, which only a converted project's settings passed through
+};
+
+// The rules, in the order they are applied.
+const std::vector<Rule>& Rules();
+
+// What the rules take from the writer's surroundings.
+struct Context
+{
+    std::string
+        writtenVersion; // the format version the writer stamps (the project database's, e.g. "4.7000")
+    std::string firstGroupName;   // user-interface text 7
+    std::set<uint8_t> bitDevices; // the devices that count in bits
+};
+
+// The 4.10 file with the rules applied; the conversion-only rules when the settings passed through
+// the 4.70 file. Empty when the file is too short for its user list.
+std::string Expected(const std::string& file410, const Context& context, bool converted);
+
+// The differences between the expected and the written bytes, each with its offset; empty when none.
+std::vector<std::string> Differences(const std::string& expected, const std::string& written);
+} // namespace ProjectFileWriteBack
