@@ -14,6 +14,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -79,7 +80,9 @@ const ForwardedCommand kForwardedCommands[] = {
      FollowUp::ScreenOpenedWhenNonZero},
     {CMD_CLOSE_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_CLOSE_SCREENS_DIALOG, 0, FollowUp::UpdateTitle},
     {CMD_PICTURE_MANAGER, SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, FollowUp::None},
-    {CMD_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE,
+    // The menu's address help browses the whole project in the device browser; the toolbar's button
+    // beside it (191) shows the external tag editor instead.
+    {CMD_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_WHOLE_PROJECT,
      FollowUp::RedrawWhenOne},
     {CMD_TAG_EDITOR_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE,
      FollowUp::RedrawWhenOne},

@@ -50,7 +50,7 @@ TEST_F(SevaEditorCommandsTest, ForwardedCommandsReachTheirComponentWithTheirPara
         {59404, SLOT_PROJECT_MANAGER, 1094, 109},
         {25303, SLOT_PROJECT_MANAGER, 1095, 0},
         {25410, SLOT_PICTURE_MANAGER, 1047, 31},
-        {25411, SLOT_DEVICE_MANAGER, 1038, 191},
+        {25411, SLOT_DEVICE_MANAGER, 1038, 34}, // the device browser on the whole project
         {35085, SLOT_DEVICE_MANAGER, 1038, 191},
         {25412, SLOT_MESSAGE_MANAGER, 1025, 28},
         {32926, SLOT_MESSAGE_MANAGER, 1052, 121},

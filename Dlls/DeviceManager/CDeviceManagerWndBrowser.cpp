@@ -353,7 +353,10 @@ LRESULT CDeviceManagerWnd::OnShowAddressHelp(WPARAM wParam, LPARAM lParam)
     BuildBrowserContent(request);
     const LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DEVICE_BROWSER,
                                       reinterpret_cast<LPARAM>(&request));
-    SendOwn(WM_DM_SET_HOST_NUMBER, 0, request.m_HostNumber);
+    // Only a host the browser changed marks the project modified: a look at the list changes nothing,
+    // and its edits mark it when they are applied.
+    SendOwn(WM_DM_SET_HOST_NUMBER, request.m_HostNumber == m_CurrentHost ? DM_HOST_NUMBER_KEEP_MODIFIED : 0,
+            request.m_HostNumber);
     if (result != BROWSER_ADDRESS_CHOSEN)
         return result == BROWSER_EDITS_APPLIED ? 1 : 0;
     if ((context == DM_BROWSER_ADDRESS_FIELD || context == DM_BROWSER_COPY_BACK) && sender != nullptr)

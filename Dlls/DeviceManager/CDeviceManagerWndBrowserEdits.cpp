@@ -387,7 +387,14 @@ LRESULT CDeviceManagerWnd::ApplyEntryEdit(BrowserAddressEntry& entry, bool subHo
             answer = 1;
         }
         else
+        {
             answer = CheckAddressDevice(&address) == 1 && RegisterOrFind(address, entry.m_Handle) != 0 ? 1 : 0;
+            // The comment and tag name typed with the new address come with it.
+            if (answer == 1 && !entry.m_Comment.IsEmpty())
+                m_TagComments[entry.m_Handle] = entry.m_Comment;
+            if (answer == 1 && !entry.m_TagName.IsEmpty())
+                m_TagNames[entry.m_Handle] = entry.m_TagName;
+        }
     }
     else if ((bits & BrowserAddressEntry::kTextsEdited) != 0)
     {

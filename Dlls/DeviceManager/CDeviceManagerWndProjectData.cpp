@@ -109,8 +109,11 @@ LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
         CString tagName;
         const bool named = m_TagNames.Lookup(handle, tagName) != 0;
         const bool used = m_AddressReferences.HasUses(handle);
+        // An address registered with a comment before anything uses it is kept with the project.
+        CString comment;
+        const bool commented = m_TagComments.Lookup(handle, comment) != 0 && !comment.IsEmpty();
         if ((address->m_Flags & kUnusedMarks) != 0 || address->m_Foreign == 1 || device == nullptr ||
-            device->m_Kind != static_cast<int32_t>(wParam) || (!named && !used))
+            device->m_Kind != static_cast<int32_t>(wParam) || (!named && !used && !commented))
             continue;
         auto* record = new AddressUseRecord;
         record->m_Address.CopyFrom(*address);

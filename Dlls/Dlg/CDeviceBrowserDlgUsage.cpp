@@ -262,6 +262,24 @@ CObjectGroupList* SelectionOf(const TreeListRow& row)
     return list;
 }
 
+// The object reference of a use of the screen, in the screen's content, whose object number is the
+// one given (the high word of its value); 0 when the content has none.
+int32_t ReferenceOfUse(const DeviceBrowserRequest& content, uint32_t screenKey, int32_t value)
+{
+    for (int i = 0; i < content.m_Addresses.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const BrowserAddressEntry*>(content.m_Addresses[i]);
+        for (int j = 0; entry != nullptr && j < entry->m_References.GetSize(); ++j)
+        {
+            const auto* use = static_cast<const BrowserReferenceEntry*>(entry->m_References[j]);
+            if (use != nullptr && use->m_UsageKind == screenKey && use->m_Use.m_Reference != 0 &&
+                (static_cast<uint32_t>(use->m_Use.m_Value) >> 16) == (static_cast<uint32_t>(value) >> 16))
+                return static_cast<int32_t>(use->m_Use.m_Reference);
+        }
+    }
+    return 0;
+}
+
 HWND ViewOf(HWND frame)
 {
     HWND view = nullptr;
@@ -277,7 +295,9 @@ void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
         return;
     const TreeListRow& row = *node->record;
     const auto screenKey = static_cast<uint32_t>(row.GetUsageRef1());
-    if (screenKey == 0 || row.GetUsageRef2() == 0)
+    // A use read with the project has no object reference until its screen is loaded: only the
+    // double click, which opens the screen, can still find its object.
+    if (screenKey == 0 || (row.GetUsageRef2() == 0 && activate == 0))
         return;
     // Copies, as the refill below replaces the row records.
     const int32_t reference = row.GetUsageRef2();
@@ -287,6 +307,11 @@ void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
     use.SetUsageRef3(value);
     CObjectGroupList* selection = SelectionOf(use);
     HWND frame = ActivateScreen(screenKey);
+    if (reference == 0 && frame != nullptr)
+    {
+        delete selection;
+        return;
+    }
     auto focusFrame = [this](HWND target)
     {
         ::BringWindowToTop(target);
@@ -314,6 +339,8 @@ void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
         screen.m_Context = m_request.m_Context;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_SCREEN_DEVICES, screenKey,
                    reinterpret_cast<LPARAM>(&screen));
+        if (reference == 0)
+            use.SetUsageRef2(ReferenceOfUse(screen, screenKey, value));
         OnApplyBrowseContent(1, reinterpret_cast<LPARAM>(&screen));
         delete selection;
         selection = SelectionOf(use);

@@ -12,7 +12,9 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Devices/PackedAddressConversion.h"
 #include "Records/Project/ProjectSettings.h"
 
@@ -364,4 +366,28 @@ TEST_F(BrowserEditsTest, TheListingAfterAnApplyShowsTheNewAddressWithItsMovedUse
     for (int s = 0; s + 1 < moved->m_SectionStarts.GetSize(); ++s)
         labels.push_back(moved->m_ReferenceTexts[static_cast<int>(moved->m_SectionStarts[s])]);
     EXPECT_EQ(labels, (std::vector<CString>{"Main", "Other"})) << "one usage group per moved screen";
+}
+
+// An address registered in the browser with a comment and used nowhere yet goes into the device data
+// the project is saved with; one with neither comment, tag name nor use does not.
+TEST_F(BrowserEditsTest, ANewAddressWithACommentIsWrittenWithTheDeviceData)
+{
+    DeviceBrowserRequest request;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, request);
+    for (const char* text : {"DR300", "DR301"})
+    {
+        auto* added = new BrowserAddressEntry;
+        added->m_StateBits = BrowserAddressEntry::kNewAddress;
+        added->m_Address = AddressOf(text);
+        added->m_Comment = text == std::string("DR300") ? "Pump running" : "";
+        request.m_Addresses.Add(added);
+    }
+    ASSERT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, request), 1);
+    DeviceFileRecord data;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
+    ASSERT_EQ(data.m_Addresses.GetSize(), 1);
+    const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[0]);
+    EXPECT_EQ(record.m_AddressText, "DR 0300");
+    EXPECT_EQ(record.m_Comment, "Pump running");
+    EXPECT_EQ(record.m_Uses.GetSize(), 0);
 }

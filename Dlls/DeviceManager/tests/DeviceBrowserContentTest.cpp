@@ -210,6 +210,41 @@ TEST_F(DeviceBrowserContentTest, TheBrowserRunsForAnAddressFieldAndCopiesTheChoi
     EXPECT_EQ(field.m_AddressText, "DR100") << "a cancel leaves the field's request";
 }
 
+// The browser opened and closed again leaves the project unchanged; a host chosen in it changes it.
+TEST_F(DeviceBrowserContentTest, OnlyAHostChangedInTheBrowserMarksTheProjectModified)
+{
+    SlotDouble loader(m_process.Table(), SLOT_DIALOG_LOADER);
+    int32_t chosenHost = 0;
+    loader.m_script = [&chosenHost](UINT message, WPARAM code, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != 53)
+            return false;
+        reinterpret_cast<DeviceBrowserRequest*>(lParam)->m_HostNumber = chosenHost;
+        answer = IDCANCEL;
+        return true;
+    };
+    auto modified = [this]
+    {
+        int32_t flag = -1;
+        SendWith(WM_DM_GET_MODIFIED, 0, flag);
+        return flag;
+    };
+    Send(WM_DM_SET_MODIFIED, 0, 0);
+    ASSERT_EQ(modified(), 0);
+    for (WPARAM context : {WPARAM{DM_BROWSER_WHOLE_PROJECT}, WPARAM{DM_BROWSER_ADDRESS_FIELD}})
+    {
+        AddressTextRequest field;
+        SendWith(WM_DM_SHOW_ADDRESS_HELP, context, field);
+        EXPECT_EQ(modified(), 0) << context;
+    }
+    chosenHost = 3;
+    Send(WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_WHOLE_PROJECT);
+    EXPECT_EQ(modified(), 1);
+    int32_t host = 0;
+    SendWith(WM_DM_GET_HOST_NUMBER, 0, host);
+    EXPECT_EQ(host, 3);
+}
+
 TEST_F(DeviceBrowserContentTest, TagEditorModeStartsTheEditorWhenItDoesNotRun)
 {
     AddressTextRequest field;

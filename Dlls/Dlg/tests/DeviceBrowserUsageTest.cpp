@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
@@ -150,12 +152,14 @@ protected:
         // one screen (key 11) with the frame the test gives it, open or not
         if (message == WM_PM_ACTIVATE_SCREEN && lParam != 0)
         {
-            *reinterpret_cast<HWND*>(lParam) = wParam == 11 && m_screenOpen ? m_frame : nullptr;
+            *reinterpret_cast<HWND*>(lParam) = wParam == m_frameKey && m_screenOpen ? m_frame : nullptr;
             return m_screenOpen ? 1 : 0;
         }
         if (message == WM_PM_OPEN_SCREEN_AND_NOTIFY)
         {
-            m_screenOpen = wParam == 11;
+            m_screenOpen = wParam == m_frameKey;
+            if (m_screenOpen && m_onOpen)
+                m_onOpen();
             return 1;
         }
         // the device manager's screen of key 40 is base screen 7
@@ -296,6 +300,9 @@ protected:
     std::vector<size_t> m_chosen;
     HWND m_frame = nullptr;
     bool m_screenOpen = true;
+    // The screen the frame shows, and what its opening does besides.
+    uint32_t m_frameKey = 11;
+    std::function<void()> m_onOpen;
 };
 
 // One row per address with its kind and comment, its groups and uses below; an entry replaced away
@@ -869,6 +876,65 @@ TEST_F(DeviceBrowserUsageTest, AUseLeadsToItsObjectOnItsScreen)
     EXPECT_EQ(view.Count(WM_CORE_VIEW_EDIT_SELECTION), 2);
     EXPECT_EQ(view.Count(WM_CORE_VIEW_SET_REDRAW), 1);
     EXPECT_EQ(Roots().size(), 1u);
+}
+
+// A use read with the project has no object reference until its screen is loaded: the double click
+// opens the screen, and the object is found in the screen's content and selected.
+TEST_F(DeviceBrowserUsageTest, ADoubleClickOnAUseOfAScreenNotYetLoadedOpensItWithTheObjectSelected)
+{
+    DeviceAddress one;
+    one.m_DeviceNumber = m_area;
+    one.m_AddressNumber = 1;
+    AddressHandle handle = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&one),
+               reinterpret_cast<LPARAM>(&handle));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    ASSERT_NE(handle, 0u);
+    // Object 6 of the screen as the project's device data gives it, and as its loaded screen does.
+    auto useOf = [handle](uint32_t reference)
+    {
+        ScreenObjectRecord object;
+        object.m_OwnerKey = kNamedScreen;
+        object.m_Objects.InsertAt(new CObjectGroupItem(reference, 6 << 16, "Lamp"), 0, -1);
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_OBJECT_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&object));
+    };
+    useOf(0);
+    m_request.ClearContent();
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&m_request));
+    Open();
+    RecordingWindow view;
+    const HWND viewWindow = view.Handle();
+    std::vector<uint32_t> selected;
+    RecordingWindow frame(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_CORE_FRAME_GET_VIEW_HWND && lParam != 0)
+                *reinterpret_cast<HWND*>(lParam) = viewWindow;
+            else if (message == WM_CORE_FRAME_SET_SELECTION && lParam != 0)
+            {
+                const auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
+                for (int i = 0; i < list->GetItemCount(); ++i)
+                    selected.push_back(list->GetObjectReference(i));
+            }
+            return 1;
+        });
+    m_frame = frame.Handle();
+    m_frameKey = kNamedScreen;
+    m_screenOpen = false;
+    m_onOpen = [&] { useOf(501); };
+    ::CheckDlgButton(m_window, 5122, BST_CHECKED);
+    Command(kStyleUses);
+    ASSERT_EQ(m_browser.UsageList().GetItemCount(), 3);
+    SelectRows({2});
+    NMHDR click = {m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, NM_CLICK};
+    ::SendMessageA(m_window, WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(m_project.Count(WM_PM_OPEN_SCREEN_AND_NOTIFY), 0) << "a click opens no screen";
+    ::SendMessageA(m_window, WM_TREELIST_ACTIVATE_ITEM, TREELIST_ACTIVATE_CODE, 0);
+    Pump();
+    EXPECT_EQ(m_project.Count(WM_PM_OPEN_SCREEN_AND_NOTIFY), 1);
+    EXPECT_EQ(selected, std::vector<uint32_t>{501});
+    EXPECT_EQ(view.Count(WM_CORE_VIEW_EDIT_SELECTION), 1);
 }
 
 // The selected-area box keeps the list to the area the area box shows, follows the area box while

@@ -33,6 +33,13 @@ public:
     {
         WriteProcessMemory(m_process, m_block, &record, sizeof record, nullptr);
     }
+    // The record as the other process left it: the answer of a request that fills its record.
+    template <class Record> Record Read() const
+    {
+        Record record = {};
+        ReadProcessMemory(m_process, m_block, &record, sizeof record, nullptr);
+        return record;
+    }
     LPARAM Record() const { return reinterpret_cast<LPARAM>(m_block); }
     std::string ReadText() const
     {

@@ -206,7 +206,6 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
 
 namespace
 {
-constexpr int kScreenViewId = 0xE900; // the frame's first pane
 // The tool box pane's control id, its pages' title height and its buttons' row height; the figures
 // page and its rectangle tool.
 constexpr int kToolBoxId = 35149;
@@ -236,12 +235,6 @@ std::vector<HWND> DirectChildren(HWND parent)
     return children;
 }
 
-// A click as the window receives it, in its client coordinates; answered before the next step.
-void Click(HWND window, int x, int y)
-{
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
 
 // A press, moves in steps and a release.
 void Drag(HWND window, POINT from, POINT to)
@@ -400,34 +393,6 @@ TEST_F(SevaProjectTest, TheSampleProjectsScreensShowInTheScreenList)
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, sevaFrame);
 }
-
-namespace
-{
-// The object list pane's table: the list control of the view inside the docking pane of that id.
-constexpr int kObjectListPaneId = 35146;
-constexpr int kObjectListId = 1000;
-
-BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
-{
-    if (GetDlgCtrlID(window) != kObjectListId || GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-HWND ObjectListOf(HWND frame)
-{
-    HWND found = nullptr;
-    EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-int SelectedRowOf(HWND list)
-{
-    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-
-} // namespace
 
 // The sample's open base screen shows its objects in the object list pane, one row each (the pane
 // stands behind the others' tabs, and its table is filled all the same); a rubber band in the editing

@@ -6,6 +6,7 @@
 #pragma once
 #include "InstalledProgramTest.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -380,8 +381,7 @@ protected:
     // painted shows the one grey beneath it. Waits a while for the paint to come.
     static bool ViewShowsAPicture(HWND childFrame)
     {
-        constexpr int kViewId = 0xE900; // the frame's first pane
-        HWND view = GetDlgItem(childFrame, kViewId);
+        HWND view = GetDlgItem(childFrame, kScreenViewId);
         if (view == nullptr)
             return false;
         for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
@@ -411,6 +411,41 @@ protected:
     }
 
     static constexpr DWORD kPollStep = 100;
+
+    static constexpr int kScreenViewId = 0xE900; // a screen frame's first pane
+
+    // A click as the window receives it, in its client coordinates; answered before the next step.
+    static void Click(HWND window, int x, int y)
+    {
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    // The object list pane's table: the list control of the view inside the docking pane of that id.
+    static constexpr int kObjectListPaneId = 35146;
+    static constexpr int kObjectListId = 1000;
+
+    static HWND ObjectListOf(HWND frame)
+    {
+        HWND found = nullptr;
+        EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    static BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
+    {
+        if (GetDlgCtrlID(window) != kObjectListId ||
+            GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    // The list view's selected row; -1 when none.
+    static int SelectedRowOf(HWND list)
+    {
+        return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    }
 
     std::string m_settingsFile;
     std::string m_settingsBefore;
