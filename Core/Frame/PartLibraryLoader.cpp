@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "HubTextSplit.h"
 #include "CFileFind.h"
 #include "CStringArray.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -55,12 +56,7 @@ BOOL PartLibraryLoader::ReadEntryLine(const CString& line, CString& kindName, CS
     if (line.IsEmpty())
         return FALSE;
     CStringArray fields;
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&fields));
-    request.m_Text = line;
-    request.m_Delimiters = ":";
-    request.m_TrimFlag = 1;
-    if (SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, Ptr(request)) == 0 || fields.GetSize() != 2)
+    if (!HubTextSplit::Split(line, ":", true, fields) || fields.GetSize() != 2)
         return FALSE;
     kindName = fields[0];
     caption = fields[1];

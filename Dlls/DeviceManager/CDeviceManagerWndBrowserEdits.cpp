@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "HubTextSplit.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
@@ -225,11 +226,7 @@ ReferenceFilter CDeviceManagerWnd::MakeReferenceFilter(const DeviceBrowserReques
     if (mode == 1 || mode == 2)
     {
         CStringArray names;
-        TextSplitRequest split;
-        split.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&names));
-        split.m_Text = request.m_ReferenceFilterText;
-        split.m_Delimiters = ",";
-        SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
+        HubTextSplit::Split(request.m_ReferenceFilterText, ",", true, names);
         return ReferenceFilter::OneOf(names);
     }
     if (mode >= 3 && mode <= 9)

@@ -1,5 +1,6 @@
 #include "AddressNotation.h"
 
+#include "HubTextSplit.h"
 #include "CStringArray.h"
 #include "DeviceNumberRules.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -51,14 +52,7 @@ void DescribeParts(const DisplayRule& rule, AddressPartsRequest& request)
 
 CStringArray Pieces(const CString& text, LPCSTR delimiters)
 {
-    CStringArray pieces;
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&pieces));
-    request.m_Text = text;
-    request.m_Delimiters = delimiters;
-    request.m_TrimFlag = 1;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, Ptr(request));
-    return pieces;
+    return HubTextSplit::Pieces(text, delimiters);
 }
 
 // The plain form the device manager reads and writes: station and ":", key text, a blank, the number

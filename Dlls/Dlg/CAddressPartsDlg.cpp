@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "HubTextSplit.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -56,14 +57,7 @@ long ValueOf(const CString& text, uint32_t base)
 
 CStringArray SplitText(const CString& text, const CString& delimiters)
 {
-    CStringArray tokens;
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&tokens));
-    request.m_Text = text;
-    request.m_Delimiters = delimiters;
-    request.m_TrimFlag = 0;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
-    return tokens;
+    return HubTextSplit::Pieces(text, delimiters, false);
 }
 
 bool HubAccepts(UINT check, const CString& text)

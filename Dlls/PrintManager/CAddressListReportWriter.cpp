@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "HubTextSplit.h"
 #include "CStringArray.h"
 #include "COutputDevice.h"
 #include "CheckedFormat.h"
@@ -147,12 +148,7 @@ CString CAddressListReportWriter::AddressText(BrowserAddressEntry& entry, bool b
 CString CAddressListReportWriter::SecondPiece(const CString& text, const char* delimiters)
 {
     CStringArray pieces;
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&pieces));
-    request.m_Text = text;
-    request.m_Delimiters = delimiters;
-    request.m_TrimFlag = 1;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, Ptr(request));
+    HubTextSplit::Split(text, delimiters, true, pieces);
     if (pieces.GetSize() < 2)
         return CString();
     CString piece = pieces[1];

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "HubTextSplit.h"
 #include "CStringArray.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "MovieListText.h"
@@ -66,12 +67,7 @@ void MovieListFile::Load(SizeLimitsSetting& settings) const
     if (lastLineEnd < 0)
         return;
     CStringArray lines;
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&lines));
-    request.m_Text = text.Left(lastLineEnd + 1);
-    request.m_Delimiters = "\r\n";
-    request.m_TrimFlag = 1;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
+    HubTextSplit::Split(text.Left(lastLineEnd + 1), "\r\n", true, lines);
     CArray<SizeLimitEntry, const SizeLimitEntry&> entries;
     for (int i = 0; i < lines.GetSize() && entries.GetSize() < m_series.movieListLimit; ++i)
     {

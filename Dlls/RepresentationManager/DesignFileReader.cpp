@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "HubTextSplit.h"
 #include "CBoxShape.h"
 #include "CDesignLibrary.h"
 #include "CDesignLibrarySet.h"
@@ -134,12 +135,7 @@ BOOL DesignFileReader::ReadDesignFile(const CString& path)
 
 void DesignFileReader::SplitTokens(const CString& text, CStringArray& tokens)
 {
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&tokens));
-    request.m_Text = text;
-    request.m_Delimiters = " ";
-    request.m_TrimFlag = 1;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
+    HubTextSplit::Split(text, " ", true, tokens);
 }
 
 void DesignFileReader::ParseDesignLine(const CString& line)

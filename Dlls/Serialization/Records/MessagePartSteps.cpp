@@ -1,5 +1,6 @@
 #include "Records/MessagePartSteps.h"
 
+#include "HubTextSplit.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -176,11 +177,6 @@ int FontCodePage(int32_t fontNumber)
 
 void SplitLines(const CString& text, CStringArray& lines)
 {
-    TextSplitRequest request;
-    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&lines));
-    request.m_Text = text;
-    request.m_Delimiters = "\r\n";
-    request.m_TrimFlag = 0;
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
+    HubTextSplit::Split(text, "\r\n", false, lines);
 }
 } // namespace MessagePartSteps

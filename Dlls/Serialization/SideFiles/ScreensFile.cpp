@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "HubTextSplit.h"
 #include "CFileException.h"
 #include "CIniFile.h"
 #include "CStringArray.h"
@@ -195,11 +196,7 @@ bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFile
     if (text.IsEmpty())
         return false;
     CStringArray parts;
-    TextSplitRequest split;
-    split.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
-    split.m_Text = text;
-    split.m_Delimiters = ",";
-    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
+    HubTextSplit::Split(text, ",", true, parts);
     if (parts.GetSize() < 2)
         return false;
     const uint32_t type = ScreensFile::PartTypeOfIndex(atoi(parts[0]), layout);
