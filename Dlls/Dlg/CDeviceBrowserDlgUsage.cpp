@@ -339,8 +339,9 @@ void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
         screen.m_Context = m_request.m_Context;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_SCREEN_DEVICES, screenKey,
                    reinterpret_cast<LPARAM>(&screen));
-        if (reference == 0)
-            use.SetUsageRef2(ReferenceOfUse(screen, screenKey, value));
+        // The screen's objects are new: a reference the row kept names an object of an earlier
+        // load (or none), so the object is found again by its number.
+        use.SetUsageRef2(ReferenceOfUse(screen, screenKey, value));
         OnApplyBrowseContent(1, reinterpret_cast<LPARAM>(&screen));
         delete selection;
         selection = SelectionOf(use);

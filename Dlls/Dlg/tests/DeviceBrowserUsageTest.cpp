@@ -878,9 +878,16 @@ TEST_F(DeviceBrowserUsageTest, AUseLeadsToItsObjectOnItsScreen)
     EXPECT_EQ(Roots().size(), 1u);
 }
 
-// A use read with the project has no object reference until its screen is loaded: the double click
-// opens the screen, and the object is found in the screen's content and selected.
-TEST_F(DeviceBrowserUsageTest, ADoubleClickOnAUseOfAScreenNotYetLoadedOpensItWithTheObjectSelected)
+// A use read with the project has no object reference until its screen is loaded, and one kept from
+// an earlier load of the screen names an object that is gone: the double click opens the screen, and
+// the object is found in the screen's content by its number and selected.
+class DeviceBrowserUnloadedScreenTest : public DeviceBrowserUsageTest, public ::testing::WithParamInterface<uint32_t>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptReferences, DeviceBrowserUnloadedScreenTest, ::testing::Values(0u, 116u));
+
+TEST_P(DeviceBrowserUnloadedScreenTest, ADoubleClickOnAUseOfAScreenNotYetLoadedOpensItWithTheObjectSelected)
 {
     DeviceAddress one;
     one.m_DeviceNumber = m_area;
@@ -900,6 +907,8 @@ TEST_F(DeviceBrowserUsageTest, ADoubleClickOnAUseOfAScreenNotYetLoadedOpensItWit
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_OBJECT_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&object));
     };
     useOf(0);
+    if (GetParam() != 0)
+        useOf(GetParam());
     m_request.ClearContent();
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&m_request));
     Open();

@@ -299,6 +299,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     const std::vector<std::string> listed = {"X 0100", "1 Base Screen", "Lamp", "X 0101", "1 Base Screen", "Lamp"};
+    int lampRow = -1;
     {
         ProgramUnderTest program;
         HWND sevaFrame = OpenFromCommandLine(program, projectFile);
@@ -313,7 +314,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         ASSERT_NE(nullptr, objects) << "the object list pane";
         Click(view, kLampInView.x, kLampInView.y);
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) != -1; }, kSettleLimit));
-        const int lampRow = SelectedRowOf(objects);
+        lampRow = SelectedRowOf(objects);
         PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(kLampInView.x, kLampInView.y));
         PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(kLampInView.x, kLampInView.y));
         HWND sheet = SheetWith(program, kLampBitAddress, kDialogLimit);
@@ -380,13 +381,23 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         std::rotate(reopened.begin(), reopened.begin() + 3, reopened.end());
     EXPECT_EQ(listed, reopened) << "the uses come back with the project";
 
-    // The restarted program has no screen open: a double click on a use opens the lamp's screen.
+    // The restarted program has no screen open: a double click on a use opens the lamp's screen with
+    // the lamp selected, and its properties.
     ASSERT_TRUE(ChildFrames(sevaFrame).empty());
     ClickRow(list, AddressColumn(list)[0] == listed[0] ? 2 : 5, true);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() == 1; }, kDialogLimit))
         << "the lamp's screen opened";
     EXPECT_NE(std::string::npos, DialogDriver::WindowText(ChildFrames(sevaFrame).front()).find("1 Overview"));
+    HWND objects = nullptr;
+    ProgramUnderTest::WaitUntil([&] { return (objects = ObjectListOf(sevaFrame)) != nullptr; }, kDialogLimit);
+    ASSERT_NE(nullptr, objects) << "the object list pane";
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == lampRow; }, kDialogLimit))
+        << "the lamp is selected, not " << SelectedRowOf(objects);
     Picture(sevaFrame, "use-opened");
+    HWND properties = SheetWith(program, kLampBitAddress, kDialogLimit);
+    ASSERT_NE(nullptr, properties) << "the double click opens the lamp's properties";
+    EXPECT_TRUE(DialogDriver::PressButton(properties, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(properties); }, kDialogLimit));
     CloseBrowser(browser);
     // Closed before the program ends, so that the next start does not open it again.
     Choose(sevaFrame, kCloseAllScreens);
