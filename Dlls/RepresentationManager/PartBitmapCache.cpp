@@ -42,16 +42,22 @@ void PartBitmapCache::ScratchBackground(CDC* target, const RECT& part)
     m_scratch.BitBlt(kLargestPart, 0, width, height, &m_scratch, 0, 0, NOTSRCCOPY);
 }
 
+// Both halves of the scratch bitmap's first rows as 32-bit dots, into m_scratchDots.
+bool PartBitmapCache::ReadScratchRows(int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
+    return GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
+                     m_scratchDots.data(), &format, DIB_RGB_COLORS) == height;
+}
+
 bool PartBitmapCache::KeepLook(Entry& entry, int width, int height)
 {
     const size_t count = static_cast<size_t>(width) * height;
     if (m_lookDots + 2 * count > static_cast<size_t>(kSide) * kSide)
         return false;
-    BITMAPINFO format = {};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
-    if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
-                  m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
+    if (!ReadScratchRows(height))
         return false;
     entry.lookDrawn.resize(count);
     entry.lookUnder.resize(count);
@@ -92,11 +98,7 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
     if (look != nullptr && (look->lookDrawn.size() != static_cast<size_t>(width) * height ||
                             look->lookUnder.size() != look->lookDrawn.size()))
         return false;
-    BITMAPINFO format = {};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
-    if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
-                  m_scratchDots.data(), &format, DIB_RGB_COLORS) != height)
+    if (!ReadScratchRows(height))
         return false;
     // The look's drawing takes the left half's place, so the kept dots are read from one place.
     const size_t stride = static_cast<size_t>(2 * kLargestPart);

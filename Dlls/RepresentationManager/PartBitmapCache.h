@@ -105,6 +105,7 @@ public:
     static constexpr int kLargestPart = 256;
 
 private:
+    bool ReadScratchRows(int height);
     bool MakeImages(CDC* target);
     bool KeepDots(Entry& entry, const RECT& drawn);
     void ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous);
