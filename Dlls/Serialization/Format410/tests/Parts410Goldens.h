@@ -1,0 +1,15 @@
+// Whole format-4.10 part records as their layout tables give them, for the screens of a generated
+// project: each with its type code, laid out as the first part of a base screen would hold it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace golden410
+{
+struct PartGolden
+{
+    int32_t typeCode;
+    std::string bytes;
+};
+} // namespace golden410
