@@ -1,6 +1,7 @@
 // One order of a trend-chart channel's device addresses, shared by the dialog's moves, the rebuild of
 // its uses and the remap of handles: the main address, the second, the type address (sampled on by the
-// event types 1 and 2), the two optional addresses, the list address, then the fourteen fixed ones.
+// event types 1 and 2), the two optional addresses, the list address, the fourteen fixed ones, then,
+// of an entry the logging-settings file keeps in use, the addresses the file stores for it.
 #pragma once
 
 #include <cstdint>
