@@ -4,13 +4,15 @@
 // address, with its texts, bit and uses. Where the 4.10 folder holds its tag files unpacked, each of
 // their tags is in the working copy with its texts. Three rules, each named where it applies: a device
 // that counts in bits keeps no bit number, a project that names its tags by their address (project
-// setting A) stores each tag's address text as its name, and the uses outside the screens are not
-// compared (UsesRule says why).
+// setting A) stores each tag's address text as its name, and the uses outside the screens are
+// compared by the settings area they come from (UsesRule says why).
 #pragma once
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Project410Generator.h"
 
 namespace ConvertedTags
 {
@@ -23,9 +25,11 @@ struct Files
     bool namesByAddress = false;
     size_t expectedTags = 0; // the tags the generated archive holds
     std::string unpacked410Folder; // the 4.10 folder when its tag files stand there unpacked
+    // Where each generated tag's address is used outside the screens.
+    std::vector<GeneratedTagPlace> places;
 };
 
-// Why the uses outside the screens are left out of the comparison.
+// How the uses outside the screens are compared, and why so.
 const char* UsesRule();
 
 // The differences, each naming the file, the tag and the field; empty when none.

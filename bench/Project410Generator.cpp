@@ -214,10 +214,17 @@ struct GeneratedTag
     uint8_t station;
     uint8_t bit;
     uint32_t address;
+    GeneratedTagArea area;
 };
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
+using Area = GeneratedTagArea;
+// The project file's address at byte 36 is switched off (byte 34 is not 2), those at 56 and 80 are
+// always in use.
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None},
+                              {"Alarm bit", 1, 0, 5, 0x20, Area::ProjectFile},
+                              {"Counter", 1, 1, 255, 0x55, Area::ProjectFile},
                               // the logging entry's source and first optional address
-                              {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
+                              {"Log source", 1, 0, 255, 100, Area::LoggingListed},
+                              {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted}};
 
 std::string TagDocument(bool withTags)
 {
@@ -378,6 +385,14 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
 size_t Project410Generator::TagCount()
 {
     return sizeof kTags / sizeof kTags[0];
+}
+
+std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
+{
+    std::vector<GeneratedTagPlace> places;
+    for (const GeneratedTag& tag : kTags)
+        places.push_back({tag.device, tag.station, tag.address, tag.area});
+    return places;
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups()

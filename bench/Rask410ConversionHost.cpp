@@ -369,6 +369,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
     tagFiles.namesByAddress = namesByAddress == 1;
     tagFiles.expectedTags = Project410Generator::TagCount();
+    tagFiles.places = Project410Generator::TagPlaces();
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());
