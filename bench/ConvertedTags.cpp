@@ -139,10 +139,8 @@ std::vector<std::string> Differences(const Files& files)
             if ((bitDevice ? 0 : tag.Bit) != other->Bit)
                 found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " +
                                 std::to_string(other->Bit));
-            if (!files.namesByAddress && tag.Name != other->Name)
+            if (tag.Name != other->Name)
                 found.push_back(place + "name / \"" + static_cast<LPCSTR>(other->Name) + "\"");
-            if (files.namesByAddress && other->Name.IsEmpty())
-                found.push_back(place + "no address text as its name");
             if (tag.Tag != other->Tag || tag.Comment != other->Comment || tag.Key != other->Key)
                 found.push_back(place + "texts \"" + static_cast<LPCSTR>(other->Tag) + "\", \"" +
                                 static_cast<LPCSTR>(other->Comment) + "\", \"" +
