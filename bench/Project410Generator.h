@@ -4,7 +4,8 @@
 // screens, the recipe file, an empty script code file, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
-// settings' addresses, and the screen list as a save leaves it, which the open's rebuild writes anew.
+// settings' addresses and one of the panel's own data device in the internal device's file, and the
+// screen list as a save leaves it, which the open's rebuild writes anew.
 #pragma once
 #include <cstdint>
 #include <map>
