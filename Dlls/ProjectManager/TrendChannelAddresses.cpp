@@ -16,6 +16,16 @@ uint32_t When(bool used, uint32_t handle)
     return used ? handle : 0;
 }
 
+// Every address member of a logging entry that the logging-settings file keeps, in the file's order.
+std::vector<uint32_t*> StoredEntryMembers(LogSettings& entry)
+{
+    return {&entry.m_SourceTag,   &entry.m_EventTag,     &entry.m_Control1Tag,  &entry.m_Control2Tag,
+            &entry.m_Control3Tag, &entry.m_Control4Tag,  &entry.m_OutputTag1,   &entry.m_OutputTag4,
+            &entry.m_OutputTag2,  &entry.m_OutputTag3,   &entry.m_Signal1Tag,   &entry.m_Signal2Tag,
+            &entry.m_AuxTag,      &entry.m_AuxValue1Tag, &entry.m_AuxModeTag,   &entry.m_AuxValue2Tag,
+            &entry.m_AuxValue3Tag, &entry.m_AuxLimitTag, &entry.m_GroupBitTag};
+}
+
 // The addresses a logging entry in use keeps in the logging-settings file, each under the condition by
 // which the file stores it as an address: the source, the event address of the event types, the four
 // control addresses by their flags, the output addresses (the fourth by its option), the signals by
@@ -76,6 +86,8 @@ std::vector<uint32_t*> TrendChannelAddresses::Members(LogSettings& channel)
     members.push_back(&channel.m_ListAddress);
     for (uint32_t& handle : channel.m_FixedAddresses)
         members.push_back(&handle);
+    for (uint32_t* handle : StoredEntryMembers(channel))
+        members.push_back(handle);
     return members;
 }
 

@@ -15,7 +15,8 @@ public:
     // Every position in that order; one not in use holds 0 (an optional address needs its flag, the
     // type address an event type).
     static std::vector<uint32_t> InUse(const LogSettings& channel);
-    // Every address member in that order, whether in use or not.
+    // Every address member in that order, whether in use or not, those the logging-settings file keeps
+    // for an entry last.
     static std::vector<uint32_t*> Members(LogSettings& channel);
     // The channel's text member and the numbers of its text list, while it shows texts.
     static std::vector<uint32_t> TextsInUse(const LogSettings& channel);
