@@ -67,8 +67,7 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
 }
 
 // Each tag of the 4.10 folder's own tag files in the working copy, with its tag name, comment and key.
-// Its "Name", the address text, is the writer's to form again: the open's rebuild forms it from the
-// address when the project, as it opens, names its tags by address.
+// Its "Name" is the writer's to form again, from the address: the device manager's text of it.
 void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>& found)
 {
     for (const std::string& name : files.names)
@@ -86,7 +85,15 @@ void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>
                 if (SameAddress(tag, candidate))
                     kept = &candidate;
             if (kept == nullptr)
+            {
                 found.push_back(place + "missing from the working copy");
+                continue;
+            }
+            const std::string expectedName =
+                files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+            if (files.addressName && static_cast<LPCSTR>(kept->Name) != expectedName)
+                found.push_back(place + "named \"" + static_cast<LPCSTR>(kept->Name) + "\" in the working copy, not \"" +
+                                expectedName + "\"");
             else if (tag.Tag != kept->Tag || tag.Comment != kept->Comment || tag.Key != kept->Key)
                 found.push_back(place + "texts in the working copy \"" + static_cast<LPCSTR>(kept->Tag) + "\", \"" +
                                 static_cast<LPCSTR>(kept->Comment) + "\", \"" + static_cast<LPCSTR>(kept->Key) + "\"");

@@ -9,6 +9,7 @@
 // are compared by the settings area they come from (UsesRule says why).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct Files
     std::string unpacked410Folder; // the 4.10 folder when its tag files stand there unpacked
     // Where each generated tag's address is used outside the screens.
     std::vector<GeneratedTagPlace> places;
+    // The name the tag files give a tag of this device, station, address and bit: the device manager's
+    // text of the address.
+    std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
 };
 
 // How the uses outside the screens are compared, and why so.

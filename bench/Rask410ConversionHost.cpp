@@ -59,6 +59,7 @@
 #include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -376,6 +377,18 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     tagFiles.bitDevices = BitDevices();
     tagFiles.expectedTags = Project410Generator::TagCount();
     tagFiles.places = Project410Generator::TagPlaces();
+    tagFiles.addressName = [bitDevices = tagFiles.bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        // A device that counts in bits keeps no bit number.
+        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
+        CString text;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
+        return std::string(static_cast<LPCSTR>(text));
+    };
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());
