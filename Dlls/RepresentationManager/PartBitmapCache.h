@@ -10,6 +10,9 @@
 // every answer the drawing took from other components is still the same. The first drawing of a
 // key is done on the scratch over a copy of the target's dots and then copied in: that is one of
 // the two backgrounds, and the second drawing, over its inverse, is the only one the test adds.
+// A simple design's first drawing can settle the test alone: its shapes only copy dots, so when
+// every dot inside GDI's bounds of the drawing differs from its background and none outside does,
+// the part is kept from it and never drawn for the test.
 // A key seen once before its look could be kept (no scratch, no room) is tested over black and
 // white instead. The window drops every
 // kept part when anything but a drawing request reaches it, since that request may change a design,
