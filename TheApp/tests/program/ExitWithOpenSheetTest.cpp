@@ -10,16 +10,28 @@ namespace
 // The lamp of the sample's base screen 1, in the view's client area, and a control of its sheet.
 constexpr POINT kLampInView = {200, 320};
 constexpr int kLampBitAddress = 2254;
+// The sheet's bit-mode button, and its trigger page with the condition's address.
+constexpr int kLampBitMode = 2253;
+constexpr int kTriggerPage = 3;
+constexpr int kTriggerAddress = 1005;
 // The menu's command that closes every screen.
 constexpr WPARAM kCloseAllScreens = 26001;
 
-BOOL CALLBACK TakeWithId(HWND window, LPARAM data)
+BOOL CALLBACK TakeVisibleWithId(HWND window, LPARAM data)
 {
     auto* search = reinterpret_cast<std::pair<int, HWND>*>(data);
-    if (GetDlgCtrlID(window) != search->first)
+    if (GetDlgCtrlID(window) != search->first || !IsWindowVisible(window))
         return TRUE;
     search->second = window;
     return FALSE;
+}
+
+// The visible window below root, at any depth, with the control id: a property sheet's page control.
+HWND VisibleDescendant(HWND root, int id)
+{
+    std::pair<int, HWND> search{id, nullptr};
+    EnumChildWindows(root, TakeVisibleWithId, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 // The visible window of the program that holds the control at any depth, once it shows.
@@ -30,12 +42,8 @@ HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
         [&]
         {
             for (HWND window : program.TopLevelWindows())
-            {
-                std::pair<int, HWND> search{controlId, nullptr};
-                EnumChildWindows(window, TakeWithId, reinterpret_cast<LPARAM>(&search));
-                if (IsWindowVisible(window) && search.second != nullptr)
+                if (IsWindowVisible(window) && VisibleDescendant(window, controlId) != nullptr)
                     sheet = window;
-            }
             return sheet != nullptr;
         },
         limit);
@@ -76,4 +84,46 @@ TEST_F(ExitWithOpenSheetTest, ExitWithALampsSheetOpenClosesTheSheetAndEndsCleanl
     Choose(sevaFrame, kCloseAllScreens);
     ExitCleanly(program, sevaFrame);
     EXPECT_TRUE(before == TreeOf(m_folder.Path() + "sample\\Sample\\")) << "the project's files are unchanged";
+}
+
+// Exit with the sheet open over a changed screen (the lamp given a bit and a trigger address in its
+// sheet, the trigger's as the address edits show it, "X 0101"): the sheet goes first, then the exit
+// asks whether to save as it always does, and Yes saves the change.
+TEST_F(ExitWithOpenSheetTest, ExitWithASheetOpenOverAChangedProjectStillAsksToSave)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::string before = TempFolder::Read(projectFile);
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = OpenLampSheet(program, sevaFrame);
+    ASSERT_NE(nullptr, sheet) << "the lamp's property sheet";
+    PostMessageA(VisibleDescendant(sheet, kLampBitMode), BM_CLICK, 0, 0);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return IsWindowEnabled(VisibleDescendant(sheet, kLampBitAddress)) != FALSE; }, kDialogLimit));
+    EXPECT_TRUE(DialogDriver::SetControlText(GetParent(VisibleDescendant(sheet, kLampBitAddress)), kLampBitAddress,
+                                             "X 0100"));
+    SendMessageA(sheet, PSM_SETCURSEL, kTriggerPage, 0);
+    HWND trigger = nullptr;
+    ProgramUnderTest::WaitUntil([&] { return (trigger = VisibleDescendant(sheet, kTriggerAddress)) != nullptr; },
+                                kDialogLimit);
+    ASSERT_NE(nullptr, trigger) << "the trigger condition page";
+    EXPECT_TRUE(DialogDriver::SetControlText(GetParent(trigger), kTriggerAddress, "X 0101"));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(sheet); }, kDialogLimit))
+        << "the sheet takes the addresses: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    HWND again = OpenLampSheet(program, sevaFrame);
+    ASSERT_NE(nullptr, again) << "the sheet again";
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ProgramUnderTest tagEditor;
+    ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+    std::vector<HWND> windows = program.TopLevelWindows();
+    windows.push_back(program.SlotWindow(SLOT_HUB));
+    Choose(sevaFrame, kExit);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(again); }, kDialogLimit)) << "the sheet goes first";
+    EXPECT_FALSE(AnswerBox(program, IDYES).empty()) << "the save question";
+    ExpectCleanExit(program, windows, tagEditor);
+    EXPECT_TRUE(before != TempFolder::Read(projectFile)) << "the lamp's addresses were saved";
 }
