@@ -1,6 +1,7 @@
-// Ending the program while a part's property sheet is still open: the exit the user (or a launching
-// program) asks for comes while the sheet's own loop runs, inside the screen-object library and the
-// dialog library that the exit frees.
+// A pilot lamp's property sheet in the installed program on the build's sample project: ending the
+// program while the sheet is still open (the exit the user or a launching program asks for comes
+// while the sheet's own loop runs, inside the screen-object library and the dialog library that the
+// exit frees) ends cleanly.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
@@ -51,15 +52,15 @@ HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
 }
 } // namespace
 
-class ExitWithOpenSheetTest : public SevaProjectTest
+class LampSheetProgramTest : public SevaProjectTest
 {
 protected:
     // The sample's base screen 1 opened and its lamp's sheet opened with a double click, left open.
     HWND OpenLampSheet(ProgramUnderTest& program, HWND sevaFrame)
     {
-        if (!OpenScreensWithDriver("base:1") || ChildFrames(sevaFrame).size() != 1)
+        if (!OpenScreensWithDriver("base:1"))
             return nullptr;
-        HWND view = GetDlgItem(ChildFrames(sevaFrame).front(), kScreenViewId);
+        HWND view = GetDlgItem(ActiveChild(sevaFrame), kScreenViewId);
         if (view == nullptr)
             return nullptr;
         Click(view, kLampInView.x, kLampInView.y);
@@ -67,11 +68,17 @@ protected:
         PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(kLampInView.x, kLampInView.y));
         return SheetWith(program, kLampBitAddress, kDialogLimit);
     }
+
+    static HWND ActiveChild(HWND frame)
+    {
+        HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+        return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+    }
 };
 
 // Exit with the sheet open (the screens closed first): the sheet goes as a Cancel does, the
 // program ends cleanly, and nothing of the project changed.
-TEST_F(ExitWithOpenSheetTest, ExitWithALampsSheetOpenClosesTheSheetAndEndsCleanly)
+TEST_F(LampSheetProgramTest, ExitWithALampsSheetOpenClosesTheSheetAndEndsCleanly)
 {
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
@@ -89,7 +96,7 @@ TEST_F(ExitWithOpenSheetTest, ExitWithALampsSheetOpenClosesTheSheetAndEndsCleanl
 // Exit with the sheet open over a changed screen (the lamp given a bit and a trigger address in its
 // sheet, the trigger's as the address edits show it, "X 0101"): the sheet goes first, then the exit
 // asks whether to save as it always does, and Yes saves the change.
-TEST_F(ExitWithOpenSheetTest, ExitWithASheetOpenOverAChangedProjectStillAsksToSave)
+TEST_F(LampSheetProgramTest, ExitWithASheetOpenOverAChangedProjectStillAsksToSave)
 {
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
