@@ -76,7 +76,7 @@ private:
     HWND m_firstNotifyWindow = nullptr;
     HWND m_secondNotifyWindow = nullptr;
     HINSTANCE m_kitResourceLibrary = nullptr;
-    int m_runningDialogs = 0; // nested runs of WM_DLGLOADER_RUN_DIALOG
+    int m_runningDialogs = 0;           // nested runs of WM_DLGLOADER_RUN_DIALOG
     std::vector<MSG> m_waitingMessages; // to post once no dialog runs
 
     DECLARE_MESSAGE_MAP()

@@ -129,8 +129,8 @@ BOOL CVQMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const bool fromMenuOrKey = lParam == 0 && HIWORD(wParam) <= 1;
     MSG later = {GetSafeHwnd(), WM_COMMAND, wParam, lParam, 0, {0, 0}};
-    if (fromMenuOrKey &&
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_POST_AFTER_DIALOGS, 0, reinterpret_cast<LPARAM>(&later)) == 1)
+    if (fromMenuOrKey && SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_POST_AFTER_DIALOGS, 0,
+                                    reinterpret_cast<LPARAM>(&later)) == 1)
         return TRUE;
     return CBCGPMDIFrameWnd::OnCommand(wParam, lParam);
 }

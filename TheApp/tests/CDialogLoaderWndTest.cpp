@@ -476,19 +476,25 @@ TEST_F(DialogLoaderTest, RunningDialogsEndAsCancelledAndTheWaitingMessageComesAf
     constexpr UINT kExitMessage = WM_APP + 5;
     constexpr UINT kExitRequest = WM_APP + 6;
     std::vector<bool> runningAtExit;
-    RecordingWindow exit([&](UINT message, WPARAM, LPARAM) -> LRESULT {
-        if (message == kExitMessage)
-            runningAtExit.push_back(m_loader.IsRunningDialog() != FALSE);
-        return 0;
-    });
+    RecordingWindow exit(
+        [&](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == kExitMessage)
+                runningAtExit.push_back(m_loader.IsRunningDialog() != FALSE);
+            return 0;
+        });
     const MSG waiting = {exit.Handle(), kExitMessage, 7, 8, 0, {0, 0}};
     std::vector<LRESULT> answersWhileRunning;
-    RecordingWindow outside([&](UINT message, WPARAM, LPARAM) -> LRESULT {
-        if (message == kExitRequest)
-            answersWhileRunning.push_back(Send(WM_DLGLOADER_POST_AFTER_DIALOGS, 0, reinterpret_cast<LPARAM>(&waiting)));
-        return 0;
-    });
-    auto pump = [] {
+    RecordingWindow outside(
+        [&](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == kExitRequest)
+                answersWhileRunning.push_back(
+                    Send(WM_DLGLOADER_POST_AFTER_DIALOGS, 0, reinterpret_cast<LPARAM>(&waiting)));
+            return 0;
+        });
+    auto pump = []
+    {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageA(&msg);

@@ -90,7 +90,8 @@ TEST_F(LampSheetProgramTest, ExitWithALampsSheetOpenClosesTheSheetAndEndsCleanly
     ASSERT_NE(nullptr, sheet) << "the lamp's property sheet";
     Choose(sevaFrame, kCloseAllScreens);
     ExitCleanly(program, sevaFrame);
-    EXPECT_TRUE(before == TreeOf(m_folder.Path() + "sample\\Sample\\")) << "the project's files are unchanged";
+    EXPECT_TRUE(before == TreeOf(m_folder.Path() + "sample\\Sample\\"))
+        << "the project's files are unchanged";
 }
 
 // Exit with the sheet open over a changed screen (the lamp given a bit and a trigger address in its
@@ -109,12 +110,12 @@ TEST_F(LampSheetProgramTest, ExitWithASheetOpenOverAChangedProjectStillAsksToSav
     PostMessageA(VisibleDescendant(sheet, kLampBitMode), BM_CLICK, 0, 0);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil(
         [&] { return IsWindowEnabled(VisibleDescendant(sheet, kLampBitAddress)) != FALSE; }, kDialogLimit));
-    EXPECT_TRUE(DialogDriver::SetControlText(GetParent(VisibleDescendant(sheet, kLampBitAddress)), kLampBitAddress,
-                                             "X 0100"));
+    EXPECT_TRUE(DialogDriver::SetControlText(GetParent(VisibleDescendant(sheet, kLampBitAddress)),
+                                             kLampBitAddress, "X 0100"));
     SendMessageA(sheet, PSM_SETCURSEL, kTriggerPage, 0);
     HWND trigger = nullptr;
-    ProgramUnderTest::WaitUntil([&] { return (trigger = VisibleDescendant(sheet, kTriggerAddress)) != nullptr; },
-                                kDialogLimit);
+    ProgramUnderTest::WaitUntil(
+        [&] { return (trigger = VisibleDescendant(sheet, kTriggerAddress)) != nullptr; }, kDialogLimit);
     ASSERT_NE(nullptr, trigger) << "the trigger condition page";
     EXPECT_TRUE(DialogDriver::SetControlText(GetParent(trigger), kTriggerAddress, "X 0101"));
     EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
@@ -129,7 +130,8 @@ TEST_F(LampSheetProgramTest, ExitWithASheetOpenOverAChangedProjectStillAsksToSav
     std::vector<HWND> windows = program.TopLevelWindows();
     windows.push_back(program.SlotWindow(SLOT_HUB));
     Choose(sevaFrame, kExit);
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(again); }, kDialogLimit)) << "the sheet goes first";
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(again); }, kDialogLimit))
+        << "the sheet goes first";
     EXPECT_FALSE(AnswerBox(program, IDYES).empty()) << "the save question";
     ExpectCleanExit(program, windows, tagEditor);
     EXPECT_TRUE(before != TempFolder::Read(projectFile)) << "the lamp's addresses were saved";
