@@ -1,15 +1,17 @@
-// A pilot lamp's property sheet in the installed program on the build's sample project: ending the
-// program while the sheet is still open (the exit the user or a launching program asks for comes
-// while the sheet's own loop runs, inside the screen-object library and the dialog library that the
-// exit frees) ends cleanly.
+// The pilot lamps' property sheets in the installed program on the build's sample project: a sample
+// lamp's sheet takes OK as it comes, and ending the program while a lamp's sheet is still open (the
+// exit the user or a launching program asks for comes while the sheet's own loop runs, inside the
+// screen-object library and the dialog library that the exit frees) ends cleanly.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 
 namespace
 {
-// The lamp of the sample's base screen 1, in the view's client area, and a control of its sheet.
+// The lamps of the sample's base screen 1 and popup screen 3, in the view's client area, and a control
+// of their sheet.
 constexpr POINT kLampInView = {200, 320};
+constexpr POINT kPopupLampInView = {255, 65};
 constexpr int kLampBitAddress = 2254;
 // The sheet's bit-mode button, and its trigger page with the condition's address.
 constexpr int kLampBitMode = 2253;
@@ -55,17 +57,19 @@ HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
 class LampSheetProgramTest : public SevaProjectTest
 {
 protected:
-    // The sample's base screen 1 opened and its lamp's sheet opened with a double click, left open.
-    HWND OpenLampSheet(ProgramUnderTest& program, HWND sevaFrame)
+    // A sample screen opened (base screen 1 unless told) and its lamp's sheet opened with a double
+    // click, left open.
+    HWND OpenLampSheet(ProgramUnderTest& program, HWND sevaFrame, const char* screen = "base:1",
+                       POINT lamp = kLampInView)
     {
-        if (!OpenScreensWithDriver("base:1"))
+        if (!OpenScreensWithDriver(screen))
             return nullptr;
         HWND view = GetDlgItem(ActiveChild(sevaFrame), kScreenViewId);
         if (view == nullptr)
             return nullptr;
-        Click(view, kLampInView.x, kLampInView.y);
-        PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(kLampInView.x, kLampInView.y));
-        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(kLampInView.x, kLampInView.y));
+        Click(view, lamp.x, lamp.y);
+        PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(lamp.x, lamp.y));
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(lamp.x, lamp.y));
         return SheetWith(program, kLampBitAddress, kDialogLimit);
     }
 
@@ -75,6 +79,41 @@ protected:
         return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
     }
 };
+
+// Every lamp of the sample opens with the bit its trigger condition watches, as the trigger page shows
+// an address, and its sheet takes OK unchanged.
+TEST_F(LampSheetProgramTest, TheSampleLampsWatchABitAndTheirSheetsTakeOkUnchanged)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const struct
+    {
+        const char* screen;
+        POINT lamp;
+        const char* watched;
+    } lamps[] = {{"base:1", kLampInView, "X 0101"}, {"popup:3", kPopupLampInView, "X 0102"}};
+    for (const auto& lamp : lamps)
+    {
+        HWND sheet = OpenLampSheet(program, sevaFrame, lamp.screen, lamp.lamp);
+        ASSERT_NE(nullptr, sheet) << "the lamp's sheet in " << lamp.screen;
+        SendMessageA(sheet, PSM_SETCURSEL, kTriggerPage, 0);
+        HWND trigger = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&] { return (trigger = VisibleDescendant(sheet, kTriggerAddress)) != nullptr; }, kDialogLimit);
+        ASSERT_NE(nullptr, trigger) << "the trigger condition page";
+        EXPECT_EQ(lamp.watched, ProgramUnderTest::ControlText(GetParent(trigger), kTriggerAddress))
+            << lamp.screen;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(sheet); }, kDialogLimit))
+            << lamp.screen << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(nullptr, program.FindDialog()) << lamp.screen << ": no message";
+    }
+    Choose(sevaFrame, kCloseAllScreens);
+    ExitCleanly(program, sevaFrame);
+}
 
 // Exit with the sheet open (the screens closed first): the sheet goes as a Cancel does, the
 // program ends cleanly, and nothing of the project changed.
