@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace golden410
@@ -11,5 +12,52 @@ struct PartGolden
 {
     int32_t typeCode;
     std::string bytes;
+    // Where each object-index entry the part takes points, as offsets into bytes: the family half at
+    // a record's head, the class half at that record's class block (whose first byte is the length
+    // of its head). A multi-object part takes one a member, a part group marker none.
+    std::vector<std::pair<uint32_t, uint32_t>> indexed = {};
 };
+
+// The part area of the parts one after the other from the file offset, and the object-index entries
+// (24 bytes each) that point into it, each part anchored at its own point: (10 + 8 n, 20 + 4 n) for
+// the n-th entry.
+struct LaidOutParts
+{
+    std::string area;
+    std::string entries;
+    std::vector<int16_t> scripts; // the script numbers the parts use, each once, in ascending order
+};
+LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset);
+
+// The 4-byte head of every command and lamp (length 12, family 2, the part's number, two reserved
+// words) and the trigger block of no condition that follows it.
+std::string CommandHead(uint16_t number);
+// The head of a button: its family block (number given), name and comment, the geometry of the size
+// given, no own address, a design of no entries, the label block (groups byte given), a library
+// screen's two 32-bit group numbers, the two label texts, the design-extra words and the trigger
+// block of no condition.
+struct ButtonHeadFields
+{
+    uint16_t number = 1;
+    std::string name;
+    std::string comment;
+    int16_t width = 0;
+    int16_t height = 0;
+    uint16_t textX = 0; // where the label text stands in the button
+    uint16_t textY = 0;
+    uint8_t groups = 0;
+    bool library = false;
+    int32_t group1 = 0;
+    int32_t group2 = 0;
+};
+std::string ButtonHead(const ButtonHeadFields& fields);
+// The key operation's blocks after its texts: the value block, the pseudo-address and the count block.
+std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
+
+// The operation kinds, each once: the bit, word, key, screen, print and script buttons and commands,
+// the timer, the lamp and the multi lamp, the message switch, the multi button and the multi-function
+// command, and a part group of the word button. Addresses are words 300 to 302 and bit 3 of word 100
+// of device 1 (station 0); the screens gone to are 1 and 2; scripts 1 and 2; no design, picture or
+// message text is named.
+std::vector<PartGolden> OperationPartGoldens();
 } // namespace golden410

@@ -1,0 +1,87 @@
+// The whole operation part records of the generated projects' screens, laid out in a base screen after
+// the figures with their script numbers and object-index entries, through the installed
+// "Rask\RaskSerialization_410.dll": the screen loads into one object of each kind (a part group's
+// member in its place) and saves again byte for byte up to the used tag references a save lists anew.
+#include "InstalledScreens410Fixture.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DeviceManagerDouble.h"
+#include "Figures410Goldens.h"
+#include "Parts410Goldens.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Screens410Goldens.h"
+
+namespace
+{
+class OperationPartGoldens410 : public InstalledScreens410
+{
+protected:
+    OperationPartGoldens410()
+    {
+        m_entities.m_keepFiguresWhole = true;
+        // the addresses the goldens name
+        m_devices.Add(1, 0, 100, 3, "X3");
+        for (uint32_t word : {300u, 301u, 302u})
+            m_devices.Add(1, 0, word, 255, "D" + std::to_string(word));
+    }
+
+    DeviceManagerDouble m_devices{m_services.m_process};
+};
+
+// The first byte at which two images differ, for a failure's message.
+std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    auto hex = [at](const std::string& bytes)
+    {
+        std::string text;
+        char digits[4];
+        for (size_t i = at < 8 ? 0 : at - 8; i < bytes.size() && i < at + 24; ++i)
+        {
+            std::snprintf(digits, sizeof digits, " %02X", static_cast<unsigned char>(bytes[i]));
+            text += digits;
+        }
+        return text;
+    };
+    return "sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
+           ", first difference at " + std::to_string(at) + "\n" + hex(expected) + "\n" + hex(actual);
+}
+} // namespace
+
+TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndSavesBackByteForByte)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    std::string figures;
+    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        if (golden.typeCode == 0 || golden.typeCode == 9)
+            figures += golden.bytes;
+    const std::string golden =
+        golden410::BaseScreenOfParts(figures, golden410::OperationPartGoldens(), 3);
+    // the bit, word, key, screen, print and script buttons and commands, the timer and the part
+    // group's word button
+    const std::vector<int32_t> kinds = {501, 521, 502, 522, 504, 537, 503, 523, 526, 530, 538, 531, 524, 502};
+
+    const size_t first = m_entities.m_createdReferences.size();
+    ScreenFileRequest loaded;
+    PrepareScreen(loaded, 0, "unused");
+    loaded.m_FilePath = m_folder.Write("golden.scr", golden).c_str();
+    ASSERT_EQ(1, Load(&loaded)) << LastBox();
+    ASSERT_EQ(kinds.size() + 2, m_entities.m_createdReferences.size() - first);
+    for (size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(kinds[i], m_entities.Object(m_entities.m_createdReferences[first + 2 + i])->m_TypeCode) << i;
+
+    loaded.m_FilePath = m_folder.File("again.scr").c_str();
+    ASSERT_EQ(1, Save(&loaded)) << LastBox();
+    const std::string again = TempFolder::Read(m_folder.File("again.scr"));
+    // A load passes over the used tag references, which every save lists anew from the records: the
+    // golden holds none, and the file up to them is the golden's.
+    const size_t tags = golden.size() - 4;
+    ASSERT_GE(again.size(), tags);
+    EXPECT_TRUE(golden.substr(0, tags) == again.substr(0, tags)) << FirstDifference(golden, again);
+    EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
+}

@@ -1,0 +1,216 @@
+#include "Parts410Goldens.h"
+
+#include <set>
+
+#include "ExpectedBytes.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Screens410Goldens.h"
+
+namespace golden410
+{
+namespace
+{
+constexpr int32_t kKeyCommand = 537;
+constexpr int32_t kScriptButton = 538;
+constexpr int32_t kPartGroup = 100; // the part group marker's object class
+constexpr uint8_t kFamilyIndexCode = 16;
+constexpr int16_t kTriggerBlockSize = 12;
+constexpr uint8_t kClassIndexCode = 48;
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
+{
+    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+}
+
+uint32_t PaddedSize(const std::string& text)
+{
+    return static_cast<uint32_t>(text.size() / 4 * 4 + 4);
+}
+
+// The head of a kind block: its length (the head, the flag word and the two texts), class code and
+// number, the flag word and the name and comment (a button keeps its texts in its own head: two empty
+// ones here).
+ExpectedBytes KindHead(uint8_t classCode, uint16_t number, uint32_t flag, const std::string& name,
+                       const std::string& comment)
+{
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(name) + PaddedSize(comment))).U8(classCode).U16(number);
+    bytes.U32(flag).PaddedText(name).PaddedText(comment);
+    return bytes;
+}
+
+uint16_t Word(const std::string& bytes, uint32_t at)
+{
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+// A button: its head, then the kind block, to which the class half of its entry points.
+PartGolden Button(int32_t typeCode, const ButtonHeadFields& head, const std::string& kindBlock)
+{
+    const std::string headBytes = ButtonHead(head);
+    const auto kindAt = static_cast<uint32_t>(headBytes.size());
+    return {typeCode, headBytes + kindBlock, {{0u, kindAt}}};
+}
+
+// A command: the command head and trigger block, then the kind block.
+PartGolden Command(int32_t typeCode, uint16_t number, const std::string& kindBlock)
+{
+    const std::string head = CommandHead(number);
+    return {typeCode, head + kindBlock, {{0u, static_cast<uint32_t>(head.size())}}};
+}
+
+ButtonHeadFields Head(uint16_t number, const std::string& name)
+{
+    ButtonHeadFields head;
+    head.number = number;
+    head.name = name;
+    head.width = 60;
+    head.height = 30;
+    head.textX = 2;
+    head.textY = 2;
+    return head;
+}
+} // namespace
+
+std::string CommandHead(uint16_t number)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);
+    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+}
+
+std::string ButtonHead(const ButtonHeadFields& fields)
+{
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(fields.name) + PaddedSize(fields.comment))).U8(7).U16(fields.number).U16(0).U16(10).PaddedText(fields.name).PaddedText(fields.comment);
+    bytes.I16(0).I16(0).I16(fields.width).I16(fields.height).U8(0).U8(0).I16(0).I32(0); // geometry
+    Address(bytes, 0, 255, 0);                                                          // no own address
+    // the design's frame, one dot wider and higher than the button's size, without a design list
+    bytes.I16(static_cast<int16_t>(fields.width + 1)).I16(static_cast<int16_t>(fields.height + 1));
+    bytes.I16(0).I16(0).U8(1).U8(1).U8(0).U8(0);
+    bytes.U8(1).U8(1).U16(0).U16(fields.textX).U16(fields.textY); // label colours, reserved, text x and y
+    bytes.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0);     // reserved 3, panel font 1, font kind 1, size code 0
+    bytes.U8(1).U8(1).U8(0).U8(0).U16(0);          // magnifications 1 and 1, reserved, alignment, reserved
+    bytes.U8(0).U8(fields.groups).I16(0).I16(0).I16(0); // label mode, groups, value, message numbers
+    bytes.I16(4).I16(4);                           // the sizes of the two empty label texts
+    if (fields.library)
+        bytes.I32(fields.group1).I32(fields.group2);
+    bytes.PaddedText("").PaddedText("");
+    bytes.I16(kTriggerBlockSize).I16(0); // the design-extra words: the size of the trigger block
+    Address(bytes, 0, 255, 0).U8(255).U8(0).U16(0); // no trigger condition
+    return bytes.Bytes();
+}
+
+std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target)
+{
+    ExpectedBytes bytes;
+    bytes.U8(0xC2).U8(0).U8(1).U8(0).I32(code).I32(argument);
+    bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
+    return bytes.U8(1).U8(target).U16(0).Bytes();
+}
+
+LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
+{
+    LaidOutParts laid;
+    std::set<int16_t> scripts;
+    ExpectedBytes entries;
+    int n = 0;
+    for (const PartGolden& part : parts)
+    {
+        const auto at = offset + static_cast<uint32_t>(laid.area.size());
+        for (const auto& [family, kind] : part.indexed)
+        {
+            const auto x = static_cast<int16_t>(10 + 8 * n), y = static_cast<int16_t>(20 + 4 * n);
+            entries.U8(kFamilyIndexCode).U8(static_cast<uint8_t>(part.bytes[family + 1]));
+            entries.U16(Word(part.bytes, family + 2)).I16(x).I16(y).U32(at + family);
+            entries.U8(kClassIndexCode).U8(static_cast<uint8_t>(part.bytes[kind + 1]));
+            entries.U16(Word(part.bytes, kind + 2)).I16(x).I16(y).U32(at + kind);
+            ++n;
+        }
+        if (part.typeCode == kScriptButton || part.typeCode == TYPE_SCRIPT_COMMAND)
+        {
+            // the script number stands in the last word but one of the record
+            scripts.insert(static_cast<int16_t>(Word(part.bytes, static_cast<uint32_t>(part.bytes.size() - 4))));
+        }
+        laid.area += part.bytes;
+    }
+    laid.entries = entries.Bytes();
+    laid.scripts.assign(scripts.begin(), scripts.end());
+    return laid;
+}
+
+std::vector<PartGolden> OperationPartGoldens()
+{
+    std::vector<PartGolden> parts;
+    // The buttons' family heads number the buttons in turn, the commands' the commands, as a save
+    // numbers them. The operations of class 51 count together, the bit operations first, then the
+    // key operations, then the word operations; the print and script buttons count apart from their
+    // commands; every other class is here once.
+    uint16_t family = 0, commands = 0;
+    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kKeyCommandNumber, kWordButton, kGroupedWordButton };
+
+    // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
+    // set (operation 4, option 5), both with their comment check
+    ExpectedBytes bit = KindHead(51, kBitButton, 1, "", "");
+    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), 1, 3, 100).U8(6).U8(0).U16(0);
+    parts.push_back(Button(TYPE_BIT_BUTTON, Head(++family, "Pump"), bit.Bytes()));
+    ExpectedBytes bitCommand = KindHead(51, kBitCommand, 1, "Reset", "bit");
+    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), 1, 3, 100).U8(5).U8(0).U16(0);
+    parts.push_back(Command(TYPE_BIT_COMMAND, ++commands, bitCommand.Bytes()));
+
+    // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to it
+    ExpectedBytes word = KindHead(51, kWordButton, 0, "", "");
+    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), 1, 255, 300).U8(1).U8(0).U16(0);
+    parts.push_back(Button(TYPE_WORD_BUTTON, Head(++family, "Preset"), word.Bytes()));
+    ExpectedBytes add = KindHead(56, 1, 0, "Add", "");
+    Address(add.U8(0x82).U8(0).U8(1).U8(0), 1, 255, 301).I32(3).U32(0);
+    Address(add, 1, 255, 302);
+    parts.push_back(Command(TYPE_WORD_COMMAND, ++commands, add.Bytes()));
+
+    // the key button sends Enter (13, argument 1, target 6), the command Escape (27, 2, target 8)
+    ExpectedBytes key = KindHead(51, kKeyButton, 0, "", "");
+    key.Raw(KeyBlocks(13, 1, 6));
+    parts.push_back(Button(TYPE_KEY_BUTTON, Head(++family, "Enter"), key.Bytes()));
+    ExpectedBytes escape = KindHead(51, kKeyCommandNumber, 0, "Esc", "");
+    escape.Raw(KeyBlocks(27, 2, 8));
+    parts.push_back(Command(kKeyCommand, ++commands, escape.Bytes()));
+
+    // the screen button goes to base screen 1, the command opens screen 2 as a popup (kind 3)
+    ExpectedBytes next1 = KindHead(50, 1, 0, "", "");
+    next1.I16(1).U16(0);
+    parts.push_back(Button(TYPE_SCREEN_BUTTON, Head(++family, "Next"), next1.Bytes()));
+    ExpectedBytes pop = KindHead(71, 1, 0, "Pop", "");
+    Address(pop.U8(0).U8(0).I16(2), 0, 255, 0);
+    parts.push_back(Command(TYPE_SCREEN_COMMAND, ++commands, pop.Bytes()));
+
+    // the print button and command of the default settings; each keeps its name in its kind block
+    ExpectedBytes print = KindHead(72, 1, 0, "Prt", "");
+    print.U32(0).U32(0);
+    parts.push_back(Button(TYPE_PRINT_BUTTON, Head(++family, "Prt"), print.Bytes()));
+    ExpectedBytes log = KindHead(72, 1, 0, "Log", "");
+    log.U32(0).U32(0);
+    parts.push_back(Command(TYPE_PRINT_COMMAND, ++commands, log.Bytes()));
+
+    // the script button runs script 1, the command script 2
+    ExpectedBytes run = KindHead(54, 1, 0, "", "");
+    run.I16(1).U16(0);
+    parts.push_back(Button(kScriptButton, Head(++family, "Run"), run.Bytes()));
+    ExpectedBytes calc = KindHead(54, 1, 0, "Calc", "");
+    calc.I16(2).U16(0);
+    parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
+
+    // the timer of a constant period of 90 without a period address
+    ExpectedBytes tick = KindHead(58, 1, 0, "Tick", "");
+    Address(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 255, 0);
+    parts.push_back(Command(TYPE_TIMER, ++commands, tick.Bytes()));
+
+    // a part group "G1" of a second word button
+    ExpectedBytes grouped = KindHead(51, kGroupedWordButton, 0, "", "");
+    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), 1, 255, 302).U8(1).U8(0).U16(0);
+    const std::string marker = PartGroup(1, "G1");
+    const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
+    const auto memberAt = static_cast<uint32_t>(marker.size());
+    parts.push_back({kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}});
+    return parts;
+}
+} // namespace golden410
