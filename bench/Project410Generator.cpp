@@ -10,6 +10,7 @@
 #include "CIniFile.h"
 #include "DataFiles410Goldens.h"
 #include "Figures410Goldens.h"
+#include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
@@ -19,6 +20,7 @@ namespace
 {
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
+constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
 
 using Files = std::map<std::string, std::string>;
 
@@ -44,14 +46,32 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(users, spec.model);
 }
 
+// Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
+// library makes the print button and the print command by type code only, so a stored one makes no
+// object and a Rask project's screens hold none.
+std::vector<golden410::PartGolden> PartArea()
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const std::vector<golden410::PartGolden>& list : {golden410::OperationPartGoldens()})
+        for (const golden410::PartGolden& part : list)
+            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
+                parts.push_back(part);
+    return parts;
+}
+
 void BaseScreens(const Project410Spec& spec, Files& files)
 {
     std::string figures;
+    std::vector<golden410::PartGolden> parts;
+    const std::vector<golden410::PartGolden> kinds = PartArea();
     for (int round = 0; round < spec.figureRounds; ++round)
+    {
         figures += FigureArea();
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
+            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -386,11 +406,13 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
-int Project410Generator::FiguresPerBaseScreen()
+int Project410Generator::ObjectsPerRound()
 {
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
+    for (const golden410::PartGolden& part : PartArea())
+        count += static_cast<int>(part.indexed.size());
     return count;
 }
 

@@ -13,9 +13,10 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
-// screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// screens] [rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
-// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
+// picture and every part kind of the part goldens as many times as the rounds say (the objects a round
+// adds are printed). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>
@@ -114,6 +115,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
     ::CreateDirectoryA(tableFolder.c_str(), nullptr);
+    for (const ConversionFieldRules::Rule& rule : ConvertedScreenFields::Rules())
+        printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
@@ -125,7 +128,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
             found.push_back("not in the converted project");
         else
             found = ConvertedScreenFields::Differences(
-                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder);
+                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
+                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0);
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
@@ -423,6 +427,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
+    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound());
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).

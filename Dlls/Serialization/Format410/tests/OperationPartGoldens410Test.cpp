@@ -23,9 +23,9 @@ protected:
     {
         m_entities.m_keepFiguresWhole = true;
         // the addresses the goldens name
-        m_devices.Add(1, 0, 100, 3, "X3");
+        m_devices.Add(16, 0, 100, 3, "W100.3");
         for (uint32_t word : {300u, 301u, 302u})
-            m_devices.Add(1, 0, word, 255, "D" + std::to_string(word));
+            m_devices.Add(16, 0, word, 255, "D" + std::to_string(word));
     }
 
     DeviceManagerDouble m_devices{m_services.m_process};
@@ -62,9 +62,9 @@ TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndS
             figures += golden.bytes;
     const std::string golden =
         golden410::BaseScreenOfParts(figures, golden410::OperationPartGoldens(), 3);
-    // the bit, word, key, screen, print and script buttons and commands, the timer and the part
-    // group's word button
-    const std::vector<int32_t> kinds = {501, 521, 502, 522, 504, 537, 503, 523, 526, 530, 538, 531, 524, 502};
+    // the bit, word, screen and print buttons and commands, the key button, the script command, the
+    // timer and the part group's word button
+    const std::vector<int32_t> kinds = {501, 521, 502, 522, 504, 503, 523, 526, 530, 531, 524, 502};
 
     const size_t first = m_entities.m_createdReferences.size();
     ScreenFileRequest loaded;

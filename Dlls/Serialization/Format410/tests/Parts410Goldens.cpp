@@ -10,11 +10,12 @@ namespace golden410
 {
 namespace
 {
-constexpr int32_t kKeyCommand = 537;
 constexpr int32_t kScriptButton = 538;
 constexpr int32_t kPartGroup = 100; // the part group marker's object class
 constexpr uint8_t kFamilyIndexCode = 16;
 constexpr int16_t kTriggerBlockSize = 12;
+// The generated controller's first device that counts in words.
+constexpr uint8_t kWordDevice = 16;
 constexpr uint8_t kClassIndexCode = 48;
 
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
@@ -147,33 +148,30 @@ std::vector<PartGolden> OperationPartGoldens()
     // key operations, then the word operations; the print and script buttons count apart from their
     // commands; every other class is here once.
     uint16_t family = 0, commands = 0;
-    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kKeyCommandNumber, kWordButton, kGroupedWordButton };
+    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kWordButton, kGroupedWordButton };
 
     // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
     // set (operation 4, option 5), both with their comment check
     ExpectedBytes bit = KindHead(51, kBitButton, 1, "", "");
-    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), 1, 3, 100).U8(6).U8(0).U16(0);
+    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kWordDevice, 3, 100).U8(6).U8(0).U16(0);
     parts.push_back(Button(TYPE_BIT_BUTTON, Head(++family, "Pump"), bit.Bytes()));
     ExpectedBytes bitCommand = KindHead(51, kBitCommand, 1, "Reset", "bit");
-    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), 1, 3, 100).U8(5).U8(0).U16(0);
+    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kWordDevice, 3, 100).U8(5).U8(0).U16(0);
     parts.push_back(Command(TYPE_BIT_COMMAND, ++commands, bitCommand.Bytes()));
 
     // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to it
     ExpectedBytes word = KindHead(51, kWordButton, 0, "", "");
-    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), 1, 255, 300).U8(1).U8(0).U16(0);
+    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kWordDevice, 255, 300).U8(1).U8(0).U16(0);
     parts.push_back(Button(TYPE_WORD_BUTTON, Head(++family, "Preset"), word.Bytes()));
     ExpectedBytes add = KindHead(56, 1, 0, "Add", "");
-    Address(add.U8(0x82).U8(0).U8(1).U8(0), 1, 255, 301).I32(3).U32(0);
-    Address(add, 1, 255, 302);
+    Address(add.U8(0x82).U8(0).U8(1).U8(0), kWordDevice, 255, 301).I32(3).U32(0);
+    Address(add, kWordDevice, 255, 302);
     parts.push_back(Command(TYPE_WORD_COMMAND, ++commands, add.Bytes()));
 
-    // the key button sends Enter (13, argument 1, target 6), the command Escape (27, 2, target 8)
+    // the key button sends Enter (13, argument 1, target 6)
     ExpectedBytes key = KindHead(51, kKeyButton, 0, "", "");
     key.Raw(KeyBlocks(13, 1, 6));
     parts.push_back(Button(TYPE_KEY_BUTTON, Head(++family, "Enter"), key.Bytes()));
-    ExpectedBytes escape = KindHead(51, kKeyCommandNumber, 0, "Esc", "");
-    escape.Raw(KeyBlocks(27, 2, 8));
-    parts.push_back(Command(kKeyCommand, ++commands, escape.Bytes()));
 
     // the screen button goes to base screen 1, the command opens screen 2 as a popup (kind 3)
     ExpectedBytes next1 = KindHead(50, 1, 0, "", "");
@@ -191,10 +189,7 @@ std::vector<PartGolden> OperationPartGoldens()
     log.U32(0).U32(0);
     parts.push_back(Command(TYPE_PRINT_COMMAND, ++commands, log.Bytes()));
 
-    // the script button runs script 1, the command script 2
-    ExpectedBytes run = KindHead(54, 1, 0, "", "");
-    run.I16(1).U16(0);
-    parts.push_back(Button(kScriptButton, Head(++family, "Run"), run.Bytes()));
+    // the script command runs script 2
     ExpectedBytes calc = KindHead(54, 1, 0, "Calc", "");
     calc.I16(2).U16(0);
     parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
@@ -206,7 +201,7 @@ std::vector<PartGolden> OperationPartGoldens()
 
     // a part group "G1" of a second word button
     ExpectedBytes grouped = KindHead(51, kGroupedWordButton, 0, "", "");
-    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), 1, 255, 302).U8(1).U8(0).U16(0);
+    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kWordDevice, 255, 302).U8(1).U8(0).U16(0);
     const std::string marker = PartGroup(1, "G1");
     const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
     const auto memberAt = static_cast<uint32_t>(marker.size());

@@ -54,10 +54,10 @@ std::string ButtonHead(const ButtonHeadFields& fields);
 // The key operation's blocks after its texts: the value block, the pseudo-address and the count block.
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
 
-// The operation kinds, each once: the bit, word, key, screen, print and script buttons and commands,
-// the timer, the lamp and the multi lamp, the message switch, the multi button and the multi-function
-// command, and a part group of the word button. Addresses are words 300 to 302 and bit 3 of word 100
-// of device 1 (station 0); the screens gone to are 1 and 2; scripts 1 and 2; no design, picture or
-// message text is named.
+// The operation kinds, each once: the bit, word, screen and print buttons and commands, the key
+// button, the script command, the timer, and a part group of a word button. The key command and the
+// script button stand in a screen only as members of a multi-object part. Addresses are words 300 to 302 and bit 3 of word 100
+// of device 16, which counts in words (station 0); the screens gone to are 1 and 2; scripts 1 and 2;
+// no design, picture or message text is named.
 std::vector<PartGolden> OperationPartGoldens();
 } // namespace golden410
