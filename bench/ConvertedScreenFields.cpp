@@ -152,6 +152,27 @@ void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, con
 
 namespace ConvertedScreenFields
 {
+bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check)
+{
+    constexpr uint32_t kCheckScreenRect = 171;
+    ScreenFileRequest older;
+    if (!Load(SLOT_SERIALIZER, kVersionSerializer, screen, olderFile, older))
+        return false;
+    // The objects check themselves as the editor's frame has them do before a save.
+    ScreenObjectRecord request;
+    request.m_Objects = older.m_Objects;
+    request.m_OwnerKey = older.m_OwnerKey;
+    request.m_Operation = kCheckScreenRect;
+    check = ObjectListsRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(older.ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(older.ScreenHeight());
+    const bool checked = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT, reinterpret_cast<WPARAM>(&request),
+                                    reinterpret_cast<LPARAM>(&check)) != 0;
+    request.m_Objects.RemoveAll();
+    Release(older);
+    return checked;
+}
+
 const std::vector<ConversionFieldRules::Rule>& Rules()
 {
     static const std::vector<ConversionFieldRules::Rule> kRules = [] {

@@ -7,6 +7,7 @@
 
 #include "ConversionFieldRules.h"
 
+class ObjectListsRecord;
 class ScreenFileRequest;
 
 namespace ConvertedScreenFields
@@ -21,6 +22,9 @@ namespace ConvertedScreenFields
 // many: an object its load does not make would be missing from both lists alike.
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
                                      const std::string& tableFolder = std::string(), int expectedObjects = -1);
+// The editor's check of the objects the older file gives (the check a save runs and whose counts the
+// screen list keeps), into check; false when the file does not load or the check fails.
+bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check);
 // The rules by which a field may differ, each with its reason (ConversionFieldRules).
 const std::vector<ConversionFieldRules::Rule>& Rules();
 } // namespace ConvertedScreenFields

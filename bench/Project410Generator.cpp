@@ -89,9 +89,10 @@ void RecipeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.recipeExtension] = golden410::RecipeFile();
 }
 
+// The script the parts run (the script command's 2), of no compiled code.
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)

@@ -108,7 +108,11 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
-int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder)
+// With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
+// them of the 4.10 file's objects, by screen number.
+using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
+
+int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder, CheckedKeys& checked)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
@@ -130,6 +134,11 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
                 kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0);
+        ObjectListsRecord check;
+        const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
+        if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
+            checked[number] = {{"CVD", std::to_string(check.ObjectCount())},
+                               {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
@@ -340,13 +349,18 @@ bool Reported(const char* name, const std::vector<std::string>& found)
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
 bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
-                      const std::string& opened410, const std::string& convertedFolder)
+                      const std::string& opened410, const std::string& convertedFolder, const CheckedKeys& checked)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-        generated.push_back(
-            {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+    {
+        const auto found = checked.find(number);
+        generated.push_back({number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number),
+                             found != checked.end() ? found->second : std::map<std::string, std::string>()});
+    }
+    for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys())
+        printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
@@ -532,8 +546,9 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
-        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
-        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
+        CheckedKeys checked;
+        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\", checked), 0) && ok;
+        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =

@@ -10,9 +10,11 @@
 
 #include "DeviceManagerDouble.h"
 #include "Figures410Goldens.h"
+#include "Parts410.h"
 #include "Parts410Goldens.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens410Goldens.h"
+#include "TriggerConditionDouble.h"
 
 namespace
 {
@@ -23,12 +25,14 @@ protected:
     {
         m_entities.m_keepFiguresWhole = true;
         // the addresses the goldens name
-        m_devices.Add(16, 0, 100, 3, "W100.3");
-        for (uint32_t word : {300u, 301u, 302u})
-            m_devices.Add(16, 0, word, 255, "D" + std::to_string(word));
+        m_devices.Add(1, 0, 0x30, 2, "X30.2");
+        for (uint32_t word : {200u, 201u})
+            m_devices.Add(1, 0, word, 255, "D" + std::to_string(word));
     }
 
     DeviceManagerDouble m_devices{m_services.m_process};
+    // The conditions go to the trigger-condition component and come back as it keeps them.
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
 
 // The first byte at which two images differ, for a failure's message.
@@ -63,8 +67,20 @@ TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndS
     const std::string golden =
         golden410::BaseScreenOfParts(figures, golden410::OperationPartGoldens(), 3);
     // the bit, word, screen and print buttons and commands, the key button, the script command, the
-    // timer and the part group's word button
-    const std::vector<int32_t> kinds = {501, 521, 502, 522, 504, 503, 523, 526, 530, 531, 524, 502};
+    // timer and the part group's word button, each with its name and the value its operation turns on
+    // (the word button's constant, the word command's operation, the key, the screen gone to, the
+    // screen command's change kind, the script, the period)
+    const struct
+    {
+        int32_t typeCode;
+        const char* name;
+        int64_t value;
+    } parts[] = {{501, "Pump", 0},   {521, "Reset", 0}, {502, "Preset", 1234}, {522, "Add", 6},
+                 {504, "Enter", 13}, {503, "Next", 1},  {523, "Pop", 3},       {526, "Prt", 0},
+                 {530, "Log", 0},    {531, "Calc", 2},  {524, "Tick", 90},     {502, "Seven", 7}};
+    std::vector<int32_t> kinds;
+    for (const auto& part : parts)
+        kinds.push_back(part.typeCode);
 
     const size_t first = m_entities.m_createdReferences.size();
     ScreenFileRequest loaded;
@@ -73,7 +89,12 @@ TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndS
     ASSERT_EQ(1, Load(&loaded)) << LastBox();
     ASSERT_EQ(kinds.size() + 2, m_entities.m_createdReferences.size() - first);
     for (size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_EQ(kinds[i], m_entities.Object(m_entities.m_createdReferences[first + 2 + i])->m_TypeCode) << i;
+    {
+        auto& part = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[first + 2 + i]));
+        EXPECT_EQ(parts[i].typeCode, part.m_TypeCode) << i;
+        EXPECT_EQ(parts[i].name, std::string(static_cast<LPCSTR>(part.m_ObjectName))) << i;
+        EXPECT_EQ(parts[i].value, parts410::OperationValue(part)) << parts[i].name;
+    }
 
     loaded.m_FilePath = m_folder.File("again.scr").c_str();
     ASSERT_EQ(1, Save(&loaded)) << LastBox();

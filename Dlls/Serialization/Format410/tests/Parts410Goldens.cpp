@@ -14,8 +14,9 @@ constexpr int32_t kScriptButton = 538;
 constexpr int32_t kPartGroup = 100; // the part group marker's object class
 constexpr uint8_t kFamilyIndexCode = 16;
 constexpr int16_t kTriggerBlockSize = 12;
-// The generated controller's first device that counts in words.
-constexpr uint8_t kWordDevice = 16;
+constexpr uint8_t kNoCondition = 3;    // the stored kind of the editor's kind 0
+constexpr uint8_t kBitOnCondition = 4; // the stored kind of the editor's tag condition 1
+constexpr uint8_t kDevice = 1;
 constexpr uint8_t kClassIndexCode = 48;
 
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
@@ -54,11 +55,13 @@ PartGolden Button(int32_t typeCode, const ButtonHeadFields& head, const std::str
 }
 
 // A command: the command head and trigger block, then the kind block.
-PartGolden Command(int32_t typeCode, uint16_t number, const std::string& kindBlock)
+PartGolden Command(int32_t typeCode, uint16_t number, const std::string& kindBlock,
+                   const std::string& head = std::string())
 {
-    const std::string head = CommandHead(number);
-    return {typeCode, head + kindBlock, {{0u, static_cast<uint32_t>(head.size())}}};
+    const std::string headBytes = head.empty() ? CommandHead(number) : head;
+    return {typeCode, headBytes + kindBlock, {{0u, static_cast<uint32_t>(headBytes.size())}}};
 }
+
 
 ButtonHeadFields Head(uint16_t number, const std::string& name)
 {
@@ -98,7 +101,7 @@ std::string ButtonHead(const ButtonHeadFields& fields)
         bytes.I32(fields.group1).I32(fields.group2);
     bytes.PaddedText("").PaddedText("");
     bytes.I16(kTriggerBlockSize).I16(0); // the design-extra words: the size of the trigger block
-    Address(bytes, 0, 255, 0).U8(255).U8(0).U16(0); // no trigger condition
+    Address(bytes, 0, 0, 0).U8(kNoCondition).U8(0).U16(0); // no trigger condition
     return bytes.Bytes();
 }
 
@@ -153,19 +156,19 @@ std::vector<PartGolden> OperationPartGoldens()
     // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
     // set (operation 4, option 5), both with their comment check
     ExpectedBytes bit = KindHead(51, kBitButton, 1, "", "");
-    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kWordDevice, 3, 100).U8(6).U8(0).U16(0);
+    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kDevice, 2, 0x30).U8(6).U8(0).U16(0);
     parts.push_back(Button(TYPE_BIT_BUTTON, Head(++family, "Pump"), bit.Bytes()));
     ExpectedBytes bitCommand = KindHead(51, kBitCommand, 1, "Reset", "bit");
-    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kWordDevice, 3, 100).U8(5).U8(0).U16(0);
+    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kDevice, 2, 0x30).U8(5).U8(0).U16(0);
     parts.push_back(Command(TYPE_BIT_COMMAND, ++commands, bitCommand.Bytes()));
 
     // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to it
     ExpectedBytes word = KindHead(51, kWordButton, 0, "", "");
-    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kWordDevice, 255, 300).U8(1).U8(0).U16(0);
+    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kDevice, 255, 200).U8(1).U8(0).U16(0);
     parts.push_back(Button(TYPE_WORD_BUTTON, Head(++family, "Preset"), word.Bytes()));
     ExpectedBytes add = KindHead(56, 1, 0, "Add", "");
-    Address(add.U8(0x82).U8(0).U8(1).U8(0), kWordDevice, 255, 301).I32(3).U32(0);
-    Address(add, kWordDevice, 255, 302);
+    Address(add.U8(0x82).U8(0).U8(1).U8(0), kDevice, 255, 201).I32(3).U32(0);
+    Address(add, kDevice, 255, 201);
     parts.push_back(Command(TYPE_WORD_COMMAND, ++commands, add.Bytes()));
 
     // the key button sends Enter (13, argument 1, target 6)
@@ -194,14 +197,19 @@ std::vector<PartGolden> OperationPartGoldens()
     calc.I16(2).U16(0);
     parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
 
-    // the timer of a constant period of 90 without a period address
+    // the timer of a constant period of 90 without a period address, started while bit 5 of word 0x20
+    // is on (the stored kind 4 of the editor's tag condition 1)
     ExpectedBytes tick = KindHead(58, 1, 0, "Tick", "");
     Address(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 255, 0);
-    parts.push_back(Command(TYPE_TIMER, ++commands, tick.Bytes()));
+    const uint16_t timer = ++commands;
+    ExpectedBytes started;
+    started.U8(12).U8(2).U16(timer).U32(0).U32(0);
+    Address(started, kDevice, 2, 0x30).U8(kBitOnCondition).U8(0).U16(0);
+    parts.push_back(Command(TYPE_TIMER, timer, tick.Bytes(), started.Bytes()));
 
     // a part group "G1" of a second word button
     ExpectedBytes grouped = KindHead(51, kGroupedWordButton, 0, "", "");
-    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kWordDevice, 255, 302).U8(1).U8(0).U16(0);
+    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kDevice, 255, 201).U8(1).U8(0).U16(0);
     const std::string marker = PartGroup(1, "G1");
     const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
     const auto memberAt = static_cast<uint32_t>(marker.size());
