@@ -13,8 +13,6 @@ namespace
 constexpr int32_t kScriptButton = 538;
 constexpr int32_t kPartGroup = 100; // the part group marker's object class
 constexpr uint8_t kFamilyIndexCode = 16;
-constexpr int16_t kTriggerBlockSize = 12;
-constexpr uint8_t kNoCondition = 3;    // the stored kind of the editor's kind 0
 constexpr uint8_t kBitOnCondition = 4; // the stored kind of the editor's tag condition 1
 constexpr uint8_t kDevice = 1;
 constexpr uint8_t kClassIndexCode = 48;
@@ -70,6 +68,8 @@ ButtonHeadFields Head(uint16_t number, const std::string& name)
     head.name = name;
     head.width = 60;
     head.height = 30;
+    head.designWidth = 61;
+    head.designHeight = 31;
     head.textX = 2;
     head.textY = 2;
     return head;
@@ -89,20 +89,30 @@ std::string ButtonHead(const ButtonHeadFields& fields)
     bytes.U8(static_cast<uint8_t>(8 + PaddedSize(fields.name) + PaddedSize(fields.comment))).U8(7).U16(fields.number).U16(0).U16(10).PaddedText(fields.name).PaddedText(fields.comment);
     bytes.I16(0).I16(0).I16(fields.width).I16(fields.height).U8(0).U8(0).I16(0).I32(0); // geometry
     Address(bytes, 0, 255, 0);                                                          // no own address
-    // the design's frame, one dot wider and higher than the button's size, without a design list
-    bytes.I16(static_cast<int16_t>(fields.width + 1)).I16(static_cast<int16_t>(fields.height + 1));
-    bytes.I16(0).I16(0).U8(1).U8(1).U8(0).U8(0);
+    bytes.I16(fields.designWidth).I16(fields.designHeight).I16(0).I16(0).U8(1).U8(1).U8(0).U8(0); // no design list
     bytes.U8(1).U8(1).U16(0).U16(fields.textX).U16(fields.textY); // label colours, reserved, text x and y
     bytes.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0);     // reserved 3, panel font 1, font kind 1, size code 0
     bytes.U8(1).U8(1).U8(0).U8(0).U16(0);          // magnifications 1 and 1, reserved, alignment, reserved
     bytes.U8(0).U8(fields.groups).I16(0).I16(0).I16(0); // label mode, groups, value, message numbers
-    bytes.I16(4).I16(4);                           // the sizes of the two empty label texts
+    bytes.I16(fields.labelTextSize).I16(fields.labelTextSize); // the sizes of the two label texts
     if (fields.library)
         bytes.I32(fields.group1).I32(fields.group2);
     bytes.PaddedText("").PaddedText("");
-    bytes.I16(kTriggerBlockSize).I16(0); // the design-extra words: the size of the trigger block
-    Address(bytes, 0, 0, 0).U8(kNoCondition).U8(0).U16(0); // no trigger condition
+    bytes.I16(fields.triggerSize).I16(0); // the design-extra words
+    Address(bytes, 0, fields.triggerBit, 0).U8(fields.triggerKind).U8(0).U16(0); // no trigger condition
     return bytes.Bytes();
+}
+
+ButtonHeadFields NewButton()
+{
+    ButtonHeadFields fields;
+    fields.designWidth = 0;
+    fields.designHeight = 0;
+    fields.labelTextSize = 0;
+    fields.triggerSize = 0;
+    fields.triggerBit = 255;
+    fields.triggerKind = 255;
+    return fields;
 }
 
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target)

@@ -33,9 +33,10 @@ LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset);
 // words) and the trigger block of no condition that follows it.
 std::string CommandHead(uint16_t number);
 // The head of a button: its family block (number given), name and comment, the geometry of the size
-// given, no own address, a design of no entries, the label block (groups byte given), a library
-// screen's two 32-bit group numbers, the two label texts, the design-extra words and the trigger
-// block of no condition.
+// given, no own address, a design frame of no entries, the label block (groups byte given), a library
+// screen's two 32-bit group numbers, the two empty label texts, the design-extra words and the
+// trigger block of no condition. The defaults are those a save from the editor writes; NewButton
+// gives those of a record as constructed.
 struct ButtonHeadFields
 {
     uint16_t number = 1;
@@ -43,14 +44,23 @@ struct ButtonHeadFields
     std::string comment;
     int16_t width = 0;
     int16_t height = 0;
+    int16_t designWidth = 1; // one dot wider and higher than the button
+    int16_t designHeight = 1;
     uint16_t textX = 0; // where the label text stands in the button
     uint16_t textY = 0;
     uint8_t groups = 0;
     bool library = false;
     int32_t group1 = 0;
     int32_t group2 = 0;
+    int16_t labelTextSize = 4; // the stored size of each empty label text
+    int16_t triggerSize = 12;  // the first design-extra word: the trigger block's size
+    uint8_t triggerBit = 0;    // the bit byte of the trigger's empty address
+    uint8_t triggerKind = 3;   // the stored kind of the editor's kind 0
 };
 std::string ButtonHead(const ButtonHeadFields& fields);
+// The fields of a button record as constructed: no design frame, label text sizes or trigger size
+// counted, the trigger's kind and address bit 255.
+ButtonHeadFields NewButton();
 // The key operation's blocks after its texts: the value block, the pseudo-address and the count block.
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
 
