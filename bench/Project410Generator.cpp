@@ -21,6 +21,7 @@ namespace
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
 constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
+constexpr int32_t kMultiButton = 535, kMultiFunction = 536;
 
 using Files = std::map<std::string, std::string>;
 
@@ -412,8 +413,10 @@ int Project410Generator::ObjectsPerRound()
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
+    // A part group's members are objects of their own, a multi-object part's members the one object's.
     for (const golden410::PartGolden& part : PartArea())
-        count += static_cast<int>(part.indexed.size());
+        count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
+                                                                                 : static_cast<int>(part.indexed.size());
     return count;
 }
 

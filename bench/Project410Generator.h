@@ -86,7 +86,7 @@ public:
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
-    // part kind of the goldens (a multi-object part or a part group counting its members).
+    // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.

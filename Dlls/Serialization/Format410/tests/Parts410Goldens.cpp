@@ -10,7 +10,7 @@ namespace golden410
 {
 namespace
 {
-constexpr int32_t kScriptButton = 538;
+constexpr int32_t kKeyCommand = 537;
 constexpr int32_t kPartGroup = 100; // the part group marker's object class
 constexpr uint8_t kFamilyIndexCode = 16;
 constexpr uint8_t kBitOnCondition = 4; // the stored kind of the editor's tag condition 1
@@ -132,20 +132,17 @@ LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
     for (const PartGolden& part : parts)
     {
         const auto at = offset + static_cast<uint32_t>(laid.area.size());
+        // every entry of a part stands at the part's one anchor
+        const auto x = static_cast<int16_t>(10 + 8 * (n % 30)), y = static_cast<int16_t>(20 + 4 * (n % 40));
+        ++n;
         for (const auto& [family, kind] : part.indexed)
         {
-            const auto x = static_cast<int16_t>(10 + 8 * n), y = static_cast<int16_t>(20 + 4 * n);
             entries.U8(kFamilyIndexCode).U8(static_cast<uint8_t>(part.bytes[family + 1]));
             entries.U16(Word(part.bytes, family + 2)).I16(x).I16(y).U32(at + family);
             entries.U8(kClassIndexCode).U8(static_cast<uint8_t>(part.bytes[kind + 1]));
             entries.U16(Word(part.bytes, kind + 2)).I16(x).I16(y).U32(at + kind);
-            ++n;
         }
-        if (part.typeCode == kScriptButton || part.typeCode == TYPE_SCRIPT_COMMAND)
-        {
-            // the script number stands in the last word but one of the record
-            scripts.insert(static_cast<int16_t>(Word(part.bytes, static_cast<uint32_t>(part.bytes.size() - 4))));
-        }
+        scripts.insert(part.scripts.begin(), part.scripts.end());
         laid.area += part.bytes;
     }
     laid.entries = entries.Bytes();
@@ -159,9 +156,10 @@ std::vector<PartGolden> OperationPartGoldens()
     // The buttons' family heads number the buttons in turn, the commands' the commands, as a save
     // numbers them. The operations of class 51 count together, the bit operations first, then the
     // key operations, then the word operations; the print and script buttons count apart from their
-    // commands; every other class is here once.
+    // commands. A multi button's first member carries the group's name.
     uint16_t family = 0, commands = 0;
-    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kWordButton, kGroupedWordButton };
+    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kMultiButtonKey, kMultiFunctionKey, kWordButton,
+                      kGroupedWordButton };
 
     // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
     // set (operation 4, option 5), both with their comment check
@@ -206,6 +204,7 @@ std::vector<PartGolden> OperationPartGoldens()
     ExpectedBytes calc = KindHead(54, 1, 0, "Calc", "");
     calc.I16(2).U16(0);
     parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
+    parts.back().scripts = {2};
 
     // the timer of a constant period of 90 without a period address, started while bit 5 of word 0x20
     // is on (the stored kind 4 of the editor's tag condition 1)
@@ -224,6 +223,36 @@ std::vector<PartGolden> OperationPartGoldens()
     const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
     const auto memberAt = static_cast<uint32_t>(marker.size());
     parts.push_back({kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}});
+
+    // the multi button and the multi-function command: the group's head, then each member a whole
+    // record of its kind, indexed where it stands; the first member takes its family's number, a later
+    // member's heads keep none
+    constexpr uint16_t kMemberCommand = 0;
+    const auto group = [&](int32_t typeCode, const std::string& head, const std::vector<PartGolden>& members)
+    {
+        PartGolden whole{typeCode, head, {}, {2}};
+        for (const PartGolden& member : members)
+        {
+            const auto at = static_cast<uint32_t>(whole.bytes.size());
+            whole.indexed.push_back({at, at + member.indexed[0].second});
+            whole.bytes += member.bytes;
+        }
+        parts.push_back(whole);
+    };
+    ExpectedBytes pressKey = KindHead(51, kMultiButtonKey, 0, "", "");
+    pressKey.Raw(KeyBlocks(13, 1, 6));
+    ExpectedBytes runScript = KindHead(54, kMemberCommand, 0, "op", "");
+    runScript.I16(2).U16(0);
+    group(TYPE_MULTI_BUTTON, ExpectedBytes().U8(16).U8(110).I16(2).I16(0).I16(0).U32(0).U32(0).Bytes(),
+          {Button(TYPE_KEY_BUTTON, Head(++family, "Go"), pressKey.Bytes()),
+           Command(TYPE_SCRIPT_COMMAND, kMemberCommand, runScript.Bytes())});
+    ExpectedBytes keyCommand = KindHead(51, kMultiFunctionKey, 0, "op", "");
+    keyCommand.Raw(KeyBlocks(13, 1, 6));
+    ExpectedBytes runAgain = KindHead(54, kMemberCommand, 0, "op", "");
+    runAgain.I16(2).U16(0);
+    group(TYPE_MULTI_FUNCTION_COMMAND, ExpectedBytes().U8(16).U8(111).I16(2).I16(0).I16(0).PaddedText("Go").Bytes(),
+          {Command(kKeyCommand, ++commands, keyCommand.Bytes()),
+           Command(TYPE_SCRIPT_COMMAND, kMemberCommand, runAgain.Bytes())});
     return parts;
 }
 } // namespace golden410

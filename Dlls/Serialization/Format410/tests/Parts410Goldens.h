@@ -16,11 +16,14 @@ struct PartGolden
     // a record's head, the class half at that record's class block (whose first byte is the length
     // of its head). A multi-object part takes one a member, a part group marker none.
     std::vector<std::pair<uint32_t, uint32_t>> indexed = {};
+    // The script numbers it runs, which the screen lists.
+    std::vector<int16_t> scripts = {};
 };
 
 // The part area of the parts one after the other from the file offset, and the object-index entries
-// (24 bytes each) that point into it, each part anchored at its own point: (10 + 8 n, 20 + 4 n) for
-// the n-th entry.
+// (24 bytes each) that point into it, each part anchored at its own point, the n-th part at
+// (10 + 8 (n mod 30), 20 + 4 (n mod 40)), inside a 320 x 240 screen; the entries of a multi-object
+// part's members all at the part's.
 struct LaidOutParts
 {
     std::string area;
@@ -65,8 +68,10 @@ ButtonHeadFields NewButton();
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
 
 // The operation kinds, each once: the bit, word, screen and print buttons and commands, the key
-// button, the script command, the timer, and a part group of a word button. The key command and the
-// script button stand in a screen only as members of a multi-object part. Addresses are words 300 to 302 and bit 3 of word 100
+// button, the script command, the timer, a part group of a word button, and the multi button and
+// the multi-function command "Go", each of a key action (Enter) and a script action (script 2): the
+// button's first member a key button, the command's a key command, each second member a script
+// command. The key command and the script button stand in a screen only as members. Addresses are words 300 to 302 and bit 3 of word 100
 // of device 16, which counts in words (station 0); the screens gone to are 1 and 2; scripts 1 and 2;
 // no design, picture or message text is named.
 std::vector<PartGolden> OperationPartGoldens();
