@@ -78,7 +78,7 @@ TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndS
     } parts[] = {{501, "Pump", 0},   {521, "Reset", 0}, {502, "Preset", 1234}, {522, "Add", 6},
                  {504, "Enter", 13}, {503, "Next", 1},  {523, "Pop", 3},       {526, "Prt", 0},
                  {530, "Log", 0},    {531, "Calc", 2},  {524, "Tick", 90},     {502, "Seven", 7},
-                 {535, "Go", 2},     {536, "Go", 2}};
+                 {535, "Go", 2},     {536, "Go", 2},    {534, "Multi", 0}};
     std::vector<int32_t> kinds;
     for (const auto& part : parts)
         kinds.push_back(part.typeCode);

@@ -115,6 +115,27 @@ ButtonHeadFields NewButton()
     return fields;
 }
 
+std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored, uint8_t fontType, uint16_t number,
+                          uint8_t fontDescription)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);             // part header
+    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);            // reserved address and bytes
+    bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
+    bytes.PaddedText("Multi").PaddedText("");
+    bytes.U8(states).U8(0).U16(0);                            // state block
+    Address(bytes, 1, 255, monitored);                        // monitored address
+    bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
+    bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(fontDescription).U8(fontType).U8(2).U8(2).U8(1).U8(0).U8(0x11);
+    bytes.U16(0).U8(0).U8(groupByte).I16(0);
+    return bytes.Bytes();
+}
+
+std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& text)
+{
+    return ExpectedBytes().U8(1).U8(0).I16(0).U16(message).U8(colour).U8(0).PaddedText(text).Bytes();
+}
+
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target)
 {
     ExpectedBytes bytes;
@@ -253,6 +274,15 @@ std::vector<PartGolden> OperationPartGoldens()
     group(TYPE_MULTI_FUNCTION_COMMAND, ExpectedBytes().U8(16).U8(111).I16(2).I16(0).I16(0).PaddedText("Go").Bytes(),
           {Command(kKeyCommand, ++commands, keyCommand.Bytes()),
            Command(TYPE_SCRIPT_COMMAND, kMemberCommand, runAgain.Bytes())});
+
+    // the multi lamp of word 200, its two states without a design showing messages 1 and 2 in colours
+    // 4 and 5, in no panel font (a panel font's description and type are the font manager's)
+    constexpr uint32_t kMultiLampKindBlock = 12 + 12; // after the part header and the reserved bytes
+    ExpectedBytes lamp;
+    lamp.Raw(MultiLampHead(2, 0, 200, 0, ++commands, 0));
+    const std::string off = MultiLampState(1, 4, "Off"), on = MultiLampState(2, 5, "On");
+    lamp.U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on);
+    parts.push_back({TYPE_MULTI_LAMP, lamp.Bytes(), {{0u, kMultiLampKindBlock}}});
     return parts;
 }
 } // namespace golden410

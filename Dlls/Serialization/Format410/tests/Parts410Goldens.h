@@ -67,6 +67,16 @@ ButtonHeadFields NewButton();
 // The key operation's blocks after its texts: the value block, the pseudo-address and the count block.
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
 
+// A multi lamp "Multi" up to its offset table: the part header, the reserved address and bytes, the
+// lamp head, the state block of the count given, the monitored word of device 1 given, the display
+// block (the font manager's description byte and font type given: 2 is its cell of 8 dots) and the
+// group byte given; its part number.
+std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored, uint8_t fontType,
+                          uint16_t number = 1, uint8_t fontDescription = 2);
+// A multi lamp state without a design: the design flag, no entries, its message number, colour code
+// and text.
+std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& text);
+
 // The operation kinds, each once: the bit, word, screen and print buttons and commands, the key
 // button, the script command, the timer, a part group of a word button, and the multi button and
 // the multi-function command "Go", each of a key action (Enter) and a script action (script 2): the
