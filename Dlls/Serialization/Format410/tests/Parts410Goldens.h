@@ -32,7 +32,7 @@ struct LaidOutParts
 };
 LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset);
 
-// The 4-byte head of every command and lamp (length 12, family 2, the part's number, two reserved
+// The 12-byte head of every command and lamp (length 12, family 2, the part's number, two reserved
 // words) and the trigger block of no condition that follows it.
 std::string CommandHead(uint16_t number);
 // The head of a button: its family block (number given), name and comment, the geometry of the size
