@@ -7,8 +7,10 @@
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
@@ -54,6 +56,15 @@ std::unique_ptr<FigureRecord> RecordOf(uint32_t reference, int32_t type)
     return record;
 }
 
+// ITEM_GROUP_BEGIN or ITEM_GROUP_END for a group's marker, ITEM_OBJECT for an object.
+int MarkerKind(const CObjectGroupList& list, int index)
+{
+    CObjectGroupItem item(0, 0, CString());
+    int kind = ITEM_OBJECT;
+    list.GetMarkerKind(index, item, kind);
+    return kind;
+}
+
 void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current, std::vector<std::string>& found)
 {
     const int count = older.m_Objects.GetItemCount();
@@ -66,6 +77,16 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
     {
         const uint32_t first = older.m_Objects.GetObjectReference(i);
         const uint32_t second = current.m_Objects.GetObjectReference(i);
+        const std::string item = "item " + std::to_string(i) + ": ";
+        // A group's begin and end markers stand where their objects do, of one kind in both lists.
+        const int olderKind = MarkerKind(older.m_Objects, i);
+        const int currentKind = MarkerKind(current.m_Objects, i);
+        if (olderKind != ITEM_OBJECT || currentKind != ITEM_OBJECT)
+        {
+            if (olderKind != currentKind)
+                found.push_back(item + "item kind " + std::to_string(olderKind) + " / " + std::to_string(currentKind));
+            continue;
+        }
         const int32_t type = TypeOf(first);
         const std::string place = "object " + std::to_string(i) + " type " + std::to_string(type) + ": ";
         if (type != TypeOf(second))
@@ -82,7 +103,9 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
-        for (const std::string& field : EditorRecordFields::Differences(*a, *b))
+        for (const std::string& field :
+             ConversionFieldRules::Unexplained(*a, EditorRecordFields::Differences(*a, *b),
+                                               ConvertedScreenFields::Rules()))
             found.push_back(place + field);
     }
 }
@@ -129,8 +152,40 @@ void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, con
 
 namespace ConvertedScreenFields
 {
+bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check)
+{
+    constexpr uint32_t kCheckScreenRect = 171;
+    ScreenFileRequest older;
+    if (!Load(SLOT_SERIALIZER, kVersionSerializer, screen, olderFile, older))
+        return false;
+    // The objects check themselves as the editor's frame has them do before a save.
+    ScreenObjectRecord request;
+    request.m_Objects = older.m_Objects;
+    request.m_OwnerKey = older.m_OwnerKey;
+    request.m_Operation = kCheckScreenRect;
+    check = ObjectListsRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(older.ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(older.ScreenHeight());
+    const bool checked = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT, reinterpret_cast<WPARAM>(&request),
+                                    reinterpret_cast<LPARAM>(&check)) != 0;
+    request.m_Objects.RemoveAll();
+    Release(older);
+    return checked;
+}
+
+const std::vector<ConversionFieldRules::Rule>& Rules()
+{
+    static const std::vector<ConversionFieldRules::Rule> kRules = [] {
+        std::vector<ConversionFieldRules::Rule> rules;
+        for (const auto* list : {&ConversionFieldRules::OperationRules()})
+            rules.insert(rules.end(), list->begin(), list->end());
+        return rules;
+    }();
+    return kRules;
+}
+
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
-                                     const std::string& tableFolder)
+                                     const std::string& tableFolder, int expectedObjects)
 {
     std::vector<std::string> found;
     ScreenFileRequest older;
@@ -142,6 +197,9 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
         found.push_back("unreadable " + olderFile);
     if (!currentLoaded)
         found.push_back("unreadable " + std::string(static_cast<LPCSTR>(screen.m_FilePath)));
+    if (olderLoaded && expectedObjects >= 0 && older.m_Objects.GetObjectCount() != expectedObjects)
+        found.push_back("objects of the older file " + std::to_string(older.m_Objects.GetObjectCount()) + ", generated " +
+                        std::to_string(expectedObjects));
     if (olderLoaded && currentLoaded)
     {
         CompareObjects(older, current, found);

@@ -10,6 +10,7 @@
 #include "CIniFile.h"
 #include "DataFiles410Goldens.h"
 #include "Figures410Goldens.h"
+#include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
@@ -19,6 +20,8 @@ namespace
 {
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
+constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
+constexpr int32_t kMultiButton = 535, kMultiFunction = 536, kMultiLamp = 534;
 
 using Files = std::map<std::string, std::string>;
 
@@ -44,14 +47,34 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(users, spec.model);
 }
 
+// Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
+// library makes the print button and the print command by type code only, so a stored one makes no
+// object and a Rask project's screens hold none. The multi lamp is held back while its state colours,
+// its colour of bytes 288 to 290 and its pattern come back otherwise from the converted file
+// (0xCCCCCC and 3 from the 4.10 file, 0xD0D0D0 and 1 converted), which is neither mended nor a rule.
+std::vector<golden410::PartGolden> PartArea()
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const std::vector<golden410::PartGolden>& list : {golden410::OperationPartGoldens()})
+        for (const golden410::PartGolden& part : list)
+            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand && part.typeCode != kMultiLamp)
+                parts.push_back(part);
+    return parts;
+}
+
 void BaseScreens(const Project410Spec& spec, Files& files)
 {
     std::string figures;
+    std::vector<golden410::PartGolden> parts;
+    const std::vector<golden410::PartGolden> kinds = PartArea();
     for (int round = 0; round < spec.figureRounds; ++round)
+    {
         figures += FigureArea();
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
+            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -69,9 +92,10 @@ void RecipeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.recipeExtension] = golden410::RecipeFile();
 }
 
+// The script the parts run (the script command's 2), of no compiled code.
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
@@ -405,11 +429,15 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
-int Project410Generator::FiguresPerBaseScreen()
+int Project410Generator::ObjectsPerRound()
 {
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
+    // A part group's members are objects of their own, a multi-object part's members the one object's.
+    for (const golden410::PartGolden& part : PartArea())
+        count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
+                                                                                 : static_cast<int>(part.indexed.size());
     return count;
 }
 

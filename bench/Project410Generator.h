@@ -1,7 +1,8 @@
 // A format-4.10 project folder made from the format's layout tables, never by the serializers: one row
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
-// Built now: the binary project file, base screens of every figure kind but the picture, popup
-// screens, the recipe file, an empty script code file, the communication settings file, the
+// Built now: the binary project file, base screens of every figure kind but the picture and of every
+// part kind of the part goldens, their addresses on the generated controller's device 1, popup
+// screens, the recipe file, the script code file of the script the parts run, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
 // settings' addresses and one of the panel's own data device in the internal device's file, and the
@@ -21,7 +22,7 @@ struct Project410Spec
     uint8_t model = 54;
     int baseScreens = 2;  // numbered from 1
     int popupScreens = 1; // numbered after the base screens
-    int figureRounds = 1; // a base screen holds every figure kind this many times over
+    int figureRounds = 1; // a base screen holds every figure and part kind this many times over
     // The project database's names: the binary project file's and the screen files' extensions, the
     // base and popup screens' prefixes.
     std::string projectFileExtension;
@@ -107,8 +108,9 @@ public:
     static std::vector<GeneratedTagPlace> TagPlaces();
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
-    // The number of figures a generated base screen holds.
-    static int FiguresPerBaseScreen();
+    // The objects a round of a generated base screen adds: every figure kind but the picture and every
+    // part kind of the goldens (a part group counting its members, a multi-object part as one).
+    static int ObjectsPerRound();
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -13,9 +13,10 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
-// screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// screens] [rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
-// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
+// picture and every part kind of the part goldens as many times as the rounds say (the objects a round
+// adds are printed). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>
@@ -108,13 +109,19 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
-int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder)
+// With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
+// them of the 4.10 file's objects, by screen number.
+using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
+
+int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder, CheckedKeys& checked)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
     ::CreateDirectoryA(tableFolder.c_str(), nullptr);
+    for (const ConversionFieldRules::Rule& rule : ConvertedScreenFields::Rules())
+        printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
@@ -126,7 +133,13 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
             found.push_back("not in the converted project");
         else
             found = ConvertedScreenFields::Differences(
-                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder);
+                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
+                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0);
+        ObjectListsRecord check;
+        const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
+        if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
+            checked[number] = {{"CVD", std::to_string(check.ObjectCount())},
+                               {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
@@ -346,13 +359,18 @@ bool Reported(const char* name, const std::vector<std::string>& found)
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
 bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
-                      const std::string& opened410, const std::string& convertedFolder)
+                      const std::string& opened410, const std::string& convertedFolder, const CheckedKeys& checked)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-        generated.push_back(
-            {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+    {
+        const auto found = checked.find(number);
+        generated.push_back({number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number),
+                             found != checked.end() ? found->second : std::map<std::string, std::string>()});
+    }
+    for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys())
+        printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
@@ -443,6 +461,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
+    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound());
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).
@@ -548,12 +567,13 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
-        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
+        CheckedKeys checked;
+        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\", checked), 0) && ok;
         // The tag files name each tag as this setting chooses: the converted project keeps it.
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
         ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
-        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
+        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =

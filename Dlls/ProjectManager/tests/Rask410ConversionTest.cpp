@@ -38,7 +38,8 @@ TEST(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIs
 {
     TempFolder folder;
     std::string output;
-    // Two base screens of every figure kind but the picture and one popup screen.
+    // Two base screens of every figure kind but the picture and every part kind of the part goldens,
+    // and one popup screen.
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1", output), 0) << output;
     for (const char* line : {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
                              "screens 3\n", "1115 -> 1\n", "4.10 folder changed: nothing\n"})

@@ -14,6 +14,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/MultiLampEditorFields.h"
@@ -88,27 +89,15 @@ protected:
         return lamp;
     }
 
-    // The bytes up to the offset table; display byte 51 is the font manager's description byte, 2 for
-    // its cell of 8 dots.
+    // The bytes up to the offset table: the monitored word 300, the font type 5 of panel font 3.
     static ExpectedBytes HeadToDisplay(uint8_t states, uint8_t groupByte)
     {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(1).U32(0).U32(0);                  // part header
-        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);            // reserved address and bytes
-        bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
-        bytes.PaddedText("Multi").PaddedText("");
-        bytes.U8(states).U8(0).U16(0);                            // state block
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(300);                 // monitored address
-        bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
-        bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(2).U8(5).U8(2).U8(2).U8(1).U8(0).U8(0x11);
-        bytes.U16(0).U8(0).U8(groupByte).I16(0);
-        return bytes;
+        return ExpectedBytes().Raw(golden410::MultiLampHead(states, groupByte, 300, 5));
     }
 
-    // A state without design: design flag, no entries, its message number, colour and text.
     static ExpectedBytes& State(ExpectedBytes& bytes, uint16_t message, uint8_t colour, const std::string& text)
     {
-        return bytes.U8(1).U8(0).I16(0).U16(message).U8(colour).U8(0).PaddedText(text);
+        return bytes.Raw(golden410::MultiLampState(message, colour, text));
     }
 
     ServiceDoubles m_services;

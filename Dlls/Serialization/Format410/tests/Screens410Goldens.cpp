@@ -48,6 +48,35 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
     return bytes.Bytes();
 }
 
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number)
+{
+    const uint32_t figure = 56 + 8;
+    const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
+    const LaidOutParts laid = LayOutParts(parts, part);
+    // the script numbers in 16-bit halves, an odd count padded, and the end mark
+    ExpectedBytes scripts;
+    for (int16_t script : laid.scripts)
+        scripts.I16(script);
+    if (laid.scripts.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(0xFFFFFFFF);
+    const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
+    const uint32_t separator = script + static_cast<uint32_t>(scripts.Bytes().size());
+    const uint32_t index = separator + 4, tags = index + static_cast<uint32_t>(laid.entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
+    bytes.U32(0).U8(0x03).U8(0).U8(0).U8(0);
+    bytes.PaddedText("MAIN");
+    bytes.Raw(figureArea).U32(kFigureEnd);
+    bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
+    bytes.Raw(laid.area).Raw(scripts.Bytes());
+    bytes.U16(0).U16(0xFFFF);        // the separator
+    bytes.Raw(laid.entries).U32(0); // the part index and its mark
+    bytes.U32(0);                    // the used tag references are listed again by a save: none here
+    return bytes.Bytes();
+}
+
 std::string PopupScreen(uint8_t flags, int16_t number)
 {
     const uint32_t figure = 56 + 4, part = figure + 4, script = part, separator = script + 4;

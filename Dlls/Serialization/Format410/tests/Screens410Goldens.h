@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Parts410Goldens.h"
 
 namespace golden410
 {
@@ -11,6 +14,9 @@ namespace golden410
 // empty screen); the screen has no script uses, index entries and tag references.
 std::string BaseScreen(const std::string& figureArea = std::string(), const std::string& partArea = std::string(),
                        int16_t number = 3);
+// The same base screen holding the parts after its figures: their records, the script numbers they
+// use and their object-index entries.
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number);
 // A figure group record of the rectangle and the number of direct members, and a part group marker.
 std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(int16_t members, const std::string& name);
