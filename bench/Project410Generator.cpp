@@ -82,7 +82,7 @@ void CommSettingsFile(const Project410Spec& spec, Files& files)
 // A logging entry of a fixed period with its source and first optional address and two items.
 void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(0, false, spec.name);
+    files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
 }
 
 // A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
@@ -363,6 +363,13 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
 std::vector<std::string> Project410Generator::MessageSetNames()
 {
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
+}
+
+golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
+{
+    golden410::LoggingFile logging = spec.logging;
+    logging.texts.project = spec.name;
+    return logging;
 }
 
 std::string Project410Generator::ScreensFileName()

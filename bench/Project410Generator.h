@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommSettings410Golden.h"
+#include "LoggingSettings410Golden.h"
 
 struct Project410Spec
 {
@@ -32,6 +33,9 @@ struct Project410Spec
     std::string commSettingsExtension;
     std::string loggingExtension;
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
+    // The logging-settings file's alarm groups and the texts it takes from the installation (the
+    // project's name is the spec's).
+    golden410::LoggingFile logging;
     // The project database's file names of the message text sets, by set index; the font manager's
     // stored code of a panel font and the code that marks a text drawn in its own Windows font.
     std::vector<std::string> messageSetFiles;
@@ -77,6 +81,8 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // The logging-settings file's layout and texts: the spec's, named by the project.
+    static golden410::LoggingFile Logging(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
     // The tag files the generated folder holds, packed or not, and the number of their tags.

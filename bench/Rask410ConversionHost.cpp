@@ -27,6 +27,7 @@
 #include <string>
 
 #include "BenchProjectGenerator.h"
+#include "CIniFile.h"
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -40,6 +41,8 @@
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedMessages.h"
@@ -231,6 +234,32 @@ void AddMessageFonts(Project410Spec& spec)
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
 }
 
+// What the logging-settings file takes from the installation, from where its writer takes it: the
+// captions of the label file the project database names, and the alarm log's column texts of the
+// string resources (loaded for the while when no component has them).
+golden410::LoggingTexts LoggingTextsOfInstallation()
+{
+    golden410::LoggingTexts texts;
+    const CString labelFile = AskDatabase(WM_PDB_GET_LOG_LABEL_FILE);
+    texts.caption = [labelFile](const std::string& section, const std::string& key) -> std::string
+    {
+        if (labelFile.IsEmpty())
+            return std::string();
+        CIniFile labels(labelFile, 0);
+        return static_cast<LPCSTR>(labels.GetString(key.c_str(), "", section.c_str()));
+    };
+    HINSTANCE strings = LoadedStringLibrary();
+    for (WPARAM number = TXT_UI_SER_ALARM_LOG_TEXT_1; number <= TXT_UI_SER_ALARM_LOG_TEXT_10; ++number)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, number, Ptr(text));
+        texts.alarmColumns.push_back(static_cast<LPCSTR>(text));
+    }
+    if (strings != nullptr)
+        AfxFreeLibrary(strings);
+    return texts;
+}
+
 // The devices of the open project that count in bits.
 std::set<uint8_t> BitDevices()
 {
@@ -418,6 +447,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    spec.logging.texts = LoggingTextsOfInstallation();
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
@@ -543,6 +573,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         sideFiles.projectFileExtension = spec.projectFileExtension;
         sideFiles.commSettingsExtension = spec.commSettingsExtension;
         sideFiles.loggingExtension = spec.loggingExtension;
+        sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
         for (const std::string& difference : sideFound)

@@ -33,15 +33,42 @@ std::string Quoted(const std::string& a, const std::string& b)
 {
     return "\"" + a + "\",\"" + b + "\"";
 }
-// With no label file every caption is empty.
-std::string TwoLines(const std::string& project, const std::string& data = "")
+const char kEntrySection[] = "LOGGING_SETTINGS_HEADER";
+
+// The captions, the column texts and the address texts the file's texts take.
+class Texts
 {
-    return "\"\",\"" + project + "\",\"V1.00\"\r\n" + Quoted("", data);
-}
-std::string AlarmText(int i)
-{
-    return "text " + std::to_string(40059 + i);
-}
+public:
+    explicit Texts(const LoggingTexts& texts) : m_texts(texts) {}
+    std::string Caption(const std::string& section, const std::string& key) const
+    {
+        return m_texts.caption ? m_texts.caption(section, key) : std::string();
+    }
+    // The project line and the file-type line of the section.
+    std::string TwoLines(const std::string& section, const std::string& dataKey) const
+    {
+        return "\"" + Caption(section, "ProjectName") + "\",\"" + m_texts.project + "\",\"V1.00\"\r\n" +
+               Quoted(Caption(section, "FileType"), Caption(section, dataKey));
+    }
+    std::string AlarmText(int i) const
+    {
+        return static_cast<size_t>(i) < m_texts.alarmColumns.size() ? m_texts.alarmColumns[static_cast<size_t>(i)]
+                                                                     : "text " + std::to_string(40059 + i);
+    }
+    std::string AddressText(uint32_t number) const
+    {
+        const auto found = m_texts.addressTexts.find(number);
+        return found != m_texts.addressTexts.end() ? found->second : "D" + std::to_string(number);
+    }
+    // A word address of device 1.
+    ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number) const
+    {
+        return bytes.U8(1).U8(0).U8(m_texts.wordBit).U8(0).U32(number);
+    }
+
+private:
+    const LoggingTexts& m_texts;
+};
 
 } // namespace
 
@@ -52,16 +79,39 @@ uint32_t ItemSize(const std::string& text)
 
 std::string LoggingSettingsFile(uint8_t groups, bool perChannel, const std::string& project)
 {
+    LoggingFile file;
+    file.groups = groups;
+    file.perChannel = perChannel;
+    file.texts.project = project;
+    return LoggingSettingsFile(file);
+}
+
+std::vector<uint32_t> HeaderAddresses(const LoggingFile&)
+{
+    return {100};
+}
+
+std::string LoggingSettingsFile(const LoggingFile& file)
+{
+    const uint8_t groups = file.groups;
+    const bool perChannel = file.perChannel;
+    const Texts texts(file.texts);
+    auto caption = [&](const char* key) { return texts.Caption(kEntrySection, key); };
     // the logging number 0 written as it stands
-    const std::string header = TwoLines(project) + "\r\n" + Quoted("", "0") + "\r\n" + Quoted("", "D100") +
-                               "\r\n" + Quoted("", "") + "\r\n" + Quoted("", "3600");
+    const std::string header = texts.TwoLines(kEntrySection, "LoggingData") + "\r\n" +
+                               Quoted(caption("LoggingNo"), "0") + "\r\n" +
+                               Quoted(caption("Source"), texts.AddressText(100)) + "\r\n" +
+                               Quoted(caption("SamplingMethod"), caption("FixedPeriod")) + "\r\n" +
+                               Quoted(caption("TimeSec"), "3600");
+    const std::string batch = texts.TwoLines("ALARM_LOG_SETTINGS_BATCH_HEADER", "AlarmLogData");
+    const std::string realtime = texts.TwoLines("ALARM_LOG_SETTINGS_REALTIME_HEADER", "AlarmLogData");
     const uint32_t entry = 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(header);
     const uint32_t entries = 100, operationLog = entries + 19 * 4 + entry, alarmLog = operationLog + 4;
     uint32_t alarmTexts = 0;
     for (int i = 0; i < 10; ++i)
-        alarmTexts += ItemSize(AlarmText(i));
+        alarmTexts += ItemSize(texts.AlarmText(i));
     const uint32_t alarmItems = 112 + groups * (perChannel ? 200u : 80u);
-    const uint32_t channels = alarmLog + alarmItems + alarmTexts + 2 * ItemSize(TwoLines(project));
+    const uint32_t channels = alarmLog + alarmItems + alarmTexts + ItemSize(batch) + ItemSize(realtime);
 
     ExpectedBytes bytes;
     bytes.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(channels);
@@ -77,9 +127,9 @@ std::string LoggingSettingsFile(uint8_t groups, bool perChannel, const std::stri
     // sampling: the first optional address's bit, the values 0 and 1, 127, fixed period
     bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1);
     Empty(bytes);
-    Ref(bytes, 100);
+    texts.Ref(bytes, 100);
     Value16(bytes, 3600);
-    Ref(bytes, 101);
+    texts.Ref(bytes, 101);
     Empty(bytes);
     Empty(bytes);
     Empty(bytes);
@@ -116,14 +166,14 @@ std::string LoggingSettingsFile(uint8_t groups, bool perChannel, const std::stri
     for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
         bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
     for (int a = 0; a < groups * (perChannel ? 16 : 1); ++a)
-        Ref(bytes, 102);
+        texts.Ref(bytes, 102);
     for (uint8_t g = 0; g < groups; ++g)
         for (int c = 0; c < 16; ++c)
             bytes.U16(0).U16(0);
     for (int i = 0; i < 10; ++i)
-        Item(bytes, AlarmText(i));
-    Item(bytes, TwoLines(project));
-    Item(bytes, TwoLines(project));
+        Item(bytes, texts.AlarmText(i));
+    Item(bytes, batch);
+    Item(bytes, realtime);
     bytes.U16(0).U8(0).U8(0);
     return bytes.Bytes();
 }
