@@ -78,13 +78,13 @@ std::string CompactText(uint32_t number)
 }
 
 // The bytes a write-back of the generated logging-settings file must hold.
-std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated)
+std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated, bool converted)
 {
     LoggingFileWriteBack::Context context;
     for (uint32_t number : golden410::HeaderAddresses(generated))
         context.addressTexts[number] = CompactText(number);
     context.bitDevices = BitDevices();
-    return golden410::LoggingSettingsFile(LoggingFileWriteBack::Expected(generated, context));
+    return golden410::LoggingSettingsFile(LoggingFileWriteBack::Expected(generated, context, converted));
 }
 
 std::string MadeFolder(const std::string& path)
@@ -172,22 +172,24 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     const std::string logging410 = Read(files.folder410 + files.name + "." + files.loggingExtension);
     if (logging410 != golden410::LoggingSettingsFile(files.logging))
         found.push_back("logging settings: the 4.10 file is not the one its layout gives");
-    const std::string loggingExpected = ExpectedLoggingSettings(files.logging);
     for (const LoggingFileWriteBack::Rule& rule : LoggingFileWriteBack::Rules())
-        printf("  logging settings written back: %s: %s\n", rule.name, rule.reason);
+        printf("  logging settings written back: %s%s: %s\n", rule.name, rule.conversionOnly ? " (converted)" : "",
+               rule.reason);
     const struct
     {
         const char* place;
         const ProjectSettingsBundle& bundle;
         const char* scratch;
-    } loggingWrites[] = {{"logging settings as opened: ", by410, "As410\\"},
-                         {"logging settings: ", reopened, "Converted\\"}};
+        bool converted;
+    } loggingWrites[] = {{"logging settings as opened: ", by410, "As410\\", false},
+                         {"logging settings: ", reopened, "Converted\\", true}};
     for (const auto& write : loggingWrites)
     {
         const std::string written = WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
-        else if (const std::string where = Compare(loggingExpected, written); !where.empty())
+        else if (const std::string where = Compare(ExpectedLoggingSettings(files.logging, write.converted), written);
+                 !where.empty())
             found.push_back(write.place + where);
     }
 

@@ -21,7 +21,12 @@ void BitDeviceAddresses(golden410::LoggingFile& file, const Context& context)
     if (context.bitDevices.count(kLoggingDevice) != 0)
         file.texts.wordBit = 0;
 }
-const Apply kApply[] = {&HeaderAddressTexts, &BitDeviceAddresses};
+void NoLoggingNumbers(golden410::LoggingFile& file, const Context&)
+{
+    for (golden410::LoggingEntry& entry : file.entries)
+        entry.loggingNumber = 0;
+}
+const Apply kApply[] = {&HeaderAddressTexts, &BitDeviceAddresses, &NoLoggingNumbers};
 } // namespace
 
 namespace LoggingFileWriteBack
@@ -31,19 +36,26 @@ const std::vector<Rule>& Rules()
     static const std::vector<Rule> rules = {
         {"address texts of the headers",
          "a header's source and event texts are composed anew on every write, as the device manager of the "
-         "open project formats the tag; the reader takes back only the logging number of a header"},
+         "open project formats the tag; the reader takes back only the logging number of a header",
+         false},
         {"addresses of a bit device",
          "a device that counts in bits keeps no bit number: the device manager registers its addresses "
-         "with bit 0"},
+         "with bit 0",
+         false},
+        {"logging numbers",
+         "no 4.70 file holds an entry's logging number (its header prints the slot's number for 0): a "
+         "converted entry has the number 0, which a 4.10 header writes as it stands",
+         true},
     };
     return rules;
 }
 
-golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context)
+golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context, bool converted)
 {
     golden410::LoggingFile file = generated;
-    for (Apply apply : kApply)
-        apply(file, context);
+    for (size_t i = 0; i < Rules().size(); ++i)
+        if (converted || !Rules()[i].conversionOnly)
+            kApply[i](file, context);
     return file;
 }
 } // namespace LoggingFileWriteBack

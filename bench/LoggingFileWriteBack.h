@@ -18,6 +18,7 @@ struct Rule
 {
     const char* name;
     const char* reason;
+    bool conversionOnly; // a rule of the 4.70 files, which only a converted project's settings passed through
 };
 
 // The rules, in the order they are applied.
@@ -30,6 +31,7 @@ struct Context
     std::set<uint8_t> bitDevices;                 // the devices that count in bits
 };
 
-// The generated file's layout with the rules applied.
-golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context);
+// The generated file's layout with the rules applied; the conversion-only rules when the settings
+// passed through the 4.70 files.
+golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context, bool converted);
 } // namespace LoggingFileWriteBack

@@ -79,7 +79,7 @@ void CommSettingsFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFile(spec.commPanel);
 }
 
-// A logging entry of a fixed period with its source and first optional address and two items.
+// The logging entries, alarm groups and texts of the spec (LoggingLayout gives them all).
 void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
@@ -218,13 +218,21 @@ struct GeneratedTag
 const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
                               // the logging entry's source and first optional address
                               {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
+// The further addresses of the logging settings (Project410Generator::LoggingLayout).
+const GeneratedTag kLoggingTags[] = {
+    {"Alarm group", 1, 0, 255, 102}, {"Event source", 1, 0, 255, 103}, {"Event bit", 1, 0, 255, 96},
+    {"Word source", 1, 0, 255, 97},  {"Event word", 1, 0, 255, 98},    {"Log eighth", 1, 0, 255, 112},
+    {"Log value 1", 1, 0, 255, 113}, {"Log ninth", 1, 0, 255, 114},    {"Log value 2", 1, 0, 255, 115},
+    {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117}};
 
 std::string TagDocument(bool withTags)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
-    for (const GeneratedTag& tag : kTags)
+    std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
+    tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
+    for (const GeneratedTag& tag : tags)
     {
         if (!withTags)
             break;
@@ -365,6 +373,11 @@ std::vector<std::string> Project410Generator::MessageSetNames()
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
 }
 
+golden410::LoggingFile Project410Generator::LoggingLayout()
+{
+    return golden410::EverySectionKind();
+}
+
 golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
 {
     golden410::LoggingFile logging = spec.logging;
@@ -384,7 +397,7 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
 
 size_t Project410Generator::TagCount()
 {
-    return sizeof kTags / sizeof kTags[0];
+    return sizeof kTags / sizeof kTags[0] + sizeof kLoggingTags / sizeof kLoggingTags[0];
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups()

@@ -81,6 +81,10 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // A logging-settings file of every section kind: entries of each sampling method, one with its
+    // auxiliary addresses (the eighth to tenth and the tag-or-values), alarm groups of an address a
+    // channel that name messages; no texts.
+    static golden410::LoggingFile LoggingLayout();
     // The logging-settings file's layout and texts: the spec's, named by the project.
     static golden410::LoggingFile Logging(const Project410Spec& spec);
     // The screen list's file name.

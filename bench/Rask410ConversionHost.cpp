@@ -447,6 +447,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    spec.logging = Project410Generator::LoggingLayout();
     spec.logging.texts = LoggingTextsOfInstallation();
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);

@@ -86,9 +86,128 @@ std::string LoggingSettingsFile(uint8_t groups, bool perChannel, const std::stri
     return LoggingSettingsFile(file);
 }
 
-std::vector<uint32_t> HeaderAddresses(const LoggingFile&)
+std::vector<uint32_t> HeaderAddresses(const LoggingFile& file)
 {
-    return {100};
+    std::vector<uint32_t> numbers;
+    for (const LoggingEntry& entry : file.entries)
+    {
+        numbers.push_back(entry.source);
+        if (entry.method != 0)
+            numbers.push_back(entry.event);
+    }
+    return numbers;
+}
+
+std::vector<uint32_t> Addresses(const LoggingFile& file)
+{
+    std::vector<uint32_t> numbers = HeaderAddresses(file);
+    numbers.push_back(101);
+    for (const LoggingEntry& entry : file.entries)
+        for (uint32_t a = 0; entry.auxiliary && a < 6; ++a)
+            numbers.push_back(entry.auxiliaryBase + a);
+    if (file.groups > 0)
+        numbers.push_back(102);
+    return numbers;
+}
+
+namespace
+{
+const char* const kMethodKeys[] = {"FixedPeriod", "EventBit", "EventWord"};
+
+// A used entry's header: the project and file-type lines, the logging number, the source, the method
+// and its period or event address.
+std::string EntryHeader(const Texts& texts, const LoggingEntry& entry)
+{
+    auto caption = [&](const char* key) { return texts.Caption(kEntrySection, key); };
+    const std::string last = entry.method == 0 ? Quoted(caption("TimeSec"), std::to_string(entry.period))
+                                               : Quoted(caption("Device"), texts.AddressText(entry.event));
+    return texts.TwoLines(kEntrySection, "LoggingData") + "\r\n" +
+           Quoted(caption("LoggingNo"), std::to_string(entry.loggingNumber)) + "\r\n" +
+           Quoted(caption("Source"), texts.AddressText(entry.source)) + "\r\n" +
+           Quoted(caption("SamplingMethod"), caption(kMethodKeys[entry.method])) + "\r\n" + last;
+}
+
+uint32_t EntrySize(const Texts& texts, const LoggingEntry& entry)
+{
+    return 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(EntryHeader(texts, entry));
+}
+
+void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& entry)
+{
+    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
+    // sampling: the first optional address's bit, the values 0 and 1, 127, the method's bit
+    bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1u << entry.method);
+    Empty(bytes);
+    texts.Ref(bytes, entry.source);
+    if (entry.method == 0)
+        Value16(bytes, entry.period);
+    else
+        texts.Ref(bytes, entry.event);
+    texts.Ref(bytes, 101);
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    bytes.U8(0x02).U8(0x02).U8(0).U8(0); // option bytes A
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    const uint32_t aux = entry.auxiliaryBase;
+    if (entry.auxiliary)
+    {
+        // option bytes B: on; bit 0, the first tag-or-value an address, the tenth address on; code 3;
+        // the group switch and the tag-or-values as addresses
+        bytes.U8(1).U8(0x07).U8(3).U8(0x06);
+        for (uint32_t a = 0; a < 6; ++a)
+            texts.Ref(bytes, aux + a);
+    }
+    else
+    {
+        bytes.U8(0).U8(0x01).U8(1).U8(0x03); // option bytes B: off, bit 0, code 1, bits 0-1
+        Empty(bytes);
+        Value16(bytes, 5);
+        Empty(bytes);
+        Value16(bytes, 1);
+        Value16(bytes, 1);
+        Empty(bytes);
+    }
+    Item(bytes, "Log");
+    Item(bytes, "A", 2);
+    Item(bytes, "Temp", 0x21);
+    Item(bytes, EntryHeader(texts, entry));
+}
+
+const LoggingEntry* EntryOfSlot(const LoggingFile& file, int slot)
+{
+    for (const LoggingEntry& entry : file.entries)
+        if (entry.slot == slot)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+LoggingFile EverySectionKind()
+{
+    LoggingFile logging;
+    LoggingEntry eventBit;
+    eventBit.slot = 4;
+    eventBit.method = 1;
+    eventBit.source = 103;
+    eventBit.event = 96;
+    eventBit.loggingNumber = 7;
+    eventBit.auxiliary = true;
+    eventBit.auxiliaryBase = 112;
+    LoggingEntry eventWord;
+    eventWord.slot = 19;
+    eventWord.method = 2;
+    eventWord.source = 97;
+    eventWord.event = 98;
+    eventWord.loggingNumber = 19;
+    logging.entries.push_back(eventBit);
+    logging.entries.push_back(eventWord);
+    logging.groups = 2;
+    logging.perChannel = true;
+    logging.firstMessage = 1;
+    return logging;
 }
 
 std::string LoggingSettingsFile(const LoggingFile& file)
@@ -96,17 +215,13 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     const uint8_t groups = file.groups;
     const bool perChannel = file.perChannel;
     const Texts texts(file.texts);
-    auto caption = [&](const char* key) { return texts.Caption(kEntrySection, key); };
-    // the logging number 0 written as it stands
-    const std::string header = texts.TwoLines(kEntrySection, "LoggingData") + "\r\n" +
-                               Quoted(caption("LoggingNo"), "0") + "\r\n" +
-                               Quoted(caption("Source"), texts.AddressText(100)) + "\r\n" +
-                               Quoted(caption("SamplingMethod"), caption("FixedPeriod")) + "\r\n" +
-                               Quoted(caption("TimeSec"), "3600");
     const std::string batch = texts.TwoLines("ALARM_LOG_SETTINGS_BATCH_HEADER", "AlarmLogData");
     const std::string realtime = texts.TwoLines("ALARM_LOG_SETTINGS_REALTIME_HEADER", "AlarmLogData");
-    const uint32_t entry = 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(header);
-    const uint32_t entries = 100, operationLog = entries + 19 * 4 + entry, alarmLog = operationLog + 4;
+    const uint32_t entries = 100;
+    uint32_t operationLog = entries;
+    for (int slot = 0; slot < 20; ++slot)
+        operationLog += EntryOfSlot(file, slot) != nullptr ? EntrySize(texts, *EntryOfSlot(file, slot)) : 4;
+    const uint32_t alarmLog = operationLog + 4;
     uint32_t alarmTexts = 0;
     for (int i = 0; i < 10; ++i)
         alarmTexts += ItemSize(texts.AlarmText(i));
@@ -122,34 +237,11 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     bytes.U8(1).U8(0x03).U16(0);
     for (int i = 0; i < 6; ++i)
         Item(bytes, "");
-    bytes.U32(0); // entry 1
-    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
-    // sampling: the first optional address's bit, the values 0 and 1, 127, fixed period
-    bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1);
-    Empty(bytes);
-    texts.Ref(bytes, 100);
-    Value16(bytes, 3600);
-    texts.Ref(bytes, 101);
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0x02).U8(0x02).U8(0).U8(0); // option bytes A
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0).U8(0x01).U8(1).U8(0x03); // option bytes B: off, bit 0, code 1, bits 0-1
-    Empty(bytes);
-    Value16(bytes, 5);
-    Empty(bytes);
-    Value16(bytes, 1);
-    Value16(bytes, 1);
-    Empty(bytes);
-    Item(bytes, "Log");
-    Item(bytes, "A", 2);
-    Item(bytes, "Temp", 0x21);
-    Item(bytes, header);
-    for (int i = 2; i < 20; ++i)
-        bytes.U32(0);
+    for (int slot = 0; slot < 20; ++slot)
+        if (const LoggingEntry* entry = EntryOfSlot(file, slot))
+            EntryBytes(bytes, texts, *entry);
+        else
+            bytes.U32(0);
     bytes.U32(0); // the operation log, off
     bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
     bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
@@ -169,7 +261,7 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         texts.Ref(bytes, 102);
     for (uint8_t g = 0; g < groups; ++g)
         for (int c = 0; c < 16; ++c)
-            bytes.U16(0).U16(0);
+            bytes.U16(file.firstMessage != 0 ? static_cast<uint16_t>(file.firstMessage + 16 * g + c) : 0).U16(0);
     for (int i = 0; i < 10; ++i)
         Item(bytes, texts.AlarmText(i));
     Item(bytes, batch);

@@ -37,14 +37,41 @@ struct LoggingTexts
 // of the channel block. The headers name the project.
 std::string LoggingSettingsFile(uint8_t groups = 0, bool perChannel = false,
                                 const std::string& project = "PRJ");
-// The same file of these alarm groups and texts.
+// A logging entry in use: its source address, first optional address 101, title "Log" and items "A"
+// and "Temp" as the file's first entry has them, its sampling and logging number its own. With the
+// auxiliary addresses on, its eighth optional address holds the code 3 and its ninth address, and
+// its three tag-or-values and its tenth address are addresses: the numbers auxiliaryBase to
+// auxiliaryBase + 5, in that order.
+struct LoggingEntry
+{
+    int slot = 1; // 0 to 19
+    uint32_t method = 0; // 0 fixed period, 1 event bit, 2 event word
+    uint32_t source = 100;
+    uint32_t event = 0; // the event address of methods 1 and 2
+    uint16_t period = 3600;
+    uint32_t loggingNumber = 0;
+    bool auxiliary = false;
+    uint32_t auxiliaryBase = 0;
+};
+
+// The same file of these entries, alarm groups and texts; with a first message number, the channel c
+// (from 0) of group g names the message firstMessage + 16 g + c.
 struct LoggingFile
 {
+    std::vector<LoggingEntry> entries = {LoggingEntry()};
     uint8_t groups = 0;
     bool perChannel = false;
+    uint16_t firstMessage = 0;
     LoggingTexts texts;
 };
 std::string LoggingSettingsFile(const LoggingFile& file);
-// The address numbers of device 1 whose texts the headers hold.
+// Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
+// event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
+// source 97, event 98, logging number 19. Two alarm groups of an address a channel (102) naming
+// the messages 1 to 32. Every address number's hexadecimal digits are 0 to 7, so that a device that
+// counts its addresses in octal digits knows them too.
+LoggingFile EverySectionKind();
+// The address numbers of device 1 whose texts the headers hold, and every address number the file holds.
 std::vector<uint32_t> HeaderAddresses(const LoggingFile& file);
+std::vector<uint32_t> Addresses(const LoggingFile& file);
 } // namespace golden410

@@ -5,6 +5,7 @@
 #include "SideFiles410Fixture.h"
 
 #include <cstring>
+#include <map>
 #include <random>
 
 #include "CCrossRefRegistry.h"
@@ -433,3 +434,46 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
     EXPECT_EQ(TempFolder::Read(Path()), file);
 }
 } // namespace
+
+// Entries of every sampling method, one with its auxiliary addresses (the eighth to tenth and the
+// three tag-or-values), and alarm groups of an address a channel that name messages: each address
+// comes back as the tag the device manager knows, and the file saves back byte for byte.
+TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForByte)
+{
+    golden410::LoggingFile layout = golden410::EverySectionKind();
+    std::map<uint32_t, uint32_t> tagOf = {{100, 1}, {101, 2}, {102, 3}};
+    for (uint32_t number : golden410::Addresses(layout))
+        if (tagOf.count(number) == 0)
+            tagOf[number] = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+    const std::string golden = golden410::LoggingSettingsFile(layout);
+    m_folder.Write("PRJ.log", golden);
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const LogSettings& eventBit = bundle.m_LoggingSettings.m_Entries[4];
+    EXPECT_EQ(eventBit.m_LoggingCode, 0u);
+    EXPECT_EQ(eventBit.m_SamplingMethod, 1u);
+    EXPECT_EQ(eventBit.m_LoggingNumber, 7u);
+    const struct
+    {
+        const char* field;
+        uint32_t tag;
+        uint32_t number;
+    } tags[] = {{"source", eventBit.m_SourceTag, 103},     {"event", eventBit.m_EventTag, 96},
+                {"eighth", eventBit.m_AuxTag, 112},        {"value 1", eventBit.m_AuxValue1Tag, 113},
+                {"ninth", eventBit.m_AuxModeTag, 114},     {"value 2", eventBit.m_AuxValue2Tag, 115},
+                {"value 3", eventBit.m_AuxValue3Tag, 116}, {"tenth", eventBit.m_AuxLimitTag, 117},
+                {"word source", bundle.m_LoggingSettings.m_Entries[19].m_SourceTag, 97},
+                {"event word", bundle.m_LoggingSettings.m_Entries[19].m_EventTag, 98}};
+    for (const auto& t : tags)
+        EXPECT_EQ(t.tag, tagOf[t.number]) << t.field;
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_SamplingMethod, 2u);
+    EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u);
+    EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string written = TempFolder::Read(Path());
+    size_t at = 0;
+    while (at < golden.size() && at < written.size() && golden[at] == written[at])
+        ++at;
+    EXPECT_EQ(written, golden) << "from byte " << at;
+}
