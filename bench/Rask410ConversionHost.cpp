@@ -526,6 +526,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
+    const ConvertedSettingsFields::Fields fields410 = ConvertedSettingsFields::Of(*by410);
     if (getenv("HOST_TRACE") != nullptr)
     {
         auto opened = std::make_unique<ProjectSettingsBundle>();
@@ -562,8 +563,10 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
+        for (const std::string& rule : ConvertedSettingsFields::Rules())
+            printf("  settings (converted): %s\n", rule.c_str());
         const std::vector<std::string> settingsFound =
-            ConvertedSettingsFields::Differences(by410->m_Settings, reopened->m_Settings);
+            ConvertedSettingsFields::Differences(fields410, ConvertedSettingsFields::Of(*reopened));
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
