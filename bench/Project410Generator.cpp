@@ -76,7 +76,7 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFile(spec.commPanel);
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
 // The logging entries, alarm groups and texts of the spec (LoggingLayout gives them all).
