@@ -34,7 +34,12 @@ std::string File(const CommPanel& panel, bool ownValues)
     // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
     // "eth0", the three exchanged values, a byte, a word, a byte, a word
     bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
-    bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
+    bytes.Raw(std::string("eth0\0\0\0\0", 8));
+    if (ownValues) // the three addresses
+        bytes.U32(0xC0A8000A).U32(0xFFFFFF00).U32(0xC0A80001);
+    else
+        bytes.U32(0).U32(0).U32(0);
+    bytes.U8(0).U16(0).U8(0).U32(0);
     bytes.U32(0).U32(0); // parallel, USB
     // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
     bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);

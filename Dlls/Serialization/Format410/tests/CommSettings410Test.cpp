@@ -473,8 +473,8 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
 }
 } // namespace
 
-// A value of the project's own in every section a project sets (the serial lines' codes, two hosts,
-// the O/I link section and the codes) reads into its setting and saves back byte for byte.
+// A value of the project's own in every section a project sets (the serial lines' codes, the
+// Ethernet port's addresses, two hosts, the O/I link section and the codes) reads into its setting and saves back byte for byte.
 TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForByte)
 {
     const std::string golden = golden410::CommSettingsFileOfOwnValues();
@@ -495,6 +495,8 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
                   {"SERIAL1 option", settings.m_PortEntries[1].PortValue(6), 1},
                   {"O/I link port baud rate", settings.m_PortEntries[0].PortValue(1), 4800},
                   {"O/I link port parity", settings.m_PortEntries[0].PortValue(4), 2},
+                  {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(0xC0A8000A)},
+                  {"Ethernet third address", settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(0xC0A80001)},
                   {"host 0 port", settings.m_HostTexts[0].m_Port, 2101},
                   {"host 0 fourth station", settings.m_HostValues[0][3], 4},
                   {"host 1 port", settings.m_HostTexts[1].m_Port, 2102},
