@@ -115,6 +115,20 @@ const TagRow<LargeOptionsSetting> kOperationLogTags[] = {
     TAG(LargeOptionsSetting, OpLogModeTag), TAG(LargeOptionsSetting, OpLogTag1), TAG(LargeOptionsSetting, OpLogTag2),
     TAG(LargeOptionsSetting, OpLogTag3), TAG(LargeOptionsSetting, OpLogTag4)};
 
+// The communication settings file's switches and values of the network section, the O/I link
+// section and the codes (the ports and hosts are rows of their own below).
+const NumberRow<ProjectSettings> kCommNumbers[] = {
+    NUMBER(ProjectSettings, NetEnabled),    NUMBER(ProjectSettings, NetValue1),     NUMBER(ProjectSettings, NetValue2),
+    NUMBER(ProjectSettings, NetValue3),     NUMBER(ProjectSettings, NetValue4),     NUMBER(ProjectSettings, NetValue5),
+    NUMBER(ProjectSettings, NetValue6),     NUMBER(ProjectSettings, NetFlag1),      NUMBER(ProjectSettings, NetFlag2),
+    NUMBER(ProjectSettings, NetBit1),       NUMBER(ProjectSettings, NetBit2),       NUMBER(ProjectSettings, NetBit3),
+    NUMBER(ProjectSettings, NetBit4),       NUMBER(ProjectSettings, HostTableSize), NUMBER(ProjectSettings, HostTableMode),
+    NUMBER(ProjectSettings, NetSelect),     NUMBER(ProjectSettings, OptionCode),    NUMBER(ProjectSettings, PrinterKind),
+    NUMBER(ProjectSettings, PrinterOption), NUMBER(ProjectSettings, PrinterSwitch), NUMBER(ProjectSettings, PrinterChoice),
+};
+const TagRow<ProjectSettings> kCommTags[] = {TAG(ProjectSettings, NetAddress1), TAG(ProjectSettings, NetAddress2)};
+constexpr int kFileHosts = 16; // the hosts after them are the project database's
+
 #undef NUMBER
 #undef TAG
 #undef TEXT
@@ -155,7 +169,31 @@ namespace ConvertedSettingsFields
 Fields Of(const ProjectSettingsBundle& bundle)
 {
     Fields fields;
-    Add(fields, "project ", bundle.m_Settings, kProjectNumbers, kProjectTexts);
+    const ProjectSettings& settings = bundle.m_Settings;
+    Add(fields, "project ", settings, kProjectNumbers, kProjectTexts);
+    Add(fields, "communication ", settings, kCommNumbers, kCommTags);
+    for (size_t f = 0; f < settings.m_OptionFlags.size(); ++f)
+        fields.push_back({"communication OptionFlag" + std::to_string(f + 1), std::to_string(settings.m_OptionFlags[f]),
+                          nullptr, std::string()});
+    for (const PortEntry& port : settings.m_PortEntries)
+    {
+        if (port.m_PortKind < 0)
+            continue;
+        const std::string prefix = "port of kind " + std::to_string(port.m_PortKind) + " ";
+        fields.push_back({prefix + "Use", std::to_string(port.m_Use), nullptr, std::string()});
+        for (int v = 1; v <= static_cast<int>(port.m_PortValues.size()); ++v)
+            fields.push_back({prefix + "PortValue" + std::to_string(v), std::to_string(port.PortValue(v)), nullptr,
+                              std::string()});
+    }
+    for (int h = 0; h < kFileHosts; ++h)
+    {
+        const std::string prefix = "host " + std::to_string(h) + " ";
+        fields.push_back({prefix + "Text", static_cast<LPCSTR>(settings.m_HostTexts[h].m_Text), nullptr, std::string()});
+        fields.push_back({prefix + "Port", std::to_string(settings.m_HostTexts[h].m_Port), nullptr, std::string()});
+        for (size_t v = 0; v < settings.m_HostValues[h].size(); ++v)
+            fields.push_back({prefix + "Value" + std::to_string(v + 1), std::to_string(settings.m_HostValues[h][v]),
+                              nullptr, std::string()});
+    }
     const LogSettingsTable& logs = bundle.m_LoggingSettings;
     fields.push_back({"logging entries", std::to_string(logs.m_Entries.GetSize()), nullptr, std::string()});
     for (int e = 0; e < logs.m_Entries.GetSize(); ++e)

@@ -1,5 +1,5 @@
 // The settings of a converted project against those the 4.10 files gave: every field the 4.10 binary
-// project file and logging-settings file hold, one row each, so that a field joins as one more row.
+// project file, communication settings file and logging-settings file hold, one row each, so that a field joins as one more row.
 // A tag is compared by the address the device manager gives it in the project then open, so the
 // fields are taken while their project is open. A field the 4.70 files cannot hold is compared with
 // the value its named rule gives.
