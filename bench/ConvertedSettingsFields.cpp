@@ -95,7 +95,7 @@ const NumberRow<CellTableSetting> kAlarmNumbers[] = {
     NUMBER(CellTableSetting, AlarmTag2Enabled), NUMBER(CellTableSetting, AlarmTag3Enabled),
     NUMBER(CellTableSetting, AlarmTag4Enabled), NUMBER(CellTableSetting, ChannelOption3),
     NUMBER(CellTableSetting, AlarmCode),        NUMBER(CellTableSetting, ChannelCount),
-    NUMBER(CellTableSetting, SingleChannelAddress),
+    NUMBER(CellTableSetting, SingleChannelAddress), NUMBER(CellTableSetting, AlarmSizeValue),
 };
 const TagRow<CellTableSetting> kAlarmTags[] = {TAG(CellTableSetting, AlarmTag1), TAG(CellTableSetting, AlarmTag2),
                                                TAG(CellTableSetting, AlarmTag3), TAG(CellTableSetting, AlarmTag4)};
@@ -128,6 +128,17 @@ const NumberRow<ProjectSettings> kCommNumbers[] = {
 };
 const TagRow<ProjectSettings> kCommTags[] = {TAG(ProjectSettings, NetAddress1), TAG(ProjectSettings, NetAddress2)};
 constexpr int kFileHosts = 16; // the hosts after them are the project database's
+
+// The logging-settings file's header limits and general block: its addresses, switches and flags.
+const NumberRow<ProjectSettings> kLoggingHeadNumbers[] = {
+    NUMBER(ProjectSettings, SizeValueA), NUMBER(ProjectSettings, SizeValueB), NUMBER(ProjectSettings, SizeValueC),
+    NUMBER(ProjectSettings, SizeValueD), NUMBER(ProjectSettings, ProjectLogFlag)};
+const NumberRow<LogSettingsTable> kLoggingListNumbers[] = {
+    NUMBER(LogSettingsTable, ListFlag0), NUMBER(LogSettingsTable, ListFlag1), NUMBER(LogSettingsTable, ListFlag2)};
+const TagRow<LogSettingsTable> kLoggingListTags[] = {TAG(LogSettingsTable, ListTag)};
+const NumberRow<LargeOptionsSetting> kGeneralNumbers[] = {NUMBER(LargeOptionsSetting, OpLogGeneralOption),
+                                                          NUMBER(LargeOptionsSetting, OpLogMarker)};
+const TagRow<LargeOptionsSetting> kGeneralTags[] = {TAG(LargeOptionsSetting, OpLogGeneralTag)};
 
 #undef NUMBER
 #undef TAG
@@ -195,6 +206,21 @@ Fields Of(const ProjectSettingsBundle& bundle)
                               nullptr, std::string()});
     }
     const LogSettingsTable& logs = bundle.m_LoggingSettings;
+    const LargeOptionsSetting& operationLog = bundle.m_OperationLogSettings;
+    for (const auto& row : kLoggingHeadNumbers)
+        fields.push_back({std::string("logging head ") + row.name, std::to_string(row.value(settings)), nullptr,
+                          std::string()});
+    Add(fields, "logging list ", logs, kLoggingListNumbers, kLoggingListTags);
+    Add(fields, "logging general ", operationLog, kGeneralNumbers, kGeneralTags);
+    fields.push_back({"logging general OutputNamesNumeric", std::to_string(operationLog.m_Texts.m_OutputNamesNumeric),
+                      nullptr, std::string()});
+    for (size_t n = 0; n < operationLog.m_OutputNameEnabled.size(); ++n)
+    {
+        const std::string prefix = "logging general name " + std::to_string(n + 1) + " ";
+        fields.push_back({prefix + "Enabled", std::to_string(operationLog.m_OutputNameEnabled[n]), nullptr, std::string()});
+        fields.push_back({prefix + "Number", std::to_string(operationLog.m_Texts.m_OutputNumbers[n]), nullptr, std::string()});
+        fields.push_back({prefix + "Text", static_cast<LPCSTR>(operationLog.m_Texts.m_OutputNames[n]), nullptr, std::string()});
+    }
     fields.push_back({"logging entries", std::to_string(logs.m_Entries.GetSize()), nullptr, std::string()});
     for (int e = 0; e < logs.m_Entries.GetSize(); ++e)
     {

@@ -223,7 +223,8 @@ const GeneratedTag kLoggingTags[] = {
     {"Alarm group", 1, 0, 255, 102}, {"Event source", 1, 0, 255, 103}, {"Event bit", 1, 0, 255, 96},
     {"Word source", 1, 0, 255, 97},  {"Event word", 1, 0, 255, 98},    {"Log eighth", 1, 0, 255, 112},
     {"Log value 1", 1, 0, 255, 113}, {"Log ninth", 1, 0, 255, 114},    {"Log value 2", 1, 0, 255, 115},
-    {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117}};
+    {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117},   {"Log list", 1, 0, 255, 99},
+    {"Operation log", 1, 0, 255, 118}};
 
 std::string TagDocument(bool withTags)
 {

@@ -107,6 +107,8 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
             numbers.push_back(entry.auxiliaryBase + a);
     if (file.groups > 0)
         numbers.push_back(102);
+    if (file.general)
+        numbers.insert(numbers.end(), {99, 118});
     return numbers;
 }
 
@@ -207,6 +209,7 @@ LoggingFile EverySectionKind()
     logging.groups = 2;
     logging.perChannel = true;
     logging.firstMessage = 1;
+    logging.general = true;
     return logging;
 }
 
@@ -231,12 +234,24 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     ExpectedBytes bytes;
     bytes.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(channels);
     bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
-    // general block: no logging addresses, the logging switch on, flag bits 0 and 1, six empty names
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(1).U8(0x03).U16(0);
-    for (int i = 0; i < 6; ++i)
-        Item(bytes, "");
+    // general block: the logging addresses, the logging switch on, flag bits 0 and 1 (and 2 and 3),
+    // the six names
+    if (file.general)
+    {
+        texts.Ref(bytes, 99);
+        texts.Ref(bytes, 118);
+        bytes.U8(1).U8(0x0F).U16(0);
+        for (int i = 0; i < 6; ++i) // their switches are the operation log's, off here
+            Item(bytes, "");
+    }
+    else
+    {
+        Empty(bytes);
+        Empty(bytes);
+        bytes.U8(1).U8(0x03).U16(0);
+        for (int i = 0; i < 6; ++i)
+            Item(bytes, "");
+    }
     for (int slot = 0; slot < 20; ++slot)
         if (const LoggingEntry* entry = EntryOfSlot(file, slot))
             EntryBytes(bytes, texts, *entry);

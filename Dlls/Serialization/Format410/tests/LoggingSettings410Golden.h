@@ -62,13 +62,17 @@ struct LoggingFile
     uint8_t groups = 0;
     bool perChannel = false;
     uint16_t firstMessage = 0;
+    // The general block's logging address 99 and operation-log address 118 and its flag bits 2 and
+    // 3 set (the names numbered); else no addresses. Its six names are empty either way: their
+    // switches are the operation log's, which is off.
+    bool general = false;
     LoggingTexts texts;
 };
 std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
 // source 97, event 98, logging number 19. Two alarm groups of an address a channel (102) naming
-// the messages 1 to 32. Every address number's hexadecimal digits are 0 to 7, so that a device that
+// the messages 1 to 32. The general block's addresses and flags. Every address number's hexadecimal digits are 0 to 7, so that a device that
 // counts its addresses in octal digits knows them too.
 LoggingFile EverySectionKind();
 // The address numbers of device 1 whose texts the headers hold, and every address number the file holds.

@@ -436,7 +436,8 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
 } // namespace
 
 // Entries of every sampling method, one with its auxiliary addresses (the eighth to tenth and the
-// three tag-or-values), and alarm groups of an address a channel that name messages: each address
+// three tag-or-values), alarm groups of an address a channel that name messages, and the general
+// block's addresses and flags: each address
 // comes back as the tag the device manager knows, and the file saves back byte for byte.
 TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForByte)
 {
@@ -469,6 +470,11 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_SamplingMethod, 2u);
     EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u);
     EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[31].m_MessageNo, 32u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_ListTag, tagOf[99]);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralOption, 1u);
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     const std::string written = TempFolder::Read(Path());
