@@ -224,7 +224,7 @@ const GeneratedTag kLoggingTags[] = {
     {"Word source", 1, 0, 255, 97},  {"Event word", 1, 0, 255, 98},    {"Log eighth", 1, 0, 255, 112},
     {"Log value 1", 1, 0, 255, 113}, {"Log ninth", 1, 0, 255, 114},    {"Log value 2", 1, 0, 255, 115},
     {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117},   {"Log list", 1, 0, 255, 99},
-    {"Operation log", 1, 0, 255, 118}};
+    {"Operation log", 1, 0, 255, 118}, {"Operation log mode", 1, 0, 255, 119}};
 
 std::string TagDocument(bool withTags)
 {

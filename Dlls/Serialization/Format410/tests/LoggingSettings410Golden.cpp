@@ -109,6 +109,8 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
         numbers.push_back(102);
     if (file.general)
         numbers.insert(numbers.end(), {99, 118});
+    if (file.operationLog)
+        numbers.push_back(119);
     return numbers;
 }
 
@@ -210,6 +212,7 @@ LoggingFile EverySectionKind()
     logging.perChannel = true;
     logging.firstMessage = 1;
     logging.general = true;
+    logging.operationLog = true;
     return logging;
 }
 
@@ -224,7 +227,8 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     uint32_t operationLog = entries;
     for (int slot = 0; slot < 20; ++slot)
         operationLog += EntryOfSlot(file, slot) != nullptr ? EntrySize(texts, *EntryOfSlot(file, slot)) : 4;
-    const uint32_t alarmLog = operationLog + 4;
+    const std::string operationHeader = texts.TwoLines("OPERATION_LOG_HEADER", "OperationLogData");
+    const uint32_t alarmLog = operationLog + (file.operationLog ? 4 + 160 + 7 * ItemSize("") + ItemSize(operationHeader) : 4);
     uint32_t alarmTexts = 0;
     for (int i = 0; i < 10; ++i)
         alarmTexts += ItemSize(texts.AlarmText(i));
@@ -257,7 +261,27 @@ std::string LoggingSettingsFile(const LoggingFile& file)
             EntryBytes(bytes, texts, *entry);
         else
             bytes.U32(0);
-    bytes.U32(0); // the operation log, off
+    if (file.operationLog)
+    {
+        // mode 2, the last item 7, the items after 160 bytes; bit 0 of the switches, 127, no name
+        // switch; its address, two empty ones and four optional ones off; the tail
+        bytes.U8(2).U8(0).U16(7).U32(160).U32(160 + 7 * ItemSize(""));
+        bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(0);
+        texts.Ref(bytes, 119);
+        for (int i = 0; i < 6; ++i)
+            Empty(bytes);
+        bytes.U32(0);
+        for (int i = 0; i < 3; ++i)
+            Empty(bytes);
+        bytes.U32(0);
+        for (int i = 0; i < 6; ++i)
+            Empty(bytes);
+        for (int i = 0; i < 7; ++i)
+            Item(bytes, "");
+        Item(bytes, operationHeader);
+    }
+    else
+        bytes.U32(0); // the operation log, off
     bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
     bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
     for (int i = 0; i < 4; ++i)
