@@ -238,8 +238,28 @@ Fields Of(const ProjectSettingsBundle& bundle)
     for (int c = 0; c < channels && c < alarms.m_Cells.GetSize(); ++c)
         Add(fields, "alarm channel " + std::to_string(c + 1) + " ", alarms.m_Cells[c], kChannelNumbers, kChannelTags);
     Add(fields, "operation log ", bundle.m_OperationLogSettings, kOperationLogNumbers, kOperationLogTags);
-    fields.push_back({"logging channels", std::to_string(bundle.m_EntryTableSetting.m_Options.GetSize()), nullptr,
-                      std::string()});
+    const auto& channelList = bundle.m_EntryTableSetting.m_Options;
+    fields.push_back({"logging channels", std::to_string(channelList.GetSize()), nullptr, std::string()});
+    for (int c = 0; c < channelList.GetSize(); ++c)
+    {
+        // the accessors of a condition entry are the record's words by their roles
+        auto& channel = const_cast<OptionsSetting&>(channelList[c]);
+        const std::string prefix = "logging channel " + std::to_string(c + 1) + " ";
+        fields.push_back({prefix + "EntryTag", AddressOf(channel.EntryTag()), nullptr, std::string()});
+        for (int h = 0; h < OptionsSetting::kConditionHalves; ++h)
+        {
+            const std::string half = prefix + "half " + std::to_string(h + 1) + " ";
+            const std::pair<const char*, uint32_t> words[] = {
+                {"CondEnabled", channel.CondEnabled(h)}, {"CondDataType", channel.CondDataType(h)},
+                {"CondTagged", channel.CondTagged(h)},   {"CondValue5", channel.CondValue(h, 5)},
+                {"CondValue6", channel.CondValue(h, 6)}, {"CondValue7", channel.CondValue(h, 7)}};
+            for (const auto& [name, value] : words)
+                fields.push_back({half + name, std::to_string(value), nullptr, std::string()});
+            for (int t = 1; t <= 7; ++t)
+                fields.push_back({half + "CondTag" + std::to_string(t), AddressOf(channel.CondTag(h, t)), nullptr,
+                                  std::string()});
+        }
+    }
     return fields;
 }
 

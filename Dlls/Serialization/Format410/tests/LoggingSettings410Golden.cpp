@@ -213,6 +213,7 @@ LoggingFile EverySectionKind()
     logging.firstMessage = 1;
     logging.general = true;
     logging.operationLog = true;
+    logging.channel = true;
     return logging;
 }
 
@@ -305,7 +306,19 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         Item(bytes, texts.AlarmText(i));
     Item(bytes, batch);
     Item(bytes, realtime);
-    bytes.U16(0).U8(0).U8(0);
+    bytes.U16(file.channel ? 1 : 0).U8(0).U8(0);
+    if (file.channel)
+    {
+        texts.Ref(bytes, 100);
+        bytes.U8(1).U8(0).U8(3).U8(1); // on, constants, type 1 as 3
+        for (int t = 0; t < 4; ++t)
+            Empty(bytes);
+        Value16(bytes, 7).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(0).U8(2).U8(1); // off, type 0 as 2
+        for (int t = 0; t < 4; ++t)
+            Empty(bytes);
+        bytes.Raw(std::string(24, '\0'));
+    }
     return bytes.Bytes();
 }
 } // namespace golden410

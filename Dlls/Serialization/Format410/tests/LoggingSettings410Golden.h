@@ -69,13 +69,16 @@ struct LoggingFile
     // The operation log on in its second mode (stored 2) with its address 119, no further switch,
     // seven empty names and its header; else its four zero bytes.
     bool operationLog = false;
+    // One channel of address 100 in the channel block: its first record on with the constant 7 and
+    // the type 1 (stored 3), its second off with the type 0 (stored 2); else no channel.
+    bool channel = false;
     LoggingTexts texts;
 };
 std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
 // source 97, event 98, logging number 19. Two alarm groups of an address a channel (102) naming
-// the messages 1 to 32. The general block's addresses and flags; the operation log on. Every address number's hexadecimal digits are 0 to 7, so that a device that
+// the messages 1 to 32. The general block's addresses and flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so that a device that
 // counts its addresses in octal digits knows them too.
 LoggingFile EverySectionKind();
 // The address numbers of device 1 whose texts the headers hold, and every address number the file holds.

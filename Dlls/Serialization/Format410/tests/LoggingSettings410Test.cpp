@@ -437,7 +437,7 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
 
 // Entries of every sampling method, one with its auxiliary addresses (the eighth to tenth and the
 // three tag-or-values), alarm groups of an address a channel that name messages, and the general
-// block's addresses and flags, and the operation log on: each address
+// block's addresses and flags, the operation log on and a channel: each address
 // comes back as the tag the device manager knows, and the file saves back byte for byte.
 TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForByte)
 {
@@ -478,6 +478,8 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogEnabled, 1u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogMode, 1u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogModeTag, tagOf[119]);
+    ASSERT_EQ(bundle.m_EntryTableSetting.m_Options.GetSize(), 1);
+    EXPECT_EQ(bundle.m_EntryTableSetting.m_Options[0].CondValue(0, 5), 7u);
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     const std::string written = TempFolder::Read(Path());
