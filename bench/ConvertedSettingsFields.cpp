@@ -1,6 +1,7 @@
 #include "ConvertedSettingsFields.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "LoggingFileWriteBack.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -10,9 +11,6 @@ namespace
 using ConvertedSettingsFields::Field;
 using ConvertedSettingsFields::Fields;
 
-const char kNoLoggingNumber[] = "logging numbers";
-const char kNoLoggingNumberReason[] =
-    "no 4.70 file holds an entry's logging number: a converted entry has the number 0";
 
 // A tag as its address: device, station, bit and number; "-" for none, "?" for one the device
 // manager does not know.
@@ -227,7 +225,8 @@ Fields Of(const ProjectSettingsBundle& bundle)
         const LogSettings& entry = logs.m_Entries[e];
         const std::string prefix = "entry " + std::to_string(e + 1) + " ";
         Add(fields, prefix, entry, kEntryNumbers, kEntryTags, kEntryTexts);
-        fields.push_back({prefix + "LoggingNumber", std::to_string(entry.m_LoggingNumber), kNoLoggingNumber, "0"});
+        fields.push_back({prefix + "LoggingNumber", std::to_string(entry.m_LoggingNumber),
+                          LoggingFileWriteBack::LoggingNumbersRule().name, "0"});
         fields.push_back({prefix + "items", std::to_string(entry.m_LogItems.GetSize()), nullptr, std::string()});
         for (int k = 0; k < entry.m_LogItems.GetSize(); ++k)
             Add(fields, prefix + "item " + std::to_string(k + 1) + " ", entry.m_LogItems[k], kItemNumbers, kItemTexts);
@@ -283,6 +282,7 @@ std::vector<std::string> Differences(const Fields& by410, const Fields& converte
 
 std::vector<std::string> Rules()
 {
-    return {std::string(kNoLoggingNumber) + ": " + kNoLoggingNumberReason};
+    const LoggingFileWriteBack::Rule& rule = LoggingFileWriteBack::LoggingNumbersRule();
+    return {std::string(rule.name) + ": " + rule.reason};
 }
 } // namespace ConvertedSettingsFields

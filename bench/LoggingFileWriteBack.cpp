@@ -27,6 +27,7 @@ void NoLoggingNumbers(golden410::LoggingFile& file, const Context&)
         entry.loggingNumber = 0;
 }
 const Apply kApply[] = {&HeaderAddressTexts, &BitDeviceAddresses, &NoLoggingNumbers};
+constexpr size_t kLoggingNumbersRule = 2;
 } // namespace
 
 namespace LoggingFileWriteBack
@@ -45,9 +46,14 @@ const std::vector<Rule>& Rules()
         {"logging numbers",
          "no 4.70 file holds an entry's logging number (its header prints the slot's number for 0): a "
          "converted entry has the number 0, which a 4.10 header writes as it stands",
-         true},
+         true}, // kLoggingNumbersRule
     };
     return rules;
+}
+
+const Rule& LoggingNumbersRule()
+{
+    return Rules()[kLoggingNumbersRule];
 }
 
 golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context, bool converted)

@@ -23,6 +23,8 @@ struct Rule
 
 // The rules, in the order they are applied.
 const std::vector<Rule>& Rules();
+// The rule of the logging numbers, which the settings' fields follow too.
+const Rule& LoggingNumbersRule();
 
 // What the rules take from the writer's surroundings.
 struct Context
