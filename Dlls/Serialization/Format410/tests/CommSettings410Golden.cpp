@@ -42,7 +42,10 @@ std::string File(const CommPanel& panel, bool ownValues)
     bytes.U8(0).U16(0).U8(0).U32(0);
     bytes.U32(0).U32(0); // parallel, USB
     // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
-    bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
+    if (ownValues) // on, the six values, flag 1 off, flag 2 on, the host table's mode 1, option D on
+        bytes.U8(1).U8(7).U8(30).U8(2).U8(3).U8(0).U8(4).U8(0).U8(1).U8(1).U8(1).U8(0);
+    else
+        bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
     bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0);
     int ownHosts = 0;
     if (ownValues) // hosts: the dotted address, its first number in the lowest byte, the port, 0, the stations

@@ -474,7 +474,7 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
 } // namespace
 
 // A value of the project's own in every section a project sets (the serial lines' codes, the
-// Ethernet port's addresses, two hosts, the O/I link section and the codes) reads into its setting and saves back byte for byte.
+// Ethernet port's addresses, the network's link block, two hosts, the O/I link section and the codes) reads into its setting and saves back byte for byte.
 TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForByte)
 {
     const std::string golden = golden410::CommSettingsFileOfOwnValues();
@@ -497,6 +497,13 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
                   {"O/I link port parity", settings.m_PortEntries[0].PortValue(4), 2},
                   {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(0xC0A8000A)},
                   {"Ethernet third address", settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(0xC0A80001)},
+                  {"network on", settings.m_NetEnabled, 1},
+                  {"network value 2", settings.m_NetValue2, 30},
+                  {"network value 6", settings.m_NetValue6, 4},
+                  {"network flag 1", settings.m_NetFlag1, 0},
+                  {"network flag 2", settings.m_NetFlag2, 1},
+                  {"host table mode", settings.m_HostTableMode, 1},
+                  {"option D", settings.m_NetSelect, 1},
                   {"host 0 port", settings.m_HostTexts[0].m_Port, 2101},
                   {"host 0 fourth station", settings.m_HostValues[0][3], 4},
                   {"host 1 port", settings.m_HostTexts[1].m_Port, 2102},
