@@ -126,6 +126,12 @@ const NumberRow<ProjectSettings> kCommNumbers[] = {
 };
 const TagRow<ProjectSettings> kCommTags[] = {TAG(ProjectSettings, NetAddress1), TAG(ProjectSettings, NetAddress2)};
 constexpr int kFileHosts = 16; // the hosts after them are the project database's
+// The sub-host block: its type, option bytes and flags, its two link addresses and its table.
+const NumberRow<TextListSetting> kSubHostNumbers[] = {
+    NUMBER(TextListSetting, SubHostCode),  NUMBER(TextListSetting, SubHostOption1), NUMBER(TextListSetting, SubHostOption2),
+    NUMBER(TextListSetting, SubHostFlag1), NUMBER(TextListSetting, SubHostFlag2),   NUMBER(TextListSetting, SubHostFlag3),
+    NUMBER(TextListSetting, SubHostSelection)};
+const TagRow<TextListSetting> kSubHostTags[] = {TAG(TextListSetting, SubHostHandle1), TAG(TextListSetting, SubHostHandle2)};
 
 // The logging-settings file's header limits and general block: its addresses, switches and flags.
 const NumberRow<ProjectSettings> kLoggingHeadNumbers[] = {
@@ -194,6 +200,10 @@ Fields Of(const ProjectSettingsBundle& bundle)
             fields.push_back({prefix + "PortValue" + std::to_string(v), std::to_string(port.PortValue(v)), nullptr,
                               std::string()});
     }
+    Add(fields, "sub-host ", settings.m_TextList, kSubHostNumbers, kSubHostTags);
+    for (int a = 0; a < settings.m_TextList.m_SubHostHandles.GetSize(); ++a)
+        fields.push_back({"sub-host address " + std::to_string(a + 1), AddressOf(settings.m_TextList.m_SubHostHandles[a]),
+                          nullptr, std::string()});
     for (int h = 0; h < kFileHosts; ++h)
     {
         const std::string prefix = "host " + std::to_string(h) + " ";
