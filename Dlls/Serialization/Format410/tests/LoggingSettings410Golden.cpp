@@ -246,7 +246,10 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         texts.Ref(bytes, 99);
         texts.Ref(bytes, 118);
         bytes.U8(1).U8(0x0F).U16(0);
-        for (int i = 0; i < 6; ++i) // their switches are the operation log's, off here
+        // the first two names switched on in the operation log's block: numbers 11 and 12
+        Item(bytes, "", 0, file.operationLog ? 11 : 0);
+        Item(bytes, "", 0, file.operationLog ? 12 : 0);
+        for (int i = 2; i < 6; ++i)
             Item(bytes, "");
     }
     else
@@ -264,10 +267,11 @@ std::string LoggingSettingsFile(const LoggingFile& file)
             bytes.U32(0);
     if (file.operationLog)
     {
-        // mode 2, the last item 7, the items after 160 bytes; bit 0 of the switches, 127, no name
-        // switch; its address, two empty ones and four optional ones off; the tail
+        // mode 2, the last item 7, the items after 160 bytes; bit 0 of the switches, 127, the switches
+        // of the general block's first two names; its address, two empty ones and four optional ones
+        // off; the tail
         bytes.U8(2).U8(0).U16(7).U32(160).U32(160 + 7 * ItemSize(""));
-        bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(0);
+        bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(file.general ? 0x18u : 0u);
         texts.Ref(bytes, 119);
         for (int i = 0; i < 6; ++i)
             Empty(bytes);

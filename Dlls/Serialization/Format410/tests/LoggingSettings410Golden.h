@@ -63,8 +63,8 @@ struct LoggingFile
     bool perChannel = false;
     uint16_t firstMessage = 0;
     // The general block's logging address 99 and operation-log address 118 and its flag bits 2 and
-    // 3 set (the names numbered); else no addresses. Its six names are empty either way: their
-    // switches are the operation log's, which is off.
+    // 3 set (the names numbered); else no addresses. Its names are empty but, with the operation
+    // log on, whose block holds their switches, the first two: the numbers 11 and 12.
     bool general = false;
     // The operation log on in its second mode (stored 2) with its address 119, no further switch,
     // seven empty names and its header; else its four zero bytes.

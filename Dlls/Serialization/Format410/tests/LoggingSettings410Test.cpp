@@ -475,6 +475,9 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralOption, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OutputNameEnabled[1], 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OutputNameEnabled[2], 0u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNumbers[1], 12u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogEnabled, 1u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogMode, 1u);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogModeTag, tagOf[119]);
