@@ -224,7 +224,9 @@ const GeneratedTag kLoggingTags[] = {
     {"Word source", 1, 0, 255, 97},  {"Event word", 1, 0, 255, 98},    {"Log eighth", 1, 0, 255, 112},
     {"Log value 1", 1, 0, 255, 113}, {"Log ninth", 1, 0, 255, 114},    {"Log value 2", 1, 0, 255, 115},
     {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117},   {"Log list", 1, 0, 255, 99},
-    {"Operation log", 1, 0, 255, 118}, {"Operation log mode", 1, 0, 255, 119}};
+    {"Operation log", 1, 0, 255, 118}, {"Operation log mode", 1, 0, 255, 119}, {"Log fifth", 1, 0, 255, 64},
+    {"Log sixth", 1, 0, 255, 65},      {"Log seventh", 1, 0, 255, 66},          {"Log second", 1, 0, 255, 67},
+    {"Log third", 1, 0, 255, 68},      {"Log fourth", 1, 0, 255, 69}};
 
 std::string TagDocument(bool withTags)
 {

@@ -103,8 +103,12 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
     std::vector<uint32_t> numbers = HeaderAddresses(file);
     numbers.push_back(101);
     for (const LoggingEntry& entry : file.entries)
+    {
         for (uint32_t a = 0; entry.auxiliary && a < 6; ++a)
             numbers.push_back(entry.auxiliaryBase + a);
+        for (uint32_t a = 0; entry.furtherOptional && a < 6; ++a)
+            numbers.push_back(entry.optionalBase + a);
+    }
     if (file.groups > 0)
         numbers.push_back(102);
     if (file.general)
@@ -139,8 +143,14 @@ uint32_t EntrySize(const Texts& texts, const LoggingEntry& entry)
 void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& entry)
 {
     bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
-    // sampling: the first optional address's bit, the values 0 and 1, 127, the method's bit
-    bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1u << entry.method);
+    // sampling: the optional addresses' bits, the two values, 127, the method's bit
+    const bool further = entry.furtherOptional;
+    const uint32_t optional = entry.optionalBase;
+    if (further)
+        bytes.U16(0x1E).U16(0).U16(9).U16(8);
+    else
+        bytes.U16(0x02).U16(0).U16(0).U16(1);
+    bytes.U32(127).U32(1u << entry.method);
     Empty(bytes);
     texts.Ref(bytes, entry.source);
     if (entry.method == 0)
@@ -148,13 +158,17 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
     else
         texts.Ref(bytes, entry.event);
     texts.Ref(bytes, 101);
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0x02).U8(0x02).U8(0).U8(0); // option bytes A
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
+    for (uint32_t a = 3; a < 6; ++a)
+        if (further)
+            texts.Ref(bytes, optional + a);
+        else
+            Empty(bytes);
+    bytes.U8(0x02).U8(0x02).U8(further ? 0x07 : 0).U8(0); // option bytes A
+    for (uint32_t a = 0; a < 3; ++a)
+        if (further)
+            texts.Ref(bytes, optional + a);
+        else
+            Empty(bytes);
     const uint32_t aux = entry.auxiliaryBase;
     if (entry.auxiliary)
     {
@@ -206,6 +220,8 @@ LoggingFile EverySectionKind()
     eventWord.source = 97;
     eventWord.event = 98;
     eventWord.loggingNumber = 19;
+    eventWord.furtherOptional = true;
+    eventWord.optionalBase = 64;
     logging.entries.push_back(eventBit);
     logging.entries.push_back(eventWord);
     logging.groups = 2;

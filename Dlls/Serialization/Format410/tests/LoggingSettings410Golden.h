@@ -52,6 +52,10 @@ struct LoggingEntry
     uint32_t loggingNumber = 0;
     bool auxiliary = false;
     uint32_t auxiliaryBase = 0;
+    // With the further optional addresses on, its second to fourth optional addresses are
+    // optionalBase + 3 to + 5 with the values 9 and 8, and its fifth to seventh optionalBase to + 2.
+    bool furtherOptional = false;
+    uint32_t optionalBase = 0;
 };
 
 // The same file of these entries, alarm groups and texts; with a first message number, the channel c
@@ -77,11 +81,13 @@ struct LoggingFile
 std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
-// source 97, event 98, logging number 19. Two alarm groups of an address a channel (102) naming
-// the messages 1 to 32. The general block's addresses and flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so that a device that
-// counts its addresses in octal digits knows them too.
+// source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
+// of an address a channel (102) naming the messages 1 to 32. The general block's addresses and
+// flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so
+// that a device that counts its addresses in octal digits knows them too, and none is another
+// station's address of the generated project's tags.
 LoggingFile EverySectionKind();
-// The address numbers of device 1 whose texts the headers hold, and every address number the file holds.
+// The address numbers of device 1 whose texts the headers hold; every address number the file holds.
 std::vector<uint32_t> HeaderAddresses(const LoggingFile& file);
 std::vector<uint32_t> Addresses(const LoggingFile& file);
 } // namespace golden410

@@ -464,10 +464,15 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
                 {"ninth", eventBit.m_AuxModeTag, 114},     {"value 2", eventBit.m_AuxValue2Tag, 115},
                 {"value 3", eventBit.m_AuxValue3Tag, 116}, {"tenth", eventBit.m_AuxLimitTag, 117},
                 {"word source", bundle.m_LoggingSettings.m_Entries[19].m_SourceTag, 97},
-                {"event word", bundle.m_LoggingSettings.m_Entries[19].m_EventTag, 98}};
+                {"event word", bundle.m_LoggingSettings.m_Entries[19].m_EventTag, 98},
+                {"fifth", bundle.m_LoggingSettings.m_Entries[19].m_GroupBitTag, 64},
+                {"seventh", bundle.m_LoggingSettings.m_Entries[19].m_Signal2Tag, 66},
+                {"fourth", bundle.m_LoggingSettings.m_Entries[19].m_Control4Tag, 69}};
     for (const auto& t : tags)
         EXPECT_EQ(t.tag, tagOf[t.number]) << t.field;
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_SamplingMethod, 2u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_Control4Value, 9u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_Control3Value, 8u);
     EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u);
     EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
     EXPECT_EQ(bundle.m_CellTable.m_Cells[31].m_MessageNo, 32u);
