@@ -9,7 +9,10 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records, and the converted screen list, message files, security
 // groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
-// working copy. Exit code 0 when every step answered as expected and no field differs. The
+// working copy; the settings the 4.10 files gave against the reopened project's, field by field,
+// and its project, communication and logging files, written back through the 4.10 serializer,
+// against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
+// and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
