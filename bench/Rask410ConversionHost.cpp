@@ -531,6 +531,9 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
     const ConvertedSettingsFields::Fields fields410 = ConvertedSettingsFields::Of(*by410);
     if (getenv("HOST_TRACE") != nullptr)
+        for (const ConvertedSettingsFields::Field& field : fields410)
+            printf("  field %s = %s\n", field.name.c_str(), field.value.c_str());
+    if (getenv("HOST_TRACE") != nullptr)
     {
         auto opened = std::make_unique<ProjectSettingsBundle>();
         opened->CopyFrom(*by410);

@@ -26,7 +26,10 @@ std::string File(const CommPanel& panel, bool ownValues)
         bytes.U8(5).U8(0).U8(1).U8(1).U8(0).U8(1).U8(0).U8(0); // SERIAL1
     else
         bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0);
-    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0); // SERIAL2's defaults
+    if (ownValues)
+        bytes.U8(6).U8(1).U8(0).U8(2).U8(1).U8(0).U8(0).U8(0); // SERIAL2: its sixth code is never stored
+    else
+        bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0); // SERIAL2's defaults
     if (ownValues) // the O/I link port converts five codes: the sixth keeps its default
         bytes.U8(3).U8(1).U8(1).U8(2).U8(1).U8(1).U8(0).U8(0);
     else

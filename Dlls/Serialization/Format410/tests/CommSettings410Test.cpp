@@ -481,6 +481,7 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
     ASSERT_EQ(golden.size(), Golden().size());
     m_folder.Write("PRJ.vqc", golden);
     ProjectSettings settings = Project();
+    settings.m_PortEntries[2].m_PortKind = 2; // a panel with a second serial line
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     const struct
     {
@@ -493,6 +494,8 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
                   {"SERIAL1 parity", settings.m_PortEntries[1].PortValue(4), 1},
                   {"SERIAL1 ER", settings.m_PortEntries[1].PortValue(5), 0},
                   {"SERIAL1 option", settings.m_PortEntries[1].PortValue(6), 1},
+                  {"SERIAL2 baud rate", settings.m_PortEntries[2].PortValue(1), 38400},
+                  {"SERIAL2 stop bits", settings.m_PortEntries[2].PortValue(3), 0},
                   {"O/I link port baud rate", settings.m_PortEntries[0].PortValue(1), 4800},
                   {"O/I link port parity", settings.m_PortEntries[0].PortValue(4), 2},
                   {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(0xC0A8000A)},
