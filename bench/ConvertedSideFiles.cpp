@@ -72,7 +72,8 @@ std::string CompactText(uint32_t number)
     CString text;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&tag)) == 0 ||
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text)) == 0)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text)) ==
+            0)
         return std::string();
     return static_cast<LPCSTR>(text);
 }
@@ -173,8 +174,8 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     if (logging410 != golden410::LoggingSettingsFile(files.logging))
         found.push_back("logging settings: the 4.10 file is not the one its layout gives");
     for (const LoggingFileWriteBack::Rule& rule : LoggingFileWriteBack::Rules())
-        printf("  logging settings written back: %s%s: %s\n", rule.name, rule.conversionOnly ? " (converted)" : "",
-               rule.reason);
+        printf("  logging settings written back: %s%s: %s\n", rule.name,
+               rule.conversionOnly ? " (converted)" : "", rule.reason);
     const struct
     {
         const char* place;
@@ -185,10 +186,12 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
                          {"logging settings: ", reopened, "Converted\\", true}};
     for (const auto& write : loggingWrites)
     {
-        const std::string written = WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string written =
+            WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
-        else if (const std::string where = Compare(ExpectedLoggingSettings(files.logging, write.converted), written);
+        else if (const std::string where =
+                     Compare(ExpectedLoggingSettings(files.logging, write.converted), written);
                  !where.empty())
             found.push_back(write.place + where);
     }

@@ -56,7 +56,8 @@ const Rule& LoggingNumbersRule()
     return Rules()[kLoggingNumbersRule];
 }
 
-golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context, bool converted)
+golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context,
+                                bool converted)
 {
     golden410::LoggingFile file = generated;
     for (size_t i = 0; i < Rules().size(); ++i)

@@ -35,5 +35,6 @@ struct Context
 
 // The generated file's layout with the rules applied; the conversion-only rules when the settings
 // passed through the 4.70 files.
-golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context, bool converted);
+golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context,
+                                bool converted);
 } // namespace LoggingFileWriteBack

@@ -76,13 +76,15 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(spec.commPanel);
+    files[spec.name + "." + spec.commSettingsExtension] =
+        golden410::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
 // The logging entries, alarm groups and texts of the spec (LoggingLayout gives them all).
 void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
+    files[spec.name + "." + spec.loggingExtension] =
+        golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
 }
 
 // A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
@@ -219,14 +221,59 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0
                               // the logging entry's source and first optional address
                               {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout).
-const GeneratedTag kLoggingTags[] = {
-    {"Alarm group", 1, 0, 255, 102}, {"Event source", 1, 0, 255, 103}, {"Event bit", 1, 0, 255, 96},
-    {"Word source", 1, 0, 255, 97},  {"Event word", 1, 0, 255, 98},    {"Log eighth", 1, 0, 255, 112},
-    {"Log value 1", 1, 0, 255, 113}, {"Log ninth", 1, 0, 255, 114},    {"Log value 2", 1, 0, 255, 115},
-    {"Log value 3", 1, 0, 255, 116}, {"Log tenth", 1, 0, 255, 117},   {"Log list", 1, 0, 255, 99},
-    {"Operation log", 1, 0, 255, 118}, {"Operation log mode", 1, 0, 255, 119}, {"Log fifth", 1, 0, 255, 64},
-    {"Log sixth", 1, 0, 255, 65},      {"Log seventh", 1, 0, 255, 66},          {"Log second", 1, 0, 255, 67},
-    {"Log third", 1, 0, 255, 68},      {"Log fourth", 1, 0, 255, 69}};
+const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102},
+                                     {"Event source", 1, 0, 255, 103},
+                                     {"Event bit", 1, 0, 255, 96},
+                                     {"Word source", 1, 0, 255, 97},
+                                     {"Event word", 1, 0, 255, 98},
+                                     {"Log eighth", 1, 0, 255, 112},
+                                     {"Log value 1", 1, 0, 255, 113},
+                                     {"Log ninth", 1, 0, 255, 114},
+                                     {"Log value 2", 1, 0, 255, 115},
+                                     {"Log value 3", 1, 0, 255, 116},
+                                     {"Log tenth", 1, 0, 255, 117},
+                                     {"Log list", 1, 0, 255, 99},
+                                     {"Operation log", 1, 0, 255, 118},
+                                     {"Operation log mode", 1, 0, 255, 119},
+                                     {"Log fifth", 1, 0, 255, 64},
+                                     {"Log sixth", 1, 0, 255, 65},
+                                     {"Log seventh", 1, 0, 255, 66},
+                                     {"Log second", 1, 0, 255, 67},
+                                     {"Log third", 1, 0, 255, 68},
+                                     {"Log fourth", 1, 0, 255, 69},
+                                     // the alarm channels' own addresses (golden410::ChannelAddress)
+                                     {"Alarm 1.1", 1, 0, 255, 0x200},
+                                     {"Alarm 1.2", 1, 0, 255, 0x201},
+                                     {"Alarm 1.3", 1, 0, 255, 0x202},
+                                     {"Alarm 1.4", 1, 0, 255, 0x203},
+                                     {"Alarm 1.5", 1, 0, 255, 0x204},
+                                     {"Alarm 1.6", 1, 0, 255, 0x205},
+                                     {"Alarm 1.7", 1, 0, 255, 0x206},
+                                     {"Alarm 1.8", 1, 0, 255, 0x207},
+                                     {"Alarm 1.9", 1, 0, 255, 0x210},
+                                     {"Alarm 1.10", 1, 0, 255, 0x211},
+                                     {"Alarm 1.11", 1, 0, 255, 0x212},
+                                     {"Alarm 1.12", 1, 0, 255, 0x213},
+                                     {"Alarm 1.13", 1, 0, 255, 0x214},
+                                     {"Alarm 1.14", 1, 0, 255, 0x215},
+                                     {"Alarm 1.15", 1, 0, 255, 0x216},
+                                     {"Alarm 1.16", 1, 0, 255, 0x217},
+                                     {"Alarm 2.1", 1, 0, 255, 0x240},
+                                     {"Alarm 2.2", 1, 0, 255, 0x241},
+                                     {"Alarm 2.3", 1, 0, 255, 0x242},
+                                     {"Alarm 2.4", 1, 0, 255, 0x243},
+                                     {"Alarm 2.5", 1, 0, 255, 0x244},
+                                     {"Alarm 2.6", 1, 0, 255, 0x245},
+                                     {"Alarm 2.7", 1, 0, 255, 0x246},
+                                     {"Alarm 2.8", 1, 0, 255, 0x247},
+                                     {"Alarm 2.9", 1, 0, 255, 0x250},
+                                     {"Alarm 2.10", 1, 0, 255, 0x251},
+                                     {"Alarm 2.11", 1, 0, 255, 0x252},
+                                     {"Alarm 2.12", 1, 0, 255, 0x253},
+                                     {"Alarm 2.13", 1, 0, 255, 0x254},
+                                     {"Alarm 2.14", 1, 0, 255, 0x255},
+                                     {"Alarm 2.15", 1, 0, 255, 0x256},
+                                     {"Alarm 2.16", 1, 0, 255, 0x257}};
 
 std::string TagDocument(bool withTags)
 {

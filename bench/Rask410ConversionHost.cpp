@@ -18,7 +18,8 @@
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
 // screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
-// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
+// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every
+// request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>

@@ -51,7 +51,8 @@ std::string File(const CommPanel& panel, bool ownValues)
         bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
     bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0);
     int ownHosts = 0;
-    if (ownValues) // hosts: the dotted address, its first number in the lowest byte, the port, 0, the stations
+    // hosts: the dotted address, its first number in the lowest byte, the port, 0, the stations
+    if (ownValues)
     {
         bytes.U8(10).U8(0).U8(0).U8(2).U16(2101).U16(0).U16(1).U16(2).U16(3).U16(4);
         bytes.U8(44).U8(1).U8(2).U8(3).U16(2102).U16(0).U16(0).U16(0).U16(0).U16(0);
@@ -65,10 +66,11 @@ std::string File(const CommPanel& panel, bool ownValues)
             .U16(panel.databaseStation[1])
             .U16(panel.databaseStation[2])
             .U16(panel.databaseStation[3]);
+    // O/I link: number 3 with flags 8 and 15, then the codes; or number 0 with flag 1, no codes
     if (ownValues)
-        bytes.U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0); // O/I link: number 3, flags 8 and 15; codes
+        bytes.U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0);
     else
-        bytes.U8(0).U8(0).U16(0x0002).Raw(std::string(8, '\0')); // O/I link: number 0, flag 1; four codes
+        bytes.U8(0).U8(0).U16(0x0002).Raw(std::string(8, '\0'));
     bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
     // a trigger list of no command and no protocol: the table size of no entry, the list values (a

@@ -52,8 +52,9 @@ public:
     }
     std::string AlarmText(int i) const
     {
-        return static_cast<size_t>(i) < m_texts.alarmColumns.size() ? m_texts.alarmColumns[static_cast<size_t>(i)]
-                                                                     : "text " + std::to_string(40059 + i);
+        return static_cast<size_t>(i) < m_texts.alarmColumns.size()
+                   ? m_texts.alarmColumns[static_cast<size_t>(i)]
+                   : "text " + std::to_string(40059 + i);
     }
     std::string AddressText(uint32_t number) const
     {
@@ -86,6 +87,11 @@ std::string LoggingSettingsFile(uint8_t groups, bool perChannel, const std::stri
     return LoggingSettingsFile(file);
 }
 
+uint32_t ChannelAddress(int group, int channel)
+{
+    return static_cast<uint32_t>(0x200 + 0x40 * group + 0x10 * (channel / 8) + channel % 8);
+}
+
 std::vector<uint32_t> HeaderAddresses(const LoggingFile& file)
 {
     std::vector<uint32_t> numbers;
@@ -109,8 +115,10 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
         for (uint32_t a = 0; entry.furtherOptional && a < 6; ++a)
             numbers.push_back(entry.optionalBase + a);
     }
-    if (file.groups > 0)
+    if (file.groups > 0 && !(file.perChannel && file.ownChannelAddresses))
         numbers.push_back(102);
+    for (int a = 0; file.perChannel && file.ownChannelAddresses && a < file.groups * 16; ++a)
+        numbers.push_back(ChannelAddress(a / 16, a % 16));
     if (file.general)
         numbers.insert(numbers.end(), {99, 118});
     if (file.operationLog)
@@ -227,6 +235,7 @@ LoggingFile EverySectionKind()
     logging.groups = 2;
     logging.perChannel = true;
     logging.firstMessage = 1;
+    logging.ownChannelAddresses = true;
     logging.general = true;
     logging.operationLog = true;
     logging.channel = true;
@@ -245,7 +254,8 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     for (int slot = 0; slot < 20; ++slot)
         operationLog += EntryOfSlot(file, slot) != nullptr ? EntrySize(texts, *EntryOfSlot(file, slot)) : 4;
     const std::string operationHeader = texts.TwoLines("OPERATION_LOG_HEADER", "OperationLogData");
-    const uint32_t alarmLog = operationLog + (file.operationLog ? 4 + 160 + 7 * ItemSize("") + ItemSize(operationHeader) : 4);
+    const uint32_t alarmLog =
+        operationLog + (file.operationLog ? 4 + 160 + 7 * ItemSize("") + ItemSize(operationHeader) : 4);
     uint32_t alarmTexts = 0;
     for (int i = 0; i < 10; ++i)
         alarmTexts += ItemSize(texts.AlarmText(i));
@@ -318,10 +328,11 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
         bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
     for (int a = 0; a < groups * (perChannel ? 16 : 1); ++a)
-        texts.Ref(bytes, 102);
+        texts.Ref(bytes, perChannel && file.ownChannelAddresses ? ChannelAddress(a / 16, a % 16) : 102);
     for (uint8_t g = 0; g < groups; ++g)
         for (int c = 0; c < 16; ++c)
-            bytes.U16(file.firstMessage != 0 ? static_cast<uint16_t>(file.firstMessage + 16 * g + c) : 0).U16(0);
+            bytes.U16(file.firstMessage != 0 ? static_cast<uint16_t>(file.firstMessage + 16 * g + c) : 0)
+                .U16(0);
     for (int i = 0; i < 10; ++i)
         Item(bytes, texts.AlarmText(i));
     Item(bytes, batch);

@@ -26,7 +26,7 @@ struct LoggingTexts
     std::string project = "PRJ";
     // the label file's caption of a section's key; empty when none
     std::function<std::string(const std::string& section, const std::string& key)> caption;
-    std::vector<std::string> alarmColumns; // user-interface texts 40059 to 40068; empty: "text N"
+    std::vector<std::string> alarmColumns;        // user-interface texts 40059 to 40068; empty: "text N"
     std::map<uint32_t, std::string> addressTexts; // by address number; missing: "D<number>"
     uint8_t wordBit = 255;                        // the bit byte of a word address
 };
@@ -44,7 +44,7 @@ std::string LoggingSettingsFile(uint8_t groups = 0, bool perChannel = false,
 // auxiliaryBase + 5, in that order.
 struct LoggingEntry
 {
-    int slot = 1; // 0 to 19
+    int slot = 1;        // 0 to 19
     uint32_t method = 0; // 0 fixed period, 1 event bit, 2 event word
     uint32_t source = 100;
     uint32_t event = 0; // the event address of methods 1 and 2
@@ -66,6 +66,8 @@ struct LoggingFile
     uint8_t groups = 0;
     bool perChannel = false;
     uint16_t firstMessage = 0;
+    // With an address a channel, each its own (ChannelAddress); else all 102.
+    bool ownChannelAddresses = false;
     // The general block's logging address 99 and operation-log address 118 and its flag bits 2 and
     // 3 set (the names numbered); else no addresses. Its names are empty but, with the operation
     // log on, whose block holds their switches, the first two: the numbers 11 and 12.
@@ -82,11 +84,14 @@ std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
 // source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
-// of an address a channel (102) naming the messages 1 to 32. The general block's addresses and
+// of an address a channel, each its own, naming the messages 1 to 32. The general block's addresses and
 // flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so
 // that a device that counts its addresses in octal digits knows them too, and none is another
 // station's address of the generated project's tags.
 LoggingFile EverySectionKind();
+// The own address of channel c (from 0) of group g: 0x200 + 0x40 g + 0x10 (c / 8) + c % 8, whose
+// hexadecimal digits are 0 to 7.
+uint32_t ChannelAddress(int group, int channel);
 // The address numbers of device 1 whose texts the headers hold; every address number the file holds.
 std::vector<uint32_t> HeaderAddresses(const LoggingFile& file);
 std::vector<uint32_t> Addresses(const LoggingFile& file);

@@ -442,7 +442,7 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
 TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForByte)
 {
     golden410::LoggingFile layout = golden410::EverySectionKind();
-    std::map<uint32_t, uint32_t> tagOf = {{100, 1}, {101, 2}, {102, 3}};
+    std::map<uint32_t, uint32_t> tagOf = {{100, 1}, {101, 2}, {102, 3}}; // the fixture's
     for (uint32_t number : golden410::Addresses(layout))
         if (tagOf.count(number) == 0)
             tagOf[number] = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
@@ -459,10 +459,14 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
         const char* field;
         uint32_t tag;
         uint32_t number;
-    } tags[] = {{"source", eventBit.m_SourceTag, 103},     {"event", eventBit.m_EventTag, 96},
-                {"eighth", eventBit.m_AuxTag, 112},        {"value 1", eventBit.m_AuxValue1Tag, 113},
-                {"ninth", eventBit.m_AuxModeTag, 114},     {"value 2", eventBit.m_AuxValue2Tag, 115},
-                {"value 3", eventBit.m_AuxValue3Tag, 116}, {"tenth", eventBit.m_AuxLimitTag, 117},
+    } tags[] = {{"source", eventBit.m_SourceTag, 103},
+                {"event", eventBit.m_EventTag, 96},
+                {"eighth", eventBit.m_AuxTag, 112},
+                {"value 1", eventBit.m_AuxValue1Tag, 113},
+                {"ninth", eventBit.m_AuxModeTag, 114},
+                {"value 2", eventBit.m_AuxValue2Tag, 115},
+                {"value 3", eventBit.m_AuxValue3Tag, 116},
+                {"tenth", eventBit.m_AuxLimitTag, 117},
                 {"word source", bundle.m_LoggingSettings.m_Entries[19].m_SourceTag, 97},
                 {"event word", bundle.m_LoggingSettings.m_Entries[19].m_EventTag, 98},
                 {"fifth", bundle.m_LoggingSettings.m_Entries[19].m_GroupBitTag, 64},
@@ -476,6 +480,8 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u);
     EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
     EXPECT_EQ(bundle.m_CellTable.m_Cells[31].m_MessageNo, 32u);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_BitTag, tagOf[golden410::ChannelAddress(1, 1)]);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[9].m_BitTag, tagOf[0x211]);
     EXPECT_EQ(bundle.m_LoggingSettings.m_ListTag, tagOf[99]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
