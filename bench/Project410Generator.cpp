@@ -273,7 +273,11 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102},
                                      {"Alarm 2.13", 1, 0, 255, 0x254},
                                      {"Alarm 2.14", 1, 0, 255, 0x255},
                                      {"Alarm 2.15", 1, 0, 255, 0x256},
-                                     {"Alarm 2.16", 1, 0, 255, 0x257}};
+                                     {"Alarm 2.16", 1, 0, 255, 0x257},
+                                     {"Alarm log 1", 1, 0, 255, 0x300},
+                                     {"Alarm log 2", 1, 0, 255, 0x301},
+                                     {"Alarm log 3", 1, 0, 255, 0x302},
+                                     {"Alarm log 4", 1, 0, 255, 0x303}};
 
 std::string TagDocument(bool withTags)
 {

@@ -119,6 +119,8 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
         numbers.push_back(102);
     for (int a = 0; file.perChannel && file.ownChannelAddresses && a < file.groups * 16; ++a)
         numbers.push_back(ChannelAddress(a / 16, a % 16));
+    if (file.alarmAddresses)
+        numbers.insert(numbers.end(), {0x300, 0x301, 0x302, 0x303});
     if (file.general)
         numbers.insert(numbers.end(), {99, 118});
     if (file.operationLog)
@@ -236,6 +238,7 @@ LoggingFile EverySectionKind()
     logging.perChannel = true;
     logging.firstMessage = 1;
     logging.ownChannelAddresses = true;
+    logging.alarmAddresses = true;
     logging.general = true;
     logging.operationLog = true;
     logging.channel = true;
@@ -314,10 +317,23 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     else
         bytes.U32(0); // the operation log, off
     bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
-    bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
-    for (int i = 0; i < 4; ++i)
-        Empty(bytes);
-    bytes.U32(0).U32(0);
+    if (file.alarmAddresses)
+    {
+        // the count, the flags (its first three addresses on besides), the values 3, 4 and 5, two
+        // zero bytes, the value 30; the first, second, fourth and third addresses; state flags 0 and
+        // 2, the fourth address on, the code 2, the flag on
+        bytes.U8(groups).U8(perChannel ? 0xC7 : 0x87).U16(3).U16(4).U16(5).U8(0).U8(0).U16(30);
+        for (uint32_t a : {0x300u, 0x301u, 0x303u, 0x302u})
+            texts.Ref(bytes, a);
+        bytes.U8(0x05).U8(0x01).U8(2).U8(1).U32(0);
+    }
+    else
+    {
+        bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
+        for (int i = 0; i < 4; ++i)
+            Empty(bytes);
+        bytes.U32(0).U32(0);
+    }
     Empty(bytes);
     Empty(bytes);
     Empty(bytes);

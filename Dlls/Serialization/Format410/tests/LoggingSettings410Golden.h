@@ -68,6 +68,9 @@ struct LoggingFile
     uint16_t firstMessage = 0;
     // With an address a channel, each its own (ChannelAddress); else all 102.
     bool ownChannelAddresses = false;
+    // The alarm log's four addresses 0x300 to 0x303 on, its values 3, 4, 5 and 30, state flags 0
+    // and 2, the code 2 and the flag on; else a new project's alarm log.
+    bool alarmAddresses = false;
     // The general block's logging address 99 and operation-log address 118 and its flag bits 2 and
     // 3 set (the names numbered); else no addresses. Its names are empty but, with the operation
     // log on, whose block holds their switches, the first two: the numbers 11 and 12.
@@ -84,7 +87,8 @@ std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
 // source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
-// of an address a channel, each its own, naming the messages 1 to 32. The general block's addresses and
+// of an address a channel, each its own, naming the messages 1 to 32, and the alarm log's own
+// addresses and values. The general block's addresses and
 // flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so
 // that a device that counts its addresses in octal digits knows them too, and none is another
 // station's address of the generated project's tags.

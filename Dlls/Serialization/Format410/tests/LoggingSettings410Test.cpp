@@ -482,6 +482,11 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_CellTable.m_Cells[31].m_MessageNo, 32u);
     EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_BitTag, tagOf[golden410::ChannelAddress(1, 1)]);
     EXPECT_EQ(bundle.m_CellTable.m_Cells[9].m_BitTag, tagOf[0x211]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag4Enabled, 1u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag4, tagOf[0x303]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag3, tagOf[0x302]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmValueC, 5u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmCode, 2u);
     EXPECT_EQ(bundle.m_LoggingSettings.m_ListTag, tagOf[99]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
