@@ -116,6 +116,9 @@ const NumberRow<CellTableSetting> kAlarmNumbers[] = {
     NUMBER(CellTableSetting, ChannelCount),
     NUMBER(CellTableSetting, SingleChannelAddress),
     NUMBER(CellTableSetting, AlarmSizeValue),
+    NUMBER(CellTableSetting, ChannelOption5),
+    NUMBER(CellTableSetting, StateFlag3),
+    NUMBER(CellTableSetting, AlarmFlag),
 };
 const TagRow<CellTableSetting> kAlarmTags[] = {
     TAG(CellTableSetting, AlarmTag1), TAG(CellTableSetting, AlarmTag2), TAG(CellTableSetting, AlarmTag3),
@@ -285,6 +288,9 @@ Fields Of(const ProjectSettingsBundle& bundle)
     }
     const CellTableSetting& alarms = bundle.m_CellTable;
     Add(fields, "alarm log ", alarms, kAlarmNumbers, kAlarmTags);
+    for (size_t f = 0; f < alarms.m_StateFlags.size(); ++f)
+        fields.push_back({"alarm log StateFlag" + std::to_string(f), std::to_string(alarms.m_StateFlags[f]), nullptr,
+                          std::string()});
     const int channels = static_cast<int>(alarms.m_ChannelCount) * 16;
     for (int c = 0; c < channels && c < alarms.m_Cells.GetSize(); ++c)
         Add(fields, "alarm channel " + std::to_string(c + 1) + " ", alarms.m_Cells[c], kChannelNumbers,
