@@ -124,8 +124,7 @@ const TagRow<CellTableSetting> kAlarmTags[] = {
     TAG(CellTableSetting, AlarmTag1), TAG(CellTableSetting, AlarmTag2), TAG(CellTableSetting, AlarmTag3),
     TAG(CellTableSetting, AlarmTag4)};
 const NumberRow<DeviceAddressRef> kChannelNumbers[] = {
-    NUMBER(DeviceAddressRef, BitCode),   NUMBER(DeviceAddressRef, NotUsed),
-    NUMBER(DeviceAddressRef, OptionB),   NUMBER(DeviceAddressRef, BitFlagC),
+    NUMBER(DeviceAddressRef, NotUsed), NUMBER(DeviceAddressRef, OptionB), NUMBER(DeviceAddressRef, BitFlagC),
     NUMBER(DeviceAddressRef, MessageNo), NUMBER(DeviceAddressRef, ScreenNo)};
 const TagRow<DeviceAddressRef> kChannelTags[] = {TAG(DeviceAddressRef, BitTag)};
 
@@ -293,8 +292,13 @@ Fields Of(const ProjectSettingsBundle& bundle)
                           std::string()});
     const int channels = static_cast<int>(alarms.m_ChannelCount) * 16;
     for (int c = 0; c < channels && c < alarms.m_Cells.GetSize(); ++c)
-        Add(fields, "alarm channel " + std::to_string(c + 1) + " ", alarms.m_Cells[c], kChannelNumbers,
-            kChannelTags);
+    {
+        const std::string prefix = "alarm channel " + std::to_string(c + 1) + " ";
+        const uint32_t code = alarms.m_Cells[c].m_BitCode;
+        fields.push_back({prefix + "BitCode", std::to_string(code),
+                          LoggingFileWriteBack::GroupCodeRule().name, std::to_string(code == 2 ? 1 : code)});
+        Add(fields, prefix, alarms.m_Cells[c], kChannelNumbers, kChannelTags);
+    }
     Add(fields, "operation log ", bundle.m_OperationLogSettings, kOperationLogNumbers, kOperationLogTags);
     const auto& channelList = bundle.m_EntryTableSetting.m_Options;
     fields.push_back({"logging channels", std::to_string(channelList.GetSize()), nullptr, std::string()});
@@ -342,7 +346,10 @@ std::vector<std::string> Differences(const Fields& by410, const Fields& converte
 
 std::vector<std::string> Rules()
 {
-    const LoggingFileWriteBack::Rule& rule = LoggingFileWriteBack::LoggingNumbersRule();
-    return {std::string(rule.name) + ": " + rule.reason};
+    std::vector<std::string> rules;
+    for (const LoggingFileWriteBack::Rule* rule :
+         {&LoggingFileWriteBack::LoggingNumbersRule(), &LoggingFileWriteBack::GroupCodeRule()})
+        rules.push_back(std::string(rule->name) + ": " + rule->reason);
+    return rules;
 }
 } // namespace ConvertedSettingsFields

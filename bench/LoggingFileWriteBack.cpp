@@ -26,8 +26,16 @@ void NoLoggingNumbers(golden410::LoggingFile& file, const Context&)
     for (golden410::LoggingEntry& entry : file.entries)
         entry.loggingNumber = 0;
 }
-const Apply kApply[] = {&HeaderAddressTexts, &BitDeviceAddresses, &NoLoggingNumbers};
+// An editor's group code 2 comes back 1, which the 4.10 file stores as 0.
+void NoGroupCodeTwo(golden410::LoggingFile& file, const Context&)
+{
+    for (uint8_t& code : file.storedGroupCodes)
+        if (code == 2)
+            code = 0;
+}
+const Apply kApply[] = {&HeaderAddressTexts, &BitDeviceAddresses, &NoLoggingNumbers, &NoGroupCodeTwo};
 constexpr size_t kLoggingNumbersRule = 2;
+constexpr size_t kGroupCodeRule = 3;
 } // namespace
 
 namespace LoggingFileWriteBack
@@ -47,6 +55,10 @@ const std::vector<Rule>& Rules()
          "no 4.70 file holds an entry's logging number (its header prints the slot's number for 0): a "
          "converted entry has the number 0, which a 4.10 header writes as it stands",
          true}, // kLoggingNumbersRule
+        {"alarm group code 2",
+         "the 4.70 file keeps an alarm group's code as an inverted switch, 0 or 1: a converted group of the "
+         "code 2 has the code 1",
+         true}, // kGroupCodeRule
     };
     return rules;
 }
@@ -54,6 +66,11 @@ const std::vector<Rule>& Rules()
 const Rule& LoggingNumbersRule()
 {
     return Rules()[kLoggingNumbersRule];
+}
+
+const Rule& GroupCodeRule()
+{
+    return Rules()[kGroupCodeRule];
 }
 
 golden410::LoggingFile Expected(const golden410::LoggingFile& generated, const Context& context,

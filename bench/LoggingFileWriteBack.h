@@ -23,8 +23,10 @@ struct Rule
 
 // The rules, in the order they are applied.
 const std::vector<Rule>& Rules();
-// The rule of the logging numbers, which the settings' fields follow too.
+// The rules of the logging numbers and of the alarm group code 2, which the settings' fields follow
+// too.
 const Rule& LoggingNumbersRule();
+const Rule& GroupCodeRule();
 
 // What the rules take from the writer's surroundings.
 struct Context

@@ -239,6 +239,7 @@ LoggingFile EverySectionKind()
     logging.firstMessage = 1;
     logging.ownChannelAddresses = true;
     logging.alarmAddresses = true;
+    logging.channelSwitches = true;
     logging.general = true;
     logging.operationLog = true;
     logging.channel = true;
@@ -341,14 +342,19 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     Empty(bytes);
     Empty(bytes);
     Empty(bytes);
-    for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
-        bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
+    for (uint8_t g = 0; g < groups; ++g)
+        if (file.channelSwitches && g == 0) // channels 1, 3 first off, 2, 9 second on, 16 third off
+            bytes.U16(0x0005).U16(0x0102).U8(file.storedGroupCodes[0]).U8(0).U16(0x8000);
+        else if (file.channelSwitches && g == 1) // every channel's second on, channel 1's third off
+            bytes.U16(0).U16(0xFFFF).U8(file.storedGroupCodes[1]).U8(0).U16(0x0001);
+        else // every channel's switches at their defaults, code 1
+            bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
     for (int a = 0; a < groups * (perChannel ? 16 : 1); ++a)
         texts.Ref(bytes, perChannel && file.ownChannelAddresses ? ChannelAddress(a / 16, a % 16) : 102);
     for (uint8_t g = 0; g < groups; ++g)
         for (int c = 0; c < 16; ++c)
             bytes.U16(file.firstMessage != 0 ? static_cast<uint16_t>(file.firstMessage + 16 * g + c) : 0)
-                .U16(0);
+                .U16(file.channelSwitches ? static_cast<uint16_t>(100 + 16 * g + c) : 0);
     for (int i = 0; i < 10; ++i)
         Item(bytes, texts.AlarmText(i));
     Item(bytes, batch);

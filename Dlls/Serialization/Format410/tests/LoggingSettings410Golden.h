@@ -1,6 +1,7 @@
 // The logging-settings file of format 4.10 as its layout table gives it, field by field, never by the
 // code under test, with the address, value and text item steps of its layout.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,6 +72,12 @@ struct LoggingFile
     // The alarm log's four addresses 0x300 to 0x303 on, its values 3, 4, 5 and 30, state flags 0
     // and 2, the code 2 and the flag on; else a new project's alarm log.
     bool alarmAddresses = false;
+    // The first group's channels 1 and 3 with their first switch off, 2 and 9 with their second on,
+    // 16 with its third off; the second group's channels with their second switch on, channel 1
+    // with its third off; the groups' stored codes (0 the editor's 1, 2 its 2); channel c (from 0)
+    // of group g with the second value 100 + 16 g + c. Else every switch and value at its default.
+    bool channelSwitches = false;
+    std::array<uint8_t, 2> storedGroupCodes = {0, 2};
     // The general block's logging address 99 and operation-log address 118 and its flag bits 2 and
     // 3 set (the names numbered); else no addresses. Its names are empty but, with the operation
     // log on, whose block holds their switches, the first two: the numbers 11 and 12.
@@ -88,7 +95,7 @@ std::string LoggingSettingsFile(const LoggingFile& file);
 // event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
 // source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
 // of an address a channel, each its own, naming the messages 1 to 32, and the alarm log's own
-// addresses and values. The general block's addresses and
+// addresses and values, its channels' switches and values of their own. The general block's addresses and
 // flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so
 // that a device that counts its addresses in octal digits knows them too, and none is another
 // station's address of the generated project's tags.
