@@ -119,10 +119,13 @@ const NumberRow<CellTableSetting> kAlarmNumbers[] = {
     NUMBER(CellTableSetting, ChannelOption5),
     NUMBER(CellTableSetting, StateFlag3),
     NUMBER(CellTableSetting, AlarmFlag),
+    NUMBER(CellTableSetting, AlarmTag5Enabled),
+    NUMBER(CellTableSetting, OrderFlagA),
+    NUMBER(CellTableSetting, OrderFlagB),
 };
 const TagRow<CellTableSetting> kAlarmTags[] = {
     TAG(CellTableSetting, AlarmTag1), TAG(CellTableSetting, AlarmTag2), TAG(CellTableSetting, AlarmTag3),
-    TAG(CellTableSetting, AlarmTag4)};
+    TAG(CellTableSetting, AlarmTag4), TAG(CellTableSetting, AlarmTag5)};
 const NumberRow<DeviceAddressRef> kChannelNumbers[] = {
     NUMBER(DeviceAddressRef, NotUsed), NUMBER(DeviceAddressRef, OptionB), NUMBER(DeviceAddressRef, BitFlagC),
     NUMBER(DeviceAddressRef, MessageNo), NUMBER(DeviceAddressRef, ScreenNo)};
@@ -287,6 +290,12 @@ Fields Of(const ProjectSettingsBundle& bundle)
     }
     const CellTableSetting& alarms = bundle.m_CellTable;
     Add(fields, "alarm log ", alarms, kAlarmNumbers, kAlarmTags);
+    for (size_t o = 0; o < alarms.m_RecordOptions.size(); ++o)
+        fields.push_back({"alarm log RecordOption" + std::to_string(o + 1),
+                          std::to_string(alarms.m_RecordOptions[o]), nullptr, std::string()});
+    for (size_t o = 0; o < alarms.m_CardOptions.size(); ++o)
+        fields.push_back({"alarm log CardOption" + std::to_string(o + 1),
+                          std::to_string(alarms.m_CardOptions[o]), nullptr, std::string()});
     for (size_t f = 0; f < alarms.m_StateFlags.size(); ++f)
         fields.push_back({"alarm log StateFlag" + std::to_string(f), std::to_string(alarms.m_StateFlags[f]), nullptr,
                           std::string()});

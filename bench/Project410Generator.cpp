@@ -277,7 +277,8 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102},
                                      {"Alarm log 1", 1, 0, 255, 0x300},
                                      {"Alarm log 2", 1, 0, 255, 0x301},
                                      {"Alarm log 3", 1, 0, 255, 0x302},
-                                     {"Alarm log 4", 1, 0, 255, 0x303}};
+                                     {"Alarm log 4", 1, 0, 255, 0x303},
+                                     {"Alarm log 5", 1, 0, 255, 0x304}};
 
 std::string TagDocument(bool withTags)
 {

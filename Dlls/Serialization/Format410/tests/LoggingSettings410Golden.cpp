@@ -120,7 +120,7 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
     for (int a = 0; file.perChannel && file.ownChannelAddresses && a < file.groups * 16; ++a)
         numbers.push_back(ChannelAddress(a / 16, a % 16));
     if (file.alarmAddresses)
-        numbers.insert(numbers.end(), {0x300, 0x301, 0x302, 0x303});
+        numbers.insert(numbers.end(), {0x300, 0x301, 0x302, 0x303, 0x304});
     if (file.general)
         numbers.insert(numbers.end(), {99, 118});
     if (file.operationLog)
@@ -326,19 +326,33 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         bytes.U8(groups).U8(perChannel ? 0xC7 : 0x87).U16(3).U16(4).U16(5).U8(0).U8(0).U16(30);
         for (uint32_t a : {0x300u, 0x301u, 0x303u, 0x302u})
             texts.Ref(bytes, a);
-        bytes.U8(0x05).U8(0x01).U8(2).U8(1).U32(0);
+        bytes.U8(0x05).U8(0x01).U8(2).U8(1);
     }
     else
     {
         bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
         for (int i = 0; i < 4; ++i)
             Empty(bytes);
-        bytes.U32(0).U32(0);
+        bytes.U32(0);
     }
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0).U8(0).U8(4).U8(0);
+    if (file.alarmAddresses)
+    {
+        // the first further group: its address on and option 1, options 2 to 4, the second order;
+        // its address, two empty ones; the second group's card options 1 and 3
+        bytes.U8(0x03).U8(0x07).U8(1).U8(0);
+        texts.Ref(bytes, 0x304);
+        Empty(bytes);
+        Empty(bytes);
+        bytes.U8(0).U8(0x05).U8(4).U8(0);
+    }
+    else
+    {
+        bytes.U32(0);
+        Empty(bytes);
+        Empty(bytes);
+        Empty(bytes);
+        bytes.U8(0).U8(0).U8(4).U8(0);
+    }
     Empty(bytes);
     Empty(bytes);
     Empty(bytes);

@@ -70,7 +70,8 @@ struct LoggingFile
     // With an address a channel, each its own (ChannelAddress); else all 102.
     bool ownChannelAddresses = false;
     // The alarm log's four addresses 0x300 to 0x303 on, its values 3, 4, 5 and 30, state flags 0
-    // and 2, the code 2 and the flag on; else a new project's alarm log.
+    // and 2, the code 2 and the flag on, its first further group's address 0x304 and options on;
+    // else a new project's alarm log.
     bool alarmAddresses = false;
     // The first group's channels 1 and 3 with their first switch off, 2 and 9 with their second on,
     // 16 with its third off; the second group's channels with their second switch on, channel 1

@@ -487,6 +487,9 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(bundle.m_CellTable.m_AlarmTag3, tagOf[0x302]);
     EXPECT_EQ(bundle.m_CellTable.m_AlarmValueC, 5u);
     EXPECT_EQ(bundle.m_CellTable.m_AlarmCode, 2u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag5, tagOf[0x304]);
+    EXPECT_EQ(bundle.m_CellTable.m_RecordOptions[3], 1u);
+    EXPECT_EQ(bundle.m_CellTable.m_CardOptions[2], 1u);
     EXPECT_EQ(bundle.m_LoggingSettings.m_ListTag, tagOf[99]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
     EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
