@@ -145,21 +145,45 @@ std::string EntryHeader(const Texts& texts, const LoggingEntry& entry)
            Quoted(caption("SamplingMethod"), caption(kMethodKeys[entry.method])) + "\r\n" + last;
 }
 
+// The title and two columns: "Log", "A" (type 0) and "Temp" (type 4, shown); numbered, the title 5
+// and the columns 21 (type 1) and 22 (type 2, shown), their texts empty.
+struct ColumnItem
+{
+    std::string text;
+    uint8_t type;
+    uint16_t number;
+};
+std::vector<ColumnItem> Columns(const LoggingEntry& entry)
+{
+    if (entry.numbered)
+        return {{"", 0, 5}, {"", 3, 21}, {"", 0x2A, 22}};
+    return {{"Log", 0, 0}, {"A", 2, 0}, {"Temp", 0x21, 0}};
+}
+
+uint32_t ColumnsSize(const LoggingEntry& entry)
+{
+    uint32_t size = 0;
+    for (const ColumnItem& column : Columns(entry))
+        size += ItemSize(column.text);
+    return size;
+}
+
 uint32_t EntrySize(const Texts& texts, const LoggingEntry& entry)
 {
-    return 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(EntryHeader(texts, entry));
+    return 4 + 160 + ColumnsSize(entry) + ItemSize(EntryHeader(texts, entry));
 }
 
 void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& entry)
 {
-    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
+    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ColumnsSize(entry));
     // sampling: the optional addresses' bits, the two values, 127, the method's bit
     const bool further = entry.furtherOptional;
     const uint32_t optional = entry.optionalBase;
+    const uint16_t numberedBit = entry.numbered ? 0x20 : 0;
     if (further)
-        bytes.U16(0x1E).U16(0).U16(9).U16(8);
+        bytes.U16(0x1E | numberedBit).U16(0).U16(9).U16(8);
     else
-        bytes.U16(0x02).U16(0).U16(0).U16(1);
+        bytes.U16(0x02 | numberedBit).U16(0).U16(0).U16(1);
     bytes.U32(127).U32(1u << entry.method);
     Empty(bytes);
     texts.Ref(bytes, entry.source);
@@ -198,9 +222,8 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
         Value16(bytes, 1);
         Empty(bytes);
     }
-    Item(bytes, "Log");
-    Item(bytes, "A", 2);
-    Item(bytes, "Temp", 0x21);
+    for (const ColumnItem& column : Columns(entry))
+        Item(bytes, column.text, column.type, column.number);
     Item(bytes, EntryHeader(texts, entry));
 }
 
@@ -224,6 +247,7 @@ LoggingFile EverySectionKind()
     eventBit.loggingNumber = 7;
     eventBit.auxiliary = true;
     eventBit.auxiliaryBase = 112;
+    eventBit.numbered = true;
     LoggingEntry eventWord;
     eventWord.slot = 19;
     eventWord.method = 2;

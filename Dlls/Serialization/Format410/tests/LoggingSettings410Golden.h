@@ -57,6 +57,9 @@ struct LoggingEntry
     // optionalBase + 3 to + 5 with the values 9 and 8, and its fifth to seventh optionalBase to + 2.
     bool furtherOptional = false;
     uint32_t optionalBase = 0;
+    // Its columns named by number, their texts empty: the title 5, then 21 of type 1 and 22 of type
+    // 2, shown.
+    bool numbered = false;
 };
 
 // The same file of these entries, alarm groups and texts; with a first message number, the channel c
@@ -93,8 +96,8 @@ struct LoggingFile
 };
 std::string LoggingSettingsFile(const LoggingFile& file);
 // Entries of each sampling method: the first entry's; in slot 4 an event-bit entry of source 103,
-// event 96, logging number 7 and auxiliary addresses 112 to 117; in slot 19 an event-word entry of
-// source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
+// event 96, logging number 7, auxiliary addresses 112 to 117 and numbered columns; in slot 19 an event-word
+// entry of source 97, event 98, logging number 19 and further optional addresses 64 to 69. Two alarm groups
 // of an address a channel, each its own, naming the messages 1 to 32, and the alarm log's own
 // addresses and values, its channels' switches and values of their own. The general block's addresses and
 // flags; the operation log on; a channel. Every address number's hexadecimal digits are 0 to 7, so

@@ -454,6 +454,12 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
     EXPECT_EQ(eventBit.m_LoggingCode, 0u);
     EXPECT_EQ(eventBit.m_SamplingMethod, 1u);
     EXPECT_EQ(eventBit.m_LoggingNumber, 7u);
+    EXPECT_EQ(eventBit.m_NumericColumnNames, 1u);
+    EXPECT_EQ(eventBit.m_TitleNumber, 5u);
+    ASSERT_EQ(eventBit.m_LogItems.GetSize(), 2);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemNumber, 22u);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemDataType, 2u);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemDisplayFlag, 1u);
     const struct
     {
         const char* field;
