@@ -216,71 +216,82 @@ struct GeneratedTag
     uint8_t station;
     uint8_t bit;
     uint32_t address;
+    GeneratedTagArea area;
+    bool internalDevice; // kept in the internal device's file ".Qen.tag"
 };
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
+using Area = GeneratedTagArea;
+// The project file's address at byte 36 is switched off (byte 34 is not 2), those at 56 and 80 are
+// always in use.
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
+                              {"Alarm bit", 1, 0, 5, 0x20, Area::ProjectFile, false},
+                              {"Counter", 1, 1, 255, 0x55, Area::ProjectFile, false},
                               // the logging entry's source and first optional address
-                              {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
+                              {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
+                              {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
+                              // a word of the panel's own data device (number F0)
+                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout).
-const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102},
-                                     {"Event source", 1, 0, 255, 103},
-                                     {"Event bit", 1, 0, 255, 96},
-                                     {"Word source", 1, 0, 255, 97},
-                                     {"Event word", 1, 0, 255, 98},
-                                     {"Log eighth", 1, 0, 255, 112},
-                                     {"Log value 1", 1, 0, 255, 113},
-                                     {"Log ninth", 1, 0, 255, 114},
-                                     {"Log value 2", 1, 0, 255, 115},
-                                     {"Log value 3", 1, 0, 255, 116},
-                                     {"Log tenth", 1, 0, 255, 117},
-                                     {"Log list", 1, 0, 255, 99},
-                                     {"Operation log", 1, 0, 255, 118},
-                                     {"Operation log mode", 1, 0, 255, 119},
-                                     {"Log fifth", 1, 0, 255, 64},
-                                     {"Log sixth", 1, 0, 255, 65},
-                                     {"Log seventh", 1, 0, 255, 66},
-                                     {"Log second", 1, 0, 255, 67},
-                                     {"Log third", 1, 0, 255, 68},
-                                     {"Log fourth", 1, 0, 255, 69},
+const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::LoggingFurther, false},
+                                     {"Event source", 1, 0, 255, 103, Area::LoggingFurther, false},
+                                     {"Event bit", 1, 0, 255, 96, Area::LoggingFurther, false},
+                                     {"Word source", 1, 0, 255, 97, Area::LoggingFurther, false},
+                                     {"Event word", 1, 0, 255, 98, Area::LoggingFurther, false},
+                                     {"Log eighth", 1, 0, 255, 112, Area::LoggingFurther, false},
+                                     {"Log value 1", 1, 0, 255, 113, Area::LoggingFurther, false},
+                                     {"Log ninth", 1, 0, 255, 114, Area::LoggingFurther, false},
+                                     {"Log value 2", 1, 0, 255, 115, Area::LoggingFurther, false},
+                                     {"Log value 3", 1, 0, 255, 116, Area::LoggingFurther, false},
+                                     {"Log tenth", 1, 0, 255, 117, Area::LoggingFurther, false},
+                                     {"Log list", 1, 0, 255, 99, Area::LoggingFurther, false},
+                                     {"Operation log", 1, 0, 255, 118, Area::LoggingFurther, false},
+                                     {"Operation log mode", 1, 0, 255, 119, Area::LoggingFurther, false},
+                                     {"Log fifth", 1, 0, 255, 64, Area::LoggingFurther, false},
+                                     {"Log sixth", 1, 0, 255, 65, Area::LoggingFurther, false},
+                                     {"Log seventh", 1, 0, 255, 66, Area::LoggingFurther, false},
+                                     {"Log second", 1, 0, 255, 67, Area::LoggingFurther, false},
+                                     {"Log third", 1, 0, 255, 68, Area::LoggingFurther, false},
+                                     {"Log fourth", 1, 0, 255, 69, Area::LoggingFurther, false},
                                      // the alarm channels' own addresses (golden410::ChannelAddress)
-                                     {"Alarm 1.1", 1, 0, 255, 0x200},
-                                     {"Alarm 1.2", 1, 0, 255, 0x201},
-                                     {"Alarm 1.3", 1, 0, 255, 0x202},
-                                     {"Alarm 1.4", 1, 0, 255, 0x203},
-                                     {"Alarm 1.5", 1, 0, 255, 0x204},
-                                     {"Alarm 1.6", 1, 0, 255, 0x205},
-                                     {"Alarm 1.7", 1, 0, 255, 0x206},
-                                     {"Alarm 1.8", 1, 0, 255, 0x207},
-                                     {"Alarm 1.9", 1, 0, 255, 0x210},
-                                     {"Alarm 1.10", 1, 0, 255, 0x211},
-                                     {"Alarm 1.11", 1, 0, 255, 0x212},
-                                     {"Alarm 1.12", 1, 0, 255, 0x213},
-                                     {"Alarm 1.13", 1, 0, 255, 0x214},
-                                     {"Alarm 1.14", 1, 0, 255, 0x215},
-                                     {"Alarm 1.15", 1, 0, 255, 0x216},
-                                     {"Alarm 1.16", 1, 0, 255, 0x217},
-                                     {"Alarm 2.1", 1, 0, 255, 0x240},
-                                     {"Alarm 2.2", 1, 0, 255, 0x241},
-                                     {"Alarm 2.3", 1, 0, 255, 0x242},
-                                     {"Alarm 2.4", 1, 0, 255, 0x243},
-                                     {"Alarm 2.5", 1, 0, 255, 0x244},
-                                     {"Alarm 2.6", 1, 0, 255, 0x245},
-                                     {"Alarm 2.7", 1, 0, 255, 0x246},
-                                     {"Alarm 2.8", 1, 0, 255, 0x247},
-                                     {"Alarm 2.9", 1, 0, 255, 0x250},
-                                     {"Alarm 2.10", 1, 0, 255, 0x251},
-                                     {"Alarm 2.11", 1, 0, 255, 0x252},
-                                     {"Alarm 2.12", 1, 0, 255, 0x253},
-                                     {"Alarm 2.13", 1, 0, 255, 0x254},
-                                     {"Alarm 2.14", 1, 0, 255, 0x255},
-                                     {"Alarm 2.15", 1, 0, 255, 0x256},
-                                     {"Alarm 2.16", 1, 0, 255, 0x257},
-                                     {"Alarm log 1", 1, 0, 255, 0x300},
-                                     {"Alarm log 2", 1, 0, 255, 0x301},
-                                     {"Alarm log 3", 1, 0, 255, 0x302},
-                                     {"Alarm log 4", 1, 0, 255, 0x303},
-                                     {"Alarm log 5", 1, 0, 255, 0x304}};
+                                     {"Alarm 1.1", 1, 0, 255, 0x200, Area::LoggingFurther, false},
+                                     {"Alarm 1.2", 1, 0, 255, 0x201, Area::LoggingFurther, false},
+                                     {"Alarm 1.3", 1, 0, 255, 0x202, Area::LoggingFurther, false},
+                                     {"Alarm 1.4", 1, 0, 255, 0x203, Area::LoggingFurther, false},
+                                     {"Alarm 1.5", 1, 0, 255, 0x204, Area::LoggingFurther, false},
+                                     {"Alarm 1.6", 1, 0, 255, 0x205, Area::LoggingFurther, false},
+                                     {"Alarm 1.7", 1, 0, 255, 0x206, Area::LoggingFurther, false},
+                                     {"Alarm 1.8", 1, 0, 255, 0x207, Area::LoggingFurther, false},
+                                     {"Alarm 1.9", 1, 0, 255, 0x210, Area::LoggingFurther, false},
+                                     {"Alarm 1.10", 1, 0, 255, 0x211, Area::LoggingFurther, false},
+                                     {"Alarm 1.11", 1, 0, 255, 0x212, Area::LoggingFurther, false},
+                                     {"Alarm 1.12", 1, 0, 255, 0x213, Area::LoggingFurther, false},
+                                     {"Alarm 1.13", 1, 0, 255, 0x214, Area::LoggingFurther, false},
+                                     {"Alarm 1.14", 1, 0, 255, 0x215, Area::LoggingFurther, false},
+                                     {"Alarm 1.15", 1, 0, 255, 0x216, Area::LoggingFurther, false},
+                                     {"Alarm 1.16", 1, 0, 255, 0x217, Area::LoggingFurther, false},
+                                     {"Alarm 2.1", 1, 0, 255, 0x240, Area::LoggingFurther, false},
+                                     {"Alarm 2.2", 1, 0, 255, 0x241, Area::LoggingFurther, false},
+                                     {"Alarm 2.3", 1, 0, 255, 0x242, Area::LoggingFurther, false},
+                                     {"Alarm 2.4", 1, 0, 255, 0x243, Area::LoggingFurther, false},
+                                     {"Alarm 2.5", 1, 0, 255, 0x244, Area::LoggingFurther, false},
+                                     {"Alarm 2.6", 1, 0, 255, 0x245, Area::LoggingFurther, false},
+                                     {"Alarm 2.7", 1, 0, 255, 0x246, Area::LoggingFurther, false},
+                                     {"Alarm 2.8", 1, 0, 255, 0x247, Area::LoggingFurther, false},
+                                     {"Alarm 2.9", 1, 0, 255, 0x250, Area::LoggingFurther, false},
+                                     {"Alarm 2.10", 1, 0, 255, 0x251, Area::LoggingFurther, false},
+                                     {"Alarm 2.11", 1, 0, 255, 0x252, Area::LoggingFurther, false},
+                                     {"Alarm 2.12", 1, 0, 255, 0x253, Area::LoggingFurther, false},
+                                     {"Alarm 2.13", 1, 0, 255, 0x254, Area::LoggingFurther, false},
+                                     {"Alarm 2.14", 1, 0, 255, 0x255, Area::LoggingFurther, false},
+                                     {"Alarm 2.15", 1, 0, 255, 0x256, Area::LoggingFurther, false},
+                                     {"Alarm 2.16", 1, 0, 255, 0x257, Area::LoggingFurther, false},
+                                     {"Alarm log 1", 1, 0, 255, 0x300, Area::LoggingFurther, false},
+                                     {"Alarm log 2", 1, 0, 255, 0x301, Area::LoggingFurther, false},
+                                     {"Alarm log 3", 1, 0, 255, 0x302, Area::LoggingFurther, false},
+                                     {"Alarm log 4", 1, 0, 255, 0x303, Area::LoggingFurther, false},
+                                     {"Alarm log 5", 1, 0, 255, 0x304, Area::LoggingFurther, false}};
 
-std::string TagDocument(bool withTags)
+// The tags of the plain tag file, or of the internal device's.
+std::string TagDocument(bool internalDevice)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -289,8 +300,8 @@ std::string TagDocument(bool withTags)
     tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
     for (const GeneratedTag& tag : tags)
     {
-        if (!withTags)
-            break;
+        if (tag.internalDevice != internalDevice)
+            continue;
         char values[200];
         std::snprintf(values, sizeof values,
                       "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
@@ -337,21 +348,21 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& en
 }
 
 // The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
-// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
+// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" with its panel data tag. A 4.10 folder keeps
 // its tag files packed; the open's rebuild unpacks them. Unpacked, the two files stand alone.
 void TagArchive(const Project410Spec& spec, Files& files)
 {
     const std::vector<std::string> names = Project410Generator::TagFiles(spec);
     if (spec.tagFilesUnpacked)
     {
-        files[names[0]] = TagDocument(true);
-        files[names[1]] = TagDocument(false);
+        files[names[0]] = TagDocument(false);
+        files[names[1]] = TagDocument(true);
         return;
     }
     if (spec.tagArchiveExtension.empty())
         return;
     files[spec.name + "." + spec.tagArchiveExtension] =
-        StoredZip({{names[0], TagDocument(true)}, {names[1], TagDocument(false)}});
+        StoredZip({{names[0], TagDocument(false)}, {names[1], TagDocument(true)}});
 }
 
 // One row per file kind of the format.
@@ -453,6 +464,18 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
 size_t Project410Generator::TagCount()
 {
     return sizeof kTags / sizeof kTags[0] + sizeof kLoggingTags / sizeof kLoggingTags[0];
+}
+
+std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
+{
+    std::vector<GeneratedTagPlace> places;
+    for (const GeneratedTag& tag : kTags)
+        places.push_back({tag.device, tag.station, tag.address, tag.area});
+    for (const GeneratedTag& tag : kLoggingTags)
+        places.push_back({tag.device, tag.station, tag.address, tag.area});
+    // the channel block's address, also a logging entry's source
+    places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
+    return places;
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups()

@@ -400,7 +400,7 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     bytes.U16(file.channel ? 1 : 0).U8(0).U8(0);
     if (file.channel)
     {
-        texts.Ref(bytes, 100);
+        texts.Ref(bytes, kChannelBlockAddress);
         bytes.U8(1).U8(0).U8(3).U8(1); // on, constants, type 1 as 3
         for (int t = 0; t < 4; ++t)
             Empty(bytes);

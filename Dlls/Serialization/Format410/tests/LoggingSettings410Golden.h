@@ -64,6 +64,7 @@ struct LoggingEntry
 
 // The same file of these entries, alarm groups and texts; with a first message number, the channel c
 // (from 0) of group g names the message firstMessage + 16 g + c.
+constexpr uint32_t kChannelBlockAddress = 100;
 struct LoggingFile
 {
     std::vector<LoggingEntry> entries = {LoggingEntry()};
@@ -89,7 +90,7 @@ struct LoggingFile
     // The operation log on in its second mode (stored 2) with its address 119, no further switch,
     // seven empty names and its header; else its four zero bytes.
     bool operationLog = false;
-    // One channel of address 100 in the channel block: its first record on with the constant 7 and
+    // One channel of address kChannelBlockAddress in the channel block: its first record on with the constant 7 and
     // the type 1 (stored 3), its second off with the type 0 (stored 2); else no channel.
     bool channel = false;
     LoggingTexts texts;
