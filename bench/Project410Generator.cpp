@@ -229,7 +229,9 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                               {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
                               // a word of the panel's own data device (number F0)
-                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
+                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                              // the address of "Counter" on another station: a tag of its own
+                              {"Other station", 1, 0, 255, 0x55, Area::None, false}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout).
 const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::LoggingFurther, false},
                                      {"Event source", 1, 0, 255, 103, Area::LoggingFurther, false},

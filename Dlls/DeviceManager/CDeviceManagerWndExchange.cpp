@@ -158,7 +158,7 @@ LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
             DeviceAddress address;
             address.CopyFrom(entry.m_Address);
             AddressHandle handle = 0;
-            RegisterOrFind(address, handle);
+            RegisterOrFind(address, handle, true);
             if (entry.m_Address.m_AddressKind == 3)
                 m_RocAddressTexts[handle] = entry.m_AddressText;
             m_TagComments[handle] = entry.m_Comment;
@@ -194,7 +194,7 @@ void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record)
         address.CopyFrom(entry.m_Address);
         address.m_Foreign = 1;
         AddressHandle handle = 0;
-        RegisterOrFind(address, handle);
+        RegisterOrFind(address, handle, true);
         m_DeviceData.SetForeign(handle, entry);
         m_TagComments[handle] = entry.m_Comment;
         m_TagNames[handle] = entry.m_TagName;
@@ -256,7 +256,7 @@ LRESULT CDeviceManagerWnd::OnMergeDeviceTagData(WPARAM, LPARAM)
         DeviceAddress address;
         address.CopyFrom(entry.m_Address);
         AddressHandle handle = 0;
-        RegisterOrFind(address, handle);
+        RegisterOrFind(address, handle, true);
         m_TagNames[handle] = entry.m_TagName;
         m_TagComments[handle] = entry.m_Comment;
     }

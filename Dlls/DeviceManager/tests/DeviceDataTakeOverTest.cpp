@@ -2,6 +2,8 @@
 // with both installed serializers reading the project folder.
 #include "DeviceManagerFixture.h"
 
+#include <map>
+
 #include "CIniFile.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
@@ -247,5 +249,75 @@ TEST_F(KeyedDeviceDataTest, AKeyedTagBecomesAnInternalTagAndAnUnfitAddressOnlyCo
     EXPECT_EQ(flag, 2);
     for (AddressHandle handle = 1; handle < 10; ++handle)
         EXPECT_EQ(Send(WM_DM_IS_FOREIGN_ADDRESS, handle), 0) << "no tag name: not kept as foreign";
+}
+} // namespace
+
+namespace
+{
+// Tag files that hold the same address on two stations, in either order, under either station mode:
+// the take-over and the merge keep each station's tag with its own name, and the device data the
+// manager hands back for the tag files hold both.
+struct StationTag
+{
+    uint8_t station;
+    const char* name;
+};
+
+void AddTag(DeviceFileRecord& record, uint8_t station, const char* name)
+{
+    auto* tag = new AddressUseRecord;
+    tag->m_Address.m_DeviceNumber = 0x10;
+    tag->m_Address.m_AddressNumber = 0x55;
+    tag->m_Address.m_StationNumber = station;
+    tag->m_TagName = name;
+    tag->m_Comment = CString(name) + " comment";
+    record.m_Addresses.Add(tag);
+}
+
+TEST_F(DeviceDataTakeOverTest, TheSameAddressOnTwoStationsKeepsBothTags)
+{
+    struct Case
+    {
+        int32_t stationMode;
+        StationTag first;
+        StationTag second;
+    };
+    const Case cases[] = {
+        {0, {1, "Counter"}, {0, "Other station"}},
+        {0, {0, "Other station"}, {1, "Counter"}},
+        {1, {1, "Counter"}, {0, "Other station"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "station mode " << c.stationMode << ", first station "
+                                          << int(c.first.station));
+        m_projectManager->m_StationMode = c.stationMode;
+        ASSERT_EQ(Open(), 1);
+        DeviceFileRecord written;
+        AddTag(written, c.first.station, c.first.name);
+        AddTag(written, c.second.station, c.second.name);
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+        for (UINT message : {UINT(WM_DM_TAKE_OVER_DEVICE_FILE), UINT(WM_DM_MERGE_DEVICE_TAG_DATA)})
+        {
+            SCOPED_TRACE(message);
+            EXPECT_EQ(Send(message, 0, 0), 1);
+            DeviceFileRecord collected;
+            ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, collected), 1);
+            std::map<int, std::pair<CString, CString>> byStation;
+            for (int i = 0; i < collected.m_Addresses.GetSize(); ++i)
+            {
+                const auto& tag = *static_cast<AddressUseRecord*>(collected.m_Addresses[i]);
+                if (tag.m_Address.m_DeviceNumber == 0x10 && tag.m_Address.m_AddressNumber == 0x55)
+                    byStation[tag.m_Address.m_StationNumber] = {tag.m_TagName, tag.m_Comment};
+            }
+            ASSERT_EQ(byStation.size(), 2u) << "one tag for each station";
+            for (const StationTag& tag : {c.first, c.second})
+            {
+                EXPECT_EQ(byStation[tag.station].first, tag.name);
+                EXPECT_EQ(byStation[tag.station].second, CString(tag.name) + " comment");
+            }
+        }
+    }
 }
 } // namespace
