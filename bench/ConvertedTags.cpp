@@ -89,6 +89,11 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
                         " from the open's rebuild");
 }
 
+bool Refused(const ConvertedTags::Files& files, const TagInfoEntry& tag)
+{
+    return files.refused && files.refused(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit);
+}
+
 // Each tag of the 4.10 folder's own tag files in the working copy, with its tag name, comment and key.
 // Its "Name" is the writer's to form again, from the address: the device manager's text of it.
 void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>& found)
@@ -113,7 +118,9 @@ void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>
                 continue;
             }
             const std::string expectedName =
-                files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+                Refused(files, tag) ? std::string(static_cast<LPCSTR>(tag.Name))
+                : files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit)
+                                    : "";
             if (files.addressName && static_cast<LPCSTR>(kept->Name) != expectedName)
                 found.push_back(place + "named \"" + static_cast<LPCSTR>(kept->Name) + "\" in the working copy, not \"" +
                                 expectedName + "\"");
@@ -166,7 +173,7 @@ std::vector<std::string> Differences(const Files& files)
                 found.push_back(place + "missing");
                 continue;
             }
-            const bool bitDevice = files.bitDevices.count(tag.DeviceID) != 0;
+            const bool bitDevice = files.bitDevices.count(tag.DeviceID) != 0 && !Refused(files, tag);
             if ((bitDevice ? 0 : tag.Bit) != other->Bit)
                 found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " +
                                 std::to_string(other->Bit));

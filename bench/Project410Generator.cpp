@@ -231,7 +231,9 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               // a word of the panel's own data device (number F0)
                               {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
                               // the address of "Counter" on another station: a tag of its own
-                              {"Other station", 1, 0, 255, 0x55, Area::None, false}};
+                              {"Other station", 1, 0, 255, 0x55, Area::None, false},
+                              // an address the input relays (octal digits) refuse: kept as stored
+                              {"Refused", 1, 0, 255, 0x59, Area::None, false}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout).
 const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::LoggingFurther, false},
                                      {"Event source", 1, 0, 255, 103, Area::LoggingFurther, false},

@@ -422,6 +422,15 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
         return std::string(static_cast<LPCSTR>(text));
     };
+    tagFiles.refused = [](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        address.m_BitNumber = bit;
+        return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
+    };
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());

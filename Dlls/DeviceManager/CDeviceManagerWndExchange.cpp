@@ -107,8 +107,9 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
                           reinterpret_cast<LPARAM>(&record));
     }
     const LRESULT result = read == 1 ? ApplyDeviceFile(record) : read;
-    if (m_StateFlag != 0)
-        TakeOverForeignAddresses(record);
+    // Not only when uses were counted: a named tag whose address its device refuses, used nowhere, is
+    // kept as stored too, as a foreign address, where it was dropped without a word.
+    TakeOverForeignAddresses(record);
     // The legacy files go only once their content is in the tables: a failed read keeps them.
     const bool legacyFilePresent = FileExists(ProjectFolder() + kLegacyDeviceFile);
     if (read == 1 && (m_TakeOverMode == 1 || legacyFilePresent))
