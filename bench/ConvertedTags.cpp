@@ -23,10 +23,12 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
 }
 
 // A use outside the screens of the converted project names its settings area by the area's usage
-// kind in its screen number; the logging entries' is 3, the condition entries' (the logging file's
-// channel block) 13.
+// kind in its screen number; the logging entries' is 3, the operation log's 12, the condition entries'
+// (the logging file's channel block) 13, the alarm table's 18.
 constexpr int32_t kLoggingArea = 3;
+constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
+constexpr int32_t kAlarmTableArea = 18;
 
 std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
 {
@@ -58,15 +60,16 @@ std::string Named(const std::set<int32_t>& areas)
 // The uses outside the screens of a tag by where the generated project uses its address: the
 // converted project's come from the project manager's registration of its settings areas, so a
 // logging entry's address has a use of the logging area, the channel block's of the condition area,
-// and the binary project file's own addresses none (the registration names no area for them); where
-// the open's rebuild wrote the tag files, it gave a use to the addresses its collector lists (the
-// project file's and a logging entry's source and fifth optional address) and to no other.
+// an alarm channel's of the alarm table, the operation log's of its own area, and the binary project
+// file's own addresses none (the registration names no area for them); where the open's rebuild wrote
+// the tag files, it gave a use to the addresses its collector lists (the project file's, a logging
+// entry's source and fifth optional address, the alarm channels') and to no other.
 void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
                         const std::string& place, std::vector<std::string>& found)
 {
     using Area = GeneratedTagArea;
     const std::set<Area> places = AreasOf(files, by410);
-    if (places.count(Area::LoggingFurther) != 0)
+    if (places.count(Area::UsesNotRegistered) != 0)
         return;
     std::set<int32_t> expected;
     bool listed = false;
@@ -76,7 +79,11 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
             expected.insert(kLoggingArea);
         if (area == Area::LoggingChannel)
             expected.insert(kConditionArea);
-        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed;
+        if (area == Area::AlarmChannel)
+            expected.insert(kAlarmTableArea);
+        if (area == Area::OperationLog)
+            expected.insert(kOperationLogArea);
+        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel;
     }
     const std::set<int32_t> areas = OutsideAreas(converted);
     if (areas != expected)
@@ -139,8 +146,9 @@ const char* UsesRule()
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
            "writes those its collector found, in its own numbering, the converted project's are the project "
            "manager's registration of its settings areas, which lists every address of a logging entry in use "
-           "and none of the binary project file's own addresses; the further addresses of the logging layout "
-           "(the alarm and operation logs' and the further entries') are not compared by their uses yet";
+           "and none of the binary project file's own addresses; the alarm log's own addresses and the "
+           "general block's logging address are not compared by their uses: the converted project registers "
+           "none for them";
 }
 
 std::vector<std::string> Differences(const Files& files)

@@ -72,9 +72,13 @@ enum class GeneratedTagArea
     LoggingUnlisted,
     // the logging file's channel block, which the converted project keeps as its condition entries
     LoggingChannel,
-    // the further addresses of the logging layout (alarm log, operation log, further entries): their
-    // uses outside the screens are not compared
-    LoggingFurther,
+    // an alarm channel's own address: a use of the alarm table, listed by the rebuild's collector
+    AlarmChannel,
+    // the operation log's address and mode address: a use of the operation log, not listed
+    OperationLog,
+    // the alarm log's own addresses and the general block's logging address: the rebuild's collector
+    // lists them, the converted project registers no use for them; their uses are not compared
+    UsesNotRegistered,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.
