@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CommSettings410Golden.h"
+#include "LoggingSettings410Golden.h"
 
 struct Project410Spec
 {
@@ -34,6 +35,9 @@ struct Project410Spec
     std::string commSettingsExtension;
     std::string loggingExtension;
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
+    // The logging-settings file's alarm groups and the texts it takes from the installation (the
+    // project's name is the spec's).
+    golden410::LoggingFile logging;
     // The project database's file names of the message text sets, by set index; the font manager's
     // stored code of a panel font and the code that marks a text drawn in its own Windows font.
     std::vector<std::string> messageSetFiles;
@@ -67,6 +71,15 @@ enum class GeneratedTagArea
     ProjectFile,
     LoggingListed,
     LoggingUnlisted,
+    // the logging file's channel block, which the converted project keeps as its condition entries
+    LoggingChannel,
+    // an alarm channel's own address: a use of the alarm table, listed by the rebuild's collector
+    AlarmChannel,
+    // the operation log's address and mode address: a use of the operation log, not listed
+    OperationLog,
+    // the alarm log's own addresses and the general block's logging address: the rebuild's collector
+    // lists them, the converted project registers no use for them; their uses are not compared
+    UsesNotRegistered,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.
@@ -99,6 +112,12 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // A logging-settings file of every section kind: entries of each sampling method, one with its
+    // auxiliary addresses (the eighth to tenth and the tag-or-values), alarm groups of an address a
+    // channel that name messages; no texts.
+    static golden410::LoggingFile LoggingLayout();
+    // The logging-settings file's layout and texts: the spec's, named by the project.
+    static golden410::LoggingFile Logging(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
     // The tag files the generated folder holds, packed or not, and the number of their tags.

@@ -9,7 +9,10 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records, and the converted screen list, message files, security
 // groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
-// working copy. Exit code 0 when every step answered as expected and no field differs. The
+// working copy; the settings the 4.10 files gave against the reopened project's, field by field,
+// and its project, communication and logging files, written back through the 4.10 serializer,
+// against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
+// and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
@@ -28,6 +31,7 @@
 #include <string>
 
 #include "BenchProjectGenerator.h"
+#include "CIniFile.h"
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -41,6 +45,8 @@
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedMessages.h"
@@ -245,6 +251,32 @@ void AddMessageFonts(Project410Spec& spec)
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
 }
 
+// What the logging-settings file takes from the installation, from where its writer takes it: the
+// captions of the label file the project database names, and the alarm log's column texts of the
+// string resources (loaded for the while when no component has them).
+golden410::LoggingTexts LoggingTextsOfInstallation()
+{
+    golden410::LoggingTexts texts;
+    const CString labelFile = AskDatabase(WM_PDB_GET_LOG_LABEL_FILE);
+    texts.caption = [labelFile](const std::string& section, const std::string& key) -> std::string
+    {
+        if (labelFile.IsEmpty())
+            return std::string();
+        CIniFile labels(labelFile, 0);
+        return static_cast<LPCSTR>(labels.GetString(key.c_str(), "", section.c_str()));
+    };
+    HINSTANCE strings = LoadedStringLibrary();
+    for (WPARAM number = TXT_UI_SER_ALARM_LOG_TEXT_1; number <= TXT_UI_SER_ALARM_LOG_TEXT_10; ++number)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, number, Ptr(text));
+        texts.alarmColumns.push_back(static_cast<LPCSTR>(text));
+    }
+    if (strings != nullptr)
+        AfxFreeLibrary(strings);
+    return texts;
+}
+
 // Project setting A of the open project, which chooses whether the tag files name each tag by its address
 // (1).
 int32_t NamingByAddress()
@@ -407,6 +439,15 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
         return std::string(static_cast<LPCSTR>(text));
     };
+    tagFiles.refused = [](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        address.m_BitNumber = bit;
+        return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
+    };
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());
@@ -456,6 +497,8 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    spec.logging = Project410Generator::LoggingLayout();
+    spec.logging.texts = LoggingTextsOfInstallation();
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
@@ -535,6 +578,10 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
+    const ConvertedSettingsFields::Fields fields410 = ConvertedSettingsFields::Of(*by410);
+    if (getenv("HOST_TRACE") != nullptr)
+        for (const ConvertedSettingsFields::Field& field : fields410)
+            printf("  field %s = %s\n", field.name.c_str(), field.value.c_str());
     if (getenv("HOST_TRACE") != nullptr)
     {
         auto opened = std::make_unique<ProjectSettingsBundle>();
@@ -576,8 +623,10 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
+        for (const std::string& rule : ConvertedSettingsFields::Rules())
+            printf("  settings (converted): %s\n", rule.c_str());
         const std::vector<std::string> settingsFound =
-            ConvertedSettingsFields::Differences(by410->m_Settings, reopened->m_Settings);
+            ConvertedSettingsFields::Differences(fields410, ConvertedSettingsFields::Of(*reopened));
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
@@ -588,6 +637,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         sideFiles.projectFileExtension = spec.projectFileExtension;
         sideFiles.commSettingsExtension = spec.commSettingsExtension;
         sideFiles.loggingExtension = spec.loggingExtension;
+        sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
         for (const std::string& difference : sideFound)
