@@ -31,6 +31,8 @@ if(VQ_LLD AND VQ_LLD_PROGRAM)
   file(WRITE ${specs} "*linker:\n${VQ_LLD_PROGRAM}\n\n")
   add_link_options(-specs=${specs} -fno-use-linker-plugin)
 endif()
+# Libraries loaded when first called (vq_delay_load).
+include(${CMAKE_CURRENT_LIST_DIR}/DelayLoad.cmake)
 
 # A cold build stays cheap as the tree grows: each library and program compiles its files in batches
 # (unity builds, see vq_unity_batches), and every file starts from one precompiled set of the system,
