@@ -14,6 +14,7 @@ else()
 endif()
 
 # The file each import library names, as the system's import library spells it.
+set(VQ_DELAY_LOAD_DLL_comctl32 COMCTL32.DLL)
 set(VQ_DELAY_LOAD_DLL_comdlg32 COMDLG32.DLL)
 set(VQ_DELAY_LOAD_DLL_winspool WINSPOOL.DRV)
 

@@ -1,6 +1,7 @@
-// The libraries the start loads import the common dialogs and the print spooler only for their first
-// call: loading either (and the spooler's reading of the printer list) at start costs the start time
-// that no step before the first idle needs. Read from the installed files' import tables.
+// The libraries the start loads import the common dialogs, the print spooler and the common controls
+// only for their first call: loading any of them (the spooler reads the printer list, the controls
+// register their classes) costs the start time that no step before the first idle needs. Read from the
+// installed files' import tables.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ bool Holds(const std::vector<std::string>& names, const char* name)
 
 const char kCommonDialogs[] = "COMDLG32.DLL";
 const char kPrintSpooler[] = "WINSPOOL.DRV";
+const char kCommonControls[] = "COMCTL32.DLL";
 
 // Every image loaded before the main window's first idle.
 const char* const kStartImages[] = {
@@ -137,7 +139,7 @@ const char* const kStartImages[] = {
 #define SKIP_WITHOUT_DELAY_LOADS() GTEST_SKIP() << "linked without deferred imports"
 #endif
 
-TEST(StartImportsTest, NoImageOfTheStartLoadsTheCommonDialogsOrThePrintSpoolerWithItself)
+TEST(StartImportsTest, NoImageOfTheStartLoadsTheCommonDialogsThePrintSpoolerOrTheControlsWithItself)
 {
     SKIP_WITHOUT_DELAY_LOADS();
     for (const char* image : kStartImages)
@@ -147,6 +149,7 @@ TEST(StartImportsTest, NoImageOfTheStartLoadsTheCommonDialogsOrThePrintSpoolerWi
         EXPECT_TRUE(Holds(imports.atLoad, "KERNEL32.DLL")) << image; // the table was read, not missed
         EXPECT_FALSE(Holds(imports.atLoad, kCommonDialogs)) << image;
         EXPECT_FALSE(Holds(imports.atLoad, kPrintSpooler)) << image;
+        EXPECT_FALSE(Holds(imports.atLoad, kCommonControls)) << image;
     }
 }
 
@@ -158,10 +161,11 @@ TEST(StartImportsTest, TheirCallsOfThoseLibrariesLoadThemWhenFirstMade)
         const char* image;
         const char* library;
     } cases[] = {
-        {"Vistrel-VQ2.exe", kCommonDialogs},
-        {"Framework.dll", kCommonDialogs},
-        {"Framework.dll", kPrintSpooler},
-        {"PLUGINS\\Osmarin.dll", kCommonDialogs},
+        {"Vistrel-VQ2.exe", kCommonDialogs},      {"Framework.dll", kCommonDialogs},
+        {"Framework.dll", kPrintSpooler},         {"PLUGINS\\Osmarin.dll", kCommonDialogs},
+        {"Vistrel-VQ2.exe", kCommonControls},     {"Framework.dll", kCommonControls},
+        {"PLUGINS\\Ambrel.dll", kCommonControls}, {"PLUGINS\\Velmora.dll", kCommonControls},
+        {"PLUGINS\\QenDlg.dll", kCommonControls}, {"PLUGINS\\Osmarin.dll", kCommonControls},
     };
     for (const Case& c : cases)
     {
