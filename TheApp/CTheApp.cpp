@@ -145,8 +145,6 @@ CTheApp& TheApp()
 BOOL CTheApp::InitInstance()
 {
     m_programFolder = MainProgramFolder();
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     LoadLibraryA("riched20.dll");
     OleInitialize(nullptr);
 

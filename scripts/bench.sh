@@ -23,7 +23,7 @@ export WINEPATH="Z:${build//\//\\}\\dist"
 # A benchmark that crashes ends with its failure instead of waiting in Wine's debugger.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 
-# Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
+# Each benchmark with its arguments (the README's sizes).
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
@@ -36,8 +36,8 @@ run_benchmark() {
   local name=$1 bin="$build/bench"
   case "$name" in
     StartupBench)
-      (cd "$bin" && wine "$bin/StartupBench.exe" "$bin/BareWindow.exe" 9)
-      (cd "$build/dist" && wine "$bin/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
+      # Each start of the program follows one of the bare window, so that both meet the same load.
+      (cd "$build/dist" && wine "$bin/StartupBench.exe" --beside "$bin/BareWindow.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
     ScreenEntitiesBench)
       for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode); done ;;
     # Plain Wine, as the editor runs: the test runner's heap warnings fill every split free block
