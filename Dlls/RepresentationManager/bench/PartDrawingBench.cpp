@@ -387,6 +387,12 @@ bool Run(int parts, bool complex, CDC& dc)
             static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN,
                                         reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&record)));
     double drawing = Milliseconds(start);
+    // The same screen drawn once more, as a repaint draws it: every look is kept by now.
+    start = Now();
+    for (PartsRecord& record : records)
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN, reinterpret_cast<WPARAM>(&dc),
+                   reinterpret_cast<LPARAM>(&record));
+    const double again = Milliseconds(start);
 
     // The same boxes straight: one per part, three for a complex part.
     start = Now();
@@ -410,6 +416,8 @@ bool Run(int parts, bool complex, CDC& dc)
            plain > 0.0 ? drawing / plain : 0.0);
     printf("%6d parts %-8s draw %9.1f ms  GDI of the same dots %8.1f ms  ratio %6.1f\n", parts,
            complex ? "complex" : "simple", drawing, straight, straight > 0.0 ? drawing / straight : 0.0);
+    printf("%6d parts %-8s drawn again %9.1f ms  GDI of the same dots %8.1f ms  ratio %6.1f\n", parts,
+           complex ? "complex" : "simple", again, straight, straight > 0.0 ? again / straight : 0.0);
     return true;
 }
 } // namespace
