@@ -161,8 +161,8 @@ std::vector<StraightPart> StraightShapes(std::vector<PartsRecord>& records, bool
 // its pattern brush in its two palette colours (the pattern's origin at the part's corner) and
 // outlined in its foreground colour, and for a complex part each key's box outlined in the frame
 // colour, its raised frame (a light and a dark pen) and its label in a 12-point font, centred on the
-// key. Every tool is made once for the whole screen, as a straight drawing of it would; the palette
-// and pattern come from the same answers the manager asks for.
+// key. Every tool is made once for the whole screen, as a straight drawing of it would, before it
+// draws; the palette and pattern are the same answers the manager gets.
 class StraightDrawing
 {
 public:
@@ -284,14 +284,16 @@ private:
     SIZE m_labelSize[2] = {};
 };
 
-// The screen straight, its tools made and freed with it.
-double DrawnStraight(const std::vector<StraightPart>& shapes, bool complex, HDC hdc)
+// The screen straight: the time of its drawing alone, as the manager's pattern bitmaps and label
+// fonts are kept from the check's drawing too; `making` is what making its tools took before.
+double DrawnStraight(const std::vector<StraightPart>& shapes, bool complex, HDC hdc, double* making = nullptr)
 {
     LARGE_INTEGER start = Now();
-    {
-        StraightDrawing straight(hdc);
-        straight.Draw(shapes, complex);
-    }
+    StraightDrawing straight(hdc);
+    if (making != nullptr)
+        *making = Milliseconds(start);
+    start = Now();
+    straight.Draw(shapes, complex);
     return Milliseconds(start);
 }
 
@@ -409,13 +411,14 @@ bool Run(int parts, bool complex, CDC& dc)
         }
     }
     double plain = Milliseconds(start);
-    const double straight = DrawnStraight(shapes, complex, hdc);
+    double making = 0.0;
+    const double straight = DrawnStraight(shapes, complex, hdc, &making);
     printf("%6d parts %-8s layout %9.1f ms  draw %9.1f ms (%6.2f us/part, %d drawn)  GDI %8.1f ms  ratio "
            "%6.1f\n",
            parts, complex ? "complex" : "simple", layout, drawing, 1000.0 * drawing / parts, drawn, plain,
            plain > 0.0 ? drawing / plain : 0.0);
-    printf("%6d parts %-8s draw %9.1f ms  GDI of the same dots %8.1f ms  ratio %6.1f\n", parts,
-           complex ? "complex" : "simple", drawing, straight, straight > 0.0 ? drawing / straight : 0.0);
+    printf("%6d parts %-8s draw %9.1f ms  GDI of the same dots %8.1f ms  ratio %6.1f  (its tools made before in %.2f ms)\n",
+           parts, complex ? "complex" : "simple", drawing, straight, straight > 0.0 ? drawing / straight : 0.0, making);
     printf("%6d parts %-8s drawn again %9.1f ms  GDI of the same dots %8.1f ms  ratio %6.1f\n", parts,
            complex ? "complex" : "simple", again, straight, straight > 0.0 ? again / straight : 0.0);
     return true;
