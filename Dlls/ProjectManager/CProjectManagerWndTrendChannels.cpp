@@ -93,8 +93,8 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
 void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSettingsTable& edited, int index)
 {
     LogSettings& channel = edited.m_Entries.ElementAt(index);
-    const bool wasOn = stored.m_SwitchedOff == 0;
-    const bool isOn = channel.m_SwitchedOff == 0;
+    const bool wasOn = stored.m_LoggingCode == 0;
+    const bool isOn = channel.m_LoggingCode == 0;
     if (!wasOn && !isOn)
         return;
     if (isOn)
@@ -108,12 +108,12 @@ void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSett
 void CProjectManagerWnd::ResolveTrendChannelTexts(LogSettingsTable& edited, int index)
 {
     LogSettings& channel = edited.m_Entries.ElementAt(index);
-    ResolveInto(channel.m_Addresses[0], edited.m_TextLists[kMainTexts], index, kPlainAddress);
-    ResolveInto(channel.m_SecondAddress, edited.m_TextLists[kSecondTexts], index, kPlainAddress);
+    ResolveInto(channel.m_SourceTag, edited.m_TextLists[kMainTexts], index, kPlainAddress);
+    ResolveInto(channel.m_Control1Tag, edited.m_TextLists[kSecondTexts], index, kPlainAddress);
     if (TrendChannelAddresses::IsEventSampled(channel))
-        ResolveInto(channel.m_Addresses[1], edited.m_TextLists[kTypeTexts], index,
+        ResolveInto(channel.m_EventTag, edited.m_TextLists[kTypeTexts], index,
                     channel.m_SamplingMethod == kEventBitSampling ? kEventBitAddress : kEventWordAddress);
-    ResolveInto(channel.m_ListAddress, edited.m_TextLists[kListTexts], index, kListAddress);
+    ResolveInto(channel.m_OutputTag1, edited.m_TextLists[kListTexts], index, kListAddress);
 }
 
 LRESULT CProjectManagerWnd::OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam)

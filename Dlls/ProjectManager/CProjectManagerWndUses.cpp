@@ -174,7 +174,7 @@ void CProjectManagerWnd::RegisterTrendChannelUses()
     for (int i = 0; i < EntryCountOf(trend); ++i)
     {
         const LogSettings& channel = trend.m_Entries[i];
-        if (channel.m_SwitchedOff != 0)
+        if (channel.m_LoggingCode != 0)
             continue;
         const uint32_t entry = static_cast<uint32_t>(i) + 1;
         for (uint32_t handle : TrendChannelAddresses::InUse(channel))
@@ -292,7 +292,7 @@ LRESULT CProjectManagerWnd::OnRegisterTextUses(WPARAM, LPARAM)
     for (int i = 0; i < EntryCountOf(m_trendChannelSettings); ++i)
     {
         const LogSettings& channel = m_trendChannelSettings.m_Entries[i];
-        if (channel.m_SwitchedOff != 0 || channel.m_TextOption == 0)
+        if (channel.m_LoggingCode != 0 || channel.m_TextOption == 0)
             continue;
         for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
         {
