@@ -89,11 +89,11 @@ std::vector<uint32_t*> TrendChannelAddresses::Members(LogSettings& channel)
 std::vector<uint32_t> TrendChannelAddresses::TextsInUse(const LogSettings& channel)
 {
     std::vector<uint32_t> uses;
-    if (channel.m_TextOption == 0)
+    if (channel.m_NumericColumnNames != 1)
         return uses;
-    uses.push_back(channel.m_TextNumber);
-    for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
-        uses.push_back(static_cast<uint32_t>(channel.m_EntryTextNumbers[j]));
+    uses.push_back(channel.m_TitleNumber);
+    for (int j = 0; j < channel.m_LogItems.GetSize(); ++j)
+        uses.push_back(channel.m_LogItems[j].m_ItemNumber);
     return uses;
 }
 

@@ -17,7 +17,8 @@ public:
     static std::vector<uint32_t> InUse(const LogSettings& channel);
     // Every address member in that order, whether in use or not.
     static std::vector<uint32_t*> Members(LogSettings& channel);
-    // The channel's text member and the numbers of its text list, while it shows texts.
+    // While the channel names its title and items by message numbers (the logging entry's numeric
+    // column names, which the logging-settings file keeps): the title's number, then each item's.
     static std::vector<uint32_t> TextsInUse(const LogSettings& channel);
     static bool IsEventSampled(const LogSettings& channel);
     // The address uses move from the stored channel to the edited one by whether each is switched on;

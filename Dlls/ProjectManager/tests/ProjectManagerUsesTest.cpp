@@ -260,15 +260,17 @@ TEST_F(ProjectManagerUses, TheScriptAndTextRebuildsRegisterTheGlobalScriptsAlarm
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     trend.m_Entries[0].m_LoggingCode = 0;
     trend.m_Entries[1].m_LoggingCode = 0;
-    trend.m_Entries[0].m_TextOption = 1;
-    trend.m_Entries[0].m_TextNumber = 80;
-    trend.m_Entries[0].m_EntryTextNumbers.Add(81);
-    trend.m_Entries[0].m_EntryTextNumbers.Add(0);
-    trend.m_Entries[1].m_TextNumber = 90; // texts off
-    trend.m_Entries[1].m_EntryTextNumbers.Add(91);
+    // Title and items named by message numbers, as the logging-settings file keeps them.
+    trend.m_Entries[0].m_NumericColumnNames = 1;
+    trend.m_Entries[0].m_TitleNumber = 80;
+    trend.m_Entries[0].m_LogItems.SetSize(2);
+    trend.m_Entries[0].m_LogItems[0].m_ItemNumber = 81;
+    trend.m_Entries[0].m_LogItems[1].m_ItemNumber = 0;
+    trend.m_Entries[1].m_TitleNumber = 90; // named by texts
+    trend.m_Entries[1].m_LogItems[0].m_ItemNumber = 91;
     trend.m_Entries[2].m_LoggingCode = 1;
-    trend.m_Entries[2].m_TextOption = 1;
-    trend.m_Entries[2].m_EntryTextNumbers.Add(92);
+    trend.m_Entries[2].m_NumericColumnNames = 1;
+    trend.m_Entries[2].m_LogItems[0].m_ItemNumber = 92;
     EXPECT_EQ(Send(WM_PM_REGISTER_TEXT_USES), 1);
     EXPECT_EQ(m_messages.Requests().front(), WM_MSGM_CLEAR_REFERENCES);
     EXPECT_EQ(

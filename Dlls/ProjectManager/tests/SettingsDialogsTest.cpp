@@ -205,8 +205,8 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     first.m_EventTag = 12;
     first.m_AddressFlags = {1, 0};
     first.m_FlaggedAddresses = {13, 14};
-    first.m_TextOption = 1;
-    first.m_TextNumber = 500;
+    first.m_NumericColumnNames = 1; // the title named by message 500
+    first.m_TitleNumber = 500;
     trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
     trend.m_CommonAddress = 60;
     Edit<LogSettingsTable>(

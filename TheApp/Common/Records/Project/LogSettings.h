@@ -119,8 +119,9 @@ public:
     // word and aux addresses are m_SourceTag, m_EventTag, m_Control1Tag and m_OutputTag1, the members
     // the logging-settings file keeps. m_SwitchedOff, m_Addresses, m_SecondAddress and m_ListAddress
     // are no longer read or written (a second copy of those was never saved); they keep the layout.
-    // Further: two addresses with an enable flag each, and the channel's texts: its own and one per
-    // text entry.
+    // Further: two addresses with an enable flag each. The channel's texts are m_TitleNumber and its
+    // items' m_ItemNumber while m_NumericColumnNames is 1; the three text words below are no longer
+    // read or written either.
     uint32_t m_SwitchedOff = 0;
     std::array<uint32_t, 2> m_AddressFlags = {};
     std::array<uint32_t, 2> m_FlaggedAddresses = {};
