@@ -74,6 +74,63 @@ std::vector<PartsRecord> Screen(int parts, uint32_t design)
     return records;
 }
 
+// The baseline above draws plain boxes with the context's own brush and pen, and no text: less than
+// the parts do. This draws them straight with the tools their designs draw with: every box filled
+// through the pattern brush and outlined with a pen, and for a complex part each key's raised frame
+// (two pens, four lines) and its label in a 12-point font, every tool made and selected once. It is
+// for comparison only: its dots are near the parts' but not checked against them.
+double WithTheDesignsTools(const std::vector<PartsRecord>& records, bool complex, HDC hdc)
+{
+    HBITMAP pattern = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kPatternBitmap));
+    HBRUSH fill = CreatePatternBrush(pattern);
+    HPEN dark = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HPEN light = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    LOGFONTA face = {};
+    face.lfHeight = -MulDiv(12, GetDeviceCaps(hdc, LOGPIXELSY), 72);
+    HFONT font = CreateFontIndirectA(&face);
+    LARGE_INTEGER start = Now();
+    HGDIOBJ previousBrush = SelectObject(hdc, fill);
+    HGDIOBJ previousPen = SelectObject(hdc, dark);
+    HGDIOBJ previousFont = SelectObject(hdc, font);
+    const int previousMode = SetBkMode(hdc, TRANSPARENT);
+    for (const PartsRecord& record : records)
+    {
+        const POINT a = record.m_StartPoint;
+        const POINT b = record.m_EndPoint;
+        Rectangle(hdc, a.x, a.y, b.x, b.y);
+        if (!complex)
+            continue;
+        for (int key = 0; key < 2; ++key)
+        {
+            const int left = a.x + 5 + 25 * key;
+            const int top = a.y + 5;
+            Rectangle(hdc, left, top, left + 20, top + 12);
+            SelectObject(hdc, light);
+            MoveToEx(hdc, left + 1, top + 1, nullptr);
+            LineTo(hdc, left + 18, top + 1);
+            MoveToEx(hdc, left + 1, top + 1, nullptr);
+            LineTo(hdc, left + 1, top + 10);
+            SelectObject(hdc, dark);
+            MoveToEx(hdc, left + 18, top + 10, nullptr);
+            LineTo(hdc, left + 18, top);
+            MoveToEx(hdc, left + 18, top + 10, nullptr);
+            LineTo(hdc, left, top + 10);
+            TextOutA(hdc, left + 4, top - 2, key == 0 ? "A1" : "A0", 2);
+        }
+    }
+    SetBkMode(hdc, previousMode);
+    SelectObject(hdc, previousFont);
+    SelectObject(hdc, previousPen);
+    SelectObject(hdc, previousBrush);
+    const double spent = Milliseconds(start);
+    DeleteObject(font);
+    DeleteObject(light);
+    DeleteObject(dark);
+    DeleteObject(fill);
+    DeleteObject(pattern);
+    return spent;
+}
+
 void Run(int parts, bool complex, CDC& dc)
 {
     std::vector<PartsRecord> records = Screen(parts, complex ? 50 : 1);
@@ -111,10 +168,13 @@ void Run(int parts, bool complex, CDC& dc)
         }
     }
     double plain = Milliseconds(start);
+    const double tools = WithTheDesignsTools(records, complex, hdc);
     printf("%6d parts %-8s layout %9.1f ms  draw %9.1f ms (%6.2f us/part, %d drawn)  GDI %8.1f ms  ratio "
            "%6.1f\n",
            parts, complex ? "complex" : "simple", layout, drawing, 1000.0 * drawing / parts, drawn, plain,
            plain > 0.0 ? drawing / plain : 0.0);
+    printf("%6d parts %-8s GDI with the designs' tools %8.1f ms  ratio %6.1f\n", parts, complex ? "complex" : "simple",
+           tools, tools > 0.0 ? drawing / tools : 0.0);
 }
 } // namespace
 
