@@ -22,6 +22,7 @@
 // adds are printed). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -524,6 +525,27 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
                 }));
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
+    // With HOST_TIMES set, the time each request to a component loaded so far takes, summed by slot and
+    // request and printed after the open, longest first (a request's time holds those it sends on).
+    std::map<std::pair<int, UINT>, std::pair<double, int>> requestTimes;
+    if (getenv("HOST_TIMES") != nullptr && traces.empty())
+        for (int slot = 0; slot < kSlotCount; ++slot)
+        {
+            HWND real = GetSlotWindow(slot);
+            if (real == nullptr || slot == SLOT_HUB || slot == SLOT_DIALOG_LOADER)
+                continue;
+            traces.push_back(std::make_unique<RecordingWindow>(
+                [real, slot, &requestTimes](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                {
+                    const LARGE_INTEGER start = Now();
+                    const LRESULT answer = ::SendMessageA(real, message, wParam, lParam);
+                    auto& sum = requestTimes[{slot, message}];
+                    sum.first += Seconds(start, Now());
+                    ++sum.second;
+                    return answer;
+                }));
+            process.Table().RegisterSlot(slot, traces.back()->Handle());
+        }
     bool ok = Step("the components' start", core.PrepareComponents());
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, kModel, kProtocol);
     settings.m_FormatVersionText = "4.10";
@@ -557,6 +579,13 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
            Seconds(openStart, convertStart), rawCopy);
     printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
+    std::vector<std::pair<double, std::string>> longest;
+    for (const auto& [request, sum] : requestTimes)
+        longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
+                                          std::to_string(request.second) + " x" + std::to_string(sum.second)});
+    std::sort(longest.rbegin(), longest.rend());
+    for (size_t i = 0; i < longest.size() && i < 12; ++i)
+        printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
     if (openOnly)
     {
         printf("screens %d\n", static_cast<int>(ScreenCount()));
