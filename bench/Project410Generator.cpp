@@ -21,7 +21,7 @@ namespace
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
 constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
-constexpr int32_t kMultiButton = 535, kMultiFunction = 536, kMultiLamp = 534;
+constexpr int32_t kMultiButton = 535, kMultiFunction = 536;
 
 using Files = std::map<std::string, std::string>;
 
@@ -49,15 +49,13 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
-// object and a Rask project's screens hold none. The multi lamp is held back while its state colours,
-// its colour of bytes 288 to 290 and its pattern come back otherwise from the converted file
-// (0xCCCCCC and 3 from the 4.10 file, 0xD0D0D0 and 1 converted), which is neither mended nor a rule.
+// object and a Rask project's screens hold none.
 std::vector<golden410::PartGolden> PartArea()
 {
     std::vector<golden410::PartGolden> parts;
     for (const std::vector<golden410::PartGolden>& list : {golden410::OperationPartGoldens()})
         for (const golden410::PartGolden& part : list)
-            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand && part.typeCode != kMultiLamp)
+            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
                 parts.push_back(part);
     return parts;
 }
