@@ -9,6 +9,7 @@
 
 #include "CIniFile.h"
 #include "DataFiles410Goldens.h"
+#include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
@@ -38,6 +39,18 @@ std::string FigureArea()
     return area;
 }
 
+// The display and input parts of a base screen one after another, and where each starts.
+std::string DisplayPartArea(std::vector<uint32_t>& starts)
+{
+    std::string area;
+    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
+    {
+        starts.push_back(static_cast<uint32_t>(area.size()));
+        area += golden.bytes;
+    }
+    return area;
+}
+
 void BinaryProjectFile(const Project410Spec& spec, Files& files)
 {
     const std::vector<golden410::User> users = {{"operator", 2, 0x0002, "0123456789ABCDEF"}, {"admin", 9, 0xFFFF, ""}};
@@ -49,9 +62,11 @@ void BaseScreens(const Project410Spec& spec, Files& files)
     std::string figures;
     for (int round = 0; round < spec.figureRounds; ++round)
         figures += FigureArea();
+    std::vector<uint32_t> partStarts;
+    const std::string parts = DisplayPartArea(partStarts);
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
+            golden410::BaseScreen(figures, parts, static_cast<int16_t>(number), partStarts);
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
