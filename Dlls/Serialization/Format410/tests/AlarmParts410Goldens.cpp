@@ -27,7 +27,7 @@ void Layout(ExpectedBytes& bytes, uint8_t firstCount = 2)
 // words D300 and D301 and their 32 message numbers (the first -1), notification address D40.
 } // namespace
 
-std::string AlarmListGolden(int screenKind)
+std::string AlarmListGolden(int screenKind, uint8_t device)
 {
     ExpectedBytes bytes;
     Head(bytes);
@@ -37,10 +37,10 @@ std::string AlarmListGolden(int screenKind)
     // area with the bottom of its last whole row (24 + 1 + 16 + 4 x 19), colour 2, style codes
     bytes.U32(0).I16(3).I16(16).U8(2).U8(3).U8(7).U8(1).I16(14).I16(24).I16(201).I16(117).I16(15).I16(25);
     bytes.U8(2).U8(7).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0).U8(2).U16(0).U8(0);
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(40);
+    bytes.U8(device).U8(0).U8(255).U8(0).U32(40);
     bytes.U16(100).U8(1).U8(1).U8(2).U8(0).U8(1).U8(1);
-    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(1).U8(0).U8(255).U8(0).U32(300);
-    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(1).U8(0).U8(255).U8(0).U32(301);
+    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(device).U8(0).U8(255).U8(0).U32(300);
+    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(device).U8(0).U8(255).U8(0).U32(301);
     Layout(bytes);
     bytes.U8(0).U8(2).U8(1).U8(screenKind == kLibrary ? 0 : 4).U8(3).U8(0).U8(0).U8(0).I16(-6).I16(7);
     if (screenKind == kLibrary)

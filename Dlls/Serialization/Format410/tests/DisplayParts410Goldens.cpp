@@ -10,6 +10,7 @@ namespace golden410
 namespace
 {
 constexpr int kBaseScreen = 0;
+constexpr uint8_t kWordDevice = 16;
 
 // A stored device address: device, station, bit (255 a word), a reserved byte, the number.
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
@@ -53,7 +54,7 @@ ExpectedBytes& SwitchState(ExpectedBytes& bytes, uint16_t left, uint8_t index, u
 }
 } // namespace
 
-std::string BarGraphGolden(bool library)
+std::string BarGraphGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                  // command head
@@ -67,12 +68,12 @@ std::string BarGraphGolden(bool library)
     bytes.I32(900).U32(0).U32(0).U32(0);                      // upper limit; the lower one disabled
     if (library)
         bytes.I32(4).I32(0);
-    Address(bytes, 1, 200, 3).U16(7).U16(0);                  // option bit address, extra word
+    Address(bytes, device, 200, 3).U16(7).U16(0);                  // option bit address, extra word
     bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     for (uint32_t number : {100u, 110u})
     {
-        Address(bytes.U8(32).U8(0).U8(0).U8(0), 1, number);
+        Address(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
         bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
     }
     bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0);    // scale block: flags, values, colour
@@ -83,7 +84,7 @@ std::string BarGraphGolden(bool library)
     return bytes.Bytes();
 }
 
-std::string CalendarGolden(bool library)
+std::string CalendarGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
@@ -102,7 +103,7 @@ std::string CalendarGolden(bool library)
     for (int i = 0; i < 4; ++i)
         bytes.U32(0).U32(0);
     bytes.U32(0x02).U32(0);
-    Address(bytes, 1, 500);                                    // clock address
+    Address(bytes, device, 500);                                    // clock address
     bytes.U16(100).U16(30).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
@@ -111,7 +112,7 @@ std::string CalendarGolden(bool library)
     return bytes.Bytes();
 }
 
-std::string ChrInputGolden(bool library)
+std::string ChrInputGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
@@ -122,21 +123,21 @@ std::string ChrInputGolden(bool library)
     bytes.U16(15).U16(25).I16(95).I16(10);                    // two more words, the text anchor
     bytes.U8(0).U8(0).U8(0).U8(12).U8(1).U8(2).U8(1).U8(2);   // font code and byte, style, height, width
     bytes.U8(0).U8(18).U16(0);                                // right aligned
-    Address(bytes, 1, 300);
+    Address(bytes, device, 300);
     bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
     if (library)
         bytes.I32(7).I32(1);
     bytes.U16(101).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(0x39).U8(255).U8(1).U8(1);                       // options, input order -1, fourth choice
-    Address(bytes, 1, 310);
-    Address(bytes, 1, 400);
+    Address(bytes, device, 310);
+    Address(bytes, device, 400);
     bytes.U32(0).U32(0);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);    // the trigger block of no condition
     return bytes.Bytes();
 }
 
-std::string MeterGolden(bool library)
+std::string MeterGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
@@ -147,7 +148,7 @@ std::string MeterGolden(bool library)
     bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
     if (library)
         bytes.I32(5).I32(0);
-    Address(bytes, 1, 300);
+    Address(bytes, device, 300);
     bytes.I16(4).I16(4).I16(95).I16(55).U8(9).U8(0).U16(0);
     bytes.U8(28).U8(0).U16(0).I16(100).I16(60).I16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
@@ -160,13 +161,13 @@ std::string MeterGolden(bool library)
     return bytes.Bytes();
 }
 
-std::string NumDisplayGolden(bool library)
+std::string NumDisplayGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
     bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                    // the trigger block of no condition
     bytes.U8(28).U8(18).U16(0).U16(1).U16(10).U32(0).PaddedText("N1").PaddedText("tank level");
-    StationAddress(bytes, 1, 2, 300).U32(0).U32(0);
+    StationAddress(bytes, device, 2, 300).U32(0).U32(0);
     bytes.U8(',').U8(0).U16(0).U32(0);                         // separator and seven zero bytes
     bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5);        // type, options, places, digits, anchor
     bytes.U8(5).U8(3).U8(0).U8(34).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
@@ -174,17 +175,17 @@ std::string NumDisplayGolden(bool library)
     if (library)
         bytes.I32(6).I32(0);
     bytes.I32(4000).U32(0).I32(-2).U32(0);                     // upper and lower limit
-    StationAddress(bytes, 1, 0, 400);
+    StationAddress(bytes, device, 0, 400);
     bytes.U8(1).U8(3).I16(-5);                                 // option block
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
-    StationAddress(bytes, 1, 2, 310);
+    StationAddress(bytes, device, 2, 310);
     bytes.U8(3).U8(5).U16(0);                                  // colour block
     bytes.U16(0).U16(0);                                       // no expression
     return bytes.Bytes();
 }
 
-std::string NumInputGolden(bool library)
+std::string NumInputGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
@@ -197,30 +198,31 @@ std::string NumInputGolden(bool library)
         bytes.I32(5).I32(2);
     bytes.I16(30).I16(40);                                   // keypad values 2 and 3
     bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(21).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
-    Address(bytes, 1, 300);
-    Address(bytes, 1, 310);
+    Address(bytes, device, 300);
+    Address(bytes, device, 310);
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
     bytes.U8(0x31).U8(255).U8(1).U8(0x0B);                  // options, input order -1, option 8, limits
     bytes.I32(300).U32(0).I32(-20).U32(0);
-    Address(bytes, 1, 400);
+    Address(bytes, device, 400);
     bytes.U8(1).U8(4).I16(-7);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);   // the trigger block of no condition
     bytes.U32(0).U32(0);                                     // no expressions
     return bytes.Bytes();
 }
 
-std::string PictureDisplayGolden(bool library, uint8_t listMode, const std::vector<int16_t>& pictureNumbers)
+std::string PictureDisplayGolden(bool library, uint8_t listMode, const std::vector<int16_t>& pictureNumbers,
+                                 uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
     bytes.U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     bytes.U8(16).U8(16).U16(0).U16(1).U16(10).PaddedText("V1").PaddedText("");
     bytes.U8(static_cast<uint8_t>(pictureNumbers.size())).U8(listMode).U8(3).U8(0);
-    Address(bytes, 1, 200);
+    Address(bytes, device, 200);
     bytes.U8(0x11).U8(0).U16(0).U16(0).U16(0).U16(100).U16(60);
     for (uint32_t number : {210, 211, 212, 213})
-        Address(bytes, 1, number);
+        Address(bytes, device, number);
     bytes.U32(0).U32(0).U32(0).U32(0);
     bytes.U8(0).U8(library ? 0 : 6).U16(0);
     if (library)
@@ -232,7 +234,7 @@ std::string PictureDisplayGolden(bool library, uint8_t listMode, const std::vect
     return bytes.Bytes();
 }
 
-std::string PieChartGolden(bool library)
+std::string PieChartGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
@@ -243,12 +245,12 @@ std::string PieChartGolden(bool library)
         bytes.I32(6).I32(0);
     bytes.U8(28).U8(0).U16(0).U16(100).U16(60).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
-    Address(bytes, 1, 100).U8(3).U8(4).U8(0).U8(7).U32(0);
-    Address(bytes, 1, 102).U8(5).U8(6).U8(0).U8(9).U32(0);
+    Address(bytes, device, 100).U8(3).U8(4).U8(0).U8(7).U32(0);
+    Address(bytes, device, 102).U8(5).U8(6).U8(0).U8(9).U32(0);
     return bytes.Bytes();
 }
 
-std::string TrendChartGolden()
+std::string TrendChartGolden(uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);  // command head of part number 0
@@ -260,7 +262,7 @@ std::string TrendChartGolden()
     bytes.U16(40).U16(100).I32(99).U32(0).I32(-100).U32(0);
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)
-        Address(bytes, 1, number);
+        Address(bytes, device, number);
     bytes.U8(5).U8(0).U16(700).U8(0).U8(9).U8(3).U8(3);
     bytes.U8(6).U8(0).U16(0xFFF0).U8(0).U8(10).U8(4).U8(5);
     bytes.U8(7).U8(0).U16(702).U8(0).U8(11).U8(1).U8(1);
@@ -282,7 +284,7 @@ std::string TrendChartGolden()
     return bytes.Bytes();
 }
 
-std::string PotentioMeterGolden(bool library)
+std::string PotentioMeterGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
@@ -291,7 +293,7 @@ std::string PotentioMeterGolden(bool library)
     bytes.U8(0).U8(13).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
     if (library)
         bytes.I32(3).I32(5);
-    Address(bytes, 1, 300);
+    Address(bytes, device, 300);
     bytes.I16(5).I16(5).I16(94).I16(34);
     bytes.U8((2 + 1 + 4) * 4).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
     bytes.U32(Entry(1)).U32(Entry(4)).U32(Entry(90));
@@ -302,7 +304,7 @@ std::string PotentioMeterGolden(bool library)
     return bytes.Bytes();
 }
 
-std::string SelectorSwitchGolden()
+std::string SelectorSwitchGolden(uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
@@ -315,9 +317,9 @@ std::string SelectorSwitchGolden()
     bytes.Raw(std::string(20, '\0')).PaddedText(""); // no middle state
     SwitchState(bytes, 36, 2, 12, "Off");
     bytes.U8(1).U8(0).U16(0);
-    Address(bytes, 1, 100);
+    Address(bytes, device, 100);
     bytes.U8(1).U8(0).U16(0);
-    Address(bytes, 1, 101);
+    Address(bytes, device, 101);
     bytes.I16(1).I16(2).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0);
     bytes.I16(12).I16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
     return bytes.Bytes();
@@ -325,18 +327,18 @@ std::string SelectorSwitchGolden()
 
 std::vector<PartGolden> DisplayPartGoldens()
 {
-    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen)},
+    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
             {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen)},
-            {TYPE_BAR_GRAPH, BarGraphGolden(false)},
-            {TYPE_CALENDAR, CalendarGolden(false)},
-            {TYPE_CHR_INPUT, ChrInputGolden(false)},
-            {TYPE_NUM_INPUT, NumInputGolden(false)},
-            {TYPE_NUM_DISPLAY, NumDisplayGolden(false)},
-            {TYPE_METER, MeterGolden(false)},
-            {TYPE_PIE_CHART, PieChartGolden(false)},
-            {TYPE_PICTURE_DISPLAY, PictureDisplayGolden(false, 0, {})},
-            {TYPE_TREND_CHART, TrendChartGolden()},
-            {TYPE_POTENTIO_METER, PotentioMeterGolden(false)},
-            {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden()}};
+            {TYPE_BAR_GRAPH, BarGraphGolden(false, kWordDevice)},
+            {TYPE_CALENDAR, CalendarGolden(false, kWordDevice)},
+            {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice)},
+            {TYPE_NUM_INPUT, NumInputGolden(false, kWordDevice)},
+            {TYPE_NUM_DISPLAY, NumDisplayGolden(false, kWordDevice)},
+            {TYPE_METER, MeterGolden(false, kWordDevice)},
+            {TYPE_PIE_CHART, PieChartGolden(false, kWordDevice)},
+            {TYPE_PICTURE_DISPLAY, PictureDisplayGolden(false, 0, {}, kWordDevice)},
+            {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
+            {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice)},
+            {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
 }
 } // namespace golden410
