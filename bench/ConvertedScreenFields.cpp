@@ -8,6 +8,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorRecordFields.h"
+#include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -82,7 +83,14 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
-        for (const std::string& field : EditorRecordFields::Differences(*a, *b))
+        // The fields the two formats keep apart by their rules count only when they differ otherwise.
+        const std::vector<std::string> fields = EditorRecordFields::Differences(*a, *b);
+        std::string joined;
+        for (const std::string& field : fields)
+            joined += field + "; ";
+        if (joined == FormatRules410::FieldsTheFormatsKeepApart(*a, *b))
+            continue;
+        for (const std::string& field : fields)
             found.push_back(place + field);
     }
 }

@@ -63,7 +63,7 @@ void BaseScreens(const Project410Spec& spec, Files& files)
     for (int round = 0; round < spec.figureRounds; ++round)
         figures += FigureArea();
     std::vector<uint32_t> partStarts;
-    const std::string parts = DisplayPartArea(partStarts);
+    const std::string parts = spec.displayParts ? DisplayPartArea(partStarts) : std::string();
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden410::BaseScreen(figures, parts, static_cast<int16_t>(number), partStarts);

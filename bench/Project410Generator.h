@@ -44,6 +44,8 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
+    // The base screens hold the display and input parts after their figures.
+    bool displayParts = false;
 };
 
 // A message of a text set as the generated set file holds it.

@@ -12,9 +12,10 @@
 // working copy. Exit code 0 when every step answered as expected and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
-// screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
-// folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
+// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts] [base screens]
+// [popup screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// folder whose tag files stand unpacked beside no tag archive; "convert-parts" converts a folder whose
+// base screens hold the display and input parts after their figures; a base screen holds every figure kind but the
 // picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
@@ -377,8 +378,8 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     return ok;
 }
 
-int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens, int popupScreens,
-        int figureRounds)
+int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool displayParts, int baseScreens,
+        int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -403,6 +404,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
+    spec.displayParts = displayParts;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -567,7 +569,8 @@ int main(int argc, char** argv)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup screens]\n");
+        printf("usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts] [base screens] "
+               "[popup screens]\n");
         return 2;
     }
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
@@ -583,7 +586,9 @@ int main(int argc, char** argv)
         },
         nullptr);
     const bool tagFilesUnpacked = argc > 2 && std::string(argv[2]) == "convert-unpacked";
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
+    const bool displayParts = argc > 2 && std::string(argv[2]) == "convert-parts";
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, argc > 3 ? std::atoi(argv[3]) : 2,
+                           argc > 4 ? std::atoi(argv[4]) : 1,
                            argc > 5 ? std::atoi(argv[5]) : 1);
     fflush(stdout);
     return result;
