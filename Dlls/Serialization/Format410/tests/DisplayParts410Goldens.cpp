@@ -11,6 +11,7 @@ namespace
 {
 constexpr int kBaseScreen = 0;
 constexpr uint8_t kWordDevice = 16;
+constexpr uint8_t kPanelFont = 1;
 
 // A stored device address: device, station, bit (255 a word), a reserved byte, the number.
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
@@ -84,7 +85,7 @@ std::string BarGraphGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string CalendarGolden(bool library, uint8_t device)
+std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
@@ -93,7 +94,7 @@ std::string CalendarGolden(bool library, uint8_t device)
     bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0);        // empty text, name, one byte of padding
     bytes.PaddedText("");
     bytes.U8(1).U8(2).U8(0x59).U8(1).I16(49).I16(5).U8(5).U8(3); // date shown, options, anchor, colours
-    bytes.U8(0).U8(12).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0); // font, flag, style, sizes, centre
+    bytes.U8(0).U8(fontNumber).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0); // font, flag, style, sizes, centre
     bytes.U8(0x43).U8(0).U8(1).U8(0);                          // year, month, weekday; constants; both sets
     // month, year, hour, day, second, minute, weekday
     bytes.U32(0x12).U32(0).U32(0x59).U32(0);
@@ -112,7 +113,7 @@ std::string CalendarGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string ChrInputGolden(bool library, uint8_t device)
+std::string ChrInputGolden(bool library, uint8_t device, uint8_t fontNumber)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
@@ -121,7 +122,7 @@ std::string ChrInputGolden(bool library, uint8_t device)
     bytes.U32(0).U16(0).U16(0).U16(100).U16(20);              // reserved, width and height
     bytes.U8(16).U8(12).U8(5).U8(3).U8(0).U8(1).U16(1200);    // characters, colours, choices, first word
     bytes.U16(15).U16(25).I16(95).I16(10);                    // two more words, the text anchor
-    bytes.U8(0).U8(0).U8(0).U8(12).U8(1).U8(2).U8(1).U8(2);   // font code and byte, style, height, width
+    bytes.U8(0).U8(0).U8(0).U8(fontNumber).U8(1).U8(2).U8(1).U8(2); // font code and byte, style, height, width
     bytes.U8(0).U8(18).U16(0);                                // right aligned
     Address(bytes, device, 300);
     bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
@@ -330,8 +331,8 @@ std::vector<PartGolden> DisplayPartGoldens()
     return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
             {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen)},
             {TYPE_BAR_GRAPH, BarGraphGolden(false, kWordDevice)},
-            {TYPE_CALENDAR, CalendarGolden(false, kWordDevice)},
-            {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice)},
+            {TYPE_CALENDAR, CalendarGolden(false, kWordDevice, kPanelFont)},
+            {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice, kPanelFont)},
             {TYPE_NUM_INPUT, NumInputGolden(false, kWordDevice)},
             {TYPE_NUM_DISPLAY, NumDisplayGolden(false, kWordDevice)},
             {TYPE_METER, MeterGolden(false, kWordDevice)},

@@ -16,10 +16,12 @@ namespace golden410
 // "BG": two bars D100 and D110, direction 1, signed 32 bits, range 0 to 1000 from constants, upper
 // limit 900, option bit 3 of D200, scale text "Level", security group 4.
 std::string BarGraphGolden(bool library, uint8_t device = 1);
-// "Cal": date, four-digit year and month name, clock address D500, security group 9.
-std::string CalendarGolden(bool library, uint8_t device = 1);
-// "C1" ("batch name"): 16 characters of D300, second address D310, third D400, security group 7.
-std::string ChrInputGolden(bool library, uint8_t device = 1);
+// "Cal": date, four-digit year and month name, clock address D500, security group 9; its font number 12
+// unless told (the fixtures' font manager gives it for values 1 and 2).
+std::string CalendarGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
+// "C1" ("batch name"): 16 characters of D300, second address D310, third D400, security group 7; its
+// font number as the calendar's.
+std::string ChrInputGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
 // "M1": meter of D300 from -2 to 100 with three zones, security group 5.
 std::string MeterGolden(bool library, uint8_t device = 1);
 // "N1" ("tank level"): numeric display of D300 on station 2, limits -2 to 4000, security group 6.
@@ -40,7 +42,8 @@ std::string PotentioMeterGolden(bool library, uint8_t device = 1);
 std::string SelectorSwitchGolden(uint8_t device = 1);
 
 // Every display and input kind as the first part of a base screen holds it, its words on the word
-// device of the generated project's controller (device 16; its device 1 counts in bits), the picture
-// display without pictures (a generated project holds no picture file).
+// device of the generated project's controller (device 16; its device 1 counts in bits), the calendar
+// and the character input in the installation's panel font 1, the picture display without pictures (a
+// generated project holds no picture file).
 std::vector<PartGolden> DisplayPartGoldens();
 } // namespace golden410
