@@ -74,9 +74,17 @@ std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRec
     case 507:
     case 508:
     case 515:
+    {
         // Format 4.10 stores no design kind for the numeric and character parts: the editor's stays
-        // (-1 in a new record), where the current format takes 0 from its design bytes.
-        return EditorRecordFields::MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_AppearanceMode, -1, 0);
+        // (-1 in a new record), where the current format takes 0 from its design bytes. A part whose
+        // design comes from the library (0) has the screen-object library enforce the design's
+        // smallest size, which snaps its origin and so clears the pending-snap word to 0; the 4.10
+        // part keeps the editor's -1 there too.
+        const auto& a = static_cast<const PartsRecord&>(by410);
+        const bool snapped = a.m_SnapPending == -1 && byCurrent.m_SnapPending == 0;
+        return (snapped ? EditorRecordFields::MemberBytes(by410, a.m_SnapPending, -1, 0) : std::string()) +
+               EditorRecordFields::MemberBytes(by410, a.m_AppearanceMode, -1, 0);
+    }
     default:
         return "";
     }
