@@ -11,6 +11,6 @@ namespace golden410
 // -1), notification address D40, all on the device given (device 1 unless told).
 std::string AlarmListGolden(int screenKind, uint8_t device = 1);
 // "Log" with rows of 16 dots under a title of 2 x 16 dots, four states, range 100 to 200, columns
-// titled T1 to T6 with their numbers and formats, font code 5.
-std::string AlarmLogGolden(int screenKind);
+// titled T1 to T6 with their numbers and formats, font code 5; its layer design value 9 unless told.
+std::string AlarmLogGolden(int screenKind, uint16_t designValue = 9);
 } // namespace golden410

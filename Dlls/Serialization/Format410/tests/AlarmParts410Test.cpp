@@ -125,7 +125,7 @@ struct KindGolden
     std::function<std::string(int)> bytes;
 };
 const KindGolden kGoldens[] = {{kListKind, [](int screenKind) { return AlarmListGolden(screenKind); }},
-                               {kLogKind, AlarmLogGolden}};
+                               {kLogKind, [](int screenKind) { return AlarmLogGolden(screenKind); }}};
 } // namespace
 
 TEST_F(AlarmParts410, EachKindLoadsAndStoresBackByteForByteAlsoThroughTheEditorsRecord)

@@ -329,7 +329,7 @@ std::string SelectorSwitchGolden(uint8_t device)
 std::vector<PartGolden> DisplayPartGoldens()
 {
     return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
-            {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen)},
+            {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen, 0)},
             {TYPE_BAR_GRAPH, BarGraphGolden(false, kWordDevice)},
             {TYPE_CALENDAR, CalendarGolden(false, kWordDevice, kPanelFont)},
             {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice, kPanelFont)},
