@@ -40,7 +40,10 @@ ExpectedBytes& KnobItem(ExpectedBytes& bytes, int16_t left, int16_t top, int16_t
                         uint16_t design, uint8_t first)
 {
     bytes.U8((1 + 1 + 14) * 4).U8(0).U8(0).U8(0);
-    bytes.I16(left).I16(top).I16(static_cast<int16_t>(left + width - 1)).I16(static_cast<int16_t>(top + height - 1));
+    bytes.I16(left)
+        .I16(top)
+        .I16(static_cast<int16_t>(left + width - 1))
+        .I16(static_cast<int16_t>(top + height - 1));
     bytes.I16(left).I16(top).U8(static_cast<uint8_t>(design + 1)).U8(0).U8(0).U8(0);
     bytes.I16(width).I16(height).U16(design).U32(0).U8(1).U8(1);
     bytes.U32(Entry(first)).U32(Entry(90));
@@ -58,18 +61,18 @@ ExpectedBytes& SwitchState(ExpectedBytes& bytes, uint16_t left, uint8_t index, u
 std::string BarGraphGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                  // command head
-    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                   // the trigger block of no condition
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);  // the trigger block of no condition
     bytes.U8(20).U8(14).U16(0).U16(0).U16(10).U32(0).PaddedText("BG").PaddedText("");
-    bytes.U32(0).U32(0).U32(200).U32(0).U32(0);               // the scale block's offset
-    bytes.U8(2).U8(2).U8(11).U8(5);                           // two bars, direction 1, signed 32 bits
-    bytes.I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);     // third, second, first range value
-    bytes.I16(4).I16(4).I16(95).I16(45);                      // the bar area
-    bytes.U8(0x4A).U8(library ? 0 : 4).U16(0);                // upper limit, option bit, data option
-    bytes.I32(900).U32(0).U32(0).U32(0);                      // upper limit; the lower one disabled
+    bytes.U32(0).U32(0).U32(200).U32(0).U32(0);           // the scale block's offset
+    bytes.U8(2).U8(2).U8(11).U8(5);                       // two bars, direction 1, signed 32 bits
+    bytes.I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0); // third, second, first range value
+    bytes.I16(4).I16(4).I16(95).I16(45);                  // the bar area
+    bytes.U8(0x4A).U8(library ? 0 : 4).U16(0);            // upper limit, option bit, data option
+    bytes.I32(900).U32(0).U32(0).U32(0);                  // upper limit; the lower one disabled
     if (library)
         bytes.I32(4).I32(0);
-    Address(bytes, device, 200, 3).U16(7).U16(0);                  // option bit address, extra word
+    Address(bytes, device, 200, 3).U16(7).U16(0); // option bit address, extra word
     bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     for (uint32_t number : {100u, 110u})
@@ -77,9 +80,9 @@ std::string BarGraphGolden(bool library, uint8_t device)
         Address(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
         bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
     }
-    bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0);    // scale block: flags, values, colour
+    bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0); // scale block: flags, values, colour
     bytes.I32(1000).U32(0).I32(0).U32(0).U8(3).U8(5).U8(1).U8(0);
-    bytes.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248);    // the second block for group 1
+    bytes.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248); // the second block for group 1
     bytes.U8(0).U8(1).U8(6).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).I16(12);
     bytes.PaddedText("Level");
     return bytes.Bytes();
@@ -88,14 +91,15 @@ std::string BarGraphGolden(bool library, uint8_t device)
 std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
-    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                    // the trigger block of no condition
-    bytes.U8(20).U8(17).U16(0).U16(0).U16(10).U8(0).U8(0);     // kind head and two reserved bytes
-    bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0);        // empty text, name, one byte of padding
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);               // command head
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                // the trigger block of no condition
+    bytes.U8(20).U8(17).U16(0).U16(0).U16(10).U8(0).U8(0); // kind head and two reserved bytes
+    bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0);    // empty text, name, one byte of padding
     bytes.PaddedText("");
     bytes.U8(1).U8(2).U8(0x59).U8(1).I16(49).I16(5).U8(5).U8(3); // date shown, options, anchor, colours
-    bytes.U8(0).U8(fontNumber).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0); // font, flag, style, sizes, centre
-    bytes.U8(0x43).U8(0).U8(1).U8(0);                          // year, month, weekday; constants; both sets
+    bytes.U8(0).U8(fontNumber).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0); // font, flag, style, sizes,
+                                                                            // centre
+    bytes.U8(0x43).U8(0).U8(1).U8(0); // year, month, weekday; constants; both sets
     // month, year, hour, day, second, minute, weekday
     bytes.U32(0x12).U32(0).U32(0x59).U32(0);
     for (int i = 0; i < 5; ++i)
@@ -104,7 +108,7 @@ std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
     for (int i = 0; i < 4; ++i)
         bytes.U32(0).U32(0);
     bytes.U32(0x02).U32(0);
-    Address(bytes, device, 500);                                    // clock address
+    Address(bytes, device, 500); // clock address
     bytes.U16(100).U16(30).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
@@ -118,23 +122,24 @@ std::string ChrInputGolden(bool library, uint8_t device, uint8_t fontNumber)
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
     bytes.U8(24).U8(27).U16(0).U16(1).U16(10).PaddedText("C1").PaddedText("batch name");
-    bytes.U32(92).U32(0).U32(116).U32(0);                     // offsets of the design and option blocks
-    bytes.U32(0).U16(0).U16(0).U16(100).U16(20);              // reserved, width and height
-    bytes.U8(16).U8(12).U8(5).U8(3).U8(0).U8(1).U16(1200);    // characters, colours, choices, first word
-    bytes.U16(15).U16(25).I16(95).I16(10);                    // two more words, the text anchor
-    bytes.U8(0).U8(0).U8(0).U8(fontNumber).U8(1).U8(2).U8(1).U8(2); // font code and byte, style, height, width
-    bytes.U8(0).U8(18).U16(0);                                // right aligned
+    bytes.U32(92).U32(0).U32(116).U32(0);                  // offsets of the design and option blocks
+    bytes.U32(0).U16(0).U16(0).U16(100).U16(20);           // reserved, width and height
+    bytes.U8(16).U8(12).U8(5).U8(3).U8(0).U8(1).U16(1200); // characters, colours, choices, first word
+    bytes.U16(15).U16(25).I16(95).I16(10);                 // two more words, the text anchor
+    bytes.U8(0).U8(0).U8(0).U8(fontNumber).U8(1).U8(2).U8(1).U8(2); // font code and byte, style, height,
+                                                                    // width
+    bytes.U8(0).U8(18).U16(0);                                      // right aligned
     Address(bytes, device, 300);
     bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
     if (library)
         bytes.I32(7).I32(1);
     bytes.U16(101).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
-    bytes.U8(0x39).U8(255).U8(1).U8(1);                       // options, input order -1, fourth choice
+    bytes.U8(0x39).U8(255).U8(1).U8(1); // options, input order -1, fourth choice
     Address(bytes, device, 310);
     Address(bytes, device, 400);
     bytes.U32(0).U32(0);
-    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);    // the trigger block of no condition
+    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     return bytes.Bytes();
 }
 
@@ -142,10 +147,10 @@ std::string MeterGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);         // the family's reserved address and bytes
-    bytes.U8(16).U8(21).U16(0).U16(1).U16(10).U8(7);        // header: 9 + 3 + 4
+    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);   // the family's reserved address and bytes
+    bytes.U8(16).U8(21).U16(0).U16(1).U16(10).U8(7); // header: 9 + 3 + 4
     bytes.Raw(std::string("M1\0", 3)).PaddedText("");
-    bytes.U32(0).U32(0).U32(96).U32(0).U32(0);              // distance to the end of the lists
+    bytes.U32(0).U32(0).U32(96).U32(0).U32(0); // distance to the end of the lists
     bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
     if (library)
         bytes.I32(5).I32(0);
@@ -156,7 +161,7 @@ std::string MeterGolden(bool library, uint8_t device)
     bytes.U16(60).U8(3).U8(4).U8(2).U8(10).U8(3).U8(0).I32(100).U32(0).I32(-2).U32(0).U8(0).U8(0).U8(1).U8(0);
     bytes.U16(32).U8(0).U8(1).U32(0).U16(0).U16(0);
     bytes.U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
-    bytes.U32(0);                                           // the scale text, never stored
+    bytes.U32(0); // the scale text, never stored
     bytes.U16(28).U8(1).U8(3);
     bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
     return bytes.Bytes();
@@ -165,24 +170,24 @@ std::string MeterGolden(bool library, uint8_t device)
 std::string NumDisplayGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
-    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                    // the trigger block of no condition
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);  // the trigger block of no condition
     bytes.U8(28).U8(18).U16(0).U16(1).U16(10).U32(0).PaddedText("N1").PaddedText("tank level");
     StationAddress(bytes, device, 2, 300).U32(0).U32(0);
-    bytes.U8(',').U8(0).U16(0).U32(0);                         // separator and seven zero bytes
-    bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5);        // type, options, places, digits, anchor
+    bytes.U8(',').U8(0).U16(0).U32(0);                  // separator and seven zero bytes
+    bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5); // type, options, places, digits, anchor
     bytes.U8(5).U8(3).U8(0).U8(34).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
-    bytes.U8(0x1B).U8(library ? 0 : 6).U16(0);                 // data-over bits and the group
+    bytes.U8(0x1B).U8(library ? 0 : 6).U16(0); // data-over bits and the group
     if (library)
         bytes.I32(6).I32(0);
-    bytes.I32(4000).U32(0).I32(-2).U32(0);                     // upper and lower limit
+    bytes.I32(4000).U32(0).I32(-2).U32(0); // upper and lower limit
     StationAddress(bytes, device, 0, 400);
-    bytes.U8(1).U8(3).I16(-5);                                 // option block
+    bytes.U8(1).U8(3).I16(-5); // option block
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     StationAddress(bytes, device, 2, 310);
-    bytes.U8(3).U8(5).U16(0);                                  // colour block
-    bytes.U16(0).U16(0);                                       // no expression
+    bytes.U8(3).U8(5).U16(0); // colour block
+    bytes.U16(0).U16(0);      // no expression
     return bytes.Bytes();
 }
 
@@ -191,24 +196,24 @@ std::string NumInputGolden(bool library, uint8_t device)
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
     bytes.U8(24).U8(19).U16(0).U16(1).U16(10).PaddedText("I1").PaddedText("set point");
-    bytes.U32(104).U32(0).U32(128).U32(172);                 // offsets
-    bytes.U32(0).U16(0).U16(0).U16(50).U16(20);              // format block: width and height
+    bytes.U32(104).U32(0).U32(128).U32(172);    // offsets
+    bytes.U32(0).U16(0).U16(0).U16(50).U16(20); // format block: width and height
     bytes.U8(2).U8(6).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
     bytes.U8(5).U8(3).U8(library ? 0 : 0x25).U8(7).U8(0).U8(1).U16(3005);
     if (library)
         bytes.I32(5).I32(2);
-    bytes.I16(30).I16(40);                                   // keypad values 2 and 3
+    bytes.I16(30).I16(40); // keypad values 2 and 3
     bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(21).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
     Address(bytes, device, 300);
     Address(bytes, device, 310);
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
-    bytes.U8(0x31).U8(255).U8(1).U8(0x0B);                  // options, input order -1, option 8, limits
+    bytes.U8(0x31).U8(255).U8(1).U8(0x0B); // options, input order -1, option 8, limits
     bytes.I32(300).U32(0).I32(-20).U32(0);
     Address(bytes, device, 400);
     bytes.U8(1).U8(4).I16(-7);
-    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);   // the trigger block of no condition
-    bytes.U32(0).U32(0);                                     // no expressions
+    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
+    bytes.U32(0).U32(0);                                   // no expressions
     return bytes.Bytes();
 }
 
@@ -239,7 +244,7 @@ std::string PieChartGolden(bool library, uint8_t device)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);       // the family's reserved address and bytes
+    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // the family's reserved address and bytes
     bytes.U8(16).U8(20).U16(0).U32(0).PaddedText("P1").PaddedText("");
     bytes.U8(2).U8(3).U8(9).U8(library ? 0 : 6).I16(4).I16(4).I16(95).I16(55);
     if (library)
@@ -254,12 +259,12 @@ std::string PieChartGolden(bool library, uint8_t device)
 std::string TrendChartGolden(uint8_t device)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);  // command head of part number 0
-    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);   // the trigger block of no condition
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head of part number 0
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);  // the trigger block of no condition
     bytes.U8(8 + 4 + 8).U8(26).U16(0).U16(0).U16(10).PaddedText("Tr01").PaddedText("");
     bytes.U32(8 + 4 + 96 + 24).U32(0).U32(8 + 4 + 108 + 24 + 12).U32(0);
     bytes.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
-    Address(bytes, 0, 0);                  // no device-mode address in mode 1
+    Address(bytes, 0, 0);                 // no device-mode address in mode 1
     bytes.U16(40).U16(100).I32(99).U32(0).I32(-100).U32(0);
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)

@@ -18,9 +18,12 @@ std::string CalendarClockBytes(const FigureRecord& by410, const FigureRecord& by
     const auto& a = static_cast<const CalendarRecord&>(by410);
     const auto& b = static_cast<const CalendarRecord&>(byCurrent);
     using EditorRecordFields::MemberBytes;
-    return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) + MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
-           MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) + MemberBytes(by410, a.m_AlarmWeekday, a.m_AlarmWeekday, b.m_AlarmWeekday) +
-           MemberBytes(by410, a.m_AlarmHour, a.m_AlarmHour, b.m_AlarmHour) + MemberBytes(by410, a.m_AlarmMinute, a.m_AlarmMinute, b.m_AlarmMinute) +
+    return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) +
+           MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
+           MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) +
+           MemberBytes(by410, a.m_AlarmWeekday, a.m_AlarmWeekday, b.m_AlarmWeekday) +
+           MemberBytes(by410, a.m_AlarmHour, a.m_AlarmHour, b.m_AlarmHour) +
+           MemberBytes(by410, a.m_AlarmMinute, a.m_AlarmMinute, b.m_AlarmMinute) +
            MemberBytes(by410, a.m_AlarmSecond, a.m_AlarmSecond, b.m_AlarmSecond) +
            MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
            MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
@@ -49,7 +52,8 @@ std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRec
         auto& a = const_cast<TrendChartRecord&>(static_cast<const TrendChartRecord&>(by410));
         auto& b = const_cast<TrendChartRecord&>(static_cast<const TrendChartRecord&>(byCurrent));
         std::string rule = "pens[1]; ";
-        for (const auto& [older, current] : {std::pair{&a.m_LimitA, &b.m_LimitA}, std::pair{&a.m_LimitB, &b.m_LimitB}})
+        for (const auto& [older, current] :
+             {std::pair{&a.m_LimitA, &b.m_LimitA}, std::pair{&a.m_LimitB, &b.m_LimitB}})
             if (older->TickKind() == 2)
                 rule += EditorRecordFields::MemberBytes(by410, older->TickKind(), 2u, current->TickKind());
         return rule;
@@ -60,8 +64,9 @@ std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRec
         // as option 1 for the models that keep the first option only (model 40 among them).
         const auto& a = static_cast<const PictureDisplayRecord&>(by410);
         const auto& b = static_cast<const PictureDisplayRecord&>(byCurrent);
-        return a.m_PlayOnce == 2 && b.m_PlayOnce == 1 ? EditorRecordFields::MemberBytes(by410, a.m_PlayOnce, 2u, 1u)
-                                                       : std::string();
+        return a.m_PlayOnce == 2 && b.m_PlayOnce == 1
+                   ? EditorRecordFields::MemberBytes(by410, a.m_PlayOnce, 2u, 1u)
+                   : std::string();
     }
     case 501:
     {
