@@ -5,6 +5,8 @@
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
 // settings' addresses, and the screen list as a save leaves it, which the open's rebuild writes anew.
+// When asked, the base screens hold the display and input parts after their figures, each named in the
+// part index.
 #pragma once
 #include <cstdint>
 #include <map>
