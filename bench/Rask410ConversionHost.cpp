@@ -12,10 +12,11 @@
 // working copy. Exit code 0 when every step answered as expected and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts] [base screens]
-// [popup screens] [figure rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
-// folder whose tag files stand unpacked beside no tag archive; "convert-parts" converts a folder whose
-// base screens hold the display and input parts after their figures; a base screen holds every figure kind but the
+// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts|
+// convert-parts-unpacked] [base screens] [popup screens] [figure rounds]; "open" stops after the open and
+// its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive;
+// "convert-parts" converts a folder whose base screens hold the display and input parts after their
+// figures, "convert-parts-unpacked" such a folder with its tag files unpacked; a base screen holds every figure kind but the
 // picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
@@ -569,8 +570,8 @@ int main(int argc, char** argv)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts] [base screens] "
-               "[popup screens]\n");
+        printf("usage: Rask410ConversionHost.exe <folder> "
+               "[open|convert|convert-unpacked|convert-parts|convert-parts-unpacked] [base screens] [popup screens]\n");
         return 2;
     }
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
@@ -585,8 +586,9 @@ int main(int argc, char** argv)
             return question ? IDYES : IDOK;
         },
         nullptr);
-    const bool tagFilesUnpacked = argc > 2 && std::string(argv[2]) == "convert-unpacked";
-    const bool displayParts = argc > 2 && std::string(argv[2]) == "convert-parts";
+    const std::string mode = argc > 2 ? argv[2] : "";
+    const bool tagFilesUnpacked = mode == "convert-unpacked" || mode == "convert-parts-unpacked";
+    const bool displayParts = mode == "convert-parts" || mode == "convert-parts-unpacked";
     const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, argc > 3 ? std::atoi(argv[3]) : 2,
                            argc > 4 ? std::atoi(argv[4]) : 1,
                            argc > 5 ? std::atoi(argv[5]) : 1);

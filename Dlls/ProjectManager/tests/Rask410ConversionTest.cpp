@@ -81,16 +81,21 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
 // open's rebuild and the converted project count apart, are the other tests' to compare.
 TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Records)
 {
-    TempFolder folder;
-    std::string output;
-    RunHost("\"" + folder.Path() + "Projects\" convert-parts 2 1", output);
-    for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
-                             "4.10 folder changed: nothing\n"})
-        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-    const int kinds[] = {513, 514, 515, 516, 507, 508, 510, 517, 518, 519, 520};
-    for (int kind : kinds)
-        EXPECT_EQ(output.find(" type " + std::to_string(kind) + ":"), std::string::npos) << kind << " in\n" << output;
-    for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
-        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+    for (const char* mode : {"convert-parts", "convert-parts-unpacked"})
+    {
+        SCOPED_TRACE(mode);
+        TempFolder folder;
+        std::string output;
+        RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1", output);
+        for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n",
+                                 "1028 again -> 1\n", "4.10 folder changed: nothing\n"})
+            EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+        const int kinds[] = {513, 514, 515, 516, 507, 508, 510, 517, 518, 519, 520};
+        for (int kind : kinds)
+            EXPECT_EQ(output.find(" type " + std::to_string(kind) + ":"), std::string::npos)
+                << kind << " in\n" << output;
+        for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
+            EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+    }
 }
 } // namespace
