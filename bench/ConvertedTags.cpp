@@ -22,9 +22,52 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
     return a.DeviceID == b.DeviceID && a.DeviceAddress == b.DeviceAddress && a.PortNo == b.PortNo;
 }
 
+// A use outside the screens of the converted project names its settings area by the area's usage
+// kind in its screen number; the logging entries' is 3.
+constexpr int32_t kLoggingArea = 3;
+
+std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
+{
+    std::set<int32_t> areas;
+    for (const CrossReferenceEntry& use : tag.ReadCrossReferences)
+        if (use.Kind == kOutsideScreens)
+            areas.insert(use.Number);
+    return areas;
+}
+
+GeneratedTagArea AreaOf(const ConvertedTags::Files& files, const TagInfoEntry& tag)
+{
+    for (const GeneratedTagPlace& place : files.places)
+        if (place.device == tag.DeviceID && place.station == tag.PortNo && place.address == tag.DeviceAddress)
+            return place.area;
+    return GeneratedTagArea::None;
+}
+
+// The uses outside the screens of a tag by where the generated project uses its address: the
+// converted project's come from the project manager's registration of its settings areas, so a
+// logging entry's address has a use of the logging area and the binary project file's own addresses
+// none (the registration names no area for them); where the open's rebuild wrote the tag files, it
+// gave a use to the addresses its collector lists (the project file's and a logging entry's source and
+// fifth optional address) and to no other.
+void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
+                        const std::string& place, std::vector<std::string>& found)
+{
+    const GeneratedTagArea area = AreaOf(files, by410);
+    const bool logging = area == GeneratedTagArea::LoggingListed || area == GeneratedTagArea::LoggingUnlisted;
+    const std::set<int32_t> expected = logging ? std::set<int32_t>{kLoggingArea} : std::set<int32_t>{};
+    if (OutsideAreas(converted) != expected)
+        found.push_back(place + (logging ? "has no use of the logging settings alone" : "has uses outside the screens") +
+                        " in the converted file");
+    if (files.unpacked410Folder.empty())
+        return;
+    const bool listed = area == GeneratedTagArea::ProjectFile || area == GeneratedTagArea::LoggingListed;
+    if (OutsideAreas(by410).empty() == listed)
+        found.push_back(place + (listed ? "has no use outside the screens" : "has uses outside the screens") +
+                        " from the open's rebuild");
+}
+
 // Each tag of the 4.10 folder's own tag files in the working copy, with its tag name, comment and key.
-// Its "Name", the address text, is the writer's to form again: the open's rebuild forms it from the
-// address when the project, as it opens, names its tags by address.
+// Its "Name" is the writer's to form again, from the address: the device manager's text of it.
 void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>& found)
 {
     for (const std::string& name : files.names)
@@ -42,7 +85,15 @@ void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>
                 if (SameAddress(tag, candidate))
                     kept = &candidate;
             if (kept == nullptr)
+            {
                 found.push_back(place + "missing from the working copy");
+                continue;
+            }
+            const std::string expectedName =
+                files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+            if (files.addressName && static_cast<LPCSTR>(kept->Name) != expectedName)
+                found.push_back(place + "named \"" + static_cast<LPCSTR>(kept->Name) + "\" in the working copy, not \"" +
+                                expectedName + "\"");
             else if (tag.Tag != kept->Tag || tag.Comment != kept->Comment || tag.Key != kept->Key)
                 found.push_back(place + "texts in the working copy \"" + static_cast<LPCSTR>(kept->Tag) + "\", \"" +
                                 static_cast<LPCSTR>(kept->Comment) + "\", \"" + static_cast<LPCSTR>(kept->Key) + "\"");
@@ -55,8 +106,10 @@ namespace ConvertedTags
 {
 const char* UsesRule()
 {
-    return "uses outside the screens are not compared: the open's rebuild writes those its collector "
-           "found, the converted project's are its own registration's";
+    return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
+           "writes those its collector found, in its own numbering, the converted project's are the project "
+           "manager's registration of its settings areas, which lists every address of a logging entry in use "
+           "and none of the binary project file's own addresses";
 }
 
 std::vector<std::string> Differences(const Files& files)
@@ -93,16 +146,15 @@ std::vector<std::string> Differences(const Files& files)
             if ((bitDevice ? 0 : tag.Bit) != other->Bit)
                 found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " +
                                 std::to_string(other->Bit));
-            if (!files.namesByAddress && tag.Name != other->Name)
+            if (tag.Name != other->Name)
                 found.push_back(place + "name / \"" + static_cast<LPCSTR>(other->Name) + "\"");
-            if (files.namesByAddress && other->Name.IsEmpty())
-                found.push_back(place + "no address text as its name");
             if (tag.Tag != other->Tag || tag.Comment != other->Comment || tag.Key != other->Key)
                 found.push_back(place + "texts \"" + static_cast<LPCSTR>(other->Tag) + "\", \"" +
                                 static_cast<LPCSTR>(other->Comment) + "\", \"" +
                                 static_cast<LPCSTR>(other->Key) + "\"");
             if (Uses(tag) != Uses(*other))
                 found.push_back(place + "uses \"" + Uses(tag) + "\" / \"" + Uses(*other) + "\"");
+            CompareOutsideUses(files, tag, *other, place, found);
         }
     }
     if (tags != files.expectedTags)

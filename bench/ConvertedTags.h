@@ -2,15 +2,19 @@
 // internal device's, each tag of the working copy's (unpacked from the 4.10 folder's archive by the
 // open's rebuild, its uses the rebuild's) found in the converted file by its device, station and
 // address, with its texts, bit and uses. Where the 4.10 folder holds its tag files unpacked, each of
-// their tags is in the working copy with its texts. Three rules, each named where it applies: a device
-// that counts in bits keeps no bit number, a project that names its tags by their address (project
-// setting A) stores each tag's address text as its name, and the uses outside the screens are not
-// compared (UsesRule says why).
+// their tags is in the working copy with its texts. Each tag's name is compared exactly: both files are
+// written by the same rule (the tag's address text, formed again from the address the way project
+// setting A chooses), and the host checks that the conversion keeps that setting. Two rules, each named
+// where it applies: a device that counts in bits keeps no bit number, and the uses outside the screens
+// are compared by the settings area they come from (UsesRule says why).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Project410Generator.h"
 
 namespace ConvertedTags
 {
@@ -20,12 +24,16 @@ struct Files
     std::string opened410Folder;    // holds the working copy's tag files
     std::string convertedFolder;
     std::set<uint8_t> bitDevices;
-    bool namesByAddress = false;
     size_t expectedTags = 0; // the tags the generated archive holds
     std::string unpacked410Folder; // the 4.10 folder when its tag files stand there unpacked
+    // Where each generated tag's address is used outside the screens.
+    std::vector<GeneratedTagPlace> places;
+    // The name the tag files give a tag of this device, station, address and bit: the device manager's
+    // text of the address.
+    std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
 };
 
-// Why the uses outside the screens are left out of the comparison.
+// How the uses outside the screens are compared, and why so.
 const char* UsesRule();
 
 // The differences, each naming the file, the tag and the field; empty when none.

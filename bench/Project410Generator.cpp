@@ -229,20 +229,31 @@ struct GeneratedTag
     uint8_t station;
     uint8_t bit;
     uint32_t address;
+    GeneratedTagArea area;
+    bool internalDevice; // kept in the internal device's file ".Qen.tag"
 };
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100}, {"Alarm bit", 1, 0, 5, 0x20}, {"Counter", 1, 1, 255, 0x55},
+using Area = GeneratedTagArea;
+// The project file's address at byte 36 is switched off (byte 34 is not 2), those at 56 and 80 are
+// always in use.
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
+                              {"Alarm bit", 1, 0, 5, 0x20, Area::ProjectFile, false},
+                              {"Counter", 1, 1, 255, 0x55, Area::ProjectFile, false},
                               // the logging entry's source and first optional address
-                              {"Log source", 1, 0, 255, 100}, {"Log first", 1, 0, 255, 101}};
+                              {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
+                              {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
+                              // a word of the panel's own data device (number F0)
+                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
 
-std::string TagDocument(bool withTags)
+// The tags of the plain tag file, or of the internal device's.
+std::string TagDocument(bool internalDevice)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
     for (const GeneratedTag& tag : kTags)
     {
-        if (!withTags)
-            break;
+        if (tag.internalDevice != internalDevice)
+            continue;
         char values[200];
         std::snprintf(values, sizeof values,
                       "<Key></Key><DeviceID>%X</DeviceID><DeviceAddress>%X</DeviceAddress><PortNo>%u</PortNo>"
@@ -289,21 +300,21 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& en
 }
 
 // The tag archive: the plain tag file (the project name and the hub's suffix) with the tags of the
-// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" without tags. A 4.10 folder keeps
+// project file's and the logging settings' addresses, and the internal device's ".Qen.tag" with its panel data tag. A 4.10 folder keeps
 // its tag files packed; the open's rebuild unpacks them. Unpacked, the two files stand alone.
 void TagArchive(const Project410Spec& spec, Files& files)
 {
     const std::vector<std::string> names = Project410Generator::TagFiles(spec);
     if (spec.tagFilesUnpacked)
     {
-        files[names[0]] = TagDocument(true);
-        files[names[1]] = TagDocument(false);
+        files[names[0]] = TagDocument(false);
+        files[names[1]] = TagDocument(true);
         return;
     }
     if (spec.tagArchiveExtension.empty())
         return;
     files[spec.name + "." + spec.tagArchiveExtension] =
-        StoredZip({{names[0], TagDocument(true)}, {names[1], TagDocument(false)}});
+        StoredZip({{names[0], TagDocument(false)}, {names[1], TagDocument(true)}});
 }
 
 // One row per file kind of the format.
@@ -393,6 +404,14 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
 size_t Project410Generator::TagCount()
 {
     return sizeof kTags / sizeof kTags[0];
+}
+
+std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
+{
+    std::vector<GeneratedTagPlace> places;
+    for (const GeneratedTag& tag : kTags)
+        places.push_back({tag.device, tag.station, tag.address, tag.area});
+    return places;
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups()

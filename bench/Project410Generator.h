@@ -4,7 +4,8 @@
 // screens, the recipe file, an empty script code file, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
-// settings' addresses, and the screen list as a save leaves it, which the open's rebuild writes anew.
+// settings' addresses and one of the panel's own data device in the internal device's file, and the
+// screen list as a save leaves it, which the open's rebuild writes anew.
 // When asked, the base screens hold the display and input parts after their figures, each named in the
 // part index.
 #pragma once
@@ -60,6 +61,26 @@ struct GeneratedMessage
     bool ownFont;     // drawn in its own Windows font: stored with its bitmap
 };
 
+// Where a generated tag's address is used outside the screens: nowhere, in the binary project file, or
+// in a logging entry in use, as an address the 4.10 rebuild's collector lists for it (the source and
+// the fifth optional address) or as one it does not list.
+enum class GeneratedTagArea
+{
+    None,
+    ProjectFile,
+    LoggingListed,
+    LoggingUnlisted,
+};
+
+// A generated tag's address (device, station, address number) and where it is used.
+struct GeneratedTagPlace
+{
+    uint8_t device;
+    uint8_t station;
+    uint32_t address;
+    GeneratedTagArea area;
+};
+
 // A security group of the generated "PSec.dat".
 struct GeneratedGroup
 {
@@ -86,6 +107,8 @@ public:
     // The tag files the generated folder holds, packed or not, and the number of their tags.
     static std::vector<std::string> TagFiles(const Project410Spec& spec);
     static size_t TagCount();
+    // Each generated tag's address and where it is used outside the screens.
+    static std::vector<GeneratedTagPlace> TagPlaces();
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The number of figures a generated base screen holds.

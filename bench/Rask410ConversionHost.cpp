@@ -61,6 +61,7 @@
 #include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -233,6 +234,15 @@ void AddMessageFonts(Project410Spec& spec)
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
 }
 
+// Project setting A of the open project, which chooses whether the tag files name each tag by its address
+// (1).
+int32_t NamingByAddress()
+{
+    int32_t setting = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(setting));
+    return setting;
+}
+
 // The devices of the open project that count in bits.
 std::set<uint8_t> BitDevices()
 {
@@ -367,10 +377,20 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     tagFiles.opened410Folder = opened410;
     tagFiles.convertedFolder = convertedFolder;
     tagFiles.bitDevices = BitDevices();
-    int32_t namesByAddress = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(namesByAddress));
-    tagFiles.namesByAddress = namesByAddress == 1;
     tagFiles.expectedTags = Project410Generator::TagCount();
+    tagFiles.places = Project410Generator::TagPlaces();
+    tagFiles.addressName = [bitDevices = tagFiles.bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        // A device that counts in bits keeps no bit number.
+        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
+        CString text;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
+        return std::string(static_cast<LPCSTR>(text));
+    };
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());
@@ -454,6 +474,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
     const LARGE_INTEGER convertStart = Now();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
+    const int32_t namingAsOpened = NamingByAddress();
     // With HOST_TRACE set, the files of the working copy the open rebuilt.
     if (getenv("HOST_TRACE") != nullptr)
     {
@@ -531,6 +552,10 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
+        // The tag files name each tag as this setting chooses: the converted project keeps it.
+        printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
+               static_cast<int>(NamingByAddress()));
+        ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
         ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));

@@ -69,6 +69,13 @@ void DeleteFilesContaining(const CString& folder, const char* part)
             ::DeleteFileA(folder + name);
 }
 
+bool HoldsTagArchive(const CString& folder, const CString& projectName)
+{
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, Ptr(&extension));
+    return !extension.IsEmpty() && CProjectManagerWnd::FileExists(folder + projectName + "." + extension) != 0;
+}
+
 void ShowError(UINT textNumber)
 {
     CString text;
@@ -226,8 +233,11 @@ int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
         m_settings.m_ProjectPath = saveAs.m_WorkingFolder;
     }
     m_settings.SaveMode() = kPackedProjectSaveMode;
-    // The save writes the tag files anew; none of the old project's may survive.
-    DeleteFilesContaining(m_projectFolder, ".tag");
+    // The save writes the tag files anew from the tags the open takes over; none of the old project's
+    // may survive. They come from the tag archive, which the open unpacks: a folder without one (its
+    // save could not pack them) keeps its tags in these files alone, so they stay for the open to read.
+    if (HoldsTagArchive(m_projectFolder, oldName))
+        DeleteFilesContaining(m_projectFolder, ".tag");
     int result = RenameProjectFilesToName(oldName);
     shown.Step();
     return result;

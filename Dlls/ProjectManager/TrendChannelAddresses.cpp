@@ -1,11 +1,64 @@
 #include "TrendChannelAddresses.h"
 
+#include <iterator>
+
 #include "SettingUses.h"
 
 namespace
 {
 constexpr uint32_t kEventBitSampling = 1;
 constexpr uint32_t kEventWordSampling = 2;
+constexpr uint32_t kEntryInUse = 0;
+constexpr uint32_t kAuxModeByAddress = 2;
+
+uint32_t When(bool used, uint32_t handle)
+{
+    return used ? handle : 0;
+}
+
+// Every address member of a logging entry that the logging-settings file keeps, in the file's order.
+std::vector<uint32_t*> StoredEntryMembers(LogSettings& entry)
+{
+    return {&entry.m_SourceTag,   &entry.m_EventTag,     &entry.m_Control1Tag,  &entry.m_Control2Tag,
+            &entry.m_Control3Tag, &entry.m_Control4Tag,  &entry.m_OutputTag1,   &entry.m_OutputTag4,
+            &entry.m_OutputTag2,  &entry.m_OutputTag3,   &entry.m_Signal1Tag,   &entry.m_Signal2Tag,
+            &entry.m_AuxTag,      &entry.m_AuxValue1Tag, &entry.m_AuxModeTag,   &entry.m_AuxValue2Tag,
+            &entry.m_AuxValue3Tag, &entry.m_AuxLimitTag, &entry.m_GroupBitTag};
+}
+
+// The addresses a logging entry in use keeps in the logging-settings file, each under the condition by
+// which the file stores it as an address: the source, the event address of the event types, the four
+// control addresses by their flags, the output addresses (the fourth by its option), the signals by
+// theirs, the auxiliary addresses by their flags and modes, and the group bit. The file is where these
+// come from when a project is read, so their uses are registered from the same members.
+void AppendStoredEntryAddresses(const LogSettings& entry, std::vector<uint32_t>& uses)
+{
+    if (entry.m_LoggingCode != kEntryInUse)
+        return;
+    const bool valuesTagged = entry.m_AuxValuesTagged == 1;
+    const uint32_t stored[] = {
+        entry.m_SourceTag,
+        When(TrendChannelAddresses::IsEventSampled(entry), entry.m_EventTag),
+        When(entry.m_Control1Enabled == 1, entry.m_Control1Tag),
+        When(entry.m_Control2Enabled == 1, entry.m_Control2Tag),
+        When(entry.m_Control3Enabled == 1, entry.m_Control3Tag),
+        When(entry.m_Control4Enabled == 1, entry.m_Control4Tag),
+        entry.m_OutputTag1,
+        When(entry.m_OutputOption4 == 1, entry.m_OutputTag4),
+        entry.m_OutputTag2,
+        entry.m_OutputTag3,
+        When(entry.m_Signal1Enabled == 1, entry.m_Signal1Tag),
+        When(entry.m_Signal2Enabled == 1, entry.m_Signal2Tag),
+        When(entry.m_AuxEnabled == 1, entry.m_AuxTag),
+        When(entry.m_AuxValue1Tagged == 1, entry.m_AuxValue1Tag),
+        When(entry.m_AuxMode == kAuxModeByAddress, entry.m_AuxModeTag),
+        When(valuesTagged && entry.m_AuxFlag1 != 1, entry.m_AuxValue2Tag),
+        When(valuesTagged, entry.m_AuxValue3Tag),
+        When(entry.m_AuxLimitEnabled == 1, entry.m_AuxLimitTag),
+        When(entry.m_GroupBitEnabled == 1, entry.m_GroupBitTag),
+    };
+    uses.insert(uses.end(), std::begin(stored), std::end(stored));
+}
 } // namespace
 
 bool TrendChannelAddresses::IsEventSampled(const LogSettings& channel)
@@ -21,6 +74,7 @@ std::vector<uint32_t> TrendChannelAddresses::InUse(const LogSettings& channel)
         uses.push_back(channel.m_AddressFlags[j] != 0 ? channel.m_FlaggedAddresses[j] : 0);
     uses.push_back(channel.m_ListAddress);
     uses.insert(uses.end(), channel.m_FixedAddresses.begin(), channel.m_FixedAddresses.end());
+    AppendStoredEntryAddresses(channel, uses);
     return uses;
 }
 
@@ -32,6 +86,8 @@ std::vector<uint32_t*> TrendChannelAddresses::Members(LogSettings& channel)
     members.push_back(&channel.m_ListAddress);
     for (uint32_t& handle : channel.m_FixedAddresses)
         members.push_back(&handle);
+    for (uint32_t* handle : StoredEntryMembers(channel))
+        members.push_back(handle);
     return members;
 }
 

@@ -83,6 +83,7 @@ protected:
 
 TEST_F(FormatConversion, WithoutAQuestionTheCopyGoesToAWorkingFolderUnderTheOldName)
 {
+    m_parent.Write("Plant\\Plant.x1036", "packed tags"); // the tag archive
     EXPECT_EQ(Prepare(), 1);
     EXPECT_TRUE(Exists(WorkingCopy() + "Plant.x1028"));
     EXPECT_FALSE(Exists(WorkingCopy() + "Plant.Host0.tag")) << "the save writes the tag files anew";
@@ -96,6 +97,41 @@ TEST_F(FormatConversion, WithoutAQuestionTheCopyGoesToAWorkingFolderUnderTheOldN
     EXPECT_EQ(ProgressCommands(), (std::vector<WPARAM>{kProgressStepSize, kProgressStart, kProgressFirstLine,
                                                        kProgressStep, kProgressStep}));
     EXPECT_FLOAT_EQ(m_stepSize, 100.0f / 12) << "no screen files, twelve fixed steps";
+}
+
+// The tag files the copy holds go only where its tag archive stands beside them, from which the open
+// unpacks them again: a folder without one keeps its tags in these files alone.
+TEST_F(FormatConversion, TheCopysTagFilesGoOnlyWhereItsTagArchiveHoldsThem)
+{
+    const struct
+    {
+        const char* name;
+        bool archive;
+        bool tagFilesKept;
+    } cases[] = {{"with the tag archive", true, false}, {"without it", false, true}};
+    for (const auto& c : cases)
+    {
+        UseProjectFolder(m_projectFolder); // the preparation moved the project to its copy
+        ::DeleteFileA((m_projectFolder + "Plant.x1036").c_str());
+        if (c.archive)
+            m_parent.Write("Plant\\Plant.x1036", "packed tags");
+        m_parent.Write("Plant\\Plant.Qen.tag", "internal tags");
+        EXPECT_EQ(Prepare(), 1) << c.name;
+        EXPECT_EQ(Exists(WorkingCopy() + "Plant.Host0.tag"), c.tagFilesKept) << c.name;
+        EXPECT_EQ(Exists(WorkingCopy() + "Plant.Qen.tag"), c.tagFilesKept) << c.name;
+        EXPECT_EQ(Exists(WorkingCopy() + "Plant.x1036"), c.archive) << c.name;
+        // The next case's copy goes to a folder of the same name.
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA((WorkingCopy() + "*.*").c_str(), &found);
+        while (search != INVALID_HANDLE_VALUE)
+        {
+            ::DeleteFileA((WorkingCopy() + found.cFileName).c_str());
+            if (!::FindNextFileA(search, &found))
+                break;
+        }
+        ::FindClose(search);
+        ASSERT_TRUE(::RemoveDirectoryA(WorkingCopy().c_str())) << c.name;
+    }
 }
 
 TEST_F(FormatConversion, TheQuestionOffersTheShortVersionAndTheChooserSetsNameAndFolder)

@@ -191,6 +191,31 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 }
 
+// The addresses the logging-settings file keeps for an entry take the new handles with the rest of the
+// entry's, whether their flags are on or not, and those of a switched-off entry stay.
+TEST_F(ProjectManagerRemap, ALoggingEntrysStoredAddressesTakeTheNewHandles)
+{
+    LogSettingsTable& logging = m_window.TrendChannelSettings();
+    LogSettings& entry = logging.m_Entries[2];
+    entry.m_LoggingCode = 0;
+    entry.m_SourceTag = 61;
+    entry.m_EventTag = 62;
+    entry.m_Control3Tag = 63; // its flag is off
+    entry.m_OutputTag4 = 64;
+    entry.m_AuxValue3Tag = 65;
+    entry.m_GroupBitTag = 66;
+    entry.m_AuxTag = 200; // no new handle for it
+    LogSettings& switchedOff = logging.m_Entries[3];
+    switchedOff.m_SwitchedOff = 1;
+    switchedOff.m_SourceTag = 67;
+
+    EXPECT_EQ(Remap(5), 1);
+    const std::vector<uint32_t> remapped = {entry.m_SourceTag,  entry.m_EventTag,     entry.m_Control3Tag,
+                                            entry.m_OutputTag4, entry.m_AuxValue3Tag, entry.m_GroupBitTag,
+                                            entry.m_AuxTag,     switchedOff.m_SourceTag};
+    EXPECT_EQ(remapped, (std::vector<uint32_t>{161, 162, 163, 164, 165, 166, 200, 67}));
+}
+
 TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
 {
     struct Case

@@ -189,6 +189,58 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     EXPECT_EQ(TakenOfKind(18), (std::vector<Use>{{1000, 1, 0}, {1100, 2, 0}})) << "row mode: the first cell";
 }
 
+// The logging-settings file is where a read project's logging entries get their addresses: each address
+// it stores for an entry in use is a use of that entry, by the same flag the file stores it by.
+TEST_F(ProjectManagerUses, ALoggingEntryInUseRegistersEveryAddressItsFileKeeps)
+{
+    LogSettingsTable& logging = m_window.TrendChannelSettings();
+    LogSettings& fixedPeriod = logging.m_Entries[0];
+    fixedPeriod.m_LoggingCode = 0;
+    fixedPeriod.m_SourceTag = 61;
+    fixedPeriod.m_EventTag = 62; // fixed period: no event address
+    fixedPeriod.m_Control1Enabled = 1;
+    fixedPeriod.m_Control1Tag = 63;
+    fixedPeriod.m_Control2Tag = 64; // its flag is off
+    fixedPeriod.m_OutputTag1 = 65;
+    fixedPeriod.m_OutputTag4 = 66; // its option is off
+    fixedPeriod.m_Signal1Enabled = 1;
+    fixedPeriod.m_Signal1Tag = 67;
+    fixedPeriod.m_AuxEnabled = 1;
+    fixedPeriod.m_AuxTag = 68;
+    fixedPeriod.m_AuxMode = 2;
+    fixedPeriod.m_AuxModeTag = 69;
+    fixedPeriod.m_GroupBitEnabled = 1;
+    fixedPeriod.m_GroupBitTag = 70;
+    LogSettings& notInUse = logging.m_Entries[1];
+    notInUse.m_SourceTag = 71;
+    LogSettings& eventSampled = logging.m_Entries[2];
+    eventSampled.m_LoggingCode = 0;
+    eventSampled.m_SamplingMethod = 1;
+    eventSampled.m_SourceTag = 72;
+    eventSampled.m_EventTag = 73;
+    eventSampled.m_AuxValuesTagged = 1;
+    eventSampled.m_AuxFlag1 = 1; // the second value stays a number
+    eventSampled.m_AuxValue2Tag = 74;
+    eventSampled.m_AuxValue3Tag = 75;
+    LogSettings& switchedOff = logging.m_Entries[3];
+    switchedOff.m_LoggingCode = 0;
+    switchedOff.m_SwitchedOff = 1;
+    switchedOff.m_SourceTag = 76;
+
+    EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
+    EXPECT_EQ(TakenOfKind(3), (std::vector<Use>{{61, 1, 0},
+                                                {63, 1, 0},
+                                                {65, 1, 0},
+                                                {67, 1, 0},
+                                                {68, 1, 0},
+                                                {69, 1, 0},
+                                                {70, 1, 0},
+                                                {72, 3, 0},
+                                                {73, 3, 0},
+                                                {75, 3, 0}}))
+        << "an entry not in use and one switched off register nothing";
+}
+
 TEST_F(ProjectManagerUses, TheScriptAndTextRebuildsRegisterTheGlobalScriptsAlarmCellsAndChannelTexts)
 {
     auto& globals = m_window.Settings().m_TriggerTable.m_Entries;

@@ -58,7 +58,8 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
         for (const char* line :
              {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
               "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
-              "message differences -> 0\n", "security group differences -> 0\n", "tag differences -> 0\n",
+              "message differences -> 0\n", "security group differences -> 0\n", "naming by address kept -> 1\n",
+              "tag differences -> 0\n",
               "settings differences -> 0\n", "side file differences -> 0\n",
               "4.10 folder changed: nothing\n"})
             EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;

@@ -602,3 +602,50 @@ TEST_F(ProjectRebuild, TheRaskRebuildKeepsTheControllerFileAndNeverReloads)
     EXPECT_NE(std::find(files.begin(), files.end(), "Old.ABTag.DAT"), files.end());
     EXPECT_TRUE(m_reloads.empty());
 }
+
+// The host tag files of a link are the device manager's documents, and the tags a rebuild collects for
+// them are not what it writes into them: a folder rebuilt before the device manager holds those
+// documents (an older project's copy, or one the core rebuilds while it loads the components) keeps
+// each host file it holds byte for byte, whatever tags the device manager lists, while the internal
+// device's file is written as ever.
+TEST_F(ProjectRebuild, AFolderRebuiltBeforeItsHostDocumentsAreHeldKeepsItsHostTagFiles)
+{
+    const std::string kHost0 =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo><StationNo>0</StationNo><ChangedFile>0</ChangedFile>"
+        "<Scope id=\"CONTROLLER\"><Device Tag=\"Speed\" DataType=\"INT\" Comment=\"Line 1\" Used=\"1\" Dim=\"\">"
+        "<Key>1</Key><DeviceID>1</DeviceID><DeviceAddress>1</DeviceAddress><PortNo>0</PortNo><Bit>255</Bit>"
+        "<CrossReference><ScreenType ID=\"0\">1</ScreenType><ScreenNo ID=\"4\">4</ScreenNo>"
+        "<ObjectNo ID=\"2\">2</ObjectNo><PartName>Level</PartName><Used>1</Used></CrossReference>"
+        "</Device></Scope></TagInfo>";
+    const std::string kHost5 =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo><StationNo>5</StationNo><ChangedFile>0</ChangedFile>"
+        "</TagInfo>";
+    struct Case
+    {
+        const char* name;
+        const char* protocol;
+        uint32_t tagKind;
+        std::vector<UINT> reloads; // what the device manager is told after the tag files
+    };
+    const Case cases[] = {
+        {"native tags", "Ethernet/IP(Logix Native Tag)", 2, {WM_DM_OPEN_TAG_FILE, WM_DM_REQUEST_LEGACY_DEVICE_FILE}},
+        {"point links", "ROC Protocol", 3, {}},
+    };
+    for (const Case& c : cases)
+    {
+        NewFolder();
+        m_reloads.clear();
+        WriteProjectFile();
+        Write("New.Host0.tag", kHost0);
+        Write("New.Host5.tag", kHost5);
+        ProjectSettings record = Record();
+        record.m_ProtocolName = c.protocol;
+        record.m_TagProtocolKind = c.tagKind;
+        EXPECT_EQ(Rebuild(SLOT_CURRENT_SERIALIZER, record), 1) << c.name;
+        EXPECT_EQ(TempFolder::Read(File("New.Host0.tag")), kHost0) << c.name;
+        EXPECT_EQ(TempFolder::Read(File("New.Host5.tag")), kHost5) << c.name;
+        const std::vector<std::string> files = FolderFiles();
+        EXPECT_NE(std::find(files.begin(), files.end(), "New.Qen.tag"), files.end()) << c.name;
+        EXPECT_EQ(m_reloads, c.reloads) << c.name;
+    }
+}
