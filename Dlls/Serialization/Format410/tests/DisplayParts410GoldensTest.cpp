@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/PartRecordBlocks.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 
 namespace
 {
@@ -58,6 +61,37 @@ TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlock
         EXPECT_EQ(kPosition + kClassBlock, entry.m_Class.m_Position) << golden.typeCode;
         EXPECT_EQ(10, entry.m_Class.m_AnchorX) << golden.typeCode;
         EXPECT_EQ(20, entry.m_Class.m_AnchorY) << golden.typeCode;
+    }
+}
+// The rebuild's walk counts each kind that the screen list keeps a count of under that kind's own key,
+// the key the current format's object check raises for it, and no other kind there: the alarm list
+// counted among the parts was stored as a part without address, the potentiometer among the numeric
+// displays.
+TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuildsWalk)
+{
+    const std::map<int32_t, ScreenCount> ownKey = {
+        {505, COUNT_CSS}, {506, COUNT_CPM}, {515, COUNT_CND}, {513, COUNT_CALD}, {514, COUNT_CALGD}};
+    const ScreenCount kindKeys[] = {COUNT_CSS, COUNT_CPM, COUNT_CND, COUNT_CALD, COUNT_CALGD, COUNT_CVIDD};
+    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
+    {
+        std::unique_ptr<CFileRecord> record(
+            ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
+        ASSERT_NE(nullptr, record) << golden.typeCode;
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 800;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        record->AddCrossReferences(0, registry);
+        for (ScreenCount key : kindKeys)
+        {
+            const auto own = ownKey.find(golden.typeCode);
+            const uint32_t expected = own != ownKey.end() && own->second == key ? 1 : 0;
+            EXPECT_EQ(expected, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
+        }
+        // The walk, not the kind, counts the part itself.
+        EXPECT_EQ(0u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
+        registry.CountPart();
+        EXPECT_EQ(1u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
     }
 }
 } // namespace
