@@ -369,6 +369,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     std::vector<ConvertedSecurityGroups::Group> groups;
     for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
         groups.push_back({group.number, group.name});
+    printf("  security groups: %s\n", ConvertedSecurityGroups::UsesRule());
     const std::vector<std::string> groupsFound =
         ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
     ok = Reported("security group differences", groupsFound) && ok;
