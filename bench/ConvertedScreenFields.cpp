@@ -9,6 +9,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
+#include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -103,9 +104,16 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
-        for (const std::string& field :
-             ConversionFieldRules::Unexplained(*a, EditorRecordFields::Differences(*a, *b),
-                                               ConvertedScreenFields::Rules()))
+        // The fields the rules keep apart by the 4.10 record alone are taken away one by one; those the
+        // two formats keep apart by both records count only when the rest differs otherwise.
+        const std::vector<std::string> fields = ConversionFieldRules::Unexplained(
+            *a, EditorRecordFields::Differences(*a, *b), ConvertedScreenFields::Rules());
+        std::string joined;
+        for (const std::string& field : fields)
+            joined += field + "; ";
+        if (joined == FormatRules410::FieldsTheFormatsKeepApart(*a, *b))
+            continue;
+        for (const std::string& field : fields)
             found.push_back(place + field);
     }
 }

@@ -1,5 +1,6 @@
 #include "ConvertedSecurityGroups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -49,10 +50,33 @@ std::map<int, StoredGroup> GroupsOf(const SectionFileImage& file, std::vector<st
     }
     return groups;
 }
+// A member line by the screen it names: its screen-kind code and screen number, the text before its
+// second comma.
+std::vector<std::string> ScreensOf(const std::vector<std::string>& members)
+{
+    std::vector<std::string> screens;
+    for (const std::string& line : members)
+    {
+        const size_t first = line.find(',');
+        const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
+        screens.push_back(line.substr(0, second));
+    }
+    std::sort(screens.begin(), screens.end());
+    return screens;
+}
 } // namespace
 
 namespace ConvertedSecurityGroups
 {
+const char* UsesRule()
+{
+    return "each group's members are compared by the screens they name, one member a use: the rebuild "
+           "names a use's object by its number in the screen file and its part name, the security component "
+           "by the object's reference in the working session and no name; a group the 4.10 file did not "
+           "hold is compared by its members, as the rebuild names it \" \" as the format stores such a "
+           "group and the security component gives it its own list text";
+}
+
 std::vector<std::string> Differences(const std::string& opened410Folder, const std::string& convertedFolder,
                                      const std::vector<Group>& generated)
 {
@@ -71,9 +95,11 @@ std::vector<std::string> Differences(const std::string& opened410Folder, const s
             found.push_back(place + "missing");
             continue;
         }
-        if (group.name != other->second.name)
+        const bool stored = std::any_of(generated.begin(), generated.end(),
+                                        [number = number](const Group& held) { return held.number == number; });
+        if (stored && group.name != other->second.name)
             found.push_back(place + "name \"" + group.name + "\" / \"" + other->second.name + "\"");
-        if (group.members != other->second.members)
+        if (ScreensOf(group.members) != ScreensOf(other->second.members))
             found.push_back(place + "members " + std::to_string(group.members.size()) + " / " +
                             std::to_string(other->second.members.size()));
     }

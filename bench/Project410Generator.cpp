@@ -9,6 +9,7 @@
 
 #include "CIniFile.h"
 #include "DataFiles410Goldens.h"
+#include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
@@ -21,7 +22,7 @@ namespace
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
 constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
-constexpr int32_t kMultiButton = 535, kMultiFunction = 536, kMultiLamp = 534;
+constexpr int32_t kMultiButton = 535, kMultiFunction = 536;
 
 using Files = std::map<std::string, std::string>;
 
@@ -49,15 +50,18 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
-// object and a Rask project's screens hold none. The multi lamp is held back while its state colours,
-// its colour of bytes 288 to 290 and its pattern come back otherwise from the converted file
-// (0xCCCCCC and 3 from the 4.10 file, 0xD0D0D0 and 1 converted), which is neither mended nor a rule.
-std::vector<golden410::PartGolden> PartArea()
+// object and a Rask project's screens hold none. The display and input kinds join when the spec asks:
+// the selector switch's and the potentiometer's end points and the screen list's part counters still
+// come back otherwise from the converted project.
+std::vector<golden410::PartGolden> PartArea(bool displayParts)
 {
+    std::vector<std::vector<golden410::PartGolden>> lists = {golden410::OperationPartGoldens()};
+    if (displayParts)
+        lists.insert(lists.begin(), golden410::DisplayPartGoldens());
     std::vector<golden410::PartGolden> parts;
-    for (const std::vector<golden410::PartGolden>& list : {golden410::OperationPartGoldens()})
+    for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
-            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand && part.typeCode != kMultiLamp)
+            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
                 parts.push_back(part);
     return parts;
 }
@@ -66,7 +70,7 @@ void BaseScreens(const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea();
+    const std::vector<golden410::PartGolden> kinds = PartArea(spec.displayParts);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += FigureArea();
@@ -513,13 +517,13 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
-int Project410Generator::ObjectsPerRound()
+int Project410Generator::ObjectsPerRound(bool displayParts)
 {
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
     // A part group's members are objects of their own, a multi-object part's members the one object's.
-    for (const golden410::PartGolden& part : PartArea())
+    for (const golden410::PartGolden& part : PartArea(displayParts))
         count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
                                                                                  : static_cast<int>(part.indexed.size());
     return count;

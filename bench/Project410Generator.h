@@ -7,6 +7,8 @@
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
 // settings' addresses and one of the panel's own data device in the internal device's file, and the
 // screen list as a save leaves it, which the open's rebuild writes anew.
+// When asked, the base screens hold the display and input parts after their figures, each named in the
+// part index.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -50,6 +52,8 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
+    // The base screens hold the display and input parts after their figures.
+    bool displayParts = false;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -128,8 +132,9 @@ public:
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
-    // part kind of the goldens (a part group counting its members, a multi-object part as one).
-    static int ObjectsPerRound();
+    // part kind of the goldens, the display and input kinds with displayParts (a part group counting
+    // its members, a multi-object part as one).
+    static int ObjectsPerRound(bool displayParts = false);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -15,11 +15,13 @@
 // and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup
-// screens] [rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
-// folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind but the
-// picture and every part kind of the part goldens as many times as the rounds say (the objects a round
-// adds are printed). HOST_TRACE=1 prints every request to the components with its answer.
+// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts|
+// convert-parts-unpacked] [base screens] [popup screens] [rounds]; "open" stops after the open and its
+// close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive; a
+// base screen holds every figure kind but the picture and every operation part kind of the part
+// goldens as many times as the rounds say (the objects a round adds are printed); the "convert-parts"
+// modes add the display and input kinds to each round. HOST_TRACE=1 prints every request to the
+// components with its answer.
 #include <windows.h>
 
 #include <algorithm>
@@ -141,11 +143,11 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0);
+                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound(spec.displayParts) : 0);
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
-            checked[number] = {{"CVD", std::to_string(check.ObjectCount())},
+            checked[number] = {{"CVD", std::to_string(check.AddressProblemCount())},
                                {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
@@ -418,6 +420,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     std::vector<ConvertedSecurityGroups::Group> groups;
     for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
         groups.push_back({group.number, group.name});
+    printf("  security groups: %s\n", ConvertedSecurityGroups::UsesRule());
     const std::vector<std::string> groupsFound =
         ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
     ok = Reported("security group differences", groupsFound) && ok;
@@ -457,8 +460,8 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     return ok;
 }
 
-int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens, int popupScreens,
-        int figureRounds)
+int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool displayParts, int baseScreens,
+        int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -483,6 +486,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
+    spec.displayParts = displayParts;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -505,7 +509,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
-    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound());
+    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound(displayParts));
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).
@@ -691,7 +695,8 @@ int main(int argc, char** argv)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens] [popup screens]\n");
+        printf("usage: Rask410ConversionHost.exe <folder> "
+               "[open|convert|convert-unpacked|convert-parts|convert-parts-unpacked] [base screens] [popup screens]\n");
         return 2;
     }
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
@@ -706,8 +711,11 @@ int main(int argc, char** argv)
             return question ? IDYES : IDOK;
         },
         nullptr);
-    const bool tagFilesUnpacked = argc > 2 && std::string(argv[2]) == "convert-unpacked";
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
+    const std::string mode = argc > 2 ? argv[2] : "";
+    const bool tagFilesUnpacked = mode == "convert-unpacked" || mode == "convert-parts-unpacked";
+    const bool displayParts = mode == "convert-parts" || mode == "convert-parts-unpacked";
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, argc > 3 ? std::atoi(argv[3]) : 2,
+                           argc > 4 ? std::atoi(argv[4]) : 1,
                            argc > 5 ? std::atoi(argv[5]) : 1);
     fflush(stdout);
     return result;

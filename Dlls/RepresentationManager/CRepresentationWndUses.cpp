@@ -55,6 +55,12 @@ LRESULT CRepresentationWnd::OnAddDesignUse(WPARAM wParam, LPARAM lParam)
     DesignUseEntry* use = nullptr;
     if (m_designUses.Lookup(number, use))
     {
+        // Kinds number their designs each in their own library: a part whose library does not hold
+        // this number draws another design, or none, and counts toward no use here. Taking its type
+        // would leave the use without an exchange record, and its release would find nothing to
+        // count down.
+        if (FindExchangeDesign(number, type) == nullptr)
+            return 1;
         use->TypeCode = type;
         if (m_batchMode == 0)
             ++use->UseCount;

@@ -31,7 +31,12 @@ public:
     void AdvanceObjectNumber(int32_t step) { m_ObjectNumber += step; }
     int32_t GetObjectNumber() const { return m_ObjectNumber; }
     // The parts the walk over a screen's records has passed.
-    void CountPart() { ++m_PartCount; }
+    // A part of the screen being walked counts in its summary and in the walk's total.
+    void CountPart()
+    {
+        ++m_ScreenSummary.ObjectCount();
+        ++m_PartCount;
+    }
     int32_t GetPartCount() const { return m_PartCount; }
 
     // forwarding: the current position and the caller's reference to the matching add

@@ -29,6 +29,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -901,9 +902,9 @@ TEST_F(PartLayoutTest, UsesAreCountedPerComponentDesign)
     Send(WM_REP_SET_BATCH_MODE, 1, 0);
     Send(WM_REP_SET_MODIFIED, 0, 0);
     Send(WM_REP_FREEZE_MODIFIED, 0, 0);
-    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, 999), 1);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, TYPE_PIE_CHART), 1);
     EXPECT_EQ(count(1), 1);
-    EXPECT_EQ(window->DesignUseOf(1)->TypeCode, 999);
+    EXPECT_EQ(window->DesignUseOf(1)->TypeCode, TYPE_PIE_CHART);
     EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 51, kSelector), 1);
     EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 1, kSelector), 1);
     EXPECT_EQ(count(1), 1);
@@ -914,6 +915,35 @@ TEST_F(PartLayoutTest, UsesAreCountedPerComponentDesign)
     CDWordArray numbers;
     EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, &numbers, nullptr), 0);
     EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, nullptr, &numbers), 0);
+}
+
+// Kinds number their designs each in their own library: design 1 of the selector switch and of the pie
+// chart share a use, while a part of a kind whose library has no design 1 (a converted project's part
+// of no design, say) neither counts toward it nor takes it over, so the use keeps its exchange record
+// and its releases count down to nothing.
+TEST_F(PartLayoutTest, APartWhoseLibraryLacksTheNumberLeavesTheUseOfThatNumberAsItWas)
+{
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    constexpr int32_t kNoLibrary = TYPE_NUM_DISPLAY;
+    ASSERT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, kSelector), 1);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, kNoLibrary), 1);
+    ASSERT_NE(window->DesignUseOf(1), nullptr);
+    EXPECT_EQ(window->DesignUseOf(1)->UseCount, 1);
+    EXPECT_EQ(window->DesignUseOf(1)->TypeCode, kSelector);
+    DesignDataRecord exchange;
+    EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 1, reinterpret_cast<LPARAM>(&exchange)), 1);
+    EXPECT_EQ(exchange.m_NumberA, 1);
+
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, TYPE_PIE_CHART), 1);
+    EXPECT_EQ(window->DesignUseOf(1)->UseCount, 2);
+    EXPECT_EQ(window->DesignUseOf(1)->TypeCode, TYPE_PIE_CHART);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 1, kNoLibrary), 0);
+    EXPECT_EQ(window->DesignUseOf(1)->UseCount, 2);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 1, TYPE_PIE_CHART), 1);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 1, kSelector), 1);
+    EXPECT_EQ(UsedDesigns(), "");
 }
 
 TEST_F(PartLayoutTest, TheExchangeRecordCountsTheFiguresItLists)

@@ -95,7 +95,7 @@ BOOL CAlarmListDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& reg
     for (uint32_t i = 0; i < entries; ++i)
         AlarmPartSteps::ForwardAddressUse(registry, m_EntryAddresses[i], m_ObjectName);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    ++summary.ObjectCount();
+    ++summary.AlarmListCount();
     CheckTagRefLimits({m_Display.m_ListArea[2], m_Display.m_ListArea[3]}, summary);
     if (m_List.m_ListEnabled == 1)
         for (uint32_t i = 0; i < entries; ++i)

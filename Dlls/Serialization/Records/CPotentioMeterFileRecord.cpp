@@ -239,7 +239,7 @@ BOOL CPotentioMeterFileRecord::AddCrossReferences(int, CCrossRefRegistry& regist
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ForwardAddress(registry, m_Address);
-    ++summary.NumDisplayCount(); // the summary's fifth counter, which the value parts share
+    ++summary.PotentioMeterCount();
     CheckTagRefLimits({m_Anchor[0] + m_Face.m_Right, m_Anchor[1] + m_Face.m_Bottom}, summary);
     if (m_Address.m_DeviceNumber == 0)
         CountMissingAddress(registry);

@@ -204,6 +204,7 @@ private:
     LRESULT LoadAndHandOver(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
     LRESULT LoadQuietly(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
     LRESULT HandOver(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
+    void AnnounceLoadedParts(ScreenFileRequest& request);
     LRESULT HandOverQuietly(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode);
 
     const SerializerBuild& m_build;

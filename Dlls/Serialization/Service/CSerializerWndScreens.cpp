@@ -148,7 +148,22 @@ LRESULT CSerializerWnd::LoadAndHandOver(IScreenArchiveDocument& document, Screen
         document.SetCreateMode7(0);
     if (result == 1)
         result = HandOver(document, request, mode);
+    if (result == 1)
+        AnnounceLoadedParts(request);
     return result;
+}
+
+// The parts just handed over registered their list uses under new object references; the uses an
+// earlier load of the same screen left (its objects are gone, released from a cache or a closed
+// window) are dropped, so that each part of the screen counts once in every list it names.
+void CSerializerWnd::AnnounceLoadedParts(ScreenFileRequest& request)
+{
+    if (request.m_ScreenKind == kLibraryScreenKind || GetSlotWindow(SLOT_USER_MANAGER) == nullptr)
+        return;
+    ScreenObjectRecord loaded;
+    loaded.m_OwnerKey = request.m_OwnerKey;
+    loaded.m_Objects = request.m_Objects;
+    SendToSlot(SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED, 0, reinterpret_cast<LPARAM>(&loaded));
 }
 
 LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode)

@@ -377,7 +377,7 @@ TEST_F(AlarmListTest, CrossReferencesAndUsedTagsNameEveryWord)
     registry.m_ScreenSummary.ScreenHeight() = 100;
     EXPECT_TRUE(list.AddCrossReferences(0, registry));
     ASSERT_EQ(3u, registry.TagUses().size()) << "the notification address and both words";
-    EXPECT_EQ(1u, registry.m_ScreenSummary.ObjectCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.AlarmListCount());
     EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount()) << "the list bottom 119 is below 100";
     EXPECT_EQ(2, registry.m_ScreenSummary.m_FirstAddresses.GetCount()) << "each word once";
     EXPECT_EQ(1u, registry.SecurityUses().size());

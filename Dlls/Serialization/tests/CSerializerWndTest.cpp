@@ -147,7 +147,9 @@ TEST_F(SerializerWindowTest, LoadHandsOverBetweenTheLocksInOrder)
     EXPECT_EQ(m_log, Join({{kGridQuery, {SLOT_REPRESENTATION, WM_REP_SET_BATCH_MODE, 1}},
                            kHandOverOpen,
                            kHandOverClose,
-                           {{SLOT_REPRESENTATION, WM_REP_CLEAR_BATCH_MODE, 1}}}));
+                           {{SLOT_REPRESENTATION, WM_REP_CLEAR_BATCH_MODE, 1}},
+                           // the parts now on the screen, whose uses replace those of an earlier load
+                           {{SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED, 0}}}));
     EXPECT_EQ(s_document.calls, (std::vector<std::string>{"Load", "HandOverObjects"}));
 }
 

@@ -1250,7 +1250,7 @@ TEST_F(ScreenDocuments, TheSecurityRemapReadsBothGroupListsAndWritesTheProjectTa
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
     ASSERT_EQ(Load(&request), 1);
     EXPECT_EQ(request.SecurityNoticeFlag(), 0); // these parts keep no groups
-    EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE}));
+    EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE, WM_UM_SCREEN_SAVED}));
     EXPECT_TRUE(ReceivedInOrder(serializer, {WM_SER_LOAD_SECURITY_FILE}));
 }
 // The sections a save of these parts leaves empty: script numbers with their padding and used

@@ -16,10 +16,11 @@ void Head(ExpectedBytes& bytes)
     bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);
 }
 
-// The layout block of a part of 200 x 120 with design 9 and its attribute lists of two and one.
-void Layout(ExpectedBytes& bytes, uint8_t firstCount = 2)
+// The layout block of a part of 200 x 120 with the design value (9 unless told) and its attribute lists
+// of two and one.
+void Layout(ExpectedBytes& bytes, uint8_t firstCount = 2, uint16_t designValue = 9)
 {
-    bytes.U16(200).U16(120).U16(9).U32(0).U8(firstCount).U8(1);
+    bytes.U16(200).U16(120).U16(designValue).U32(0).U8(firstCount).U8(1);
     bytes.U8(1).U8(2).U8(0).U8(3).U8(4).U8(5).U8(0).U8(6).U8(7).U8(8).U8(0).U8(9);
 }
 
@@ -27,7 +28,7 @@ void Layout(ExpectedBytes& bytes, uint8_t firstCount = 2)
 // words D300 and D301 and their 32 message numbers (the first -1), notification address D40.
 } // namespace
 
-std::string AlarmListGolden(int screenKind)
+std::string AlarmListGolden(int screenKind, uint8_t device)
 {
     ExpectedBytes bytes;
     Head(bytes);
@@ -37,10 +38,10 @@ std::string AlarmListGolden(int screenKind)
     // area with the bottom of its last whole row (24 + 1 + 16 + 4 x 19), colour 2, style codes
     bytes.U32(0).I16(3).I16(16).U8(2).U8(3).U8(7).U8(1).I16(14).I16(24).I16(201).I16(117).I16(15).I16(25);
     bytes.U8(2).U8(7).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0).U8(2).U16(0).U8(0);
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(40);
+    bytes.U8(device).U8(0).U8(255).U8(0).U32(40);
     bytes.U16(100).U8(1).U8(1).U8(2).U8(0).U8(1).U8(1);
-    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(1).U8(0).U8(255).U8(0).U32(300);
-    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(1).U8(0).U8(255).U8(0).U32(301);
+    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(device).U8(0).U8(255).U8(0).U32(300);
+    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(device).U8(0).U8(255).U8(0).U32(301);
     Layout(bytes);
     bytes.U8(0).U8(2).U8(1).U8(screenKind == kLibrary ? 0 : 4).U8(3).U8(0).U8(0).U8(0).I16(-6).I16(7);
     if (screenKind == kLibrary)
@@ -53,7 +54,7 @@ std::string AlarmListGolden(int screenKind)
 
 // "Log" at (10, 20), 200 x 120, rows of 16 dots under a title of 2 x 16 dots (bottom 24 + 1 + 32 +
 // 3 x 19), four states, range 100 to 200, columns titled T1 to T6 with their numbers and formats.
-std::string AlarmLogGolden(int screenKind)
+std::string AlarmLogGolden(int screenKind, uint16_t designValue)
 {
     ExpectedBytes bytes;
     Head(bytes);
@@ -79,7 +80,7 @@ std::string AlarmLogGolden(int screenKind)
         bytes.U16(16).U8(static_cast<uint8_t>(k + 1)).U8(1).U8(columns[k].value).U8(columns[k].format);
         bytes.U16(0).U16(columns[k].number).U16(0).PaddedText("T" + std::to_string(k + 1));
     }
-    Layout(bytes);
+    Layout(bytes, 2, designValue);
     return bytes.Bytes();
 }
 

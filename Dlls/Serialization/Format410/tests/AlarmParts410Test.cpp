@@ -124,7 +124,8 @@ struct KindGolden
     int32_t kind;
     std::function<std::string(int)> bytes;
 };
-const KindGolden kGoldens[] = {{kListKind, AlarmListGolden}, {kLogKind, AlarmLogGolden}};
+const KindGolden kGoldens[] = {{kListKind, [](int screenKind) { return AlarmListGolden(screenKind); }},
+                               {kLogKind, [](int screenKind) { return AlarmLogGolden(screenKind); }}};
 } // namespace
 
 TEST_F(AlarmParts410, EachKindLoadsAndStoresBackByteForByteAlsoThroughTheEditorsRecord)

@@ -28,6 +28,7 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "FieldsTheFormatsKeepApart.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -360,59 +361,6 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
 }
 
 
-namespace
-{
-// The fields the two formats cannot carry alike, each with its reason; every other field must agree.
-// A calendar holds the clock of its making where neither format stores a value, so two loads a second
-// apart differ there; those members are compared as the clocks the two records were made at.
-std::string CalendarClockBytes(const FigureRecord& by410, const FigureRecord& byCurrent)
-{
-    const auto& a = static_cast<const CalendarRecord&>(by410);
-    const auto& b = static_cast<const CalendarRecord&>(byCurrent);
-    using EditorRecordFields::MemberBytes;
-    return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) + MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
-           MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) + MemberBytes(by410, a.m_AlarmWeekday, a.m_AlarmWeekday, b.m_AlarmWeekday) +
-           MemberBytes(by410, a.m_AlarmHour, a.m_AlarmHour, b.m_AlarmHour) + MemberBytes(by410, a.m_AlarmMinute, a.m_AlarmMinute, b.m_AlarmMinute) +
-           MemberBytes(by410, a.m_AlarmSecond, a.m_AlarmSecond, b.m_AlarmSecond) +
-           MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
-           MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
-           MemberBytes(by410, a.m_AlarmEndTime, a.m_AlarmEndTime, b.m_AlarmEndTime);
-}
-
-std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRecord& byCurrent)
-{
-    switch (by410.m_TypeCode)
-    {
-    case 520:
-        return CalendarClockBytes(by410, byCurrent);
-    case 513:
-        // Format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the
-        // empty one as -1; the current format reads the same 16 bits unsigned, as 65535.
-        return "alarm values[0] 4294967295/65535; ";
-    case 517:
-        // Both formats store a pen's value in 16 bits; format 4.10 reads it sign-extended, the current
-        // format unsigned: the second pen's 0xFFF0 comes back as -16 and as 65520.
-        return "pens[1]; ";
-    case 501:
-    {
-        // Format 4.10 stores no operation condition for the bit button: its sub-kind and marker keep
-        // the editor's defaults, where the current format takes them from its own empty block.
-        const TriggerConditionSetting& trigger = static_cast<const BitButtonRecord&>(by410).m_Trigger;
-        return EditorRecordFields::MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
-               EditorRecordFields::MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
-    }
-    case 507:
-    case 508:
-    case 515:
-        // Format 4.10 stores no design kind for the numeric and character parts: the editor's stays
-        // (-1 in a new record), where the current format takes 0 from its design bytes.
-        return EditorRecordFields::MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_AppearanceMode, -1, 0);
-    default:
-        return "";
-    }
-}
-} // namespace
-
 // A screen of format 4.10 in the screen template folder, taken over into the project through request
 // 1070 of the 4.10 serializer, which loads it with its own documents and stores it through the current
 // serializer: the current serializer reads every object back from the project's file, and each editor
@@ -469,7 +417,7 @@ TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldO
             std::string differences;
             for (const std::string& field : EditorRecordFields::Differences(by410, byCurrent))
                 differences += field + "; ";
-            EXPECT_EQ(FieldsTheFormatsKeepApart(by410, byCurrent), differences)
+            EXPECT_EQ(FormatRules410::FieldsTheFormatsKeepApart(by410, byCurrent), differences)
                 << "screen kind " << screenKind << ", type code " << by410.m_TypeCode;
         }
         EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;

@@ -14,6 +14,7 @@
 #include "CCrossRefRegistry.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/BarGraphEditorFields.h"
@@ -31,11 +32,6 @@ using BarGraph = ser410::CBarGraphFileRecord;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
-{
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
 }
 
 class BarGraph410 : public ::testing::Test
@@ -97,36 +93,6 @@ protected:
         ScaleOption(group) = 2;
     }
 
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                  // command head
-        bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                   // the trigger block of no condition
-        bytes.U8(20).U8(14).U16(0).U16(0).U16(10).U32(0).PaddedText("BG").PaddedText("");
-        bytes.U32(0).U32(0).U32(200).U32(0).U32(0);               // the scale block's offset
-        bytes.U8(2).U8(2).U8(11).U8(5);                           // two bars, direction 1, signed 32 bits
-        bytes.I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);     // third, second, first range value
-        bytes.I16(4).I16(4).I16(95).I16(45);                      // the bar area
-        bytes.U8(0x4A).U8(library ? 0 : 4).U16(0);                // upper limit, option bit, data option
-        bytes.I32(900).U32(0).U32(0).U32(0);                      // upper limit; the lower one disabled
-        if (library)
-            bytes.I32(4).I32(0);
-        Address(bytes, 1, 200, 3).U16(7).U16(0);                  // option bit address, extra word
-        bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        for (uint32_t number : {100u, 110u})
-        {
-            Address(bytes.U8(32).U8(0).U8(0).U8(0), 1, number);
-            bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
-        }
-        bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0);    // scale block: flags, values, colour
-        bytes.I32(1000).U32(0).I32(0).U32(0).U8(3).U8(5).U8(1).U8(0);
-        bytes.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248);    // the second block for group 1
-        bytes.U8(0).U8(1).U8(6).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).I16(12);
-        bytes.PaddedText("Level");
-        return bytes;
-    }
-
     BarGraph Loaded(const std::string& bytes, int32_t screenKind)
     {
         BarGraph loaded;
@@ -152,7 +118,7 @@ TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         BarGraph record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_bar);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::BarGraphGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
         EXPECT_EQ(0u, RangeFromAddresses(m_bar)); // the editor's range source is left as it was
@@ -187,7 +153,7 @@ TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 // takes two words in the first.
 TEST_F(BarGraph410, TheOptionBitAddressCountsAsOneAddressWhateverTheDataType)
 {
-    BarGraph loaded = Loaded(Golden(false).Bytes(), 0);
+    BarGraph loaded = Loaded(golden410::BarGraphGolden(false), 0);
     CCrossRefRegistry registry;
     registry.m_ScreenSummary.ScreenWidth() = 320;
     registry.m_ScreenSummary.ScreenHeight() = 240;

@@ -13,6 +13,7 @@
 #include "CUsedTagSet.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/NumericEditorFields.h"
@@ -76,34 +77,6 @@ protected:
         LevelB(c) = 9;
     }
 
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
-        bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                    // the trigger block of no condition
-        bytes.U8(20).U8(17).U16(0).U16(0).U16(10).U8(0).U8(0);     // kind head and two reserved bytes
-        bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0);        // empty text, name, one byte of padding
-        bytes.PaddedText("");
-        bytes.U8(1).U8(2).U8(0x59).U8(1).I16(49).I16(5).U8(5).U8(3); // date shown, options, anchor, colours
-        bytes.U8(0).U8(12).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0); // font, flag, style, sizes, centre
-        bytes.U8(0x43).U8(0).U8(1).U8(0);                          // year, month, weekday; constants; both sets
-        // month, year, hour, day, second, minute, weekday
-        bytes.U32(0x12).U32(0).U32(0x59).U32(0);
-        for (int i = 0; i < 5; ++i)
-            bytes.U32(0).U32(0);
-        bytes.U32(0x01).U32(0).U32(0x60).U32(0);
-        for (int i = 0; i < 4; ++i)
-            bytes.U32(0).U32(0);
-        bytes.U32(0x02).U32(0);
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(500);                  // clock address
-        bytes.U16(100).U16(30).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
-        if (library)
-            bytes.I32(9).I32(0);
-        return bytes;
-    }
-
     CalendarRecord LoadedBack(const std::string& bytes, int32_t screenKind, CalendarRecord back = CalendarRecord())
     {
         Calendar loaded;
@@ -130,7 +103,7 @@ TEST_F(Calendar410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         Calendar record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_calendar);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::CalendarGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 
@@ -259,7 +232,7 @@ TEST_F(Calendar410, TheNameIsPaddedSoThatTheSecondTextStartsTwoBytesPastAFourByt
         const char* name;
         size_t textArea; // the empty text, the name, their zeros and the padding
     } cases[] = {{"", 2}, {"A", 6}, {"AB", 6}, {"ABCD", 6}, {"ABCDE", 10}};
-    const size_t fixed = Golden(false).Bytes().size() - 6; // the fixture's name "Cal" takes 6
+    const size_t fixed = golden410::CalendarGolden(false).size() - 6; // the fixture's name "Cal" takes 6
     for (const auto& c : cases)
     {
         m_calendar.m_ObjectName = c.name;

@@ -13,6 +13,7 @@
 #include "CsvRows.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
@@ -29,11 +30,6 @@ using ChrInput = ser410::CChrInputFileRecord;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number)
-{
-    return bytes.U8(device).U8(0).U8(255).U8(0).U32(number);
 }
 
 int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
@@ -88,32 +84,6 @@ protected:
         ChrInputFields::SecondAddressHandle(in) = m_devices.Add(1, 0, 310, 255, "D310");
     }
 
-    // The record of the fixture's input as the layout table gives it; the security bytes by screen kind.
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-        bytes.U8(24).U8(27).U16(0).U16(1).U16(10).PaddedText("C1").PaddedText("batch name");
-        bytes.U32(92).U32(0).U32(116).U32(0);                     // offsets of the design and option blocks
-        bytes.U32(0).U16(0).U16(0).U16(100).U16(20);              // reserved, width and height
-        bytes.U8(16).U8(12).U8(5).U8(3).U8(0).U8(1).U16(1200);    // characters, colours, choices, first word
-        bytes.U16(15).U16(25).I16(95).I16(10);                    // two more words, the text anchor
-        bytes.U8(0).U8(0).U8(0).U8(12).U8(1).U8(2).U8(1).U8(2);   // font code and byte, style, height, width
-        bytes.U8(0).U8(18).U16(0);                                // right aligned
-        Address(bytes, 1, 300);
-        bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
-        if (library)
-            bytes.I32(7).I32(1);
-        bytes.U16(101).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        bytes.U8(0x39).U8(255).U8(1).U8(1);                       // options, input order -1, fourth choice
-        Address(bytes, 1, 310);
-        Address(bytes, 1, 400);
-        bytes.U32(0).U32(0);
-        bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);    // the trigger block of no condition
-        return bytes;
-    }
-
     ChrInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)
     {
         ChrInput loaded;
@@ -141,7 +111,7 @@ TEST_F(ChrInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         ChrInput record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_input);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::ChrInputGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 

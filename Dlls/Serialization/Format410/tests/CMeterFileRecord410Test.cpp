@@ -13,6 +13,7 @@
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
@@ -71,30 +72,6 @@ protected:
         m.BandUpperLimit(2) = -20.5;
     }
 
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);         // the family's reserved address and bytes
-        bytes.U8(16).U8(21).U16(0).U16(1).U16(10).U8(7);        // header: 9 + 3 + 4
-        bytes.Raw(std::string("M1\0", 3)).PaddedText("");
-        bytes.U32(0).U32(0).U32(96).U32(0).U32(0);              // distance to the end of the lists
-        bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
-        if (library)
-            bytes.I32(5).I32(0);
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(300);
-        bytes.I16(4).I16(4).I16(95).I16(55).U8(9).U8(0).U16(0);
-        bytes.U8(28).U8(0).U16(0).I16(100).I16(60).I16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        bytes.U16(60).U8(3).U8(4).U8(2).U8(10).U8(3).U8(0).I32(100).U32(0).I32(-2).U32(0).U8(0).U8(0).U8(1).U8(0);
-        bytes.U16(32).U8(0).U8(1).U32(0).U16(0).U16(0);
-        bytes.U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
-        bytes.U32(0);                                           // the scale text, never stored
-        bytes.U16(28).U8(1).U8(3);
-        bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
-        return bytes;
-    }
-
     MeterRecord LoadedBack(const std::string& bytes, int32_t screenKind)
     {
         Meter loaded;
@@ -125,7 +102,7 @@ TEST_F(Meter410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         Meter record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_meter);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::MeterGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 
@@ -168,7 +145,7 @@ TEST_F(Meter410, LimitsAreReadUnsignedOnlyForTheUnsignedDataType)
 
 TEST_F(Meter410, ZoneCountsBeyondFiveFailTheLoadAndTheSave)
 {
-    const std::string bytes = Golden(false).Bytes();
+    const std::string bytes = golden410::MeterGolden(false);
     std::string broken = bytes;
     broken[bytes.size() - 3 * 8 - 1] = 6;
     Meter loaded;

@@ -11,6 +11,7 @@
 #include "ArchiveImage.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
@@ -31,11 +32,6 @@ using NumDisplay = ser410::CNumDisplayFileRecord;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t station, uint32_t number)
-{
-    return bytes.U8(device).U8(station).U8(255).U8(0).U32(number);
 }
 
 int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
@@ -92,30 +88,6 @@ protected:
         ExtraNumber(d) = -5;
     }
 
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                   // command head
-        bytes.U32(0).U32(0).U8(3).U8(0).U16(0);                    // the trigger block of no condition
-        bytes.U8(28).U8(18).U16(0).U16(1).U16(10).U32(0).PaddedText("N1").PaddedText("tank level");
-        Address(bytes, 1, 2, 300).U32(0).U32(0);
-        bytes.U8(',').U8(0).U16(0).U32(0);                         // separator and seven zero bytes
-        bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5);        // type, options, places, digits, anchor
-        bytes.U8(5).U8(3).U8(0).U8(34).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
-        bytes.U8(0x1B).U8(library ? 0 : 6).U16(0);                 // data-over bits and the group
-        if (library)
-            bytes.I32(6).I32(0);
-        bytes.I32(4000).U32(0).I32(-2).U32(0);                     // upper and lower limit
-        Address(bytes, 1, 0, 400);
-        bytes.U8(1).U8(3).I16(-5);                                 // option block
-        bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        Address(bytes, 1, 2, 310);
-        bytes.U8(3).U8(5).U16(0);                                  // colour block
-        bytes.U16(0).U16(0);                                       // no expression
-        return bytes;
-    }
-
     NumDisplayRecord LoadedBack(const std::string& bytes, int32_t screenKind)
     {
         NumDisplay loaded;
@@ -145,7 +117,7 @@ TEST_F(NumDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         NumDisplay record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_display);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::NumDisplayGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 

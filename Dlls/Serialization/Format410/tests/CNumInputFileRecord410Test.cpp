@@ -12,6 +12,7 @@
 #include "ArchiveImage.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
@@ -30,11 +31,6 @@ using NumInput = ser410::CNumInputFileRecord;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number)
-{
-    return bytes.U8(device).U8(0).U8(255).U8(0).U32(number);
 }
 
 int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
@@ -103,32 +99,6 @@ protected:
         NumInputFields::ExtraNumber(in) = -7;
     }
 
-    static ExpectedBytes Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-        bytes.U8(24).U8(19).U16(0).U16(1).U16(10).PaddedText("I1").PaddedText("set point");
-        bytes.U32(104).U32(0).U32(128).U32(172);                 // offsets
-        bytes.U32(0).U16(0).U16(0).U16(50).U16(20);              // format block: width and height
-        bytes.U8(2).U8(6).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
-        bytes.U8(5).U8(3).U8(library ? 0 : 0x25).U8(7).U8(0).U8(1).U16(3005);
-        if (library)
-            bytes.I32(5).I32(2);
-        bytes.I16(30).I16(40);                                   // keypad values 2 and 3
-        bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(21).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
-        Address(bytes, 1, 300);
-        Address(bytes, 1, 310);
-        bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
-        bytes.U8(0x31).U8(255).U8(1).U8(0x0B);                  // options, input order -1, option 8, limits
-        bytes.I32(300).U32(0).I32(-20).U32(0);
-        Address(bytes, 1, 400);
-        bytes.U8(1).U8(4).I16(-7);
-        bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);   // the trigger block of no condition
-        bytes.U32(0).U32(0);                                     // no expressions
-        return bytes;
-    }
-
     NumInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)
     {
         NumInput loaded;
@@ -158,7 +128,7 @@ TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         NumInput record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_input);
-        const std::string expected = Golden(screenKind == 2).Bytes();
+        const std::string expected = golden410::NumInputGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 

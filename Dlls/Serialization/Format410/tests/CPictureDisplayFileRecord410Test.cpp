@@ -12,6 +12,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/NumericEditorFields.h"
@@ -25,11 +26,6 @@ using PictureDisplay = ser410::CPictureDisplayFileRecord;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number)
-{
-    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
 }
 
 class PictureDisplay410 : public ::testing::Test
@@ -53,29 +49,6 @@ protected:
         for (DWORD picture : {1, 2, 5})
             d.m_PictureNumbers.Add(picture);
         d.FirstSecurityNumber() = 6;
-    }
-
-    // The pictures' numbers are those the picture double gives: the picture + 100.
-    static std::string Golden(bool library, uint8_t listMode, const std::vector<int16_t>& pictures)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-        bytes.U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
-        bytes.U8(16).U8(16).U16(0).U16(1).U16(10).PaddedText("V1").PaddedText("");
-        bytes.U8(static_cast<uint8_t>(pictures.size())).U8(listMode).U8(3).U8(0);
-        Address(bytes, 200);
-        bytes.U8(0x11).U8(0).U16(0).U16(0).U16(0).U16(100).U16(60);
-        for (uint32_t number : {210, 211, 212, 213})
-            Address(bytes, number);
-        bytes.U32(0).U32(0).U32(0).U32(0);
-        bytes.U8(0).U8(library ? 0 : 6).U16(0);
-        if (library)
-            bytes.I32(6).I32(0);
-        for (size_t i = 0; i < pictures.size(); ++i)
-            bytes.U16(static_cast<uint16_t>(4 * pictures.size() + 12 * i)).U16(0);
-        for (int16_t number : pictures)
-            bytes.U8(131).U8(0).I16(number).U32(0).U32(0);
-        return bytes.Bytes();
     }
 
     PictureDisplayRecord LoadedBack(const std::string& bytes, int32_t screenKind)
@@ -106,7 +79,7 @@ TEST_F(PictureDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte
         PictureDisplay record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_display);
-        const std::string expected = Golden(screenKind == 2, 1, {101, 102, 105});
+        const std::string expected = golden410::PictureDisplayGolden(screenKind == 2, 1, {101, 102, 105});
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 
@@ -132,7 +105,7 @@ TEST_F(PictureDisplay410, WithoutPicturesNothingFollowsTheGroupBlockAndTimedSwit
     m_display.SwitchingMode() = 2; // switching by time has no stored form here
     PictureDisplay record;
     record.FromEditorObject(m_display);
-    const std::string expected = Golden(false, 0, {});
+    const std::string expected = golden410::PictureDisplayGolden(false, 0, {});
     EXPECT_EQ(expected, Store(record));
     EXPECT_EQ(0, LoadedBack(expected, 0).m_PictureNumbers.GetSize());
 }

@@ -13,6 +13,7 @@
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
@@ -51,22 +52,6 @@ protected:
         m_chart.m_Sectors.Add(Channel(m_devices.Add(1, 0, 102, 255, "D102"), 5, 6, 7));
     }
 
-    static std::string Golden(bool library)
-    {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);       // the family's reserved address and bytes
-        bytes.U8(16).U8(20).U16(0).U32(0).PaddedText("P1").PaddedText("");
-        bytes.U8(2).U8(3).U8(9).U8(library ? 0 : 6).I16(4).I16(4).I16(95).I16(55);
-        if (library)
-            bytes.I32(6).I32(0);
-        bytes.U8(28).U8(0).U16(0).U16(100).U16(60).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(100).U8(3).U8(4).U8(0).U8(7).U32(0);
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(102).U8(5).U8(6).U8(0).U8(9).U32(0);
-        return bytes.Bytes();
-    }
-
     PieChartRecord LoadedBack(const std::string& bytes, int32_t screenKind, uint32_t dataTypeBefore = 0)
     {
         PieChart loaded;
@@ -95,7 +80,7 @@ TEST_F(PieChart410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         PieChart record;
         record.SetScreenKind(screenKind);
         record.FromEditorObject(m_chart);
-        const std::string expected = Golden(screenKind == 2);
+        const std::string expected = golden410::PieChartGolden(screenKind == 2);
         EXPECT_EQ(expected, Store(record)) << screenKind;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
 
@@ -152,7 +137,7 @@ TEST_F(PieChart410, StoredCodesOutsideTheFourKeepTheEditorsDataTypeAndWordCount)
     } cases[] = {{1, 4, 1}, {2, 0, 1}, {9, 5, 2}, {10, 2, 2}, {3, 6, 2}, {11, 6, 2}, {13, 6, 2}};
     for (const auto& c : cases)
     {
-        std::string bytes = Golden(false);
+        std::string bytes = golden410::PieChartGolden(false);
         bytes[codeOffset] = static_cast<char>(c.code);
         EXPECT_EQ(c.dataType, LoadedBack(bytes, 0, 6).DataKind()) << int(c.code);
         PieChart loaded;
@@ -163,7 +148,7 @@ TEST_F(PieChart410, StoredCodesOutsideTheFourKeepTheEditorsDataTypeAndWordCount)
 
 TEST_F(PieChart410, MoreThanTenChannelsFailTheLoad)
 {
-    std::string bytes = Golden(false);
+    std::string bytes = golden410::PieChartGolden(false);
     bytes[24 + 16] = 11;
     PieChart loaded;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError(

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "EditorRecordFields.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "SlotTable.h"
 
 namespace ConversionFieldRules
 {
@@ -16,10 +20,53 @@ std::string ButtonTrigger(const FigureRecord& by410)
            EditorRecordFields::MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
 }
 
-std::string LampStatePattern(const FigureRecord& by410)
+// A colour as the current format stores it, a colour number of the project database, and reads it
+// back; a pattern as it stores it, the core's pattern index, and reads it back.
+uint32_t AsColourNumber(uint32_t colour)
 {
-    return "default state pattern; state 0 pattern; " +
-           EditorRecordFields::MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_OnFillPattern, 3u, 0u);
+    return ColourValueOf(ColourNumberOf(colour), colour);
+}
+uint32_t AsPatternIndex(uint32_t pattern)
+{
+    auto code = static_cast<int32_t>(pattern);
+    int32_t index = 0;
+    SendToSlot(SLOT_CORE, WM_CORE_CODE_TO_INDEX, reinterpret_cast<WPARAM>(&code), reinterpret_cast<LPARAM>(&index));
+    int32_t back = index;
+    SendToSlot(SLOT_CORE, WM_CORE_INDEX_TO_CODE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&back));
+    return static_cast<uint32_t>(back);
+}
+
+std::string StateNumbers(const std::string& name, const LampStateRecord& state)
+{
+    std::string texts;
+    if (AsColourNumber(state.m_Colour1) != state.m_Colour1)
+        texts += name + " colour 1; ";
+    if (AsColourNumber(state.m_Colour2) != state.m_Colour2)
+        texts += name + " colour 2; ";
+    if (AsPatternIndex(state.m_Pattern) != state.m_Pattern)
+        texts += name + " pattern; ";
+    return texts;
+}
+
+// The default state, every state and the lamp's own colours (its first state's), each value that is
+// not one the current format stores.
+std::string LampColourNumbers(const FigureRecord& by410)
+{
+    auto& lamp = const_cast<MultiLampRecord&>(static_cast<const MultiLampRecord&>(by410));
+    std::string texts = StateNumbers("default state", lamp.m_DefaultStateText);
+    for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+        texts += StateNumbers("state " + std::to_string(i), lamp.m_StateTexts[i]);
+    const uint32_t first = lamp.SecondFillForeground(), second = lamp.SecondFillBackground();
+    const uint32_t pattern = lamp.SecondFillPattern();
+    return texts + EditorRecordFields::MemberBytes(by410, lamp.SecondFillForeground(), first, AsColourNumber(first)) +
+           EditorRecordFields::MemberBytes(by410, lamp.SecondFillBackground(), second, AsColourNumber(second)) +
+           EditorRecordFields::MemberBytes(by410, lamp.SecondFillPattern(), pattern, AsPatternIndex(pattern));
+}
+
+std::string LampLabelCode(const FigureRecord& by410)
+{
+    const auto& lamp = static_cast<const PartsRecord&>(by410);
+    return EditorRecordFields::MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
 }
 } // namespace
 
@@ -32,12 +79,19 @@ const std::vector<Rule>& OperationRules()
          "empty block",
          {501, 502, 503, 504, 526, 535, 538},
          &ButtonTrigger},
-        {"multi lamp state pattern",
-         "a format-4.10 lamp state stores only the design entries it counts, none for a state without a "
-         "design: its pattern stays the new state's 3, where the current format reads the plain pattern 0 "
-         "from the colour entry it stores",
+        {"multi lamp colour numbers",
+         "the current format stores a multi lamp state's colours as the project database's colour numbers and "
+         "its pattern as the core's pattern index, format 4.10 a state without a design none of them: where "
+         "the 4.10 load gives a value that is none of those (a new state's colours, its default state's, which "
+         "format 4.10 does not store), the converted lamp reads back the value of the number it was stored as",
          {534},
-         &LampStatePattern},
+         &LampColourNumbers},
+        {"multi lamp label code",
+         "the label code a format-4.10 multi lamp keeps in display byte 53 (the editor's text attribute 1 to "
+         "3) has no field in the current format, whose byte 53 is the label colour's number: the converted "
+         "lamp has the editor's default 1",
+         {534},
+         &LampLabelCode},
     };
     return kRules;
 }

@@ -14,6 +14,7 @@
 #include "DesignDoubles.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
@@ -43,12 +44,6 @@ ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
         items.Add(item);
     }
     return items;
-}
-
-// An item {a, a + 1, a + 2} as a stored entry: bytes 0, 1 and 3.
-uint32_t Entry(uint8_t a)
-{
-    return a | static_cast<uint32_t>(a + 1) << 8 | static_cast<uint32_t>(a + 2) << 24;
 }
 
 // The representation manager's layout: the body at (10, 20) to (109, 59) of the part, the face and the
@@ -118,35 +113,6 @@ protected:
     PotentioMeterRecord m_meter;
 };
 
-ExpectedBytes& Item(ExpectedBytes& bytes, int16_t left, int16_t top, int16_t width, int16_t height,
-                    uint16_t design, uint8_t first)
-{
-    bytes.U8((1 + 1 + 14) * 4).U8(0).U8(0).U8(0);
-    bytes.I16(left).I16(top).I16(static_cast<int16_t>(left + width - 1)).I16(static_cast<int16_t>(top + height - 1));
-    bytes.I16(left).I16(top).U8(static_cast<uint8_t>(design + 1)).U8(0).U8(0).U8(0);
-    bytes.I16(width).I16(height).U16(design).U32(0).U8(1).U8(1);
-    bytes.U32(Entry(first)).U32(Entry(90));
-    return bytes.Raw(std::string(24, '\0'));
-}
-
-ExpectedBytes ExpectedMeter(bool library)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(11 + 5 + 4).U8(23).I16(0).I16(0).I16(10).I16(0).U8(0);
-    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
-    bytes.U8(0).U8(13).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
-    if (library)
-        bytes.I32(3).I32(5);
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(300);
-    bytes.I16(5).I16(5).I16(94).I16(34);
-    bytes.U8((2 + 1 + 4) * 4).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
-    bytes.U32(Entry(1)).U32(Entry(4)).U32(Entry(90));
-    bytes.U8(6).U8(0).U8(0).U8(0);
-    Item(bytes, 0, 10, 10, 20, 8, 10);
-    Item(bytes, 90, 10, 20, 20, 9, 20);
-    return bytes.I16(12).I16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
-}
 } // namespace
 
 TEST_F(PotentioMeter410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
@@ -155,7 +121,7 @@ TEST_F(PotentioMeter410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
     {
         PotentioMeter record = Saved(screenKind);
         const std::string stored = Store(record);
-        EXPECT_EQ(ExpectedMeter(screenKind == 2).Bytes(), stored) << screenKind;
+        EXPECT_EQ(golden410::PotentioMeterGolden(screenKind == 2), stored) << screenKind;
         EXPECT_EQ(stored.size(), record.GetRecordSize()) << screenKind;
 
         PotentioMeter loaded;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Records/TriggerConditionBlock.h"
@@ -82,36 +83,13 @@ SelectorSwitch TypeOneSwitch()
     return record;
 }
 
-ExpectedBytes& State(ExpectedBytes& bytes, uint16_t left, uint8_t index, uint16_t number, const std::string& text)
-{
-    bytes.U16(left).U16(3).U8(4).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(index).U16(0);
-    return bytes.U16(number).U16(0).PaddedText(text);
-}
-
-ExpectedBytes ExpectedTypeOneSwitch()
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(12 + 4 + 8).U8(25).I16(0).I16(1).I16(10).I16(77).I16(0).PaddedText("Sel").PaddedText("pump");
-    bytes.U8(1).U8(0).I16(500).U8(1).U8(0x35).I16(0);
-    bytes.U8(24).U8(0).U8(0).U8(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1).U32(0x04000201).U32(0x07000504);
-    bytes.U8(64).U8(0).U8(0).U8(0).I16(1).I16(2).I16(3).I16(4).I16(1).I16(2).U8(5).U8(0).U8(0).U8(0);
-    bytes.I16(3).I16(3).I16(8).U32(0).U8(1).U8(1).U32(0x0C000B0A).U32(0x5C005B5A).Raw(std::string(24, '\0'));
-    State(bytes, 3, 0, 11, "On");
-    bytes.Raw(std::string(20, '\0')).PaddedText(""); // no middle state
-    State(bytes, 36, 2, 12, "Off");
-    bytes.U8(1).U8(0).U16(0).U8(1).U8(0).U8(255).U8(0).U32(100);
-    bytes.U8(1).U8(0).U16(0).U8(1).U8(0).U8(255).U8(0).U32(101);
-    bytes.I16(1).I16(2).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0);
-    return bytes.I16(12).I16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
-}
 } // namespace
 
 TEST(SelectorSwitch410, StoresTheItemsOfItsTypeCodeAndReadsThemBackByteForByte)
 {
     SelectorSwitch record = TypeOneSwitch();
     const std::string stored = Store(record);
-    EXPECT_EQ(ExpectedTypeOneSwitch().Bytes(), stored);
+    EXPECT_EQ(golden410::SelectorSwitchGolden(), stored);
     EXPECT_EQ(stored.size(), record.GetRecordSize());
     SelectorSwitch loaded;
     ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });

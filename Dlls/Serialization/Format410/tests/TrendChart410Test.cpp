@@ -15,6 +15,7 @@
 #include "CUsedTagSet.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
@@ -43,19 +44,6 @@ TrendPenEntry Pen(uint32_t item, uint32_t colour, uint32_t style, uint32_t width
     TrendPenEntry pen;
     pen.m_field1 = {item, colour * 0x010101u, style, width, value};
     return pen;
-}
-
-// The command head of part number 0 and the trigger block of no condition.
-ExpectedBytes HeadAndNoTrigger()
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
-}
-
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
-{
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
 }
 
 int LoadFailure(const std::string& bytes)
@@ -138,45 +126,13 @@ protected:
     TrendChartRecord m_chart;
 };
 
-// The record of the fixture as the layout table gives it, for a base screen.
-ExpectedBytes ExpectedChart()
-{
-    ExpectedBytes expected = HeadAndNoTrigger();
-    expected.U8(8 + 4 + 8).U8(26).U16(0).U16(0).U16(10).PaddedText("Tr01").PaddedText("");
-    expected.U32(8 + 4 + 96 + 24).U32(0).U32(8 + 4 + 108 + 24 + 12).U32(0);
-    expected.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
-    Address(expected, 0, 0);                   // no device-mode address in mode 1
-    expected.U16(40).U16(100).I32(99).U32(0).I32(-100).U32(0);
-    expected.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
-    for (uint32_t number = 100; number <= 102; ++number)
-        Address(expected, 1, number);
-    expected.U8(5).U8(0).U16(700).U8(0).U8(9).U8(3).U8(3);
-    expected.U8(6).U8(0).U16(0xFFF0).U8(0).U8(10).U8(4).U8(5);
-    expected.U8(7).U8(0).U16(702).U8(0).U8(11).U8(1).U8(1);
-    expected.U16(100).U16(40).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
-    expected.U32(0x15000B01).U32(0x16000C02).U32(0);
-    for (int i = 0; i < 5; ++i)
-        expected.U32(0); // no limits
-    Address(expected, 0, 0);
-    // scale 1 with its direct label "Temp"
-    expected.U16(56 + 8).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(99).U32(0).I32(-100).U32(0);
-    expected.U8(3).U8(4).U8(1).U8(0);
-    expected.U16(28 + 8).U8(0).U8(0).U32(0).U32(0).U8(6).U8(248).U8(0).U8(1).U8(5).U8(0).U8(1).U8(1);
-    expected.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).PaddedText("Temp");
-    // scale 2 shows no label: the label block keeps its constructor bytes but its length and group bit
-    expected.U16(60).U8(0x08).U8(1).U8(1).U8(0).U8(3).U8(0).I32(99).U32(0).I32(-100).U32(0);
-    expected.U8(1).U8(0).U8(1).U8(0);
-    expected.U16(28 + 4).U8(1).U8(0).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
-    expected.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).U32(0);
-    return expected;
-}
 } // namespace
 
 TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
 {
     Trend record = Saved();
     const std::string stored = Store(record);
-    EXPECT_EQ(ExpectedChart().Bytes(), stored);
+    EXPECT_EQ(golden410::TrendChartGolden(), stored);
     EXPECT_EQ(stored.size(), record.GetRecordSize());
 
     const TrendChartRecord back = Reloaded(record);

@@ -38,35 +38,35 @@ public:
     ObjectListsRecord(const ObjectListsRecord& source) = default;
     ObjectListsRecord& operator=(const ObjectListsRecord& source) = default;
 
-    // The words the screen-area check of the figures reads and counts.
-    uint32_t& ObjectCount() { return m_field1[0]; }
-    uint32_t& OutsideCount() { return m_field1[1]; }
-    uint32_t& ButtonCount() { return m_field1[2]; }
-    uint32_t& SpecialKeyCount() { return m_field1[3]; }
-    uint32_t& EmptyActionCount() { return m_field1[14]; } // multi-function parts without actions
-    // The counters the numeric parts raise in the project check and the cross-reference walk.
-    uint32_t& NumDisplayCount() { return m_field1[4]; }
-    uint32_t& NumInputOptionCount() { return m_field1[5]; }
-    uint32_t& FlagCCount() { return m_field1[6]; }
-    uint32_t& DisplaySecondAddressCount() { return m_field1[7]; }
-    uint32_t& ExtraAddressCount() { return m_field1[8]; }
-    uint32_t& AddressProblemCount() { return m_field1[19]; }
+    // Each counter stands at the word the screen list stores under its key (named at the right), so
+    // that the project check, the project tree's problem mark and the saved list read the same
+    // count: the problems first, then the parts by kind. Unnamed words are not stored.
+    uint32_t& AddressProblemCount() { return m_field1[0]; } // "CVD", with the first problem's name
+    uint32_t& OutsideCount() { return m_field1[1]; }        // "COOS"
+    uint32_t& ButtonCount() { return m_field1[2]; }         // "SD"
+    uint32_t& SelectorSwitchCount() { return m_field1[3]; } // "CSS"
+    uint32_t& PotentioMeterCount() { return m_field1[4]; }  // "CPM"
+    uint32_t& NumInputOptionCount() { return m_field1[5]; } // "CLD"
+    uint32_t& NumDisplayCount() { return m_field1[6]; }     // "CND"
+    uint32_t& FlagCCount() { return m_field1[7]; }
+    uint32_t& ObjectCount() { return m_field1[8]; }         // "CP": every part counts once
+    uint32_t& AlarmLogCount() { return m_field1[9]; }       // "CALGD"
+    uint32_t& VideoDisplayCount() { return m_field1[10]; }  // "CVIDD", raised by the video displays alone
+    uint32_t& AlarmListCount() { return m_field1[11]; }     // "CALD"
+    uint32_t& TrendChartCount() { return m_field1[12]; }    // "CTD", the trend charts sampling one word
+    uint32_t& InputCommonAddressCount() { return m_field1[13]; } // "CNIAE"
+    uint32_t& ExtraAddressCount() { return m_field1[14]; }  // "CCIAE"
+    uint32_t& VertexTotal() { return m_field1[15]; }        // "CPA"
+    uint32_t& CountedInputCount() { return m_field1[16]; }  // "CINI"
+    uint32_t& CountedChrInputCount() { return m_field1[17]; } // "CICI"
+    uint32_t& DisplaySecondAddressCount() { return m_field1[18]; } // "CIND"
+    uint32_t& SpecialKeyCount() { return m_field1[19]; }
     uint32_t& ConditionProblemCount() { return m_field1[20]; }
-    // The name of the object that first raised a problem counter.
-    CString& FirstProblemName() { return m_field2; }
-    uint32_t& VertexTotal() { return m_field1[15]; }
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }
-    uint32_t& CountedInputCount() { return m_field1[23]; }
-    uint32_t& InputCommonAddressCount() { return m_field1[10]; }
-    uint32_t& CountedChrInputCount() { return m_field1[12]; }
-    uint32_t& VideoDisplayCount() { return m_field1[13]; } // raised by the video displays alone
-    uint32_t& TrendChartCount() { return m_field1[18]; }  // raised by the trend charts sampling one word
-    uint32_t& SelectorSwitchCount() { return m_field1[16]; }
-    uint32_t& PotentioMeterCount() { return m_field1[17]; }
-    // The screen list's file keeps these two under "CALD" and "CALGD".
-    uint32_t& AlarmListCount() { return m_field1[11]; }
-    uint32_t& AlarmLogCount() { return m_field1[9]; }
+    uint32_t& EmptyActionCount() { return m_field1[23]; } // multi-function parts without actions
+    // The name of the object that first raised a problem counter.
+    CString& FirstProblemName() { return m_field2; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
     PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
     PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }

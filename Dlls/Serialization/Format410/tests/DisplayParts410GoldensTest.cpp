@@ -1,0 +1,97 @@
+// The display and input parts as a generated project's base screens hold them: each kind's record, on
+// the generated controller's word device and in the installation's fonts and designs, loads through the
+// format's record table and stores back byte for byte, and its part index entry is the one the
+// generated screens give it (the family code and number of its head, its class code and number, the
+// class block after the 24 bytes of head and condition block).
+#include "DisplayParts410Goldens.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/PartRecordBlocks.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+
+namespace
+{
+uint16_t Word(const std::string& bytes, size_t at)
+{
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlockAfterItsHead)
+{
+    constexpr uint32_t kPosition = 400;
+    constexpr uint32_t kClassBlock = 24;
+    const std::vector<golden410::PartGolden> goldens = golden410::DisplayPartGoldens();
+    std::set<int32_t> kinds;
+    for (const golden410::PartGolden& golden : goldens)
+        kinds.insert(golden.typeCode);
+    // every display and input kind: selector switch, potentiometer, numeric and character input,
+    // picture display, alarm list and log, numeric display, bar graph, trend and pie chart, meter, calendar
+    EXPECT_EQ((std::set<int32_t>{505, 506, 507, 508, 510, 513, 514, 515, 516, 517, 518, 519, 520}), kinds);
+    for (const golden410::PartGolden& golden : goldens)
+    {
+        std::unique_ptr<CFileRecord> record(
+            ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
+        auto* part = dynamic_cast<CPartFileRecord*>(record.get());
+        ASSERT_NE(nullptr, part) << golden.typeCode;
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        EXPECT_EQ(golden.bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); }))
+            << golden.typeCode;
+        EXPECT_EQ(golden.bytes.size(), record->GetRecordSize()) << golden.typeCode;
+
+        part->m_Anchor = {10, 20};
+        ObjectIndexEntry entry;
+        part->FillIndexEntry(entry, kPosition);
+        EXPECT_EQ(16, entry.m_Family.m_Code) << golden.typeCode;
+        EXPECT_EQ(static_cast<uint8_t>(golden.bytes[1]), entry.m_Family.m_Category) << golden.typeCode;
+        EXPECT_EQ(Word(golden.bytes, 2), entry.m_Family.m_Number) << golden.typeCode;
+        EXPECT_EQ(kPosition, entry.m_Family.m_Position) << golden.typeCode;
+        EXPECT_EQ(48, entry.m_Class.m_Code) << golden.typeCode;
+        EXPECT_EQ(static_cast<uint8_t>(golden.bytes[kClassBlock + 1]), entry.m_Class.m_Category)
+            << golden.typeCode;
+        EXPECT_EQ(Word(golden.bytes, kClassBlock + 2), entry.m_Class.m_Number) << golden.typeCode;
+        EXPECT_EQ(kPosition + kClassBlock, entry.m_Class.m_Position) << golden.typeCode;
+        EXPECT_EQ(10, entry.m_Class.m_AnchorX) << golden.typeCode;
+        EXPECT_EQ(20, entry.m_Class.m_AnchorY) << golden.typeCode;
+    }
+}
+// The rebuild's walk counts each kind that the screen list keeps a count of under that kind's own key,
+// the key the current format's object check raises for it, and no other kind there: the alarm list
+// counted among the parts was stored as a part without address, the potentiometer among the numeric
+// displays.
+TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuildsWalk)
+{
+    const std::map<int32_t, ScreenCount> ownKey = {
+        {505, COUNT_CSS}, {506, COUNT_CPM}, {515, COUNT_CND}, {513, COUNT_CALD}, {514, COUNT_CALGD}};
+    const ScreenCount kindKeys[] = {COUNT_CSS, COUNT_CPM, COUNT_CND, COUNT_CALD, COUNT_CALGD, COUNT_CVIDD};
+    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
+    {
+        std::unique_ptr<CFileRecord> record(
+            ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
+        ASSERT_NE(nullptr, record) << golden.typeCode;
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 800;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        record->AddCrossReferences(0, registry);
+        for (ScreenCount key : kindKeys)
+        {
+            const auto own = ownKey.find(golden.typeCode);
+            const uint32_t expected = own != ownKey.end() && own->second == key ? 1 : 0;
+            EXPECT_EQ(expected, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
+        }
+        // The walk, not the kind, counts the part itself.
+        EXPECT_EQ(0u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
+        registry.CountPart();
+        EXPECT_EQ(1u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
+    }
+}
+} // namespace
