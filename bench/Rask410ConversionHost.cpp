@@ -20,13 +20,16 @@
 // close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive; a
 // base screen holds every figure kind but the picture and every operation part kind of the part
 // goldens as many times as the rounds say (the objects a round adds are printed); the "convert-parts"
-// modes add the display and input kinds to each round. HOST_TRACE=1 prints every request to the
+// modes add the display and input kinds to each round. In place of the base screens,
+// "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
+// rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
 // components with its answer.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -714,9 +717,18 @@ int main(int argc, char** argv)
     const std::string mode = argc > 2 ? argv[2] : "";
     const bool tagFilesUnpacked = mode == "convert-unpacked" || mode == "convert-parts-unpacked";
     const bool displayParts = mode == "convert-parts" || mode == "convert-parts-unpacked";
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, argc > 3 ? std::atoi(argv[3]) : 2,
-                           argc > 4 ? std::atoi(argv[4]) : 1,
-                           argc > 5 ? std::atoi(argv[5]) : 1);
+    int baseScreens = argc > 3 ? std::atoi(argv[3]) : 2;
+    int popupScreens = argc > 4 ? std::atoi(argv[4]) : 1;
+    int rounds = argc > 5 ? std::atoi(argv[5]) : 1;
+    const char* times = argc > 3 ? strchr(argv[3], 'x') : nullptr;
+    if (times != nullptr)
+    {
+        const int objects = std::atoi(times + 1);
+        const int perRound = Project410Generator::ObjectsPerRound(displayParts);
+        rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
+        popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
+    }
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, baseScreens, popupScreens, rounds);
     fflush(stdout);
     return result;
 }

@@ -44,12 +44,12 @@ run_benchmark() {
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
       (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
-    # A generated 4.10 project of 250, 500 and 1,000 screens (base screens of about 100 figures)
-    # opened and converted through the installed Rask project manager (a program of the build's
-    # sample tools).
+    # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
+    # data file, opened and converted through the installed Rask project manager (a program of the
+    # build's sample tools).
     Rask410ConversionHost)
       local projects="$bin/conversion"
-      for size in "188 62 8" "375 125 8" "750 250 8"; do
+      for size in 250x100 500x100 1000x100; do
         rm -rf "$projects"
         wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size
       done
