@@ -2,6 +2,8 @@
 // version serializer (SLOT_SERIALIZER, letter 'V') reads it from the older file, against the one the
 // current serializer reads from the converted file, field by field (the 4.10 tests' comparison).
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ namespace ConvertedScreenFields
 // With a table folder (an existing folder of the caller's, ending in a backslash) the screen's text
 // tables in the three formats, which the version serializer writes of both screens there, are
 // compared too ("text table F: ..."); they take the string library's captions.
+// A part of a type code in mainAddresses must hold, on both sides, a main address handle whose text
+// in the device manager is the one given: two sides that agree on no address at all are a lost
+// address, not an equal field ("main address ...").
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
-                                     const std::string& tableFolder = std::string());
+                                     const std::string& tableFolder = std::string(),
+                                     const std::map<int32_t, std::string>& mainAddresses = {});
 } // namespace ConvertedScreenFields

@@ -50,6 +50,7 @@
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedTags.h"
+#include "DisplayParts410Goldens.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -110,6 +111,16 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
+// The main address of each display and input kind, as its golden stores it.
+std::map<int32_t, std::string> MainAddresses()
+{
+    std::map<int32_t, std::string> addresses;
+    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
+        if (!golden.mainAddress.empty())
+            addresses[golden.typeCode] = golden.mainAddress;
+    return addresses;
+}
+
 int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
@@ -128,7 +139,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
             found.push_back("not in the converted project");
         else
             found = ConvertedScreenFields::Differences(
-                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder);
+                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
+                spec.displayParts && kind == 0 ? MainAddresses() : std::map<int32_t, std::string>());
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());

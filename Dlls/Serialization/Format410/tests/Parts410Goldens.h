@@ -11,5 +11,7 @@ struct PartGolden
 {
     int32_t typeCode;
     std::string bytes;
+    // The device manager's text of the main address the record stores; empty when it stores none.
+    std::string mainAddress = std::string();
 };
 } // namespace golden410
