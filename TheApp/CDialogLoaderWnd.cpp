@@ -1,6 +1,7 @@
 #include "CDialogLoaderWnd.h"
 
 #include "ActiveChildFocus.h"
+#include "OpenDialogs.h"
 
 #include "CArray.h"
 #include "CIniFile.h"
@@ -61,6 +62,10 @@ const int kKeptWhenFreedAlone[] = {36, 38, 40, 42, 48, 52, 54};
 constexpr int kMaxUnloadTries = 256;
 
 const char kLoadFailedText[] = "Failed to load resource component...";
+
+// While dialogs are asked to end, the ones still open are asked again at this pace.
+constexpr UINT_PTR kEndDialogsTimer = 1;
+constexpr UINT kEndDialogsPeriod = 200;
 
 template <size_t N> bool Contains(const int (&values)[N], int value)
 {
@@ -141,6 +146,8 @@ BEGIN_MESSAGE_MAP(CDialogLoaderWnd, CComponentWnd)
     ON_MESSAGE(WM_DLGLOADER_FREE_LIBRARIES, OnFreeLibraries)
     ON_MESSAGE(WM_DLGLOADER_SET_NOTIFY_WINDOW, OnSetNotifyWindow)
     ON_MESSAGE(WM_DLGLOADER_NOTIFY_WINDOWS, OnNotifyWindows)
+    ON_MESSAGE(WM_DLGLOADER_POST_AFTER_DIALOGS, OnPostAfterDialogs)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -178,8 +185,10 @@ LRESULT CDialogLoaderWnd::OnRunDialog(WPARAM wParam, LPARAM lParam)
     const int code = static_cast<int>(wParam);
     const int model = Contains(kModelIndependentCodes, code) ? MODEL_NONE : CurrentProjectModel();
     int result = 0;
+    ++m_runningDialogs;
     if (SelectModel(model))
         result = CallCreateVQDlg(code, reinterpret_cast<void*>(lParam));
+    --m_runningDialogs;
 
     // A model-independent dialog opened inside a series dialog: the series pair is current again
     // before the outer dialog goes on.
@@ -188,7 +197,49 @@ LRESULT CDialogLoaderWnd::OnRunDialog(WPARAM wParam, LPARAM lParam)
         AfxMessageBox(kLoadFailedText, MB_OK | MB_ICONERROR);
 
     RestoreFocusToActiveChild(AfxGetMainWnd());
+    if (m_runningDialogs == 0)
+        PostWaitingMessages();
     return result;
+}
+
+BOOL CDialogLoaderWnd::PostAfterDialogs(const MSG& message)
+{
+    if (m_runningDialogs == 0)
+        return FALSE;
+    m_waitingMessages.push_back(message);
+    OpenDialogs::CancelAll();
+    if (GetSafeHwnd() != nullptr)
+        SetTimer(kEndDialogsTimer, kEndDialogsPeriod, nullptr);
+    return TRUE;
+}
+
+LRESULT CDialogLoaderWnd::OnPostAfterDialogs(WPARAM, LPARAM lParam)
+{
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    return message != nullptr && PostAfterDialogs(*message) ? 1 : 0;
+}
+
+void CDialogLoaderWnd::OnTimer(UINT_PTR timer)
+{
+    if (timer != kEndDialogsTimer)
+        return;
+    if (m_runningDialogs > 0 && !m_waitingMessages.empty())
+        OpenDialogs::CancelAll();
+    else
+        KillTimer(kEndDialogsTimer);
+}
+
+void CDialogLoaderWnd::PostWaitingMessages()
+{
+    std::vector<MSG> waiting;
+    waiting.swap(m_waitingMessages);
+    if (GetSafeHwnd() != nullptr)
+        KillTimer(kEndDialogsTimer);
+    for (const MSG& message : waiting)
+    {
+        if (::IsWindow(message.hwnd))
+            ::PostMessageA(message.hwnd, message.message, message.wParam, message.lParam);
+    }
 }
 
 LRESULT CDialogLoaderWnd::OnLoadModel(WPARAM wParam, LPARAM)

@@ -7,6 +7,8 @@
 #include "CMap.h"
 #include "CString.h"
 
+#include <vector>
+
 class CDialogLoaderWnd : public CComponentWnd
 {
 public:
@@ -19,7 +21,16 @@ public:
     HINSTANCE GetCurrentDialogLibrary() const { return m_currentDialogLibrary; }
     HINSTANCE GetKitResourceLibrary() const { return m_kitResourceLibrary; }
 
+    // Whether a dialog runs: its library's code is then on the stack, so neither that library nor
+    // what the dialog works on (the screen objects, the core's libraries) may go before it returned.
+    BOOL IsRunningDialog() const { return m_runningDialogs > 0; }
+
     // operations
+    // While a dialog runs: ends the running dialogs as their Cancel buttons do, keeps the message and
+    // posts it once the last of them has returned (what had to wait for them runs then), and answers
+    // TRUE. A dialog that does not end at once (it asks its own question first) is asked again while
+    // it runs. With no dialog running: FALSE, and nothing is kept.
+    BOOL PostAfterDialogs(const MSG& message);
     // Calls "CreateVQDlg" of the current dialog library; 0 when a current library or the export is
     // missing.
     int CallCreateVQDlg(int code, void* record);
@@ -40,6 +51,10 @@ private:
     afx_msg LRESULT OnFreeLibraries(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetNotifyWindow(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNotifyWindows(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPostAfterDialogs(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR timer);
+
+    void PostWaitingMessages();
 
     BOOL SelectModel(int model);
     BOOL SelectLoadedModel(int model);
@@ -61,6 +76,8 @@ private:
     HWND m_firstNotifyWindow = nullptr;
     HWND m_secondNotifyWindow = nullptr;
     HINSTANCE m_kitResourceLibrary = nullptr;
+    int m_runningDialogs = 0;           // nested runs of WM_DLGLOADER_RUN_DIALOG
+    std::vector<MSG> m_waitingMessages; // to post once no dialog runs
 
     DECLARE_MESSAGE_MAP()
 };

@@ -63,8 +63,14 @@ CTheApp::CTheApp()
     m_hub.GetConversions().SetConversionHost(this);
 }
 
+// The editor's close (its frame closing: the exit) while a dialog runs ends the dialogs as Cancel
+// does, and the frame closes again once they have returned.
 int CTheApp::CloseCurrentProject(int questionText)
 {
+    CWnd* mainWindow = GetMainWindow();
+    MSG closeAgain = {mainWindow != nullptr ? mainWindow->GetSafeHwnd() : nullptr, WM_CLOSE, 0, 0, 0, {0, 0}};
+    if (m_dialogLoader.PostAfterDialogs(closeAgain))
+        return 0;
     return m_projectOperations.CloseCurrentProject(questionText, SAVE_QUESTION_YES_NO_CANCEL, SAVE_CODE_DEFAULT);
 }
 
@@ -139,8 +145,6 @@ CTheApp& TheApp()
 BOOL CTheApp::InitInstance()
 {
     m_programFolder = MainProgramFolder();
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     LoadLibraryA("riched20.dll");
     OleInitialize(nullptr);
 

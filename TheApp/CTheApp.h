@@ -60,6 +60,7 @@ public:
     void AddToRecentFileList(const CString& path) override;
     void RemoveFromRecentFileList(const CString& path) override;
     CWnd* GetMainWindow() const override { return m_pMainWnd; }
+    BOOL IsRunningDialog() const override { return m_dialogLoader.IsRunningDialog(); }
     void AnnounceProjectTagFiles(const ProjectSettings& settings) override;
 
     // ConversionHost: the hub's conversions close and open through the project operations.

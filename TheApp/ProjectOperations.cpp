@@ -158,6 +158,10 @@ void ProjectOperations::DeleteIfMade(const CString& folder)
 
 int ProjectOperations::CloseCurrentProject(int mode, UINT boxType, int saveCode)
 {
+    // A request that comes while a dialog runs (posted from outside: the frame under the dialog
+    // takes no input) would free the dialog's library and the objects it edits under its feet.
+    if (m_host.IsRunningDialog())
+        return 0;
     int result = 1;
     int model = ProjectRequests::CurrentModel();
     if (model != MODEL_NONE)

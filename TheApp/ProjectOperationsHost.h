@@ -51,6 +51,10 @@ public:
     // The application's main window (the loaded core's frame), null while there is none.
     virtual CWnd* GetMainWindow() const = 0;
 
+    // Whether a dialog of the dialog-library loader runs: the project's libraries and objects are
+    // then in use further up the stack.
+    virtual BOOL IsRunningDialog() const = 0;
+
     // Tells the external tag editor the tag files of the project just opened.
     virtual void AnnounceProjectTagFiles(const ProjectSettings& settings) = 0;
 

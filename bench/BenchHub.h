@@ -1,5 +1,6 @@
 // The hub as the program's hub answers the components of an opened project: the configuration folder
-// is "CONFIGURATIONDATA\" below the program's folder. Every other request goes on to the process's
+// is "CONFIGURATIONDATA\" below the program's folder, the device tag file ends in ".host1.tag". Every
+// other request goes on to the process's
 // stand-in hub (the slot registrations, the text splits). It holds SLOT_HUB while it lives.
 #pragma once
 #include <windows.h>

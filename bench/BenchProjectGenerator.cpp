@@ -1,21 +1,27 @@
 #include "BenchProjectGenerator.h"
 
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "ComponentSlotTable.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
@@ -83,6 +89,43 @@ void FillFigure(int32_t typeCode, const CRect& box, FigureRecord& record)
     }
 }
 
+// A part's first trigger condition watching the bit, as its sheet's trigger page and the placed part
+// leave it: the kind "when the bit turns on", the text checked by the trigger-condition component with
+// its address operand named by the device manager's handle and stored under the number the component
+// gives, and the part's use of the address (its screen's key and its reference) registered, so that
+// the address is kept with the project. False when a step was refused.
+bool GiveBitTrigger(PartsRecord& part, const char* address, uint32_t screenKey, uint32_t reference)
+{
+    constexpr uint32_t kBitTurnsOn = 1;
+    constexpr int32_t kOperandUsage = 0;
+    TriggerConditionSetting& trigger = part.m_Trigger;
+    trigger.m_ConditionKind = kBitTurnsOn;
+    FigureTextRecord request;
+    request.m_FirstConditionText = address;
+    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&trigger),
+                   reinterpret_cast<LPARAM>(&request)) == 0 ||
+        request.m_FirstTexts.GetSize() != 1)
+        return false;
+    TextValuesEntry& operand = request.m_FirstTexts[0];
+    AddressTextRequest tag;
+    tag.m_Usage = kOperandUsage;
+    tag.m_AddressText = operand.m_Text;
+    AddressHandle handle = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&tag),
+                   reinterpret_cast<LPARAM>(&handle)) == 0 ||
+        handle == 0)
+        return false;
+    operand.m_Values[TRIG_OPERAND_TAG] = static_cast<int32_t>(handle);
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&trigger),
+               reinterpret_cast<LPARAM>(&request));
+    ScreenObjectRecord use;
+    use.m_OwnerKey = screenKey;
+    use.m_Objects.SetLayout(kObjectLayout);
+    use.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), kPartSection, -1);
+    return trigger.ConditionHandle() != 0 && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_OBJECT_ADDRESS_USE,
+                                                        handle, reinterpret_cast<LPARAM>(&use)) == 1;
+}
+
 // The objects of every screen, by reference, as the screen-object library keeps them while a screen is
 // saved: the serializer asks for their type codes and records. An object is placed as the editor places
 // one: its kind's defaults (a part's design among them) from the installed screen-object library, then
@@ -97,7 +140,7 @@ public:
     HWND Handle() const { return m_window.Handle(); }
     void Reserve(size_t objects) { m_objects.reserve(objects); }
 
-    uint32_t Add(const BenchProjectGenerator::Object& object)
+    uint32_t Add(const BenchProjectGenerator::Object& object, uint32_t screenKey)
     {
         FigureRecord figure;
         figure.m_TypeCode = object.typeCode;
@@ -106,6 +149,7 @@ public:
         figure.m_StartPoint = object.box.TopLeft();
         figure.m_EndPoint = object.box.BottomRight();
         m_objects.push_back(figure);
+        m_triggers.push_back({object.triggerAddress, screenKey});
         return kFirstReference + static_cast<uint32_t>(m_objects.size() - 1);
     }
 
@@ -126,24 +170,49 @@ private:
             if (message == WM_SE_GET_TYPE_CODES)
                 list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
             else if (auto* record = static_cast<FigureRecord*>(list.m_Records.GetAt(i)))
-                Fill(object, *record);
+                Fill(object, m_triggers[reference - kFirstReference], reference, *record);
         }
         return 1;
     }
 
-    void Fill(const FigureRecord& object, FigureRecord& record) const
+    struct Trigger
+    {
+        const char* address;
+        uint32_t screenKey;
+    };
+
+    // The condition and the use are given once; a record asked for again takes the same condition.
+    void Fill(const FigureRecord& object, const Trigger& trigger, uint32_t reference, FigureRecord& record)
     {
         ::SendMessageA(m_objectLibrary, WM_SE_GET_KIND_DEFAULTS, static_cast<WPARAM>(object.m_TypeCode),
                        reinterpret_cast<LPARAM>(&record));
         record.FigureRecord::CopyFrom(object);
         if (IsFigure(object.m_TypeCode))
             FillFigure(object.m_TypeCode, CRect(object.m_StartPoint, object.m_EndPoint), record);
+        auto* part = dynamic_cast<PartsRecord*>(&record);
+        const auto given = m_given.find(reference);
+        if (part != nullptr && given != m_given.end())
+            part->m_Trigger = given->second;
+        else if (trigger.address == nullptr)
+            return;
+        else if (part == nullptr || !GiveBitTrigger(*part, trigger.address, trigger.screenKey, reference))
+            ++m_refusedTriggers;
+        else
+            m_given[reference] = part->m_Trigger;
     }
 
+public:
+    // The parts whose trigger address was refused while the serializer asked for their records.
+    int RefusedTriggers() const { return m_refusedTriggers; }
+
+private:
     static constexpr uint32_t kFirstReference = 0x1001;
     HWND m_objectLibrary;
     RecordingWindow m_window;
     std::vector<FigureRecord> m_objects;
+    std::vector<Trigger> m_triggers;
+    std::map<uint32_t, TriggerConditionSetting> m_given;
+    int m_refusedTriggers = 0;
 };
 
 // Holds a slot for the generator's window and gives it back to its owner afterwards.
@@ -248,6 +317,16 @@ std::vector<BenchProjectGenerator::Screen> BenchProjectGenerator::SampleScreens(
     return screens;
 }
 
+void BenchProjectGenerator::GiveLampsTriggerAddresses(std::vector<Screen>& screens)
+{
+    const char* const kLampBits[] = {"X 0101", "X 0102"}; // the first lamp's, the second's
+    size_t lamp = 0;
+    for (Screen& screen : screens)
+        for (Object& object : screen.objects)
+            if (object.typeCode == TYPE_LAMP)
+                object.triggerAddress = kLampBits[lamp++ % std::size(kLampBits)];
+}
+
 int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
 {
     ObjectRecords objects;
@@ -268,6 +347,12 @@ int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
                 return 0;
             return 1;
         });
+    // The screens' keys as the project manager holds them (0 while it holds none): a part's uses of
+    // addresses name its screen by them.
+    std::vector<uint32_t> keys;
+    for (const Screen& screen : screens)
+        keys.push_back(static_cast<uint32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                                        static_cast<WPARAM>(screen.number), screen.kind)));
     BorrowedSlot objectsSlot(m_table, SLOT_SCREEN_ENTITIES, objects.Handle());
     BorrowedSlot projectSlot(m_table, SLOT_PROJECT_MANAGER, project.Handle());
     const CString extension = DatabaseText(WM_PDB_GET_SCREEN_EXTENSION, 0);
@@ -289,8 +374,9 @@ int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
         screen->m_FileName.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), plan.number,
                                   static_cast<LPCSTR>(extension));
         screen->m_FilePath = m_settings.m_ProjectFolder + screen->m_FileName;
+        screen->m_OwnerKey = keys[i];
         for (const Object& object : plan.objects)
-            screen->m_Objects.InsertAt(new CObjectGroupItem(objects.Add(object), 0, CString()),
+            screen->m_Objects.InsertAt(new CObjectGroupItem(objects.Add(object, keys[i]), 0, CString()),
                                        IsFigure(object.typeCode) ? kFigureSection : kPartSection, -1);
         failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0,
                                       reinterpret_cast<LPARAM>(screen.get())));
@@ -318,5 +404,5 @@ int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
     CRecipeSettings recipes;
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0,
                                   reinterpret_cast<LPARAM>(&recipes)));
-    return failures;
+    return failures + objects.RefusedTriggers();
 }

@@ -22,11 +22,13 @@ class BenchProjectGenerator
 public:
     static constexpr int kPartsPerScreen = 100;
 
-    // One object of a screen: its type code and its box in screen units.
+    // One object of a screen: its type code, its box in screen units and, for a part with a trigger
+    // condition, the bit address its condition watches (null: the kind's default condition).
     struct Object
     {
         int32_t typeCode;
         CRect box;
+        const char* triggerAddress = nullptr;
     };
     // One screen: its kind (0 base, 1 popup), number, title, size and objects.
     struct Screen
@@ -58,6 +60,11 @@ public:
     // The sample project: base screens 1 and 2 with figures of every kind but the picture and parts of
     // several kinds, popup screen 3 with a few parts.
     static std::vector<Screen> SampleScreens();
+    // The pilot lamps of the screens watch a bit through their trigger condition ("when the bit turns
+    // on"), which a lamp always has, so that their sheets take OK unchanged. The addresses and the
+    // lamps' uses of them are registered with the device manager as the editor registers a placed
+    // lamp's: generate them once the project's devices and screens are known to the managers.
+    static void GiveLampsTriggerAddresses(std::vector<Screen>& screens);
 
 private:
     ComponentSlotTable& m_table;

@@ -4,20 +4,15 @@
 #include <memory>
 #include <sstream>
 
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
 #include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/FigureRecord.h"
-#include "Records/ScreenObjects/CalendarRecord.h"
-#include "Records/ScreenObjects/ChrInputRecord.h"
-#include "Records/ScreenObjects/NumDisplayRecord.h"
-#include "Records/ScreenObjects/PartsRecord.h"
-#include "Records/ScreenObjects/PotentioMeterRecord.h"
-#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
@@ -62,49 +57,16 @@ std::unique_ptr<FigureRecord> RecordOf(uint32_t reference, int32_t type)
     return record;
 }
 
-// The handle of the address a part of the kind shows or sets: each kind keeps it in its own member.
-template <class Record> uint32_t HandleOf(FigureRecord& record, uint32_t& (Record::*member)())
+// ITEM_GROUP_BEGIN or ITEM_GROUP_END for a group's marker, ITEM_OBJECT for an object.
+int MarkerKind(const CObjectGroupList& list, int index)
 {
-    auto* part = dynamic_cast<Record*>(&record);
-    return part == nullptr ? 0 : (part->*member)();
+    CObjectGroupItem item(0, 0, CString());
+    int kind = ITEM_OBJECT;
+    list.GetMarkerKind(index, item, kind);
+    return kind;
 }
 
-uint32_t MainAddressHandle(FigureRecord& record, int32_t type)
-{
-    switch (type)
-    {
-    case TYPE_CALENDAR: return HandleOf<CalendarRecord>(record, &CalendarRecord::ClockAddress);
-    case TYPE_CHR_INPUT: return HandleOf<ChrInputRecord>(record, &ChrInputRecord::InputAddressHandle);
-    case TYPE_NUM_DISPLAY: return HandleOf<NumDisplayRecord>(record, &NumDisplayRecord::Address3138);
-    case TYPE_POTENTIO_METER: return HandleOf<PotentioMeterRecord>(record, &PotentioMeterRecord::AddressHandle);
-    default: return HandleOf<PartsRecord>(record, &PartsRecord::MainAddressHandle);
-    }
-}
-
-// The device manager's text of the part's main address; "(none)" when it holds no handle, "(unknown
-// handle)" when the device manager does not know it.
-std::string MainAddressText(FigureRecord& record, int32_t type)
-{
-    const uint32_t handle = MainAddressHandle(record, type);
-    if (handle == 0)
-        return "(none)";
-    CString text;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 1)
-        return "(unknown handle)";
-    return static_cast<LPCSTR>(text);
-}
-
-void CompareMainAddress(FigureRecord& older, FigureRecord& current, int32_t type, const std::string& expected,
-                        const std::string& place, std::vector<std::string>& found)
-{
-    const std::string a = MainAddressText(older, type);
-    const std::string b = MainAddressText(current, type);
-    if (a != expected || b != expected)
-        found.push_back(place + "main address \"" + a + "\" / \"" + b + "\", the 4.10 file's \"" + expected + "\"");
-}
-
-void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current,
-                    const std::map<int32_t, std::string>& mainAddresses, std::vector<std::string>& found)
+void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current, std::vector<std::string>& found)
 {
     const int count = older.m_Objects.GetItemCount();
     if (count != current.m_Objects.GetItemCount())
@@ -116,6 +78,16 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
     {
         const uint32_t first = older.m_Objects.GetObjectReference(i);
         const uint32_t second = current.m_Objects.GetObjectReference(i);
+        const std::string item = "item " + std::to_string(i) + ": ";
+        // A group's begin and end markers stand where their objects do, of one kind in both lists.
+        const int olderKind = MarkerKind(older.m_Objects, i);
+        const int currentKind = MarkerKind(current.m_Objects, i);
+        if (olderKind != ITEM_OBJECT || currentKind != ITEM_OBJECT)
+        {
+            if (olderKind != currentKind)
+                found.push_back(item + "item kind " + std::to_string(olderKind) + " / " + std::to_string(currentKind));
+            continue;
+        }
         const int32_t type = TypeOf(first);
         const std::string place = "object " + std::to_string(i) + " type " + std::to_string(type) + ": ";
         if (type != TypeOf(second))
@@ -132,11 +104,10 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
-        const auto expected = mainAddresses.find(type);
-        if (expected != mainAddresses.end())
-            CompareMainAddress(*a, *b, type, expected->second, place, found);
-        // The fields the two formats keep apart by their rules count only when they differ otherwise.
-        const std::vector<std::string> fields = EditorRecordFields::Differences(*a, *b);
+        // The fields the rules keep apart by the 4.10 record alone are taken away one by one; those the
+        // two formats keep apart by both records count only when the rest differs otherwise.
+        const std::vector<std::string> fields = ConversionFieldRules::Unexplained(
+            *a, EditorRecordFields::Differences(*a, *b), ConvertedScreenFields::Rules());
         std::string joined;
         for (const std::string& field : fields)
             joined += field + "; ";
@@ -189,9 +160,40 @@ void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, con
 
 namespace ConvertedScreenFields
 {
+bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check)
+{
+    constexpr uint32_t kCheckScreenRect = 171;
+    ScreenFileRequest older;
+    if (!Load(SLOT_SERIALIZER, kVersionSerializer, screen, olderFile, older))
+        return false;
+    // The objects check themselves as the editor's frame has them do before a save.
+    ScreenObjectRecord request;
+    request.m_Objects = older.m_Objects;
+    request.m_OwnerKey = older.m_OwnerKey;
+    request.m_Operation = kCheckScreenRect;
+    check = ObjectListsRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(older.ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(older.ScreenHeight());
+    const bool checked = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT, reinterpret_cast<WPARAM>(&request),
+                                    reinterpret_cast<LPARAM>(&check)) != 0;
+    request.m_Objects.RemoveAll();
+    Release(older);
+    return checked;
+}
+
+const std::vector<ConversionFieldRules::Rule>& Rules()
+{
+    static const std::vector<ConversionFieldRules::Rule> kRules = [] {
+        std::vector<ConversionFieldRules::Rule> rules;
+        for (const auto* list : {&ConversionFieldRules::OperationRules()})
+            rules.insert(rules.end(), list->begin(), list->end());
+        return rules;
+    }();
+    return kRules;
+}
+
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
-                                     const std::string& tableFolder,
-                                     const std::map<int32_t, std::string>& mainAddresses)
+                                     const std::string& tableFolder, int expectedObjects)
 {
     std::vector<std::string> found;
     ScreenFileRequest older;
@@ -203,9 +205,12 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
         found.push_back("unreadable " + olderFile);
     if (!currentLoaded)
         found.push_back("unreadable " + std::string(static_cast<LPCSTR>(screen.m_FilePath)));
+    if (olderLoaded && expectedObjects >= 0 && older.m_Objects.GetObjectCount() != expectedObjects)
+        found.push_back("objects of the older file " + std::to_string(older.m_Objects.GetObjectCount()) + ", generated " +
+                        std::to_string(expectedObjects));
     if (olderLoaded && currentLoaded)
     {
-        CompareObjects(older, current, mainAddresses, found);
+        CompareObjects(older, current, found);
         if (!tableFolder.empty())
             CompareTextTables(older, current, tableFolder, found);
     }

@@ -101,6 +101,28 @@ int GroupOf(const CScreenIndexRecord& list, int index)
 
 namespace ConvertedScreenList
 {
+const std::vector<std::pair<std::string, std::string>>& CheckedKeys()
+{
+    static const std::vector<std::pair<std::string, std::string>> kKeys = {
+        {"CVD", "the editor's check counts every part in its object total, a 4.10 rebuild only what the 4.10 "
+                "records' cross-reference steps count (key actions, alarm lists)"},
+        {"VPN", "the editor's check names the first part with any problem, a 4.10 rebuild the first part "
+                "without an address"},
+    };
+    return kKeys;
+}
+
+namespace
+{
+bool IsChecked(const std::string& key)
+{
+    for (const auto& [checked, reason] : CheckedKeys())
+        if (checked == key)
+            return true;
+    return false;
+}
+} // namespace
+
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
                                      const std::string& convertedFolder, const std::vector<Screen>& generated)
 {
@@ -129,7 +151,7 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         {
             const std::string a = row.value(*by410.GetScreen(i));
             const std::string b = row.value(*converted.GetScreen(i));
-            if (a != b)
+            if (a != b && !IsChecked(row.key))
                 found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " \"" + a +
                                 "\" / \"" + b + "\"");
         }
@@ -151,6 +173,14 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
             if (std::string(static_cast<LPCSTR>(entry.m_FileName)) != screen.fileName)
                 found.push_back("screen list: screen " + Number(screen.number) + " file \"" +
                                 static_cast<LPCSTR>(entry.m_FileName) + "\"");
+            for (const Row& row : kRows)
+            {
+                const auto expected = screen.checked.find(row.key);
+                if (IsChecked(row.key) && (expected == screen.checked.end() || expected->second != row.value(entry)))
+                    found.push_back("screen list: screen " + Number(screen.number) + " " + row.key + " checked \"" +
+                                    (expected == screen.checked.end() ? std::string("?") : expected->second) +
+                                    "\" / \"" + row.value(entry) + "\"");
+            }
         }
         if (listed != 1)
             found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) +

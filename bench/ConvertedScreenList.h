@@ -5,7 +5,9 @@
 // key by key; each screen the generated folder holds must be listed, in its kind's group, under its
 // file.
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ConvertedScreenList
@@ -15,11 +17,19 @@ struct Screen
     int kind; // 0 base, 1 popup
     int number;
     std::string fileName;
+    // The keys whose value the editor's check of the screen's objects gives, by key, as the check of
+    // the 4.10 file's objects gives them (CheckedKeys says which and why).
+    std::map<std::string, std::string> checked = {};
 };
+
+// The keys a rebuild counts otherwise than the editor's check, and why: the converted list holds the
+// check's values, the rebuilt one its own.
+const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
 
 // The differences, each naming the screen and the key; empty when none. The generated folder's list
 // gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild
-// wrote, every key. The folders end in a backslash.
+// wrote, every key but the checked ones, which the converted list must hold as given. The folders end
+// in a backslash.
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
                                      const std::string& convertedFolder,
                                      const std::vector<Screen>& generated);

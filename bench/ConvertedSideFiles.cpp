@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -11,7 +13,9 @@
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "LoggingFileWriteBack.h"
 #include "ProjectFileWriteBack.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
@@ -39,6 +43,49 @@ std::string Compare(const std::string& expected, const std::string& found)
         ++at;
     return "differs from byte " + std::to_string(at) + " (" + std::to_string(expected.size()) + " / " +
            std::to_string(found.size()) + " bytes)";
+}
+
+// The devices of the open project that count in bits.
+std::set<uint8_t> BitDevices()
+{
+    std::set<uint8_t> devices;
+    for (int device = 1; device <= 0xFF; ++device)
+    {
+        int32_t unit = -1;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device),
+                       reinterpret_cast<LPARAM>(&unit)) != 0 &&
+            unit == kBitUnit)
+            devices.insert(static_cast<uint8_t>(device));
+    }
+    return devices;
+}
+
+// The compact text the device manager of the open project gives a word address of device 1; empty
+// when it knows no such address.
+std::string CompactText(uint32_t number)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = 1;
+    address.m_BitNumber = 255;
+    address.m_AddressNumber = number;
+    uint32_t tag = 0;
+    CString text;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                   reinterpret_cast<LPARAM>(&tag)) == 0 ||
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text)) ==
+            0)
+        return std::string();
+    return static_cast<LPCSTR>(text);
+}
+
+// The bytes a write-back of the generated logging-settings file must hold.
+std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated, bool converted)
+{
+    LoggingFileWriteBack::Context context;
+    for (uint32_t number : golden410::HeaderAddresses(generated))
+        context.addressTexts[number] = CompactText(number);
+    context.bitDevices = BitDevices();
+    return golden410::LoggingSettingsFile(LoggingFileWriteBack::Expected(generated, context, converted));
 }
 
 std::string MadeFolder(const std::string& path)
@@ -123,14 +170,31 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     else if (const std::string where = Compare(comm410, commWritten); !where.empty())
         found.push_back("communication settings: " + where);
 
-    const std::string logging410 =
-        WrittenLoggingSettings(files, by410, MadeFolder(files.scratch + "As410\\"));
-    const std::string loggingWritten =
-        WrittenLoggingSettings(files, reopened, MadeFolder(files.scratch + "Converted\\"));
-    if (logging410.empty() || loggingWritten.empty())
-        found.push_back("logging settings: not written");
-    else if (const std::string where = Compare(logging410, loggingWritten); !where.empty())
-        found.push_back("logging settings: " + where);
+    const std::string logging410 = Read(files.folder410 + files.name + "." + files.loggingExtension);
+    if (logging410 != golden410::LoggingSettingsFile(files.logging))
+        found.push_back("logging settings: the 4.10 file is not the one its layout gives");
+    for (const LoggingFileWriteBack::Rule& rule : LoggingFileWriteBack::Rules())
+        printf("  logging settings written back: %s%s: %s\n", rule.name,
+               rule.conversionOnly ? " (converted)" : "", rule.reason);
+    const struct
+    {
+        const char* place;
+        const ProjectSettingsBundle& bundle;
+        const char* scratch;
+        bool converted;
+    } loggingWrites[] = {{"logging settings as opened: ", by410, "As410\\", false},
+                         {"logging settings: ", reopened, "Converted\\", true}};
+    for (const auto& write : loggingWrites)
+    {
+        const std::string written =
+            WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        if (written.empty())
+            found.push_back(std::string(write.place) + "not written");
+        else if (const std::string where =
+                     Compare(ExpectedLoggingSettings(files.logging, write.converted), written);
+                 !where.empty())
+            found.push_back(write.place + where);
+    }
 
     const std::string table410 = WrittenTextTable(files, by410, MadeFolder(files.scratch + "As410\\"));
     const std::string tableWritten = WrittenTextTable(files, reopened, MadeFolder(files.scratch + "Converted\\"));
@@ -154,14 +218,7 @@ std::vector<std::string> ProjectFileDifferences(const Files& files, const Projec
     CString stamp;
     stamp.Format("%0.4f", static_cast<double>(version));
     context.writtenVersion = static_cast<LPCSTR>(stamp);
-    for (int device = 1; device <= 0xFF; ++device)
-    {
-        int32_t unit = -1;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device),
-                       reinterpret_cast<LPARAM>(&unit)) != 0 &&
-            unit == kBitUnit)
-            context.bitDevices.insert(static_cast<uint8_t>(device));
-    }
+    context.bitDevices = BitDevices();
     std::vector<std::string> found;
     const struct
     {

@@ -2,12 +2,14 @@
 // project's settings are written again through the version serializer (SLOT_SERIALIZER, the 4.10
 // one): a field the conversion lost or changed moves bytes of the file it belongs to. The
 // communication settings come back byte for byte as the 4.10 file holds them; the logging-settings
-// file, whose header texts take their captions from the installation's label file, is compared with
-// the one the settings the 4.10 files gave write the same way, and so is the project's text table
-// (1071), which is no file of the 4.10 folder but an exchange file of its settings.
+// file as the 4.10 file holds it but for the rules of LoggingFileWriteBack; the project's text table
+// (1071), which is no file of the 4.10 folder but an exchange file of its settings, is compared with
+// the one the settings the 4.10 files gave write the same way.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "LoggingSettings410Golden.h"
 
 class ProjectSettingsBundle;
 
@@ -21,9 +23,11 @@ struct Files
     std::string projectFileExtension;
     std::string commSettingsExtension;
     std::string loggingExtension;
+    golden410::LoggingFile logging; // the layout and texts the 4.10 logging-settings file was made of
 };
 
-// The differences, each naming the file and the first offset that differs; empty when none.
+// The differences, each naming the file and the first offset that differs; empty when none. The
+// rules the logging-settings file may differ by are printed.
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
                                      const ProjectSettingsBundle& reopened);
 // The binary project file written back the same way, of the settings as opened and as converted,

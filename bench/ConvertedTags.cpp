@@ -23,8 +23,12 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
 }
 
 // A use outside the screens of the converted project names its settings area by the area's usage
-// kind in its screen number; the logging entries' is 3.
+// kind in its screen number; the logging entries' is 3, the operation log's 12, the condition entries'
+// (the logging file's channel block) 13, the alarm table's 18.
 constexpr int32_t kLoggingArea = 3;
+constexpr int32_t kOperationLogArea = 12;
+constexpr int32_t kConditionArea = 13;
+constexpr int32_t kAlarmTableArea = 18;
 
 std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
 {
@@ -35,35 +39,66 @@ std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
     return areas;
 }
 
-GeneratedTagArea AreaOf(const ConvertedTags::Files& files, const TagInfoEntry& tag)
+// Every place of the tag's address: an address may serve several settings areas.
+std::set<GeneratedTagArea> AreasOf(const ConvertedTags::Files& files, const TagInfoEntry& tag)
 {
+    std::set<GeneratedTagArea> areas;
     for (const GeneratedTagPlace& place : files.places)
         if (place.device == tag.DeviceID && place.station == tag.PortNo && place.address == tag.DeviceAddress)
-            return place.area;
-    return GeneratedTagArea::None;
+            areas.insert(place.area);
+    return areas;
+}
+
+std::string Named(const std::set<int32_t>& areas)
+{
+    std::string named;
+    for (int32_t area : areas)
+        named += " " + std::to_string(area);
+    return named.empty() ? " none" : named;
 }
 
 // The uses outside the screens of a tag by where the generated project uses its address: the
 // converted project's come from the project manager's registration of its settings areas, so a
-// logging entry's address has a use of the logging area and the binary project file's own addresses
-// none (the registration names no area for them); where the open's rebuild wrote the tag files, it
-// gave a use to the addresses its collector lists (the project file's and a logging entry's source and
-// fifth optional address) and to no other.
+// logging entry's address has a use of the logging area, the channel block's of the condition area,
+// an alarm channel's of the alarm table, the operation log's of its own area, and the binary project
+// file's own addresses none (the registration names no area for them); where the open's rebuild wrote
+// the tag files, it gave a use to the addresses its collector lists (the project file's, a logging
+// entry's source and fifth optional address, the alarm channels') and to no other.
 void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
                         const std::string& place, std::vector<std::string>& found)
 {
-    const GeneratedTagArea area = AreaOf(files, by410);
-    const bool logging = area == GeneratedTagArea::LoggingListed || area == GeneratedTagArea::LoggingUnlisted;
-    const std::set<int32_t> expected = logging ? std::set<int32_t>{kLoggingArea} : std::set<int32_t>{};
-    if (OutsideAreas(converted) != expected)
-        found.push_back(place + (logging ? "has no use of the logging settings alone" : "has uses outside the screens") +
-                        " in the converted file");
+    using Area = GeneratedTagArea;
+    const std::set<Area> places = AreasOf(files, by410);
+    if (places.count(Area::UsesNotRegistered) != 0)
+        return;
+    std::set<int32_t> expected;
+    bool listed = false;
+    for (Area area : places)
+    {
+        if (area == Area::LoggingListed || area == Area::LoggingUnlisted)
+            expected.insert(kLoggingArea);
+        if (area == Area::LoggingChannel)
+            expected.insert(kConditionArea);
+        if (area == Area::AlarmChannel)
+            expected.insert(kAlarmTableArea);
+        if (area == Area::OperationLog)
+            expected.insert(kOperationLogArea);
+        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel;
+    }
+    const std::set<int32_t> areas = OutsideAreas(converted);
+    if (areas != expected)
+        found.push_back(place + "has the uses outside the screens of the areas" + Named(areas) +
+                        " in the converted file, not of" + Named(expected));
     if (files.unpacked410Folder.empty())
         return;
-    const bool listed = area == GeneratedTagArea::ProjectFile || area == GeneratedTagArea::LoggingListed;
     if (OutsideAreas(by410).empty() == listed)
         found.push_back(place + (listed ? "has no use outside the screens" : "has uses outside the screens") +
                         " from the open's rebuild");
+}
+
+bool Refused(const ConvertedTags::Files& files, const TagInfoEntry& tag)
+{
+    return files.refused && files.refused(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit);
 }
 
 // Each tag of the 4.10 folder's own tag files in the working copy, with its tag name, comment and key.
@@ -90,7 +125,9 @@ void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>
                 continue;
             }
             const std::string expectedName =
-                files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+                Refused(files, tag) ? std::string(static_cast<LPCSTR>(tag.Name))
+                : files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit)
+                                    : "";
             if (files.addressName && static_cast<LPCSTR>(kept->Name) != expectedName)
                 found.push_back(place + "named \"" + static_cast<LPCSTR>(kept->Name) + "\" in the working copy, not \"" +
                                 expectedName + "\"");
@@ -109,7 +146,9 @@ const char* UsesRule()
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
            "writes those its collector found, in its own numbering, the converted project's are the project "
            "manager's registration of its settings areas, which lists every address of a logging entry in use "
-           "and none of the binary project file's own addresses";
+           "and none of the binary project file's own addresses; the alarm log's own addresses and the "
+           "general block's logging address are not compared by their uses: the converted project registers "
+           "none for them";
 }
 
 std::vector<std::string> Differences(const Files& files)
@@ -142,7 +181,7 @@ std::vector<std::string> Differences(const Files& files)
                 found.push_back(place + "missing");
                 continue;
             }
-            const bool bitDevice = files.bitDevices.count(tag.DeviceID) != 0;
+            const bool bitDevice = files.bitDevices.count(tag.DeviceID) != 0 && !Refused(files, tag);
             if ((bitDevice ? 0 : tag.Bit) != other->Bit)
                 found.push_back(place + "bit " + std::to_string(tag.Bit) + " / " +
                                 std::to_string(other->Bit));

@@ -6,7 +6,8 @@
 // written by the same rule (the tag's address text, formed again from the address the way project
 // setting A chooses), and the host checks that the conversion keeps that setting. Two rules, each named
 // where it applies: a device that counts in bits keeps no bit number, and the uses outside the screens
-// are compared by the settings area they come from (UsesRule says why).
+// are compared by the settings area they come from (UsesRule says why). A tag whose address its device
+// refuses keeps its stored name and bit.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,9 @@ struct Files
     // The name the tag files give a tag of this device, station, address and bit: the device manager's
     // text of the address.
     std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
+    // Whether the device refuses this address (device, station, address, bit): the device manager keeps
+    // such a tag as the file stores it, a foreign address, with its stored name and bit.
+    std::function<bool(uint8_t, uint8_t, uint32_t, uint8_t)> refused;
 };
 
 // How the uses outside the screens are compared, and why so.

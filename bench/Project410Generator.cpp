@@ -11,6 +11,7 @@
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
+#include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
@@ -20,6 +21,8 @@ namespace
 {
 constexpr int32_t kPictureFigure = 14; // a picture adds its use to the screen's picture list
 constexpr uint8_t kPopupFlags = 0x1F;
+constexpr int32_t kPrintButton = 526, kPrintCommand = 530;
+constexpr int32_t kMultiButton = 535, kMultiFunction = 536;
 
 using Files = std::map<std::string, std::string>;
 
@@ -39,34 +42,43 @@ std::string FigureArea()
     return area;
 }
 
-// The display and input parts of a base screen one after another, and where each starts.
-std::string DisplayPartArea(std::vector<uint32_t>& starts)
-{
-    std::string area;
-    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
-    {
-        starts.push_back(static_cast<uint32_t>(area.size()));
-        area += golden.bytes;
-    }
-    return area;
-}
-
 void BinaryProjectFile(const Project410Spec& spec, Files& files)
 {
     const std::vector<golden410::User> users = {{"operator", 2, 0x0002, "0123456789ABCDEF"}, {"admin", 9, 0xFFFF, ""}};
     files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(users, spec.model);
 }
 
+// Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
+// library makes the print button and the print command by type code only, so a stored one makes no
+// object and a Rask project's screens hold none. The display and input kinds join when the spec asks:
+// the selector switch's and the potentiometer's end points and the screen list's part counters still
+// come back otherwise from the converted project.
+std::vector<golden410::PartGolden> PartArea(bool displayParts)
+{
+    std::vector<std::vector<golden410::PartGolden>> lists = {golden410::OperationPartGoldens()};
+    if (displayParts)
+        lists.insert(lists.begin(), golden410::DisplayPartGoldens());
+    std::vector<golden410::PartGolden> parts;
+    for (const std::vector<golden410::PartGolden>& list : lists)
+        for (const golden410::PartGolden& part : list)
+            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
+                parts.push_back(part);
+    return parts;
+}
+
 void BaseScreens(const Project410Spec& spec, Files& files)
 {
     std::string figures;
+    std::vector<golden410::PartGolden> parts;
+    const std::vector<golden410::PartGolden> kinds = PartArea(spec.displayParts);
     for (int round = 0; round < spec.figureRounds; ++round)
+    {
         figures += FigureArea();
-    std::vector<uint32_t> partStarts;
-    const std::string parts = spec.displayParts ? DisplayPartArea(partStarts) : std::string();
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreen(figures, parts, static_cast<int16_t>(number), partStarts);
+            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -84,20 +96,23 @@ void RecipeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.recipeExtension] = golden410::RecipeFile();
 }
 
+// The script the parts run (the script command's 2), of no compiled code.
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFile(spec.commPanel);
+    files[spec.name + "." + spec.commSettingsExtension] =
+        golden410::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
-// A logging entry of a fixed period with its source and first optional address and two items.
+// The logging entries, alarm groups and texts of the spec (LoggingLayout gives them all).
 void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(0, false, spec.name);
+    files[spec.name + "." + spec.loggingExtension] =
+        golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
 }
 
 // A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
@@ -242,7 +257,71 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                               {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
                               // a word of the panel's own data device (number F0)
-                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
+                              {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                              // the address of "Counter" on another station: a tag of its own
+                              {"Other station", 1, 0, 255, 0x55, Area::None, false},
+                              // an address the input relays (octal digits) refuse: kept as stored
+                              {"Refused", 1, 0, 255, 0x59, Area::None, false}};
+// The further addresses of the logging settings (Project410Generator::LoggingLayout); "Alarm group" is
+// the address of every alarm channel of a layout without addresses of their own, unused here.
+const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None, false},
+                                     {"Event source", 1, 0, 255, 103, Area::LoggingListed, false},
+                                     {"Event bit", 1, 0, 255, 96, Area::LoggingUnlisted, false},
+                                     {"Word source", 1, 0, 255, 97, Area::LoggingListed, false},
+                                     {"Event word", 1, 0, 255, 98, Area::LoggingUnlisted, false},
+                                     {"Log eighth", 1, 0, 255, 112, Area::LoggingUnlisted, false},
+                                     {"Log value 1", 1, 0, 255, 113, Area::LoggingUnlisted, false},
+                                     {"Log ninth", 1, 0, 255, 114, Area::LoggingUnlisted, false},
+                                     {"Log value 2", 1, 0, 255, 115, Area::LoggingUnlisted, false},
+                                     {"Log value 3", 1, 0, 255, 116, Area::LoggingUnlisted, false},
+                                     {"Log tenth", 1, 0, 255, 117, Area::LoggingUnlisted, false},
+                                     {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
+                                     {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
+                                     {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
+                                     {"Log fifth", 1, 0, 255, 64, Area::LoggingListed, false},
+                                     {"Log sixth", 1, 0, 255, 65, Area::LoggingUnlisted, false},
+                                     {"Log seventh", 1, 0, 255, 66, Area::LoggingUnlisted, false},
+                                     {"Log second", 1, 0, 255, 67, Area::LoggingUnlisted, false},
+                                     {"Log third", 1, 0, 255, 68, Area::LoggingUnlisted, false},
+                                     {"Log fourth", 1, 0, 255, 69, Area::LoggingUnlisted, false},
+                                     // the alarm channels' own addresses (golden410::ChannelAddress)
+                                     {"Alarm 1.1", 1, 0, 255, 0x200, Area::AlarmChannel, false},
+                                     {"Alarm 1.2", 1, 0, 255, 0x201, Area::AlarmChannel, false},
+                                     {"Alarm 1.3", 1, 0, 255, 0x202, Area::AlarmChannel, false},
+                                     {"Alarm 1.4", 1, 0, 255, 0x203, Area::AlarmChannel, false},
+                                     {"Alarm 1.5", 1, 0, 255, 0x204, Area::AlarmChannel, false},
+                                     {"Alarm 1.6", 1, 0, 255, 0x205, Area::AlarmChannel, false},
+                                     {"Alarm 1.7", 1, 0, 255, 0x206, Area::AlarmChannel, false},
+                                     {"Alarm 1.8", 1, 0, 255, 0x207, Area::AlarmChannel, false},
+                                     {"Alarm 1.9", 1, 0, 255, 0x210, Area::AlarmChannel, false},
+                                     {"Alarm 1.10", 1, 0, 255, 0x211, Area::AlarmChannel, false},
+                                     {"Alarm 1.11", 1, 0, 255, 0x212, Area::AlarmChannel, false},
+                                     {"Alarm 1.12", 1, 0, 255, 0x213, Area::AlarmChannel, false},
+                                     {"Alarm 1.13", 1, 0, 255, 0x214, Area::AlarmChannel, false},
+                                     {"Alarm 1.14", 1, 0, 255, 0x215, Area::AlarmChannel, false},
+                                     {"Alarm 1.15", 1, 0, 255, 0x216, Area::AlarmChannel, false},
+                                     {"Alarm 1.16", 1, 0, 255, 0x217, Area::AlarmChannel, false},
+                                     {"Alarm 2.1", 1, 0, 255, 0x240, Area::AlarmChannel, false},
+                                     {"Alarm 2.2", 1, 0, 255, 0x241, Area::AlarmChannel, false},
+                                     {"Alarm 2.3", 1, 0, 255, 0x242, Area::AlarmChannel, false},
+                                     {"Alarm 2.4", 1, 0, 255, 0x243, Area::AlarmChannel, false},
+                                     {"Alarm 2.5", 1, 0, 255, 0x244, Area::AlarmChannel, false},
+                                     {"Alarm 2.6", 1, 0, 255, 0x245, Area::AlarmChannel, false},
+                                     {"Alarm 2.7", 1, 0, 255, 0x246, Area::AlarmChannel, false},
+                                     {"Alarm 2.8", 1, 0, 255, 0x247, Area::AlarmChannel, false},
+                                     {"Alarm 2.9", 1, 0, 255, 0x250, Area::AlarmChannel, false},
+                                     {"Alarm 2.10", 1, 0, 255, 0x251, Area::AlarmChannel, false},
+                                     {"Alarm 2.11", 1, 0, 255, 0x252, Area::AlarmChannel, false},
+                                     {"Alarm 2.12", 1, 0, 255, 0x253, Area::AlarmChannel, false},
+                                     {"Alarm 2.13", 1, 0, 255, 0x254, Area::AlarmChannel, false},
+                                     {"Alarm 2.14", 1, 0, 255, 0x255, Area::AlarmChannel, false},
+                                     {"Alarm 2.15", 1, 0, 255, 0x256, Area::AlarmChannel, false},
+                                     {"Alarm 2.16", 1, 0, 255, 0x257, Area::AlarmChannel, false},
+                                     {"Alarm log 1", 1, 0, 255, 0x300, Area::UsesNotRegistered, false},
+                                     {"Alarm log 2", 1, 0, 255, 0x301, Area::UsesNotRegistered, false},
+                                     {"Alarm log 3", 1, 0, 255, 0x302, Area::UsesNotRegistered, false},
+                                     {"Alarm log 4", 1, 0, 255, 0x303, Area::UsesNotRegistered, false},
+                                     {"Alarm log 5", 1, 0, 255, 0x304, Area::UsesNotRegistered, false}};
 
 // The tags of the plain tag file, or of the internal device's.
 std::string TagDocument(bool internalDevice)
@@ -250,7 +329,9 @@ std::string TagDocument(bool internalDevice)
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
-    for (const GeneratedTag& tag : kTags)
+    std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
+    tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
+    for (const GeneratedTag& tag : tags)
     {
         if (tag.internalDevice != internalDevice)
             continue;
@@ -391,6 +472,18 @@ std::vector<std::string> Project410Generator::MessageSetNames()
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
 }
 
+golden410::LoggingFile Project410Generator::LoggingLayout()
+{
+    return golden410::EverySectionKind();
+}
+
+golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
+{
+    golden410::LoggingFile logging = spec.logging;
+    logging.texts.project = spec.name;
+    return logging;
+}
+
 std::string Project410Generator::ScreensFileName()
 {
     return "Screens.dat";
@@ -403,7 +496,7 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
 
 size_t Project410Generator::TagCount()
 {
-    return sizeof kTags / sizeof kTags[0];
+    return sizeof kTags / sizeof kTags[0] + sizeof kLoggingTags / sizeof kLoggingTags[0];
 }
 
 std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
@@ -411,6 +504,10 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
     std::vector<GeneratedTagPlace> places;
     for (const GeneratedTag& tag : kTags)
         places.push_back({tag.device, tag.station, tag.address, tag.area});
+    for (const GeneratedTag& tag : kLoggingTags)
+        places.push_back({tag.device, tag.station, tag.address, tag.area});
+    // the channel block's address, also a logging entry's source
+    places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
 }
 
@@ -420,11 +517,15 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
-int Project410Generator::FiguresPerBaseScreen()
+int Project410Generator::ObjectsPerRound(bool displayParts)
 {
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
+    // A part group's members are objects of their own, a multi-object part's members the one object's.
+    for (const golden410::PartGolden& part : PartArea(displayParts))
+        count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
+                                                                                 : static_cast<int>(part.indexed.size());
     return count;
 }
 

@@ -1,7 +1,8 @@
 // A format-4.10 project folder made from the format's layout tables, never by the serializers: one row
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
-// Built now: the binary project file, base screens of every figure kind but the picture, popup
-// screens, the recipe file, an empty script code file, the communication settings file, the
+// Built now: the binary project file, base screens of every figure kind but the picture and of every
+// part kind of the part goldens, their addresses on the generated controller's device 1, popup
+// screens, the recipe file, the script code file of the script the parts run, the communication settings file, the
 // logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
 // settings' addresses and one of the panel's own data device in the internal device's file, and the
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "CommSettings410Golden.h"
+#include "LoggingSettings410Golden.h"
 
 struct Project410Spec
 {
@@ -23,7 +25,7 @@ struct Project410Spec
     uint8_t model = 54;
     int baseScreens = 2;  // numbered from 1
     int popupScreens = 1; // numbered after the base screens
-    int figureRounds = 1; // a base screen holds every figure kind this many times over
+    int figureRounds = 1; // a base screen holds every figure and part kind this many times over
     // The project database's names: the binary project file's and the screen files' extensions, the
     // base and popup screens' prefixes.
     std::string projectFileExtension;
@@ -35,6 +37,9 @@ struct Project410Spec
     std::string commSettingsExtension;
     std::string loggingExtension;
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
+    // The logging-settings file's alarm groups and the texts it takes from the installation (the
+    // project's name is the spec's).
+    golden410::LoggingFile logging;
     // The project database's file names of the message text sets, by set index; the font manager's
     // stored code of a panel font and the code that marks a text drawn in its own Windows font.
     std::vector<std::string> messageSetFiles;
@@ -70,6 +75,15 @@ enum class GeneratedTagArea
     ProjectFile,
     LoggingListed,
     LoggingUnlisted,
+    // the logging file's channel block, which the converted project keeps as its condition entries
+    LoggingChannel,
+    // an alarm channel's own address: a use of the alarm table, listed by the rebuild's collector
+    AlarmChannel,
+    // the operation log's address and mode address: a use of the operation log, not listed
+    OperationLog,
+    // the alarm log's own addresses and the general block's logging address: the rebuild's collector
+    // lists them, the converted project registers no use for them; their uses are not compared
+    UsesNotRegistered,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.
@@ -102,6 +116,12 @@ public:
     static std::vector<GeneratedMessage> Messages();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
+    // A logging-settings file of every section kind: entries of each sampling method, one with its
+    // auxiliary addresses (the eighth to tenth and the tag-or-values), alarm groups of an address a
+    // channel that name messages; no texts.
+    static golden410::LoggingFile LoggingLayout();
+    // The logging-settings file's layout and texts: the spec's, named by the project.
+    static golden410::LoggingFile Logging(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
     // The tag files the generated folder holds, packed or not, and the number of their tags.
@@ -111,8 +131,10 @@ public:
     static std::vector<GeneratedTagPlace> TagPlaces();
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
-    // The number of figures a generated base screen holds.
-    static int FiguresPerBaseScreen();
+    // The objects a round of a generated base screen adds: every figure kind but the picture and every
+    // part kind of the goldens, the display and input kinds with displayParts (a part group counting
+    // its members, a multi-object part as one).
+    static int ObjectsPerRound(bool displayParts = false);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -3,10 +3,12 @@
 // the open sends what the core's project start sends (the font settings, the part designs, then 1028
 // for an opened project) and shows the project (1027, thumbnails included); the save marks every
 // component modified (1204) and runs the save sequence (1102, packing included). Beside them it prints
-// the time of a plain copy of the same project folder. The project is written first through the
-// installed current-format serializer. The libraries read their data below the program's folder, so
-// the program runs as a copy of itself in the installation folder.
+// the time of a plain copy of the same project folder, and the process's peak of private bytes. The
+// project is written first through the installed current-format serializer. The libraries read their
+// data below the program's folder, so the program runs as a copy of itself in the installation folder.
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,16 @@ unsigned long long CopyFolder(const std::string& from, const std::string& to)
     return bytes;
 }
 
+// The process's peak of private bytes so far, in MB: generation, open and save together, so a bound
+// on the open's own peak.
+double PeakPrivateMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<double>(counters.PeakPagefileUsage) / 1048576.0;
+}
+
 void Run(const std::string& root, int screens)
 {
     const std::string folder = root + "Bench" + std::to_string(screens) + "\\";
@@ -122,10 +134,11 @@ void Run(const std::string& root, int screens)
     const double savedIn = saving.Seconds();
 
     printf("screens %5d x %d parts, %zu files, %.1f MB: written %.3f s (%d failed); open %.3f s (apply %.3f s, "
-           "1028 -> %ld, 1027 -> %ld); save %.3f s (1102 -> %ld); plain copy %.3f s\n",
+           "1028 -> %ld, 1027 -> %ld); save %.3f s (1102 -> %ld); plain copy %.3f s; process peak "
+           "%.1f MB\n",
            screens, BenchProjectGenerator::kPartsPerScreen, FilesOf(folder).size(), static_cast<double>(bytes) / 1048576.0,
            generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), savedIn,
-           static_cast<long>(saved), copied);
+           static_cast<long>(saved), copied, PeakPrivateMegabytes());
     fflush(stdout);
     for (const std::string& used : {copy, folder})
     {

@@ -9,19 +9,27 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records, and the converted screen list, message files, security
 // groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
-// working copy. Exit code 0 when every step answered as expected and no field differs. The
+// working copy; the settings the 4.10 files gave against the reopened project's, field by field,
+// and its project, communication and logging files, written back through the 4.10 serializer,
+// against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
+// and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts|
-// convert-parts-unpacked] [base screens] [popup screens] [figure rounds]; "open" stops after the open and
-// its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive;
-// "convert-parts" converts a folder whose base screens hold the display and input parts after their
-// figures, "convert-parts-unpacked" such a folder with its tag files unpacked; a base screen holds every figure kind but the
-// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
+// convert-parts-unpacked] [base screens] [popup screens] [rounds]; "open" stops after the open and its
+// close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive; a
+// base screen holds every figure kind but the picture and every operation part kind of the part
+// goldens as many times as the rounds say (the objects a round adds are printed); the "convert-parts"
+// modes add the display and input kinds to each round. In place of the base screens,
+// "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
+// rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
+// components with its answer.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +37,7 @@
 #include <string>
 
 #include "BenchProjectGenerator.h"
+#include "CIniFile.h"
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -42,6 +51,8 @@
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedMessages.h"
@@ -50,7 +61,6 @@
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedTags.h"
-#include "DisplayParts410Goldens.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -111,23 +121,19 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
-// The main address of each display and input kind, as its golden stores it.
-std::map<int32_t, std::string> MainAddresses()
-{
-    std::map<int32_t, std::string> addresses;
-    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
-        if (!golden.mainAddress.empty())
-            addresses[golden.typeCode] = golden.mainAddress;
-    return addresses;
-}
+// With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
+// them of the 4.10 file's objects, by screen number.
+using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
 
-int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder)
+int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder, CheckedKeys& checked)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
     ::CreateDirectoryA(tableFolder.c_str(), nullptr);
+    for (const ConversionFieldRules::Rule& rule : ConvertedScreenFields::Rules())
+        printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
@@ -140,7 +146,12 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                spec.displayParts && kind == 0 ? MainAddresses() : std::map<int32_t, std::string>());
+                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound(spec.displayParts) : 0);
+        ObjectListsRecord check;
+        const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
+        if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
+            checked[number] = {{"CVD", std::to_string(check.AddressProblemCount())},
+                               {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
@@ -244,6 +255,32 @@ void AddMessageFonts(Project410Spec& spec)
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, Ptr(font)) == 1)
         spec.panelFontCode = PanelFontRequest::ReadFontType(font);
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, Ptr(spec.windowsFontCode));
+}
+
+// What the logging-settings file takes from the installation, from where its writer takes it: the
+// captions of the label file the project database names, and the alarm log's column texts of the
+// string resources (loaded for the while when no component has them).
+golden410::LoggingTexts LoggingTextsOfInstallation()
+{
+    golden410::LoggingTexts texts;
+    const CString labelFile = AskDatabase(WM_PDB_GET_LOG_LABEL_FILE);
+    texts.caption = [labelFile](const std::string& section, const std::string& key) -> std::string
+    {
+        if (labelFile.IsEmpty())
+            return std::string();
+        CIniFile labels(labelFile, 0);
+        return static_cast<LPCSTR>(labels.GetString(key.c_str(), "", section.c_str()));
+    };
+    HINSTANCE strings = LoadedStringLibrary();
+    for (WPARAM number = TXT_UI_SER_ALARM_LOG_TEXT_1; number <= TXT_UI_SER_ALARM_LOG_TEXT_10; ++number)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, number, Ptr(text));
+        texts.alarmColumns.push_back(static_cast<LPCSTR>(text));
+    }
+    if (strings != nullptr)
+        AfxFreeLibrary(strings);
+    return texts;
 }
 
 // Project setting A of the open project, which chooses whether the tag files name each tag by its address
@@ -360,13 +397,18 @@ bool Reported(const char* name, const std::vector<std::string>& found)
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
 bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
-                      const std::string& opened410, const std::string& convertedFolder)
+                      const std::string& opened410, const std::string& convertedFolder, const CheckedKeys& checked)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-        generated.push_back(
-            {number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number)});
+    {
+        const auto found = checked.find(number);
+        generated.push_back({number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number),
+                             found != checked.end() ? found->second : std::map<std::string, std::string>()});
+    }
+    for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys())
+        printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
@@ -403,6 +445,15 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
         CString text;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
         return std::string(static_cast<LPCSTR>(text));
+    };
+    tagFiles.refused = [](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        address.m_BitNumber = bit;
+        return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
     };
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
@@ -454,11 +505,14 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    spec.logging = Project410Generator::LoggingLayout();
+    spec.logging.texts = LoggingTextsOfInstallation();
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
+    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound(displayParts));
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).
@@ -474,6 +528,27 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
                 {
                     const LRESULT answer = ::SendMessageA(real, message, wParam, lParam);
                     printf("  slot %d request %u -> %ld\n", slot, message, static_cast<long>(answer));
+                    return answer;
+                }));
+            process.Table().RegisterSlot(slot, traces.back()->Handle());
+        }
+    // With HOST_TIMES set, the time each request to a component loaded so far takes, summed by slot and
+    // request and printed after the open, longest first (a request's time holds those it sends on).
+    std::map<std::pair<int, UINT>, std::pair<double, int>> requestTimes;
+    if (getenv("HOST_TIMES") != nullptr && traces.empty())
+        for (int slot = 0; slot < kSlotCount; ++slot)
+        {
+            HWND real = GetSlotWindow(slot);
+            if (real == nullptr || slot == SLOT_HUB || slot == SLOT_DIALOG_LOADER)
+                continue;
+            traces.push_back(std::make_unique<RecordingWindow>(
+                [real, slot, &requestTimes](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                {
+                    const LARGE_INTEGER start = Now();
+                    const LRESULT answer = ::SendMessageA(real, message, wParam, lParam);
+                    auto& sum = requestTimes[{slot, message}];
+                    sum.first += Seconds(start, Now());
+                    ++sum.second;
                     return answer;
                 }));
             process.Table().RegisterSlot(slot, traces.back()->Handle());
@@ -511,6 +586,13 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
            Seconds(openStart, convertStart), rawCopy);
     printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
+    std::vector<std::pair<double, std::string>> longest;
+    for (const auto& [request, sum] : requestTimes)
+        longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
+                                          std::to_string(request.second) + " x" + std::to_string(sum.second)});
+    std::sort(longest.rbegin(), longest.rend());
+    for (size_t i = 0; i < longest.size() && i < 12; ++i)
+        printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
     if (openOnly)
     {
         printf("screens %d\n", static_cast<int>(ScreenCount()));
@@ -532,6 +614,10 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
+    const ConvertedSettingsFields::Fields fields410 = ConvertedSettingsFields::Of(*by410);
+    if (getenv("HOST_TRACE") != nullptr)
+        for (const ConvertedSettingsFields::Field& field : fields410)
+            printf("  field %s = %s\n", field.name.c_str(), field.value.c_str());
     if (getenv("HOST_TRACE") != nullptr)
     {
         auto opened = std::make_unique<ProjectSettingsBundle>();
@@ -564,16 +650,19 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
-        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
+        CheckedKeys checked;
+        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\", checked), 0) && ok;
         // The tag files name each tag as this setting chooses: the converted project keeps it.
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
         ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
-        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder)) && ok;
+        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
+        for (const std::string& rule : ConvertedSettingsFields::Rules())
+            printf("  settings (converted): %s\n", rule.c_str());
         const std::vector<std::string> settingsFound =
-            ConvertedSettingsFields::Differences(by410->m_Settings, reopened->m_Settings);
+            ConvertedSettingsFields::Differences(fields410, ConvertedSettingsFields::Of(*reopened));
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
@@ -584,6 +673,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
         sideFiles.projectFileExtension = spec.projectFileExtension;
         sideFiles.commSettingsExtension = spec.commSettingsExtension;
         sideFiles.loggingExtension = spec.loggingExtension;
+        sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
         for (const std::string& difference : sideFound)
@@ -627,9 +717,18 @@ int main(int argc, char** argv)
     const std::string mode = argc > 2 ? argv[2] : "";
     const bool tagFilesUnpacked = mode == "convert-unpacked" || mode == "convert-parts-unpacked";
     const bool displayParts = mode == "convert-parts" || mode == "convert-parts-unpacked";
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, argc > 3 ? std::atoi(argv[3]) : 2,
-                           argc > 4 ? std::atoi(argv[4]) : 1,
-                           argc > 5 ? std::atoi(argv[5]) : 1);
+    int baseScreens = argc > 3 ? std::atoi(argv[3]) : 2;
+    int popupScreens = argc > 4 ? std::atoi(argv[4]) : 1;
+    int rounds = argc > 5 ? std::atoi(argv[5]) : 1;
+    const char* times = argc > 3 ? strchr(argv[3], 'x') : nullptr;
+    if (times != nullptr)
+    {
+        const int objects = std::atoi(times + 1);
+        const int perRound = Project410Generator::ObjectsPerRound(displayParts);
+        rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
+        popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
+    }
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, baseScreens, popupScreens, rounds);
     fflush(stdout);
     return result;
 }

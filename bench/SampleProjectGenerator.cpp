@@ -1,6 +1,7 @@
 // Makes the sample project of the build, which scripts/run.sh opens: base screens 1 and 2 with figures
 // of every kind and parts of several kinds and popup screen 3, written through the installed
-// current-format serializer (the benchmark's generator), then opened and saved through the installed
+// current-format serializer (the benchmark's generator; the screens once more, their lamps with their
+// trigger addresses, once the project's devices are known), then opened and saved through the installed
 // project manager as the editor opens and saves a project, so that every file is the editor's own.
 // Usage: SampleProjectGenerator.exe <folder>; the project "Sample" goes into <folder>\Sample\ and the
 // path of its project file is printed last. Exit code 0 when every step answered 1.
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
@@ -60,6 +62,16 @@ int Make(const std::string& target)
     // its answer is printed, and the open goes on as the benchmark's does.
     if (ok && failures == 0)
         Step("1028", core.ConfigureComponents(kOpenedProject, settings));
+    // The lamps' trigger conditions name device addresses, which the device manager knows once the
+    // project's devices are set up, and their uses name the screens the project manager now holds:
+    // the screens are written again with them.
+    std::vector<BenchProjectGenerator::Screen> screens = BenchProjectGenerator::SampleScreens();
+    BenchProjectGenerator::GiveLampsTriggerAddresses(screens);
+    const int triggerFailures =
+        ok && failures == 0 ? BenchProjectGenerator(process.Table(), settings).Generate(screens) : 0;
+    if (triggerFailures != 0)
+        printf("%d requests of the generator failed with the lamps' triggers\n", triggerFailures);
+    ok = ok && triggerFailures == 0;
     ok = ok && failures == 0 && Step("1027", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, 0, 0) != 0 ? 1 : 0) &&
          Step("1204", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MARK_ALL_MODIFIED, 0, 0)) &&
          Step("1102", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT, kNormalSave, 0));

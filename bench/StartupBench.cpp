@@ -1,6 +1,7 @@
 // Starts a program N times and prints the median time from the start to its idle, visible main
-// window, and from the close request to the end of its process.
-//   StartupBench <program> [runs] [arguments...]
+// window, and from the close request to the end of its process; with a baseline program, each run
+// follows one of the baseline's, and the ratios of the pairs are printed too.
+//   StartupBench [--beside <baseline program>] <program> [runs] [arguments...]
 #include <windows.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ BOOL CALLBACK FindVisibleTopWindow(HWND window, LPARAM parameter)
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     bool captioned = (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-    if (owner != search->processId || !IsWindowVisible(window) || !captioned || GetWindow(window, GW_OWNER) != nullptr)
+    if (owner != search->processId || !IsWindowVisible(window) || !captioned ||
+        GetWindow(window, GW_OWNER) != nullptr)
         return TRUE;
     search->window = window;
     return FALSE;
@@ -63,7 +65,8 @@ bool RunOnce(const std::string& commandLine, Run& run)
     line.push_back('\0');
     LARGE_INTEGER begin, idle, closeSent, ended;
     QueryPerformanceCounter(&begin);
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
     {
         std::fprintf(stderr, "cannot start %s (error %lu)\n", commandLine.c_str(), GetLastError());
         return false;
@@ -97,30 +100,84 @@ double Median(std::vector<double> values)
     size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+// One program's runs: its command line and the times of each run.
+struct Program
+{
+    std::string name;
+    std::string commandLine;
+    std::vector<double> starts, exits;
+
+    bool RunOnce()
+    {
+        Run run;
+        if (!::RunOnce(commandLine, run))
+            return false;
+        starts.push_back(run.startMs);
+        exits.push_back(run.exitMs);
+        return true;
+    }
+
+    void Print() const
+    {
+        std::printf("%s: %d runs, median start to idle window %.1f ms, median close to exit %.1f ms\n",
+                    name.c_str(), static_cast<int>(starts.size()), Median(starts), Median(exits));
+    }
+};
+
+double Quantile(std::vector<double> values, double part)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(part * (values.size() - 1) + 0.5)];
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // With --beside the baseline starts before each run of the program, so that both meet the same load.
+    const char* baseline = nullptr;
+    if (argc > 2 && std::string(argv[1]) == "--beside")
+    {
+        baseline = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: StartupBench <program> [runs] [arguments...]\n");
+        std::fprintf(stderr,
+                     "usage: StartupBench [--beside <baseline program>] <program> [runs] [arguments...]\n");
         return 2;
     }
     int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    std::string commandLine = std::string("\"") + argv[1] + "\"";
+    Program program = {argv[1], std::string("\"") + argv[1] + "\""};
     for (int i = 3; i < argc; ++i)
-        commandLine += std::string(" \"") + argv[i] + "\"";
+        program.commandLine += std::string(" \"") + argv[i] + "\"";
+    Program base = {baseline != nullptr ? baseline : "",
+                    std::string("\"") + (baseline != nullptr ? baseline : "") + "\""};
 
-    std::vector<double> starts, exits;
+    // The benchmark's own first look at the window list loads its display driver: done here, not
+    // inside the first run's time.
+    WindowSearch warmUp = {GetCurrentProcessId(), nullptr};
+    EnumWindows(FindVisibleTopWindow, reinterpret_cast<LPARAM>(&warmUp));
+
     for (int i = 0; i < runs; ++i)
     {
-        Run run;
-        if (!RunOnce(commandLine, run))
+        if ((baseline != nullptr && !base.RunOnce()) || !program.RunOnce())
             return 1;
-        starts.push_back(run.startMs);
-        exits.push_back(run.exitMs);
     }
-    std::printf("%s: %d runs, median start to idle window %.1f ms, median close to exit %.1f ms\n", argv[1], runs,
-                Median(starts), Median(exits));
+    if (baseline == nullptr)
+    {
+        program.Print();
+        return 0;
+    }
+    base.Print();
+    program.Print();
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i)
+        ratios.push_back(program.starts[i] / base.starts[i]);
+    std::printf("start ratio of the medians %.2f; of each run to the baseline's run before it: median %.2f, "
+                "quartiles %.2f to %.2f, range %.2f to %.2f\n",
+                Median(program.starts) / Median(base.starts), Median(ratios), Quantile(ratios, 0.25),
+                Quantile(ratios, 0.75), Quantile(ratios, 0.0), Quantile(ratios, 1.0));
     return 0;
 }

@@ -31,6 +31,8 @@ if(VQ_LLD AND VQ_LLD_PROGRAM)
   file(WRITE ${specs} "*linker:\n${VQ_LLD_PROGRAM}\n\n")
   add_link_options(-specs=${specs} -fno-use-linker-plugin)
 endif()
+# Libraries loaded when first called (vq_delay_load).
+include(${CMAKE_CURRENT_LIST_DIR}/DelayLoad.cmake)
 
 # A cold build stays cheap as the tree grows: each library and program compiles its files in batches
 # (unity builds, see vq_unity_batches), and every file starts from one precompiled set of the system,
@@ -150,6 +152,20 @@ function(vq_add_googletest)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endfunction()
 
+# Each library of ours prefers an address of its own, taken from its name: the linker gives every
+# library the same one, so all but the first that a process loads were moved and had their addresses
+# fixed up page by page while loading. Between the program's heap and the system's libraries; two that
+# meet are moved as before.
+function(vq_own_image_base target)
+  if(NOT VQ_LLD OR NOT VQ_LLD_PROGRAM)
+    return()
+  endif()
+  string(MD5 hash ${target})
+  string(SUBSTRING ${hash} 0 3 slot)
+  math(EXPR base "0x20000000 + 0x${slot} * 0x40000" OUTPUT_FORMAT HEXADECIMAL)
+  target_link_options(${target} PRIVATE -Wl,--image-base=${base})
+endfunction()
+
 # vq_library(<name> SHARED|STATIC [DEST <folder under dist>] [OUTPUT_NAME <file name>]
 #            SOURCES ... [LIBS ...] [INCLUDES ...] [OWN_PCH])
 # A shared library lands in the installation folder (its root unless DEST says otherwise).
@@ -169,6 +185,7 @@ function(vq_library name kind)
       set(dest ${VQ_DIST}/${ARG_DEST})
     endif()
     set_target_properties(${name} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${dest})
+    vq_own_image_base(${name})
     if(ARG_OUTPUT_NAME)
       set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
     endif()

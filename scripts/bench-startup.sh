@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up benchmark: starts the main program and a bare Win32 program N times each under Wine on
-# a private display and prints the median time to the idle main window and from close to exit; then
+# Start-up benchmark: starts the main program and a bare Win32 program N times each, in turns, under
+# Wine on a private display and prints the median time to the idle main window and from close to exit
+# with the ratios of the pairs; then
 # the Seva main frame's creation with its ribbon, status bar and panes beside a bare MDI frame, and
 # one idle update pass over every ribbon element with 0, 5 and 20 screens open (MainFrameBench).
 #   scripts/bench-startup.sh [runs]
@@ -18,10 +19,11 @@ start_xvfb
 prepare_prefix
 start_wineserver
 export WINEPATH="Z:${build//\//\\}\\dist"
-wine "$build/bench/StartupBench.exe" "$build/bench/BareWindow.exe" "$runs"
 if [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
-  (cd "$build/dist" && wine "$build/bench/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" "$runs")
+  (cd "$build/dist" && wine "$build/bench/StartupBench.exe" --beside "$build/bench/BareWindow.exe" \
+                            "$build/dist/Vistrel-VQ2.exe" "$runs")
 else
+  wine "$build/bench/StartupBench.exe" "$build/bench/BareWindow.exe" "$runs"
   echo "The main program is not built yet."
 fi
 (cd "$build/bench" && wine "$build/bench/MainFrameBench.exe")

@@ -84,8 +84,12 @@ FORMS = {
          lambda m: 'one tag use, %s tags' % m.group(1), 2, None, 'us'),
     ],
     'PartDrawingBench': [
+        (r'\s*(\d+) parts (\w+)\s+draw ' + NUMBER + r' ms\s+GDI of the same dots\s+' + NUMBER,
+         lambda m: 'draw, %s %s parts' % (m.group(1), m.group(2)), 3, 4, 'ms'),
+        (r'\s*(\d+) parts (\w+)\s+drawn again ' + NUMBER + r' ms\s+GDI of the same dots\s+' + NUMBER,
+         lambda m: 'draw again (every look kept), %s %s parts' % (m.group(1), m.group(2)), 3, 4, 'ms'),
         (r'\s*(\d+) parts (\w+)\s+layout ' + NUMBER + r' ms\s+draw ' + NUMBER + r' ms .*GDI\s+' + NUMBER,
-         lambda m: 'draw, %s %s parts' % (m.group(1), m.group(2)), 4, 5, 'ms'),
+         lambda m: 'draw, %s %s parts, beside plain boxes' % (m.group(1), m.group(2)), 4, 5, 'ms'),
     ],
     'RepresentationBench': [
         (r'\s*(\d+) designs\s+(.+?)\s+(simple|complex)\s+load ' + NUMBER,

@@ -23,7 +23,7 @@ export WINEPATH="Z:${build//\//\\}\\dist"
 # A benchmark that crashes ends with its failure instead of waiting in Wine's debugger.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 
-# Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
+# Each benchmark with its arguments (the README's sizes).
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
@@ -36,20 +36,20 @@ run_benchmark() {
   local name=$1 bin="$build/bench"
   case "$name" in
     StartupBench)
-      (cd "$bin" && wine "$bin/StartupBench.exe" "$bin/BareWindow.exe" 9)
-      (cd "$build/dist" && wine "$bin/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
+      # Each start of the program follows one of the bare window, so that both meet the same load.
+      (cd "$build/dist" && wine "$bin/StartupBench.exe" --beside "$bin/BareWindow.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
     ScreenEntitiesBench)
       for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode); done ;;
     # Plain Wine, as the editor runs: the test runner's heap warnings fill every split free block
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
       (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
-    # A generated 4.10 project of 250, 500 and 1,000 screens (base screens of about 100 figures)
-    # opened and converted through the installed Rask project manager (a program of the build's
-    # sample tools).
+    # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
+    # data file, opened and converted through the installed Rask project manager (a program of the
+    # build's sample tools).
     Rask410ConversionHost)
       local projects="$bin/conversion"
-      for size in "188 62 8" "375 125 8" "750 250 8"; do
+      for size in 250x100 500x100 1000x100; do
         rm -rf "$projects"
         wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size
       done

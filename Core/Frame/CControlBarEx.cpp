@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "CFrameWnd.h"
+#include "CommonControls.h"
 #include "Frame/CBarDockContext.h"
 #include "Frame/CMDIFrameWndEx.h"
 #include "Frame/CSizeDockBarEx.h"
@@ -331,6 +332,7 @@ int CControlBarEx::OnCreate(LPCREATESTRUCTA createStruct)
     m_closeButton.SetIcon(
         m_images.GetImageCount() > 0 ? ImageList_GetIcon(m_images.GetSafeHandle(), 0, ILD_NORMAL) : nullptr,
         kButtonImageSize, kButtonImageSize);
+    AfxEnsureCommonControls();
     m_toolTip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, 0, 0, 0, 0, m_hWnd, nullptr,
                                   AfxGetInstanceHandle(), nullptr);
     if (m_toolTip != nullptr)

@@ -11,6 +11,7 @@
 #include "CXmlNode.h"
 #include "CXmlNodes.h"
 #include "Contracts/Core/CoreHostMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Frame/CVQRibbonCustomizePage.h"
@@ -122,6 +123,16 @@ void CVQMainFrame::OnSize(UINT type, int cx, int cy)
     WriteParameterFile(kMinimizedFile, "Minimize", type == SIZE_MINIMIZED ? "True" : "False");
     SendToSlot(SLOT_TAG_EDITOR, WM_VQ_MINIMIZED_OR_MAXIMIZED, 0, 0);
     CBCGPMDIFrameWnd::OnSize(type, cx, cy);
+}
+
+BOOL CVQMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const bool fromMenuOrKey = lParam == 0 && HIWORD(wParam) <= 1;
+    MSG later = {GetSafeHwnd(), WM_COMMAND, wParam, lParam, 0, {0, 0}};
+    if (fromMenuOrKey && SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_POST_AFTER_DIALOGS, 0,
+                                    reinterpret_cast<LPARAM>(&later)) == 1)
+        return TRUE;
+    return CBCGPMDIFrameWnd::OnCommand(wParam, lParam);
 }
 
 BOOL CVQMainFrame::PreTranslateMessage(MSG* pMsg)

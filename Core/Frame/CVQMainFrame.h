@@ -49,6 +49,11 @@ public:
     virtual BOOL InitializeRibbon();
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A menu or accelerator command that comes while a dialog of the dialog library runs (posted
+    // from outside, or chosen beside a dialog that a modeless window owns) would run inside the
+    // dialog's loop and could close what the dialog works on: the dialog is asked to end as its
+    // Cancel does, and the command runs after it.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // The customize dialog's two custom categories: the first holds group 0 of the command file,

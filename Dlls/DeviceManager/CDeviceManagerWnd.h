@@ -252,7 +252,9 @@ private:
     ProjectFacts FetchProjectFacts() const;
     // The operation code of a model conversion in progress (47 in a model change), 0 otherwise.
     int32_t ConversionOperation() const;
-    int RegisterOrFind(DeviceAddress& address, AddressHandle& handle);
+    // byStation: the station always counts, whatever the station mode: stored device data keep a tag per
+    // device, station and address, and one station's tag must not take another's place.
+    int RegisterOrFind(DeviceAddress& address, AddressHandle& handle, bool byStation = false);
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
     int FilterAndCheck(AddressTextRequest& request);

@@ -107,8 +107,9 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
                           reinterpret_cast<LPARAM>(&record));
     }
     const LRESULT result = read == 1 ? ApplyDeviceFile(record) : read;
-    if (m_StateFlag != 0)
-        TakeOverForeignAddresses(record);
+    // Not only when uses were counted: a named tag whose address its device refuses, used nowhere, is
+    // kept as stored too, as a foreign address, where it was dropped without a word.
+    TakeOverForeignAddresses(record);
     // The legacy files go only once their content is in the tables: a failed read keeps them.
     const bool legacyFilePresent = FileExists(ProjectFolder() + kLegacyDeviceFile);
     if (read == 1 && (m_TakeOverMode == 1 || legacyFilePresent))
@@ -158,7 +159,7 @@ LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
             DeviceAddress address;
             address.CopyFrom(entry.m_Address);
             AddressHandle handle = 0;
-            RegisterOrFind(address, handle);
+            RegisterOrFind(address, handle, true);
             if (entry.m_Address.m_AddressKind == 3)
                 m_RocAddressTexts[handle] = entry.m_AddressText;
             m_TagComments[handle] = entry.m_Comment;
@@ -194,7 +195,7 @@ void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record)
         address.CopyFrom(entry.m_Address);
         address.m_Foreign = 1;
         AddressHandle handle = 0;
-        RegisterOrFind(address, handle);
+        RegisterOrFind(address, handle, true);
         m_DeviceData.SetForeign(handle, entry);
         m_TagComments[handle] = entry.m_Comment;
         m_TagNames[handle] = entry.m_TagName;
@@ -256,7 +257,7 @@ LRESULT CDeviceManagerWnd::OnMergeDeviceTagData(WPARAM, LPARAM)
         DeviceAddress address;
         address.CopyFrom(entry.m_Address);
         AddressHandle handle = 0;
-        RegisterOrFind(address, handle);
+        RegisterOrFind(address, handle, true);
         m_TagNames[handle] = entry.m_TagName;
         m_TagComments[handle] = entry.m_Comment;
     }

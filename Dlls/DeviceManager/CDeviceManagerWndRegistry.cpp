@@ -23,14 +23,17 @@ bool SameSpot(const DeviceAddress& first, const DeviceAddress& second)
 }
 } // namespace
 
-int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& handle)
+int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& handle, bool byStation)
 {
     const CDevice* device = m_Devices.Find(address.m_DeviceNumber);
     if (address.m_AddressKind != 2 && address.m_AddressKind != 3 && device != nullptr &&
         device->IsBitDevice())
         address.m_BitNumber = 0;
+    constexpr int32_t kStationsCount = 1;
+    constexpr int32_t kOwnStationOnly = 0;
     const AddressHandle found =
-        m_registry.FindSame(address, m_settings.m_StationMode, m_scopes[DM_SCOPE_STATION_RENUMBER]);
+        byStation ? m_registry.FindSame(address, kStationsCount, kOwnStationOnly)
+                  : m_registry.FindSame(address, m_settings.m_StationMode, m_scopes[DM_SCOPE_STATION_RENUMBER]);
     if (found != 0)
     {
         handle = found;

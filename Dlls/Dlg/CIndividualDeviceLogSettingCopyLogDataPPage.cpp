@@ -125,7 +125,7 @@ BOOL Page::OnInitDialog()
     if (first != nullptr && first->IsKindOf(RUNTIME_CLASS(CIndividualDeviceLogSettingGeneralPPage)))
         m_allowed = static_cast<CIndividualDeviceLogSettingGeneralPPage*>(first)->IsInUseChosen();
     else
-        m_allowed = entry->m_SwitchedOff == 0;
+        m_allowed = entry->m_LoggingCode == 0;
     const LogSteps::Project project = LogSteps::FetchProject();
     m_tagMode = project.tagMode;
     m_protocolKind = project.protocolKind;
@@ -192,7 +192,7 @@ BOOL Page::OnInitDialog()
 BOOL Page::OnSetActive()
 {
     const LogSettings* entry = Entry();
-    m_allowed = entry != nullptr && entry->m_SwitchedOff == 0;
+    m_allowed = entry != nullptr && entry->m_LoggingCode == 0;
     if (GetSafeHwnd() != nullptr)
     {
         if (!m_allowed)

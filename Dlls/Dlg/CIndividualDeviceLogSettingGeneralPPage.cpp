@@ -149,7 +149,7 @@ bool CIndividualDeviceLogSettingGeneralPPage::IsInUseChosen() const
     if (GetSafeHwnd() != nullptr)
         return ::IsDlgButtonChecked(m_hWnd, IDC_DEVLOG_IN_USE) == BST_CHECKED;
     const LogSettings* channel = Channel();
-    return channel != nullptr && channel->m_SwitchedOff == 0;
+    return channel != nullptr && channel->m_LoggingCode == 0;
 }
 
 int CIndividualDeviceLogSettingGeneralPPage::ChosenMethod() const
@@ -213,8 +213,8 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
     if (index < 0 || index >= m_record->m_Entries.GetSize())
         return;
     const LogSettings& channel = m_record->m_Entries[index];
-    const bool inUse = channel.m_SwitchedOff == 0;
-    const bool notInUse = channel.m_SwitchedOff == 1;
+    const bool inUse = channel.m_LoggingCode == 0;
+    const bool notInUse = channel.m_LoggingCode == 1;
     Steps::Check(*this, IDC_DEVLOG_IN_USE, inUse);
     Steps::Check(*this, IDC_DEVLOG_NOT_IN_USE, notInUse);
     const int method = static_cast<int32_t>(channel.m_SamplingMethod);
@@ -627,11 +627,11 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnKillActive()
     if (!source.IsEmpty())
         LogSteps::SetListText(m_record->m_TextLists[kSourceTexts], index, source);
     if (Steps::IsChecked(*this, IDC_DEVLOG_IN_USE))
-        channel->m_SwitchedOff = 0;
+        channel->m_LoggingCode = 0;
     else if (Steps::IsChecked(*this, IDC_DEVLOG_NOT_IN_USE))
-        channel->m_SwitchedOff = 1;
-    if (channel->m_SwitchedOff == 0)
-        channel->m_Addresses[0] = LogSteps::RegisterField(*this, IDC_DEVLOG_SOURCE, kSourceKind);
+        channel->m_LoggingCode = 1;
+    if (channel->m_LoggingCode == 0)
+        channel->m_SourceTag = LogSteps::RegisterField(*this, IDC_DEVLOG_SOURCE, kSourceKind);
     if (!Several())
         m_record->m_SelectedChannel = m_number;
     return TRUE;
@@ -780,7 +780,7 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreSingle(LogSettings& channel, 
                           Steps::TextOf(*this, IDC_DEVLOG_EVENT_ADDRESS));
     LogSteps::SetListText(m_record->m_TextLists[kFirstWordTexts], index,
                           Steps::TextOf(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS));
-    channel.m_SwitchedOff = Flag(Steps::IsChecked(*this, IDC_DEVLOG_NOT_IN_USE));
+    channel.m_LoggingCode = Flag(Steps::IsChecked(*this, IDC_DEVLOG_NOT_IN_USE));
     // A channel not in use chooses no method: it keeps the one it had.
     if (ChosenMethod() != -1)
         channel.m_SamplingMethod = static_cast<uint32_t>(ChosenMethod());
@@ -818,9 +818,9 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreTemplate(LogSettings& channel
         if (!LogSteps::IsEmpty(*this, text[0]))
             LogSteps::SetListText(m_record->m_TextLists[text[1]], 0, Steps::TextOf(*this, text[0]));
     if (Steps::IsChecked(*this, IDC_DEVLOG_IN_USE))
-        channel.m_SwitchedOff = 0;
+        channel.m_LoggingCode = 0;
     else if (Steps::IsChecked(*this, IDC_DEVLOG_NOT_IN_USE))
-        channel.m_SwitchedOff = 1;
+        channel.m_LoggingCode = 1;
     if (ChosenMethod() != -1)
         channel.m_SamplingMethod = static_cast<uint32_t>(ChosenMethod());
     if (!LogSteps::IsEmpty(*this, IDC_DEVLOG_PERIOD))

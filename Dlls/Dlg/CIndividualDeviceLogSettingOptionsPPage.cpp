@@ -109,7 +109,7 @@ int64_t Page::LogMemoryOf(const LogSettingsTable& table, int projectChannels, in
     for (int j = table.m_SelectedChannel == -1 ? 1 : 0; j < count; ++j)
     {
         const LogSettings& channel = table.m_Entries[j];
-        if (channel.m_SwitchedOff != 0)
+        if (channel.m_LoggingCode != 0)
             continue;
         ++inUse;
         items += channel.m_ItemCount;
@@ -222,13 +222,13 @@ void Page::RefreshItemGrid()
     if (channel == nullptr)
         return;
     CString source;
-    if (channel->m_Addresses[0] != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, channel->m_Addresses[0],
+    if (channel->m_SourceTag != 0)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, channel->m_SourceTag,
                    reinterpret_cast<LPARAM>(&source));
     if (source.IsEmpty())
         return;
     DeviceAddress running;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel->m_Addresses[0],
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel->m_SourceTag,
                reinterpret_cast<LPARAM>(&running));
     const bool tagAddress = running.m_AddressKind == 2 || running.m_AddressKind == 3;
     uint32_t message = 0;

@@ -4,9 +4,9 @@
 // table's m_DetailMode (the caller's copy-log-data switch) is 1. OK applies every page from the first
 // before any commits.
 //
-// The channel record's members by their meaning on these pages: in use m_SwitchedOff 0 (as the channel
-// list and the project manager read it), item format m_SourceOption (1: two words an item), the source
-// address m_Addresses[0], the method m_SamplingMethod, period m_SamplingPeriod, event word format
+// The channel record's members by their meaning on these pages: in use m_LoggingCode 0 (the channel
+// list, the project manager and the logging-settings file read it so), item format m_SourceOption (1:
+// two words an item), the source address m_SourceTag, the method m_SamplingMethod, period m_SamplingPeriod, event word format
 // m_PeriodOption; first word m_Control1Enabled; count m_Control3Enabled, m_Control3Tag,
 // m_ExtraAddressText1, m_Control3Value; second word m_Control2Enabled, m_Control2Tag,
 // m_ExtraAddressText2; percent m_Control4Enabled, m_Control4Tag, m_ExtraAddressText3, m_Control4Value;

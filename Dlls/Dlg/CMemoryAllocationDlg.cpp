@@ -75,7 +75,7 @@ int32_t CMemoryAllocationDlg::BytesPerSample(const LogSettingsTable& channels)
     for (int i = 0; i < count; ++i)
     {
         const LogSettings& channel = channels.m_Entries[i];
-        if (channel.m_SwitchedOff != 0)
+        if (channel.m_LoggingCode != 0)
             continue;
         ++on;
         words += static_cast<int64_t>(channel.m_ItemCount) * (channel.m_SourceOption == 1 ? 2 : 1);

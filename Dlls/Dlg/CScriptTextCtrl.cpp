@@ -10,6 +10,7 @@
 #include "Contracts/DialogLibrary/ScriptEditorMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Records/Scripts/ScriptEditorSettings.h"
+#include "CommonControls.h"
 #include "SlotTable.h"
 
 namespace
@@ -315,6 +316,7 @@ void CScriptTextCtrl::ShowValueTip(const CString& text, BOOL activate)
         return;
     if (m_Tooltip == nullptr)
     {
+        AfxEnsureCommonControls();
         m_Tooltip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, nullptr, nullptr);
         if (m_Tooltip == nullptr)

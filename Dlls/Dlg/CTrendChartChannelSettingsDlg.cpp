@@ -88,7 +88,7 @@ CString Number(long value)
     return text;
 }
 
-bool IsOn(const LogSettings& channel) { return channel.m_SwitchedOff == 0; }
+bool IsOn(const LogSettings& channel) { return channel.m_LoggingCode == 0; }
 
 // Exchanges two channels with every word: the record's assignment copies only the words of the
 // copied method, which a move must not lose.
@@ -255,13 +255,13 @@ void CTrendChartChannelSettingsDlg::FillRow(int row)
     const bool on = IsOn(channel);
     m_grid.SetItemText(row, COL_NUMBER, Number(row + 1));
     ShowChannelCells(row);
-    m_grid.SetItemText(row, COL_SOURCE, AddressText(channel.m_Addresses[0]));
+    m_grid.SetItemText(row, COL_SOURCE, AddressText(channel.m_SourceTag));
     CString period;
     if (on)
-        period = channel.m_SamplingMethod == 0 ? Number(static_cast<long>(channel.m_SamplingPeriod)) : AddressText(channel.m_Addresses[1]);
+        period = channel.m_SamplingMethod == 0 ? Number(static_cast<long>(channel.m_SamplingPeriod)) : AddressText(channel.m_EventTag);
     m_grid.SetItemText(row, COL_PERIOD, period);
-    const CString auxWord = AddressText(channel.m_SecondAddress);
-    const CString aux = AddressText(channel.m_ListAddress);
+    const CString auxWord = AddressText(channel.m_Control1Tag);
+    const CString aux = AddressText(channel.m_OutputTag1);
     m_grid.SetItemText(row, COL_AUX_WORD, auxWord.IsEmpty() ? m_none : auxWord);
     m_grid.SetItemText(row, COL_AUX, aux.IsEmpty() ? m_none : aux);
     m_grid.SetItemText(row, COL_OPTION, channel.m_FileName2Enabled == 1 ? m_yes : m_none);
@@ -474,7 +474,7 @@ void CTrendChartChannelSettingsDlg::SwitchChannel(int row, bool on)
     channel.m_SamplingMethod = 0;
     if (on)
     {
-        channel.m_SwitchedOff = 0;
+        channel.m_LoggingCode = 0;
         channel.m_SamplingPeriod = 1;
         channel.m_SourceOption = 0;
         m_grid.SetItemText(row, COL_SOURCE, "");
@@ -482,7 +482,7 @@ void CTrendChartChannelSettingsDlg::SwitchChannel(int row, bool on)
     }
     else
     {
-        channel.m_SwitchedOff = 1;
+        channel.m_LoggingCode = 1;
         channel.m_SamplingPeriod = 0;
         channel.m_Control1Enabled = 0;
         channel.m_Control2Enabled = 0;
@@ -554,10 +554,10 @@ void CTrendChartChannelSettingsDlg::EditOne(int row)
     const bool tagNames = TagNames();
     channel.CopyFrom(copy.m_Entries[k]);
     channel.m_LoggingNumber = kept.m_LoggingNumber;
-    channel.m_Addresses[0] = kept.m_Addresses[0];
-    channel.m_Addresses[1] = kept.m_Addresses[1];
-    channel.m_ListAddress = kept.m_ListAddress;
-    channel.m_SecondAddress = kept.m_SecondAddress;
+    channel.m_SourceTag = kept.m_SourceTag;
+    channel.m_EventTag = kept.m_EventTag;
+    channel.m_OutputTag1 = kept.m_OutputTag1;
+    channel.m_Control1Tag = kept.m_Control1Tag;
     for (const Further& further : kFurther)
         if (tagNames)
             channel.*further.handle = kept.*further.handle;
@@ -597,7 +597,7 @@ void CTrendChartChannelSettingsDlg::EditSeveral(const std::vector<int>& rows)
     const int cellColumns[4] = {COL_SOURCE, COL_PERIOD, COL_AUX, COL_AUX_WORD};
     bool itemsMerged = true;
     uint32_t LogSettings::*const values[] = {
-        &LogSettings::m_SwitchedOff,     &LogSettings::m_SamplingMethod,   &LogSettings::m_Control1Enabled,
+        &LogSettings::m_LoggingCode,     &LogSettings::m_SamplingMethod,   &LogSettings::m_Control1Enabled,
         &LogSettings::m_FileName1Enabled, &LogSettings::m_FileName2Enabled, &LogSettings::m_OutputOption2,
         &LogSettings::m_OutputOption3,   &LogSettings::m_GroupBitEnabled,  &LogSettings::m_NumericColumnNames};
     for (size_t n = 1; n < rows.size(); ++n)
@@ -684,7 +684,7 @@ void CTrendChartChannelSettingsDlg::EditSeveral(const std::vector<int>& rows)
                 channel.m_LogItems.Copy(edited.m_LogItems);
             channel.m_ItemCount = edited.m_ItemCount;
         }
-        if (!IsOn(channel) && edited.m_SwitchedOff != 0)
+        if (!IsOn(channel) && edited.m_LoggingCode != 0)
         {
             ShowChannelCells(row);
             continue;
@@ -868,12 +868,12 @@ bool CTrendChartChannelSettingsDlg::StoreRows()
         {
             channel.m_SourceOption = 0;
             channel.m_SamplingMethod = kNoMethod;
-            channel.m_Addresses[0] = 0;
-            channel.m_Addresses[1] = 0;
+            channel.m_SourceTag = 0;
+            channel.m_EventTag = 0;
             channel.m_PeriodOption = 0;
-            channel.m_SwitchedOff = 1;
-            channel.m_ListAddress = 0;
-            channel.m_SecondAddress = 0;
+            channel.m_LoggingCode = 1;
+            channel.m_OutputTag1 = 0;
+            channel.m_Control1Tag = 0;
             for (const Further& further : kFurther)
                 channel.*further.handle = 0;
             channel.m_AuxValue1Tag = 0;
@@ -895,10 +895,10 @@ bool CTrendChartChannelSettingsDlg::StoreRows()
                 SelectOnly(row);
                 return false;
             }
-            channel.m_Addresses[0] = Register(source, kWordKind);
-            channel.m_ListAddress = IsNone(aux) ? 0 : Register(aux, kAuxKind);
-            channel.m_SecondAddress = IsNone(auxWord) ? 0 : Register(auxWord, kWordKind);
-            channel.m_Addresses[1] = eventMethod ? Register(event, channel.m_SamplingMethod == 1 ? kBitKind : kWordKind) : 0;
+            channel.m_SourceTag = Register(source, kWordKind);
+            channel.m_OutputTag1 = IsNone(aux) ? 0 : Register(aux, kAuxKind);
+            channel.m_Control1Tag = IsNone(auxWord) ? 0 : Register(auxWord, kWordKind);
+            channel.m_EventTag = eventMethod ? Register(event, channel.m_SamplingMethod == 1 ? kBitKind : kWordKind) : 0;
             if (tagNames)
                 for (int i = 0; i < 12; ++i)
                     channel.*kFurther[i].handle =

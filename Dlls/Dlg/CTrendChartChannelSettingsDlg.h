@@ -4,9 +4,10 @@
 // bit. The record is the caller's copy, edited in place; OK registers the addresses and checks the
 // word total. While open the dialog is the loader's second notification window.
 //
-// The channel record's members by their meaning here. As the project manager reads a channel: off
-// m_SwitchedOff, the source address m_Addresses[0], the event address m_Addresses[1], the aux word
-// address m_SecondAddress, the aux address m_ListAddress. Further: TwoWordValues m_SourceOption,
+// The channel record's members by their meaning here, the logging entry's members that the
+// logging-settings file keeps and the project manager registers: off m_LoggingCode (0: on), the
+// source address m_SourceTag, the event address m_EventTag, the aux word address m_Control1Tag, the
+// aux address m_OutputTag1. Further: TwoWordValues m_SourceOption,
 // AuxWordAddressUsed m_Control1Enabled, AuxAddressUsed m_FileName1Enabled, AuxOption
 // m_FileName2Enabled, TriggerTwoWordValues m_PeriodOption, WordCount m_ItemCount, the detail values
 // m_Control3Value, m_Control4Value, m_Signal1Width, m_Signal2Width, m_NumericColumnNames and

@@ -108,7 +108,7 @@ bool CProjectManagerWnd::AnyTrendChannelOnFails(const std::function<bool(const L
     const LogSettingsTable& trend = m_trendChannelSettings;
     const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
     for (int i = 0; i < count; ++i)
-        if (trend.m_Entries[i].m_SwitchedOff == 0 && fails(trend.m_Entries[i]))
+        if (trend.m_Entries[i].m_LoggingCode == 0 && fails(trend.m_Entries[i]))
             return true;
     return false;
 }
@@ -188,8 +188,8 @@ bool CProjectManagerWnd::TrendChannelsFail() const
         [](const LogSettings& channel)
         {
             const bool eventSampled = channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2;
-            if (channel.m_Addresses[0] == 0 || IsReported(channel.m_Addresses[0]) ||
-                (eventSampled && channel.m_Addresses[1] == 0) || (!eventSampled && IsReported(channel.m_Addresses[1])))
+            if (channel.m_SourceTag == 0 || IsReported(channel.m_SourceTag) ||
+                (eventSampled && channel.m_EventTag == 0) || (!eventSampled && IsReported(channel.m_EventTag)))
                 return true;
             for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
                 if (IsFaulty(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))

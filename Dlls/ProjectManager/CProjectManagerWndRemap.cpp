@@ -171,7 +171,7 @@ void CProjectManagerWnd::RemapTrendChannels(const AddressHandleMap& handles)
     for (int i = 0; i < m_trendChannelSettings.m_Entries.GetSize(); ++i)
     {
         LogSettings& channel = m_trendChannelSettings.m_Entries.ElementAt(i);
-        if (channel.m_SwitchedOff != 0)
+        if (channel.m_LoggingCode != 0)
             continue;
         for (uint32_t* handle : TrendChannelAddresses::Members(channel))
             Remap(*handle, handles);

@@ -139,7 +139,7 @@ bool CProjectManagerWnd::TrendChannelsComplete() const
                 if (IsIncomplete(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
                     return true;
             return IsIncomplete(channel.m_AuxLimitEnabled, channel.m_AuxLimitTag) ||
-                   ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_Addresses[1] == 0);
+                   ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_EventTag == 0);
         });
 }
 

@@ -73,8 +73,13 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
     if (answer != IDOK)
         return answer;
     const int channels = std::min(m_trendChannelSettings.m_Entries.GetSize(), edited.m_Entries.GetSize());
+    std::vector<int> switchedOff;
     for (int i = 0; i < channels; ++i)
+    {
+        if (m_trendChannelSettings.m_Entries[i].m_LoggingCode == 0 && edited.m_Entries[i].m_LoggingCode != 0)
+            switchedOff.push_back(i);
         MoveTrendChannelUses(m_trendChannelSettings.m_Entries[i], edited, i);
+    }
     auto* chosen = reinterpret_cast<uint16_t*>(lParam);
     if (wParam == PM_TREND_CHANNEL_CHOSEN_MODE && chosen != nullptr)
         *chosen = static_cast<uint16_t>(edited.m_SelectedChannel);
@@ -82,6 +87,11 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
     UpdateTrendChannelReferences(m_trendChannelSettings, edited);
     m_trendRegistrationMode = kNormalMode;
     m_trendChannelSettings = edited;
+    // The channel's assignment keeps the sampling words of a method it does not copy: a channel switched
+    // off keeps no address there either.
+    for (int i : switchedOff)
+        for (uint32_t* handle : TrendChannelAddresses::Members(m_trendChannelSettings.m_Entries.ElementAt(i)))
+            *handle = 0;
     m_settings.m_TrendChannelDetailMode = m_trendChannelSettings.m_DetailMode;
     m_modified = 1;
     return answer;
@@ -93,8 +103,8 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
 void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSettingsTable& edited, int index)
 {
     LogSettings& channel = edited.m_Entries.ElementAt(index);
-    const bool wasOn = stored.m_SwitchedOff == 0;
-    const bool isOn = channel.m_SwitchedOff == 0;
+    const bool wasOn = stored.m_LoggingCode == 0;
+    const bool isOn = channel.m_LoggingCode == 0;
     if (!wasOn && !isOn)
         return;
     if (isOn)
@@ -108,12 +118,12 @@ void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSett
 void CProjectManagerWnd::ResolveTrendChannelTexts(LogSettingsTable& edited, int index)
 {
     LogSettings& channel = edited.m_Entries.ElementAt(index);
-    ResolveInto(channel.m_Addresses[0], edited.m_TextLists[kMainTexts], index, kPlainAddress);
-    ResolveInto(channel.m_SecondAddress, edited.m_TextLists[kSecondTexts], index, kPlainAddress);
+    ResolveInto(channel.m_SourceTag, edited.m_TextLists[kMainTexts], index, kPlainAddress);
+    ResolveInto(channel.m_Control1Tag, edited.m_TextLists[kSecondTexts], index, kPlainAddress);
     if (TrendChannelAddresses::IsEventSampled(channel))
-        ResolveInto(channel.m_Addresses[1], edited.m_TextLists[kTypeTexts], index,
+        ResolveInto(channel.m_EventTag, edited.m_TextLists[kTypeTexts], index,
                     channel.m_SamplingMethod == kEventBitSampling ? kEventBitAddress : kEventWordAddress);
-    ResolveInto(channel.m_ListAddress, edited.m_TextLists[kListTexts], index, kListAddress);
+    ResolveInto(channel.m_OutputTag1, edited.m_TextLists[kListTexts], index, kListAddress);
 }
 
 LRESULT CProjectManagerWnd::OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam)

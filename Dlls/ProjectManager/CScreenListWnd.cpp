@@ -241,7 +241,8 @@ void CScreenListWnd::NoteNumberUsed(int32_t kind, int32_t number)
         counter->Restart(number + 1);
 }
 
-BOOL CScreenListWnd::IsAcceptableListedScreen(const ScreenFileRequest& record) const
+BOOL CScreenListWnd::IsAcceptableListedScreen(const ScreenFileRequest& record,
+                                              const std::set<std::pair<int32_t, int32_t>>& listed) const
 {
     if (!HasList(record.m_ScreenKind))
         return FALSE;
@@ -249,27 +250,41 @@ BOOL CScreenListWnd::IsAcceptableListedScreen(const ScreenFileRequest& record) c
         return TRUE;
     if (record.m_ScreenNumber < 1 || record.m_ScreenNumber > NumberLimit(record.m_ScreenKind))
         return FALSE;
-    return FindScreen(record.m_ScreenNumber, record.m_ScreenKind) == 0;
+    return listed.count({record.m_ScreenKind, record.m_ScreenNumber}) == 0;
 }
 
 // Records that would break the list (an unknown kind, a number out of range or listed twice) are
-// left out; the others still load.
+// left out; the others still load. The numbers in the list are gathered once, as the list stands and
+// as each screen joins it: a project's load hands every screen over at once, and a search of the
+// whole list for each of them grew with the square of the screens.
 LRESULT CScreenListWnd::OnAddScreens(WPARAM, LPARAM lParam)
 {
     auto* index = ParamAs<CScreenIndexRecord>(lParam);
     if (index == nullptr)
         return 0;
+    std::set<std::pair<int32_t, int32_t>> listed;
+    POSITION position = m_screens.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t key = 0;
+        ScreenFileRequest* record = nullptr;
+        m_screens.GetNextAssoc(position, key, record);
+        if (!IsProvisional(*record))
+            listed.insert({record->m_ScreenKind, record->m_ScreenNumber});
+    }
     LRESULT result = 1;
     for (int i = 0; i < index->GetCount(); ++i)
     {
         ScreenFileRequest* record = index->GetScreen(i);
-        if (record == nullptr || !IsAcceptableListedScreen(*record))
+        if (record == nullptr || !IsAcceptableListedScreen(*record, listed))
             continue;
         if (!AddScreen(*record, FALSE))
         {
             result = 0;
             break;
         }
+        if (!IsProvisional(*record))
+            listed.insert({record->m_ScreenKind, record->m_ScreenNumber});
         NoteNumberUsed(record->m_ScreenKind, record->m_ScreenNumber);
     }
     if (m_importingScreens != 1 && m_thumbnailsOnLoad == 1)

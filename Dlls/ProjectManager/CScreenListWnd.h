@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "CMap.h"
@@ -295,7 +296,9 @@ protected:
 private:
     // A screen record of the list file may enter when its kind has a list, its number lies in its
     // kind's range and no stored screen of that kind has the number yet.
-    BOOL IsAcceptableListedScreen(const ScreenFileRequest& record) const;
+    // listed: the kind and number of every screen in the list, provisional ones left out.
+    BOOL IsAcceptableListedScreen(const ScreenFileRequest& record,
+                                  const std::set<std::pair<int32_t, int32_t>>& listed) const;
     // Deletes every record of the map and empties it.
     static void DeleteRecords(CScreenRecordMap& records);
     // The keys of the sections, section by section in list order.

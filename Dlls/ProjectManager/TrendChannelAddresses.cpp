@@ -33,31 +33,31 @@ std::vector<uint32_t*> StoredEntryMembers(LogSettings& entry)
 // come from when a project is read, so their uses are registered from the same members.
 void AppendStoredEntryAddresses(const LogSettings& entry, std::vector<uint32_t>& uses)
 {
-    if (entry.m_LoggingCode != kEntryInUse)
-        return;
+    const bool inUse = entry.m_LoggingCode == kEntryInUse;
+    const auto stored = [inUse](bool condition, uint32_t handle) { return When(inUse && condition, handle); };
     const bool valuesTagged = entry.m_AuxValuesTagged == 1;
-    const uint32_t stored[] = {
-        entry.m_SourceTag,
-        When(TrendChannelAddresses::IsEventSampled(entry), entry.m_EventTag),
-        When(entry.m_Control1Enabled == 1, entry.m_Control1Tag),
-        When(entry.m_Control2Enabled == 1, entry.m_Control2Tag),
-        When(entry.m_Control3Enabled == 1, entry.m_Control3Tag),
-        When(entry.m_Control4Enabled == 1, entry.m_Control4Tag),
-        entry.m_OutputTag1,
-        When(entry.m_OutputOption4 == 1, entry.m_OutputTag4),
-        entry.m_OutputTag2,
-        entry.m_OutputTag3,
-        When(entry.m_Signal1Enabled == 1, entry.m_Signal1Tag),
-        When(entry.m_Signal2Enabled == 1, entry.m_Signal2Tag),
-        When(entry.m_AuxEnabled == 1, entry.m_AuxTag),
-        When(entry.m_AuxValue1Tagged == 1, entry.m_AuxValue1Tag),
-        When(entry.m_AuxMode == kAuxModeByAddress, entry.m_AuxModeTag),
-        When(valuesTagged && entry.m_AuxFlag1 != 1, entry.m_AuxValue2Tag),
-        When(valuesTagged, entry.m_AuxValue3Tag),
-        When(entry.m_AuxLimitEnabled == 1, entry.m_AuxLimitTag),
-        When(entry.m_GroupBitEnabled == 1, entry.m_GroupBitTag),
+    const uint32_t addresses[] = {
+        stored(true, entry.m_SourceTag),
+        stored(TrendChannelAddresses::IsEventSampled(entry), entry.m_EventTag),
+        stored(entry.m_Control1Enabled == 1, entry.m_Control1Tag),
+        stored(entry.m_Control2Enabled == 1, entry.m_Control2Tag),
+        stored(entry.m_Control3Enabled == 1, entry.m_Control3Tag),
+        stored(entry.m_Control4Enabled == 1, entry.m_Control4Tag),
+        stored(true, entry.m_OutputTag1),
+        stored(entry.m_OutputOption4 == 1, entry.m_OutputTag4),
+        stored(true, entry.m_OutputTag2),
+        stored(true, entry.m_OutputTag3),
+        stored(entry.m_Signal1Enabled == 1, entry.m_Signal1Tag),
+        stored(entry.m_Signal2Enabled == 1, entry.m_Signal2Tag),
+        stored(entry.m_AuxEnabled == 1, entry.m_AuxTag),
+        stored(entry.m_AuxValue1Tagged == 1, entry.m_AuxValue1Tag),
+        stored(entry.m_AuxMode == kAuxModeByAddress, entry.m_AuxModeTag),
+        stored(valuesTagged && entry.m_AuxFlag1 != 1, entry.m_AuxValue2Tag),
+        stored(valuesTagged, entry.m_AuxValue3Tag),
+        stored(entry.m_AuxLimitEnabled == 1, entry.m_AuxLimitTag),
+        stored(entry.m_GroupBitEnabled == 1, entry.m_GroupBitTag),
     };
-    uses.insert(uses.end(), std::begin(stored), std::end(stored));
+    uses.insert(uses.end(), std::begin(addresses), std::end(addresses));
 }
 } // namespace
 
@@ -68,45 +68,40 @@ bool TrendChannelAddresses::IsEventSampled(const LogSettings& channel)
 
 std::vector<uint32_t> TrendChannelAddresses::InUse(const LogSettings& channel)
 {
-    std::vector<uint32_t> uses = {channel.m_Addresses[0], channel.m_SecondAddress,
-                                  IsEventSampled(channel) ? channel.m_Addresses[1] : 0};
+    std::vector<uint32_t> uses;
+    AppendStoredEntryAddresses(channel, uses);
     for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
         uses.push_back(channel.m_AddressFlags[j] != 0 ? channel.m_FlaggedAddresses[j] : 0);
-    uses.push_back(channel.m_ListAddress);
     uses.insert(uses.end(), channel.m_FixedAddresses.begin(), channel.m_FixedAddresses.end());
-    AppendStoredEntryAddresses(channel, uses);
     return uses;
 }
 
 std::vector<uint32_t*> TrendChannelAddresses::Members(LogSettings& channel)
 {
-    std::vector<uint32_t*> members = {&channel.m_Addresses[0], &channel.m_SecondAddress, &channel.m_Addresses[1]};
+    std::vector<uint32_t*> members = StoredEntryMembers(channel);
     for (uint32_t& handle : channel.m_FlaggedAddresses)
         members.push_back(&handle);
-    members.push_back(&channel.m_ListAddress);
     for (uint32_t& handle : channel.m_FixedAddresses)
         members.push_back(&handle);
-    for (uint32_t* handle : StoredEntryMembers(channel))
-        members.push_back(handle);
     return members;
 }
 
 std::vector<uint32_t> TrendChannelAddresses::TextsInUse(const LogSettings& channel)
 {
     std::vector<uint32_t> uses;
-    if (channel.m_TextOption == 0)
+    if (channel.m_NumericColumnNames != 1)
         return uses;
-    uses.push_back(channel.m_TextNumber);
-    for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
-        uses.push_back(static_cast<uint32_t>(channel.m_EntryTextNumbers[j]));
+    uses.push_back(channel.m_TitleNumber);
+    for (int j = 0; j < channel.m_LogItems.GetSize(); ++j)
+        uses.push_back(channel.m_LogItems[j].m_ItemNumber);
     return uses;
 }
 
 void TrendChannelAddresses::MoveAddressUses(const LogSettings& stored, LogSettings& edited, uint32_t kind,
                                             uint32_t entry)
 {
-    const bool wasOn = stored.m_SwitchedOff == 0;
-    const bool isOn = edited.m_SwitchedOff == 0;
+    const bool wasOn = stored.m_LoggingCode == kEntryInUse;
+    const bool isOn = edited.m_LoggingCode == kEntryInUse;
     const std::vector<uint32_t> none;
     SettingUses::MoveEach(UseOwner::DeviceAddresses, wasOn ? InUse(stored) : none, isOn ? InUse(edited) : none, kind,
                           entry);

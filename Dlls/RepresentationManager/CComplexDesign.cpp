@@ -7,6 +7,7 @@
 #include "CPartCanvas.h"
 #include "DesignLibraryContext.h"
 #include "DesignRecordFields.h"
+#include "KeyLabelFontSelection.h"
 
 namespace
 {
@@ -184,9 +185,12 @@ CPartDesign* CComplexDesign::BaseLayer(const PartsRecord& record) const
 
 void CComplexDesign::DrawItemsAndPlate(const PartsRecord& record, CDC* dc)
 {
-    for (CSwitchShape* item : m_items)
-        if (item != nullptr)
-            item->Draw(record, dc);
+    {
+        KeyLabelFontSelection fonts(dc);
+        for (CSwitchShape* item : m_items)
+            if (item != nullptr)
+                item->Draw(record, dc, fonts);
+    }
     if (m_plate != nullptr)
         m_plate->Draw(record, dc);
 }
@@ -291,15 +295,18 @@ BOOL CComplexDesign::DrawThroughLayout(const PartsRecord& record, const DesignAr
         if (!found)
             return FALSE;
     }
-    for (CSwitchShape* item : m_items)
     {
-        if (item == nullptr)
-            continue;
-        if (item->KeyDesign() == nullptr ||
-            !areas.Lookup(static_cast<uint32_t>(item->KeyDesign()->Number()), area))
-            return FALSE;
-        item->Transform(area.ScaleX, area.ScaleY, area.OffsetX, area.OffsetY);
-        item->Draw(record, dc);
+        KeyLabelFontSelection fonts(dc);
+        for (CSwitchShape* item : m_items)
+        {
+            if (item == nullptr)
+                continue;
+            if (item->KeyDesign() == nullptr ||
+                !areas.Lookup(static_cast<uint32_t>(item->KeyDesign()->Number()), area))
+                return FALSE;
+            item->Transform(area.ScaleX, area.ScaleY, area.OffsetX, area.OffsetY);
+            item->Draw(record, dc, fonts);
+        }
     }
     if (m_plate != nullptr)
     {

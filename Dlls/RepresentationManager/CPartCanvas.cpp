@@ -93,13 +93,36 @@ CDC* CPartCanvas::Begin(CDC* target, int32_t width, int32_t height)
     }
     m_saved = m_memory.SaveDC();
     m_recorded = SIZE{width, height};
+    m_boundsStarted = false;
+    m_boundsKept = false;
     return &m_memory;
+}
+
+void CPartCanvas::StartBounds()
+{
+    if (!m_tracksBounds || m_memory.GetSafeHdc() == nullptr)
+        return;
+    SetBoundsRect(m_memory.GetSafeHdc(), nullptr, DCB_RESET | DCB_ENABLE);
+    m_boundsStarted = true;
+}
+
+bool CPartCanvas::DrawnBounds(RECT& bounds) const
+{
+    bounds = m_bounds;
+    return m_boundsKept;
 }
 
 void CPartCanvas::End()
 {
     if (m_memory.GetSafeHdc() == nullptr)
         return;
+    if (m_boundsStarted)
+    {
+        // Read before the saved state returns: its logical units are then still the drawing's.
+        m_boundsKept = GetBoundsRect(m_memory.GetSafeHdc(), &m_bounds, DCB_RESET) == DCB_SET;
+        SetBoundsRect(m_memory.GetSafeHdc(), nullptr, DCB_DISABLE);
+        m_boundsStarted = false;
+    }
     m_memory.RestoreDC(m_saved);
     if (int64_t{m_width} * m_height > kKeptPixels)
         Release();

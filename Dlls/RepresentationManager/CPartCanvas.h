@@ -33,6 +33,14 @@ public:
     void SetRecordedSize(int32_t width, int32_t height) { m_recorded = SIZE{width, height}; }
     SIZE RecordedSize() const { return m_recorded; }
 
+    // The bounds of what a rendering draws on the canvas after its background is set: a canvas that
+    // tracks them has GDI accumulate them from StartBounds, which the design calls once it has copied
+    // the background in, to End. DrawnBounds answers the last rendering's, in canvas units; false when
+    // none were tracked or GDI kept none (nothing drawn, or no accumulation on this device).
+    void SetTracksBounds(bool tracks) { m_tracksBounds = tracks; }
+    void StartBounds();
+    bool DrawnBounds(RECT& bounds) const;
+
     // Stretches the recorded part of the bitmap into the rectangle; FALSE without a context.
     BOOL StretchTo(CDC* target, const RECT& rect);
 
@@ -54,5 +62,9 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     int m_saved = 0;
+    bool m_tracksBounds = false;
+    bool m_boundsStarted = false;
+    bool m_boundsKept = false;
+    RECT m_bounds = {0, 0, 0, 0};
     SIZE m_recorded = {0, 0};
 };

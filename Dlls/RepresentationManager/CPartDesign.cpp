@@ -563,6 +563,7 @@ BOOL CPartDesign::RenderPart(const PartsRecord& record, CDC* dc, CPartCanvas& ca
     if (layerChanged)
         CDesignShape::SetDrawingLayer(1);
     memory->BitBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, rect.left, rect.top, SRCCOPY);
+    canvas.StartBounds();
     int32_t layer = CDesignShape::DrawingLayer();
     if (layer == 0)
         TransformAndDraw(m_onShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, memory);

@@ -85,12 +85,31 @@ bool CRepresentationWnd::LookAtPartDrawing(PartBitmapCache::Entry& entry, const 
     SetWindowOrgEx(dc, 0, 0, nullptr);
     target->BitBlt(zoomed.left, zoomed.top, width, height, scratch, 0, 0, SRCCOPY);
     answer = drawn ? 1 : 0;
-    // A part whose look cannot be kept is tested over black and white at its next drawing; one
-    // that fails to draw is drawn afresh each time.
+    // A part that fails to draw is drawn afresh each time.
     if (!drawn)
+    {
         entry.tested = true;
-    else if (!m_keptParts.KeepLook(entry, width, height))
+        return true;
+    }
+    // A simple design's shapes only copy dots (its tools' own colours and patterns); a complex
+    // design's key labels are written over what lies there, so its drawing is always tested twice.
+    RECT bounds = {0, 0, 0, 0};
+    const bool bounded = !design.IsComplex() && m_keptParts.ScratchCanvas().DrawnBounds(bounds);
+    switch (m_keptParts.KeepFirstDrawing(entry, width, height, bounded ? &bounds : nullptr))
+    {
+    case PartBitmapCache::FirstDrawing::Kept:
+        entry.tested = true;
+        entry.scaleX = CDesignShape::s_scaleX;
+        entry.scaleY = CDesignShape::s_scaleY;
+        break;
+    case PartBitmapCache::FirstDrawing::NotKept:
+        // Tested over black and white at its next drawing.
         entry.answers = DrawingAnswers();
+        break;
+    case PartBitmapCache::FirstDrawing::Looked:
+    case PartBitmapCache::FirstDrawing::Cleared: // the entry is gone with the rest
+        break;
+    }
     return true;
 }
 
@@ -134,9 +153,11 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     RECT covered = {0, 0, 0, 0};
     bool whole = true;
     std::vector<uint32_t> mask;
-    const bool kept = drawn && m_keptParts.ScratchCover(width, height, covered, whole, mask, looked ? &entry : nullptr) &&
-                      m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask);
+    const bool cover =
+        drawn && m_keptParts.ScratchCover(width, height, covered, whole, mask, looked ? &entry : nullptr);
+    // Forgotten first: keeping the image empties a full cache, this entry with it.
     m_keptParts.ForgetLook(entry);
+    const bool kept = cover && m_keptParts.KeepImage(entry, covered, target, whole ? nullptr : &mask);
     return kept ? &entry : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "CPartDesign.h"
 #include "DrawingAnswers.h"
-#include "KeyLabelFonts.h"
+#include "KeyLabelFontSelection.h"
 
 namespace
 {
@@ -46,6 +46,12 @@ void CSwitchShape::SetKeyDesign(CPartDesign* design)
 
 void CSwitchShape::Draw(const PartsRecord& record, CDC* dc)
 {
+    KeyLabelFontSelection fonts(dc);
+    Draw(record, dc, fonts);
+}
+
+void CSwitchShape::Draw(const PartsRecord& record, CDC* dc, KeyLabelFontSelection& fonts)
+{
     if (m_keyDesign == nullptr)
         return;
     m_keyDesign->DrawKey(record, dc);
@@ -58,12 +64,11 @@ void CSwitchShape::Draw(const PartsRecord& record, CDC* dc)
     LOGFONTA face = {};
     face.lfHeight = -MulDiv(12, dc->GetDeviceCaps(LOGPIXELSY), 72);
     lstrcpynA(face.lfFaceName, DrawingAnswers::PanelFace(), LF_FACESIZE);
-    HGDIOBJ previousFont = dc->SelectObject(KeyLabelFonts::Shared().Font(face));
+    fonts.Select(face);
     CSize size = dc->GetTextExtent(m_label, m_label.GetLength());
     int previousMode = dc->SetBkMode(TRANSPARENT);
     dc->TextOut(centreX - size.cx / 2, centreY - size.cy / 2, m_label, m_label.GetLength());
     dc->SetBkMode(previousMode);
-    dc->SelectObject(previousFont);
     dc->SetTextColor(previousColour);
 }
 

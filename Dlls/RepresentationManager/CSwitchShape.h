@@ -7,6 +7,7 @@
 #include "CString.h"
 
 class CPartDesign;
+class KeyLabelFontSelection;
 
 class CSwitchShape : public CDesignShape
 {
@@ -17,6 +18,8 @@ public:
     ~CSwitchShape() override;
 
     void Draw(const PartsRecord& record, CDC* dc) override;
+    // Draws with the label's font selected through `fonts`, which a drawing's keys share.
+    void Draw(const PartsRecord& record, CDC* dc, KeyLabelFontSelection& fonts);
     void Transform(float scaleX, float scaleY, int32_t shiftX, int32_t shiftY) override;
 
     // The key code read as a hexadecimal number; -1 when the text holds none.

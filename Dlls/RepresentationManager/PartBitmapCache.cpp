@@ -52,12 +52,48 @@ bool PartBitmapCache::ReadScratchRows(int height)
                      m_scratchDots.data(), &format, DIB_RGB_COLORS) == height;
 }
 
+PartBitmapCache::FirstDrawing PartBitmapCache::KeepFirstDrawing(Entry& entry, int width, int height,
+                                                               const RECT* bounds)
+{
+    if (!ReadScratchRows(height))
+        return FirstDrawing::NotKept;
+    RECT drawn = {0, 0, 0, 0};
+    if (bounds != nullptr && IsOpaqueInBounds(width, height, *bounds, drawn))
+        return KeepDots(entry, drawn) ? FirstDrawing::Kept : FirstDrawing::Cleared;
+    return KeepLook(entry, width, height) ? FirstDrawing::Looked : FirstDrawing::NotKept;
+}
+
+// A drawing that only copies dots changes every dot it draws unless it draws the colour that lay
+// there; so when each dot inside its bounds differs from its background, all of them are drawn
+// whatever lay there, and GDI's bounds say no dot outside them was touched (which the dots confirm).
+// One equal dot inside leaves it open whether it was drawn or left, and the second drawing decides.
+bool PartBitmapCache::IsOpaqueInBounds(int width, int height, const RECT& bounds, RECT& drawn) const
+{
+    const uint32_t kColour = 0xFFFFFF;
+    drawn = RECT{std::max<LONG>(bounds.left, 0), std::max<LONG>(bounds.top, 0), std::min<LONG>(bounds.right, width),
+                 std::min<LONG>(bounds.bottom, height)};
+    if (drawn.right <= drawn.left || drawn.bottom <= drawn.top)
+        return false;
+    const size_t stride = static_cast<size_t>(2 * kLargestPart);
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* over = m_scratchDots.data() + y * stride;
+        const uint32_t* inverse = over + kLargestPart;
+        const bool rowInside = y >= drawn.top && y < drawn.bottom;
+        for (int x = 0; x < width; ++x)
+        {
+            const bool changed = ((over[x] ^ ~inverse[x]) & kColour) != 0;
+            if (changed != (rowInside && x >= drawn.left && x < drawn.right))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool PartBitmapCache::KeepLook(Entry& entry, int width, int height)
 {
     const size_t count = static_cast<size_t>(width) * height;
     if (m_lookDots + 2 * count > static_cast<size_t>(kSide) * kSide)
-        return false;
-    if (!ReadScratchRows(height))
         return false;
     entry.lookDrawn.resize(count);
     entry.lookUnder.resize(count);

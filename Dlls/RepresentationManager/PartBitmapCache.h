@@ -10,6 +10,9 @@
 // every answer the drawing took from other components is still the same. The first drawing of a
 // key is done on the scratch over a copy of the target's dots and then copied in: that is one of
 // the two backgrounds, and the second drawing, over its inverse, is the only one the test adds.
+// A simple design's first drawing can settle the test alone: its shapes only copy dots, so when
+// every dot inside GDI's bounds of the drawing differs from its background and none outside does,
+// the part is kept from it and never drawn for the test.
 // A key seen once before its look could be kept (no scratch, no room) is tested over black and
 // white instead. The window drops every
 // kept part when anything but a drawing request reaches it, since that request may change a design,
@@ -55,7 +58,16 @@ public:
         std::vector<uint32_t> lookUnder;
     };
 
-    PartBitmapCache() = default;
+    // What became of a part's first drawing on the left half of the scratch.
+    enum class FirstDrawing
+    {
+        Kept,    // it showed the part opaque and is kept as its image: no second drawing is needed
+        Looked,  // it is kept as the look the second drawing is tested against
+        NotKept, // nothing is kept: no room for the look, or the scratch cannot be read
+        Cleared, // the cache was full and has been emptied, the entry with it
+    };
+
+    PartBitmapCache() { m_scratchCanvas.SetTracksBounds(true); }
     ~PartBitmapCache();
     PartBitmapCache(const PartBitmapCache&) = delete;
     PartBitmapCache& operator=(const PartBitmapCache&) = delete;
@@ -81,9 +93,11 @@ public:
     // Copies the target's dots under the part into the left half of the scratch and their inverse
     // into the right; the part is then drawn over the left half and copied back.
     void ScratchBackground(CDC* target, const RECT& part);
-    // Keeps the left half's drawing and the right half's background as the entry's look; false when
-    // the looks kept would pass their room or the scratch cannot be read.
-    bool KeepLook(Entry& entry, int width, int height);
+    // Keeps the left half's drawing, made over the inverse of the right half's background: as the
+    // part's image when `bounds` (GDI's bounds of all the drawing did, for a drawing that copies or
+    // leaves each dot and never mixes it with what lay there) hold no dot left as it was and every dot
+    // outside them is; otherwise, with that background, as the entry's look.
+    FirstDrawing KeepFirstDrawing(Entry& entry, int width, int height, const RECT* bounds);
     // Sets the entry's look's second background into the right half of the scratch.
     bool SetLookUnder(const Entry& entry, int width, int height);
     void ForgetLook(Entry& entry);
@@ -106,6 +120,8 @@ public:
 
 private:
     bool ReadScratchRows(int height);
+    bool KeepLook(Entry& entry, int width, int height);
+    bool IsOpaqueInBounds(int width, int height, const RECT& bounds, RECT& drawn) const;
     bool MakeImages(CDC* target);
     bool KeepDots(Entry& entry, const RECT& drawn);
     void ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous);

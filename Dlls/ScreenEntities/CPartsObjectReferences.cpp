@@ -17,12 +17,14 @@ struct NumberedReference
     UINT add;
     UINT release;
     int32_t ScreenObjectRecord::*returned; // the word the manager writes the kept number into, or null
+    // The manager writes the number to keep whatever it answers: its 0 need not be a refusal.
+    bool returnsOnRefusal = false;
 };
 
 const NumberedReference kMessages = {SLOT_MESSAGE_MANAGER, WM_MSGM_ADD_OBJECT_REFERENCE,
                                      WM_MSGM_REMOVE_OBJECT_REFERENCE, &ScreenObjectRecord::m_ReturnedMessageNumber};
 const NumberedReference kScripts = {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_OBJECT, WM_SCRIPT_UNREGISTER_OBJECT,
-                                    &ScreenObjectRecord::m_ReturnedScriptNumber};
+                                    &ScreenObjectRecord::m_ReturnedScriptNumber, true};
 const NumberedReference kListNumbers = {SLOT_USER_MANAGER, WM_UM_ADD_LIST_USE, WM_UM_RELEASE_LIST_USE, nullptr};
 const NumberedReference kAddresses = {SLOT_DEVICE_MANAGER, WM_DM_ADD_OBJECT_ADDRESS_USE,
                                       WM_DM_REMOVE_OBJECT_ADDRESS_USE, nullptr};
@@ -42,7 +44,7 @@ int Add(const NumberedReference& kind, int32_t* number, ScreenObjectRecord& reco
     if (kind.returned != nullptr)
         copy.*kind.returned = *number;
     const int answer = SendUse(kind, kind.add, *number, copy);
-    if (answer != 0 && kind.returned != nullptr)
+    if ((answer != 0 || kind.returnsOnRefusal) && kind.returned != nullptr)
     {
         record.*kind.returned = copy.*kind.returned;
         *number = copy.*kind.returned;
@@ -131,10 +133,20 @@ int CPartsObject::ReleaseScriptReference(const PartsRecord& record)
     return Release(kScripts, static_cast<int32_t>(record.m_field19[1]), record);
 }
 
+// Only a refused release refuses the change. The script manager answers 0 to a registration also
+// when it keeps the use: an object of a screen loaded again takes over the use its number held under
+// the earlier load's reference. The new record is the part's whatever the registration answered, so
+// a screen loaded twice, or a command of a script the project lacks, keeps its name and script.
 int CPartsObject::SwapScriptReference(const PartsRecord& oldRecord, PartsRecord& newRecord)
 {
-    return Swap(kScripts, static_cast<int32_t>(oldRecord.m_field19[1]), oldRecord, &PartFields::ScriptNumber(newRecord),
-                newRecord);
+    const auto oldNumber = static_cast<int32_t>(oldRecord.m_field19[1]);
+    int32_t* newNumber = &PartFields::ScriptNumber(newRecord);
+    if (oldNumber == *newNumber)
+        return 1;
+    if (Release(kScripts, oldNumber, oldRecord) == 0)
+        return 0;
+    Add(kScripts, newNumber, newRecord);
+    return 1;
 }
 
 int CPartsObject::AddListNumberReferences(PartsRecord& record)

@@ -27,8 +27,8 @@ int CScriptCommand::ReleaseKindReferences(ScriptCommandRecord& record)
     return ReleaseScriptReference(record);
 }
 
-// Only a registration that ran writes the manager's number into the new record; a refused release
-// refuses the whole change, so the command never holds a script it has not registered.
+// The new record takes the number the manager answers; a refused release refuses the whole change,
+// so the command never drops a use it still holds.
 int CScriptCommand::MoveKindReferences(ScriptCommandRecord& oldRecord, ScriptCommandRecord& newRecord)
 {
     return SwapScriptReference(oldRecord, newRecord);

@@ -34,8 +34,10 @@ bool ConditionParser::Parse(FigureTextRecord& condition, int trigger, CString* r
     int depth = 0;
     int operands = 0;
     bool operandDue = true; // at the start, after an operator and after an opening bracket
-    for (const std::string& word : Words(static_cast<LPCSTR>(text)))
+    const std::vector<std::string> words = Words(static_cast<LPCSTR>(text));
+    for (size_t at = 0; at < words.size(); ++at)
     {
+        const std::string& word = words[at];
         TextValuesEntry entry;
         entry.m_Text = word.c_str();
         if (IsOpening(word) || IsClosing(word))
@@ -65,7 +67,17 @@ bool ConditionParser::Parse(FigureTextRecord& condition, int trigger, CString* r
                 why.Format("An operator is missing before \"%s\".", word.c_str());
                 return false;
             }
-            if (!ReadOperand(word, entry))
+            // The address edits and the device browser write a device's symbol and its number
+            // apart ("X 0101"): the two words are one operand when they read as one address.
+            TextValuesEntry joined;
+            const std::string pair = at + 1 < words.size() ? word + ' ' + words[at + 1] : std::string();
+            joined.m_Text = pair.c_str();
+            if (!pair.empty() && IsPlainWord(word) && IsPlainWord(words[at + 1]) && ReadOperand(pair, joined))
+            {
+                entry = joined;
+                ++at;
+            }
+            else if (!ReadOperand(word, entry))
             {
                 why.Format("\"%s\" is neither a device address, a tag nor a number.", word.c_str());
                 return false;
@@ -158,6 +170,11 @@ bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entr
     entry.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
     entry.m_Values[1] = 0;
     return true;
+}
+
+bool ConditionParser::IsPlainWord(const std::string& word)
+{
+    return !word.empty() && !IsOperatorCharacter(word[0]);
 }
 
 bool ConditionParser::IsOperatorCharacter(char c)

@@ -1,6 +1,7 @@
 // Reads a trigger's condition text into its entries: each operand an address (a tag the device
 // manager knows, with its handle, or an address text it accepts, with handle 0 until it is
-// registered) or a number, each run of operator characters an operator. A text is a condition when
+// registered; the symbol and the number may stand apart, "X 0101", as the address edits show them)
+// or a number, each run of operator characters an operator. A text is a condition when
 // it is not empty, its brackets match, operands and operators alternate, and it has at most
 // TRIG_MOST_OPERANDS operands. The words go into the request's lists (ConditionLists).
 #pragma once
@@ -23,5 +24,7 @@ private:
     static bool StartsSignedNumber(const std::string& text, size_t at);
     static bool ReadOperand(const std::string& word, TextValuesEntry& entry);
     static bool IsOperatorCharacter(char c);
+    // A word that is neither an operator nor a bracket: a part of an operand.
+    static bool IsPlainWord(const std::string& word);
     static bool IsNumber(const std::string& word);
 };

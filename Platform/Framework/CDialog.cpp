@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CWinApp.h"
+#include "CommonControls.h"
 #include "Module.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -50,6 +51,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         return FALSE;
     CDialog* pOuterInit = t_pDialogInit;
     t_pDialogInit = this;
+    AfxEnsureCommonControls(); // the template may hold common controls
     HWND hWnd = ::CreateDialogIndirectParamA(hModule, pTemplate, OwnerWindow(), DialogProc, 0);
     t_pDialogInit = pOuterInit;
     return hWnd != nullptr;
@@ -87,6 +89,7 @@ INT_PTR CDialog::DoModal()
     m_bModal = TRUE;
     CDialog* pOuterInit = t_pDialogInit;
     t_pDialogInit = this;
+    AfxEnsureCommonControls();
     INT_PTR nResult = ::DialogBoxIndirectParamA(hModule, pTemplate, OwnerWindow(), DialogProc, 0);
     t_pDialogInit = pOuterInit;
     m_bModal = FALSE;

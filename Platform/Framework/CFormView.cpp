@@ -2,6 +2,7 @@
 
 #include "CCreateContext.h"
 #include "CDocument.h"
+#include "CommonControls.h"
 #include "Module.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CView)
@@ -28,6 +29,7 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pP
         return FALSE;
     CFormView* pOuterInit = t_pFormInit;
     t_pFormInit = this;
+    AfxEnsureCommonControls(); // the template may hold common controls
     HWND hWnd = ::CreateDialogIndirectParamA(hModule, pTemplate, pParentWnd->GetSafeHwnd(), FormProc, 0);
     t_pFormInit = pOuterInit;
     if (hWnd == nullptr || m_hWnd != hWnd)

@@ -2,6 +2,7 @@
 
 #include "CPropertyPage.h"
 #include "CWinApp.h"
+#include "CommonControls.h"
 #include "Module.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -208,6 +209,7 @@ HWND CPropertySheet::MakeSheet(BOOL bModeless, CWnd* pParentWnd)
     psh.pfnCallback = SheetCallback;
     CPropertySheet* pOuterInit = t_pSheetInit;
     t_pSheetInit = this;
+    AfxEnsureCommonControls(); // the pages' templates may hold common controls
     INT_PTR hWnd = ::PropertySheetA(&psh);
     t_pSheetInit = pOuterInit;
     if (hWnd == 0 || hWnd == -1)

@@ -1,6 +1,7 @@
 #include "CWnd.h"
 #include "CException.h"
 #include "CWinApp.h"
+#include "CommonControls.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include <unordered_map>
@@ -136,6 +137,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     if (ownsHook)
         t_hCreateHook = ::SetWindowsHookExA(WH_CBT, CbtFilterHook, nullptr, ::GetCurrentThreadId());
     t_pWndInit = this;
+    AfxEnsureWindowClass(cs.hInstance, cs.lpszClass);
     HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                                   cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     t_pWndInit = pOuterInit;

@@ -3,6 +3,7 @@
 #include "CBCGPBaseRibbonElement.h"
 #include "CBCGPVisualManager.h"
 #include "CDC.h"
+#include "CommonControls.h"
 
 #include <commctrl.h>
 
@@ -193,6 +194,7 @@ void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
     tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
     if (m_hToolTip == nullptr)
     {
+        AfxEnsureCommonControls();
         m_hToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
                                        m_hWnd, nullptr, nullptr, nullptr);
         if (m_hToolTip == nullptr)

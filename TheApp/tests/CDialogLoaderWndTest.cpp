@@ -14,6 +14,7 @@
 #include "InstallationFolder.h"
 #include "TempFolder.h"
 #include "UiResources.h"
+#include "RecordingWindow.h"
 #include "fixtures/DialogProbe.h"
 
 #include <gtest/gtest.h>
@@ -465,4 +466,62 @@ TEST_F(DialogLoaderTest, TheActiveChildGetsTheFocusBackAfterADialog)
     app.m_pMainWnd = nullptr;
     child.DestroyWindow();
     main.DestroyWindow();
+}
+
+// A message that must wait for the running dialogs (an exit posted from outside, dispatched inside
+// their loops): they end as Cancel does, the inner first, an outer one when it shows, and the message
+// comes once the last has returned, with its parameters; without a running dialog nothing is kept.
+TEST_F(DialogLoaderTest, RunningDialogsEndAsCancelledAndTheWaitingMessageComesAfterTheLast)
+{
+    constexpr UINT kExitMessage = WM_APP + 5;
+    constexpr UINT kExitRequest = WM_APP + 6;
+    std::vector<bool> runningAtExit;
+    RecordingWindow exit(
+        [&](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == kExitMessage)
+                runningAtExit.push_back(m_loader.IsRunningDialog() != FALSE);
+            return 0;
+        });
+    const MSG waiting = {exit.Handle(), kExitMessage, 7, 8, 0, {0, 0}};
+    std::vector<LRESULT> answersWhileRunning;
+    RecordingWindow outside(
+        [&](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == kExitRequest)
+                answersWhileRunning.push_back(
+                    Send(WM_DLGLOADER_POST_AFTER_DIALOGS, 0, reinterpret_cast<LPARAM>(&waiting)));
+            return 0;
+        });
+    auto pump = []
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    };
+
+    DialogProbe inner;
+    inner.showsBox = true;
+    DialogProbe outer;
+    outer.showsBox = true;
+    outer.nested = &inner;
+    outer.nestedCode = 12;
+    EXPECT_FALSE(m_loader.IsRunningDialog());
+    PostMessageA(outside.Handle(), kExitRequest, 0, 0);
+    EXPECT_EQ(RunDialog(48, 12, outer), IDOK);
+    EXPECT_EQ(inner.boxAnswer, IDCANCEL);
+    EXPECT_EQ(outer.boxAnswer, IDCANCEL) << "the outer dialog's window, shown later, ends too";
+    EXPECT_EQ(answersWhileRunning, std::vector<LRESULT>{1});
+    EXPECT_FALSE(m_loader.IsRunningDialog());
+    pump();
+    EXPECT_EQ(runningAtExit, std::vector<bool>{false}) << "once, after the last dialog returned";
+    EXPECT_EQ(exit.WParamsOf(kExitMessage), std::vector<WPARAM>{7});
+
+    EXPECT_EQ(Send(WM_DLGLOADER_POST_AFTER_DIALOGS, 0, reinterpret_cast<LPARAM>(&waiting)), 0)
+        << "no dialog runs: go on at once";
+    EXPECT_EQ(Send(WM_DLGLOADER_POST_AFTER_DIALOGS, 0, 0), 0);
+    DialogProbe plain;
+    EXPECT_EQ(RunDialog(48, 12, plain), IDOK);
+    pump();
+    EXPECT_EQ(runningAtExit.size(), 1u) << "nothing was kept for a later dialog";
 }

@@ -172,6 +172,7 @@ protected:
     }
     CWnd* GetMainWindow() const override { return const_cast<CWnd*>(&m_mainWrapper); }
     void AnnounceProjectTagFiles(const ProjectSettings&) override { ++m_announcements; }
+    BOOL IsRunningDialog() const override { return m_runningDialog; }
 
     // --- CoreScript: both cores answer here; the open project's state lives in the project manager.
     LRESULT AnswerCore(const char* core, UINT message, WPARAM wParam, LPARAM lParam) override
@@ -391,6 +392,7 @@ protected:
     int m_closingFlag = 1;
     int m_externalRequest = 0;
     int m_announcements = 0;
+    BOOL m_runningDialog = FALSE;
     std::vector<std::string> m_recent;
     std::vector<std::pair<int, BOOL>> m_loadCalls;
 
@@ -714,6 +716,26 @@ TEST_F(ProjectOperationsTest, CloseRecordsTheProjectAndReturnsToTheIndependentCo
         }
     }
     EXPECT_EQ(3, m_tagEditor.Count(WM_EXT_CLOSE));
+}
+
+// A close that comes while a dialog runs (a post dispatched inside the dialog's loop) would free the
+// libraries and objects the dialog is using: nothing is closed, and it succeeds once the dialog ended.
+TEST_F(ProjectOperationsTest, CloseWhileADialogRunsClosesNothing)
+{
+    OpenSeriesProject(m_root.Path() + "p\\", "Kept");
+    m_coreRequests.clear();
+    const int frees = m_dialogLoader.Count(WM_DLGLOADER_FREE_LIBRARIES);
+    m_runningDialog = TRUE;
+    EXPECT_EQ(0, m_operations.OnCloseProject(0, 0));
+    EXPECT_TRUE(m_coreRequests.empty()) << "the core is not asked to close";
+    EXPECT_TRUE(m_loadCalls.empty()) << "no core is loaded or freed";
+    EXPECT_EQ(frees, m_dialogLoader.Count(WM_DLGLOADER_FREE_LIBRARIES));
+    EXPECT_TRUE(m_projectOpen);
+
+    m_runningDialog = FALSE;
+    EXPECT_EQ(1, m_operations.OnCloseProject(0, 0));
+    EXPECT_FALSE(m_projectOpen);
+    EXPECT_EQ(frees + 1, m_dialogLoader.Count(WM_DLGLOADER_FREE_LIBRARIES));
 }
 
 TEST_F(ProjectOperationsTest, CloseWithoutAProjectAsksNoCore)

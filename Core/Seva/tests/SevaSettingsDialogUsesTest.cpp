@@ -149,8 +149,11 @@ TEST_F(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedBy
             record.m_TextLists[2].Add("");
             record.m_TextLists[3].Add(second);
             for (int i = 1; i < record.m_Entries.GetSize(); ++i)
-                record.m_Entries.ElementAt(i).m_SwitchedOff = 1;
-            record.m_Entries.ElementAt(0).m_SamplingMethod = 2;
+                record.m_Entries.ElementAt(i).m_LoggingCode = 1;
+            LogSettings& channel = record.m_Entries.ElementAt(0);
+            channel.m_LoggingCode = 0;
+            channel.m_SamplingMethod = 2;
+            channel.m_Control1Enabled = 1; // the second address is a use while its flag is on
         };
     };
     Edit<LogSettingsTable>(kTrendChannelDialog, named("D100", "D200", "D300"));

@@ -2,6 +2,9 @@
 // with both installed serializers reading the project folder.
 #include "DeviceManagerFixture.h"
 
+#include <map>
+#include <set>
+
 #include "CIniFile.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
@@ -247,5 +250,147 @@ TEST_F(KeyedDeviceDataTest, AKeyedTagBecomesAnInternalTagAndAnUnfitAddressOnlyCo
     EXPECT_EQ(flag, 2);
     for (AddressHandle handle = 1; handle < 10; ++handle)
         EXPECT_EQ(Send(WM_DM_IS_FOREIGN_ADDRESS, handle), 0) << "no tag name: not kept as foreign";
+}
+} // namespace
+
+namespace
+{
+// Tag files that hold the same address on two stations, in either order, under either station mode:
+// the take-over and the merge keep each station's tag with its own name, and the device data the
+// manager hands back for the tag files hold both.
+struct StationTag
+{
+    uint8_t station;
+    const char* name;
+};
+
+void AddTag(DeviceFileRecord& record, uint8_t station, const char* name)
+{
+    auto* tag = new AddressUseRecord;
+    tag->m_Address.m_DeviceNumber = 0x10;
+    tag->m_Address.m_AddressNumber = 0x55;
+    tag->m_Address.m_StationNumber = station;
+    tag->m_TagName = name;
+    tag->m_Comment = CString(name) + " comment";
+    record.m_Addresses.Add(tag);
+}
+
+TEST_F(DeviceDataTakeOverTest, TheSameAddressOnTwoStationsKeepsBothTags)
+{
+    struct Case
+    {
+        int32_t stationMode;
+        StationTag first;
+        StationTag second;
+    };
+    const Case cases[] = {
+        {0, {1, "Counter"}, {0, "Other station"}},
+        {0, {0, "Other station"}, {1, "Counter"}},
+        {1, {1, "Counter"}, {0, "Other station"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "station mode " << c.stationMode << ", first station "
+                                          << int(c.first.station));
+        m_projectManager->m_StationMode = c.stationMode;
+        ASSERT_EQ(Open(), 1);
+        DeviceFileRecord written;
+        AddTag(written, c.first.station, c.first.name);
+        AddTag(written, c.second.station, c.second.name);
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+        for (UINT message : {UINT(WM_DM_TAKE_OVER_DEVICE_FILE), UINT(WM_DM_MERGE_DEVICE_TAG_DATA)})
+        {
+            SCOPED_TRACE(message);
+            EXPECT_EQ(Send(message, 0, 0), 1);
+            DeviceFileRecord collected;
+            ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, collected), 1);
+            std::map<int, std::pair<CString, CString>> byStation;
+            for (int i = 0; i < collected.m_Addresses.GetSize(); ++i)
+            {
+                const auto& tag = *static_cast<AddressUseRecord*>(collected.m_Addresses[i]);
+                if (tag.m_Address.m_DeviceNumber == 0x10 && tag.m_Address.m_AddressNumber == 0x55)
+                    byStation[tag.m_Address.m_StationNumber] = {tag.m_TagName, tag.m_Comment};
+            }
+            ASSERT_EQ(byStation.size(), 2u) << "one tag for each station";
+            for (const StationTag& tag : {c.first, c.second})
+            {
+                EXPECT_EQ(byStation[tag.station].first, tag.name);
+                EXPECT_EQ(byStation[tag.station].second, CString(tag.name) + " comment");
+            }
+        }
+    }
+}
+} // namespace
+
+namespace
+{
+// Named tags of the octal bit device "BX" (0 to 777) that nothing uses: the one the device takes is
+// registered, those it refuses (a digit 8 or 9, beyond its range) are kept as the tag files store them,
+// as foreign addresses, and the device data handed back for the tag files hold each as it was.
+TEST_F(DeviceDataTakeOverTest, ANamedTagWhoseAddressItsDeviceRefusesIsKeptAsStored)
+{
+    struct Case
+    {
+        uint32_t address;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0x57, "BX 0057", false},
+        {0x59, "BX 0059", true},
+        {0x780, "BX 0780", true},
+        {0x1000, "BX 1000", true},
+    };
+    DeviceFileRecord written;
+    for (const Case& c : cases)
+    {
+        auto* tag = new AddressUseRecord;
+        tag->m_Address.m_DeviceNumber = 0x11;
+        tag->m_Address.m_AddressNumber = c.address;
+        tag->m_AddressText = c.text;
+        tag->m_TagName = CString("Tag ") + c.text;
+        tag->m_Comment = CString("Comment ") + c.text;
+        written.m_Addresses.Add(tag);
+    }
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    EXPECT_EQ(StateFlag(), 0) << "no uses under the refused addresses";
+    // The serializer writes the list into both tag files, so a tag is read twice: the device data of
+    // both kinds are searched.
+    DeviceFileRecord collected[2];
+    for (int kind = 0; kind < 2; ++kind)
+        ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, kind, collected[kind]), 1);
+    // The handles are given out in order: the foreign addresses hold some of the first few.
+    std::set<uint32_t> foreign;
+    for (AddressHandle handle = 1; handle < 20; ++handle)
+    {
+        DeviceAddress address;
+        if (Send(WM_DM_IS_FOREIGN_ADDRESS, handle) == 1 && SendWith(WM_DM_GET_ADDRESS, handle, address) == 1)
+            foreign.insert(address.m_AddressNumber);
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const AddressUseRecord* found = nullptr;
+        for (const DeviceFileRecord& data : collected)
+            for (int i = 0; i < data.m_Addresses.GetSize(); ++i)
+            {
+                const auto* tag = static_cast<const AddressUseRecord*>(data.m_Addresses[i]);
+                if (tag->m_Address.m_DeviceNumber == 0x11 && tag->m_Address.m_AddressNumber == c.address)
+                    found = tag;
+            }
+        if (found == nullptr)
+        {
+            ADD_FAILURE() << "the tag is not written back";
+            continue;
+        }
+        EXPECT_EQ(found->m_TagName, CString("Tag ") + c.text);
+        EXPECT_EQ(found->m_Comment, CString("Comment ") + c.text);
+        EXPECT_EQ(foreign.count(c.address), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_EQ(found->m_AddressText, c.text) << "the stored text, which the device cannot form";
+    }
 }
 } // namespace

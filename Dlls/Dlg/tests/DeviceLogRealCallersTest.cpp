@@ -22,7 +22,12 @@
 #include "Module.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
 #include "WindowPicture.h"
 
 namespace
@@ -55,6 +60,10 @@ void DoubleClick(HWND list, int row, int column)
 class DeviceLogRealCallersTest : public InstalledManagersFixture
 {
 protected:
+    explicit DeviceLogRealCallersTest(bool withProjectDatabase = false)
+        : InstalledManagersFixture(withProjectDatabase)
+    {
+    }
     static LogSettingsTable ProjectChannels()
     {
         LogSettingsTable table;
@@ -105,6 +114,42 @@ protected:
     }
 
 };
+
+// With the installed project database, which names the logging-settings file, and both installed
+// serializers, which write and read it.
+class ChannelLoggingFileTest : public DeviceLogRealCallersTest
+{
+protected:
+    ChannelLoggingFileTest() : DeviceLogRealCallersTest(true) {}
+    void SetUp() override
+    {
+        DeviceLogRealCallersTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+        m_serializer470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_serializer, nullptr);
+        ASSERT_NE(m_serializer470, nullptr);
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        for (HINSTANCE library : {m_serializer470, m_serializer})
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        DeviceLogRealCallersTest::TearDown();
+    }
+    void InFolder(ProjectSettingsBundle& bundle) const
+    {
+        bundle.m_Settings.m_ProjectFolder = (m_folder.Path() + "\\").c_str();
+        bundle.m_Settings.m_ProjectName = "Line";
+    }
+
+    TempFolder m_folder;
+    HINSTANCE m_serializer = nullptr;
+    HINSTANCE m_serializer470 = nullptr;
+};
 } // namespace
 
 TEST_F(DeviceLogRealCallersTest, OneChannelEditedThroughTheProjectsCommandIsKeptByTheProject)
@@ -134,10 +179,10 @@ TEST_F(DeviceLogRealCallersTest, OneChannelEditedThroughTheProjectsCommandIsKept
     const LogSettingsTable project = ProjectChannels();
     ASSERT_GE(project.m_Entries.GetSize(), 1);
     const LogSettings& channel = project.m_Entries[0];
-    EXPECT_EQ(channel.m_SwitchedOff, 0u);
+    EXPECT_EQ(channel.m_LoggingCode, 0u);
     EXPECT_EQ(channel.m_SamplingMethod, 0u);
     EXPECT_EQ(channel.m_SamplingPeriod, 5u);
-    EXPECT_EQ(TextOfHandle(channel.m_Addresses[0]), "D 00100");
+    EXPECT_EQ(TextOfHandle(channel.m_SourceTag), "D 00100");
     EXPECT_EQ(channel.m_GroupBitEnabled, 1u);
     EXPECT_EQ(TextOfHandle(channel.m_GroupBitTag), "M 00005");
 }
@@ -158,8 +203,8 @@ TEST_F(DeviceLogRealCallersTest, ARefusedSourceLeavesTheProjectsChannel)
     EXPECT_EQ(m_boxes.Boxes()[boxes].text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     const LogSettingsTable after = ProjectChannels();
     ASSERT_GE(after.m_Entries.GetSize(), 1);
-    EXPECT_EQ(after.m_Entries[0].m_SwitchedOff, before.m_Entries[0].m_SwitchedOff);
-    EXPECT_EQ(after.m_Entries[0].m_Addresses[0], before.m_Entries[0].m_Addresses[0]);
+    EXPECT_EQ(after.m_Entries[0].m_LoggingCode, before.m_Entries[0].m_LoggingCode);
+    EXPECT_EQ(after.m_Entries[0].m_SourceTag, before.m_Entries[0].m_SourceTag);
 }
 
 // Several channels: the period typed into the merged template reaches each of them; what was not
@@ -205,8 +250,68 @@ TEST_F(DeviceLogRealCallersTest, SeveralChannelsTakeOnlyTheChangedPeriod)
     ASSERT_GE(project.m_Entries.GetSize(), 2);
     EXPECT_EQ(project.m_Entries[0].m_SamplingPeriod, 9u);
     EXPECT_EQ(project.m_Entries[1].m_SamplingPeriod, 9u);
-    EXPECT_EQ(TextOfHandle(project.m_Entries[0].m_Addresses[0]), "D 00100");
-    EXPECT_EQ(TextOfHandle(project.m_Entries[1].m_Addresses[0]), "D 00200");
+    EXPECT_EQ(TextOfHandle(project.m_Entries[0].m_SourceTag), "D 00100");
+    EXPECT_EQ(TextOfHandle(project.m_Entries[1].m_SourceTag), "D 00200");
     EXPECT_EQ(project.m_Entries[0].m_Control1Enabled, 0u);
     EXPECT_EQ(project.m_Entries[1].m_Control1Enabled, 1u);
+}
+
+// A channel switched on and given its source and event addresses through the project's command is
+// what the logging-settings file of either format keeps: saved, read back, and shown again in the
+// channel list as the source and event cells of its row.
+TEST_F(ChannelLoggingFileTest, AChannelsAddressesAreSavedInTheLoggingFileAndShownAgainInTheList)
+{
+    ASSERT_EQ(RunChannels({0},
+                          [](CPropertySheet& sheet, HWND page)
+                          {
+                              Click(page, IDC_DEVLOG_IN_USE);
+                              DialogDriver::SetControlText(page, IDC_DEVLOG_SOURCE, "D100");
+                              Click(page, IDC_DEVLOG_EVENT_BIT);
+                              DialogDriver::SetControlText(page, IDC_DEVLOG_EVENT_ADDRESS, "M7");
+                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                          }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    ProjectSettingsBundle saved;
+    ProjectInfo(saved);
+    InFolder(saved);
+    ASSERT_GE(saved.m_LoggingSettings.m_Entries.GetSize(), 20);
+    ASSERT_EQ(TextOfHandle(saved.m_LoggingSettings.m_Entries[0].m_SourceTag), "D 00100");
+
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+    {
+        ASSERT_EQ(SendToSlot(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&saved)), 1)
+            << slot;
+        ProjectSettingsBundle loaded;
+        InFolder(loaded);
+        loaded.m_LoggingSettings.m_EntryCount = 20;
+        loaded.m_LoggingSettings.m_Entries.SetSize(20);
+        ASSERT_EQ(SendToSlot(slot, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << slot;
+        const LogSettings& channel = loaded.m_LoggingSettings.m_Entries[0];
+        EXPECT_EQ(channel.m_LoggingCode, 0u) << slot;
+        EXPECT_EQ(channel.m_SamplingMethod, 1u) << slot;
+        EXPECT_EQ(TextOfHandle(channel.m_SourceTag), "D 00100") << slot;
+        EXPECT_EQ(TextOfHandle(channel.m_EventTag), "M 00007") << slot;
+        EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[1].m_LoggingCode, 1u) << "a channel left off" << slot;
+
+        std::string onCell, sourceCell, eventCell, otherSource;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_TREND_LIST);
+                onCell = Cell(list, 0, 1);
+                sourceCell = Cell(list, 0, 3);
+                eventCell = Cell(list, 0, 6);
+                otherSource = Cell(list, 1, 3);
+                Press(dialog.GetSafeHwnd(), IDCANCEL);
+            });
+        EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_TREND_CHART_CHANNEL_SETTINGS,
+                             reinterpret_cast<LPARAM>(&loaded.m_LoggingSettings)),
+                  IDCANCEL);
+        EXPECT_EQ(onCell, UiTextOf(TXT_UI_CHANNEL_USED_ON)) << slot;
+        EXPECT_EQ(sourceCell, "D 00100") << slot;
+        EXPECT_EQ(eventCell, "M 00007") << slot;
+        EXPECT_EQ(otherSource, "") << slot;
+    }
 }

@@ -105,16 +105,16 @@ protected:
         for (auto& list : table.m_TextLists)
             list.SetSize(3);
         LogSettings& first = table.m_Entries[0];
-        first.m_SwitchedOff = 0;
+        first.m_LoggingCode = 0;
         first.m_SamplingPeriod = 3;
         table.m_TextLists[0][0] = "D10";
         LogSettings& second = table.m_Entries[1];
-        second.m_SwitchedOff = 1;
+        second.m_LoggingCode = 1;
         second.m_SourceOption = 1;
         second.m_ItemCount = 3;
         second.m_LogItems.SetSize(3);
         LogSettings& third = table.m_Entries[2];
-        third.m_SwitchedOff = 0;
+        third.m_LoggingCode = 0;
         third.m_SamplingMethod = 1;
         table.m_TextLists[0][2] = "D30";
         table.m_TextLists[1][2] = "M1";
@@ -195,7 +195,7 @@ TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddres
     const LogSettings& channel = record.m_Entries[1];
     EXPECT_EQ(record.m_SelectedChannel, 2);
     EXPECT_EQ(channel.m_LoggingNumber, 2u);
-    EXPECT_EQ(channel.m_SwitchedOff, 0u);
+    EXPECT_EQ(channel.m_LoggingCode, 0u);
     EXPECT_EQ(channel.m_SamplingMethod, 0u);
     EXPECT_EQ(channel.m_SamplingPeriod, 10u);
     EXPECT_EQ(std::string(record.m_TextLists[0][1]), "D100");
@@ -207,7 +207,7 @@ TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddres
     EXPECT_EQ(channel.m_Control4Enabled, 1u);
     EXPECT_EQ(channel.m_Control4Value, 90u); // checking the percent presets 90
     EXPECT_EQ(channel.m_GroupBitEnabled, 1u);
-    EXPECT_EQ(Stored(channel.m_Addresses[0]), "6:D100");
+    EXPECT_EQ(Stored(channel.m_SourceTag), "6:D100");
     EXPECT_EQ(Stored(channel.m_Control3Tag), "4:M10");
     EXPECT_EQ(Stored(channel.m_Control2Tag), "2:D300");
     EXPECT_EQ(Stored(channel.m_Control4Tag), "4:M11");
@@ -226,7 +226,7 @@ TEST_F(DeviceLogSheetTest, TheMergedTemplateTakesOnlyWhatTheUserChanged)
         LogSettingsTable record = Channels(-1);
         record.m_DetailMode = 1;
         LogSettings& tmpl = record.m_Entries[0];
-        tmpl.m_SwitchedOff = 0;
+        tmpl.m_LoggingCode = 0;
         tmpl.m_SamplingMethod = kMixed;
         tmpl.m_SamplingPeriod = kMixed;
         tmpl.m_Control1Enabled = 1;
@@ -270,7 +270,7 @@ TEST_F(DeviceLogSheetTest, TheMergedTemplateTakesOnlyWhatTheUserChanged)
     EXPECT_EQ(counted.m_Entries[0].m_SamplingMethod, 2u);
     ASSERT_EQ(counted.m_TextLists[1].GetSize(), 1);
     EXPECT_EQ(std::string(counted.m_TextLists[1][0]), "D7");
-    EXPECT_EQ(counted.m_Entries[1].m_SwitchedOff, 1u); // the other elements are not the sheet's
+    EXPECT_EQ(counted.m_Entries[1].m_LoggingCode, 1u); // the other elements are not the sheet's
 }
 
 // Each refused value: its message, the focus in its edit, the sheet open and the channel as it was.
@@ -381,7 +381,7 @@ TEST_F(DeviceLogSheetTest, OnlyChoosingNotInUseResetsTheItemList)
                        }),
               IDOK)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
-    EXPECT_EQ(switched.m_Entries[0].m_SwitchedOff, 1u);
+    EXPECT_EQ(switched.m_Entries[0].m_LoggingCode, 1u);
     EXPECT_EQ(switched.m_Entries[0].m_ItemCount, 1u);
     EXPECT_EQ(switched.m_Entries[0].m_LogItems.GetSize(), 1);
     EXPECT_EQ(switched.m_Entries[0].m_SourceOption, 0u);
@@ -435,7 +435,8 @@ LogSettingsTable CopyRecord()
     for (auto& list : record.m_TextLists)
         list.SetSize(3);
     record.m_TextLists[0][0] = "D10";
-    record.m_Entries[0].m_SwitchedOff = 0;
+    for (int i = 0; i < 3; ++i)
+        record.m_Entries[i].m_LoggingCode = 0; // all three in use
     record.m_Entries[0].m_SamplingPeriod = 3;
     record.m_Entries[0].m_ItemCount = 4;
     record.m_Entries[0].m_LogItems.SetSize(4);
@@ -547,7 +548,7 @@ TEST_F(DeviceLogSheetTest, TheCopyPageRefusesNumbersOutsideTheirRanges)
 TEST_F(DeviceLogSheetTest, ALogNotInUseStoresCopyingOff)
 {
     LogSettingsTable record = CopyRecord();
-    record.m_Entries[0].m_SwitchedOff = 1;
+    record.m_Entries[0].m_LoggingCode = 1;
     record.m_Entries[0].m_AuxEnabled = 1;
     record.m_Entries[0].m_AuxValue1 = 9;
     bool enabled = true, checked = true;
@@ -578,7 +579,7 @@ LogSettingsTable ItemsRecord(std::vector<std::string>& stored, uint32_t itemCoun
     LogSettingsTable record = CopyRecord();
     record.m_DetailMode = 0;
     stored.push_back("6:D100");
-    record.m_Entries[0].m_Addresses[0] = kFirstHandle + static_cast<uint32_t>(stored.size()) - 1;
+    record.m_Entries[0].m_SourceTag = kFirstHandle + static_cast<uint32_t>(stored.size()) - 1;
     record.m_Entries[0].m_ItemCount = itemCount;
     record.m_Entries[0].m_LogItems.SetSize(static_cast<int>(itemCount));
     return record;
@@ -710,8 +711,8 @@ TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
 TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
 {
     LogSettingsTable table = CopyRecord(); // channel 1 in use with 4 items
-    table.m_Entries[1].m_SwitchedOff = 1;
-    table.m_Entries[2].m_SwitchedOff = 0;
+    table.m_Entries[1].m_LoggingCode = 1;
+    table.m_Entries[2].m_LoggingCode = 0;
     table.m_Entries[2].m_ItemCount = 10;
     EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 3, 1000), 1000 * (2 * 6 + 14 * 2));
     EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 1, 1000), 1000 * (6 + 4 * 2));

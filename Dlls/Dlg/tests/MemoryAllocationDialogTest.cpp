@@ -36,7 +36,7 @@ ProjectSettingsBundle Bundle(int channelsOn, int wordsEach = 1, int samples = 0)
     channels.m_Entries.SetSize(20);
     for (int i = 0; i < 20; ++i)
     {
-        channels.m_Entries[i].m_SwitchedOff = i < channelsOn ? 0 : 1;
+        channels.m_Entries[i].m_LoggingCode = i < channelsOn ? 0 : 1;
         channels.m_Entries[i].m_ItemCount = static_cast<uint32_t>(wordsEach);
     }
     return bundle;

@@ -77,18 +77,18 @@ LogSettingsTable Channels()
     LogSettingsTable table(20);
     table.m_EntryCount = 20;
     for (int i = 0; i < 20; ++i)
-        table.m_Entries[i].m_SwitchedOff = 1;
+        table.m_Entries[i].m_LoggingCode = 1;
     LogSettings& first = table.m_Entries[0];
-    first.m_SwitchedOff = 0;
-    first.m_Addresses[0] = 11;
+    first.m_LoggingCode = 0;
+    first.m_SourceTag = 11;
     first.m_SamplingPeriod = 5;
     first.m_ItemCount = 2;
     LogSettings& second = table.m_Entries[1];
-    second.m_SwitchedOff = 0;
-    second.m_Addresses[0] = 15;
+    second.m_LoggingCode = 0;
+    second.m_SourceTag = 15;
     second.m_SamplingMethod = 1;
-    second.m_Addresses[1] = 12;
-    second.m_ListAddress = 13;
+    second.m_EventTag = 12;
+    second.m_OutputTag1 = 13;
     second.m_FileName1Enabled = 1;
     second.m_FileName2Enabled = 1;
     return table;
@@ -275,7 +275,7 @@ TEST_F(TrendChannelSettingsDialogTest, DoubleClicksToggleTheCellsInPlace)
     EXPECT_EQ(table.m_Entries[0].m_ItemCount, 1u);
     EXPECT_EQ(table.m_Entries[0].m_LogItems[0].m_ItemDataType, 2u);
     EXPECT_EQ(table.m_Entries[1].m_FileName2Enabled, 0u);
-    EXPECT_EQ(table.m_Entries[2].m_SwitchedOff, 1u);
+    EXPECT_EQ(table.m_Entries[2].m_LoggingCode, 1u);
     EXPECT_FALSE(m_pushed.empty()) << "each double click pushes the sample count to the project";
 }
 
@@ -312,7 +312,7 @@ TEST_F(TrendChannelSettingsDialogTest, MovesSwapTheChannelsButNotTheirNumbers)
     EXPECT_EQ(number1, "2");
     EXPECT_EQ(source1, "D100");
     EXPECT_EQ(selected, 1);
-    EXPECT_EQ(table.m_Entries[0].m_Addresses[1], 12u);
+    EXPECT_EQ(table.m_Entries[0].m_EventTag, 12u);
     EXPECT_EQ(table.m_Entries[1].m_ItemCount, 2u);
     EXPECT_EQ(table.m_Entries[1].m_SamplingPeriod, 5u);
 }
@@ -324,7 +324,7 @@ TEST_F(TrendChannelSettingsDialogTest, OkRegistersTheAddressesOfTheChannelsThatA
 {
     m_texts[13] = "none"; // the aux cell reads as the none text in another case
     LogSettingsTable table = Channels();
-    table.m_Entries[2].m_Addresses[0] = 11; // off: its handles go
+    table.m_Entries[2].m_SourceTag = 11; // off: its handles go
     table.m_Entries[2].m_SamplingMethod = 1;
     EXPECT_EQ(RunOn(table,
                     [&](HWND dialog, HWND list)
@@ -335,13 +335,13 @@ TEST_F(TrendChannelSettingsDialogTest, OkRegistersTheAddressesOfTheChannelsThatA
                     }),
               IDOK);
     EXPECT_EQ(m_registered, (std::vector<std::pair<std::string, int>>{{"D100", 6}, {"D200", 6}, {"M10", 5}, {"D500", 6}}));
-    EXPECT_EQ(table.m_Entries[0].m_Addresses[0], 501u);
-    EXPECT_EQ(table.m_Entries[1].m_Addresses[1], 503u);
-    EXPECT_EQ(table.m_Entries[1].m_ListAddress, 0u);
-    EXPECT_EQ(table.m_Entries[4].m_Addresses[0], 504u);
+    EXPECT_EQ(table.m_Entries[0].m_SourceTag, 501u);
+    EXPECT_EQ(table.m_Entries[1].m_EventTag, 503u);
+    EXPECT_EQ(table.m_Entries[1].m_OutputTag1, 0u);
+    EXPECT_EQ(table.m_Entries[4].m_SourceTag, 504u);
     EXPECT_EQ(table.m_Entries[4].m_LoggingNumber, 5u);
     EXPECT_EQ(table.m_Entries[2].m_SamplingMethod, static_cast<uint32_t>(-1));
-    EXPECT_EQ(table.m_Entries[2].m_Addresses[0], 0u);
+    EXPECT_EQ(table.m_Entries[2].m_SourceTag, 0u);
     EXPECT_EQ(table.m_SelectedChannel, 5);
     ASSERT_EQ(table.m_TextLists[0].GetSize(), 20);
     EXPECT_EQ(std::string(table.m_TextLists[0][4]), "D500");
@@ -463,7 +463,7 @@ TEST_F(TrendChannelSettingsDialogTest, TheSheetEditsOneChannelOrSeveralAsOne)
         auxText = static_cast<LPCSTR>(copy->m_TextLists[2][1]);
         auxWordText = static_cast<LPCSTR>(copy->m_TextLists[3][1]);
         copy->m_Entries[1].m_ItemCount = 3;
-        copy->m_Entries[1].m_Addresses[1] = 999;
+        copy->m_Entries[1].m_EventTag = 999;
         copy->m_TextLists[0][1] = "D900";
         return 1;
     };
@@ -485,7 +485,7 @@ TEST_F(TrendChannelSettingsDialogTest, TheSheetEditsOneChannelOrSeveralAsOne)
     EXPECT_EQ(auxWordText, "") << "the none text goes as empty";
     EXPECT_EQ(words1, "3");
     EXPECT_EQ(source1, "D900");
-    EXPECT_EQ(table.m_Entries[1].m_Addresses[1], 12u);
+    EXPECT_EQ(table.m_Entries[1].m_EventTag, 12u);
     EXPECT_EQ(mergedNamed, -1);
     EXPECT_EQ(mergedWords, 0u) << "differing word counts are mixed";
     EXPECT_EQ(table.m_Entries[0].m_ItemCount, 2u);
@@ -546,9 +546,9 @@ TEST_F(TrendChannelSettingsDialogTest, TheProjectManagersCommandOpensItOnTheProj
         EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&stored)),
                   1);
         ASSERT_GE(stored.m_Entries.GetSize(), 3);
-        EXPECT_EQ(stored.m_Entries[2].m_SwitchedOff, 0u);
-        EXPECT_NE(stored.m_Entries[2].m_Addresses[0], 0u) << "the project manager took the source's handle";
-        EXPECT_EQ(stored.m_Entries[0].m_SwitchedOff, 1u);
+        EXPECT_EQ(stored.m_Entries[2].m_LoggingCode, 0u);
+        EXPECT_NE(stored.m_Entries[2].m_SourceTag, 0u) << "the project manager took the source's handle";
+        EXPECT_EQ(stored.m_Entries[0].m_LoggingCode, 1u);
     }
     AfxFreeLibrary(projects);
     EXPECT_GE(rows, 3);

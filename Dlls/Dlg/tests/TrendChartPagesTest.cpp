@@ -141,7 +141,7 @@ protected:
         {
             LogSettings& channel = m_channels.m_Entries[i];
             channel.m_LoggingNumber = static_cast<uint32_t>(i + 1);
-            channel.m_SwitchedOff = 0;
+            channel.m_LoggingCode = 0;
             channel.m_SamplingMethod = 0;
             channel.m_SamplingPeriod = 10;
         }
@@ -208,7 +208,7 @@ TEST(TrendChartPenChecksTest, ValueSizesAndSampling)
     LogSettingsTable channels(4);
     for (int i = 0; i < 4; ++i)
     {
-        channels.m_Entries[i].m_SwitchedOff = 0;
+        channels.m_Entries[i].m_LoggingCode = 0;
         channels.m_Entries[i].m_SamplingMethod = 0;
         channels.m_Entries[i].m_SamplingPeriod = 10;
     }
@@ -224,7 +224,7 @@ TEST(TrendChartPenChecksTest, ValueSizesAndSampling)
     channels.m_Entries[2].m_SourceOption = 1; // channel 3 logs two words
     EXPECT_FALSE(CTrendChartPenLogPPage::ValueSizesAgree(channels, rows({1, 3})));
     EXPECT_TRUE(CTrendChartPenLogPPage::ValueSizesAgree(channels, rows({1, 9, 2}))) << "no channel 9: left out";
-    channels.m_Entries[2].m_SwitchedOff = 1;
+    channels.m_Entries[2].m_LoggingCode = 1;
     EXPECT_TRUE(CTrendChartPenLogPPage::ValueSizesAgree(channels, rows({1, 3}))) << "a channel off is left out";
 
     EXPECT_TRUE(CTrendChartPenLogPPage::SamplingAgrees(channels, rows({1, 2, 3, 4})));
@@ -232,10 +232,10 @@ TEST(TrendChartPenChecksTest, ValueSizesAndSampling)
     EXPECT_FALSE(CTrendChartPenLogPPage::SamplingAgrees(channels, rows({1, 2}))) << "another period";
     channels.m_Entries[1].m_SamplingMethod = 1;
     channels.m_Entries[3].m_SamplingMethod = 1;
-    channels.m_Entries[1].m_Addresses[1] = 0x55;
-    channels.m_Entries[3].m_Addresses[1] = 0x55;
+    channels.m_Entries[1].m_EventTag = 0x55;
+    channels.m_Entries[3].m_EventTag = 0x55;
     EXPECT_TRUE(CTrendChartPenLogPPage::SamplingAgrees(channels, rows({2, 4}))) << "one trigger";
-    channels.m_Entries[3].m_Addresses[1] = 0x56;
+    channels.m_Entries[3].m_EventTag = 0x56;
     EXPECT_FALSE(CTrendChartPenLogPPage::SamplingAgrees(channels, rows({2, 4}))) << "two triggers";
     EXPECT_FALSE(CTrendChartPenLogPPage::SamplingAgrees(channels, rows({1, 2}))) << "two methods";
     channels.m_Entries[0].m_SamplingMethod = 0xFFFFFFFF;

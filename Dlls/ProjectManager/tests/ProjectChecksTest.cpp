@@ -184,7 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ProjectChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_TableMode = 1; },
                     CHECK_AREA_ALARM_LOG},
         AddressCase{"a trend channel that is on without its first address",
-                    [](ProjectChecksTest&, CProjectManagerWnd& w) { w.TrendChannelSettings().m_EntryCount = 1; },
+                    [](ProjectChecksTest&, CProjectManagerWnd& w)
+                    {
+                        w.TrendChannelSettings().m_EntryCount = 1;
+                        w.TrendChannelSettings().m_Entries[0].m_LoggingCode = 0;
+                    },
                     CHECK_AREA_TREND_CHANNELS},
         AddressCase{"an enabled common trend address that is 0",
                     [](ProjectChecksTest&, CProjectManagerWnd& w)

@@ -103,13 +103,16 @@ protected:
         alarms.m_ExtraAddress = 29;
         alarms.m_Cells[17].AddressHandle() = 30;
         LogSettingsTable& trend = m_window.TrendChannelSettings();
+        trend.m_Entries[0].m_LoggingCode = 0; // in use
         trend.m_Entries[0].m_FlaggedAddresses = {31, 32};
-        trend.m_Entries[0].m_Addresses = {33, 0};
-        trend.m_Entries[0].m_SecondAddress = 37;
-        trend.m_Entries[0].m_ListAddress = 38;
+        trend.m_Entries[0].m_SourceTag = 33;
+        trend.m_Entries[0].m_EventTag = 0;
+        trend.m_Entries[0].m_Control1Tag = 37;
+        trend.m_Entries[0].m_OutputTag1 = 38;
         trend.m_Entries[0].m_FixedAddresses[13] = 39;
-        trend.m_Entries[1].m_SwitchedOff = 1;
-        trend.m_Entries[1].m_Addresses = {34, 35};
+        trend.m_Entries[1].m_LoggingCode = 1;
+        trend.m_Entries[1].m_SourceTag = 34;
+        trend.m_Entries[1].m_EventTag = 35;
         trend.m_CommonAddress = 36;
         LargeOptionsSetting& log = m_window.OperationLogSettings();
         log.m_OpLogModeTag = 41;
@@ -161,11 +164,13 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(m_window.AlarmLogSettings().m_Cells[17].AddressHandle(), 130u);
     const LogSettingsTable& trend = m_window.TrendChannelSettings();
     EXPECT_EQ(trend.m_Entries[0].m_FlaggedAddresses, (std::array<uint32_t, 2>{131, 132}));
-    EXPECT_EQ(trend.m_Entries[0].m_Addresses, (std::array<uint32_t, 2>{133, 0}));
-    EXPECT_EQ(trend.m_Entries[0].m_SecondAddress, 137u);
-    EXPECT_EQ(trend.m_Entries[0].m_ListAddress, 138u);
+    EXPECT_EQ(trend.m_Entries[0].m_SourceTag, 133u);
+    EXPECT_EQ(trend.m_Entries[0].m_EventTag, 0u);
+    EXPECT_EQ(trend.m_Entries[0].m_Control1Tag, 137u);
+    EXPECT_EQ(trend.m_Entries[0].m_OutputTag1, 138u);
     EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[13], 139u);
-    EXPECT_EQ(trend.m_Entries[1].m_Addresses, (std::array<uint32_t, 2>{34, 35})) << "switched off";
+    EXPECT_EQ(trend.m_Entries[1].m_SourceTag, 34u) << "switched off";
+    EXPECT_EQ(trend.m_Entries[1].m_EventTag, 35u) << "switched off";
     EXPECT_EQ(trend.m_CommonAddress, 136u);
     EXPECT_EQ(m_messageDeviceHandedBack, 161u) << "the default format goes back with its new address";
     EXPECT_EQ(m_storedItem.m_Values[1], 171);
@@ -206,7 +211,7 @@ TEST_F(ProjectManagerRemap, ALoggingEntrysStoredAddressesTakeTheNewHandles)
     entry.m_GroupBitTag = 66;
     entry.m_AuxTag = 200; // no new handle for it
     LogSettings& switchedOff = logging.m_Entries[3];
-    switchedOff.m_SwitchedOff = 1;
+    switchedOff.m_LoggingCode = 1;
     switchedOff.m_SourceTag = 67;
 
     EXPECT_EQ(Remap(5), 1);

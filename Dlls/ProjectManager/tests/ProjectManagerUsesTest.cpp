@@ -122,13 +122,19 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     trend.m_CommonAddressEnable = 1;
     trend.m_CommonAddress = 31;
+    trend.m_Entries[0].m_LoggingCode = 0; // in use
     trend.m_Entries[0].m_AddressFlags = {1, 0};
     trend.m_Entries[0].m_FlaggedAddresses = {32, 33};
-    trend.m_Entries[0].m_Addresses = {34, 0};
-    trend.m_Entries[1].m_SwitchedOff = 1;
-    trend.m_Entries[1].m_Addresses = {35, 36};
-    trend.m_Entries[2].m_Addresses = {37, 36};
-    trend.m_Entries[2].m_SecondAddress = 38;
+    trend.m_Entries[0].m_SourceTag = 34;
+    trend.m_Entries[0].m_EventTag = 0;
+    trend.m_Entries[1].m_LoggingCode = 1;
+    trend.m_Entries[1].m_SourceTag = 35;
+    trend.m_Entries[1].m_EventTag = 36;
+    trend.m_Entries[2].m_LoggingCode = 0;
+    trend.m_Entries[2].m_SourceTag = 37;
+    trend.m_Entries[2].m_EventTag = 36;
+    trend.m_Entries[2].m_Control1Enabled = 1;
+    trend.m_Entries[2].m_Control1Tag = 38;
     trend.m_Entries[2].m_FixedAddresses[13] = 39;
     auto& globals = m_window.Settings().m_TriggerTable.m_Entries;
     SetGlobalEntry(globals[0], 1, 1, 4, 0);
@@ -222,9 +228,8 @@ TEST_F(ProjectManagerUses, ALoggingEntryInUseRegistersEveryAddressItsFileKeeps)
     eventSampled.m_AuxFlag1 = 1; // the second value stays a number
     eventSampled.m_AuxValue2Tag = 74;
     eventSampled.m_AuxValue3Tag = 75;
-    LogSettings& switchedOff = logging.m_Entries[3];
-    switchedOff.m_LoggingCode = 0;
-    switchedOff.m_SwitchedOff = 1;
+    LogSettings& switchedOff = logging.m_Entries[3]; // as the channel dialog switches one off
+    switchedOff.m_LoggingCode = 1;
     switchedOff.m_SourceTag = 76;
 
     EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
@@ -253,15 +258,19 @@ TEST_F(ProjectManagerUses, TheScriptAndTextRebuildsRegisterTheGlobalScriptsAlarm
     m_taken.clear();
     FillAlarmTable(1);
     LogSettingsTable& trend = m_window.TrendChannelSettings();
-    trend.m_Entries[0].m_TextOption = 1;
-    trend.m_Entries[0].m_TextNumber = 80;
-    trend.m_Entries[0].m_EntryTextNumbers.Add(81);
-    trend.m_Entries[0].m_EntryTextNumbers.Add(0);
-    trend.m_Entries[1].m_TextNumber = 90; // texts off
-    trend.m_Entries[1].m_EntryTextNumbers.Add(91);
-    trend.m_Entries[2].m_SwitchedOff = 1;
-    trend.m_Entries[2].m_TextOption = 1;
-    trend.m_Entries[2].m_EntryTextNumbers.Add(92);
+    trend.m_Entries[0].m_LoggingCode = 0;
+    trend.m_Entries[1].m_LoggingCode = 0;
+    // Title and items named by message numbers, as the logging-settings file keeps them.
+    trend.m_Entries[0].m_NumericColumnNames = 1;
+    trend.m_Entries[0].m_TitleNumber = 80;
+    trend.m_Entries[0].m_LogItems.SetSize(2);
+    trend.m_Entries[0].m_LogItems[0].m_ItemNumber = 81;
+    trend.m_Entries[0].m_LogItems[1].m_ItemNumber = 0;
+    trend.m_Entries[1].m_TitleNumber = 90; // named by texts
+    trend.m_Entries[1].m_LogItems[0].m_ItemNumber = 91;
+    trend.m_Entries[2].m_LoggingCode = 1;
+    trend.m_Entries[2].m_NumericColumnNames = 1;
+    trend.m_Entries[2].m_LogItems[0].m_ItemNumber = 92;
     EXPECT_EQ(Send(WM_PM_REGISTER_TEXT_USES), 1);
     EXPECT_EQ(m_messages.Requests().front(), WM_MSGM_CLEAR_REFERENCES);
     EXPECT_EQ(

@@ -3,6 +3,8 @@
 // behind the same slot.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
@@ -269,6 +271,45 @@ TEST_F(ProjectManagerSlot, AListFileWithRepeatedOrOutOfRangeNumbersLoadsOnlyTheS
     EXPECT_EQ(Send(WM_PM_ADD_SCREENS, 0, 0), 0);
     int32_t number = 2;
     EXPECT_EQ(Send(WM_PM_SCREEN_NUMBER_EXISTS, SCREEN_KIND_POPUP, Ptr(&number)), 1);
+}
+
+// A list file read into a list that already holds screens: a number listed before is refused as one
+// listed twice in the file is, a provisional copy (not yet numbered) holds no number, and the other
+// kind's numbers are its own.
+TEST_F(ProjectManagerSlot, AListFileAddsNoNumberTheListAlreadyHolds)
+{
+    m_window.CreateSubHandlers();
+    CScreenListWnd& list = *m_window.ScreenList();
+    ScreenFileRequest listed = Screen(SCREEN_KIND_BASE, 3);
+    ASSERT_TRUE(list.AddScreen(listed, FALSE));
+    ScreenFileRequest pasted = Screen(SCREEN_KIND_BASE, 4);
+    pasted.m_ScreenFlags = SCREEN_FLAG_PROVISIONAL;
+    ASSERT_TRUE(list.AddScreen(pasted, FALSE));
+    const struct
+    {
+        int32_t kind;
+        int32_t number;
+        bool added;
+    } cases[] = {{SCREEN_KIND_BASE, 3, false}, {SCREEN_KIND_BASE, 4, true},  {SCREEN_KIND_POPUP, 3, true},
+                 {SCREEN_KIND_BASE, 5, true},  {SCREEN_KIND_BASE, 5, false}, {SCREEN_KIND_POPUP, 3, false}};
+    CScreenIndexRecord index;
+    for (const auto& screen : cases)
+    {
+        auto* record = new ScreenFileRequest(Screen(screen.kind, screen.number));
+        record->m_Title.Format("file %d", index.GetCount());
+        index.AddScreen(record);
+    }
+    EXPECT_EQ(Send(WM_PM_ADD_SCREENS, 0, Ptr(&index)), 1);
+    EXPECT_EQ(list.GetScreenCount(), 5);
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto key = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, cases[i].number, cases[i].kind));
+        const ScreenFileRequest* found = list.LookupScreen(key);
+        ASSERT_NE(found, nullptr) << i;
+        CString title;
+        title.Format("file %d", static_cast<int>(i));
+        EXPECT_EQ(found->m_Title == title, cases[i].added) << "screen " << i << " is " << found->m_Title;
+    }
 }
 
 // A taken-over screen file's objects are filed under a key of its own before the screen is listed:

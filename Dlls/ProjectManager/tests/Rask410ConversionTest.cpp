@@ -5,11 +5,10 @@
 // Converted, it is written through "Seva\SevaSerialization.dll", opens again as a current project of
 // its model, every object of every screen has the editor record its 4.10 file gives, and the project
 // settings the 4.10 project file holds are those of the converted project; its communication settings,
-// written again through the 4.10 serializer, are the 4.10 file's bytes, and its logging settings
-// write the same bytes as the 4.10 file's; its binary project file, written back, equals the 4.10
-// file but for the named rules. Its screen list, message files, security groups and tag files, read
-// back, hold what the 4.10 folder's do, whether the folder keeps its tag files in their archive or
-// unpacked beside none (the open's rebuild then keeps the tags they hold).
+// written again through the 4.10 serializer, are the 4.10 file's bytes; its logging settings and its
+// binary project file, written back, equal the 4.10 files but for the named rules. Its screen list, message
+// files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder keeps
+// its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they hold).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,7 +37,8 @@ TEST(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIs
 {
     TempFolder folder;
     std::string output;
-    // Two base screens of every figure kind but the picture and one popup screen.
+    // Two base screens of every figure kind but the picture and every part kind of the part goldens,
+    // and one popup screen.
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1", output), 0) << output;
     for (const char* line : {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
                              "screens 3\n", "1115 -> 1\n", "4.10 folder changed: nothing\n"})

@@ -141,6 +141,7 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         {"event-sampled channel", [](SaveChecksTest&, CProjectManagerWnd& w)
          {
              w.TrendChannelSettings().m_EntryCount = 1;
+             w.TrendChannelSettings().m_Entries[0].m_LoggingCode = 0;
              w.TrendChannelSettings().m_Entries[0].m_SamplingMethod = 2;
          }},
         {"blocking flag", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_TransferBlockFlags[1] = 1; }},

@@ -200,19 +200,22 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     ASSERT_GE(trend.m_Entries.GetSize(), 2);
     LogSettings& first = trend.m_Entries.ElementAt(0);
-    first.m_Addresses = {11, 12};
+    first.m_LoggingCode = 0; // in use
+    first.m_SourceTag = 11;
+    first.m_EventTag = 12;
     first.m_AddressFlags = {1, 0};
     first.m_FlaggedAddresses = {13, 14};
-    first.m_TextOption = 1;
-    first.m_TextNumber = 500;
-    trend.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+    first.m_NumericColumnNames = 1; // the title named by message 500
+    first.m_TitleNumber = 500;
+    trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
     trend.m_CommonAddress = 60;
     Edit<LogSettingsTable>(
         [](LogSettingsTable& edited)
         {
-            edited.m_Entries.ElementAt(0).m_SwitchedOff = 1;
-            edited.m_Entries.ElementAt(1).m_SwitchedOff = 0;
-            edited.m_Entries.ElementAt(1).m_Addresses = {21, 0};
+            edited.m_Entries.ElementAt(0).m_LoggingCode = 1;
+            edited.m_Entries.ElementAt(1).m_LoggingCode = 0;
+            edited.m_Entries.ElementAt(1).m_SourceTag = 21;
+            edited.m_Entries.ElementAt(1).m_EventTag = 0;
             edited.m_CommonAddress = 61;
         });
 
@@ -224,7 +227,8 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
                                            {'T', 'A', 21, 3}, {'R', 'A', 60, 21}, {'T', 'A', 61, 21}};
     EXPECT_EQ(m_uses, expected);
     const LogSettings& stored = trend.m_Entries[0];
-    EXPECT_EQ(stored.m_Addresses, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(stored.m_SourceTag, 0u);
+    EXPECT_EQ(stored.m_EventTag, 0u);
     EXPECT_EQ(stored.m_FlaggedAddresses, (std::array<uint32_t, 2>{0, 0}));
     EXPECT_EQ(trend.m_CommonAddress, 61u);
 
@@ -242,11 +246,14 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
     m_handles = {{"D100", 111}, {"M5", 112}, {"D7", 113}, {"D200", 121}, {"D201", 122}, {"D300", 124}};
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     LogSettings& kept = trend.m_Entries.ElementAt(0);
+    kept.m_LoggingCode = 0;
     kept.m_SamplingMethod = 1;
-    kept.m_Addresses = {11, 12};
-    kept.m_SecondAddress = 14;
+    kept.m_SourceTag = 11;
+    kept.m_EventTag = 12;
+    kept.m_Control1Enabled = 1;
+    kept.m_Control1Tag = 14;
     kept.m_FixedAddresses[3] = 40;
-    trend.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+    trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
     m_window.Settings().m_TrendChannelDetailMode = 5;
     uint32_t seenDetailMode = 0;
     Edit<LogSettingsTable>(
@@ -259,8 +266,9 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
                     edited.m_TextLists[list].Add(text);
             edited.m_Entries.ElementAt(0).m_FixedAddresses[3] = 41;
             LogSettings& switchedOn = edited.m_Entries.ElementAt(1);
-            switchedOn.m_SwitchedOff = 0;
+            switchedOn.m_LoggingCode = 0;
             switchedOn.m_SamplingMethod = 2;
+            switchedOn.m_Control1Enabled = 1;
             switchedOn.m_FixedAddresses[0] = 123;
             edited.m_SelectedChannel = 2;
             edited.m_DetailMode = 1;
@@ -273,15 +281,17 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
     // An empty text is no address: it is not asked for.
     EXPECT_EQ(m_resolved, (std::vector<std::string>{"D100/0", "M5/3", "D7/6", "D200/0", "D300/0", "D201/1"}));
     const std::vector<UseCall> expected = {
-        {'R', 'A', 11, 3},  {'T', 'A', 111, 3}, {'R', 'A', 14, 3},  {'R', 'A', 12, 3},  {'T', 'A', 112, 3},
-        {'T', 'A', 113, 3}, {'R', 'A', 40, 3},  {'T', 'A', 41, 3},  {'T', 'A', 121, 3}, {'T', 'A', 124, 3},
-        {'T', 'A', 122, 3}, {'T', 'A', 123, 3}};
+        {'R', 'A', 11, 3},  {'T', 'A', 111, 3}, {'R', 'A', 12, 3},  {'T', 'A', 112, 3}, {'R', 'A', 14, 3},
+        {'T', 'A', 113, 3}, {'R', 'A', 40, 3},  {'T', 'A', 41, 3},  {'T', 'A', 121, 3}, {'T', 'A', 122, 3},
+        {'T', 'A', 124, 3}, {'T', 'A', 123, 3}};
     EXPECT_EQ(m_uses, expected);
-    EXPECT_EQ(trend.m_Entries[0].m_Addresses, (std::array<uint32_t, 2>{111, 112}));
-    EXPECT_EQ(trend.m_Entries[0].m_SecondAddress, 0u) << "an empty second text clears it";
-    EXPECT_EQ(trend.m_Entries[0].m_ListAddress, 113u);
-    EXPECT_EQ(trend.m_Entries[1].m_Addresses, (std::array<uint32_t, 2>{121, 122}));
-    EXPECT_EQ(trend.m_Entries[1].m_SecondAddress, 124u);
+    EXPECT_EQ(trend.m_Entries[0].m_SourceTag, 111u);
+    EXPECT_EQ(trend.m_Entries[0].m_EventTag, 112u);
+    EXPECT_EQ(trend.m_Entries[0].m_Control1Tag, 0u) << "an empty second text clears it";
+    EXPECT_EQ(trend.m_Entries[0].m_OutputTag1, 113u);
+    EXPECT_EQ(trend.m_Entries[1].m_SourceTag, 121u);
+    EXPECT_EQ(trend.m_Entries[1].m_EventTag, 122u);
+    EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 124u);
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(seenDetailMode, 5u) << "the dialog sees the project's detail mode";
     EXPECT_EQ(m_window.Settings().m_TrendChannelDetailMode, 1u) << "and the project keeps the dialog's";

@@ -137,13 +137,16 @@ TEST_F(TextTable, ARefusedImportChangesNothing)
 TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitchedOff)
 {
     LogSettingsTable& trend = m_window.TrendChannelSettings();
+    trend.m_Entries.ElementAt(0).m_LoggingCode = 0; // both in use
+    trend.m_Entries.ElementAt(1).m_LoggingCode = 0;
     trend.m_Entries.ElementAt(0).m_FixedAddresses[2] = 20;
-    trend.m_Entries.ElementAt(1).m_SecondAddress = 30;
-    trend.m_Entries.ElementAt(1).m_ListAddress = 31;
+    trend.m_Entries.ElementAt(1).m_Control1Enabled = 1;
+    trend.m_Entries.ElementAt(1).m_Control1Tag = 30;
+    trend.m_Entries.ElementAt(1).m_OutputTag1 = 31;
     m_import = [](TextCsvExchange& request)
     {
         request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_FixedAddresses[2] = 21;
-        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(1).m_LoggingCode = 1;
     };
 
     EXPECT_EQ(Send(WM_PM_IMPORT_TEXT_CSV), 1);
@@ -151,6 +154,6 @@ TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitch
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), (std::vector<WPARAM>{20, 30, 31}));
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), std::vector<WPARAM>{21});
     EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[2], 21u);
-    EXPECT_EQ(trend.m_Entries[1].m_SecondAddress, 0u);
-    EXPECT_EQ(trend.m_Entries[1].m_ListAddress, 0u);
+    EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 0u);
+    EXPECT_EQ(trend.m_Entries[1].m_OutputTag1, 0u);
 }

@@ -77,22 +77,22 @@ public:
     // `dibBits` 0 for a bitmap compatible with the screen, else a section of that many bits a dot.
     // A `plain` canvas maps one unit to one dot in a mode the manager keeps no part for: its
     // drawings are the parts drawn straight, which every kept drawing must equal.
-    explicit Canvas(COLORREF stripes, WORD dibBits = 0, bool plain = false)
+    explicit Canvas(COLORREF stripes, WORD dibBits = 0, bool plain = false, int side = kSide) : m_side(side)
     {
         HDC screen = GetDC(nullptr);
         m_memory = CreateCompatibleDC(screen);
         BITMAPINFO format = {};
-        format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, dibBits, BI_RGB, 0, 0, 0, 0, 0};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, dibBits, BI_RGB, 0, 0, 0, 0, 0};
         void* dots = nullptr;
-        m_bitmap = dibBits == 0 ? CreateCompatibleBitmap(screen, kSide, kSide)
+        m_bitmap = dibBits == 0 ? CreateCompatibleBitmap(screen, side, side)
                                 : CreateDIBSection(m_memory, &format, DIB_RGB_COLORS, &dots, nullptr, 0);
         ReleaseDC(nullptr, screen);
         m_previous = SelectObject(m_memory, m_bitmap);
-        PatBlt(m_memory, 0, 0, kSide, kSide, WHITENESS);
+        PatBlt(m_memory, 0, 0, side, side, WHITENESS);
         HBRUSH brush = CreateSolidBrush(stripes);
-        for (int y = 0; y < kSide; y += 6)
+        for (int y = 0; y < side; y += 6)
         {
-            RECT stripe = {0, y, kSide, y + 3};
+            RECT stripe = {0, y, side, y + 3};
             FillRect(m_memory, &stripe, brush);
         }
         DeleteObject(brush);
@@ -115,13 +115,14 @@ public:
     std::vector<COLORREF> Dots() const
     {
         std::vector<COLORREF> dots;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < m_side; ++y)
+            for (int x = 0; x < m_side; ++x)
                 dots.push_back(GetPixel(m_memory, x, y));
         return dots;
     }
 
 private:
+    int m_side;
     HDC m_memory = nullptr;
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_previous = nullptr;
@@ -173,14 +174,15 @@ protected:
     }
     // The part drawn on a canvas of the given stripes; `fresh` sends another request first, after
     // which the manager holds no drawn part.
-    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0, bool plain = false)
+    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh, WORD dibBits = 0, bool plain = false,
+                                int side = kSide)
     {
         if (fresh)
         {
             CString name;
             Ask(WM_REP_GET_DESIGN_NAME, &part, &name);
         }
-        Canvas canvas(stripes, dibBits, plain);
+        Canvas canvas(stripes, dibBits, plain, side);
         EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &part), 1);
         return canvas.Dots();
     }
@@ -322,4 +324,37 @@ TEST_F(KeptPartDrawingTest, APartKeptThroughLayoutAndColourQuestionsIsStillItsFr
     const std::vector<COLORREF> recoloured = Drawn(part, stripes, false);
     EXPECT_EQ(recoloured, Drawn(part, stripes, true));
     EXPECT_EQ(Drawn(part, stripes, false), recoloured);
+}
+
+// A part's first drawing is kept as it is when every dot inside its bounds differs from what lay
+// there. Over stripes of the part's own outline and pattern colours some of its dots equal their
+// background, so whether they are drawn or left is open: the part kept then is still its straight
+// drawing over every other background.
+TEST_F(KeptPartDrawingTest, APartFirstDrawnOverItsOwnColoursIsItsFreshDrawingOverOtherBackgrounds)
+{
+    for (uint32_t design : {1u, 2u, 3u, 4u})
+        for (COLORREF own : {g_palette[1], g_palette[2]})
+        {
+            PartsRecord part = Part(design, RECT{10, 10, 70, 50});
+            Drawn(part, own, true);
+            for (COLORREF stripes : {RGB(255, 255, 0), RGB(0, 0, 0), own})
+                EXPECT_EQ(Drawn(part, stripes, false), Drawn(part, stripes, false, 0, true))
+                    << "design " << design << ", first over " << std::hex << own << ", now over " << stripes;
+        }
+}
+
+// Large parts that leave dots as they were fill the bitmap of kept images after a few; keeping the
+// next one empties the cache, the part's own entry with it, and every part still draws as it should.
+TEST_F(KeptPartDrawingTest, PartsDrawnWhileTheKeptImagesFillUpAndAreEmptiedAreTheirFreshDrawings)
+{
+    constexpr int kLarge = 300;
+    const COLORREF stripes = RGB(0, 200, 200);
+    std::vector<PartsRecord> parts;
+    for (int i = 0; i < 12; ++i)
+        parts.push_back(Part(2, RECT{10, 10, 260, 210 + 3 * i}));
+    Drawn(parts[0], stripes, true, 0, false, kLarge);
+    for (int round = 0; round < 3; ++round)
+        for (PartsRecord& part : parts)
+            ASSERT_EQ(Drawn(part, stripes, false, 0, false, kLarge), Drawn(part, stripes, false, 0, true, kLarge))
+                << "round " << round << ", part height " << part.m_EndPoint.y - part.m_StartPoint.y;
 }

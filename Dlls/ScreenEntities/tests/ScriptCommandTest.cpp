@@ -1,6 +1,6 @@
 // The script command's use of its script: a change releases the old use before the new one is
 // registered and follows the number the script manager answers; a refused release refuses the
-// change; script 0 is no use at all.
+// change, a registration answered 0 does not; script 0 is no use at all.
 #include <gtest/gtest.h>
 
 #include "CScriptCommand.h"
@@ -23,6 +23,9 @@ protected:
     std::map<int32_t, int32_t> m_renumbered;
     UseCounts m_scripts;
     bool m_refuseRelease = false;
+    // The manager answers 0 to a registration, as it does when an object of a screen loaded again
+    // takes over its number's use, or for a script it lacks.
+    bool m_registrationAnswersZero = false;
     SlotDouble m_manager{m_process.Table(), SLOT_SCRIPT_MANAGER,
                          [this](UINT m, WPARAM w, LPARAM l)
                          {
@@ -34,8 +37,10 @@ protected:
                                  number = m_renumbered[number];
                                  reinterpret_cast<ScreenObjectRecord*>(l)->m_ReturnedScriptNumber = number;
                              }
-                             return m_scripts.Count(m, static_cast<WPARAM>(number), WM_SCRIPT_REGISTER_OBJECT,
-                                                    WM_SCRIPT_UNREGISTER_OBJECT);
+                             const LRESULT counted = m_scripts.Count(m, static_cast<WPARAM>(number),
+                                                                     WM_SCRIPT_REGISTER_OBJECT,
+                                                                     WM_SCRIPT_UNREGISTER_OBJECT);
+                             return m == WM_SCRIPT_REGISTER_OBJECT && m_registrationAnswersZero ? 0 : counted;
                          }};
 };
 
@@ -77,5 +82,26 @@ TEST_F(ScriptCommandTest, ARefusedReleaseRefusesTheChange)
     EXPECT_EQ(m_scripts.Of(6), 0) << "no new use without the old one released";
     EXPECT_EQ(PartFields::ScriptNumber(part.Record()), 4);
     EXPECT_EQ(Holdings({12, 22}, {}), "a12=1 a22=0 ") << "nothing else moved either";
+}
+
+// A loaded command keeps its whole record, and a change its new one, when the manager answers 0 to
+// the registration: the manager answers so when it moves a use to the object of a screen loaded again.
+TEST_F(ScriptCommandTest, ARegistrationAnsweredZeroStillTakesTheRecord)
+{
+    m_registrationAnswersZero = true;
+    m_renumbered[2] = 5;
+    ScriptCommandRecord loaded = Command(2);
+    loaded.m_ObjectName = "Calc";
+    CScriptCommand part(CREATION_LOADED, loaded);
+    EXPECT_EQ(std::string(static_cast<LPCSTR>(part.Record().m_ObjectName)), "Calc");
+    EXPECT_EQ(PartFields::ScriptNumber(part.Record()), 5) << "the number the manager wrote back";
+    EXPECT_EQ(Holdings({12}, {}), "a12=1 ") << "its address is registered as any loaded command's";
+
+    ScriptCommandRecord edited = Command(6);
+    edited.m_ReferenceHandle = 22;
+    EXPECT_EQ(part.SetRecord(&edited), 1);
+    EXPECT_EQ(PartFields::ScriptNumber(part.Record()), 6);
+    EXPECT_EQ(m_scripts.Of(5), 0) << "the old use is released";
+    EXPECT_EQ(Holdings({12, 22}, {}), "a12=0 a22=1 ");
 }
 } // namespace

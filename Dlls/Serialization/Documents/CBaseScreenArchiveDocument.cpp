@@ -16,6 +16,7 @@ bool IsInputOrder(uint32_t value)
 
 BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
+    const SaveFileScope file(*this, request->m_FilePath);
     const BOOL prepared = PrepareSave(request);
     if (prepared != TRUE)
         return prepared;

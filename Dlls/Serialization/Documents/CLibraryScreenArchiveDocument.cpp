@@ -29,6 +29,7 @@ CString PictureFileName(const CPictureEntry& picture)
 
 BOOL CLibraryScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
+    const SaveFileScope file(*this, request->m_FilePath);
     const BOOL prepared = PrepareSave(request);
     CollectPictures();
     CollectSecurityGroups();

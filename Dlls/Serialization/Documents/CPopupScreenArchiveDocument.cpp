@@ -156,6 +156,7 @@ uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)
 
 BOOL CPopupScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
+    const SaveFileScope file(*this, request->m_FilePath);
     const BOOL prepared = PrepareSave(request);
     if (prepared != TRUE)
         return prepared;

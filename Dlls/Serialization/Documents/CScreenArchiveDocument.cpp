@@ -112,18 +112,23 @@ void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
     }
 }
 
+CScreenArchiveDocument::SaveFileScope::SaveFileScope(CScreenArchiveDocument& document, const CString& path)
+    : m_document(document)
+{
+    // Without a path nothing is made ahead: the write opens its file where it comes to it.
+    if (!path.IsEmpty())
+        m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path);
+}
+
+CScreenArchiveDocument::SaveFileScope::~SaveFileScope()
+{
+    m_document.m_fileAhead.reset();
+}
+
 BOOL CScreenArchiveDocument::CheckDiskSpace()
 {
-    CString root = m_path;
-    const int separator = root.ReverseFind('\\');
-    if (root.GetLength() >= 2 && root[1] == ':')
-        root = root.Left(2) + "\\";
-    else if (separator >= 0)
-        root = root.Left(separator + 1);
-    ULARGE_INTEGER available = {}, total = {}, freeBytes = {};
-    uint64_t free = 0;
-    if (GetDiskFreeSpaceExA(root, &available, &total, &freeBytes))
-        free = freeBytes.QuadPart;
+    const bool readAhead = m_fileAhead != nullptr && m_fileAhead->TakesPath(m_path);
+    const uint64_t free = readAhead ? m_fileAhead->FreeBytes() : CScreenFileAhead::FreeBytesOf(m_path);
     // The file the save replaces gives its room back.
     uint32_t replacedSize = 0;
     Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path),
@@ -188,13 +193,15 @@ BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>
 {
     try
     {
-        CScreenFileReplacement file(m_path);
+        std::unique_ptr<CScreenFileReplacement> file = m_fileAhead != nullptr
+                                                           ? m_fileAhead->TakeReplacement(m_path)
+                                                           : std::make_unique<CScreenFileReplacement>(m_path);
         {
-            CArchive ar(&file.File(), CArchive::store);
+            CArchive ar(&file->File(), CArchive::store);
             write(ar);
             ar.Close();
         }
-        file.Commit();
+        file->Commit();
         return TRUE;
     }
     catch (CArchiveException* refused)

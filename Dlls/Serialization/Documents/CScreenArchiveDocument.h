@@ -20,6 +20,7 @@
 #include "CArchive.h"
 #include "CString.h"
 #include "CUsedTagSet.h"
+#include "Documents/CScreenFileAhead.h"
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
 #include "Documents/ScreenDocumentFormat.h"
@@ -142,6 +143,21 @@ public:
     const CUsedScriptNumbers& GetScriptNumbers() const { return m_scriptNumbers; }
 
 protected:
+    // A save's first step: while it lasts, the file the save writes is made ahead (CScreenFileAhead)
+    // for CheckDiskSpace and WriteReplacing; on every way out of the save it ends, an unwritten file
+    // removed.
+    class SaveFileScope
+    {
+    public:
+        SaveFileScope(CScreenArchiveDocument& document, const CString& path);
+        ~SaveFileScope();
+        SaveFileScope(const SaveFileScope&) = delete;
+        SaveFileScope& operator=(const SaveFileScope&) = delete;
+
+    private:
+        CScreenArchiveDocument& m_document;
+    };
+
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
     static uint32_t PaddedNameSize(const CString& name)
     {
@@ -261,4 +277,5 @@ private:
     BOOL SavedElsewhere();
 
     CScreenFileImage m_image;
+    std::unique_ptr<CScreenFileAhead> m_fileAhead; // the file of the save under way
 };

@@ -70,6 +70,7 @@ void CKeyCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 
 BOOL CKeyCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
+    ++registry.m_ScreenSummary.ObjectCount();
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     return TRUE;

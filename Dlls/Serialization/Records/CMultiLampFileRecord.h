@@ -16,6 +16,7 @@
 
 struct LampStateRecord;
 class MultiLampRecord;
+class CByteTripleArrays;
 
 #pragma pack(push, 1)
 
@@ -93,6 +94,9 @@ public:
     // alignment codes; other codes leave the offsets as they are.
     static void PlaceText(uint32_t horizontal, uint32_t vertical, const std::array<int32_t, 2>& part,
                           const std::array<int32_t, 2>& text, int16_t& x, int16_t& y);
+
+    // A state's design data: its design number and one triple per colour entry.
+    static CByteTripleArrays DesignDataOf(const CLampStateFileRecord& entry);
 
     // attributes, as stored
     MultiLampHeader m_Header;

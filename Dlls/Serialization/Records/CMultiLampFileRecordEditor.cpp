@@ -74,9 +74,9 @@ bool HasDesign(LampStateRecord& state, int32_t designSource)
 {
     return StateDesign(state) != 0 || designSource != 0;
 }
+} // namespace
 
-// A state's design data: its design number and one triple per colour entry.
-CByteTripleArrays DesignDataOf(const CLampStateFileRecord& entry)
+CByteTripleArrays CMultiLampFileRecord::DesignDataOf(const CLampStateFileRecord& entry)
 {
     CByteTripleArrays data;
     data.m_FirstCount = entry.m_Head.m_ColourCount;
@@ -92,6 +92,8 @@ CByteTripleArrays DesignDataOf(const CLampStateFileRecord& entry)
     return data;
 }
 
+namespace
+{
 void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, int32_t& designSource)
 {
     const uint8_t flags = entry.m_Head.m_StateFlags;
@@ -114,7 +116,7 @@ void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, in
     {
         // The design's colours as the representation manager applies the data to a part.
         PartsRecord carrier = DesignCarrier(state);
-        CByteTripleArrays data = DesignDataOf(entry);
+        CByteTripleArrays data = CMultiLampFileRecord::DesignDataOf(entry);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&data),
                    reinterpret_cast<LPARAM>(&carrier));
         state.Foreground() = carrier.SecondFillForeground();

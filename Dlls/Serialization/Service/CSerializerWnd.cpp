@@ -13,7 +13,6 @@
 #include "SideFiles/UserProtocolFile.h"
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "SlotTable.h"
-#include "SlotTableView.h"
 
 namespace
 {
@@ -51,8 +50,8 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const SerializerRequest* request = FindRequest(message);
     if (request == nullptr)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
-    // A screen request asks other components thousands of times; one view serves them all.
-    SlotTableView slots;
+    // A screen request asks other components thousands of times: the library's held view of the slot
+    // table answers each (GetSlotWindow), with no table opened per request.
     LRESULT result = request->handler != nullptr ? (this->*(request->handler))(wParam, lParam)
                                                  : request->worker(*this, wParam, lParam);
     if (pResult != nullptr)

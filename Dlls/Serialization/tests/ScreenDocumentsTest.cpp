@@ -2192,3 +2192,70 @@ TEST_F(ScreenDocuments, ASaveOrALoadAsksForTheProjectSettingsOnceAndTheNextSeesA
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
+
+// A save makes the file it writes while it builds the records: one refused before it writes removes
+// that file again and leaves the old one as it was; a file that cannot be made is told of once, where
+// the write comes, never before or beside a refusal; a file an earlier save left beside is replaced.
+TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemovedOtherwise)
+{
+    struct Case
+    {
+        const char* what;
+        int screenKind;
+        bool leftBeside; // a file an earlier save left beside
+        bool blocked;    // a folder stands where the file beside would be made
+        bool refused;    // the screen holds a part this format cannot store (the cases last)
+        LRESULT answer;
+        UINT message; // the one message shown, 0 for none
+    } cases[] = {
+        {"a base screen", 0, false, false, false, 1, 0},
+        {"a base screen over a file left beside", 0, true, false, false, 1, 0},
+        {"a popup over a file left beside", 1, true, false, false, 1, 0},
+        {"a library screen over a file left beside", 2, true, false, false, 1, 0},
+        {"a file that cannot be made", 0, false, true, false, 0, TXT_MSG_SER_SCREEN_NOT_WRITTEN},
+        {"a refused save", 0, false, false, true, 0, TXT_MSG_SER_KIND_NOT_STORED},
+        {"a refused popup over a file left beside", 1, true, false, true, 0, TXT_MSG_SER_KIND_NOT_STORED},
+        {"a refused save whose file cannot be made", 0, false, true, true, 0, TXT_MSG_SER_KIND_NOT_STORED},
+    };
+    m_entities.AddObject(TYPE_NUM_DISPLAY, "Level", 10, 20);
+    int number = 0;
+    bool keysListed = false;
+    for (const Case& c : cases)
+    {
+        if (c.refused && !keysListed) // once, for every case after
+            keysListed = m_entities.AddObject(TYPE_KEYPAD_DESIGN, "Keys", 1, 1) != 0;
+        const std::string name = "S" + std::to_string(++number) + ".scr";
+        const std::string old = m_folder.Write(name, "old");
+        const std::string beside = old + ".new";
+        if (c.leftBeside)
+            m_folder.Write(name + ".new", "left");
+        if (c.blocked)
+            ASSERT_TRUE(CreateDirectoryA(beside.c_str(), nullptr)) << c.what;
+        ScreenRequest request(0);
+        if (c.screenKind == 0)
+            BaseRequest(request, name);
+        else if (c.screenKind == 1)
+            PopupRequest(request, name);
+        else
+            LibraryRequest(request, name);
+        m_entities.ListObjects(request.m_Objects);
+        const size_t boxes = m_boxes.Count();
+
+        EXPECT_EQ(Save(&request), c.answer) << c.what;
+        const std::string saved = TempFolder::Read(old);
+        if (c.answer == 1)
+            EXPECT_GT(saved.size(), 60u) << c.what << ": the screen replaced the old file";
+        else
+            EXPECT_EQ(saved, "old") << c.what;
+        if (c.blocked)
+        {
+            EXPECT_EQ(GetFileAttributesA(beside.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY)) << c.what;
+            RemoveDirectoryA(beside.c_str());
+        }
+        else
+            EXPECT_EQ(GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES) << c.what << ": nothing beside";
+        ASSERT_EQ(m_boxes.Count(), boxes + (c.message != 0 ? 1 : 0)) << c.what;
+        if (c.message != 0)
+            EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(c.message))) << c.what;
+    }
+}

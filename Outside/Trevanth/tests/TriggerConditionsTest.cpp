@@ -106,9 +106,11 @@ protected:
         }
         auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
         const std::string text(request->m_AddressText);
+        // as the device manager does: the symbol and the number written together or one blank apart
+        const size_t digits = text.compare(0, 2, "D ") == 0 ? 2 : 1;
         if (message == WM_DM_VALIDATE_ADDRESS)
-            return text.size() > 1 && text[0] == 'D' &&
-                   text.find_first_not_of("0123456789", 1) == std::string::npos;
+            return text.size() > digits && text[0] == 'D' &&
+                   text.find_first_not_of("0123456789", digits) == std::string::npos;
         return 0;
     }
 
@@ -229,11 +231,19 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
         {"Level>=-2.5", 1, "132"},
         {"(D100 + 1) * 2 <> D300", 1, "313233231"},
         {"D100 - 4", 1, "132"},
+        {"D 100", 1, "1"},
+        {"D 100 = 1", 1, "132"},
+        {"(D 100 + D101) >= D 7", 1, "3131331"},
+        {"Level = D 300", 1, "131"},
         {"", 0, ""},
         {"   ", 0, ""},
         {"D100 =", 0, ""},
         {"= 1", 0, ""},
         {"D100 1", 0, ""},
+        {"D 100 1", 0, ""},
+        {"D 1 00", 0, ""},
+        {"D", 0, ""},
+        {"Level 5", 0, ""},
         {"(D100 = 1", 0, ""},
         {"D100 = 1)", 0, ""},
         {"()", 0, ""},
@@ -259,6 +269,15 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
     EXPECT_EQ(condition.m_SecondTexts[0].m_Values[TRIG_OPERAND_TAG], 8); // a known tag with its handle
     EXPECT_EQ(condition.m_SecondTexts[1].m_Values[TRIG_OPERAND_TAG], 0); // an address not registered yet
     EXPECT_STREQ(condition.m_SecondTexts[1].m_Text, "D300");
+
+    // an address of two words is one operand, kept as written
+    condition.m_SecondConditionText = "D 300 <> Level";
+    ASSERT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &condition), 1);
+    ASSERT_EQ(condition.m_SecondTexts.GetSize(), 2);
+    EXPECT_STREQ(condition.m_SecondTexts[0].m_Text, "D 300");
+    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[TRIG_OPERAND_KIND], TRIGGER_ENTRY_ADDRESS);
+    EXPECT_STREQ(condition.m_SecondTexts[1].m_Text, "Level");
+    EXPECT_EQ(condition.m_SecondTexts[1].m_Values[TRIG_OPERAND_TAG], 8);
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, nullptr), 0);
 }
 

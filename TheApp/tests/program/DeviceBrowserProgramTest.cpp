@@ -25,6 +25,13 @@ constexpr int kClose = 1139;
 constexpr int kAddressColumn = 0;
 constexpr int kCommentColumn = 2;
 
+// The rows in the address's order: the list follows the registry's, which a restart may change.
+std::vector<std::pair<std::string, std::string>> Sorted(std::vector<std::pair<std::string, std::string>> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 // The address and comment cells of the usage list's rows, in order.
 std::vector<std::pair<std::string, std::string>> Rows(HWND list)
 {
@@ -80,6 +87,22 @@ protected:
     }
 
     static void Picture(HWND window, const std::string& name) { WindowPicture::Save(window, name); }
+
+    // A further question beside the browser when one comes within the settle limit; null otherwise.
+    static HWND QuestionWithin(ProgramUnderTest& program, HWND browser)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (window != browser && IsWindowVisible(window) && GetDlgItem(window, IDYES) != nullptr)
+                        found = window;
+                return found != nullptr;
+            },
+            kSettleLimit);
+        return found;
+    }
 
     // A visible window of the program other than the browser that holds the control, once it shows.
     static HWND DialogBeside(ProgramUnderTest& program, HWND browser, int controlId)
@@ -141,7 +164,7 @@ TEST_F(DeviceBrowserProgramTest, ARegisteredAddressAndItsCommentAreSavedWithTheP
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     HWND browser = OpenBrowser(program, sevaFrame);
     ASSERT_NE(nullptr, browser);
-    EXPECT_EQ(registered, RowsOnceThere(browser, registered.size()));
+    EXPECT_EQ(Sorted(registered), Sorted(RowsOnceThere(browser, registered.size())));
     Picture(browser, "reopened");
     CloseBrowser(browser);
     ExitCleanly(program, sevaFrame);
@@ -160,15 +183,17 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
         ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         HWND browser = OpenBrowser(program, sevaFrame);
         ASSERT_NE(nullptr, browser);
+        // The sample's lamps watch X 0101 and X 0102: those rows are there, without comments.
+        const size_t before = Rows(GetDlgItem(browser, kUsageList)).size();
         Register(browser, "100", "Pump running");
-        Register(browser, "101", "Valve open");
-        ASSERT_EQ(2u, RowsOnceThere(browser, 2).size());
+        Register(browser, "103", "Valve open");
+        ASSERT_EQ(before + 2, RowsOnceThere(browser, before + 2).size());
 
         EXPECT_TRUE(DialogDriver::PressButton(browser, kExport));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, m_folder.File("Addresses")));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(listFile); }, kDialogLimit)) << listFile;
         std::string list = TempFolder::Read(listFile);
-        for (const char* text : {"X 0100", "Pump running", "X 0101", "Valve open"})
+        for (const char* text : {"X 0100", "Pump running", "X 0103", "Valve open"})
             EXPECT_NE(std::string::npos, list.find(text)) << text << " in\n" << list;
 
         // The engineer edits one comment in the file.
@@ -179,20 +204,21 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
 
         EXPECT_TRUE(DialogDriver::PressButton(browser, kImportComments));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, listFile));
-        // Each registered address read asks before its comment is replaced.
-        for (int question = 0; question < 2; ++question)
+        // Each registered address read asks before its comment is replaced: at least the two commented.
+        int questions = 0;
+        for (HWND box = DialogBeside(program, browser, IDYES); box != nullptr;
+             box = ++questions < 2 ? DialogBeside(program, browser, IDYES) : QuestionWithin(program, browser))
         {
-            HWND box = DialogBeside(program, browser, IDYES);
-            ASSERT_NE(nullptr, box) << "the question for the registered address " << question;
             Picture(box, "import-question");
             EXPECT_TRUE(DialogDriver::PressButton(box, IDYES));
             ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
         }
-        const auto rows = RowsOnceThere(browser, 2);
+        EXPECT_GE(questions, 2) << "the questions for the registered addresses";
+        const auto rows = RowsOnceThere(browser, before + 2);
         Picture(browser, "imported");
-        EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"X 0100", "Pump stopped"},
-                                                                   {"X 0101", "Valve open"}}),
-                  rows);
+        EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
+                      {"X 0100", "Pump stopped"}, {"X 0101", ""}, {"X 0102", ""}, {"X 0103", "Valve open"}}),
+                  Sorted(rows));
         CloseBrowser(browser);
         Choose(sevaFrame, kSaveProject);
         ExitCleanly(program, sevaFrame);
@@ -202,9 +228,9 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
     ASSERT_NE(nullptr, sevaFrame);
     HWND browser = OpenBrowser(program, sevaFrame);
     ASSERT_NE(nullptr, browser);
-    const auto rows = RowsOnceThere(browser, 2);
-    ASSERT_EQ(2u, rows.size());
-    EXPECT_EQ("Pump stopped", rows[0].second);
+    const auto rows = Sorted(RowsOnceThere(browser, 4));
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ((std::pair<std::string, std::string>{"X 0100", "Pump stopped"}), rows[0]);
     CloseBrowser(browser);
     ExitCleanly(program, sevaFrame);
 }
@@ -282,6 +308,16 @@ std::vector<std::string> AddressColumn(HWND list)
     return texts;
 }
 
+// The address column's rows, an address and its use's two rows at a time, in the address's order.
+std::vector<std::vector<std::string>> AddressesWithUses(const std::vector<std::string>& column)
+{
+    std::vector<std::vector<std::string>> groups;
+    for (size_t i = 0; i + 3 <= column.size(); i += 3)
+        groups.push_back({column[i], column[i + 1], column[i + 2]});
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
 HWND ActiveChild(HWND frame)
 {
     HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
@@ -298,7 +334,9 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
-    const std::vector<std::string> listed = {"X 0100", "1 Base Screen", "Lamp", "X 0101", "1 Base Screen", "Lamp"};
+    // The popup's lamp watches X 0102 from the sample on; its screen not opened, its use has no name.
+    const std::vector<std::string> listed = {
+        "X 0100", "1 Base Screen", "Lamp", "X 0101", "1 Base Screen", "Lamp", "X 0102", "3 Popup Screen", ""};
     int lampRow = -1;
     {
         ProgramUnderTest program;
@@ -375,16 +413,17 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     HWND list = GetDlgItem(browser, kUsageList);
     ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kSettleLimit);
     // The addresses come back in the registry's order, each with its use.
-    std::vector<std::string> reopened = AddressColumn(list);
+    const std::vector<std::string> reopened = AddressColumn(list);
     ASSERT_EQ(listed.size(), reopened.size());
-    if (reopened.front() != listed.front())
-        std::rotate(reopened.begin(), reopened.begin() + 3, reopened.end());
-    EXPECT_EQ(listed, reopened) << "the uses come back with the project";
+    EXPECT_EQ(AddressesWithUses(listed), AddressesWithUses(reopened))
+        << "the uses come back with the project";
+    const size_t pumpRow =
+        static_cast<size_t>(std::find(reopened.begin(), reopened.end(), "X 0100") - reopened.begin());
 
     // The restarted program has no screen open: a double click on a use opens the lamp's screen with
     // the lamp selected, and its properties.
     ASSERT_TRUE(ChildFrames(sevaFrame).empty());
-    ClickRow(list, AddressColumn(list)[0] == listed[0] ? 2 : 5, true);
+    ClickRow(list, static_cast<int>(pumpRow) + 2, true);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() == 1; }, kDialogLimit))
         << "the lamp's screen opened";
     EXPECT_NE(std::string::npos, DialogDriver::WindowText(ChildFrames(sevaFrame).front()).find("1 Overview"));

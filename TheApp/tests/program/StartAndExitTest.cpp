@@ -2,6 +2,10 @@
 // process reads it, the tag editor it starts, and a clean exit.
 #include "InstalledProgramTest.h"
 
+#include <psapi.h>
+
+#include <algorithm>
+
 class StartAndExitTest : public InstalledProgramTest
 {
 };
@@ -62,6 +66,53 @@ TEST_F(StartAndExitTest, ShowsItsMainWindowSharesItsSlotTableAndExitsCleanly)
     }
 
     EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ExpectCleanExit(program, windows, tagEditor);
+}
+
+namespace
+{
+// The lower-case file names of the libraries a process has loaded.
+std::vector<std::string> LoadedLibraries(DWORD processId)
+{
+    std::vector<std::string> names;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (process == nullptr)
+        return names;
+    HMODULE modules[512];
+    DWORD size = 0;
+    if (EnumProcessModules(process, modules, sizeof modules, &size))
+    {
+        for (DWORD i = 0; i < size / sizeof(HMODULE) && i < 512; ++i)
+        {
+            char name[MAX_PATH] = "";
+            if (GetModuleBaseNameA(process, modules[i], name, sizeof name) > 0)
+                names.push_back(CharLowerA(name));
+        }
+    }
+    CloseHandle(process);
+    return names;
+}
+} // namespace
+
+// The common controls, the common dialogs and the print spooler wait for their first use: no step of
+// the start, on any of its threads, loads them.
+TEST_F(StartAndExitTest, TheStartLeavesTheControlsTheDialogsAndThePrintSpoolerForTheirFirstUse)
+{
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start(""));
+    HWND mainWindow = program.WaitForMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, mainWindow) << "no visible main window";
+    std::vector<std::string> loaded = LoadedLibraries(program.ProcessId());
+    ASSERT_NE(loaded.end(), std::find(loaded.begin(), loaded.end(), "framework.dll")) << "the list was read";
+    for (const char* library : {"comctl32.dll", "comdlg32.dll", "winspool.drv"})
+        EXPECT_EQ(loaded.end(), std::find(loaded.begin(), loaded.end(), library)) << library;
+
+    std::vector<HWND> windows = program.TopLevelWindows();
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ASSERT_TRUE(IsWindow(tagEditorWindow));
+    ProgramUnderTest tagEditor;
+    ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
     PostMessageA(mainWindow, WM_CLOSE, 0, 0);
     ExpectCleanExit(program, windows, tagEditor);
 }

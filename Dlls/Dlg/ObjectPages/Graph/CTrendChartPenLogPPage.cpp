@@ -455,7 +455,7 @@ bool CTrendChartPenLogPPage::ValueSizesAgree(const LogSettingsTable& channels, c
     for (const PenRow& pen : rows)
     {
         const LogSettings* channel = ChannelOf(channels, pen.channel);
-        if (channel == nullptr || channel->m_SwitchedOff != 0)
+        if (channel == nullptr || channel->m_LoggingCode != 0)
             continue;
         if (reference == nullptr)
             reference = channel;
@@ -490,9 +490,8 @@ bool CTrendChartPenLogPPage::SamplingAgrees(const LogSettingsTable& channels, co
             return false;
         if (channel->m_SamplingMethod == 0 && channel->m_SamplingPeriod != reference->m_SamplingPeriod)
             return false;
-        // the event types sample on the channel's second address (the dialog's trigger address)
-        if (channel->m_SamplingMethod != 0 &&
-            (channel->m_Addresses[1] != reference->m_Addresses[1] || channel->m_EventTag != reference->m_EventTag))
+        // the event types sample on the channel's trigger address
+        if (channel->m_SamplingMethod != 0 && channel->m_EventTag != reference->m_EventTag)
             return false;
     }
     return true;

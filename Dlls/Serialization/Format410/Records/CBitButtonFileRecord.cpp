@@ -79,10 +79,15 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
 }
 
+// As every button, it counts on its screen with its extent checked; as the bit command, its target is
+// a word of the second map, or a part without an address.
 BOOL CBitButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
 {
+    constexpr int kSecondAddressMap = 2;
     CButtonFileRecord::AddCrossReferences(unused, registry);
     m_Form.AddTagUses(registry, m_ObjectName);
+    CountButtonOnScreen(registry);
+    CollectAddressRange(m_Form.OperatedAddress(), kSecondAddressMap, registry, 1);
     return TRUE;
 }
 

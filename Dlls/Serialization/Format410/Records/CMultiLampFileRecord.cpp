@@ -1,11 +1,14 @@
 #include "Format410/Records/CMultiLampFileRecord.h"
 
 #include "CArchiveException.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "SlotTable.h"
 
 namespace ser410
 {
@@ -175,6 +178,44 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     lamp.TextAttribute() = code == 1 || code == 2 ? code + 1u : 1u;
     lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Display[kVerticalScaleByte]);
     lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Display[kHorizontalScaleByte]);
+    PlainStatesToEditor(lamp);
+}
+
+// A state keeps its colours only in the design entries it counts. One without a design or picture
+// takes the colours its design data leave in a new lamp they are applied to, never the defaults of
+// a new editor state (which follow the panel's colour choice); the only state of a lamp takes those
+// of the kind's default design the lamp draws in. The lamp's own colours are its first state's.
+void CMultiLampFileRecord::PlainStatesToEditor(MultiLampRecord& lamp)
+{
+    constexpr uint8_t kPicture = 0x03; // a picture sets both appearance bits
+    for (int i = 0; i < lamp.m_StateTexts.GetSize() && i < static_cast<int>(kMaxStates); ++i)
+    {
+        LampStateRecord& state = lamp.m_StateTexts.ElementAt(i);
+        const CLampStateFileRecord& entry = m_States[static_cast<size_t>(i)];
+        if ((entry.m_Head.m_StateFlags & kPicture) == kPicture || MultiLampEditorFields::StateDesign(state) != 0)
+            continue;
+        MultiLampRecord applied;
+        if (lamp.m_StateTexts.GetSize() == 1)
+        {
+            applied = lamp;
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0, reinterpret_cast<LPARAM>(&applied));
+        }
+        else
+        {
+            CByteTripleArrays data = DesignDataOf(entry);
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&data),
+                       reinterpret_cast<LPARAM>(&applied));
+        }
+        state.Foreground() = MultiLampEditorFields::DesignFirstColour(applied);
+        state.Background() = MultiLampEditorFields::DesignSecondColour(applied);
+        state.Pattern() = MultiLampEditorFields::DesignPattern(applied);
+    }
+    if (lamp.m_StateTexts.GetSize() == 0)
+        return;
+    LampStateRecord& first = lamp.m_StateTexts.ElementAt(0);
+    MultiLampEditorFields::DesignFirstColour(lamp) = first.Foreground();
+    MultiLampEditorFields::DesignSecondColour(lamp) = first.Background();
+    MultiLampEditorFields::DesignPattern(lamp) = first.Pattern();
 }
 
 void CMultiLampFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)

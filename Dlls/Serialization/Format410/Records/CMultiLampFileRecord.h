@@ -34,5 +34,6 @@ private:
     uint32_t StateSize(size_t state) const;
     void StoreStates(CArchive& ar);
     void LoadStates(CArchive& ar);
+    void PlainStatesToEditor(MultiLampRecord& lamp);
 };
 } // namespace ser410

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
@@ -199,4 +200,34 @@ TEST_F(BitButton410, TheFormatsTableMakesTheBitButtonAndItsEditorRecord)
     EXPECT_NE(nullptr, dynamic_cast<Button*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(501));
     EXPECT_NE(nullptr, dynamic_cast<BitButtonRecord*>(editor.get()));
+}
+
+// A rebuild's pass over a screen counts the bit button as a button, checks its extent (its anchor
+// and stored size) against the screen's, files its target as a word of the second map, and counts a
+// target without an address under the part's name, as the other buttons and the bit command do.
+TEST_F(BitButton410, ItCountsAsAButtonWithItsExtentCheckedAndItsTargetAWordOfTheSecondMapOrAMissingAddress)
+{
+    Save(0);
+    m_record.m_Anchor = {250, 10};
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 320;
+    registry.m_ScreenSummary.ScreenHeight() = 240;
+    EXPECT_TRUE(m_record.AddCrossReferences(0, registry));
+    EXPECT_EQ(1u, registry.m_ScreenSummary.ButtonCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount()) << "250 + the width 99 is past 320";
+    EXPECT_EQ(1, registry.m_ScreenSummary.m_SecondAddresses.GetCount());
+    EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
+
+    m_button.OperationAddress() = 0;
+    m_button.m_ObjectName = "Unaddressed";
+    m_button.m_EndPoint = CPoint(40, 40);
+    Button unaddressed;
+    unaddressed.SetScreenKind(0);
+    unaddressed.FromEditorObject(m_button);
+    unaddressed.m_Anchor = {0, 0};
+    EXPECT_TRUE(unaddressed.AddCrossReferences(0, registry));
+    EXPECT_EQ(2u, registry.m_ScreenSummary.ButtonCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.AddressProblemCount());
+    EXPECT_EQ("Unaddressed", registry.m_ScreenSummary.FirstProblemName());
 }

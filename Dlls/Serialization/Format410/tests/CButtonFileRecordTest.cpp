@@ -11,6 +11,7 @@
 #include "CCrossRefRegistry.h"
 #include "ExpectedBytes.h"
 #include "MessageBox.h"
+#include "Parts410Goldens.h"
 #include "Records410.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 
@@ -21,33 +22,16 @@ std::string Store(CFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-// The 32-byte label block after construction, with the group byte given.
-ExpectedBytes& NewLabelBlock(ExpectedBytes& bytes, uint8_t groups)
-{
-    bytes.U8(1).U8(1).U16(0).U16(0).U16(0);        // colours, reserved, text x and y
-    bytes.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0);     // reserved 3, panel font 1, font kind 1, size code 0
-    bytes.U8(1).U8(1).U8(0).U8(0).U16(0);          // magnifications 1 and 1, reserved, alignment, reserved
-    bytes.U8(0).U8(groups).I16(0).I16(0).I16(0);   // label mode, groups, value, message numbers
-    return bytes.I16(0).I16(0);                    // section sizes
-}
-
-// A new button: header, name, comment, geometry, address, design, label block, (library groups),
-// two empty label texts, the two design-extra words and the trigger block of no condition.
+// A new button: the button head as constructed (groups byte and library groups given) and the test
+// kind's own word.
 std::string NewButtonBytes(bool library, uint8_t groups = 0, int32_t group1 = 0, int32_t group2 = 0)
 {
-    ExpectedBytes bytes;
-    bytes.U8(16).U8(7).U16(1).U16(0).U16(10).PaddedText("").PaddedText("");
-    bytes.I16(0).I16(0).I16(0).I16(0).U8(0).U8(0).I16(0).I32(0);
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-    bytes.I16(0).I16(0).I16(0).I16(0).U8(1).U8(1).U8(0).U8(0);
-    NewLabelBlock(bytes, groups);
-    if (library)
-        bytes.I32(group1).I32(group2);
-    bytes.PaddedText("").PaddedText("");
-    bytes.I16(0).I16(0);
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0);
-    bytes.U32(0); // the test kind's own word
-    return bytes.Bytes();
+    golden410::ButtonHeadFields head = golden410::NewButton();
+    head.groups = groups;
+    head.library = library;
+    head.group1 = group1;
+    head.group2 = group2;
+    return golden410::ButtonHead(head) + ExpectedBytes().U32(0).Bytes();
 }
 
 class ButtonRecord410 : public ::testing::Test

@@ -30,4 +30,14 @@ struct CommPanel
 // trigger lists of a project without user protocols: no commands, the protocol value 5, no version
 // and no name.
 std::string CommSettingsFile(const CommPanel& panel = CommPanel());
+// The same file with a value of the project's own in each section a project sets: SERIAL1 at 19200
+// baud, 7 data bits, two stop bits, odd parity, no ER, option 1; SERIAL2 (of no connection type)
+// at 38400 baud, 8 data bits, no second stop bit, even parity, ER; the O/I link port at 4800 baud,
+// 8 data bits, two stop bits, even parity, ER; the Ethernet port's three addresses 0xC0A8000A,
+// 0xFFFFFF00 and 0xC0A80001; the network section's link block switched on with the values 7, 30,
+// 2, 3, 0 and 4, its first flag off and its second on, the host table's mode 1 and option D on;
+// hosts 0 and 1 at 10.0.0.2 port 2101 with the station
+// block 1, 2, 3, 4 and at 44.1.2.3 port 2102; the O/I link number 3 with its flags 8 and 15; the
+// codes 5, 1, 1 and 3.
+std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
 } // namespace golden410

@@ -472,3 +472,60 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
     }
 }
 } // namespace
+
+// A value of the project's own in every section a project sets (the serial lines' codes, the
+// Ethernet port's addresses, the network's link block, two hosts, the O/I link section and the codes) reads
+// into its setting and saves back byte for byte.
+TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForByte)
+{
+    const std::string golden = golden410::CommSettingsFileOfOwnValues();
+    ASSERT_EQ(golden.size(), Golden().size());
+    m_folder.Write("PRJ.vqc", golden);
+    ProjectSettings settings = Project();
+    settings.m_PortEntries[2].m_PortKind = 2; // a panel with a second serial line
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    const struct
+    {
+        const char* field;
+        int32_t value;
+        int32_t expected;
+    } fields[] = {
+        {"SERIAL1 baud rate", settings.m_PortEntries[1].PortValue(1), 19200},
+        {"SERIAL1 data bits", settings.m_PortEntries[1].PortValue(2), 7},
+        {"SERIAL1 stop bits", settings.m_PortEntries[1].PortValue(3), 2},
+        {"SERIAL1 parity", settings.m_PortEntries[1].PortValue(4), 1},
+        {"SERIAL1 ER", settings.m_PortEntries[1].PortValue(5), 0},
+        {"SERIAL1 option", settings.m_PortEntries[1].PortValue(6), 1},
+        {"SERIAL2 baud rate", settings.m_PortEntries[2].PortValue(1), 38400},
+        {"SERIAL2 stop bits", settings.m_PortEntries[2].PortValue(3), 0},
+        {"O/I link port baud rate", settings.m_PortEntries[0].PortValue(1), 4800},
+        {"O/I link port parity", settings.m_PortEntries[0].PortValue(4), 2},
+        {"Ethernet first address", settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(0xC0A8000A)},
+        {"Ethernet third address", settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(0xC0A80001)},
+        {"network on", settings.m_NetEnabled, 1},
+        {"network value 2", settings.m_NetValue2, 30},
+        {"network value 6", settings.m_NetValue6, 4},
+        {"network flag 1", settings.m_NetFlag1, 0},
+        {"network flag 2", settings.m_NetFlag2, 1},
+        {"host table mode", settings.m_HostTableMode, 1},
+        {"option D", settings.m_NetSelect, 1},
+        {"host 0 port", settings.m_HostTexts[0].m_Port, 2101},
+        {"host 0 fourth station", settings.m_HostValues[0][3], 4},
+        {"host 1 port", settings.m_HostTexts[1].m_Port, 2102},
+        {"O/I link number", settings.m_OptionCode, 3},
+        {"flag 1", settings.OptionFlag(1), 0},
+        {"flag 8", settings.OptionFlag(8), 1},
+        {"flag 15", settings.OptionFlag(15), 1},
+        {"code 5", settings.m_PrinterKind, 5},
+        {"switch 1", settings.m_PrinterOption, 1},
+        {"switch 2", settings.m_PrinterSwitch, 1},
+        {"code 3", settings.m_PrinterChoice, 3}};
+    for (const auto& f : fields)
+        EXPECT_EQ(f.value, f.expected) << f.field;
+    EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "10.0.0.2");
+    EXPECT_STREQ(settings.m_HostTexts[1].m_Text, "44.1.2.3");
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string written = TempFolder::Read(Path());
+    EXPECT_EQ(written, golden) << "from byte " << FirstDifference(golden, written);
+}

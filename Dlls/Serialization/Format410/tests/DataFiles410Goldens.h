@@ -1,7 +1,9 @@
 // The data files of format 4.10 as their layout tables give them, field by field, never by the code
 // under test.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace golden410
 {
@@ -12,4 +14,21 @@ namespace golden410
 std::string RecipeFile();
 // The script code file of no script: its table size alone.
 std::string EmptyScriptCodeFile();
+
+// A script of the code file: its number, name, data type and the code the file keeps for that type,
+// its compiled code and its source text.
+struct ScriptGolden
+{
+    uint32_t number;
+    const char* name;
+    uint32_t dataType;
+    uint16_t storedCode;
+    std::string code;
+    const char* text;
+};
+// One entry of the entry table, without used tag references.
+std::string ScriptEntry(const ScriptGolden& script);
+// The code file of the scripts, given in number order: the table size, one number and offset a
+// script (16 bits of the number), then the entries.
+std::string ScriptCodeFile(const std::vector<ScriptGolden>& scripts);
 } // namespace golden410

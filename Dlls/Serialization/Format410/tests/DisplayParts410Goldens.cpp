@@ -335,7 +335,9 @@ std::string SelectorSwitchGolden(uint8_t device)
 // station 2, D300 and D200.
 std::vector<PartGolden> DisplayPartGoldens()
 {
-    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
+    // Each is indexed at its head and at its kind block, after the 12-byte head and the condition block.
+    constexpr uint32_t kKindBlock = 24;
+    std::vector<PartGolden> parts = {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
             {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen, 0)},
             {TYPE_BAR_GRAPH, BarGraphGolden(false, kWordDevice)},
             {TYPE_CALENDAR, CalendarGolden(false, kWordDevice, kPanelFont), "D 001F4"},
@@ -348,5 +350,8 @@ std::vector<PartGolden> DisplayPartGoldens()
             {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
             {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice), "D 0012C"},
             {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
+    for (PartGolden& part : parts)
+        part.indexed = {{0u, kKindBlock}};
+    return parts;
 }
 } // namespace golden410

@@ -12,6 +12,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -37,9 +38,7 @@ std::string Store(CFileRecord& record)
 // The key operation after its texts: value block, pseudo-address, count block.
 ExpectedBytes& KeyBlocks(ExpectedBytes& bytes, int32_t code, int32_t argument, uint8_t action)
 {
-    bytes.U8(0xC2).U8(0).U8(1).U8(0).I32(code).I32(argument);
-    bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
-    return bytes.U8(1).U8(action).U16(0);
+    return bytes.Raw(golden410::KeyBlocks(code, argument, action));
 }
 
 class KeyOperations410 : public ::testing::Test

@@ -5,6 +5,7 @@
 #include "SideFiles410Fixture.h"
 
 #include <cstring>
+#include <map>
 #include <random>
 
 #include "CCrossRefRegistry.h"
@@ -433,3 +434,85 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
     EXPECT_EQ(TempFolder::Read(Path()), file);
 }
 } // namespace
+
+// Entries of every sampling method, one with its auxiliary addresses (the eighth to tenth and the
+// three tag-or-values), alarm groups of an address a channel that name messages, and the general
+// block's addresses and flags, the operation log on and a channel: each address
+// comes back as the tag the device manager knows, and the file saves back byte for byte.
+TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForByte)
+{
+    golden410::LoggingFile layout = golden410::EverySectionKind();
+    std::map<uint32_t, uint32_t> tagOf = {{100, 1}, {101, 2}, {102, 3}}; // the fixture's
+    for (uint32_t number : golden410::Addresses(layout))
+        if (tagOf.count(number) == 0)
+            tagOf[number] = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+    const std::string golden = golden410::LoggingSettingsFile(layout);
+    m_folder.Write("PRJ.log", golden);
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const LogSettings& eventBit = bundle.m_LoggingSettings.m_Entries[4];
+    EXPECT_EQ(eventBit.m_LoggingCode, 0u);
+    EXPECT_EQ(eventBit.m_SamplingMethod, 1u);
+    EXPECT_EQ(eventBit.m_LoggingNumber, 7u);
+    EXPECT_EQ(eventBit.m_NumericColumnNames, 1u);
+    EXPECT_EQ(eventBit.m_TitleNumber, 5u);
+    ASSERT_EQ(eventBit.m_LogItems.GetSize(), 2);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemNumber, 22u);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemDataType, 2u);
+    EXPECT_EQ(eventBit.m_LogItems[1].m_ItemDisplayFlag, 1u);
+    const struct
+    {
+        const char* field;
+        uint32_t tag;
+        uint32_t number;
+    } tags[] = {{"source", eventBit.m_SourceTag, 103},
+                {"event", eventBit.m_EventTag, 96},
+                {"eighth", eventBit.m_AuxTag, 112},
+                {"value 1", eventBit.m_AuxValue1Tag, 113},
+                {"ninth", eventBit.m_AuxModeTag, 114},
+                {"value 2", eventBit.m_AuxValue2Tag, 115},
+                {"value 3", eventBit.m_AuxValue3Tag, 116},
+                {"tenth", eventBit.m_AuxLimitTag, 117},
+                {"word source", bundle.m_LoggingSettings.m_Entries[19].m_SourceTag, 97},
+                {"event word", bundle.m_LoggingSettings.m_Entries[19].m_EventTag, 98},
+                {"fifth", bundle.m_LoggingSettings.m_Entries[19].m_GroupBitTag, 64},
+                {"seventh", bundle.m_LoggingSettings.m_Entries[19].m_Signal2Tag, 66},
+                {"fourth", bundle.m_LoggingSettings.m_Entries[19].m_Control4Tag, 69}};
+    for (const auto& t : tags)
+        EXPECT_EQ(t.tag, tagOf[t.number]) << t.field;
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_SamplingMethod, 2u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_Control4Value, 9u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[19].m_Control3Value, 8u);
+    EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u);
+    EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[31].m_MessageNo, 32u);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_BitTag, tagOf[golden410::ChannelAddress(1, 1)]);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[9].m_BitTag, tagOf[0x211]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag4Enabled, 1u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag4, tagOf[0x303]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag3, tagOf[0x302]);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmValueC, 5u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmCode, 2u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmTag5, tagOf[0x304]);
+    EXPECT_EQ(bundle.m_CellTable.m_RecordOptions[3], 1u);
+    EXPECT_EQ(bundle.m_CellTable.m_CardOptions[2], 1u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_ListTag, tagOf[99]);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralTag, tagOf[118]);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNamesNumeric, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogGeneralOption, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OutputNameEnabled[1], 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OutputNameEnabled[2], 0u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_Texts.m_OutputNumbers[1], 12u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogEnabled, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogMode, 1u);
+    EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogModeTag, tagOf[119]);
+    ASSERT_EQ(bundle.m_EntryTableSetting.m_Options.GetSize(), 1);
+    EXPECT_EQ(bundle.m_EntryTableSetting.m_Options[0].CondValue(0, 5), 7u);
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string written = TempFolder::Read(Path());
+    size_t at = 0;
+    while (at < golden.size() && at < written.size() && golden[at] == written[at])
+        ++at;
+    EXPECT_EQ(written, golden) << "from byte " << at;
+}

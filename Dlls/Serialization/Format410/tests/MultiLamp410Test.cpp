@@ -2,7 +2,8 @@
 // head, name and comment, the state block, the monitored address, the display block, the library
 // screen's group number, the state offset table and the states with exactly the design entries they
 // count; a lamp without states, more than 16 states refused on save and on load, a state's offset
-// that does not match its place, a Windows-font label rendered once a save, and the index entry.
+// that does not match its place, a Windows-font label rendered once a save, and the index entry; the
+// colours a state without a design loads with.
 #include "Format410/Records/CMultiLampFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,14 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
 #include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/MultiLampEditorFields.h"
@@ -88,27 +94,15 @@ protected:
         return lamp;
     }
 
-    // The bytes up to the offset table; display byte 51 is the font manager's description byte, 2 for
-    // its cell of 8 dots.
+    // The bytes up to the offset table: the monitored word 300, the font type 5 of panel font 3.
     static ExpectedBytes HeadToDisplay(uint8_t states, uint8_t groupByte)
     {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(1).U32(0).U32(0);                  // part header
-        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);            // reserved address and bytes
-        bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
-        bytes.PaddedText("Multi").PaddedText("");
-        bytes.U8(states).U8(0).U16(0);                            // state block
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(300);                 // monitored address
-        bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
-        bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(2).U8(5).U8(2).U8(2).U8(1).U8(0).U8(0x11);
-        bytes.U16(0).U8(0).U8(groupByte).I16(0);
-        return bytes;
+        return ExpectedBytes().Raw(golden410::MultiLampHead(states, groupByte, 300, 5));
     }
 
-    // A state without design: design flag, no entries, its message number, colour and text.
     static ExpectedBytes& State(ExpectedBytes& bytes, uint16_t message, uint8_t colour, const std::string& text)
     {
-        return bytes.U8(1).U8(0).I16(0).U16(message).U8(colour).U8(0).PaddedText(text);
+        return bytes.Raw(golden410::MultiLampState(message, colour, text));
     }
 
     ServiceDoubles m_services;
@@ -156,6 +150,60 @@ TEST_F(MultiLamp410, StoresTwoStatesBehindTheirOffsetTableOnEveryScreenKind)
         EXPECT_EQ(9, NumericEditorFields::LevelA(back));
         EXPECT_EQ(CPoint(99, 39), CPoint(back.m_EndPoint) - CPoint(back.m_StartPoint));
     }
+}
+
+// A state stores its colours only in the design entries it counts, and one without a design counts
+// none: it loads with the colours its design data leave in a new lamp (the representation manager
+// knows no design 0), never with a new editor state's, which follow the panel's colour choice; the
+// lamp's own colours are its first state's. The only state of a lamp takes the colours of the
+// kind's default design the lamp draws in.
+TEST_F(MultiLamp410, AStateWithoutADesignLoadsWithTheColoursANewLampsDesignGivesIt)
+{
+    m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PDB_IS_COLOUR_DISPLAY)
+            return false;
+        *reinterpret_cast<int32_t*>(lParam) = 1; // a new state takes the colour panel's green
+        return (answer = 1) != 0;
+    };
+    RecordingWindow designs([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            {
+                                if (message != WM_REP_APPLY_DEFAULT_DESIGN)
+                                    return 0;
+                                auto& lamp = *reinterpret_cast<MultiLampRecord*>(lParam);
+                                DesignFirstColour(lamp) = 0x102030;
+                                DesignSecondColour(lamp) = 0x405060;
+                                DesignPattern(lamp) = 2;
+                                return 1;
+                            });
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+    ASSERT_EQ(0x00FF00u, LampStateRecord().Foreground());
+    const struct
+    {
+        std::vector<const char*> states;
+        uint32_t first, second, pattern;
+    } cases[] = {{{"Off", "On"}, 0xFFFFFF, 0, 1}, {{"Only"}, 0x102030, 0x405060, 2}};
+    for (const auto& c : cases)
+    {
+        SetStates(c.states);
+        MultiLamp lamp = Saved(0);
+        MultiLamp loaded;
+        ArchiveImage::Load(Store(lamp), [&](CArchive& ar) { loaded.Serialize(ar); });
+        MultiLampRecord back;
+        loaded.ToEditorObject(back);
+        ASSERT_EQ(static_cast<int>(c.states.size()), back.m_StateTexts.GetSize());
+        for (int i = 0; i < back.m_StateTexts.GetSize(); ++i)
+        {
+            LampStateRecord& state = back.m_StateTexts.ElementAt(i);
+            EXPECT_EQ(c.first, state.Foreground()) << c.states[i];
+            EXPECT_EQ(c.second, state.Background()) << c.states[i];
+            EXPECT_EQ(c.pattern, state.Pattern()) << c.states[i];
+        }
+        EXPECT_EQ(c.first, DesignFirstColour(back));
+        EXPECT_EQ(c.second, DesignSecondColour(back));
+        EXPECT_EQ(c.pattern, DesignPattern(back));
+    }
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, nullptr);
 }
 
 TEST_F(MultiLamp410, ALampWithoutStatesStoresNoOffsetTable)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "ConversionFieldRules.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
@@ -55,37 +56,6 @@ TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKin
         RoundTrip(screenKind, every, true, Maker());
     }
     EXPECT_EQ(0u, m_boxes.Count());
-}
-
-// The fields the two formats cannot carry alike, each with its reason; every other field must agree.
-std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
-{
-    using EditorRecordFields::MemberBytes;
-    switch (by410.m_TypeCode)
-    {
-    case 502:
-    case 503:
-    case 504:
-    case 526:
-    case 535:
-    case 538:
-    {
-        // Format 4.10 stores no operation condition for a button (nor for a multi button's first
-        // member): its sub-kind and marker keep the editor's defaults, where the current format takes
-        // them from its own empty block.
-        const TriggerConditionSetting& trigger = static_cast<const PartsRecord&>(by410).m_Trigger;
-        return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
-               MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
-    }
-    case 534:
-        // A format-4.10 lamp state stores only the design entries it counts, none for a state without
-        // a design: its pattern stays the new state's 3, where the current format reads the plain
-        // pattern 0 from the colour entry it stores.
-        return "default state pattern; state 0 pattern; " +
-               MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_OnFillPattern, 3u, 0u);
-    default:
-        return "";
-    }
 }
 
 // The screen of every kind in the screen template folder, taken over through request 1070 of the 4.10
@@ -145,7 +115,7 @@ TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEvery
             std::string differences;
             for (const std::string& field : EditorRecordFields::Differences(byFormat, byCurrent))
                 differences += field + "; ";
-            EXPECT_EQ(FieldsTheFormatsKeepApart(byFormat), differences)
+            EXPECT_EQ(ConversionFieldRules::KeptApart(byFormat, ConversionFieldRules::OperationRules()), differences)
                 << "screen kind " << screenKind << ", type code " << every[i];
         }
     }

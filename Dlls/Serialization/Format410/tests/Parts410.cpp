@@ -1,6 +1,7 @@
 #include "Parts410.h"
 
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -61,7 +62,7 @@ std::string KeyOperation(bool command)
         bytes.U32(0).PaddedText("op").U32(0);
     else
         bytes.U32(0).U32(0).U32(0);
-    bytes.U8(0xC2).U8(0).U8(1).U8(0).I32(13).I32(1).U32(0).U32(0xFF00FF00).U8(1).U8(6).U16(0);
+    bytes.Raw(golden410::KeyBlocks(13, 1, 6));
     return bytes.Bytes();
 }
 
@@ -110,8 +111,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
         button.KeyCode() = 13;
         button.KeyArgument() = 1;
         button.KeyTarget() = 6;
-        bytes.U8(16).U8(51).U16(0).U32(0).U32(0).U32(0).U8(0xC2).U8(0).U8(1).U8(0).I32(13).I32(1);
-        bytes.U32(0).U32(0xFF00FF00).U8(1).U8(6).U16(0);
+        bytes.U8(16).U8(51).U16(0).U32(0).U32(0).U32(0).Raw(golden410::KeyBlocks(13, 1, 6));
         break;
     }
     case 503:
@@ -164,8 +164,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
         command.m_KeyCode = 27;
         command.m_KeyArgument = 2;
         command.m_KeyTarget = 8;
-        bytes.U8(8 + 4 + 4).U8(51).U16(0).U32(0).PaddedText("Esc").U32(0).U8(0xC2).U8(0).U8(1).U8(0);
-        bytes.I32(27).I32(2).U32(0).U32(0xFF00FF00).U8(1).U8(8).U16(0);
+        bytes.U8(8 + 4 + 4).U8(51).U16(0).U32(0).PaddedText("Esc").U32(0).Raw(golden410::KeyBlocks(27, 2, 8));
         break;
     }
     }

@@ -10,25 +10,11 @@ constexpr uint32_t kFigureEnd = 0xFFFFFFFF;
 
 // The areas every kind stores after the part area: the script use list of no script, the separator,
 // the part index of no entry and its mark.
-void ScriptsSeparatorAndIndex(ExpectedBytes& bytes, const std::string& entries = std::string())
+void ScriptsSeparatorAndIndex(ExpectedBytes& bytes)
 {
     bytes.U32(0xFFFFFFFF);
     bytes.U16(0).U16(0xFFFF);
-    bytes.Raw(entries).U32(0);
-}
-
-// The part index entry of the part record at the position, anchored at (10, 20): the family half (code
-// 16) with the family code and number of the record's head, the class half (code 48) with the class
-// code and number of its kind block, which follows the 12-byte head and the 12-byte condition block.
-std::string PartIndexEntry(const std::string& record, uint32_t position)
-{
-    constexpr uint32_t kKindBlock = 24;
-    auto u16 = [&](size_t at)
-    { return static_cast<uint16_t>(static_cast<uint8_t>(record[at]) | static_cast<uint8_t>(record[at + 1]) << 8); };
-    ExpectedBytes entry;
-    entry.U8(16).U8(static_cast<uint8_t>(record[1])).U16(u16(2)).I16(10).I16(20).U32(position);
-    entry.U8(48).U8(static_cast<uint8_t>(record[kKindBlock + 1])).U16(u16(kKindBlock + 2)).I16(10).I16(20);
-    return entry.U32(position + kKindBlock).Bytes();
+    bytes.U32(0);
 }
 
 } // namespace
@@ -43,19 +29,12 @@ std::string PartGroup(int16_t members, const std::string& name)
     return ExpectedBytes().U8(0).U8(100).I16(members).U32(0).U32(0).PaddedText(name).Bytes();
 }
 
-std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number,
-                       const std::vector<uint32_t>& partStarts)
+std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number)
 {
     const uint32_t figure = 56 + 8;
     const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
     const uint32_t script = part + static_cast<uint32_t>(partArea.size()), separator = script + 4;
-    std::string entries;
-    for (size_t i = 0; i < partStarts.size(); ++i)
-    {
-        const uint32_t end = i + 1 < partStarts.size() ? partStarts[i + 1] : static_cast<uint32_t>(partArea.size());
-        entries += PartIndexEntry(partArea.substr(partStarts[i], end - partStarts[i]), part + partStarts[i]);
-    }
-    const uint32_t index = separator + 4, tags = index + static_cast<uint32_t>(entries.size()) + 4;
+    const uint32_t index = separator + 4, tags = index + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
@@ -64,8 +43,37 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
     bytes.Raw(figureArea).U32(kFigureEnd);
     bytes.I16(number).U16(0).I16(0).I16(0).U32(0); // the screen's own placement entry and the mark
     bytes.Raw(partArea);
-    ScriptsSeparatorAndIndex(bytes, entries);
+    ScriptsSeparatorAndIndex(bytes);
     bytes.U32(0); // no used tag references, the end mark
+    return bytes.Bytes();
+}
+
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number)
+{
+    const uint32_t figure = 56 + 8;
+    const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
+    const LaidOutParts laid = LayOutParts(parts, part);
+    // the script numbers in 16-bit halves, an odd count padded, and the end mark
+    ExpectedBytes scripts;
+    for (int16_t script : laid.scripts)
+        scripts.I16(script);
+    if (laid.scripts.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(0xFFFFFFFF);
+    const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
+    const uint32_t separator = script + static_cast<uint32_t>(scripts.Bytes().size());
+    const uint32_t index = separator + 4, tags = index + static_cast<uint32_t>(laid.entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
+    bytes.U32(0).U8(0x03).U8(0).U8(0).U8(0);
+    bytes.PaddedText("MAIN");
+    bytes.Raw(figureArea).U32(kFigureEnd);
+    bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
+    bytes.Raw(laid.area).Raw(scripts.Bytes());
+    bytes.U16(0).U16(0xFFFF);        // the separator
+    bytes.Raw(laid.entries).U32(0); // the part index and its mark
+    bytes.U32(0);                    // the used tag references are listed again by a save: none here
     return bytes.Bytes();
 }
 

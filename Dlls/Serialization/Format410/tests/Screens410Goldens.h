@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "Parts410Goldens.h"
+
 namespace golden410
 {
 // A base screen "MAIN", number 3 unless given, colour code 5, 320 x 240, attribute bytes 0x21 and 0x03, input order
 // 1, its placement table holding only its own entry, with the figure and part areas given (empty: an
-// empty screen); the part index names the part records starting at the given offsets of the part area
-// (a group marker has no entry), each anchored at (10, 20). The screen has no script uses and tag
-// references.
+// empty screen); the screen has no script uses, index entries and tag references.
 std::string BaseScreen(const std::string& figureArea = std::string(), const std::string& partArea = std::string(),
-                       int16_t number = 3, const std::vector<uint32_t>& partStarts = {});
+                       int16_t number = 3);
+// The same base screen holding the parts after its figures: their records, the script numbers they
+// use and their object-index entries.
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, int16_t number);
 // A figure group record of the rectangle and the number of direct members, and a part group marker.
 std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(int16_t members, const std::string& name);

@@ -28,40 +28,16 @@
 
 namespace
 {
-struct ScriptValues
-{
-    uint32_t number;
-    const char* name;
-    uint32_t dataType;
-    uint16_t storedCode; // the data-type code the file keeps
-    std::string code;
-    const char* text;
-};
+using ScriptValues = golden410::ScriptGolden;
 
 // Source lengths 4 and 3: four zero bytes after the one, one after the other.
 const ScriptValues kPump = {7, "Pump", 3, 11, std::string("\x10\x20\x30", 3), "A=11"};
 const ScriptValues kHigh = {40000, "Fill", 6, 13, std::string("\x01", 1), "B=2"};
 const ScriptValues kDrain = {2, "Drain", 4, 1, std::string(), ""};
 
-uint32_t Pad(size_t length)
-{
-    return 3 - static_cast<uint32_t>(length % 4);
-}
-
-// One entry without used tag references, from the entry table.
 std::string EntryBytes(const ScriptValues& values)
 {
-    const uint32_t codeLength = static_cast<uint32_t>(values.code.size());
-    const size_t textLength = std::string(values.text).size();
-    ExpectedBytes bytes;
-    bytes.U32(17 + codeLength + static_cast<uint32_t>(textLength) + Pad(textLength)).U32(4);
-    bytes.I32(static_cast<int32_t>(codeLength)).U32(0).U8(2).U8(0).U16(values.storedCode).Raw(values.code);
-    bytes.U16(static_cast<uint16_t>(textLength))
-        .U16(0)
-        .Raw(values.text)
-        .Raw(std::string(1 + Pad(textLength), '\0'));
-    bytes.U32(0).U32(0).Raw(values.name).Raw(std::string(1 + Pad(std::string(values.name).size()), '\0'));
-    return bytes.Bytes();
+    return golden410::ScriptEntry(values);
 }
 
 ScriptItemRecord* NewScript(const ScriptValues& values)
@@ -139,15 +115,8 @@ TEST_F(ScriptFiles410Test, TheCodeFileKeepsItsLayoutAndComesBackByteForByte)
         list.Add(NewScript(values));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
 
-    const std::string drain = EntryBytes(kDrain), pump = EntryBytes(kPump), high = EntryBytes(kHigh);
-    ExpectedBytes expected;
-    expected.U32(4 + 8 * 3);
-    expected.U16(2).U16(0).U32(0);
-    expected.U16(7).U16(0).U32(static_cast<uint32_t>(drain.size()));
-    expected.U16(40000 & 0xFFFF).U16(0).U32(static_cast<uint32_t>(drain.size() + pump.size()));
-    expected.Raw(drain).Raw(pump).Raw(high);
     const std::string written = TempFolder::Read(StorePath());
-    ASSERT_EQ(written, expected.Bytes());
+    ASSERT_EQ(written, golden410::ScriptCodeFile({kDrain, kPump, kHigh}));
     EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "saving sorts the caller's list by number";
 
     ScriptItemList read;

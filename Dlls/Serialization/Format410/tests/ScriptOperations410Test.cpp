@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "CsvRowRoundTrip410.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -110,4 +111,30 @@ TEST(ScriptOperations410, TheFormatsTableMakesBothScriptRecords)
     std::unique_ptr<CFileRecord> command(factory.CreateRecord(531, 0));
     EXPECT_NE(nullptr, dynamic_cast<Button*>(button.get()));
     EXPECT_NE(nullptr, dynamic_cast<Command*>(command.get()));
+}
+
+// A rebuild's pass checks the script command's extent, its anchor and the command size of 20, against
+// the screen's, as it does every other command's.
+TEST(ScriptOperations410, ARebuildCountsAScriptCommandBeyondTheScreenAsOutside)
+{
+    ServiceDoubles services;
+    ScriptCommandRecord editor;
+    editor.m_ObjectName = "Calc";
+    editor.ScriptNumber() = 7;
+    const struct
+    {
+        int32_t x, y;
+        uint32_t outside;
+    } cases[] = {{300, 220, 0}, {301, 10, 1}, {10, 221, 1}};
+    for (const auto& c : cases)
+    {
+        ser410::CScriptCommandFileRecord command;
+        command.FromEditorObject(editor);
+        command.m_Anchor = {c.x, c.y};
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 320;
+        registry.m_ScreenSummary.ScreenHeight() = 240;
+        EXPECT_TRUE(command.AddCrossReferences(0, registry));
+        EXPECT_EQ(c.outside, registry.m_ScreenSummary.OutsideCount()) << c.x << ", " << c.y;
+    }
 }

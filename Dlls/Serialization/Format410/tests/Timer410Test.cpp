@@ -9,6 +9,7 @@
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "ServiceDoubles.h"
@@ -26,8 +27,7 @@ std::string Store(CFileRecord& record)
 ExpectedBytes HeadAndNoTrigger(uint16_t number)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);
-    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
+    return bytes.Raw(golden410::CommandHead(number));
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Parts410Goldens.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
@@ -44,12 +45,11 @@ ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device = 0, uint8_t bit = 2
     return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
 }
 
-// The command head (12, 2, number, two reserved words) and the trigger block of no condition.
+// The command head of an unnumbered command and the trigger block of no condition.
 ExpectedBytes CommandHeadAndNoTrigger()
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
+    return bytes.Raw(golden410::CommandHead(0));
 }
 
 int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)

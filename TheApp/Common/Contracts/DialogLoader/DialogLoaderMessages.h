@@ -16,6 +16,11 @@ constexpr UINT WM_DLGLOADER_FREE_LIBRARIES = 1028;
 constexpr UINT WM_DLGLOADER_SET_NOTIFY_WINDOW = 1029;
 // lParam a value passed on in WM_DLGLOADER_NOTIFY to each notification window that is set.
 constexpr UINT WM_DLGLOADER_NOTIFY_WINDOWS = 1030;
+// lParam a MSG (window, message, wParam, lParam) to post once no dialog runs. While one runs (its
+// library's code and the objects it edits are in use further up the stack), the running dialogs are
+// ended as their Cancel buttons end them, the message is kept and posted after the last returned,
+// and the answer is 1; with none running nothing is kept and the answer is 0: go on at once.
+constexpr UINT WM_DLGLOADER_POST_AFTER_DIALOGS = 1031;
 
 constexpr WPARAM DLGLOADER_FIRST_NOTIFY_WINDOW = 181;
 constexpr WPARAM DLGLOADER_SECOND_NOTIFY_WINDOW = 182;

@@ -115,8 +115,13 @@ public:
     uint32_t m_AuxValue2Tag = 0;
     uint32_t m_AuxValue3 = 1;
     uint32_t m_AuxValue3Tag = 0;
-    // As a trend-chart channel: whether it is switched off, its addresses (two with an enable
-    // flag each, two used whenever set), and its texts: its own and one per text entry.
+    // As a trend-chart channel the entry is on while m_LoggingCode is 0, and its source, event, aux
+    // word and aux addresses are m_SourceTag, m_EventTag, m_Control1Tag and m_OutputTag1, the members
+    // the logging-settings file keeps. m_SwitchedOff, m_Addresses, m_SecondAddress and m_ListAddress
+    // are no longer read or written (a second copy of those was never saved); they keep the layout.
+    // Further: two addresses with an enable flag each. The channel's texts are m_TitleNumber and its
+    // items' m_ItemNumber while m_NumericColumnNames is 1; the three text words below are no longer
+    // read or written either.
     uint32_t m_SwitchedOff = 0;
     std::array<uint32_t, 2> m_AddressFlags = {};
     std::array<uint32_t, 2> m_FlaggedAddresses = {};
@@ -124,9 +129,8 @@ public:
     uint32_t m_TextOption = 0; // 1: the channel shows texts
     uint32_t m_TextNumber = 0;
     CDWordArray m_EntryTextNumbers;
-    // As a trend-chart channel, further: the address of its second text, that of its list text, and its
-    // fourteen fixed addresses (each used when nonzero). Of the two addresses above, the first is the
-    // main one and the second the one the event types 1 and 2 sample on.
+    // As a trend-chart channel, further: two words kept for the layout (see above), and its fourteen
+    // fixed addresses (each used when nonzero).
     uint32_t m_SecondAddress = 0;
     uint32_t m_ListAddress = 0;
     std::array<uint32_t, 14> m_FixedAddresses = {};

@@ -1,0 +1,288 @@
+#include "Parts410Goldens.h"
+
+#include <set>
+
+#include "ExpectedBytes.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Screens410Goldens.h"
+
+namespace golden410
+{
+namespace
+{
+constexpr int32_t kKeyCommand = 537;
+constexpr int32_t kPartGroup = 100; // the part group marker's object class
+constexpr uint8_t kFamilyIndexCode = 16;
+constexpr uint8_t kBitOnCondition = 4; // the stored kind of the editor's tag condition 1
+constexpr uint8_t kDevice = 1;
+constexpr uint8_t kClassIndexCode = 48;
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
+{
+    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+}
+
+uint32_t PaddedSize(const std::string& text)
+{
+    return static_cast<uint32_t>(text.size() / 4 * 4 + 4);
+}
+
+// The head of a kind block: its length (the head, the flag word and the two texts), class code and
+// number, the flag word and the name and comment (a button keeps its texts in its own head: two empty
+// ones here).
+ExpectedBytes KindHead(uint8_t classCode, uint16_t number, uint32_t flag, const std::string& name,
+                       const std::string& comment)
+{
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(name) + PaddedSize(comment))).U8(classCode).U16(number);
+    bytes.U32(flag).PaddedText(name).PaddedText(comment);
+    return bytes;
+}
+
+uint16_t Word(const std::string& bytes, uint32_t at)
+{
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+// A button: its head, then the kind block, to which the class half of its entry points.
+PartGolden Button(int32_t typeCode, const ButtonHeadFields& head, const std::string& kindBlock)
+{
+    const std::string headBytes = ButtonHead(head);
+    const auto kindAt = static_cast<uint32_t>(headBytes.size());
+    return {typeCode, headBytes + kindBlock, {{0u, kindAt}}};
+}
+
+// A command: the command head and trigger block, then the kind block.
+PartGolden Command(int32_t typeCode, uint16_t number, const std::string& kindBlock,
+                   const std::string& head = std::string())
+{
+    const std::string headBytes = head.empty() ? CommandHead(number) : head;
+    return {typeCode, headBytes + kindBlock, {{0u, static_cast<uint32_t>(headBytes.size())}}};
+}
+
+
+ButtonHeadFields Head(uint16_t number, const std::string& name)
+{
+    ButtonHeadFields head;
+    head.number = number;
+    head.name = name;
+    head.width = 60;
+    head.height = 30;
+    head.designWidth = 61;
+    head.designHeight = 31;
+    head.textX = 2;
+    head.textY = 2;
+    return head;
+}
+} // namespace
+
+std::string CommandHead(uint16_t number)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);
+    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+}
+
+std::string ButtonHead(const ButtonHeadFields& fields)
+{
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(fields.name) + PaddedSize(fields.comment))).U8(7).U16(fields.number).U16(0).U16(10).PaddedText(fields.name).PaddedText(fields.comment);
+    bytes.I16(0).I16(0).I16(fields.width).I16(fields.height).U8(0).U8(0).I16(0).I32(0); // geometry
+    Address(bytes, 0, 255, 0);                                                          // no own address
+    bytes.I16(fields.designWidth).I16(fields.designHeight).I16(0).I16(0).U8(1).U8(1).U8(0).U8(0); // no design list
+    bytes.U8(1).U8(1).U16(0).U16(fields.textX).U16(fields.textY); // label colours, reserved, text x and y
+    bytes.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0);     // reserved 3, panel font 1, font kind 1, size code 0
+    bytes.U8(1).U8(1).U8(0).U8(0).U16(0);          // magnifications 1 and 1, reserved, alignment, reserved
+    bytes.U8(0).U8(fields.groups).I16(0).I16(0).I16(0); // label mode, groups, value, message numbers
+    bytes.I16(fields.labelTextSize).I16(fields.labelTextSize); // the sizes of the two label texts
+    if (fields.library)
+        bytes.I32(fields.group1).I32(fields.group2);
+    bytes.PaddedText("").PaddedText("");
+    bytes.I16(fields.triggerSize).I16(0); // the design-extra words
+    Address(bytes, 0, fields.triggerBit, 0).U8(fields.triggerKind).U8(0).U16(0); // no trigger condition
+    return bytes.Bytes();
+}
+
+ButtonHeadFields NewButton()
+{
+    ButtonHeadFields fields;
+    fields.designWidth = 0;
+    fields.designHeight = 0;
+    fields.labelTextSize = 0;
+    fields.triggerSize = 0;
+    fields.triggerBit = 255;
+    fields.triggerKind = 255;
+    return fields;
+}
+
+std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored, uint8_t fontType, uint16_t number,
+                          uint8_t fontDescription)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);             // part header
+    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);            // reserved address and bytes
+    bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
+    bytes.PaddedText("Multi").PaddedText("");
+    bytes.U8(states).U8(0).U16(0);                            // state block
+    Address(bytes, 1, 255, monitored);                        // monitored address
+    bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
+    bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(fontDescription).U8(fontType).U8(2).U8(2).U8(1).U8(0).U8(0x11);
+    bytes.U16(0).U8(0).U8(groupByte).I16(0);
+    return bytes.Bytes();
+}
+
+std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& text)
+{
+    return ExpectedBytes().U8(1).U8(0).I16(0).U16(message).U8(colour).U8(0).PaddedText(text).Bytes();
+}
+
+std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target)
+{
+    ExpectedBytes bytes;
+    bytes.U8(0xC2).U8(0).U8(1).U8(0).I32(code).I32(argument);
+    bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
+    return bytes.U8(1).U8(target).U16(0).Bytes();
+}
+
+LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
+{
+    LaidOutParts laid;
+    std::set<int16_t> scripts;
+    ExpectedBytes entries;
+    int n = 0;
+    for (const PartGolden& part : parts)
+    {
+        const auto at = offset + static_cast<uint32_t>(laid.area.size());
+        // every entry of a part stands at the part's one anchor
+        const auto x = static_cast<int16_t>(10 + 8 * (n % 30)), y = static_cast<int16_t>(20 + 4 * (n % 40));
+        ++n;
+        for (const auto& [family, kind] : part.indexed)
+        {
+            entries.U8(kFamilyIndexCode).U8(static_cast<uint8_t>(part.bytes[family + 1]));
+            entries.U16(Word(part.bytes, family + 2)).I16(x).I16(y).U32(at + family);
+            entries.U8(kClassIndexCode).U8(static_cast<uint8_t>(part.bytes[kind + 1]));
+            entries.U16(Word(part.bytes, kind + 2)).I16(x).I16(y).U32(at + kind);
+        }
+        scripts.insert(part.scripts.begin(), part.scripts.end());
+        laid.area += part.bytes;
+    }
+    laid.entries = entries.Bytes();
+    laid.scripts.assign(scripts.begin(), scripts.end());
+    return laid;
+}
+
+std::vector<PartGolden> OperationPartGoldens()
+{
+    std::vector<PartGolden> parts;
+    // The buttons' family heads number the buttons in turn, the commands' the commands, as a save
+    // numbers them. The operations of class 51 count together, the bit operations first, then the
+    // key operations, then the word operations; the print and script buttons count apart from their
+    // commands. A multi button's first member carries the group's name.
+    uint16_t family = 0, commands = 0;
+    enum : uint16_t { kBitButton = 1, kBitCommand, kKeyButton, kMultiButtonKey, kMultiFunctionKey, kWordButton,
+                      kGroupedWordButton };
+
+    // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
+    // set (operation 4, option 5), both with their comment check
+    ExpectedBytes bit = KindHead(51, kBitButton, 1, "", "");
+    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kDevice, 2, 0x30).U8(6).U8(0).U16(0);
+    parts.push_back(Button(TYPE_BIT_BUTTON, Head(++family, "Pump"), bit.Bytes()));
+    ExpectedBytes bitCommand = KindHead(51, kBitCommand, 1, "Reset", "bit");
+    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kDevice, 2, 0x30).U8(5).U8(0).U16(0);
+    parts.push_back(Command(TYPE_BIT_COMMAND, ++commands, bitCommand.Bytes()));
+
+    // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to it
+    ExpectedBytes word = KindHead(51, kWordButton, 0, "", "");
+    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kDevice, 255, 200).U8(1).U8(0).U16(0);
+    parts.push_back(Button(TYPE_WORD_BUTTON, Head(++family, "Preset"), word.Bytes()));
+    ExpectedBytes add = KindHead(56, 1, 0, "Add", "");
+    Address(add.U8(0x82).U8(0).U8(1).U8(0), kDevice, 255, 201).I32(3).U32(0);
+    Address(add, kDevice, 255, 201);
+    parts.push_back(Command(TYPE_WORD_COMMAND, ++commands, add.Bytes()));
+
+    // the key button sends Enter (13, argument 1, target 6)
+    ExpectedBytes key = KindHead(51, kKeyButton, 0, "", "");
+    key.Raw(KeyBlocks(13, 1, 6));
+    parts.push_back(Button(TYPE_KEY_BUTTON, Head(++family, "Enter"), key.Bytes()));
+
+    // the screen button goes to base screen 1, the command opens screen 2 as a popup (kind 3)
+    ExpectedBytes next1 = KindHead(50, 1, 0, "", "");
+    next1.I16(1).U16(0);
+    parts.push_back(Button(TYPE_SCREEN_BUTTON, Head(++family, "Next"), next1.Bytes()));
+    ExpectedBytes pop = KindHead(71, 1, 0, "Pop", "");
+    Address(pop.U8(0).U8(0).I16(2), 0, 255, 0);
+    parts.push_back(Command(TYPE_SCREEN_COMMAND, ++commands, pop.Bytes()));
+
+    // the print button and command of the default settings; each keeps its name in its kind block
+    ExpectedBytes print = KindHead(72, 1, 0, "Prt", "");
+    print.U32(0).U32(0);
+    parts.push_back(Button(TYPE_PRINT_BUTTON, Head(++family, "Prt"), print.Bytes()));
+    ExpectedBytes log = KindHead(72, 1, 0, "Log", "");
+    log.U32(0).U32(0);
+    parts.push_back(Command(TYPE_PRINT_COMMAND, ++commands, log.Bytes()));
+
+    // the script command runs script 2
+    ExpectedBytes calc = KindHead(54, 1, 0, "Calc", "");
+    calc.I16(2).U16(0);
+    parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
+    parts.back().scripts = {2};
+
+    // the timer of a constant period of 90 without a period address, started while bit 5 of word 0x20
+    // is on (the stored kind 4 of the editor's tag condition 1)
+    ExpectedBytes tick = KindHead(58, 1, 0, "Tick", "");
+    Address(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 255, 0);
+    const uint16_t timer = ++commands;
+    ExpectedBytes started;
+    started.U8(12).U8(2).U16(timer).U32(0).U32(0);
+    Address(started, kDevice, 2, 0x30).U8(kBitOnCondition).U8(0).U16(0);
+    parts.push_back(Command(TYPE_TIMER, timer, tick.Bytes(), started.Bytes()));
+
+    // a part group "G1" of a second word button
+    ExpectedBytes grouped = KindHead(51, kGroupedWordButton, 0, "", "");
+    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kDevice, 255, 201).U8(1).U8(0).U16(0);
+    const std::string marker = PartGroup(1, "G1");
+    const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
+    const auto memberAt = static_cast<uint32_t>(marker.size());
+    parts.push_back({kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}});
+
+    // the multi button and the multi-function command: the group's head, then each member a whole
+    // record of its kind, indexed where it stands; the first member takes its family's number, a later
+    // member's heads keep none
+    constexpr uint16_t kMemberCommand = 0;
+    const auto group = [&](int32_t typeCode, const std::string& head, const std::vector<PartGolden>& members)
+    {
+        PartGolden whole{typeCode, head, {}, {2}};
+        for (const PartGolden& member : members)
+        {
+            const auto at = static_cast<uint32_t>(whole.bytes.size());
+            whole.indexed.push_back({at, at + member.indexed[0].second});
+            whole.bytes += member.bytes;
+        }
+        parts.push_back(whole);
+    };
+    ExpectedBytes pressKey = KindHead(51, kMultiButtonKey, 0, "", "");
+    pressKey.Raw(KeyBlocks(13, 1, 6));
+    ExpectedBytes runScript = KindHead(54, kMemberCommand, 0, "op", "");
+    runScript.I16(2).U16(0);
+    group(TYPE_MULTI_BUTTON, ExpectedBytes().U8(16).U8(110).I16(2).I16(0).I16(0).U32(0).U32(0).Bytes(),
+          {Button(TYPE_KEY_BUTTON, Head(++family, "Go"), pressKey.Bytes()),
+           Command(TYPE_SCRIPT_COMMAND, kMemberCommand, runScript.Bytes())});
+    ExpectedBytes keyCommand = KindHead(51, kMultiFunctionKey, 0, "op", "");
+    keyCommand.Raw(KeyBlocks(13, 1, 6));
+    ExpectedBytes runAgain = KindHead(54, kMemberCommand, 0, "op", "");
+    runAgain.I16(2).U16(0);
+    group(TYPE_MULTI_FUNCTION_COMMAND, ExpectedBytes().U8(16).U8(111).I16(2).I16(0).I16(0).PaddedText("Go").Bytes(),
+          {Command(kKeyCommand, ++commands, keyCommand.Bytes()),
+           Command(TYPE_SCRIPT_COMMAND, kMemberCommand, runAgain.Bytes())});
+
+    // the multi lamp of word 200, its two states without a design showing messages 1 and 2 in colours
+    // 4 and 5, in no panel font (a panel font's description and type are the font manager's)
+    constexpr uint32_t kMultiLampKindBlock = 12 + 12; // after the part header and the reserved bytes
+    ExpectedBytes lamp;
+    lamp.Raw(MultiLampHead(2, 0, 200, 0, ++commands, 0));
+    const std::string off = MultiLampState(1, 4, "Off"), on = MultiLampState(2, 5, "On");
+    lamp.U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on);
+    parts.push_back({TYPE_MULTI_LAMP, lamp.Bytes(), {{0u, kMultiLampKindBlock}}});
+    return parts;
+}
+} // namespace golden410
