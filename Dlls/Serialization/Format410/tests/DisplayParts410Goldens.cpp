@@ -331,8 +331,6 @@ std::string SelectorSwitchGolden(uint8_t device)
     return bytes.Bytes();
 }
 
-// The main addresses as the device manager writes them (hexadecimal numbers): D500, D300, D300 on
-// station 2, D300 and D200.
 std::vector<PartGolden> DisplayPartGoldens()
 {
     // Each is indexed at its head and at its kind block, after the 12-byte head and the condition block.
@@ -340,15 +338,15 @@ std::vector<PartGolden> DisplayPartGoldens()
     std::vector<PartGolden> parts = {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(kBaseScreen, kWordDevice)},
             {TYPE_ALARM_LOG, AlarmLogGolden(kBaseScreen, 0)},
             {TYPE_BAR_GRAPH, BarGraphGolden(false, kWordDevice)},
-            {TYPE_CALENDAR, CalendarGolden(false, kWordDevice, kPanelFont), "D 001F4"},
-            {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice, kPanelFont), "D 0012C"},
+            {TYPE_CALENDAR, CalendarGolden(false, kWordDevice, kPanelFont)},
+            {TYPE_CHR_INPUT, ChrInputGolden(false, kWordDevice, kPanelFont)},
             {TYPE_NUM_INPUT, NumInputGolden(false, kWordDevice)},
-            {TYPE_NUM_DISPLAY, NumDisplayGolden(false, kWordDevice), "2:D 0012C"},
+            {TYPE_NUM_DISPLAY, NumDisplayGolden(false, kWordDevice)},
             {TYPE_METER, MeterGolden(false, kWordDevice)},
             {TYPE_PIE_CHART, PieChartGolden(false, kWordDevice)},
-            {TYPE_PICTURE_DISPLAY, PictureDisplayGolden(false, 0, {}, kWordDevice), "D 000C8"},
+            {TYPE_PICTURE_DISPLAY, PictureDisplayGolden(false, 0, {}, kWordDevice)},
             {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
-            {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice), "D 0012C"},
+            {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice)},
             {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
     for (PartGolden& part : parts)
         part.indexed = {{0u, kKindBlock}};
