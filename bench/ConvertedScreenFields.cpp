@@ -1,5 +1,6 @@
 #include "ConvertedScreenFields.h"
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -7,12 +8,14 @@
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
 #include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
@@ -55,6 +58,52 @@ std::unique_ptr<FigureRecord> RecordOf(uint32_t reference, int32_t type)
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(record.get())) != 1)
         return nullptr;
     return record;
+}
+
+// The trigger conditions' text of a condition number (the first or the second of a part's two);
+// "(none)" for no number, "(unknown number)" when the conditions do not know it.
+std::string ConditionText(uint32_t number, bool second)
+{
+    if (number == 0)
+        return "(none)";
+    CString text;
+    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, second ? WM_TRIG_GET_TEXT_2 : WM_TRIG_GET_TEXT, number,
+                   reinterpret_cast<LPARAM>(&text)) != 1)
+        return "(unknown number)";
+    return static_cast<LPCSTR>(text);
+}
+
+// A part's trigger conditions by their text: a condition number is the trigger conditions' registration
+// of the moment, and each load registers the conditions it reads anew. The raw bytes of both numbers
+// leave the plain comparison ("byte N a/b"); a differing text is a difference of its own.
+void CompareConditions(FigureRecord& older, FigureRecord& current, const std::string& place,
+                               std::vector<std::string>& fields, std::vector<std::string>& found)
+{
+    auto* a = dynamic_cast<PartsRecord*>(&older);
+    auto* b = dynamic_cast<PartsRecord*>(&current);
+    if (a == nullptr || b == nullptr)
+        return;
+    const auto* base = reinterpret_cast<const unsigned char*>(a);
+    const auto* handles = reinterpret_cast<const unsigned char*>(a->m_Trigger.m_ConditionNumbers.data());
+    const auto first = static_cast<size_t>(handles - base);
+    const size_t last = first + sizeof a->m_Trigger.m_ConditionNumbers;
+    std::vector<std::string> kept;
+    for (const std::string& field : fields)
+    {
+        size_t at = 0;
+        if (field.compare(0, 5, "byte ") == 0 && sscanf(field.c_str() + 5, "%zu", &at) == 1 && at >= first && at < last)
+            continue;
+        kept.push_back(field);
+    }
+    fields = kept;
+    for (size_t i = 0; i < a->m_Trigger.m_ConditionNumbers.size(); ++i)
+    {
+        const std::string older410 = ConditionText(a->m_Trigger.m_ConditionNumbers[i], i == 1);
+        const std::string converted = ConditionText(b->m_Trigger.m_ConditionNumbers[i], i == 1);
+        if (older410 != converted)
+            found.push_back(place + "condition " + std::to_string(i + 1) + " \"" + older410 + "\" / \"" +
+                            converted + "\"");
+    }
 }
 
 // ITEM_GROUP_BEGIN or ITEM_GROUP_END for a group's marker, ITEM_OBJECT for an object.
@@ -106,8 +155,9 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
         }
         // The fields the rules keep apart by the 4.10 record alone are taken away one by one; those the
         // two formats keep apart by both records count only when the rest differs otherwise.
-        const std::vector<std::string> fields = ConversionFieldRules::Unexplained(
+        std::vector<std::string> fields = ConversionFieldRules::Unexplained(
             *a, EditorRecordFields::Differences(*a, *b), ConvertedScreenFields::Rules());
+        CompareConditions(*a, *b, place, fields, found);
         std::string joined;
         for (const std::string& field : fields)
             joined += field + "; ";

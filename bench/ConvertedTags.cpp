@@ -165,7 +165,25 @@ std::vector<std::string> Differences(const Files& files)
             found.push_back(name + ": the 4.10 file does not read");
         if (!converted.Load((files.convertedFolder + name).c_str()))
             found.push_back(name + ": the converted file does not read");
-        if (by410.m_Entries.size() != converted.m_Entries.size())
+        // The converted screens' addresses the 4.10 files lack.
+        size_t screenTags = 0;
+        for (const TagInfoEntry& tag : converted.m_Entries)
+        {
+            bool known = false;
+            for (const TagInfoEntry& candidate : by410.m_Entries)
+                known = known || SameAddress(tag, candidate);
+            if (known)
+                continue;
+            const std::string expectedName =
+                files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+            if (static_cast<LPCSTR>(tag.Name) != expectedName || !tag.Tag.IsEmpty() || !tag.Comment.IsEmpty() ||
+                !OutsideAreas(tag).empty())
+                found.push_back(name + ": tag \"" + static_cast<LPCSTR>(tag.Name) +
+                                "\" only in the converted file, not a screen address's own registration");
+            else
+                ++screenTags;
+        }
+        if (by410.m_Entries.size() + screenTags != converted.m_Entries.size())
             found.push_back(name + ": tags " + std::to_string(by410.m_Entries.size()) + " / " +
                             std::to_string(converted.m_Entries.size()));
         tags += by410.m_Entries.size();

@@ -7,7 +7,10 @@
 // setting A chooses), and the host checks that the conversion keeps that setting. Two rules, each named
 // where it applies: a device that counts in bits keeps no bit number, and the uses outside the screens
 // are compared by the settings area they come from (UsesRule says why). A tag whose address its device
-// refuses keeps its stored name and bit.
+// refuses keeps its stored name and bit. A tag only the converted file holds is the device manager's
+// registration of an address the converted screens name (the 4.10 screen loads register them; the
+// rebuild's collector lists no screen part's address): it must be named by its address text, hold no
+// texts and have no use outside the screens.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -8,6 +8,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Communication/CommInterfaceSetting.h"
+#include "Service/DeviceReadingScope.h"
 #include "SideFiles/FolderFileNames.h"
 #include "SideFiles/UserProtocolFile.h"
 #include "SlotTable.h"
@@ -26,16 +27,6 @@ CString& PathOf(CommInterfaceSetting& record)
     return record.m_FilePath;
 }
 
-// The device manager's reading scope, closed on every path.
-class ReadingScope
-{
-public:
-    ReadingScope() { SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_READING, 0); }
-    ~ReadingScope() { SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_READING, 0); }
-    ReadingScope(const ReadingScope&) = delete;
-    ReadingScope& operator=(const ReadingScope&) = delete;
-};
-
 CString TitleOf(const CString& fileName)
 {
     const int dot = fileName.ReverseFind('.');
@@ -45,7 +36,7 @@ CString TitleOf(const CString& fileName)
 
 LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes& codes)
 {
-    ReadingScope scope;
+    DeviceReadingScope scope;
     UserProtocolFile worker(codes);
     if (worker.BuildFrom(&record) == 0)
         return 0;
@@ -54,7 +45,7 @@ LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes&
 
 LRESULT TemplateFiles::Load(CommInterfaceSetting& record, const DeviceDataCodes& codes)
 {
-    ReadingScope scope;
+    DeviceReadingScope scope;
     UserProtocolFile worker(codes);
     if (worker.Load(PathOf(record)) == 0)
         return 0;

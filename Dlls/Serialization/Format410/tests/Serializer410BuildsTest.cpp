@@ -73,7 +73,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
         // quoted settings list texts, decimal item lists, device-data codes
         WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
         WM_SER_READ_ITEM_LIST, WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES,
-        WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG};
+        WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG,
+        // the screen loads inside the device manager's reading scope
+        WM_SER_LOAD_SCREEN, WM_SER_LOAD_SCREEN_QUIET};
     for (const auto& [number, row] : rows)
     {
         if (std::find(std::begin(ownWorkers), std::end(ownWorkers), number) != std::end(ownWorkers))
