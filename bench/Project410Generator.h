@@ -38,7 +38,7 @@ struct Project410Spec
     std::string loggingExtension;
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
     // The logging-settings file's alarm groups and the texts it takes from the installation (the
-    // project's name is the spec's).
+    // project's name is the one described here).
     golden410::LoggingFile logging;
     // The project database's file names of the message text sets, by set index; the font manager's
     // stored code of a panel font and the code that marks a text drawn in its own Windows font.
@@ -120,7 +120,7 @@ public:
     // auxiliary addresses (the eighth to tenth and the tag-or-values), alarm groups of an address a
     // channel that name messages; no texts.
     static golden410::LoggingFile LoggingLayout();
-    // The logging-settings file's layout and texts: the spec's, named by the project.
+    // The logging-settings file's layout and texts as the description holds them, named by the project.
     static golden410::LoggingFile Logging(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
