@@ -25,13 +25,7 @@ protected:
     // Base screen 3 "MAIN", 320 x 240, its parts in section 1.
     void Describe(ScreenFileRequest& request) const
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
+        DescribeMainScreen(request, m_folder.File("B0003.scr"), kScreenKey);
         request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
     }
 
