@@ -7,7 +7,8 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records, and the converted screen list, message files, security
+// field by field of the editor records (the display kinds' main addresses by the device manager's
+// texts, against their goldens'), and the converted screen list, message files, security
 // groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
 // working copy; the settings the 4.10 files gave against the reopened project's, field by field,
 // and its project, communication and logging files, written back through the 4.10 serializer,

@@ -77,8 +77,10 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
 // of the generated controller and in the installation's fonts and designs: every part of those kinds
 // the converted project holds has the editor record its 4.10 file gives, but for the fields the two
 // formats keep apart by their rules; the potentiometer and the selector switch, whose layouts name
-// designs the installed design libraries lack, keep the size they were drawn with. The security groups
-// hold each use of these parts once, as the 4.10 file does, and the message, tag, settings and side files are those of the 4.10 folder. The screen
+// designs the installed design libraries lack, keep the size they were drawn with, and each kind with
+// one main address (calendar, character input, numeric display, picture display, potentiometer) names
+// the 4.10 file's on both sides. The security groups hold each use of these parts once, as the 4.10
+// file does, and the message, tag, settings and side files are those of the 4.10 folder. The screen
 // list's counters, which the open's rebuild and the current format's object check count apart for
 // some of these kinds, are not yet compared here.
 TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Records)
