@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -14,8 +15,13 @@
 #include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
@@ -115,7 +121,49 @@ int MarkerKind(const CObjectGroupList& list, int index)
     return kind;
 }
 
-void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current, std::vector<std::string>& found)
+// The handle of the address a part of the kind shows or sets: each kind keeps it in its own member.
+template <class Record> uint32_t HandleOf(FigureRecord& record, uint32_t& (Record::*member)())
+{
+    auto* part = dynamic_cast<Record*>(&record);
+    return part == nullptr ? 0 : (part->*member)();
+}
+
+uint32_t MainAddressHandle(FigureRecord& record, int32_t type)
+{
+    switch (type)
+    {
+    case TYPE_CALENDAR: return HandleOf<CalendarRecord>(record, &CalendarRecord::ClockAddress);
+    case TYPE_CHR_INPUT: return HandleOf<ChrInputRecord>(record, &ChrInputRecord::InputAddressHandle);
+    case TYPE_NUM_DISPLAY: return HandleOf<NumDisplayRecord>(record, &NumDisplayRecord::Address3138);
+    case TYPE_POTENTIO_METER: return HandleOf<PotentioMeterRecord>(record, &PotentioMeterRecord::AddressHandle);
+    default: return HandleOf<PartsRecord>(record, &PartsRecord::MainAddressHandle);
+    }
+}
+
+// The device manager's text of the part's main address; "(none)" when it holds no handle, "(unknown
+// handle)" when the device manager does not know it.
+std::string MainAddressText(FigureRecord& record, int32_t type)
+{
+    const uint32_t handle = MainAddressHandle(record, type);
+    if (handle == 0)
+        return "(none)";
+    CString text;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 1)
+        return "(unknown handle)";
+    return static_cast<LPCSTR>(text);
+}
+
+void CompareMainAddress(FigureRecord& older, FigureRecord& current, int32_t type, const std::string& expected,
+                        const std::string& place, std::vector<std::string>& found)
+{
+    const std::string a = MainAddressText(older, type);
+    const std::string b = MainAddressText(current, type);
+    if (a != expected || b != expected)
+        found.push_back(place + "main address \"" + a + "\" / \"" + b + "\", the 4.10 file's \"" + expected + "\"");
+}
+
+void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current,
+                    const std::map<int32_t, std::string>& mainAddresses, std::vector<std::string>& found)
 {
     const int count = older.m_Objects.GetItemCount();
     if (count != current.m_Objects.GetItemCount())
@@ -153,6 +201,9 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
+        const auto expected = mainAddresses.find(type);
+        if (expected != mainAddresses.end())
+            CompareMainAddress(*a, *b, type, expected->second, place, found);
         // The fields the rules keep apart by the 4.10 record alone are taken away one by one; those the
         // two formats keep apart by both records count only when the rest differs otherwise.
         std::vector<std::string> fields = ConversionFieldRules::Unexplained(
@@ -243,7 +294,8 @@ const std::vector<ConversionFieldRules::Rule>& Rules()
 }
 
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
-                                     const std::string& tableFolder, int expectedObjects)
+                                     const std::string& tableFolder, int expectedObjects,
+                                     const std::map<int32_t, std::string>& mainAddresses)
 {
     std::vector<std::string> found;
     ScreenFileRequest older;
@@ -260,7 +312,7 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
                         std::to_string(expectedObjects));
     if (olderLoaded && currentLoaded)
     {
-        CompareObjects(older, current, found);
+        CompareObjects(older, current, mainAddresses, found);
         if (!tableFolder.empty())
             CompareTextTables(older, current, tableFolder, found);
     }

@@ -2,6 +2,8 @@
 // version serializer (SLOT_SERIALIZER, letter 'V') reads it from the older file, against the one the
 // current serializer reads from the converted file, field by field (the 4.10 tests' comparison).
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,12 @@ namespace ConvertedScreenFields
 // compared too ("text table F: ..."); they take the string library's captions.
 // With an expected count, the objects the older file gives (groups' markers not counted) must be as
 // many: an object its load does not make would be missing from both lists alike.
+// A part of a type code in mainAddresses must hold, on both sides, a main address handle whose text
+// in the device manager is the one given: two sides that agree on no address at all are a lost
+// address, not an equal field ("main address ...").
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
-                                     const std::string& tableFolder = std::string(), int expectedObjects = -1);
+                                     const std::string& tableFolder = std::string(), int expectedObjects = -1,
+                                     const std::map<int32_t, std::string>& mainAddresses = {});
 // The editor's check of the objects the older file gives (the check a save runs and whose counts the
 // screen list keeps), into check; false when the file does not load or the check fails.
 bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check);

@@ -51,8 +51,7 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
 // object and a Rask project's screens hold none. The display and input kinds join when the caller asks for them:
-// the selector switch's and the potentiometer's end points and the screen list's part counters still
-// come back otherwise from the converted project.
+// the screen list's part counters still come back otherwise from the converted project.
 std::vector<golden410::PartGolden> PartArea(bool displayParts)
 {
     std::vector<std::vector<golden410::PartGolden>> lists = {golden410::OperationPartGoldens()};

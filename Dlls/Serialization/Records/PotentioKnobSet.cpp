@@ -1,5 +1,7 @@
 #include "Records/PotentioKnobSet.h"
 
+#include <algorithm>
+
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/FixedBlockExchange.h"
@@ -56,10 +58,10 @@ CByteTripleArrays PotentioKnobSet::Design() const
     return design;
 }
 
-RECT ScaledDesignArea(PartsRecord& part, UINT message)
+namespace
 {
-    int32_t area[4] = {};
-    SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(&part), reinterpret_cast<LPARAM>(area));
+RECT Scaled(const int32_t area[4])
+{
     std::array<int32_t, 2> topLeft = {area[0], area[1]};
     std::array<int32_t, 2> bottomRight = {area[2], area[3]};
     CPartFileRecord::ScaleWhileConverting(topLeft);
@@ -67,11 +69,33 @@ RECT ScaledDesignArea(PartsRecord& part, UINT message)
     return {topLeft[0], topLeft[1], bottomRight[0], bottomRight[1]};
 }
 
+// The body's area in the part. A part whose design the installed libraries lack has no layout: the
+// body is then the part's own rectangle, so that the part keeps the size it was drawn with.
+RECT ScaledBodyArea(PartsRecord& part)
+{
+    int32_t area[4] = {};
+    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ITEM, reinterpret_cast<WPARAM>(&part),
+                   reinterpret_cast<LPARAM>(area)) != 1)
+    {
+        area[2] = std::max<int32_t>(0, part.m_EndPoint.x - part.m_StartPoint.x);
+        area[3] = std::max<int32_t>(0, part.m_EndPoint.y - part.m_StartPoint.y);
+    }
+    return Scaled(area);
+}
+} // namespace
+
+RECT ScaledDesignArea(PartsRecord& part, UINT message)
+{
+    int32_t area[4] = {};
+    SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(&part), reinterpret_cast<LPARAM>(area));
+    return Scaled(area);
+}
+
 std::array<int32_t, 2> BodyFromEditor(CPartFileRecord& record, PartsRecord& part, PotentioBodyBlock& body,
                                       DesignItemList& list1, DesignItemList& list2, bool withSecondItems)
 {
     constexpr uint32_t kBodyBlockLength = 16; // and four bytes per design item
-    const RECT area = ScaledDesignArea(part, WM_REP_GET_DESIGN_ITEM);
+    const RECT area = ScaledBodyArea(part);
     record.m_Anchor[0] += area.left;
     record.m_Anchor[1] += area.top;
     body.m_Width = static_cast<uint16_t>(area.right - area.left + 1);

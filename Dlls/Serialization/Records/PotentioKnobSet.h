@@ -36,8 +36,9 @@ struct PotentioKnobSet
 // The area a representation manager message answers, both corners through a running model conversion.
 RECT ScaledDesignArea(PartsRecord& part, UINT message);
 
-// The body of an area-edited part from the representation manager: its area, whose corner is the design
-// offset answered, by which the record's stored position moves, and its design; the second list takes
+// The body of an area-edited part from the representation manager: its area (the part's own rectangle
+// when the manager holds no layout for it), whose corner is the design offset answered, by which the
+// record's stored position moves, and its design; the second list takes
 // its items only withSecondItems, else zeros. More items than a list holds refuse the record.
 std::array<int32_t, 2> BodyFromEditor(CPartFileRecord& record, PartsRecord& part, PotentioBodyBlock& body,
                                       DesignItemList& list1, DesignItemList& list2, bool withSecondItems);

@@ -1,5 +1,7 @@
 #include "DisplayParts410Goldens.h"
 
+#include <map>
+
 #include "AlarmParts410Goldens.h"
 #include "DesignDoubles.h"
 #include "ExpectedBytes.h"
@@ -13,15 +15,28 @@ constexpr int kBaseScreen = 0;
 constexpr uint8_t kWordDevice = 16;
 constexpr uint8_t kPanelFont = 1;
 
+// The number a device keeps for an address: the generated controller's word device counts in decimal
+// digits, one a half byte (D300 is 0x300), where a number of another form is no address of it; the
+// fixtures' device doubles take the number as it stands.
+uint32_t StoredNumber(uint8_t device, uint32_t number)
+{
+    if (device != kWordDevice)
+        return number;
+    uint32_t digits = 0;
+    for (int shift = 0; number != 0; shift += 4, number /= 10)
+        digits |= (number % 10) << shift;
+    return digits;
+}
+
 // A stored device address: device, station, bit (255 a word), a reserved byte, the number.
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
 {
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(StoredNumber(device, number));
 }
 
 ExpectedBytes& StationAddress(ExpectedBytes& bytes, uint8_t device, uint8_t station, uint32_t number)
 {
-    return bytes.U8(device).U8(station).U8(255).U8(0).U32(number);
+    return bytes.U8(device).U8(station).U8(255).U8(0).U32(StoredNumber(device, number));
 }
 
 // The design double's layout block of a part's size: design 77, its two first items and one second.
@@ -348,8 +363,20 @@ std::vector<PartGolden> DisplayPartGoldens()
             {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
             {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice)},
             {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
+    // The main addresses as the device manager writes them; a project of one station (the generated
+    // one) names no station in them, so the numeric display's D300 on station 2 reads as D300.
+    const std::map<int32_t, std::string> mainAddresses = {{TYPE_CALENDAR, "D 00500"},
+                                                          {TYPE_CHR_INPUT, "D 00300"},
+                                                          {TYPE_NUM_DISPLAY, "D 00300"},
+                                                          {TYPE_PICTURE_DISPLAY, "D 00200"},
+                                                          {TYPE_POTENTIO_METER, "D 00300"}};
     for (PartGolden& part : parts)
+    {
         part.indexed = {{0u, kKindBlock}};
+        const auto address = mainAddresses.find(part.typeCode);
+        if (address != mainAddresses.end())
+            part.mainAddress = address->second;
+    }
     return parts;
 }
 } // namespace golden410

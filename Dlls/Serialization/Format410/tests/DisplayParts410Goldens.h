@@ -1,6 +1,6 @@
 // The display and input parts of format 4.10 as their layout tables give them, field by field, each
 // the record its kind's test fixture makes: addresses on the given device (the fixtures' device 1
-// unless told), colours and font codes as stored,
+// unless told) in the number form it keeps, colours and font codes as stored,
 // designs laid out by the design double (design 77 with two first items and one second item; the
 // potentiometer's by its layer double). A base or popup screen stores the security group in the
 // record; a library screen (library true) stores it in its own block.

@@ -18,6 +18,8 @@ struct PartGolden
     std::vector<std::pair<uint32_t, uint32_t>> indexed = {};
     // The script numbers it runs, which the screen lists.
     std::vector<int16_t> scripts = {};
+    // The device manager's text of the main address the record stores; empty when it stores none.
+    std::string mainAddress = std::string();
 };
 
 // The part area of the parts one after the other from the file offset, and the object-index entries
