@@ -208,11 +208,12 @@ TEST_F(ChrInputEditorConversion, TheCheckCollectsTheDataCharactersWords)
     registry.m_ScreenSummary.ScreenWidth() = 200;
     registry.m_ScreenSummary.ScreenHeight() = 200;
     EXPECT_TRUE(record.AddCrossReferences(0, registry));
-    const ObjectListsRecord& summary = registry.m_ScreenSummary;
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
     EXPECT_EQ(16 / 2 + 1 + 2, summary.m_FirstAddresses.GetCount()) << "the input's words, second and third";
     EXPECT_EQ(16 / 2 + 1, summary.m_SecondAddresses.GetCount());
-    EXPECT_EQ(2u, registry.m_ScreenSummary.ExtraAddressCount());
-    EXPECT_EQ(1u, registry.m_ScreenSummary.FlagCCount());
+    EXPECT_EQ(2u, summary.ExtraAddressCount());
+    EXPECT_EQ(0u, summary.InputCommonAddressCount()) << "the numeric inputs' count";
+    EXPECT_EQ(1u, summary.CountedChrInputCount()) << "flag C counts the input against the input limit";
     EXPECT_EQ(3u, registry.TagUses().size());
     EXPECT_EQ(2u, registry.SecurityUses().size());
 }

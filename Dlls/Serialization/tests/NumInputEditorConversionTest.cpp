@@ -11,6 +11,7 @@
 #include "DeviceManagerDouble.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/NumericEditorFields.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -252,9 +253,11 @@ TEST_F(NumInputEditorConversion, TheCheckCountsTheInputsAddressesAndLevels)
     registry.m_ScreenSummary.ScreenWidth() = 100;
     registry.m_ScreenSummary.ScreenHeight() = 100;
     EXPECT_TRUE(record.AddCrossReferences(0, registry));
-    const ObjectListsRecord& summary = registry.m_ScreenSummary;
-    EXPECT_EQ(1u, registry.m_ScreenSummary.NumInputOptionCount());
-    EXPECT_EQ(1u, registry.m_ScreenSummary.ExtraAddressCount()) << "the second address of a flagged head";
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    EXPECT_EQ(1u, summary.CountedInputCount()) << "option F counts the input against the input limit";
+    EXPECT_EQ(1u, summary.InputCommonAddressCount()) << "the second address of a flagged head";
+    EXPECT_EQ(0u, summary.m_field1[COUNT_CLD]);
+    EXPECT_EQ(0u, summary.ExtraAddressCount()) << "the character inputs' count";
     EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
     EXPECT_EQ(2, summary.m_FirstAddresses.GetCount()) << "input and second address";
     EXPECT_EQ(2, summary.m_SecondAddresses.GetCount()) << "input and third address";

@@ -94,4 +94,38 @@ TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuilds
         EXPECT_EQ(1u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
     }
 }
+
+// The inputs and the numeric display count in the rebuild's walk under the keys the editor's object
+// check raises for the same settings, which the screen check holds against the panel's limits: the
+// numeric display among the numeric displays and, with its second address, among the inputs; an input
+// whose counted option is set among the counted inputs of its kind; an input's checked second (and a
+// character input's third) address among its kind's extra addresses. No kind raises "CLD".
+TEST(DisplayParts410Goldens, TheInputsAndTheNumericDisplayCountUnderTheEditorsCheckKeys)
+{
+    const ScreenCount keys[] = {COUNT_CLD,  COUNT_CND,   COUNT_CINI, COUNT_CICI,
+                                COUNT_CIND, COUNT_CNIAE, COUNT_CCIAE};
+    const std::map<int32_t, std::map<ScreenCount, uint32_t>> expected = {
+        {507, {{COUNT_CINI, 1}, {COUNT_CNIAE, 1}}},
+        {508, {{COUNT_CICI, 1}, {COUNT_CCIAE, 2}}},
+        {515, {{COUNT_CND, 1}, {COUNT_CIND, 1}}},
+    };
+    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
+    {
+        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
+        ASSERT_NE(nullptr, record) << golden.typeCode;
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 800;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        record->AddCrossReferences(0, registry);
+        const auto kind = expected.find(golden.typeCode);
+        for (ScreenCount key : keys)
+        {
+            uint32_t count = 0;
+            if (kind != expected.end() && kind->second.count(key) != 0)
+                count = kind->second.at(key);
+            EXPECT_EQ(count, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
+        }
+    }
+}
 } // namespace
