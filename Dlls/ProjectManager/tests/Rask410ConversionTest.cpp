@@ -78,10 +78,9 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
 // the converted project holds has the editor record its 4.10 file gives, but for the fields the two
 // formats keep apart by their rules. Not yet among them: the potentiometer and the selector switch,
 // whose layouts name designs the installed design libraries lack, so that the current format lays them
-// out anew without their size. The security groups hold each use of these parts once, as the 4.10
-// file does, and the message, tag, settings and side files are those of the 4.10 folder. The screen
-// list's counters, which the open's rebuild and the current format's object check count apart for
-// some of these kinds, are not yet compared here.
+// out anew without their size, and so their rows of the screens' text tables. The security groups hold
+// each use of these parts once, as the 4.10 file does, the screen list holds the counts of the open's
+// rebuild, and the message, tag, settings and side files are those of the 4.10 folder.
 TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Records)
 {
     for (const char* mode : {"convert-parts", "convert-parts-unpacked"})
@@ -91,8 +90,9 @@ TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Re
         std::string output;
         RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1", output);
         for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n",
-                                 "1028 again -> 1\n", "message differences -> 0\n",
-                                 "security group differences -> 0\n", "tag differences -> 0\n",
+                                 "1028 again -> 1\n", "screen list differences -> 0\n",
+                                 "message differences -> 0\n", "security group differences -> 0\n",
+                                 "tag differences -> 0\n",
                                  "settings differences -> 0\n", "side file differences -> 0\n",
                                  "4.10 folder changed: nothing\n"})
             EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
@@ -102,6 +102,13 @@ TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Re
                 << kind << " in\n" << output;
         for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
             EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+        for (size_t at = output.find("text table "); at != std::string::npos; at = output.find("text table ", at + 1))
+        {
+            const std::string line = output.substr(at, output.find('\n', at) - at);
+            EXPECT_TRUE(line.find("Object Kind,Potentiometer") != std::string::npos ||
+                        line.find("Object Kind,Selector Switch Part") != std::string::npos)
+                << line;
+        }
     }
 }
 } // namespace
