@@ -66,12 +66,22 @@ TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlock
 // The rebuild's walk counts each kind that the screen list keeps a count of under that kind's own key,
 // the key the current format's object check raises for it, and no other kind there: the alarm list
 // counted among the parts was stored as a part without address, the potentiometer among the numeric
-// displays.
-TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuildsWalk)
+// displays. The numeric display also counts its second address among the inputs; an input whose
+// counted option is set counts among the counted inputs of its kind, and an input's checked second (and
+// a character input's third) address among its kind's extra addresses. No kind raises "CLD".
+TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeysInTheRebuildsWalk)
 {
-    const std::map<int32_t, ScreenCount> ownKey = {
-        {505, COUNT_CSS}, {506, COUNT_CPM}, {515, COUNT_CND}, {513, COUNT_CALD}, {514, COUNT_CALGD}};
-    const ScreenCount kindKeys[] = {COUNT_CSS, COUNT_CPM, COUNT_CND, COUNT_CALD, COUNT_CALGD, COUNT_CVIDD};
+    const std::map<int32_t, std::map<ScreenCount, uint32_t>> ownKeys = {
+        {505, {{COUNT_CSS, 1}}},
+        {506, {{COUNT_CPM, 1}}},
+        {507, {{COUNT_CINI, 1}, {COUNT_CNIAE, 1}}},
+        {508, {{COUNT_CICI, 1}, {COUNT_CCIAE, 2}}},
+        {513, {{COUNT_CALD, 1}}},
+        {514, {{COUNT_CALGD, 1}}},
+        {515, {{COUNT_CND, 1}, {COUNT_CIND, 1}}},
+    };
+    const ScreenCount kindKeys[] = {COUNT_CSS,  COUNT_CPM,  COUNT_CND,  COUNT_CALD,  COUNT_CALGD, COUNT_CVIDD,
+                                    COUNT_CLD,  COUNT_CINI, COUNT_CICI, COUNT_CIND, COUNT_CNIAE, COUNT_CCIAE};
     for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
     {
         std::unique_ptr<CFileRecord> record(
@@ -82,50 +92,17 @@ TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuilds
         registry.m_ScreenSummary.ScreenWidth() = 800;
         registry.m_ScreenSummary.ScreenHeight() = 600;
         record->AddCrossReferences(0, registry);
+        const auto own = ownKeys.find(golden.typeCode);
         for (ScreenCount key : kindKeys)
         {
-            const auto own = ownKey.find(golden.typeCode);
-            const uint32_t expected = own != ownKey.end() && own->second == key ? 1 : 0;
+            const uint32_t expected =
+                own != ownKeys.end() && own->second.count(key) != 0 ? own->second.at(key) : 0;
             EXPECT_EQ(expected, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
         }
         // The walk, not the kind, counts the part itself.
         EXPECT_EQ(0u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
         registry.CountPart();
         EXPECT_EQ(1u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
-    }
-}
-
-// The inputs and the numeric display count in the rebuild's walk under the keys the editor's object
-// check raises for the same settings, which the screen check holds against the panel's limits: the
-// numeric display among the numeric displays and, with its second address, among the inputs; an input
-// whose counted option is set among the counted inputs of its kind; an input's checked second (and a
-// character input's third) address among its kind's extra addresses. No kind raises "CLD".
-TEST(DisplayParts410Goldens, TheInputsAndTheNumericDisplayCountUnderTheEditorsCheckKeys)
-{
-    const ScreenCount keys[] = {COUNT_CLD,  COUNT_CND,   COUNT_CINI, COUNT_CICI,
-                                COUNT_CIND, COUNT_CNIAE, COUNT_CCIAE};
-    const std::map<int32_t, std::map<ScreenCount, uint32_t>> expected = {
-        {507, {{COUNT_CINI, 1}, {COUNT_CNIAE, 1}}},
-        {508, {{COUNT_CICI, 1}, {COUNT_CCIAE, 2}}},
-        {515, {{COUNT_CND, 1}, {COUNT_CIND, 1}}},
-    };
-    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
-    {
-        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
-        ASSERT_NE(nullptr, record) << golden.typeCode;
-        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
-        CCrossRefRegistry registry;
-        registry.m_ScreenSummary.ScreenWidth() = 800;
-        registry.m_ScreenSummary.ScreenHeight() = 600;
-        record->AddCrossReferences(0, registry);
-        const auto kind = expected.find(golden.typeCode);
-        for (ScreenCount key : keys)
-        {
-            uint32_t count = 0;
-            if (kind != expected.end() && kind->second.count(key) != 0)
-                count = kind->second.at(key);
-            EXPECT_EQ(count, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
-        }
     }
 }
 } // namespace
