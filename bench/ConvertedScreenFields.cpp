@@ -236,6 +236,35 @@ std::string TextTable(ScreenFileRequest& loaded, int format, const std::string& 
     return bytes.str();
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A row's first cells: its number, the object's name and its kind.
+std::string RowHead(const std::string& line)
+{
+    size_t at = 0;
+    for (int cell = 0; cell < 5 && at != std::string::npos; ++cell)
+        at = line.find(',', at == 0 ? 0 : at + 1);
+    return line.substr(0, at);
+}
+
+// Each row that differs, named by its head as the older table has it.
+void CompareTableLines(const std::vector<std::string>& a, const std::vector<std::string>& b, const std::string& place,
+                       std::vector<std::string>& found)
+{
+    if (a.size() != b.size())
+        found.push_back(place + "lines " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
+    for (size_t line = 0; line < a.size() && line < b.size(); ++line)
+        if (a[line] != b[line])
+            found.push_back(place + "line " + std::to_string(line + 1) + " differs: " + RowHead(a[line]));
+}
+
 void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, const std::string& folder,
                        std::vector<std::string>& found)
 {
@@ -249,12 +278,7 @@ void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, con
         if (a.empty() || b.empty())
             found.push_back(place + "not written");
         else if (a != b)
-        {
-            size_t at = 0;
-            while (at < a.size() && at < b.size() && a[at] == b[at])
-                ++at;
-            found.push_back(place + "differs from byte " + std::to_string(at));
-        }
+            CompareTableLines(Lines(a), Lines(b), place, found);
     }
 }
 } // namespace

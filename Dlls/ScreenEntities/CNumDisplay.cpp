@@ -26,8 +26,11 @@ PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
     return set;
 }
 
+// Every display counts among the screen's numeric displays, which the screen check holds against the
+// panel's limit.
 void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
+    check.NumDisplayCount() += 1;
     const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
     if (CheckUsedAddress(DisplayAddress(m_record), check, problem))
         CollectAddress(&DisplayAddress(m_record), 1, check, words);

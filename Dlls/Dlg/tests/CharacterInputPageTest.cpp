@@ -274,7 +274,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
     ChrInputRecord unlinked;
     unlinked.m_CommentFlag = 1;
     unlinked.m_CharacterAddress = 55;
-    unlinked.m_OptionAddressHandle = 56;
+    unlinked.m_ReferenceHandle = 56;
     bool optionC = false;
     ASSERT_EQ(RunAndPress(unlinked,
                           [&](CPropertySheet&, HWND page) {
@@ -286,7 +286,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
     EXPECT_TRUE(optionC);
     EXPECT_EQ(unlinked.InputFlag(), 1u);
     EXPECT_EQ(unlinked.m_CharacterAddress, 0u);
-    EXPECT_EQ(unlinked.m_OptionAddressHandle, 0u);
+    EXPECT_EQ(unlinked.m_ReferenceHandle, 0u);
     EXPECT_EQ(unlinked.OptionFlagC(), 1);
 
     ChrInputRecord second;
@@ -303,8 +303,8 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
     EXPECT_EQ(pages, 6) << "the Option and Trigger condition pages back";
     ASSERT_EQ(m_stored.size(), 2u);
     EXPECT_EQ(m_stored[1], "6:D2");
-    EXPECT_EQ(second.m_AddressOptionFlag, 1u);
-    EXPECT_EQ(second.m_OptionAddressHandle, kFirstHandle + 1);
+    EXPECT_EQ(second.m_CommonAddressFlag, 1u);
+    EXPECT_EQ(second.m_ReferenceHandle, kFirstHandle + 1);
     EXPECT_EQ(second.m_CommentFlag, 1u);
 }
 
@@ -315,7 +315,7 @@ TEST_F(CharacterInputPageTest, BackToTheSimpleViewOkAsksAndResets)
     {
         ChrInputRecord input;
         input.m_CommentFlag = 1;
-        input.m_AddressOptionFlag = 1;
+        input.m_CommonAddressFlag = 1;
         input.m_field13 = {1, 1, 0};
         m_boxes.Queue(answer);
         const size_t before = m_boxes.Count();
@@ -329,7 +329,7 @@ TEST_F(CharacterInputPageTest, BackToTheSimpleViewOkAsksAndResets)
         if (answer != IDOK)
             continue;
         EXPECT_EQ(input.m_CommentFlag, 0u);
-        EXPECT_EQ(input.m_AddressOptionFlag, 0u);
+        EXPECT_EQ(input.m_CommonAddressFlag, 0u);
         EXPECT_EQ(input.OptionFlagA(), 0);
         EXPECT_EQ(input.OptionFlagC(), 1);
         EXPECT_EQ(input.m_SecondColour, 0xFF0000u);

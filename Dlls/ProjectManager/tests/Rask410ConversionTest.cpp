@@ -80,9 +80,8 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
 // designs the installed design libraries lack, keep the size they were drawn with, and each kind with
 // one main address (calendar, character input, numeric display, picture display, potentiometer) names
 // the 4.10 file's on both sides. The security groups hold each use of these parts once, as the 4.10
-// file does, and the message, tag, settings and side files are those of the 4.10 folder. The screen
-// list's counters, which the open's rebuild and the current format's object check count apart for
-// some of these kinds, are not yet compared here.
+// file does, the screen list holds the counts of the open's rebuild, and the message, tag, settings and
+// side files are those of the 4.10 folder.
 TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Records)
 {
     for (const char* mode : {"convert-parts", "convert-parts-unpacked"})
@@ -92,8 +91,9 @@ TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Re
         std::string output;
         RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1", output);
         for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n",
-                                 "1028 again -> 1\n", "message differences -> 0\n",
-                                 "security group differences -> 0\n", "tag differences -> 0\n",
+                                 "1028 again -> 1\n", "screen list differences -> 0\n",
+                                 "message differences -> 0\n", "security group differences -> 0\n",
+                                 "tag differences -> 0\n",
                                  "settings differences -> 0\n", "side file differences -> 0\n",
                                  "4.10 folder changed: nothing\n"})
             EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
@@ -103,6 +103,8 @@ TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Re
                 << kind << " in\n" << output;
         for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
             EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+        // The screens' text tables of both sides hold the same rows.
+        EXPECT_EQ(output.find("text table "), std::string::npos) << output;
     }
 }
 } // namespace

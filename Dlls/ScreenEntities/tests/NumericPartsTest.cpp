@@ -461,6 +461,8 @@ TEST_F(NumericPartsTest, TheCheckEntersEachAddressAsReadOrWrittenInItsWords)
     ObjectListsRecord check;
     shown.Notify(NOTIFY_CHECK_OBJECT, &check);
     EXPECT_EQ(check.DisplaySecondAddressCount(), 1u) << "counted even when the address is unset";
+    EXPECT_EQ(check.NumDisplayCount(), 1u) << "every display counts among the numeric displays";
+    EXPECT_EQ(check.CountedInputCount(), 0u);
     EXPECT_EQ(check.AddressProblemCount(), 1u);
     EXPECT_EQ(check.WordAddresses().GetCount(), 1) << "the display address read";
     EXPECT_EQ(check.ExactAddresses().GetCount(), 0) << "a display writes nothing";

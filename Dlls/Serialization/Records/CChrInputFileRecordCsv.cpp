@@ -86,8 +86,9 @@ void CChrInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry)
         ForwardAddress(registry, m_Addresses.m_SecondAddress);
     if (thirdAddress)
         ForwardAddress(registry, m_Addresses.m_ThirdAddress);
+    // The inputs the project check counts against the panel's input limit, as the editor counts them.
     if (m_Addresses.m_FlagC == 1)
-        ++summary.FlagCCount();
+        ++summary.CountedChrInputCount();
     const int words = m_Body.m_DataCharacters / 2 + 1;
     if (m_InputAddress.m_DeviceNumber == 0)
         CountMissingAddress(registry);

@@ -109,8 +109,9 @@ void CNumInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry)
     ForwardAddress(registry, m_InputAddress);
     if (secondAddress)
         ForwardAddress(registry, m_SecondAddress);
+    // The inputs the project check counts against the panel's input limit, as the editor counts them.
     if (m_Options.m_OptionF == 1)
-        ++summary.NumInputOptionCount();
+        ++summary.CountedInputCount();
     // Codes outside the table count one word here, where the used tags count two.
     const int words = std::max(1, SubKindAddressCount(BitsToSubKind(m_Body.m_TypeByte & 0x0F)));
     if (m_InputAddress.m_DeviceNumber == 0)
@@ -123,7 +124,7 @@ void CNumInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry)
     if (m_Head.m_HeadFlag == 1 && secondAddress)
     {
         if (m_SecondAddress.m_DeviceNumber != 0)
-            ++summary.ExtraAddressCount();
+            ++summary.InputCommonAddressCount();
         CollectAddressRange(m_SecondAddress, 1, registry, 1);
     }
     const uint8_t limits = m_Options.m_LimitBits;

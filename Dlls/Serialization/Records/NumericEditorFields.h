@@ -81,12 +81,14 @@ inline uint32_t& UseDecimalPoint(NumInputRecord& r) { return r.m_field4[0]; }
 inline uint32_t& DecimalPointChar(NumInputRecord& r) { return r.m_field4[1]; }
 inline uint8_t& DecimalPlaces(NumInputRecord& r) { return r.m_DecimalCount; }
 inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_CarriedWord; }
-inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
+// The input's own address is the one the part reads and writes; its second address is the parts
+// record's common address, in use while its flag is set, as the screen object and the pages keep them.
+inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
 inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
-inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
+inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 
@@ -113,9 +115,8 @@ inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_fiel
 inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_Scale1LabelColor); }
 } // namespace NumInputFields
 
-// The character input's fields. Its data level keeps flag A, the mode, the colours, the options and
-// the third address where the numeric input keeps its mode A, keypad mode, colours, options and third
-// address.
+// The character input's fields. Its data level keeps flag A, the mode, the colours and the options
+// where the numeric input keeps its mode A, keypad mode, colours and options.
 namespace ChrInputFields
 {
 inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_KeypadScreenNumber; }
@@ -125,14 +126,17 @@ inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_CharacterCount; }
 inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_DisplayCharacterCount; }
 inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_CharacterAddress; }
 inline uint32_t& NoAddress(ChrInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
-inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
-inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }
+// The second address is the parts record's common address with the input's own flag after its data
+// address, the third the data level's extra address with its flag: where the screen object checks
+// them and the General page edits the second.
+inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_CommonAddressFlag; }
+inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
 inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_LabelByte; }
-inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
-inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
+inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
+inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[1]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
 inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }

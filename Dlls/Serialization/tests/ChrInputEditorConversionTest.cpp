@@ -200,6 +200,32 @@ TEST_F(ChrInputEditorConversion, TheCsvRowHoldsTheAddressesOnlyForAnInputWithAnA
     }
 }
 
+// The stored second address is the parts record's common address with the input's own flag, the
+// third the data level's extra address with its flag: the addresses the screen object checks and the
+// General page edits under those names.
+TEST_F(ChrInputEditorConversion, TheSecondAddressIsTheCommonAddressAndTheThirdTheExtraAddress)
+{
+    ChrInputRecord input = m_input;
+    input.m_CommonAddressFlag = 1;
+    input.m_ReferenceHandle = m_devices.Add(1, 0, 500, 255, "D500");
+    input.OwnAddressUsed() = 1;
+    input.OwnAddressHandle() = m_devices.Add(1, 0, 510, 255, "D510");
+    CChrInputFileRecord record;
+    record.FromEditorObject(input);
+    EXPECT_EQ(1u, record.m_Addresses.m_UseSecondAddress);
+    EXPECT_EQ(500u, record.m_Addresses.m_SecondAddress.m_AddressNumber);
+    EXPECT_NE(0, record.m_Addresses.m_OptionBits & 0x08) << "the third address in use";
+    EXPECT_EQ(510u, record.m_Addresses.m_ThirdAddress.m_AddressNumber);
+    ChrInputRecord read;
+    record.ToEditorObject(read);
+    EXPECT_EQ(1u, read.m_CommonAddressFlag);
+    ASSERT_NE(0u, read.m_ReferenceHandle);
+    EXPECT_EQ(500u, m_devices.m_addresses.at(read.m_ReferenceHandle - 1).m_AddressNumber);
+    EXPECT_EQ(1u, read.OwnAddressUsed());
+    ASSERT_NE(0u, read.OwnAddressHandle());
+    EXPECT_EQ(510u, m_devices.m_addresses.at(read.OwnAddressHandle() - 1).m_AddressNumber);
+}
+
 TEST_F(ChrInputEditorConversion, TheCheckCollectsTheDataCharactersWords)
 {
     CChrInputFileRecord record;
@@ -208,11 +234,12 @@ TEST_F(ChrInputEditorConversion, TheCheckCollectsTheDataCharactersWords)
     registry.m_ScreenSummary.ScreenWidth() = 200;
     registry.m_ScreenSummary.ScreenHeight() = 200;
     EXPECT_TRUE(record.AddCrossReferences(0, registry));
-    const ObjectListsRecord& summary = registry.m_ScreenSummary;
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
     EXPECT_EQ(16 / 2 + 1 + 2, summary.m_FirstAddresses.GetCount()) << "the input's words, second and third";
     EXPECT_EQ(16 / 2 + 1, summary.m_SecondAddresses.GetCount());
-    EXPECT_EQ(2u, registry.m_ScreenSummary.ExtraAddressCount());
-    EXPECT_EQ(1u, registry.m_ScreenSummary.FlagCCount());
+    EXPECT_EQ(2u, summary.ExtraAddressCount());
+    EXPECT_EQ(0u, summary.InputCommonAddressCount()) << "the numeric inputs' count";
+    EXPECT_EQ(1u, summary.CountedChrInputCount()) << "flag C counts the input against the input limit";
     EXPECT_EQ(3u, registry.TagUses().size());
     EXPECT_EQ(2u, registry.SecurityUses().size());
 }

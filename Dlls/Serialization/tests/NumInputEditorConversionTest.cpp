@@ -11,6 +11,7 @@
 #include "DeviceManagerDouble.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/NumericEditorFields.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -244,6 +245,28 @@ TEST_F(NumInputEditorConversion, TheCsvRowHoldsTheAddressBlocksOnlyForAnAddresse
     }
 }
 
+// The stored input address is the one the part reads and writes (the record's own address), the stored
+// second address the parts record's common address, in use while its flag is set: the addresses the
+// screen object checks and the property pages show under those names.
+TEST_F(NumInputEditorConversion, TheInputAddressIsThePartsOwnAddressAndTheSecondItsCommonAddress)
+{
+    NumInputRecord input = m_input;
+    input.Address3004() = m_devices.Add(1, 0, 500, 255, "D500");
+    input.Flag3170() = 1;
+    input.m_ReferenceHandle = m_devices.Add(1, 0, 510, 255, "D510");
+    CNumInputFileRecord record;
+    record.FromEditorObject(input);
+    EXPECT_EQ(500u, record.m_InputAddress.m_AddressNumber);
+    EXPECT_EQ(510u, record.m_SecondAddress.m_AddressNumber);
+    NumInputRecord read;
+    record.ToEditorObject(read);
+    ASSERT_NE(0u, read.Address3004());
+    ASSERT_NE(0u, read.m_ReferenceHandle);
+    EXPECT_EQ(500u, m_devices.m_addresses.at(read.Address3004() - 1).m_AddressNumber);
+    EXPECT_EQ(1u, read.Flag3170());
+    EXPECT_EQ(510u, m_devices.m_addresses.at(read.m_ReferenceHandle - 1).m_AddressNumber);
+}
+
 TEST_F(NumInputEditorConversion, TheCheckCountsTheInputsAddressesAndLevels)
 {
     CNumInputFileRecord record;
@@ -252,9 +275,11 @@ TEST_F(NumInputEditorConversion, TheCheckCountsTheInputsAddressesAndLevels)
     registry.m_ScreenSummary.ScreenWidth() = 100;
     registry.m_ScreenSummary.ScreenHeight() = 100;
     EXPECT_TRUE(record.AddCrossReferences(0, registry));
-    const ObjectListsRecord& summary = registry.m_ScreenSummary;
-    EXPECT_EQ(1u, registry.m_ScreenSummary.NumInputOptionCount());
-    EXPECT_EQ(1u, registry.m_ScreenSummary.ExtraAddressCount()) << "the second address of a flagged head";
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    EXPECT_EQ(1u, summary.CountedInputCount()) << "option F counts the input against the input limit";
+    EXPECT_EQ(1u, summary.InputCommonAddressCount()) << "the second address of a flagged head";
+    EXPECT_EQ(0u, summary.m_field1[COUNT_CLD]);
+    EXPECT_EQ(0u, summary.ExtraAddressCount()) << "the character inputs' count";
     EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
     EXPECT_EQ(2, summary.m_FirstAddresses.GetCount()) << "input and second address";
     EXPECT_EQ(2, summary.m_SecondAddresses.GetCount()) << "input and third address";

@@ -99,9 +99,9 @@ BOOL CCharacterInputGeneralPPage::OnInitDialog()
     GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_ADDRESS, input->m_CharacterAddress);
     if (IsDetail())
     {
-        GeneralPageSteps::Check(*this, IDC_CHRIN_SECOND_USED, input->m_AddressOptionFlag == 1);
-        if (input->m_AddressOptionFlag == 1)
-            GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_SECOND_ADDRESS, input->m_OptionAddressHandle);
+        GeneralPageSteps::Check(*this, IDC_CHRIN_SECOND_USED, input->m_CommonAddressFlag == 1);
+        if (input->m_CommonAddressFlag == 1)
+            GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_SECOND_ADDRESS, input->m_ReferenceHandle);
     }
     GeneralPageSteps::Check(*this, IDC_CHRIN_AUTO_POSITION, input->m_KeypadAtStandardPosition != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_UNLINKED, input->InputFlag() != 0);
@@ -429,7 +429,7 @@ void CCharacterInputGeneralPPage::ClearUnlinkedFields()
 {
     ChrInputRecord* input = Input();
     input->m_CharacterAddress = 0;
-    input->m_OptionAddressHandle = 0;
+    input->m_ReferenceHandle = 0;
     input->m_Trigger.m_ConditionKind = 0;
     input->m_Trigger.m_ModeWord = 0;
     input->m_Trigger.m_ConditionNumbers[0] = 0;
@@ -446,8 +446,8 @@ void CCharacterInputGeneralPPage::ResetDetailSettings()
     ChrInputRecord* input = Input();
     GeneralPageSteps::Check(*this, IDC_CHRIN_SECOND_USED, false);
     ::SetDlgItemTextA(m_hWnd, IDC_CHRIN_SECOND_ADDRESS, "");
-    input->m_AddressOptionFlag = 0;
-    input->m_OptionAddressHandle = 0;
+    input->m_CommonAddressFlag = 0;
+    input->m_ReferenceHandle = 0;
     input->LowerLimitOn() = 0;
     input->UpperLimitOn() = 0;
     input->SetLowerLimitConstant(0.0);
@@ -484,8 +484,8 @@ void CCharacterInputGeneralPPage::CommitToRecord()
     if (!IsDetail())
         return;
     const bool second = Checked(IDC_CHRIN_SECOND_USED);
-    input->m_AddressOptionFlag = second ? 1 : 0;
-    input->m_OptionAddressHandle = second ? StoreAddress(kSecondField) : 0;
+    input->m_CommonAddressFlag = second ? 1 : 0;
+    input->m_ReferenceHandle = second ? StoreAddress(kSecondField) : 0;
     input->InputFlag() = Checked(IDC_CHRIN_UNLINKED) ? 1 : 0;
     if (Checked(IDC_CHRIN_UNLINKED))
         ClearUnlinkedFields();

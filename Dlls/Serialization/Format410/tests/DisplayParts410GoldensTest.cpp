@@ -66,12 +66,22 @@ TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlock
 // The rebuild's walk counts each kind that the screen list keeps a count of under that kind's own key,
 // the key the current format's object check raises for it, and no other kind there: the alarm list
 // counted among the parts was stored as a part without address, the potentiometer among the numeric
-// displays.
-TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuildsWalk)
+// displays. The numeric display also counts its second address among the inputs; an input whose
+// counted option is set counts among the counted inputs of its kind, and an input's checked second (and
+// a character input's third) address among its kind's extra addresses. No kind raises "CLD".
+TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeysInTheRebuildsWalk)
 {
-    const std::map<int32_t, ScreenCount> ownKey = {
-        {505, COUNT_CSS}, {506, COUNT_CPM}, {515, COUNT_CND}, {513, COUNT_CALD}, {514, COUNT_CALGD}};
-    const ScreenCount kindKeys[] = {COUNT_CSS, COUNT_CPM, COUNT_CND, COUNT_CALD, COUNT_CALGD, COUNT_CVIDD};
+    const std::map<int32_t, std::map<ScreenCount, uint32_t>> ownKeys = {
+        {505, {{COUNT_CSS, 1}}},
+        {506, {{COUNT_CPM, 1}}},
+        {507, {{COUNT_CINI, 1}, {COUNT_CNIAE, 1}}},
+        {508, {{COUNT_CICI, 1}, {COUNT_CCIAE, 2}}},
+        {513, {{COUNT_CALD, 1}}},
+        {514, {{COUNT_CALGD, 1}}},
+        {515, {{COUNT_CND, 1}, {COUNT_CIND, 1}}},
+    };
+    const ScreenCount kindKeys[] = {COUNT_CSS,  COUNT_CPM,  COUNT_CND,  COUNT_CALD,  COUNT_CALGD, COUNT_CVIDD,
+                                    COUNT_CLD,  COUNT_CINI, COUNT_CICI, COUNT_CIND, COUNT_CNIAE, COUNT_CCIAE};
     for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
     {
         std::unique_ptr<CFileRecord> record(
@@ -82,10 +92,11 @@ TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeyInTheRebuilds
         registry.m_ScreenSummary.ScreenWidth() = 800;
         registry.m_ScreenSummary.ScreenHeight() = 600;
         record->AddCrossReferences(0, registry);
+        const auto own = ownKeys.find(golden.typeCode);
         for (ScreenCount key : kindKeys)
         {
-            const auto own = ownKey.find(golden.typeCode);
-            const uint32_t expected = own != ownKey.end() && own->second == key ? 1 : 0;
+            const uint32_t expected =
+                own != ownKeys.end() && own->second.count(key) != 0 ? own->second.at(key) : 0;
             EXPECT_EQ(expected, registry.m_ScreenSummary.m_field1[key]) << golden.typeCode << " key word " << key;
         }
         // The walk, not the kind, counts the part itself.

@@ -46,9 +46,8 @@ public:
     uint32_t& ButtonCount() { return m_field1[2]; }         // "SD"
     uint32_t& SelectorSwitchCount() { return m_field1[3]; } // "CSS"
     uint32_t& PotentioMeterCount() { return m_field1[4]; }  // "CPM"
-    uint32_t& NumInputOptionCount() { return m_field1[5]; } // "CLD"
+    // Word 5 ("CLD") is stored and read back but raised by no kind.
     uint32_t& NumDisplayCount() { return m_field1[6]; }     // "CND"
-    uint32_t& FlagCCount() { return m_field1[7]; }
     uint32_t& ObjectCount() { return m_field1[8]; }         // "CP": every part counts once
     uint32_t& AlarmLogCount() { return m_field1[9]; }       // "CALGD"
     uint32_t& VideoDisplayCount() { return m_field1[10]; }  // "CVIDD", raised by the video displays alone
