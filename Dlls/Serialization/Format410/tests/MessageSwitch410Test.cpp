@@ -2,7 +2,8 @@
 // switch's head with name and comment, the list block with the reserved byte at zero, the selection
 // address, the display block with its reserved design bytes, the library screen's group, a design
 // list, the entries and the texts; loaded and stored back byte for byte on base and library screens,
-// the first group number kept in a whole byte, and the message table of the switching mode bounding a
+// the group number kept whole where format 4.70 keeps it (the level pair's second, so that a
+// converted switch keeps its group, above the sixteen groups an input holds too), and the message table of the switching mode bounding a
 // save, which is refused with the part's name, and a load, which fails.
 #include "Format410/Records/CMessageSwitchFileRecord.h"
 
@@ -131,18 +132,18 @@ TEST_F(MessageSwitch410, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibrarySc
 
         MessageSwitchRecord back;
         loaded.ToEditorObject(back);
-        EXPECT_EQ(screenKind == 2 ? 0x105 : 200, LevelA(back)) << "the first group number, whole";
+        EXPECT_EQ(screenKind == 2 ? 0x105 : 200, LevelB(back)) << "the group number, whole";
         ASSERT_EQ(2, back.m_Entries.GetSize());
         EXPECT_EQ(CString("cde"), back.m_Entries[1].EntryText());
         EXPECT_EQ(1u, back.SwitchKind());
     }
 }
 
-TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheFirstGroupNumber)
+TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheGroupNumberFormat470Keeps)
 {
     AddMessages(3);
-    LevelA(m_switch) = 40;
-    LevelB(m_switch) = 6;
+    LevelA(m_switch) = 6;
+    LevelB(m_switch) = 40;
     Switch record;
     record.SetScreenKind(0);
     record.FromEditorObject(m_switch);
