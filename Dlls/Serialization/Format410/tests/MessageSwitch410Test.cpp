@@ -15,8 +15,8 @@
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "MessageBox.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -71,21 +71,10 @@ Switch FilledSwitch(int screenKind)
 
 std::string FilledSwitchBytes(bool library)
 {
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(4).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(12 + 4 + 4).U8(28).U16(2).U32(0).U32(0).PaddedText("Sw").PaddedText("");
-    bytes.I16(2).U8(1).U8(0);                                  // list block
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(300);                  // selection address
-    bytes.I16(4).I16(4).I16(36).I16(16).I16(5).I16(10);         // design rectangle, anchor
-    bytes.U8(9).U8(10).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(16).U16(0);
-    bytes.U8(0).U8(library ? 0 : 200).U8(3).U8(0).I16(40).I16(20).I16(77).U32(0).U8(1).U8(0);
-    if (library)
-        bytes.I32(0x105).I32(0);
-    bytes.U32(0x04030201);                                     // design list 1
-    bytes.U16(0).U8(11).U8(12).U8(1).U8(0).I16(7);
-    bytes.U16(4).U8(13).U8(14).U8(0).U8(0).I16(-1);
-    bytes.PaddedText("ab").PaddedText("cde");
-    return bytes.Bytes();
+    golden410::MessageSwitchFields fields;
+    fields.library = library;
+    fields.level = library ? 0 : 200;
+    return golden410::MessageSwitchBytes(fields);
 }
 
 class MessageSwitch410 : public ::testing::Test
