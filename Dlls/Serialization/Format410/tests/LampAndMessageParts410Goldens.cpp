@@ -21,6 +21,8 @@ ExpectedBytes& Address(ExpectedBytes& bytes, const StoredAddress& address)
     return bytes.U8(address.device).U8(address.station).U8(address.bit).U8(0).U32(address.number);
 }
 
+// A word of the generated word device, whose numbers are decimal digits stored as hexadecimal ones
+// ("D330" is 0x330).
 StoredAddress Word(uint32_t number)
 {
     return {kWordDevice, 0, 255, number};
@@ -146,11 +148,11 @@ std::string MessageDisplayGolden(uint16_t number, uint16_t displayNumber)
     bytes.U8(0).U8(1).I16(7); // the text is the part's own; security group 1; message 7
     bytes.I16(kWidth).I16(kHeight).U16(kDesign).U32(0).U8(kFirstItems).U8(kSecondItems);
     bytes.Raw(DesignItems());
-    Address(bytes, Word(330)).U8(2).U8(0).U8(0).U8(0);
+    Address(bytes, Word(0x330)).U8(2).U8(0).U8(0).U8(0);
     bytes.PaddedText("Temp \\@ C");
     bytes.U8(0x07).U8(6).U8(7).U8(0).I16(area.left).I16(area.top).I16(area.right).I16(area.bottom);
-    Address(bytes, Word(340));
-    Address(bytes, Word(341));
+    Address(bytes, Word(0x340));
+    Address(bytes, Word(0x341));
     return bytes.Bytes();
 }
 
@@ -161,7 +163,7 @@ std::string MessageSwitchGolden(uint16_t number, uint16_t ownNumber)
     fields.ownNumber = ownNumber;
     fields.name = "Mode";
     fields.switchingMode = 0;
-    fields.selection = Word(320);
+    fields.selection = Word(0x320);
     fields.width = 80;
     fields.height = 20;
     const Area area = TextArea(fields.width, fields.height);

@@ -83,8 +83,8 @@ class LampAndMessageGoldens410 : public OperationPartGoldens410
 protected:
     LampAndMessageGoldens410()
     {
-        for (uint32_t word : {320u, 330u, 340u, 341u})
-            m_devices.Add(16, 0, word, 255, "D" + std::to_string(word));
+        for (const char* word : {"320", "330", "340", "341"})
+            m_devices.Add(16, 0, std::stoul(word, nullptr, 16), 255, std::string("D") + word);
         // a panel of text kind 0, as the generated project's model: message texts take font kind 2
         m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
         {
@@ -172,7 +172,10 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
     EXPECT_EQ(CString("Temp \\@ C"), display.DisplayText());
     EXPECT_EQ(7u, display.MessageNumber());
     ASSERT_EQ(1, display.m_Variables.GetSize());
+    ASSERT_NE(0u, m_devices.HandleOfText("D330"));
+    EXPECT_EQ(m_devices.HandleOfText("D330"), display.m_Variables[0].AddressHandle());
     EXPECT_EQ(2, display.m_Variables[0].Number());
+    EXPECT_EQ(m_devices.HandleOfText("D340"), display.FirstAddressHandle());
 
     auto& messages = static_cast<MessageSwitchRecord&>(object(2));
     EXPECT_EQ(512, messages.m_TypeCode);
@@ -180,6 +183,7 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
     ASSERT_EQ(2, messages.m_Entries.GetSize());
     EXPECT_EQ(1u, messages.m_Entries[0].MessageNumber());
     EXPECT_EQ(300u, messages.m_Entries[1].MessageNumber());
+    EXPECT_EQ(m_devices.HandleOfText("D320"), messages.SwitchAddressHandle());
 
     ExpectSavedAgainAsTheGolden(loaded, golden);
 }
