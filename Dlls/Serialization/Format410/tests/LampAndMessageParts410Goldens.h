@@ -1,9 +1,10 @@
 // The pilot lamp, the message display and the message switch of format 4.10 as their layout tables
-// give them, field by field: each kind's builder over the fields its tests set, and the whole records
-// of the three kinds as the first parts of a base screen hold them, in the installation's panel font 1
-// (a font the record fixtures' font manager does not describe, so a text measures no cell), the
-// design double's design 77 (two first items, one second; its text area the part less 4 a side) and
-// the generated project's word device 16, with the generated message files' messages.
+// give them, field by field: the lamp's and the switch's builders over the fields their tests set (the
+// defaults are those of the records their tests fill), and the whole records of the three kinds as
+// the first parts of a base screen hold them, in the installation's panel font 1 (a font the record
+// fixtures' font manager does not describe, so a text measures no cell), the design double's design 77
+// (two first items, one second; its text area the part less 4 a side) and the generated project's word
+// device 16, with the generated message files' messages.
 #pragma once
 #include <cstdint>
 #include <string>
