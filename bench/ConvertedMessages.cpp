@@ -1,5 +1,6 @@
 #include "ConvertedMessages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -98,26 +99,58 @@ void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
     }
 }
 
-// Every key of "Message.dat" as "section/key=value" lines.
-std::vector<std::string> UseKeys(const std::string& folder)
+// "Message.dat"'s uses, by message number, in the file's order; false when it does not read.
+using Uses = std::vector<std::pair<std::string, std::vector<std::string>>>;
+bool ReadUses(const std::string& folder, Uses& uses)
 {
-    std::vector<std::string> keys;
     CIniFile file((folder + "Message.dat").c_str(), kScrambled);
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
-        return {"unreadable"};
+        return false;
     const int count = file.GetInt("MC", -1, "MSG");
-    keys.push_back("MSG/MC=" + std::to_string(count));
     for (int i = 1; i <= count; ++i)
     {
         const std::string section = "M" + std::to_string(i);
-        const int uses = file.GetInt("OC", -1, section.c_str());
-        keys.push_back(section + "/MID=" + static_cast<LPCSTR>(file.GetString("MID", "", section.c_str())));
-        keys.push_back(section + "/OC=" + std::to_string(uses));
-        for (int u = 1; u <= uses; ++u)
-            keys.push_back(
-                section + "/" + std::to_string(u) + "=" +
+        uses.push_back({static_cast<LPCSTR>(file.GetString("MID", "", section.c_str())), {}});
+        const int listed = file.GetInt("OC", -1, section.c_str());
+        for (int u = 1; u <= listed; ++u)
+            uses.back().second.push_back(
                 static_cast<LPCSTR>(file.GetString(std::to_string(u).c_str(), "", section.c_str())));
+    }
+    return true;
+}
+
+// A use on a screen: its stored screen kind, the line's first number, is not 0.
+bool IsScreenUse(const std::string& line)
+{
+    return !line.empty() && line.compare(0, 2, "0,") != 0;
+}
+
+// The converted uses less the screen uses that the 4.10 file lacks (UsesRule).
+void TakeAwayObjectUses(const Uses& by410, Uses& converted)
+{
+    for (size_t i = 0; i < converted.size() && i < by410.size(); ++i)
+    {
+        const std::vector<std::string>& kept = by410[i].second;
+        std::vector<std::string>& lines = converted[i].second;
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const std::string& line)
+                                   { return IsScreenUse(line) && std::find(kept.begin(), kept.end(), line) == kept.end(); }),
+                    lines.end());
+    }
+}
+
+// Every key as "section/key=value" lines.
+std::vector<std::string> UseKeys(const Uses& uses)
+{
+    std::vector<std::string> keys = {"MSG/MC=" + std::to_string(uses.size())};
+    for (size_t i = 0; i < uses.size(); ++i)
+    {
+        const std::string section = "M" + std::to_string(i + 1);
+        keys.push_back(section + "/MID=" + uses[i].first);
+        keys.push_back(section + "/OC=" + std::to_string(uses[i].second.size()));
+        for (size_t u = 0; u < uses[i].second.size(); ++u)
+            keys.push_back(section + "/" + std::to_string(u + 1) + "=" + uses[i].second[u]);
     }
     return keys;
 }
@@ -125,6 +158,14 @@ std::vector<std::string> UseKeys(const std::string& folder)
 
 namespace ConvertedMessages
 {
+const char* UsesRule()
+{
+    return "a use on a screen that the 4.10 file lacks is left out: the screen-object library registers "
+           "each message a part shows by its number (the message switch's, named by its kind) with the "
+           "message manager, whose uses the converted project writes, while the open's rebuild writes "
+           "Message.dat back as it read it, its records forwarding no message use of a screen part";
+}
+
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
@@ -140,8 +181,17 @@ std::vector<std::string> Differences(const Files& files)
     }
     if (sets == 0)
         found.push_back("messages: no text set file generated");
-    const std::vector<std::string> uses410 = UseKeys(files.opened410Folder);
-    const std::vector<std::string> usesConverted = UseKeys(files.convertedFolder);
+    Uses by410;
+    Uses converted;
+    const bool read410 = ReadUses(files.opened410Folder, by410);
+    if (read410 != ReadUses(files.convertedFolder, converted))
+    {
+        found.push_back(std::string("Message.dat: unreadable in the ") + (read410 ? "converted" : "4.10") + " folder");
+        return found;
+    }
+    TakeAwayObjectUses(by410, converted);
+    const std::vector<std::string> uses410 = UseKeys(by410);
+    const std::vector<std::string> usesConverted = UseKeys(converted);
     if (uses410 != usesConverted)
     {
         size_t at = 0;

@@ -1,7 +1,7 @@
 // The converted project's message files against the format-4.10 ones: every text set file the
 // generated folder holds, read back through the set-file reader, message by message and field by
 // field, and "Message.dat" (the uses, which the open's rebuild rewrote into the working copy) key by
-// key. A text drawn in its own Windows font keeps its font block and face name; its bitmap is no
+// key, but for the uses UsesRule names. A text drawn in its own Windows font keeps its font block and face name; its bitmap is no
 // stored choice but the writer's rendering of the text in that font, made anew at every save, so its
 // bits and the measures of its header are the one expected difference, named where it is allowed.
 #pragma once
@@ -20,6 +20,8 @@ struct Files
     unsigned char windowsFontCode = 0;
 };
 
+// What the comparison of "Message.dat" leaves out, and why.
+const char* UsesRule();
 // The differences, each naming the file, the message and the field; empty when none.
 std::vector<std::string> Differences(const Files& files);
 } // namespace ConvertedMessages

@@ -11,6 +11,7 @@
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
@@ -50,13 +51,13 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
-// object and a Rask project's screens hold none. The display and input kinds join when the caller asks for them:
-// the screen list's part counters still come back otherwise from the converted project.
+// object and a Rask project's screens hold none. The display and input kinds, the lamp and the message
+// parts join when the caller asks for them.
 std::vector<golden410::PartGolden> PartArea(bool displayParts)
 {
     std::vector<std::vector<golden410::PartGolden>> lists = {golden410::OperationPartGoldens()};
     if (displayParts)
-        lists.insert(lists.begin(), golden410::DisplayPartGoldens());
+        lists.insert(lists.begin(), {golden410::DisplayPartGoldens(), golden410::LampAndMessagePartGoldens()});
     std::vector<golden410::PartGolden> parts;
     for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)

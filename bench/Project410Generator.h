@@ -52,7 +52,8 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
-    // The base screens hold the display and input parts after their figures.
+    // The base screens hold the display and input parts, the lamp and the message parts after their
+    // figures.
     bool displayParts = false;
 };
 
@@ -132,8 +133,8 @@ public:
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
-    // part kind of the goldens, the display and input kinds with displayParts (a part group counting
-    // its members, a multi-object part as one).
+    // part kind of the goldens, the display and input kinds, the lamp and the message parts with
+    // displayParts (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound(bool displayParts = false);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.

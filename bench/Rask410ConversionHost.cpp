@@ -21,7 +21,7 @@
 // close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive; a
 // base screen holds every figure kind but the picture and every operation part kind of the part
 // goldens as many times as the rounds say (the objects a round adds are printed); the "convert-parts"
-// modes add the display and input kinds to each round. In place of the base screens,
+// modes add the display and input kinds, the lamp and the message parts to each round. In place of the base screens,
 // "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
 // rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
 // components with its answer.
@@ -431,6 +431,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     messageFiles.opened410Folder = opened410;
     messageFiles.convertedFolder = convertedFolder;
     messageFiles.windowsFontCode = spec.windowsFontCode;
+    printf("  messages: %s\n", ConvertedMessages::UsesRule());
     const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
     ok = Reported("message differences", messagesFound) && ok;
     std::vector<ConvertedSecurityGroups::Group> groups;

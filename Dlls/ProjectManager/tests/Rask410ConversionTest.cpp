@@ -73,8 +73,9 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
     }
 }
 
-// Base screens that hold the display and input parts after their figures, each kind on the word device
-// of the generated controller and in the installation's fonts and designs: every part of those kinds
+// Base screens that hold the display and input parts, the pilot lamp, the message display and the
+// message switch after their figures, each kind on the word device of the generated controller and in
+// the installation's fonts and designs: every part of those kinds
 // the converted project holds has the editor record its 4.10 file gives, but for the fields the two
 // formats keep apart by their rules; the potentiometer and the selector switch, whose layouts name
 // designs the installed design libraries lack, keep the size they were drawn with, and each kind with
@@ -97,7 +98,7 @@ TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Re
                                  "settings differences -> 0\n", "side file differences -> 0\n",
                                  "4.10 folder changed: nothing\n"})
             EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-        const int kinds[] = {513, 514, 515, 516, 507, 508, 510, 517, 518, 519, 520, 505, 506};
+        const int kinds[] = {513, 514, 515, 516, 507, 508, 510, 517, 518, 519, 520, 505, 506, 509, 511, 512};
         for (int kind : kinds)
             EXPECT_EQ(output.find(" type " + std::to_string(kind) + ":"), std::string::npos)
                 << kind << " in\n" << output;

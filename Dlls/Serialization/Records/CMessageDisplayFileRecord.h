@@ -76,7 +76,13 @@ public:
     // The message text cut at its placeholders; not stored.
     CStringArray m_TextPieces;
 
+protected:
+    // The two design kinds tell a design, pictures or none; a layout that keeps them zero takes the
+    // design from the representation manager whatever the editor shows, with plain colours.
+    virtual bool StoresDesignKinds() const { return true; }
+
 private:
+    bool WithoutDesignColour(MessageDisplayRecord& display) const;
     void TextFromEditor(MessageDisplayRecord& display, const PanelFontDescription& font);
     void LayoutFromEditor(MessageDisplayRecord& display, const PanelFontDescription& font);
     void TailFromEditor(MessageDisplayRecord& display, const RECT& textArea);

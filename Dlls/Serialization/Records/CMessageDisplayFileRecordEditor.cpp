@@ -44,6 +44,11 @@ double HalfForZero(int32_t magnification)
 }
 } // namespace
 
+bool CMessageDisplayFileRecord::WithoutDesignColour(MessageDisplayRecord& display) const
+{
+    return StoresDesignKinds() && IsWithoutDesignColour(display);
+}
+
 void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     MessageDisplayRecord& display = AsMessageDisplay(editorRecord);
@@ -59,7 +64,7 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     const PanelFontDescription font = FontFromEditor(display, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber);
     TextFromEditor(display, font);
     m_Body.m_TextColour = ColourNumberOf(TextColour(display));
-    m_Body.m_PlateColour = IsWithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
+    m_Body.m_PlateColour = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(display));
     NumericPartSteps::MagnificationFromEditor(!RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber),
                                               MagnifyX(display), MagnifyY(display), OutlineFontSize(display),
@@ -72,7 +77,10 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     ScaleWhileConverting(size);
     m_Body.m_Width = static_cast<int16_t>(size[0] + 1);
     m_Body.m_Height = static_cast<int16_t>(size[1] + 1);
-    MessagePartSteps::DesignFromEditor(*this, display, DesignOf(m_Body));
+    if (StoresDesignKinds())
+        MessagePartSteps::DesignFromEditor(*this, display, DesignOf(m_Body));
+    else
+        MessagePartSteps::DesignListsFromEditor(*this, display, DesignOf(m_Body));
     for (int i = 0; i < m_Body.m_ValueCount; ++i)
     {
         MessageItem& item = display.m_Variables[i];
@@ -144,7 +152,7 @@ void CMessageDisplayFileRecord::TailFromEditor(MessageDisplayRecord& display, co
     if (second == 0 || second == 1)
         SetBit(m_Tail.m_ControlFlags, kSecondControlBit, second == 1);
     m_Tail.m_Colour1 = ColourNumberOf(display.FirstColour());
-    m_Tail.m_Colour2 = IsWithoutDesignColour(display) ? kNoColour : ColourNumberOf(display.SecondColour());
+    m_Tail.m_Colour2 = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(display.SecondColour());
     m_Tail.m_TailByte = TailByte(display);
     m_Tail.m_TextArea = {static_cast<int16_t>(textArea.left), static_cast<int16_t>(textArea.top),
                          static_cast<int16_t>(textArea.right), static_cast<int16_t>(textArea.bottom)};
@@ -175,7 +183,7 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     display.m_EndPoint.x = m_Anchor[0] + m_Body.m_Width - 1;
     display.m_EndPoint.y = m_Anchor[1] + m_Body.m_Height - 1;
-    MessagePartSteps::DesignToEditor(*this, DesignOf(m_Body), display);
+    MessagePartSteps::DesignToEditor(*this, DesignOf(m_Body), display, StoresDesignKinds());
     display.m_Variables.RemoveAll();
     for (size_t i = 0; i < m_Body.m_ValueCount && i < kMostEmbeddedValues; ++i)
     {

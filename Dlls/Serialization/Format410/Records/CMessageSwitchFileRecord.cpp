@@ -2,7 +2,6 @@
 
 #include "CArchiveException.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 
 namespace ser410
@@ -38,22 +37,14 @@ void CMessageSwitchFileRecord::Serialize(CArchive& ar)
 
 void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
-    auto& messages = const_cast<MessageSwitchRecord&>(static_cast<const MessageSwitchRecord&>(editorRecord));
     ::CMessageSwitchFileRecord::FromEditorObject(editorRecord);
     if (m_Entries.size() > MostMessages())
         RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
     ClearReservedBytes();
-    SetLevelPair(0, NumericEditorFields::LevelA(messages));
 }
 
-void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t first)
+void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t level)
 {
-    ::CMessageSwitchFileRecord::SetLevelPair(0, first);
-}
-
-void CMessageSwitchFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
-{
-    NumericEditorFields::LevelA(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? m_LibraryLevel.m_Level : m_Body.m_Level;
+    ::CMessageSwitchFileRecord::SetLevelPair(0, level);
 }
 } // namespace ser410

@@ -2,9 +2,10 @@
 // parts, then the kind part of format 4.70 from the switch's head to the messages' texts, whose blocks
 // agree byte for byte. Format 4.10 stores no operation condition, keeps zeros where format 4.70 keeps a
 // constant 2 after the switching mode and its two design kinds (so its design always comes from the
-// design lists, with plain plate and message colours, and loads as a design), and keeps the first group number, in
-// a whole byte outside library screens. A switch of more messages than its switching mode allows
-// (sixteen in mode 0) is refused on save and fails the load.
+// design lists, with plain plate and message colours, and loads as a design). Its group number is
+// the one of the set and get pair that format 4.70 keeps in the same byte (the pair's second, the
+// editor's LevelB), so a converted switch keeps its group. A switch of more messages than its
+// switching mode allows (sixteen in mode 0) is refused on save and fails the load.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
@@ -20,10 +21,9 @@ public:
     // overridables
     void Serialize(CArchive& ar) override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
-    // Of the pair (second, first) the first group number is kept: the library screen's word, else the
-    // group byte, whole.
-    void SetLevelPair(int32_t unused, int32_t first) override;
-    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The group number is kept whole, in the library screen's word or the group byte, never refused as
+    // an input's half-byte groups are.
+    void SetLevelPair(int32_t unused, int32_t level) override;
     // A switch has no operation of its own: its trigger kinds are those of every part, not the inputs'.
     BOOL IsSupportedType(int32_t editorConditionType) const override
     {

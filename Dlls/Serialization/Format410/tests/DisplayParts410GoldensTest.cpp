@@ -1,8 +1,8 @@
-// The display and input parts as a generated project's base screens hold them: each kind's record, on
-// the generated controller's word device and in the installation's fonts and designs, loads through the
-// format's record table and stores back byte for byte, and its part index entry is the one the
-// generated screens give it (the family code and number of its head, its class code and number, the
-// class block after the 24 bytes of head and condition block).
+// The display and input parts, the lamp and the message parts as a generated project's base screens
+// hold them: each kind's record, on the generated controller's word device and in the installation's
+// fonts and designs, loads through the format's record table and stores back byte for byte, and its
+// part index entry is the one the generated screens give it (the family code and number of its head,
+// its class code and number, the class block after the 24 bytes of head and condition block).
 #include "DisplayParts410Goldens.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -25,17 +26,12 @@ uint16_t Word(const std::string& bytes, size_t at)
     return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
 }
 
-TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlockAfterItsHead)
+// Each golden loads through the format's record table, stores back byte for byte, and indexes its
+// class block after its 24 bytes of head and condition block (or extended head).
+void ExpectEachLoadsBackAndIndexesItsClassBlock(const std::vector<golden410::PartGolden>& goldens)
 {
     constexpr uint32_t kPosition = 400;
     constexpr uint32_t kClassBlock = 24;
-    const std::vector<golden410::PartGolden> goldens = golden410::DisplayPartGoldens();
-    std::set<int32_t> kinds;
-    for (const golden410::PartGolden& golden : goldens)
-        kinds.insert(golden.typeCode);
-    // every display and input kind: selector switch, potentiometer, numeric and character input,
-    // picture display, alarm list and log, numeric display, bar graph, trend and pie chart, meter, calendar
-    EXPECT_EQ((std::set<int32_t>{505, 506, 507, 508, 510, 513, 514, 515, 516, 517, 518, 519, 520}), kinds);
     for (const golden410::PartGolden& golden : goldens)
     {
         std::unique_ptr<CFileRecord> record(
@@ -63,6 +59,32 @@ TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlock
         EXPECT_EQ(20, entry.m_Class.m_AnchorY) << golden.typeCode;
     }
 }
+
+std::set<int32_t> KindsOf(const std::vector<golden410::PartGolden>& goldens)
+{
+    std::set<int32_t> kinds;
+    for (const golden410::PartGolden& golden : goldens)
+        kinds.insert(golden.typeCode);
+    return kinds;
+}
+
+TEST(DisplayParts410Goldens, EachKindLoadsBackByteForByteAndIndexesItsClassBlockAfterItsHead)
+{
+    const std::vector<golden410::PartGolden> goldens = golden410::DisplayPartGoldens();
+    // every display and input kind: selector switch, potentiometer, numeric and character input,
+    // picture display, alarm list and log, numeric display, bar graph, trend and pie chart, meter, calendar
+    EXPECT_EQ((std::set<int32_t>{505, 506, 507, 508, 510, 513, 514, 515, 516, 517, 518, 519, 520}), KindsOf(goldens));
+    ExpectEachLoadsBackAndIndexesItsClassBlock(goldens);
+}
+
+TEST(DisplayParts410Goldens, TheLampAndTheMessagePartsLoadBackByteForByteAndIndexTheirClassBlocks)
+{
+    const std::vector<golden410::PartGolden> goldens = golden410::LampAndMessagePartGoldens();
+    // the pilot lamp, the message display and the message switch
+    EXPECT_EQ((std::set<int32_t>{509, 511, 512}), KindsOf(goldens));
+    ExpectEachLoadsBackAndIndexesItsClassBlock(goldens);
+}
+
 // The rebuild's walk counts each kind that the screen list keeps a count of under that kind's own key,
 // the key the current format's object check raises for it, and no other kind there: the alarm list
 // counted among the parts was stored as a part without address, the potentiometer among the numeric

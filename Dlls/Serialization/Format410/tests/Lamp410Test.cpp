@@ -15,6 +15,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "PictureNumberAnswers.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -87,18 +88,13 @@ protected:
     static ExpectedBytes HeadTo9(uint8_t referenceByte, uint16_t secondSection, uint8_t fontKind = 5,
                                  uint8_t textSource = 0)
     {
-        ExpectedBytes bytes;
-        bytes.U8(12).U8(2).U16(1).U32(0).U32(0);        // command head
-        bytes.U32(0).U32(0).U8(3).U8(0).U16(0);         // no trigger condition
-        bytes.U8(8 + 8 + 4).U8(12).U16(1).U32(1);       // block 3
-        bytes.PaddedText("Pilot").PaddedText("red");
-        bytes.I16(0).I16(0).I16(40).I16(19).U8(0x07).U8(1).U16(0); // block 6
-        bytes.U8(1).U8(0).U8(255).U8(0).U32(200);
-        bytes.I16(41).I16(20).U16(102).U16(101).U8(3).U8(3).U8(0).U8(0);
-        bytes.U8(4).U8(5).U16(0).I16(20).I16(9).U8(0).U8(0).U8(0); // block 9
-        bytes.U8(textSource == 0 ? 2 : 0).U8(fontKind).U8(1).U8(0).U8(3).U8(0).U8(0x11).U16(0);
-        bytes.U8(textSource).U8(referenceByte).U16(0).I16(5).I16(6).U16(0).U16(secondSection);
-        return bytes;
+        golden410::LampFields fields;
+        fields.referenceByte = referenceByte;
+        fields.secondSection = static_cast<int16_t>(secondSection);
+        fields.fontKind = fontKind;
+        fields.textSource = textSource;
+        fields.panelFont = textSource == 0 ? 2 : 0;
+        return ExpectedBytes().Raw(golden410::LampHead(fields));
     }
 
     Lamp Saved(int screenKind)

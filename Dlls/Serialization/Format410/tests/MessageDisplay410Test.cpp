@@ -1,17 +1,21 @@
 // The format-4.10 message display: its head of part code 30 after the command head and trigger block,
 // its value sources as 12-byte entries after the design lists, read back byte for byte into the
 // editor's list; and its source table of sixteen bounding a save, which is refused with the part's
-// name, and a load, which fails, instead of running past the table.
+// name, and a load, which fails, instead of running past the table; its design taken from the design
+// lists whatever design the editor shows, its two design kinds kept zero and its plate and control
+// colours plain, loading as a design.
 #include "Format410/Records/CMessageDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
+#include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "ServiceDoubles.h"
 
@@ -120,4 +124,36 @@ TEST_F(MessageDisplay410, TheFormatsTableMakesTheMessageDisplay)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(511, 2));
     EXPECT_NE(nullptr, dynamic_cast<Display*>(record.get()));
+}
+
+TEST_F(MessageDisplay410, ItsDesignComesFromTheDesignListsWhateverTheEditorShowsAndLoadsAsADesign)
+{
+    DesignDoubles designs{m_services.m_process};
+    constexpr size_t kDesignAt = kBodyAt + 36;
+    constexpr uint32_t kPlate = 7 * 0x010101u, kSecondControl = 9 * 0x010101u;
+    NumericEditorFields::PlateColour(m_display) = kPlate;
+    m_display.SecondColour() = kSecondControl;
+    for (int32_t designType : {0, 1, 2}) // a design, pictures, none
+    {
+        NumericEditorFields::DesignType(m_display) = designType;
+        Display record;
+        record.SetScreenKind(0);
+        record.FromEditorObject(m_display);
+        const std::string stored = Store(record);
+        ExpectedBytes design;
+        design.U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1); // both design kinds zero
+        EXPECT_EQ(design.Bytes(), stored.substr(kDesignAt, 8)) << designType;
+        EXPECT_EQ(7, static_cast<uint8_t>(stored[kBodyAt + 17])) << "the plate colour " << designType;
+        // the control block follows the design items and the empty message text
+        EXPECT_EQ(9, static_cast<uint8_t>(stored[kBodyAt + 44 + 12 + 4 + 2])) << designType;
+
+        Display loaded;
+        loaded.SetScreenKind(0);
+        ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+        MessageDisplayRecord back;
+        NumericEditorFields::DesignType(back) = 2;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(0, NumericEditorFields::DesignType(back)) << designType;
+        EXPECT_EQ(kPlate, NumericEditorFields::PlateColour(back)) << designType;
+    }
 }

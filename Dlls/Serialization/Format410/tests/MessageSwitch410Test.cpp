@@ -2,7 +2,8 @@
 // switch's head with name and comment, the list block with the reserved byte at zero, the selection
 // address, the display block with its reserved design bytes, the library screen's group, a design
 // list, the entries and the texts; loaded and stored back byte for byte on base and library screens,
-// the first group number kept in a whole byte, and the message table of the switching mode bounding a
+// the group number kept whole where format 4.70 keeps it (the level pair's second, so that a
+// converted switch keeps its group, above the sixteen groups an input holds too), and the message table of the switching mode bounding a
 // save, which is refused with the part's name, and a load, which fails.
 #include "Format410/Records/CMessageSwitchFileRecord.h"
 
@@ -14,8 +15,8 @@
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "MessageBox.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -70,21 +71,10 @@ Switch FilledSwitch(int screenKind)
 
 std::string FilledSwitchBytes(bool library)
 {
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(4).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(12 + 4 + 4).U8(28).U16(2).U32(0).U32(0).PaddedText("Sw").PaddedText("");
-    bytes.I16(2).U8(1).U8(0);                                  // list block
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(300);                  // selection address
-    bytes.I16(4).I16(4).I16(36).I16(16).I16(5).I16(10);         // design rectangle, anchor
-    bytes.U8(9).U8(10).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(16).U16(0);
-    bytes.U8(0).U8(library ? 0 : 200).U8(3).U8(0).I16(40).I16(20).I16(77).U32(0).U8(1).U8(0);
-    if (library)
-        bytes.I32(0x105).I32(0);
-    bytes.U32(0x04030201);                                     // design list 1
-    bytes.U16(0).U8(11).U8(12).U8(1).U8(0).I16(7);
-    bytes.U16(4).U8(13).U8(14).U8(0).U8(0).I16(-1);
-    bytes.PaddedText("ab").PaddedText("cde");
-    return bytes.Bytes();
+    golden410::MessageSwitchFields fields;
+    fields.library = library;
+    fields.level = library ? 0 : 200;
+    return golden410::MessageSwitchBytes(fields);
 }
 
 class MessageSwitch410 : public ::testing::Test
@@ -131,18 +121,18 @@ TEST_F(MessageSwitch410, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibrarySc
 
         MessageSwitchRecord back;
         loaded.ToEditorObject(back);
-        EXPECT_EQ(screenKind == 2 ? 0x105 : 200, LevelA(back)) << "the first group number, whole";
+        EXPECT_EQ(screenKind == 2 ? 0x105 : 200, LevelB(back)) << "the group number, whole";
         ASSERT_EQ(2, back.m_Entries.GetSize());
         EXPECT_EQ(CString("cde"), back.m_Entries[1].EntryText());
         EXPECT_EQ(1u, back.SwitchKind());
     }
 }
 
-TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheFirstGroupNumber)
+TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheGroupNumberFormat470Keeps)
 {
     AddMessages(3);
-    LevelA(m_switch) = 40;
-    LevelB(m_switch) = 6;
+    LevelA(m_switch) = 6;
+    LevelB(m_switch) = 40;
     Switch record;
     record.SetScreenKind(0);
     record.FromEditorObject(m_switch);

@@ -1,0 +1,15 @@
+#include "Format410/Records/CMessageDisplayFileRecord.h"
+
+namespace ser410
+{
+CMessageDisplayFileRecord::CMessageDisplayFileRecord()
+{
+    m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = 0;
+}
+
+// The design kinds are kept zero: a display always takes its design from the design lists.
+bool CMessageDisplayFileRecord::StoresDesignKinds() const
+{
+    return false;
+}
+} // namespace ser410
