@@ -49,13 +49,7 @@ protected:
 
     void Describe(ScreenFileRequest& request) const
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
+        DescribeMainScreen(request, m_folder.File("B0003.scr"), kScreenKey);
         request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // the parts in section 1
     }
 
@@ -108,14 +102,10 @@ protected:
         return lamp.m_ReferenceHandle == 0 ? CString() : AddressText(lamp.m_ReferenceHandle);
     }
 
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
     TempFolder m_folder;
     RecordingWindow m_projects{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
+    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
+    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };
 } // namespace
 

@@ -105,13 +105,7 @@ protected:
 
     void Describe(ScreenFileRequest& request) const
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
+        DescribeMainScreen(request, m_folder.File("B0003.scr"), kScreenKey);
     }
 
     // Loaded as a project's reading loads it, in which new addresses are registered.
@@ -168,18 +162,14 @@ protected:
         m_secondLoadAsked = m_projects.Count(WM_PM_GET_PROJECT_SETTINGS) - asked;
     }
 
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
     CString m_protocol = kPlainProtocol;
     bool m_answersProtocol = false;
     int m_secondLoadAsked = 0;
     TempFolder m_folder;
     RecordingWindow m_projects{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                { return AnswerProjects(message, wParam, lParam); }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
+    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
+    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };
 } // namespace
 
