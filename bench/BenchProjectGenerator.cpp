@@ -190,6 +190,8 @@ private:
         if (IsFigure(object.m_TypeCode))
             FillFigure(object.m_TypeCode, CRect(object.m_StartPoint, object.m_EndPoint), record);
         auto* part = dynamic_cast<PartsRecord*>(&record);
+        if (part != nullptr)
+            part->NameText() = object.m_ObjectName; // a part's name is its parts record's text
         const auto given = m_given.find(reference);
         if (part != nullptr && given != m_given.end())
             part->m_Trigger = given->second;

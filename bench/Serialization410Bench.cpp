@@ -88,7 +88,7 @@ std::unique_ptr<FigureRecord> EditorOf(int32_t typeCode, int screenKind, const s
 std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
 {
     std::unique_ptr<FigureRecord> part(static_cast<FigureRecord*>(Factory().CreateEditorRecord(typeCode)));
-    part->m_ObjectName = name;
+    static_cast<PartsRecord&>(*part).NameText() = name;
     part->m_StartPoint = CPoint(x, y);
     part->m_EndPoint = CPoint(x + 59, y + 29);
     return part;

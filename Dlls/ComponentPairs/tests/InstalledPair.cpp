@@ -96,6 +96,24 @@ std::ostream& operator<<(std::ostream& out, const FiledUse& use)
                << ", index " << use.index << "}";
 }
 
+void ForEachUseOf(uint32_t handle, const std::function<void(const AddressUseEntry&)>& visit)
+{
+    DeviceAddress address;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&address)) == 0)
+        return;
+    DeviceFileRecord file;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, kControllerDevices, Ptr(&file));
+    for (INT_PTR i = 0; i < file.m_Addresses.GetSize(); ++i)
+    {
+        const auto& record = *static_cast<const AddressUseRecord*>(file.m_Addresses[i]);
+        if (record.m_Address.m_DeviceNumber != address.m_DeviceNumber ||
+            record.m_Address.m_AddressNumber != address.m_AddressNumber)
+            continue;
+        for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
+            visit(*static_cast<const AddressUseEntry*>(record.m_Uses[u]));
+    }
+}
+
 std::vector<FiledUse> FiledUses(uint32_t handle)
 {
     DeviceAddress address;
@@ -105,23 +123,20 @@ std::vector<FiledUse> FiledUses(uint32_t handle)
     for (uint32_t kind = 0; kind < kFirstScreenKey; ++kind)
         if (ListedUnder(kind, address))
             kinds.push_back(kind);
-    DeviceFileRecord file;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, kControllerDevices, Ptr(&file));
     std::vector<FiledUse> uses;
-    for (INT_PTR i = 0; i < file.m_Addresses.GetSize(); ++i)
-    {
-        const auto& record = *static_cast<const AddressUseRecord*>(file.m_Addresses[i]);
-        if (record.m_Address.m_DeviceNumber != address.m_DeviceNumber ||
-            record.m_Address.m_AddressNumber != address.m_AddressNumber)
-            continue;
-        for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
-        {
-            const auto& entry = *static_cast<const AddressUseEntry*>(record.m_Uses[u]);
-            // A settings use names its area by the use's reference; one kind listed per use here.
-            const uint32_t kind = kinds.size() == 1 ? kinds[0] : 0xFFFFFFFFu;
-            uses.push_back({kind, static_cast<uint32_t>(entry.m_ScreenNumber), static_cast<uint32_t>(entry.m_UseNumber),
-                            static_cast<uint32_t>(entry.m_UseIndex)});
-        }
-    }
+    ForEachUseOf(handle,
+                 [&](const AddressUseEntry& entry)
+                 {
+                     // A settings use names its area by the use's reference; one kind listed per use here.
+                     const uint32_t kind = kinds.size() == 1 ? kinds[0] : 0xFFFFFFFFu;
+                     uses.push_back({kind, static_cast<uint32_t>(entry.m_ScreenNumber),
+                                     static_cast<uint32_t>(entry.m_UseNumber),
+                                     static_cast<uint32_t>(entry.m_UseIndex)});
+                 });
     return uses;
+}
+
+RecordingWindow::Script TakesOnly(UINT notice)
+{
+    return [notice](UINT message, WPARAM, LPARAM) -> LRESULT { return message == notice ? 1 : 0; };
 }

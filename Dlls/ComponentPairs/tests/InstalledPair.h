@@ -1,10 +1,12 @@
 // A slot table with installed libraries of the Seva series loaded from the installation folder (freed
 // in the opposite order), recording windows in the slots of the components the pair does not test,
-// and the device manager's side of an address use: what it files for a handle.
+// the device manager's side of an address use (what it files for a handle) and the screen the
+// serializer pairs save and load.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+
+class AddressUseEntry;
+class ScreenFileRequest;
 
 class InstalledPair : public ::testing::Test
 {
@@ -60,3 +65,9 @@ std::ostream& operator<<(std::ostream& out, const FiledUse& use);
 // device manager's own requests: the usage kinds it lists the address under, and the device data's
 // use entries.
 std::vector<FiledUse> FiledUses(uint32_t handle);
+
+// Each use that the device manager's data of the controller devices lists for the address of the handle.
+void ForEachUseOf(uint32_t handle, const std::function<void(const AddressUseEntry&)>& visit);
+
+// A stand-in's script that takes the one notice (answers 1) and no other message (answers 0).
+RecordingWindow::Script TakesOnly(UINT notice);

@@ -162,18 +162,14 @@ protected:
         m_secondLoadAsked = m_projects.Count(WM_PM_GET_PROJECT_SETTINGS) - asked;
     }
 
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
     CString m_protocol = kPlainProtocol;
     bool m_answersProtocol = false;
     int m_secondLoadAsked = 0;
     TempFolder m_folder;
     RecordingWindow m_projects{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                { return AnswerProjects(message, wParam, lParam); }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
+    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
+    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
-#include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -37,19 +36,8 @@ int UsesUnder(uint32_t usageKind)
 // The object numbers of the handle's uses in the device data.
 std::vector<int32_t> ObjectNumbersOfUses(uint32_t handle)
 {
-    DeviceAddress address;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&address));
-    DeviceFileRecord file;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, 0, Ptr(&file));
     std::vector<int32_t> numbers;
-    for (INT_PTR i = 0; i < file.m_Addresses.GetSize(); ++i)
-    {
-        const auto& record = *static_cast<const AddressUseRecord*>(file.m_Addresses[i]);
-        if (record.m_Address.m_AddressNumber != address.m_AddressNumber)
-            continue;
-        for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
-            numbers.push_back(static_cast<const AddressUseEntry*>(record.m_Uses[u])->m_ObjectNumber);
-    }
+    ForEachUseOf(handle, [&](const AddressUseEntry& use) { numbers.push_back(use.m_ObjectNumber); });
     return numbers;
 }
 

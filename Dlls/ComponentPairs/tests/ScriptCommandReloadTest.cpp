@@ -46,7 +46,7 @@ protected:
     {
         ScriptCommandRecord record;
         record.m_OwnerKey = kScreenKey;
-        record.m_ObjectName = "Calc";
+        record.NameText() = "Calc";
         record.m_StartPoint = CPoint(10, 20);
         record.m_EndPoint = CPoint(30, 40);
         record.ScriptNumber() = script;
@@ -118,7 +118,7 @@ TEST_P(ScriptCommandReload, AScreenLoadedAgainKeepsItsScriptCommandAndMovesTheUs
     for (uint32_t reference : {first, again})
     {
         const ScriptCommandRecord loaded = RecordOf(reference);
-        EXPECT_STREQ(loaded.m_ObjectName, "Calc") << reference;
+        EXPECT_STREQ(loaded.m_KindName, "Calc") << reference;
         EXPECT_EQ(const_cast<ScriptCommandRecord&>(loaded).ScriptNumber(), kScript) << reference;
         EXPECT_EQ(loaded.m_EndPoint.x, 30) << reference;
     }
@@ -132,7 +132,7 @@ TEST_P(ScriptCommandReload, ACommandOfAScriptTheProjectLacksKeepsItsRecord)
     const uint32_t reference = LoadCommand(7);
     ASSERT_NE(reference, 0u);
     ScriptCommandRecord loaded = RecordOf(reference);
-    EXPECT_STREQ(loaded.m_ObjectName, "Calc");
+    EXPECT_STREQ(loaded.NameText(), "Calc");
     EXPECT_EQ(loaded.ScriptNumber(), 7);
     EXPECT_EQ(UsesOnScreen(7), 0) << "no use of a script the manager does not hold";
 }

@@ -41,7 +41,7 @@ BOOL CBitCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
 
 BOOL CBitCommandFileRecord::WriteItemRow(CPartFileRecord& record, BitCommandRecord& item, CCsvFile& csv)
 {
-    if (!SubOperationRow::WriteHead(csv, item.m_ObjectName, kKindTextId) ||
+    if (!SubOperationRow::WriteHead(csv, item.NameText(), kKindTextId) ||
         !record.WriteCsvBlock7(csv, item.OperationAddress()))
         return FALSE;
     if (item.OperationCode() == BitOperationForm::kWordOperation && !record.WriteCsvBlock17(csv, item.WordAddress()))
@@ -53,7 +53,7 @@ BOOL CBitCommandFileRecord::ReadItemRow(CPartFileRecord& record, BitCommandRecor
 {
     BitCommandRecord read(item);
     int column = 3;
-    if (!SubOperationRow::ReadHead(csv, item.m_ObjectName, kKindTextId) ||
+    if (!SubOperationRow::ReadHead(csv, item.NameText(), kKindTextId) ||
         !record.ReadCsvBlock7(read.OperationAddress(), csv, ++column,
                               BitOperationForm::OperatedAddressFilter(read.OperationCode())))
         return FALSE;

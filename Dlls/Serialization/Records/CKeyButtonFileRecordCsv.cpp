@@ -45,14 +45,12 @@ BOOL CKeyButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, in
 // In a group the row is the key command's, whatever place the button holds.
 BOOL CKeyButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
-    return editorRecord != nullptr &&
-           SubOperationRow::WriteEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                          CKeyCommandFileRecord::kKindTextId);
+    return editorRecord != nullptr && SubOperationRow::WriteEmptyRow(*this, csv, EditorName(*editorRecord),
+                                                                     CKeyCommandFileRecord::kKindTextId);
 }
 
 BOOL CKeyButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
-    return editorRecord != nullptr &&
-           SubOperationRow::ReadEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                         CKeyCommandFileRecord::kKindTextId);
+    return editorRecord != nullptr && SubOperationRow::ReadEmptyRow(*this, csv, EditorName(*editorRecord),
+                                                                    CKeyCommandFileRecord::kKindTextId);
 }

@@ -55,13 +55,11 @@ BOOL CKeyCommandFileRecord::ReadGeneralRowInto(CPartFileRecord& record, PartsRec
 BOOL CKeyCommandFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
     return editorRecord != nullptr &&
-           SubOperationRow::WriteEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                          kKindTextId);
+           SubOperationRow::WriteEmptyRow(*this, csv, EditorName(*editorRecord), kKindTextId);
 }
 
 BOOL CKeyCommandFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
     return editorRecord != nullptr &&
-           SubOperationRow::ReadEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                         kKindTextId);
+           SubOperationRow::ReadEmptyRow(*this, csv, EditorName(*editorRecord), kKindTextId);
 }

@@ -63,7 +63,7 @@ void CMultiButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         FirstMemberToEditor(editorRecord);
     m_Members.CommandsToEditor(group.m_SubOperations, 1);
     group.m_TypeCode = kKindCode;
-    group.m_ObjectName = m_GroupName;
+    group.NameText() = m_GroupName;
     NumericEditorFields::HeadFlag(group) = m_GroupHeader.m_HeadFlag == kHeadFlagSet ? 1 : 0;
 }
 
@@ -84,10 +84,10 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
     }
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
     FirstMemberToButton(*member, *row, *button);
-    button->m_ObjectName = member->m_ObjectName;
-    m_GroupName = button->m_ObjectName;
+    button->NameText() = member->m_ObjectName;
+    m_GroupName = button->NameText();
     PartsRecord* entry = row->m_MakeEntry();
-    entry->m_ObjectName = button->m_ObjectName;
+    entry->NameText() = button->NameText();
     if (row->m_CommentIsExtraText)
         entry->m_Comment = button->m_Comment;
     row->m_ButtonToEntry(*button, *entry);
@@ -112,7 +112,7 @@ void CMultiButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRe
 {
     MultiButtonRecord& group = AsMultiButton(editorRecord);
     m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.m_SubOperations.GetSize());
-    m_GroupName = group.m_ObjectName;
+    m_GroupName = group.NameText();
     m_GroupHeader.m_HeadFlag = NumericEditorFields::HeadFlag(group) == 1 ? kHeadFlagSet : 0;
     m_GroupHeader.m_Reserved = 0;
     m_GroupHeader.m_Length = static_cast<uint8_t>(GetHeaderSize());
@@ -133,12 +133,12 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     button->ButtonPartsRecord::CopyFrom(group);
     row->m_EntryToButton(*entry, *button);
     OperationCode(*button) = OperationCode(group);
-    button->m_ObjectName = group.m_ObjectName;
+    button->NameText() = group.NameText();
     button->m_TypeCode = row->m_ButtonKind;
     if (row->m_CommentIsExtraText)
         member->m_ExtraText = entry->m_Comment;
     member->FromEditorObject(*button);
-    member->m_ObjectName = group.m_ObjectName;
+    member->m_ObjectName = group.NameText();
     member->CopyCommentFrom(group);
 }
 

@@ -54,7 +54,7 @@ void CMultiFunctionCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorR
 {
     MultiFunctionCommandRecord& group = AsMultiFunctionCommand(editorRecord);
     group.m_TypeCode = kKindCode;
-    group.m_ObjectName = m_ObjectName;
+    group.NameText() = m_ObjectName;
     NumericEditorFields::HeadFlag(group) = m_GroupHeader.m_HeadFlag == kHeadFlagSet ? 1 : 0;
     group.m_SubOperations.DeleteAll();
     m_Members.CommandsToEditor(group.m_SubOperations, 0);
@@ -76,7 +76,7 @@ void CMultiFunctionCommandFileRecord::FromEditorObject(const ScreenObjectRecord&
 {
     MultiFunctionCommandRecord& group = AsMultiFunctionCommand(editorRecord);
     m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.m_SubOperations.GetSize());
-    m_ObjectName = group.m_ObjectName;
+    m_ObjectName = group.NameText();
     m_GroupHeader.m_HeadFlag = NumericEditorFields::HeadFlag(group) == 1 ? kHeadFlagSet : 0;
     m_GroupHeader.m_Reserved = 0;
     m_GroupHeader.m_Length = StoredBlockLength(GetHeaderSize() + kLengthBeyondHead);

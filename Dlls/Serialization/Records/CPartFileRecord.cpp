@@ -8,6 +8,7 @@
 #include "Records/ConversionScaleMode.h"
 #include "Records/PartFamilyHeader.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -215,10 +216,20 @@ void CPartFileRecord::SetAnchorFromEntry(const ObjectIndexEntry& entry)
     m_Anchor = {entry.m_Family.m_AnchorX, entry.m_Family.m_AnchorY};
 }
 
+CString& CPartFileRecord::EditorName(ScreenObjectRecord& editorRecord)
+{
+    return static_cast<PartsRecord&>(editorRecord).NameText();
+}
+
+const CString& CPartFileRecord::EditorName(const ScreenObjectRecord& editorRecord)
+{
+    return static_cast<const PartsRecord&>(editorRecord).m_KindName;
+}
+
 void CPartFileRecord::PartToEditor(ScreenObjectRecord& editorRecord) const
 {
     auto& part = static_cast<FigureRecord&>(editorRecord);
-    part.m_ObjectName = m_ObjectName;
+    EditorName(editorRecord) = m_ObjectName;
     part.m_StartPoint.x = m_Anchor[0];
     part.m_StartPoint.y = m_Anchor[1];
 }
@@ -226,7 +237,7 @@ void CPartFileRecord::PartToEditor(ScreenObjectRecord& editorRecord) const
 void CPartFileRecord::PartFromEditor(const ScreenObjectRecord& editorRecord)
 {
     const auto& part = static_cast<const FigureRecord&>(editorRecord);
-    m_ObjectName = part.m_ObjectName;
+    m_ObjectName = EditorName(editorRecord);
     m_Anchor = {part.m_StartPoint.x, part.m_StartPoint.y};
     ScaleWhileConverting(m_Anchor);
 }

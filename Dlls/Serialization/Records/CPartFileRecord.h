@@ -292,6 +292,10 @@ public:
     static int32_t& SharedCounter(SharedCounterIndex index) { return s_SharedCounters[index]; }
     // While a project is converted to another panel model the project manager rescales the pair.
     static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
+    // The part's name in the editor: the name text of its parts record, which the kind's constructor
+    // sets to the kind string and the engineer may change. The stored name travels to and from it.
+    static CString& EditorName(ScreenObjectRecord& editorRecord);
+    static const CString& EditorName(const ScreenObjectRecord& editorRecord);
 
     // attributes, in stored order where a class writes them as one block
     uint8_t m_Unused1 = 0;

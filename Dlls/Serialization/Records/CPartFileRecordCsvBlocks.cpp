@@ -27,7 +27,7 @@ BOOL CPartFileRecord::WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCs
 {
     CString kindText;
     FetchUiText(GetKindTextId(), kindText);
-    return csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_NAME, editorRecord.m_ObjectName) &&
+    return csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_NAME, EditorName(editorRecord)) &&
            csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_KIND, kindText);
 }
 
@@ -36,7 +36,7 @@ BOOL CPartFileRecord::ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int&
     CString kindText;
     FetchUiText(GetKindTextId(), kindText);
     return CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_OBJECT_NAME) &&
-           CheckValue(csv, ++column, editorRecord.m_ObjectName, TXT_MSG_SER_OBJECT_NAME) &&
+           CheckValue(csv, ++column, EditorName(editorRecord), TXT_MSG_SER_OBJECT_NAME) &&
            CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_OBJECT_KIND) &&
            CheckValue(csv, ++column, kindText, TXT_MSG_SER_OBJECT_KIND);
 }

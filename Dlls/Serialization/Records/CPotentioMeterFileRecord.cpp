@@ -174,7 +174,6 @@ void CPotentioMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     meter.DesignKind() = kDesignFromLibrary;
     meter.SecondDesignNumber() = meter.FirstDesignNumber() = m_Kind.m_DesignNumber;
     RectangleToEditor(meter);
-    meter.NameText() = m_ObjectName;
     meter.OptionFlagA() = (m_Options.m_Flags & kOptionA) ? 1 : 0;
     meter.OptionFlagB() = (m_Options.m_Flags & kOptionB) ? 1 : 0;
     const int dataType = BitsToSubKind(m_Options.m_DataTypeBits & kDataTypeBits);

@@ -35,7 +35,7 @@ BOOL CScreenCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord
 BOOL CScreenCommandFileRecord::WriteItemRow(CPartFileRecord& record, ScreenCommandRecord& item, CCsvFile& csv)
 {
     const ScreenChangeFields fields = ScreenChangeFields::Of(item);
-    return SubOperationRow::WriteHead(csv, item.m_ObjectName, kKindTextId) &&
+    return SubOperationRow::WriteHead(csv, item.NameText(), kKindTextId) &&
            ScreenChangeForm::WriteCsvTarget(record, csv, fields, true) &&
            ScreenChangeForm::WriteCsvPosition(record, csv, fields) && record.EndCsvRow(csv);
 }
@@ -45,9 +45,10 @@ BOOL CScreenCommandFileRecord::ReadItemRow(CPartFileRecord& record, ScreenComman
     ScreenCommandRecord read(item);
     const ScreenChangeFields fields = ScreenChangeFields::Of(read);
     int column = 3;
-    if (!SubOperationRow::ReadHead(csv, item.m_ObjectName, kKindTextId) ||
+    if (!SubOperationRow::ReadHead(csv, item.NameText(), kKindTextId) ||
         !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, true) ||
-        !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) || !record.EndCsvRowCheck(csv, column + 1, TRUE))
+        !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) ||
+        !record.EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     item = read;
     return TRUE;

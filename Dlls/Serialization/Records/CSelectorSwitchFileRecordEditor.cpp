@@ -181,7 +181,6 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     selector.m_Comment = m_ObjectComment;
     selector.DesignKind() = kDesignFromLibrary;
     selector.SecondDesignNumber() = selector.FirstDesignNumber() = m_Kind.m_NumberValue;
-    selector.NameText() = m_ObjectName;
     RectangleToEditor(selector);
     OptionsToEditor(selector);
     DesignsToEditor(selector);

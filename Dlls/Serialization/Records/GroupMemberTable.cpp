@@ -165,14 +165,13 @@ void EntryToKeyButton(const PartsRecord& entry, ButtonPartsRecord& button)
 }
 
 // A key command member converts through a key command record; its entry is a key button record that
-// takes the parts level, the name and the key fields.
+// takes the parts level (the name with it) and the key fields.
 void KeyCommandToEntry(CPartFileRecord& member, PartsRecord& to)
 {
     KeyCommandRecord command;
     member.ToEditorObject(command);
     auto& entry = static_cast<KeyButtonRecord&>(to);
     entry.PartsRecord::CopyFrom(command);
-    entry.m_ObjectName = command.m_ObjectName;
     EditorKeyFields::Copy(EditorKeyFields::Of(entry), EditorKeyFields::Of(command));
     entry.m_TypeCode = TYPE_KEY_BUTTON;
 }
@@ -182,7 +181,6 @@ void KeyCommandFromEntry(CPartFileRecord& member, const PartsRecord& from)
     auto& entry = const_cast<KeyButtonRecord&>(static_cast<const KeyButtonRecord&>(from));
     KeyCommandRecord command;
     command.PartsRecord::CopyFrom(entry);
-    command.m_ObjectName = entry.m_ObjectName;
     EditorKeyFields::Copy(EditorKeyFields::Of(command), EditorKeyFields::Of(entry));
     command.m_TypeCode = KeyCommandRecord::kTypeCode;
     member.FromEditorObject(command);

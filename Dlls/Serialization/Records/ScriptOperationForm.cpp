@@ -69,14 +69,14 @@ BOOL ReadGeneralRow(CPartFileRecord& record, PartsRecord& part, CCsvFile& csv, i
 
 BOOL WriteSubOperationRow(CPartFileRecord& record, PartsRecord& part, CCsvFile& csv)
 {
-    return SubOperationRow::WriteHead(csv, part.m_ObjectName, kCommandKindTextId) && WriteScriptNumber(csv, part) &&
-           record.EndCsvRow(csv);
+    return SubOperationRow::WriteHead(csv, part.NameText(), kCommandKindTextId) &&
+           WriteScriptNumber(csv, part) && record.EndCsvRow(csv);
 }
 
 BOOL ReadSubOperationRow(CPartFileRecord& record, PartsRecord& part, CCsvFile& csv)
 {
     int column = kSubOperationNumberColumn - 1;
-    return SubOperationRow::ReadHead(csv, part.m_ObjectName, kCommandKindTextId) &&
+    return SubOperationRow::ReadHead(csv, part.NameText(), kCommandKindTextId) &&
            ReadScriptNumber(csv, column, part) && record.EndCsvRowCheck(csv, column + 1, TRUE);
 }
 } // namespace ScriptOperationForm

@@ -99,7 +99,11 @@ void CopyObject(const FigureRecord& object, FigureRecord& target)
     else if (const auto* command = dynamic_cast<const MultiFunctionCommandRecord*>(&object))
         static_cast<MultiFunctionCommandRecord&>(target).CopyFrom(*command);
     else
+    {
         target.FigureRecord::CopyFrom(object);
+        if (auto* part = dynamic_cast<PartsRecord*>(&target)) // a part's name is its parts record's text
+            part->NameText() = object.m_ObjectName;
+    }
 }
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,

@@ -105,7 +105,7 @@ protected:
     AlarmListTest()
     {
         m_services.m_colourTexts = {{0, "000"}, {1, "001"}, {7, "007"}, {255, "255"}};
-        m_list.m_ObjectName = "Alarms";
+        m_list.NameText() = "Alarms";
         m_list.m_StartPoint = CPoint(10, 20);
         m_list.m_EndPoint = CPoint(209, 139);
         m_word1 = m_devices.Add(1, 0, 300, 255, "D300");
@@ -417,7 +417,7 @@ TEST_F(AlarmListTest, TheThreeRowsReadBackUnchanged)
                                               : record.ExportCsvDesign(&m_list, 0, out, 5);
                        });
         AlarmListDisplayRecord read;
-        read.m_ObjectName = "Alarms";
+        read.NameText() = "Alarms";
         read.m_AppearanceMode = 0;
         ListEnabled(read) = 1;
         AddressEnabled(read) = 1;
@@ -485,7 +485,7 @@ TEST_F(AlarmListTest, ImportedRowsAreCheckedAndNewWordsTakeTheProjectsFlags)
     for (const Case& c : cases)
     {
         AlarmListDisplayRecord read;
-        read.m_ObjectName = "Alarms";
+        read.NameText() = "Alarms";
         ListEnabled(read) = 1;
         FlagTable existing;
         existing.UsedFlags().fill(0);
@@ -518,7 +518,7 @@ TEST_F(AlarmListTest, ImportedRowsAreCheckedAndNewWordsTakeTheProjectsFlags)
     for (const auto& f : firsts)
     {
         AlarmListDisplayRecord read;
-        read.m_ObjectName = "Alarms";
+        read.NameText() = "Alarms";
         ListEnabled(read) = 1;
         FirstNumber(read) = 7;
         read.m_FlagTables.SetSize(f.words);

@@ -114,7 +114,7 @@ protected:
     AlarmLogTest()
     {
         m_services.m_colourTexts = {{0, "000"}, {1, "001"}, {5, "005"}, {247, "247"}};
-        m_log.m_ObjectName = "AlarmLog";
+        m_log.NameText() = "AlarmLog";
         m_log.m_StartPoint = CPoint(10, 20);
         m_log.m_EndPoint = CPoint(209, 159);
     }
@@ -396,7 +396,7 @@ TEST_F(AlarmLogTest, TheThreeRowsReadBackUnchanged)
             std::string written = TempFolder::Read(path);
             written = written.substr(0, written.size() - 2);
             AlarmLogRecord read;
-            read.m_ObjectName = "AlarmLog";
+            read.NameText() = "AlarmLog";
             read.m_AppearanceMode = 0;
             AlarmPartFields::UseTextNumbers(read) = byNumbers;
             CCsvFile in;
@@ -443,7 +443,7 @@ TEST_F(AlarmLogTest, ATextRowOfAnotherPartIsRefused)
     ASSERT_NE(label, std::string::npos) << written;
     written.replace(label, 5, "T9999");
     AlarmLogRecord read;
-    read.m_ObjectName = "AlarmLog";
+    read.NameText() = "AlarmLog";
     read.m_AppearanceMode = 0;
     ColumnCaption(Column(read, 1)) = "kept";
     CCsvFile in;

@@ -135,7 +135,7 @@ protected:
     BarGraphTest()
     {
         m_services.m_colourTexts = {{0, "000"}, {1, "001"}, {7, "007"}, {255, "255"}};
-        m_bar.m_ObjectName = "Bars";
+        m_bar.NameText() = "Bars";
         m_bar.m_StartPoint = CPoint(10, 20);
         m_bar.m_EndPoint = CPoint(109, 69);
         m_first = m_devices.Add(1, 0, 100, 255, "D100");
@@ -562,7 +562,7 @@ TEST_F(BarGraphTest, TheGeneralRowReadsBackAndChecksTheRange)
     for (const Case& c : cases)
     {
         BarGraphRecord read;
-        read.m_ObjectName = "Bars";
+        read.NameText() = "Bars";
         read.m_AppearanceMode = 0;
         ExtraAddressEnabled(read) = 1;
         DataType(read) = 0;
@@ -626,7 +626,7 @@ TEST_F(BarGraphTest, TheTextAndDesignRowsReadBackUnchanged)
             std::string written = TempFolder::Read(path);
             written = written.substr(0, written.size() - 2);
             BarGraphRecord read;
-            read.m_ObjectName = "Bars";
+            read.NameText() = "Bars";
             read.m_AppearanceMode = 0;
             Direction(read) = 2;
             ScaleTextEnabled(read.m_LimitA) = 1;

@@ -48,7 +48,7 @@ protected:
     ButtonEditorConversion()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        m_button.m_ObjectName = "B1";
+        m_button.NameText() = "B1";
         m_button.m_Comment = "start the pump";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(110, 60);
@@ -148,7 +148,7 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         saved.SetScreenKind(screenKind);
         saved.FromEditorObject(m_button);
         const ButtonPartsRecord back = Reloaded(saved);
-        EXPECT_STREQ("B1", back.m_ObjectName) << screenKind;
+        EXPECT_STREQ("B1", back.m_KindName) << screenKind;
         EXPECT_STREQ("start the pump", back.m_Comment) << screenKind;
         EXPECT_EQ(m_button.m_StartPoint, back.m_StartPoint) << screenKind;
         EXPECT_EQ(m_button.m_EndPoint, back.m_EndPoint) << screenKind;

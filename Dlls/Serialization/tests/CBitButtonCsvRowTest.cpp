@@ -18,7 +18,7 @@ class BitButtonCsvRow : public ::testing::Test
 protected:
     BitButtonCsvRow()
     {
-        m_button.m_ObjectName = "Pump";
+        m_button.NameText() = "Pump";
         m_button.OperationAddress() = m_devices.Add(1, 0, 100, 3, "D100");
         m_button.WordAddress() = m_devices.Add(1, 0, 200, 255, "D200");
         m_button.m_ReferenceHandle = m_devices.Add(1, 0, 300, 255, "D300");
@@ -59,7 +59,7 @@ TEST_F(BitButtonCsvRow, AnImportedRowSetsTheAddressesAndARefusedOneChangesNothin
 {
     m_devices.Add(1, 0, 400, 255, "D400");
     BitButtonRecord read;
-    read.m_ObjectName = "Pump";
+    read.NameText() = "Pump";
     read.ButtonAddressMode() = 2;
     read.OperationCode() = 5;
     CCsvFile in;

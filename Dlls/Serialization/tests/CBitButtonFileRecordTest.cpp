@@ -277,7 +277,7 @@ TEST_F(BitButtonTest, UsedTagsTakeTheReadBackBitTheWordsAndTheOwnAddress)
 
 TEST_F(BitButtonTest, CrossReferencesNameTheOperatedAndWordAddresses)
 {
-    m_button.m_ObjectName = "B1";
+    m_button.NameText() = "B1";
     m_button.WordAddress() = m_devices.Add(1, 0, 200, 255);
     for (int32_t operation : {0, 5})
     {

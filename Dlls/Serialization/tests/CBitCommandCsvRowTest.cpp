@@ -19,7 +19,7 @@ class BitCommandCsvRow : public ::testing::Test
 protected:
     BitCommandCsvRow()
     {
-        m_command.m_ObjectName = "Reset";
+        m_command.NameText() = "Reset";
         m_command.OperationAddress() = m_devices.Add(1, 0, 100, 3, "D100");
         m_command.WordAddress() = m_devices.Add(1, 0, 200, 255, "D200");
     }
@@ -63,7 +63,7 @@ TEST_F(BitCommandCsvRow, AWordOperationAddsItsWordAddressAndTheRowComesBack)
     CCsvFile in;
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     BitCommandRecord read;
-    read.m_ObjectName = "Reset";
+    read.NameText() = "Reset";
     read.OperationCode() = 5;
     EXPECT_TRUE(m_record.ImportCsvGeneral(&read, 0, in, 4));
     EXPECT_FALSE(in.HasErrors());

@@ -41,7 +41,7 @@ class BitCommandTest : public ::testing::Test
 protected:
     BitCommandTest()
     {
-        m_command.m_ObjectName = "BitCommand";
+        m_command.NameText() = "BitCommand";
         m_command.m_Comment = "reset";
         m_command.m_StartPoint = CPoint(40, 50);
         m_command.m_EndPoint = CPoint(90, 95);
@@ -146,7 +146,7 @@ TEST_F(BitCommandTest, ASavedOperationThreeLoadsAsTwoAndTheRectangleIsAlwaysTwen
         EXPECT_EQ(CPoint(40, 50), back.m_StartPoint);
         EXPECT_EQ(CPoint(60, 70), back.m_EndPoint);
         EXPECT_STREQ("reset", back.m_Comment);
-        EXPECT_STREQ("BitCommand", back.m_ObjectName);
+        EXPECT_STREQ("BitCommand", back.NameText());
         EXPECT_EQ(1u, back.CommentCheck());
         EXPECT_EQ(521, back.m_TypeCode);
         if (c.operation != 5)

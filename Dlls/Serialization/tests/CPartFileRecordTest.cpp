@@ -416,7 +416,7 @@ TEST(PartFileRecord, TheCommonPartTakesTheNameAndScalesTheAnchorOnlyDuringAModel
 {
     ServiceDoubles services;
     PartsRecord editor;
-    editor.m_ObjectName = "Lamp7";
+    editor.NameText() = "Lamp7";
     editor.m_StartPoint = CPoint(30, 40);
     for (uint32_t mode : {1u, 3u})
     {
@@ -430,7 +430,7 @@ TEST(PartFileRecord, TheCommonPartTakesTheNameAndScalesTheAnchorOnlyDuringAModel
 
         PartsRecord back;
         record.ToEditorObject(back);
-        EXPECT_STREQ("Lamp7", back.m_ObjectName);
+        EXPECT_STREQ("Lamp7", back.NameText());
         EXPECT_EQ(record.m_Anchor[0], back.m_StartPoint.x);
         EXPECT_EQ(record.m_Anchor[1], back.m_StartPoint.y);
     }

@@ -58,7 +58,7 @@ protected:
     CalendarTest()
     {
         m_services.m_colourTexts = {{0, "000"}, {7, "007"}, {9, "009"}, {10, "010"}};
-        m_calendar.m_ObjectName = "Cal";
+        m_calendar.NameText() = "Cal";
         m_calendar.m_StartPoint = CPoint(10, 20);
         m_calendar.m_EndPoint = CPoint(109, 49);
         m_calendar.ClockAddress() = m_devices.Add(1, 0, 500, 255, "D500");
@@ -426,7 +426,7 @@ TEST_F(CalendarTest, TheGeneralAndDesignRowsReadBackUnchanged)
             EXPECT_NE(written.find("D702"), std::string::npos) << written;
         }
         CalendarRecord read;
-        read.m_ObjectName = "Cal";
+        read.NameText() = "Cal";
         read.AddressMode() = 2;
         read.FieldAddressFlag() = 1;
         read.SecondSetFlag() = 1;
@@ -476,7 +476,7 @@ TEST_F(CalendarTest, ACalendarWithoutADesignNamesNoneAndRefusesAName)
             row.insert(row.find(label) + label.size(), "Design5");
         }
         CalendarRecord read;
-        read.m_ObjectName = "Cal";
+        read.NameText() = "Cal";
         read.AddressMode() = 1;
         CCsvFile in;
         CsvRows::Load(m_folder, row, in);

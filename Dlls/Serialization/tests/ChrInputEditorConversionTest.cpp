@@ -26,7 +26,7 @@ protected:
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
         ChrInputRecord& in = m_input;
-        in.m_ObjectName = "C1";
+        in.NameText() = "C1";
         in.m_Comment = "batch name";
         in.m_StartPoint = CPoint(10, 20);
         in.m_EndPoint = CPoint(110, 40);

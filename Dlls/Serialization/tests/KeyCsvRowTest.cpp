@@ -23,7 +23,7 @@ protected:
     {
         m_devices.Add(1, 0, 5, 255, "D5");
         m_devices.Add(1, 0, 6, 255, "D6");
-        m_button.m_ObjectName = "Enter";
+        m_button.NameText() = "Enter";
     }
 
     std::string Exported(CFileRecord& record, ScreenObjectRecord& editorRecord)
@@ -61,7 +61,7 @@ TEST_F(KeyCsvRow, AKeyButtonWithBothConditionsImportsTheRowItsExportWrote)
     CCsvFile in;
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     KeyButtonRecord read;
-    read.m_ObjectName = "Enter";
+    read.NameText() = "Enter";
     EXPECT_TRUE(record.ImportCsvGeneral(&read, 0, in, 4));
     EXPECT_FALSE(in.HasErrors());
     auto readDisplay = ConditionSettingFields::Display(read.m_Trigger);
@@ -81,7 +81,7 @@ TEST_F(KeyCsvRow, AKeyButtonWithoutConditionsWritesEmptyTextsAndReadsThemBack)
     CCsvFile in;
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     KeyButtonRecord read;
-    read.m_ObjectName = "Enter";
+    read.NameText() = "Enter";
     EXPECT_TRUE(record.ImportCsvGeneral(&read, 0, in, 4));
 }
 
@@ -115,7 +115,7 @@ TEST_F(KeyCsvRow, ARefusedKeyRowIsOneErrorAtItsColumnAndChangesNothing)
 TEST_F(KeyCsvRow, AKeyCommandTakesOnlyItsDisplayCondition)
 {
     KeyCommandRecord command;
-    command.m_ObjectName = "Cmd";
+    command.NameText() = "Cmd";
     auto display = ConditionSettingFields::Display(command.m_Trigger);
     display.type = 5;
     display.handle = m_conditions.Store("D5", 1);
@@ -125,7 +125,7 @@ TEST_F(KeyCsvRow, AKeyCommandTakesOnlyItsDisplayCondition)
     CCsvFile in;
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     KeyCommandRecord read;
-    read.m_ObjectName = "Cmd";
+    read.NameText() = "Cmd";
     EXPECT_TRUE(record.ImportCsvGeneral(&read, 0, in, 4));
     EXPECT_EQ(5, ConditionSettingFields::Display(read.m_Trigger).type);
 }

@@ -178,7 +178,7 @@ TEST_F(KeyRecordsTest, ActionCodesOutsideTheKeptOnesAreStoredAsZeroAndReadAsOne)
 TEST_F(KeyRecordsTest, TheKeyCommandStoresItsNameAndCommentAfterTheConditionAndShowsAsTwentyDots)
 {
     KeyCommandRecord command;
-    command.m_ObjectName = "Key1";
+    command.NameText() = "Key1";
     command.m_Comment = "enter";
     command.m_StartPoint = CPoint(40, 60);
     command.m_KeyCode = 0xFFC0;
@@ -235,7 +235,7 @@ TEST_F(KeyRecordsTest, TheLookAheadTellsKeyRecordsFromBitRecordsOfTheSameCode)
 {
     TempFolder folder;
     KeyCommandRecord keyEditor;
-    keyEditor.m_ObjectName = "a name that moves the operation block";
+    keyEditor.NameText() = "a name that moves the operation block";
     CKeyCommandFileRecord key;
     key.FromEditorObject(keyEditor);
     BitCommandRecord bitEditor;
@@ -267,7 +267,7 @@ TEST_F(KeyRecordsTest, TheLookAheadTellsKeyRecordsFromBitRecordsOfTheSameCode)
 TEST_F(KeyRecordsTest, AKeyButtonCountsItselfAndItsOwnAddressOnlyWhileThePanelReadsIt)
 {
     KeyButtonRecord key;
-    key.m_ObjectName = "K";
+    key.NameText() = "K";
     key.m_StartPoint = CPoint(700, 10);
     key.m_EndPoint = CPoint(760, 40);
     for (bool ownAddress : {false, true})

@@ -42,7 +42,7 @@ protected:
     LampTest()
     {
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        m_lamp.m_ObjectName = "Pilot";
+        m_lamp.NameText() = "Pilot";
         m_lamp.m_StartPoint = CPoint(10, 20);
         m_lamp.m_EndPoint = CPoint(49, 39);
     }
@@ -232,7 +232,7 @@ TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
 
 TEST_F(LampTest, ANameTooLongForTheKindBlockIsRefusedAndACountBeyondItsListFailsTheLoad)
 {
-    m_lamp.m_ObjectName = CString(std::string(250, 'n').c_str());
+    m_lamp.NameText() = CString(std::string(250, 'n').c_str());
     {
         MessageBoxAnswerer boxes;
         EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
@@ -395,7 +395,7 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
         CCsvFile in;
         CsvRows::Load(m_folder, written.substr(0, written.size() - 2), in);
         LampRecord read;
-        read.m_ObjectName = "Pilot";
+        read.NameText() = "Pilot";
         read.DesignKind() = 0;
         read.LabelOptionFlag() = 1;
         EXPECT_TRUE(row.read(read, in)) << row.name << ": " << written;

@@ -77,7 +77,7 @@ PartsRecord* Entry(int32_t typeCode)
         break;
     }
     entry->m_TypeCode = typeCode;
-    entry->m_ObjectName = "op";
+    entry->NameText() = "op";
     return entry;
 }
 
@@ -219,7 +219,7 @@ TEST_F(MemberGroupRecordsTest, OnlyMembersOfTheTablesKindsAreTakenBack)
 TEST_F(MemberGroupRecordsTest, AMultiButtonStoresItsHeadThenItsMembersAndLoadsBack)
 {
     MultiButtonRecord editor;
-    editor.m_ObjectName = "Start";
+    editor.NameText() = "Start";
     AddEntries(editor, {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND});
     editor.m_CommentFlag = 1; // the head flag
     CMultiButtonFileRecord group;
@@ -255,7 +255,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandStoresItsNameInItsHead)
     for (const char* name : {"", "Pumps", "Pump1234"})
     {
         MultiFunctionCommandRecord editor;
-        editor.m_ObjectName = name;
+        editor.NameText() = name;
         CMultiFunctionCommandFileRecord group;
         group.FromEditorObject(editor);
         const std::string padded = ExpectedBytes().PaddedText(name).Bytes();
@@ -304,7 +304,7 @@ TEST_F(MemberGroupRecordsTest, EachMemberGetsAnEntryAtItsPositionAndOnlyTheFirst
 TEST_F(MemberGroupRecordsTest, AMultiButtonConvertsBackIntoTheSameEntries)
 {
     MultiButtonRecord editor;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     AddEntries(editor, {TYPE_BIT_COMMAND, TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND});
     static_cast<BitCommandRecord*>(editor.m_SubOperations.GetAt(0))->OperationCode() = 3;
     static_cast<KeyButtonRecord*>(editor.m_SubOperations.GetAt(1))->KeyCode() = 0x1B;
@@ -317,7 +317,7 @@ TEST_F(MemberGroupRecordsTest, AMultiButtonConvertsBackIntoTheSameEntries)
     MultiButtonRecord back;
     group.ToEditorObject(back);
     EXPECT_EQ(back.m_TypeCode, TYPE_MULTI_BUTTON);
-    EXPECT_EQ(back.m_ObjectName, "Run");
+    EXPECT_EQ(back.NameText(), "Run");
     EXPECT_EQ(back.m_CommentFlag, 1u);
     ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{521, 504, 523}));
     EXPECT_EQ(static_cast<BitCommandRecord*>(back.m_SubOperations.GetAt(0))->OperationCode(), 2);
@@ -336,7 +336,7 @@ TEST_F(MemberGroupRecordsTest, AMultiButtonConvertsBackIntoTheSameEntries)
 TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandIsASquareAtItsCommandsPosition)
 {
     MultiFunctionCommandRecord editor;
-    editor.m_ObjectName = "Both";
+    editor.NameText() = "Both";
     editor.m_StartPoint = CPoint(30, 40);
     editor.m_EndPoint = CPoint(300, 400);
     editor.m_Comment = "night";
@@ -349,7 +349,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandIsASquareAtItsCommandsPositi
     MultiFunctionCommandRecord back;
     group.ToEditorObject(back);
     EXPECT_EQ(back.m_TypeCode, TYPE_MULTI_FUNCTION_COMMAND);
-    EXPECT_EQ(back.m_ObjectName, "Both");
+    EXPECT_EQ(back.NameText(), "Both");
     EXPECT_EQ(back.m_StartPoint, CPoint(30, 40));
     EXPECT_EQ(back.m_EndPoint, CPoint(50, 60));
     EXPECT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{504, 521}));
@@ -380,7 +380,7 @@ TEST_F(MemberGroupRecordsTest, MembersReportTheirUsesUnderTheGroupsName)
 TEST_F(MemberGroupRecordsTest, AScriptButtonLeadsAGroupOfScriptWordAndPrintCommands)
 {
     MultiButtonRecord editor;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     editor.m_Comment = "own";
     AddEntries(editor, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND});
     editor.m_SubOperations.GetAt(0)->ScriptNumber() = 7;
@@ -415,7 +415,7 @@ TEST_F(MemberGroupRecordsTest, AScriptButtonLeadsAGroupOfScriptWordAndPrintComma
     MultiButtonRecord back;
     loaded.ToEditorObject(back);
     ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{531, 531, 522, 530}));
-    EXPECT_EQ(back.m_ObjectName, "Run");
+    EXPECT_EQ(back.NameText(), "Run");
     EXPECT_EQ(back.m_Comment, "own");
     EXPECT_EQ(back.m_SubOperations.GetAt(0)->m_Comment, "first step");
     EXPECT_EQ(back.m_SubOperations.GetAt(0)->ScriptNumber(), 7);
@@ -475,7 +475,7 @@ TEST_F(MemberGroupRecordsTest, RegroupedMembersOutOfPlaceGiveEntriesThatSaveAgai
 TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandOfWordPrintAndScriptCommandsLoadsBack)
 {
     MultiFunctionCommandRecord editor;
-    editor.m_ObjectName = "Night";
+    editor.NameText() = "Night";
     AddEntries(editor, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND});
     editor.m_SubOperations.GetAt(2)->ScriptNumber() = 12;
     CMultiFunctionCommandFileRecord group;
@@ -505,7 +505,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandOfWordPrintAndScriptCommands
 TEST_F(MemberGroupRecordsTest, TheMembersItemRowsFollowTheGroupsRowAndReadBackUnchanged)
 {
     MultiButtonRecord editor;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     AddEntries(editor, {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_PRINT_COMMAND});
     auto& screen = *static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(1));
     screen.ScreenOperationKind() = 1; // a screen by number, no position
@@ -542,7 +542,7 @@ TEST_F(MemberGroupRecordsTest, TheMembersItemRowsFollowTheGroupsRowAndReadBackUn
 TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandsItemRowsReadBackUnchanged)
 {
     MultiFunctionCommandRecord editor;
-    editor.m_ObjectName = "Both";
+    editor.NameText() = "Both";
     AddEntries(editor, {TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON});
     static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(0))->TargetScreen() = 12;
     CMultiFunctionCommandFileRecord group;
@@ -562,7 +562,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandsItemRowsReadBackUnchanged)
 TEST_F(MemberGroupRecordsTest, BitMembersItemRowsCarryTheirAddressesAndReadBackUnchanged)
 {
     MultiButtonRecord editor;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     AddEntries(editor, {TYPE_BIT_COMMAND, TYPE_BIT_COMMAND});
     auto& bit = *static_cast<BitCommandRecord*>(editor.m_SubOperations.GetAt(0));
     auto& word = *static_cast<BitCommandRecord*>(editor.m_SubOperations.GetAt(1));

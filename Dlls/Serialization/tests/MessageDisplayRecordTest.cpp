@@ -90,7 +90,7 @@ protected:
     {
         m_services.m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
         m_services.m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
-        m_display.m_ObjectName = "Msg";
+        m_display.NameText() = "Msg";
         m_display.m_StartPoint = CPoint(0, 0);
         m_display.m_EndPoint = CPoint(100, 60);
         Font1(m_display) = 5;
@@ -224,7 +224,7 @@ TEST_F(MessageDisplayTest, CountsBeyondTheTablesFailTheLoadAndTheSave)
         EXPECT_EQ(1u, boxes.Count());
     }
     m_display.m_Variables.SetSize(16);
-    m_display.m_ObjectName = CString(std::string(250, 'n').c_str());
+    m_display.NameText() = CString(std::string(250, 'n').c_str());
     MessageBoxAnswerer boxes;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1)) << "a name too long for the head";
     EXPECT_EQ(1u, boxes.Count());
@@ -505,7 +505,7 @@ TEST_F(MessageDisplayTest, TheTextAndDesignRowsReadBackUnchanged)
         CCsvFile in;
         CsvRows::Load(m_folder, written.substr(0, written.size() - 2), in);
         MessageDisplayRecord read;
-        read.m_ObjectName = "Msg";
+        read.NameText() = "Msg";
         DesignType(read) = 0;
         EXPECT_TRUE(row.read(read, in)) << row.name << ": " << written;
         for (const CCsvFileError& error : in.GetErrors())

@@ -54,7 +54,7 @@ protected:
         m_services.m_typeOfFont = {{5, 3}};
         m_services.m_fontOfType = {{3, 5}};
         m_services.m_colourTexts = {{0, "000"}, {255, "255"}, {7, "007"}, {9, "009"}, {12, "012"}};
-        m_switch.m_ObjectName = "Sw";
+        m_switch.NameText() = "Sw";
         m_switch.m_StartPoint = CPoint(0, 0);
         m_switch.m_EndPoint = CPoint(100, 60);
         Font1(m_switch) = 5;
@@ -355,7 +355,7 @@ TEST_F(MessageSwitchTest, ARowOfAnotherNumberOfMessagesIsRefusedAndEmptyColoursS
 
 TEST_F(MessageSwitchTest, ANameTooLongForTheHeadIsRefused)
 {
-    m_switch.m_ObjectName = CString(std::string(240, 'n').c_str());
+    m_switch.NameText() = CString(std::string(240, 'n').c_str());
     MessageBoxAnswerer boxes;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
     EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";

@@ -45,7 +45,7 @@ protected:
     MeterTest()
     {
         m_services.m_colourTexts = {{0, "000"}, {7, "007"}, {9, "009"}, {10, "010"}};
-        m_meter.m_ObjectName = "Mtr";
+        m_meter.NameText() = "Mtr";
         m_meter.m_StartPoint = CPoint(10, 20);
         m_meter.m_EndPoint = CPoint(109, 79);
         m_meter.m_ReferenceHandle = m_devices.Add(1, 0, 300, 255, "D300");
@@ -378,7 +378,7 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
         std::string written = TempFolder::Read(path);
         written = written.substr(0, written.size() - 2);
         MeterRecord read;
-        read.m_ObjectName = "Mtr";
+        read.NameText() = "Mtr";
         DesignType(read) = 0;
         CCsvFile in;
         CsvRows::Load(m_folder, written, in);
@@ -399,13 +399,13 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
 
 TEST_F(MeterTest, ANameTooLongForTheHeadIsRefusedAndAStoredDataTypeGivesWayToTheEditors)
 {
-    m_meter.m_ObjectName = CString(std::string(240, 'n').c_str());
+    m_meter.NameText() = CString(std::string(240, 'n').c_str());
     {
         MessageBoxAnswerer boxes;
         EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
         EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";
     }
-    m_meter.m_ObjectName = "Mtr";
+    m_meter.NameText() = "Mtr";
     CMeterFileRecord record = FilledMeter(0);
     record.m_Body.m_DataType = 0xA0 | 10; // unsigned two-word data, high bits of the panel's
     m_meter.DataKind() = 4;

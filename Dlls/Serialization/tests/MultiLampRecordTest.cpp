@@ -182,7 +182,7 @@ TEST_F(MultiLampRecordTest, ACountPastTheTableOrAWrongOffsetFailsTheRecord)
 TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
 {
     MultiLampRecord editor;
-    editor.m_ObjectName = "ML";
+    editor.NameText() = "ML";
     editor.m_StartPoint = CPoint(10, 20);
     editor.m_EndPoint = CPoint(110, 60);
     editor.m_StateCount = 2;
@@ -252,7 +252,7 @@ void OpenRow(const std::string& path, CCsvFile& in)
 MultiLampRecord ThreeStates()
 {
     MultiLampRecord lamp;
-    lamp.m_ObjectName = "ML";
+    lamp.NameText() = "ML";
     lamp.m_AppearanceMode = 0;
     lamp.m_StateCount = 3;
     lamp.m_StateTexts.RemoveAll();
@@ -339,7 +339,7 @@ TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
     for (const char* name : {"ML", "Other"})
     {
         MultiLampRecord read = ThreeStates();
-        read.m_ObjectName = name;
+        read.NameText() = name;
         CCsvFile in;
         OpenRow(path, in);
         const bool own = std::string(name) == "ML";
@@ -399,7 +399,7 @@ int16_t DisplayWord(const CMultiLampFileRecord& record, size_t at)
 MultiLampRecord TwoTextStates()
 {
     MultiLampRecord lamp;
-    lamp.m_ObjectName = "ML";
+    lamp.NameText() = "ML";
     lamp.m_StartPoint = CPoint(10, 20);
     lamp.m_EndPoint = CPoint(110, 60);
     lamp.m_StateCount = 2;

@@ -23,7 +23,7 @@ class NumDisplayCsv : public ::testing::Test
 protected:
     NumDisplayCsv()
     {
-        m_display.m_ObjectName = "N1";
+        m_display.NameText() = "N1";
         ValueAddressHandle(m_display) = m_devices.Add(1, 0, 300, 255, "D300");
         UseSecondAddress(m_display) = 1;
         SecondAddressHandle(m_display) = m_devices.Add(1, 0, 310, 255, "D310");
@@ -44,7 +44,7 @@ protected:
         CsvRows::Write(
             m_folder, [&](CCsvFile& out) { EXPECT_TRUE(m_record.ExportCsvGeneral(&m_display, 0, out, 3)); }, csv);
         NumDisplayRecord fresh;
-        fresh.m_ObjectName = m_display.m_ObjectName;
+        fresh.NameText() = m_display.NameText();
         UseSecondAddress(fresh) = UseSecondAddress(m_display);
         UseThirdAddress(fresh) = UseThirdAddress(m_display);
         UseLowerLimit(fresh) = UseLowerLimit(m_display);
@@ -159,7 +159,7 @@ TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
     CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(m_record.ExportCsvDesign(&m_display, 0, out, 3)); },
                    csv);
     NumDisplayRecord back;
-    back.m_ObjectName = m_display.m_ObjectName;
+    back.NameText() = m_display.NameText();
     EXPECT_TRUE(m_record.ImportCsvDesign(&back, 0, csv, 3));
     EXPECT_TRUE(csv.GetErrors().empty());
     EXPECT_EQ(m_display.m_StartPoint, back.m_StartPoint);

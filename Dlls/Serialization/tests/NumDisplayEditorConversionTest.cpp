@@ -31,7 +31,7 @@ protected:
     void FillDisplay()
     {
         NumDisplayRecord& d = m_display;
-        d.m_ObjectName = "N1";
+        d.NameText() = "N1";
         d.m_Comment = "tank level";
         d.m_StartPoint = CPoint(10, 20);
         d.m_EndPoint = CPoint(60, 40);
@@ -146,7 +146,7 @@ TEST_F(NumDisplayEditorConversion, EveryStoredFieldComesBackOnBothScreenKinds)
         NumDisplayRecord back = Reloaded(record);
         NumDisplayRecord& d = m_display;
         EXPECT_EQ(515, back.m_TypeCode);
-        EXPECT_STREQ(d.m_ObjectName, back.m_ObjectName);
+        EXPECT_STREQ(d.NameText(), back.NameText());
         EXPECT_STREQ(d.m_Comment, back.m_Comment);
         EXPECT_EQ(d.m_StartPoint, back.m_StartPoint) << screenKind;
         EXPECT_EQ(d.m_EndPoint, back.m_EndPoint) << screenKind;

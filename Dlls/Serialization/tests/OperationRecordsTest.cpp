@@ -122,7 +122,7 @@ protected:
 TEST_F(OperationRecordsTest, APrintCommandStoresItsPrintBlockAfterNameAndComment)
 {
     PrintCommandRecord command;
-    command.m_ObjectName = "Pr";
+    command.NameText() = "Pr";
     command.m_StartPoint = CPoint(40, 60);
     command.PrintMode() = 2;
     command.FirstPrintOption() = 1;
@@ -196,7 +196,7 @@ TEST_F(OperationRecordsTest, PrintSettingsWithoutAStoredFormLeaveTheOtherSideAsI
 TEST_F(OperationRecordsTest, APrintButtonKeepsItsModeInTheFlagBitAndItsCommentFlagExactly)
 {
     PrintButtonRecord button;
-    button.m_ObjectName = "Print";
+    button.NameText() = "Print";
     button.m_EndPoint = CPoint(40, 20);
     button.PrintMode() = 2;
     button.m_ButtonMode = 3;
@@ -274,7 +274,7 @@ TEST_F(OperationRecordsTest, AButtonInAGroupGivesTheExtraTextAsCommentAndFillsAC
 TEST_F(OperationRecordsTest, AScriptCommandStoresItsNumberAsSixteenBitsWithItsSign)
 {
     ScriptCommandRecord command;
-    command.m_ObjectName = "Sc";
+    command.NameText() = "Sc";
     command.ScriptNumber() = 40000;
     CScriptCommandFileRecord record;
     record.FromEditorObject(command);
@@ -355,25 +355,25 @@ TEST_F(OperationRecordsTest, TheKindsNumberThemselvesAndTakeTheirConditionKinds)
 TEST_F(OperationRecordsTest, TheGeneralRowsComeBackUnchanged)
 {
     PrintCommandRecord print;
-    print.m_ObjectName = "Pr";
+    print.NameText() = "Pr";
     CPrintCommandFileRecord printRecord;
     const std::string printRow =
         Written([&](CCsvFile& csv) { return printRecord.ExportCsvGeneral(&print, 0, csv, 3); });
     EXPECT_EQ("3,T20012,Pr,T20013,T20038,,,T20073,T20191,T20077,\r\n", printRow);
     PrintCommandRecord printBack;
-    printBack.m_ObjectName = "Pr";
+    printBack.NameText() = "Pr";
     EXPECT_TRUE(Read(printRow, [&](CCsvFile& csv) { return printRecord.ImportCsvGeneral(&printBack, 0, csv, 3); }));
-    EXPECT_EQ("Pr", std::string(printBack.m_ObjectName));
+    EXPECT_EQ("Pr", std::string(printBack.NameText()));
 
     ScriptCommandRecord script;
-    script.m_ObjectName = "Sc";
+    script.NameText() = "Sc";
     script.ScriptNumber() = 12;
     CScriptCommandFileRecord scriptRecord;
     const std::string scriptRow =
         Written([&](CCsvFile& csv) { return scriptRecord.ExportCsvGeneral(&script, 0, csv, 4); });
     EXPECT_EQ("4,T20012,Sc,T20013,T20039,T20071,12,T20073,T20191,T20077,\r\n", scriptRow);
     ScriptCommandRecord scriptBack;
-    scriptBack.m_ObjectName = "Sc";
+    scriptBack.NameText() = "Sc";
     EXPECT_TRUE(Read(scriptRow, [&](CCsvFile& csv) { return scriptRecord.ImportCsvGeneral(&scriptBack, 0, csv, 4); }));
     EXPECT_EQ(12, scriptBack.ScriptNumber());
     EXPECT_TRUE(m_errors.empty());
@@ -400,7 +400,7 @@ TEST_F(OperationRecordsTest, AScriptRowIsRefusedForAnUnknownScriptAnExtraFieldOr
         CScriptCommandFileRecord command;
         CScriptButtonFileRecord button;
         ScriptButtonRecord read;
-        read.m_ObjectName = "Sc";
+        read.NameText() = "Sc";
         read.ScriptNumber() = 1;
         const bool taken = Read(c.row,
                                 [&](CCsvFile& csv)
@@ -433,7 +433,7 @@ TEST_F(OperationRecordsTest, TheGroupRowsPresentEveryKindAsItsCommandAndCheckWha
     EXPECT_TRUE(Read(printRow, [&](CCsvFile& csv) { return printCommand.ImportCsvSubOperation(&print, 0, csv, 1); }));
 
     ScriptButtonRecord script;
-    script.m_ObjectName = "Sc";
+    script.NameText() = "Sc";
     script.ScriptNumber() = 7;
     CScriptButtonFileRecord scriptButton;
     const std::string scriptRow =
@@ -469,7 +469,7 @@ TEST_F(OperationRecordsTest, TheGroupRowsPresentEveryKindAsItsCommandAndCheckWha
 TEST_F(OperationRecordsTest, ThePrintButtonsRowWritesItsOwnAddressOnlyWhileItIsInUse)
 {
     PrintButtonRecord button;
-    button.m_ObjectName = "Pb";
+    button.NameText() = "Pb";
     button.m_ReferenceHandle = m_devices.Add(1, 0, 100, 255, "D100");
     CPrintButtonFileRecord record;
     const std::string plain = Written([&](CCsvFile& csv) { return record.ExportCsvGeneral(&button, 0, csv, 2); });
@@ -479,7 +479,7 @@ TEST_F(OperationRecordsTest, ThePrintButtonsRowWritesItsOwnAddressOnlyWhileItIsI
         Written([&](CCsvFile& csv) { return record.ExportCsvGeneral(&button, 0, csv, 2); });
     EXPECT_NE(std::string::npos, withAddress.find("D100"));
     PrintButtonRecord back;
-    back.m_ObjectName = "Pb";
+    back.NameText() = "Pb";
     CButtonFileRecord::DesignFlag(back) = CButtonFileRecord::kOwnAddressDesignFlag;
     EXPECT_TRUE(Read(withAddress, [&](CCsvFile& csv) { return record.ImportCsvGeneral(&back, 0, csv, 2); }));
     EXPECT_EQ(button.m_ReferenceHandle, back.m_ReferenceHandle);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
-        m_editor.m_ObjectName = "Input1";
+        m_editor.NameText() = "Input1";
     }
 
     void WriteRow(const std::function<void(CCsvFile&)>& write, CCsvFile& reader)

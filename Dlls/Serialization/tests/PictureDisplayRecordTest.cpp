@@ -63,7 +63,7 @@ protected:
     PictureDisplayTest()
     {
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        m_display.m_ObjectName = "Tank";
+        m_display.NameText() = "Tank";
         m_display.m_StartPoint = CPoint(10, 20);
         m_display.m_EndPoint = CPoint(49, 39);
         m_display.m_ReferenceHandle = m_devices.Add(1, 0, 100, 255, "D100");

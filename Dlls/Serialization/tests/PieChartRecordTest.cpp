@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PieChartTest, AnEmptyChartStoresItsFamilyKindChartAndDesignBlocks)
 {
-    m_chart.m_ObjectName = "";
+    m_chart.NameText() = "";
     m_chart.m_StartPoint = CPoint(0, 0);
     m_chart.m_EndPoint = CPoint(59, 29);
     m_chart.PieKind() = 1;
@@ -221,7 +221,7 @@ TEST_F(PieChartTest, TheGeneralRowReplacesSectorAddressesInOrderAndTrimsOrExtend
     for (const auto& c : cases)
     {
         PieChartRecord chart;
-        chart.m_ObjectName = "Pie";
+        chart.NameText() = "Pie";
         for (int i = 0; i < c.existing; ++i)
             chart.m_Sectors.Add(Sector(0, 7, 8, 9));
         CCsvFile in;

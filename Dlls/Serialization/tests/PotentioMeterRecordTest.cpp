@@ -56,7 +56,7 @@ protected:
     {
         m_designs.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Design(message, wParam, lParam); });
         m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_meter.m_ObjectName = "Flow";
+        m_meter.NameText() = "Flow";
         m_meter.m_StartPoint = CPoint(200, 100);
     }
 
@@ -292,7 +292,7 @@ TEST_F(PotentioMeterTest, TheAddressIsReadAndWrittenOverItsWordsAndTheGeneralRow
     const std::string row = TempFolder::Read(path);
     EXPECT_NE(std::string::npos, row.find("D300"));
     PotentioMeterRecord back;
-    back.m_ObjectName = "Flow";
+    back.NameText() = "Flow";
     CCsvFile in;
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     EXPECT_TRUE(record.ImportCsvGeneral(&back, 0, in, 5));
@@ -316,7 +316,7 @@ TEST_F(PotentioMeterTest, TheDesignRowComesBackUnchanged)
     CCsvFile csv;
     CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvDesign(&m_meter, 0, out, 3)); }, csv);
     PotentioMeterRecord back;
-    back.m_ObjectName = m_meter.m_ObjectName;
+    back.NameText() = m_meter.NameText();
     EXPECT_TRUE(record.ImportCsvDesign(&back, 0, csv, 3));
     for (const CCsvFileError& error : csv.GetErrors())
         ADD_FAILURE() << "column " << error.m_Column << ": " << error.m_MessageId;

@@ -42,7 +42,7 @@ class ScreenChangeRecordsTest : public ::testing::Test
 protected:
     ScreenChangeRecordsTest()
     {
-        m_button.m_ObjectName = "Go";
+        m_button.NameText() = "Go";
         m_button.m_StartPoint = CPoint(0, 0);
         m_button.m_EndPoint = CPoint(40, 20);
         // the range error names its numbers; every other text as the doubles give it
@@ -229,7 +229,7 @@ TEST_F(ScreenChangeRecordsTest, ButtonsAndCommandsNumberEachModeTogether)
 TEST_F(ScreenChangeRecordsTest, TheCommandStoresItsChangeAfterTheConditionAndShowsAsTwentyDots)
 {
     ScreenCommandRecord command;
-    command.m_ObjectName = "Cmd";
+    command.NameText() = "Cmd";
     command.m_Comment = "go";
     command.m_StartPoint = CPoint(40, 60);
     command.ScreenOperationKind() = 1;
@@ -402,7 +402,7 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
         CCsvFile in;
         CsvRows::Load(m_folder, written.substr(0, written.size() - 2), in);
         ScreenButtonRecord read;
-        read.m_ObjectName = "Go";
+        read.NameText() = "Go";
         read.m_AppearanceMode = 0;
         read.LabelOptionFlag() = 1; // the flags are the editor's
         EXPECT_TRUE(row.read(read, in)) << row.name << ": " << written;

@@ -614,7 +614,7 @@ TEST_F(ScreenDocuments, ThePrintScriptTimerAndPotentiometerPartsOnAPopupStoreThe
         PopupRequest(request, file);
         const uint32_t saved = m_entities.AddRecord(c.make());
         FigureRecord& object = *m_entities.EditObject(saved);
-        object.m_ObjectName = names[i];
+        static_cast<PartsRecord&>(object).NameText() = names[i];
         object.m_StartPoint = CPoint(5, 6);
         c.edit(object);
         request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
@@ -915,7 +915,7 @@ TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreen
     ASSERT_TRUE(request.m_Objects.GetAt(request.m_Objects.GetSectionStart(1), part));
     const FigureRecord* created = m_entities.Object(part.GetReference());
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->m_ObjectName, "Level");
+    EXPECT_EQ(m_entities.Name(part.GetReference()), "Level");
     EXPECT_EQ(created->m_StartPoint.x, 10);
     EXPECT_EQ(created->m_StartPoint.y, 20);
     EXPECT_EQ(m_entities.LastCreateMessage(), static_cast<UINT>(WM_SE_CREATE_FROM_RECORD));
@@ -1471,7 +1471,7 @@ TEST_F(ScreenDocuments, AStoredInputKeepsItsInputOrderAndItsInputFlag)
             input->m_InputOrder = c.order;
             record = std::move(input);
         }
-        record->m_ObjectName = c.name;
+        record->NameText() = c.name;
         record->m_StartPoint = CPoint(x, 20);
         record->m_EndPoint = CPoint(x + 40, 40);
         record->InputFlag() = c.takesNoInput;
@@ -1746,7 +1746,7 @@ struct OperationGroupsScreen
     template <class Group> static std::unique_ptr<Group> Make(const char* name, std::initializer_list<PartsRecord*> entries)
     {
         auto group = std::make_unique<Group>();
-        group->m_ObjectName = name;
+        group->NameText() = name;
         group->m_StartPoint = CPoint(40, 50);
         group->m_EndPoint = CPoint(100, 80);
         group->PanelFontNumber() = 5; // a font of the font list
@@ -1844,7 +1844,7 @@ TEST_F(ScreenDocuments, OperationGroupsSaveAndLoadBackOnEveryKindOfScreen)
             CObjectGroupItem first, second;
             ASSERT_TRUE(loaded.m_Objects.GetAt(0, first));
             ASSERT_TRUE(loaded.m_Objects.GetAt(1, second));
-            EXPECT_EQ(m_entities.Object(first.GetReference())->m_ObjectName, "Start");
+            EXPECT_EQ(m_entities.Name(first.GetReference()), "Start");
             EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(first.GetReference())),
                       (std::vector<int32_t>{TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND}));
             EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(second.GetReference())),
@@ -2094,8 +2094,8 @@ TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
             EXPECT_EQ(lines[both].substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
             for (size_t item : {start + 1, start + 2, both + 1})
                 EXPECT_EQ(lines[item].substr(0, 6), "T5450,") << lines[item];
-            EXPECT_EQ(lines[start + 3], "T5450,,T5449,T20035,T20060,D40");
-            EXPECT_EQ(lines[both + 2], "T5450,,T5449,T20035,T20060,D41");
+            EXPECT_EQ(lines[start + 3], "T5450,BitCommand,T5449,T20035,T20060,D40");
+            EXPECT_EQ(lines[both + 2], "T5450,BitCommand,T5449,T20035,T20060,D41");
         }
         m_entities.m_window.Clear();
         m_boxes.Queue(IDYES);
@@ -2114,7 +2114,7 @@ TEST_F(ScreenDocuments, OnlyARefusedTextTableGivesBackTheAddressesItRegistered)
     TriggerConditionDouble conditions(m_services.m_process, devices);
     auto lamp = std::make_unique<LampRecord>();
     lamp->m_TypeCode = TYPE_LAMP;
-    lamp->m_ObjectName = "Pilot";
+    lamp->NameText() = "Pilot";
     lamp->m_StartPoint = CPoint(10, 20);
     lamp->m_EndPoint = CPoint(49, 39);
     devices.Add(1, 0, 100, 255, "D100");

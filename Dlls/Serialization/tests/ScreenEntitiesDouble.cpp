@@ -123,6 +123,27 @@ std::unique_ptr<FigureRecord> CloneFigureKind(const FigureRecord& source)
 }
 } // namespace
 
+// A kind kept by its figure fields alone keeps a part's name with them, where the part has it in its
+// parts record.
+void ScreenEntitiesDouble::CopyPlainRecord(const FigureRecord& source, FigureRecord& target)
+{
+    target.FigureRecord::CopyFrom(source);
+    if (auto* part = dynamic_cast<PartsRecord*>(&target))
+        part->NameText() = source.m_ObjectName;
+}
+
+CString ScreenEntitiesDouble::PlainName(const FigureRecord& record)
+{
+    const auto* part = dynamic_cast<const PartsRecord*>(&record);
+    return part != nullptr ? part->m_KindName : record.m_ObjectName;
+}
+
+CString ScreenEntitiesDouble::Name(uint32_t reference) const
+{
+    const FigureRecord* object = Object(reference);
+    return object != nullptr ? PlainName(*object) : CString("(no object)");
+}
+
 bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target) const
 {
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
@@ -181,7 +202,7 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             {
                 auto* target = static_cast<FigureRecord*>(list.m_Records.GetAt(i));
                 if (!CopyWholeRecord(*object, *target))
-                    target->FigureRecord::CopyFrom(*object);
+                    CopyPlainRecord(*object, *target);
             }
         }
         return 1;
@@ -193,9 +214,10 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         if (record == nullptr || packet.m_Item == nullptr)
             return 0;
         std::unique_ptr<FigureRecord> whole = CloneWholeRecord(*record);
-        const uint32_t reference = whole != nullptr ? AddRecord(std::move(whole))
-                                                    : AddObject(record->m_TypeCode, record->m_ObjectName,
-                                                                record->m_StartPoint.x, record->m_StartPoint.y);
+        const uint32_t reference = whole != nullptr
+                                       ? AddRecord(std::move(whole))
+                                       : AddObject(record->m_TypeCode, PlainName(*record),
+                                                   record->m_StartPoint.x, record->m_StartPoint.y);
         m_objects[reference]->m_Flags = record->m_Flags;
         if (record->m_TypeCode == TYPE_NUM_INPUT)
             m_createdInputNumbers.push_back(static_cast<NumInputRecord*>(record)->m_InputOrder);

@@ -26,6 +26,8 @@ public:
     // A screen list of every object in creation order, figures in section 0 and parts in section 1.
     void ListObjects(CObjectGroupList& list) const;
     const FigureRecord* Object(uint32_t reference) const;
+    // The object's name: a part's parts-record name, a plain object's own.
+    CString Name(uint32_t reference) const;
     FigureRecord* EditObject(uint32_t reference) { return const_cast<FigureRecord*>(Object(reference)); }
     size_t ObjectCount() const { return m_objects.size(); }
     int CreatedCount() const { return m_created; }
@@ -54,6 +56,9 @@ private:
     // conditions reach the text tables) copied into target, and a copy of one made.
     bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target) const;
     std::unique_ptr<FigureRecord> CloneWholeRecord(const FigureRecord& source) const;
+    // A plain object keeps a part's name in its own name text.
+    static void CopyPlainRecord(const FigureRecord& source, FigureRecord& target);
+    static CString PlainName(const FigureRecord& record);
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

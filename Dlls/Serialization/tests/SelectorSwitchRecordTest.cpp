@@ -254,7 +254,7 @@ protected:
     SelectorSwitchRecord Editor(uint32_t mode, const std::vector<const char*>& texts)
     {
         SelectorSwitchRecord selector;
-        selector.m_ObjectName = "Sel";
+        selector.NameText() = "Sel";
         selector.m_Comment = "pump";
         selector.m_CommentFlag = 1;
         selector.m_PositionMode = mode;
@@ -653,7 +653,7 @@ protected:
     SelectorSwitchRecord Named(uint32_t mode, int positions)
     {
         SelectorSwitchRecord selector;
-        selector.m_ObjectName = "Sel";
+        selector.NameText() = "Sel";
         selector.m_PositionMode = mode;
         selector.m_Positions.SetSize(positions);
         selector.PanelFontNumber() = 12;

@@ -29,7 +29,7 @@ class TimerRecordTest : public ::testing::Test
 protected:
     TimerRecordTest()
     {
-        m_timer.m_ObjectName = "Clock";
+        m_timer.NameText() = "Clock";
         m_timer.m_StartPoint = CPoint(100, 50);
     }
 
@@ -122,11 +122,11 @@ TEST_F(TimerRecordTest, TheGeneralRowHoldsTheConstantOrTheAddressAndComesBackUnc
               "2,T20012,Clock,T20013,T20040,T20072,D40,T20073,T20191,T20077,\r\n",
               rows);
     TimerRecord constant;
-    constant.m_ObjectName = "Clock";
+    constant.NameText() = "Clock";
     EXPECT_TRUE(Imported(rows.substr(0, rows.find("\r\n")), constant));
     EXPECT_EQ(300, constant.ConstantTime());
     TimerRecord address;
-    address.m_ObjectName = "Clock";
+    address.NameText() = "Clock";
     address.TimeSource() = 1;
     EXPECT_TRUE(Imported(rows.substr(rows.find("\r\n") + 2, rows.size() - rows.find("\r\n") - 4), address));
     EXPECT_EQ(m_timer.TimeAddressHandle(), address.TimeAddressHandle());
@@ -145,7 +145,7 @@ TEST_F(TimerRecordTest, AConstantTimeOutsideItsRangeOrAnUnknownAddressRefusesThe
     for (const auto& c : cases)
     {
         TimerRecord read;
-        read.m_ObjectName = "Clock";
+        read.NameText() = "Clock";
         read.TimeSource() = c.source;
         read.ConstantTime() = 5;
         const bool taken =

@@ -72,7 +72,7 @@ class TrendChartTest : public ::testing::Test
 protected:
     TrendChartTest()
     {
-        m_chart.m_ObjectName = "Tr01";
+        m_chart.NameText() = "Tr01";
         m_chart.m_StartPoint = CPoint(10, 20);
         m_chart.m_EndPoint = CPoint(109, 59);
         m_chart.m_ChartKind = 1; // the chart mode
@@ -333,7 +333,7 @@ TEST_F(TrendChartTest, TheDesignRowComesBackUnchanged)
     CCsvFile csv;
     CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvDesign(&m_chart, 0, out, 4)); }, csv);
     TrendChartRecord back;
-    back.m_ObjectName = m_chart.m_ObjectName;
+    back.NameText() = m_chart.NameText();
     EXPECT_TRUE(record.ImportCsvDesign(&back, 0, csv, 4));
     for (const CCsvFileError& error : csv.GetErrors())
         ADD_FAILURE() << "column " << error.m_Column << ": " << error.m_MessageId;
@@ -409,7 +409,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
         EXPECT_NE(std::string::npos, row.find(c.present)) << c.name << ": " << row;
         EXPECT_EQ(std::string::npos, row.find(c.absent)) << c.name << ": " << row;
         TrendChartRecord back;
-        back.m_ObjectName = m_chart.m_ObjectName;
+        back.NameText() = m_chart.NameText();
         back.m_ChartKind = c.mode;
         back.m_field5[0] = c.channelSwitch;
         back.LogSourceFlag() = m_chart.LogSourceFlag(); // the row has no log source flag: it stays
@@ -438,7 +438,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
     CCsvFile damaged;
     CsvRows::Load(m_folder, row, damaged);
     TrendChartRecord back;
-    back.m_ObjectName = m_chart.m_ObjectName;
+    back.NameText() = m_chart.NameText();
     back.m_ChartKind = 1;
     back.m_field5 = {1, 0, 0, 0};
     EXPECT_FALSE(record.ImportCsvGeneral(&back, 0, damaged, 5));
@@ -700,7 +700,7 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
         EXPECT_EQ(registered == 0, row.find("Level") != std::string::npos) << row;
         EXPECT_EQ(std::string::npos, row.find("T20232")) << row;
         TrendChartRecord back;
-        back.m_ObjectName = m_chart.m_ObjectName;
+        back.NameText() = m_chart.NameText();
         back.m_LimitA.LabelFlag() = 1;
         EXPECT_TRUE(record.ImportCsvTexts(&back, 0, csv, 3)) << row;
         for (const CCsvFileError& error : csv.GetErrors())
@@ -740,7 +740,7 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
     for (const auto& c : refused)
     {
         TrendChartRecord back;
-        back.m_ObjectName = m_chart.m_ObjectName;
+        back.NameText() = m_chart.NameText();
         back.m_LimitA.LabelFlag() = 1;
         back.m_LimitA.LabelText() = "kept";
         CCsvFile csv;

@@ -29,7 +29,7 @@ protected:
     VideoDisplayTest()
     {
         m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_video.m_ObjectName = "";
+        m_video.NameText() = "";
         m_video.m_StartPoint = CPoint(0, 0);
         m_video.m_EndPoint = CPoint(319, 239);
     }

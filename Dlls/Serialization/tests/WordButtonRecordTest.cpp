@@ -151,7 +151,7 @@ TEST_F(WordButtonTest, TheTextsRowOfAButtonWithoutADrawnDesignReadsBack)
         });
     TempFolder folder;
     const int32_t design = 2; // no drawn design
-    m_button.m_ObjectName = "Word";
+    m_button.NameText() = "Word";
     m_button.m_AppearanceMode = design;
     CWordButtonFileRecord record;
     const std::string path = folder.File("texts.csv");
@@ -171,7 +171,7 @@ TEST_F(WordButtonTest, TheTextsRowOfAButtonWithoutADrawnDesignReadsBack)
 
 TEST_F(WordButtonTest, AnUnsetDestinationIsCountedUnderTheButtonsName)
 {
-    m_button.m_ObjectName = "Setter";
+    m_button.NameText() = "Setter";
     m_button.DestinationAddress() = 0;
     CWordButtonFileRecord record = Saved();
     CCrossRefRegistry registry;

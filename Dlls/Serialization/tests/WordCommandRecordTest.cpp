@@ -46,7 +46,7 @@ class WordCommandTest : public ::testing::Test
 protected:
     WordCommandTest()
     {
-        m_command.m_ObjectName = "";
+        m_command.NameText() = "";
         m_command.m_StartPoint = CPoint(40, 50);
         m_d100 = m_devices.Add(1, 0, 100, 255, "D100");
         m_d200 = m_devices.Add(1, 0, 200, 255, "D200");
@@ -217,7 +217,7 @@ TEST_F(WordCommandTest, EachLayoutStoresItsFieldsAfterTheTriggerAndGivesTheOpera
     for (const Case& c : cases)
     {
         m_command = WordCommandRecord();
-        m_command.m_ObjectName = "";
+        m_command.NameText() = "";
         m_command.m_StartPoint = CPoint(40, 50);
         m_command.DestinationAddress() = m_d100;
         c.fill(m_command);
@@ -237,7 +237,7 @@ TEST_F(WordCommandTest, EachLayoutStoresItsFieldsAfterTheTriggerAndGivesTheOpera
 
 TEST_F(WordCommandTest, TheKindBlockLengthLeadsTheLookAheadToAWordClassInEveryLayout)
 {
-    m_command.m_ObjectName = "WordCommand";
+    m_command.NameText() = "WordCommand";
     m_command.m_Comment = "a comment of some length";
     for (int32_t operation : {0, 2, 5, 6, 10, 11, 13})
     {
@@ -276,7 +276,7 @@ TEST_F(WordCommandTest, EachLayoutTagCountsItsOwnKindNumbers)
 
 TEST_F(WordCommandTest, TextsThatWouldWrapTheKindBlockLengthRefuseTheSave)
 {
-    m_command.m_ObjectName = CString(std::string(300, 'n').c_str());
+    m_command.NameText() = CString(std::string(300, 'n').c_str());
     MessageBoxAnswerer boxes;
     bool refused = false;
     try
@@ -318,7 +318,7 @@ TEST_F(WordCommandTest, ACopyLayoutOfRangedItemsWithoutWordsFailsItsLoad)
 TEST_F(WordCommandTest, ACopyKeepsTheCurrentLayoutWithBothExtraAddresses)
 {
     m_command.OperationCode() = 5;
-    m_command.m_ObjectName = "Copy";
+    m_command.NameText() = "Copy";
     m_command.FirstExtraFlag() = 1;
     m_command.FirstExtraAddress() = m_d300;
     m_command.SecondExtraFlag() = 1;
@@ -345,7 +345,7 @@ TEST_F(WordCommandTest, UsedTagsCountTheLayoutsWords)
 
 TEST_F(WordCommandTest, CrossReferencesForwardTheLayoutsAddressesAndCollectTheirWords)
 {
-    m_command.m_ObjectName = "Calc";
+    m_command.NameText() = "Calc";
     m_command.OperationCode() = 6;
     m_command.DataType() = 2; // two words
     m_command.OperandAddress() = m_d300;

@@ -23,7 +23,7 @@ class WordOperationCsvRow : public ::testing::Test
 protected:
     WordOperationCsvRow()
     {
-        m_command.m_ObjectName = "W";
+        m_command.NameText() = "W";
         m_command.DestinationAddress() = m_devices.Add(1, 0, 100, 255, "D100");
         m_d200 = m_devices.Add(1, 0, 200, 255, "D200");
         m_d300 = m_devices.Add(1, 0, 300, 255, "D300");
@@ -90,7 +90,7 @@ TEST_F(WordOperationCsvRow, EachOperationWritesItsOperandValuesAndExtraAddresses
         EXPECT_EQ(kHead + c.tail, row) << c.operation;
 
         WordCommandRecord read;
-        read.m_ObjectName = "W";
+        read.NameText() = "W";
         read.OperationCode() = c.operation;
         read.DataType() = c.dataType;
         read.OperandIsAddress() = c.operandIsAddress;
@@ -114,7 +114,7 @@ TEST_F(WordOperationCsvRow, ARealTwoConstantRowReadsBackWithBothValues)
     m_command.SetSecondValue(-0.25);
     const std::string row = Exported(m_command);
     WordCommandRecord read;
-    read.m_ObjectName = "W";
+    read.NameText() = "W";
     read.OperationCode() = 2;
     read.DataType() = 6;
     CCsvFile in;
@@ -141,7 +141,7 @@ TEST_F(WordOperationCsvRow, AFieldTheOperationCannotTakeRefusesTheRowWithItsErro
     for (const auto& c : cases)
     {
         WordCommandRecord read;
-        read.m_ObjectName = "W";
+        read.NameText() = "W";
         read.OperationCode() = c.operation;
         read.DataType() = c.dataType;
         read.OperandIsAddress() = c.operation == 5 ? 1 : 0;
@@ -153,7 +153,7 @@ TEST_F(WordOperationCsvRow, AFieldTheOperationCannotTakeRefusesTheRowWithItsErro
         EXPECT_EQ(c.errorId, in.GetErrors()[0].m_MessageId) << c.tail;
     }
     WordCommandRecord zero;
-    zero.m_ObjectName = "W";
+    zero.NameText() = "W";
     zero.DataType() = 6;
     CCsvFile in;
     CsvRows::Load(m_folder, kHead + "T20086,0", in);
@@ -163,7 +163,7 @@ TEST_F(WordOperationCsvRow, AFieldTheOperationCannotTakeRefusesTheRowWithItsErro
 TEST_F(WordOperationCsvRow, AWordButtonsOperationThreeRowCarriesBothValues)
 {
     WordButtonRecord button;
-    button.m_ObjectName = "W";
+    button.NameText() = "W";
     button.OperationCode() = 3;
     button.SetFirstValue(1);
     button.SetSecondValue(2);

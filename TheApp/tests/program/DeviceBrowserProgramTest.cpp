@@ -334,9 +334,11 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
-    // The popup's lamp watches X 0102 from the sample on; its screen not opened, its use has no name.
-    const std::vector<std::string> listed = {
-        "X 0100", "1 Base Screen", "Lamp", "X 0101", "1 Base Screen", "Lamp", "X 0102", "3 Popup Screen", ""};
+    // The lamp's uses carry the name the sample stores for it. The popup's lamp watches X 0102 from the
+    // sample on; its screen not opened, its use has no name.
+    const std::vector<std::string> listed = {"X 0100", "1 Base Screen",  "Part15",
+                                             "X 0101", "1 Base Screen",  "Part15",
+                                             "X 0102", "3 Popup Screen", ""};
     int lampRow = -1;
     {
         ProgramUnderTest program;

@@ -54,7 +54,7 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     const int32_t operation = button.OperationCode();
     if (!BitOperationSteps::IsStoredOperation(operation))
     {
-        m_ObjectName = button.m_ObjectName;
+        m_ObjectName = EditorName(button);
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
     }
     CButtonFileRecord::FromEditorObject(editorRecord);

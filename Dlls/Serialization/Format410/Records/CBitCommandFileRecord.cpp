@@ -31,7 +31,7 @@ void CBitCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     const int32_t operation = command.OperationCode();
     if (!BitOperationSteps::IsStoredOperation(operation))
     {
-        m_ObjectName = command.m_ObjectName;
+        m_ObjectName = EditorName(command);
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
     }
     ::CConditionPartFileRecord::FromEditorObject(editorRecord);

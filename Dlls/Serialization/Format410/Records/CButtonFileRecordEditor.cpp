@@ -56,7 +56,7 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     if (part.m_TypeCode >= kFirstSingleButton && part.m_TypeCode <= kLastSingleButton)
         m_ExtraText.Empty();
     else if (part.m_TypeCode == kMultiButtonTypeCode)
-        m_ExtraText = part.m_ObjectName;
+        m_ExtraText = EditorName(part);
 }
 
 void CButtonFileRecord::ToEditorObjectAsMultiButton(ScreenObjectRecord& editorRecord)
@@ -64,18 +64,18 @@ void CButtonFileRecord::ToEditorObjectAsMultiButton(ScreenObjectRecord& editorRe
     m_AppliesMultiButtonDesign = true;
     ToEditorObject(editorRecord);
     m_AppliesMultiButtonDesign = false;
-    static_cast<PartsRecord&>(editorRecord).m_ObjectName = m_ExtraText;
+    EditorName(editorRecord) = m_ExtraText;
 }
 
 void CButtonFileRecord::SetNameFromEditor(const ScreenObjectRecord& editorRecord)
 {
-    m_ObjectName = static_cast<const PartsRecord&>(editorRecord).m_ObjectName;
+    m_ObjectName = EditorName(editorRecord);
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
 }
 
 void CButtonFileRecord::CopyNameTo(ScreenObjectRecord& editorRecord) const
 {
-    static_cast<PartsRecord&>(editorRecord).m_ObjectName = m_ObjectName;
+    EditorName(editorRecord) = m_ObjectName;
 }
 
 void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)

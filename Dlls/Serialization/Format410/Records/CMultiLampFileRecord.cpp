@@ -149,7 +149,7 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     if (lamp.StateCount() > static_cast<int32_t>(kMaxStates) ||
         lamp.m_StateTexts.GetSize() > static_cast<int>(kMaxStates))
     {
-        m_ObjectName = lamp.m_ObjectName;
+        m_ObjectName = EditorName(lamp);
         RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
     }
     ::CMultiLampFileRecord::FromEditorObject(editorRecord);

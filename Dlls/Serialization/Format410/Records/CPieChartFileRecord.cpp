@@ -37,7 +37,7 @@ void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     const uint8_t code = DataTypeCode(dataType);
     if (code == 0 && dataType <= kHighestDataType)
     {
-        m_ObjectName = static_cast<const PartsRecord&>(editorRecord).m_ObjectName;
+        m_ObjectName = EditorName(editorRecord);
         RefuseRecord(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED);
     }
     const uint8_t bitsBefore = m_Chart.m_DataTypeBits;

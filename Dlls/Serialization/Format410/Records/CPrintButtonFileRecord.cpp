@@ -126,14 +126,12 @@ BOOL CPrintButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, 
 BOOL CPrintButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
     return editorRecord != nullptr &&
-           SubOperationRow::WriteEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                          kCommandKindTextId);
+           SubOperationRow::WriteEmptyRow(*this, csv, EditorName(*editorRecord), kCommandKindTextId);
 }
 
 BOOL CPrintButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
     return editorRecord != nullptr &&
-           SubOperationRow::ReadEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
-                                         kCommandKindTextId);
+           SubOperationRow::ReadEmptyRow(*this, csv, EditorName(*editorRecord), kCommandKindTextId);
 }
 } // namespace ser410

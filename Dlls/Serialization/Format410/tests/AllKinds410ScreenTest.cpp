@@ -166,7 +166,7 @@ protected:
     {
         std::unique_ptr<FigureRecord> part(
             static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
-        part->m_ObjectName = name;
+        static_cast<PartsRecord&>(*part).NameText() = name;
         part->m_StartPoint = CPoint(x, 190);
         part->m_EndPoint = CPoint(x + 99, 229);
         if (typeCode == 501)
@@ -187,7 +187,7 @@ protected:
     {
         std::unique_ptr<FigureRecord> part(
             static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
-        part->m_ObjectName = name;
+        static_cast<PartsRecord&>(*part).NameText() = name;
         part->m_StartPoint = CPoint(x, y);
         part->m_EndPoint = CPoint(x + 59, y + 29);
         return part;

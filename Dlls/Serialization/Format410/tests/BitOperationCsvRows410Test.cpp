@@ -63,7 +63,7 @@ TEST_F(BitOperationCsvRows410, TheBitCommandsRowsComeBackAsWritten)
     for (int32_t operation : {0, 5})
     {
         BitCommandRecord command;
-        command.m_ObjectName = "Reset";
+        command.NameText() = "Reset";
         command.OperationCode() = operation;
         command.OperationAddress() = m_target;
         command.WordAddress() = m_source;
@@ -72,7 +72,7 @@ TEST_F(BitOperationCsvRows410, TheBitCommandsRowsComeBackAsWritten)
         EXPECT_EQ(operation == 5, row.find("T20281,D200") != std::string::npos) << row;
 
         BitCommandRecord read;
-        read.m_ObjectName = "Reset";
+        read.NameText() = "Reset";
         read.OperationCode() = operation;
         ReadBack(row, [&](CCsvFile& csv) { return record.ImportCsvGeneral(&read, 0, csv, 4); });
         EXPECT_EQ(m_target, read.OperationAddress());
@@ -86,7 +86,7 @@ TEST_F(BitOperationCsvRows410, TheBitButtonsRowsComeBackAsWritten)
     for (int32_t operation : {3, 5})
     {
         BitButtonRecord button;
-        button.m_ObjectName = "Pump";
+        button.NameText() = "Pump";
         button.OperationCode() = operation;
         button.OperationAddress() = m_target;
         button.WordAddress() = m_source;
@@ -95,7 +95,7 @@ TEST_F(BitOperationCsvRows410, TheBitButtonsRowsComeBackAsWritten)
         EXPECT_EQ(operation == 5, row.find("T20281,D200") != std::string::npos) << row;
 
         BitButtonRecord read;
-        read.m_ObjectName = "Pump";
+        read.NameText() = "Pump";
         read.OperationCode() = operation;
         ReadBack(row, [&](CCsvFile& csv) { return record.ImportCsvGeneral(&read, 0, csv, 2); });
         EXPECT_EQ(m_target, read.OperationAddress());
@@ -107,7 +107,7 @@ TEST_F(BitOperationCsvRows410, TheBitButtonsItemRowComesBackAsWritten)
 {
     ser410::CBitButtonFileRecord record;
     BitCommandRecord item;
-    item.m_ObjectName = "Step";
+    item.NameText() = "Step";
     item.OperationCode() = 5;
     item.OperationAddress() = m_target;
     item.WordAddress() = m_source;
@@ -115,7 +115,7 @@ TEST_F(BitOperationCsvRows410, TheBitButtonsItemRowComesBackAsWritten)
     EXPECT_NE(std::string::npos, row.find("T20035")) << row;
 
     BitCommandRecord read;
-    read.m_ObjectName = "Step";
+    read.NameText() = "Step";
     read.OperationCode() = 5;
     ReadBack(row, [&](CCsvFile& csv) { return record.ImportCsvSubOperation(&read, 0, csv, 0); });
     EXPECT_EQ(m_target, read.OperationAddress());

@@ -127,7 +127,7 @@ TEST_F(ButtonConversion410, TheEditorsGroupNumbersFillTheGroupByteAndComeBack)
 
 TEST_F(ButtonConversion410, TheSpareTextFollowsTheKindAndAMultiButtonActionTakesItAsItsName)
 {
-    m_editor.m_ObjectName = "Start";
+    m_editor.NameText() = "Start";
     for (int32_t typeCode : {501, 504})
     {
         m_editor.m_TypeCode = typeCode;
@@ -159,10 +159,10 @@ TEST_F(ButtonConversion410, TheSpareTextFollowsTheKindAndAMultiButtonActionTakes
     m_record.ToEditorObjectAsMultiButton(action);
     EXPECT_EQ(535, askedAs);
     EXPECT_EQ(521, action.m_TypeCode) << "given back after the design";
-    EXPECT_EQ(std::string("Panel"), std::string(action.m_ObjectName));
+    EXPECT_EQ(std::string("Panel"), std::string(action.NameText()));
     m_record.ToEditorObject(action);
     EXPECT_EQ(521, askedAs);
-    EXPECT_EQ(std::string("Start"), std::string(action.m_ObjectName));
+    EXPECT_EQ(std::string("Start"), std::string(action.NameText()));
     m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, nullptr);
 }
 } // namespace

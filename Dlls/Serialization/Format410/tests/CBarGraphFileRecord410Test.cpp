@@ -43,7 +43,7 @@ protected:
         m_services.m_typeOfFont = {{4, 6}};
         m_services.m_fontOfType = {{6, 4}};
         BarGraphRecord& b = m_bar;
-        b.m_ObjectName = "BG";
+        b.NameText() = "BG";
         b.m_StartPoint = CPoint(10, 20);
         b.m_EndPoint = CPoint(109, 69);
         for (uint32_t number : {100u, 110u})

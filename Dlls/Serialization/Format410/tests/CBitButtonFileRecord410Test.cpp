@@ -46,7 +46,7 @@ protected:
     BitButton410()
     {
         m_button.m_TypeCode = 501;
-        m_button.m_ObjectName = "Pump";
+        m_button.NameText() = "Pump";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(109, 59);
         m_button.OperationAddress() = m_devices.Add(1, 0, 100, 3, "X");
@@ -106,7 +106,7 @@ TEST_F(BitButton410, TheBitOperationIsAFortyByteKindPartAfterTheHead)
     EXPECT_EQ(m_button.OperationAddress(), back.OperationAddress());
     EXPECT_EQ(6, back.OperationOption());
     EXPECT_EQ(1u, back.CommentCheck());
-    EXPECT_EQ("Pump", back.m_ObjectName);
+    EXPECT_EQ("Pump", back.NameText());
 }
 
 TEST_F(BitButton410, TheBlockCopyIsAFiftyTwoByteKindPartWithTwoZeroReferencesAtItsEnd)
@@ -219,7 +219,7 @@ TEST_F(BitButton410, ItCountsAsAButtonWithItsExtentCheckedAndItsTargetAWordOfThe
     EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
 
     m_button.OperationAddress() = 0;
-    m_button.m_ObjectName = "Unaddressed";
+    m_button.NameText() = "Unaddressed";
     m_button.m_EndPoint = CPoint(40, 40);
     Button unaddressed;
     unaddressed.SetScreenKind(0);

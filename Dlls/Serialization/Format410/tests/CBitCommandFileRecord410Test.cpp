@@ -49,7 +49,7 @@ class BitCommand410 : public ::testing::Test
 protected:
     BitCommand410()
     {
-        m_command.m_ObjectName = "BitCommand";
+        m_command.NameText() = "BitCommand";
         m_command.m_Comment = "reset";
         m_command.m_StartPoint = CPoint(40, 50);
         m_command.OperationAddress() = m_devices.Add(1, 0, 100, 3, "X");
@@ -204,7 +204,7 @@ TEST_F(BitCommand410, ItsExtentIsCheckedAndItsTargetIsAWordOfTheSecondMapOrAMiss
     EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
 
     m_command.OperationAddress() = 0;
-    m_command.m_ObjectName = "Unaddressed";
+    m_command.NameText() = "Unaddressed";
     Command unaddressed;
     unaddressed.FromEditorObject(m_command);
     unaddressed.m_Anchor = {0, 0};

@@ -48,7 +48,7 @@ protected:
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
         CalendarRecord& c = m_calendar;
-        c.m_ObjectName = "Cal";
+        c.NameText() = "Cal";
         c.m_StartPoint = CPoint(10, 20);
         c.m_EndPoint = CPoint(109, 49);
         c.AddressMode() = 0;
@@ -235,7 +235,7 @@ TEST_F(Calendar410, TheNameIsPaddedSoThatTheSecondTextStartsTwoBytesPastAFourByt
     const size_t fixed = golden410::CalendarGolden(false).size() - 6; // the fixture's name "Cal" takes 6
     for (const auto& c : cases)
     {
-        m_calendar.m_ObjectName = c.name;
+        m_calendar.NameText() = c.name;
         Calendar record;
         record.FromEditorObject(m_calendar);
         const std::string bytes = Store(record);

@@ -44,7 +44,7 @@ protected:
     {
         m_services.m_colourTexts = {{0, "000"}, {7, "007"}, {9, "009"}, {10, "010"}};
         MeterRecord& m = m_meter;
-        m.m_ObjectName = "M1";
+        m.NameText() = "M1";
         m.m_StartPoint = CPoint(10, 20);
         m.m_EndPoint = CPoint(109, 79);
         m.m_ReferenceHandle = m_devices.Add(1, 0, 300, 255, "D300");
@@ -188,7 +188,7 @@ TEST_F(Meter410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
     for (int colour = 0; colour < 256; ++colour)
         m_services.m_colourTexts[colour].Format("%03d", colour);
     MeterRecord reading;
-    reading.m_ObjectName = m_meter.m_ObjectName;
+    reading.NameText() = m_meter.NameText();
     Meter record;
     const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_meter, reading);
     // the general row: the name and kind, then the address under 20069; no texts row; the design row

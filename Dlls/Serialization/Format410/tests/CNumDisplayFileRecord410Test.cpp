@@ -47,7 +47,7 @@ protected:
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
         NumDisplayRecord& d = m_display;
-        d.m_ObjectName = "N1";
+        d.NameText() = "N1";
         d.m_Comment = "tank level";
         d.m_StartPoint = CPoint(10, 20);
         d.m_EndPoint = CPoint(60, 40);

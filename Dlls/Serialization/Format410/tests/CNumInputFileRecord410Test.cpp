@@ -46,7 +46,7 @@ protected:
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
         NumInputRecord& in = m_input;
-        in.m_ObjectName = "I1";
+        in.NameText() = "I1";
         in.m_Comment = "set point";
         in.m_StartPoint = CPoint(10, 20);
         in.m_EndPoint = CPoint(60, 40);

@@ -34,7 +34,7 @@ protected:
     PictureDisplay410()
     {
         PictureDisplayRecord& d = m_display;
-        d.m_ObjectName = "V1";
+        d.NameText() = "V1";
         d.m_StartPoint = CPoint(10, 20);
         d.m_EndPoint = CPoint(109, 79);
         NumericEditorFields::HeadFlag(d) = 1;
@@ -122,7 +122,7 @@ TEST_F(PictureDisplay410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
         m_services.m_colourTexts[colour].Format("%03d", colour);
     // the object as the rows find it: its name and the pair flags that choose the general row's cells
     PictureDisplayRecord reading;
-    reading.m_ObjectName = m_display.m_ObjectName;
+    reading.NameText() = m_display.NameText();
     reading.FirstPairFlag() = reading.SecondPairFlag() = 1;
     PictureDisplay record;
     const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_display, reading);
@@ -144,7 +144,7 @@ TEST_F(PictureDisplay410, AListOfModeZeroReadsItsFirstSixteenPicturesFromARow)
     for (uint32_t listMode : {0u, 1u})
     {
         PictureDisplayRecord read;
-        read.m_ObjectName = "V1";
+        read.NameText() = "V1";
         read.SwitchingMode() = listMode;
         EXPECT_EQ(0u, CsvRowRoundTrip410::ReadText(record, read, row, CsvRowRoundTrip410::kDesignRow));
         ASSERT_EQ(listMode == 0 ? 16 : 18, read.m_PictureNumbers.GetSize()) << listMode;

@@ -42,7 +42,7 @@ class PieChart410 : public ::testing::Test
 protected:
     PieChart410()
     {
-        m_chart.m_ObjectName = "P1";
+        m_chart.NameText() = "P1";
         m_chart.m_StartPoint = CPoint(10, 20);
         m_chart.m_EndPoint = CPoint(109, 79);
         m_chart.PieKind() = 2;
@@ -167,7 +167,7 @@ TEST_F(PieChart410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
     for (int colour = 0; colour < 256; ++colour)
         m_services.m_colourTexts[colour].Format("%03d", colour);
     PieChartRecord reading;
-    reading.m_ObjectName = m_chart.m_ObjectName;
+    reading.NameText() = m_chart.NameText();
     PieChart record;
     const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_chart, reading);
     // the general row: label 20068, then each channel's address; the design row: the rectangle and the

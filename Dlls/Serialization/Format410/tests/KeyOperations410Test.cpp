@@ -47,7 +47,7 @@ protected:
     KeyOperations410()
     {
         m_button.m_TypeCode = 504;
-        m_button.m_ObjectName = "Enter";
+        m_button.NameText() = "Enter";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(109, 59);
         m_button.KeyCode() = 65;
@@ -99,7 +99,7 @@ TEST_F(KeyOperations410, AKeyButtonStoresFortyBytesAfterItsHead)
     EXPECT_EQ(1, back.KeyArgument());
     EXPECT_EQ(1, back.KeyTarget());
     EXPECT_EQ(504, back.m_TypeCode);
-    EXPECT_EQ("Enter", back.m_ObjectName);
+    EXPECT_EQ("Enter", back.NameText());
 }
 
 TEST_F(KeyOperations410, ActionCodesTwoAndSixToEightAreStoredAsTheyAreAndEveryOtherAsZeroReadAsOne)
@@ -138,7 +138,7 @@ TEST_F(KeyOperations410, TheButtonModeLivesInBitTwoOfTheFlagByteAndMinusOneLeave
 TEST_F(KeyOperations410, AKeyCommandStoresItsNameAndCommentWithTheKeyAndNoKeyTexts)
 {
     KeyCommandRecord editor;
-    editor.m_ObjectName = "Esc";
+    editor.NameText() = "Esc";
     editor.m_Comment = "leave";
     editor.m_KeyCode = 27;
     editor.m_KeyArgument = 5;
@@ -162,7 +162,7 @@ TEST_F(KeyOperations410, AKeyCommandStoresItsNameAndCommentWithTheKeyAndNoKeyTex
     EXPECT_EQ(stored, Store(loaded));
     KeyCommandRecord back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ("Esc", back.m_ObjectName);
+    EXPECT_EQ("Esc", back.NameText());
     EXPECT_EQ("leave", back.m_Comment);
     EXPECT_EQ(27, back.m_KeyCode);
     EXPECT_EQ(5, back.m_KeyArgument);

@@ -56,7 +56,7 @@ protected:
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         m_services.m_typeOfFont = {{3, 5}, {8, 16}};
         m_services.m_fontOfType = {{5, 3}, {16, 8}};
-        m_lamp.m_ObjectName = "Pilot";
+        m_lamp.NameText() = "Pilot";
         m_lamp.m_Comment = "red";
         m_lamp.m_CommentFlag = 1;
         m_lamp.m_StartPoint = CPoint(10, 20);

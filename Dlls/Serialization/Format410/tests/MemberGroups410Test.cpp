@@ -128,7 +128,7 @@ TEST_F(MemberGroups410, TakenOverMembersReadTheGroupBackIntoTheSameActions)
             MultiButtonRecord back;
             loaded->ToEditorObject(back);
             EXPECT_EQ(kMultiButton, back.m_TypeCode);
-            EXPECT_EQ(CString("Go"), back.m_ObjectName);
+            EXPECT_EQ(CString("Go"), back.NameText());
             ASSERT_EQ(2, back.m_SubOperations.GetSize());
             // the first key action came back from the key button, the script from its command
             EXPECT_EQ(TYPE_KEY_BUTTON, back.m_SubOperations.GetAt(0)->TypeCode());
@@ -143,7 +143,7 @@ TEST_F(MemberGroups410, TakenOverMembersReadTheGroupBackIntoTheSameActions)
             EXPECT_EQ(stored, Store(*loaded));
             MultiFunctionCommandRecord back;
             loaded->ToEditorObject(back);
-            EXPECT_EQ(CString("Go"), back.m_ObjectName);
+            EXPECT_EQ(CString("Go"), back.NameText());
             ASSERT_EQ(2, back.m_SubOperations.GetSize());
             // a key command member comes back as a key button action
             EXPECT_EQ(TYPE_KEY_BUTTON, back.m_SubOperations.GetAt(0)->TypeCode());
@@ -293,7 +293,7 @@ TEST_F(MemberGroups410, GroupsOfEveryActionKindEachKindFirstComeBackByteForByte)
             return Action(typeCode);
         }
         entry->m_TypeCode = typeCode;
-        entry->m_ObjectName = "op";
+        entry->NameText() = "op";
         return entry;
     };
     for (int screenKind : {0, 2})
@@ -321,7 +321,8 @@ TEST_F(MemberGroups410, GroupsOfEveryActionKindEachKindFirstComeBackByteForByte)
                                                 ? static_cast<MultiButtonRecord&>(loaded).m_SubOperations
                                                 : static_cast<MultiFunctionCommandRecord&>(loaded).m_SubOperations;
                 // the group's name comes back whatever its first action, a print action's included
-                EXPECT_EQ(CString("Go"), loaded.m_ObjectName) << typeCode << " first " << first;
+                EXPECT_EQ(CString("Go"), static_cast<PartsRecord&>(loaded).NameText())
+                    << typeCode << " first " << first;
                 ASSERT_EQ(6, actions.GetSize()) << typeCode << " first " << first;
                 EXPECT_EQ(first, actions.GetAt(0)->TypeCode()) << typeCode;
                 for (int i = 1; i < actions.GetSize(); ++i)

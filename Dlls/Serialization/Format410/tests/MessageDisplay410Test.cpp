@@ -44,7 +44,7 @@ protected:
     MessageDisplay410()
     {
         m_display.m_TypeCode = 511;
-        m_display.m_ObjectName = "Msg";
+        m_display.NameText() = "Msg";
         m_display.m_StartPoint = CPoint(10, 20);
         m_display.m_EndPoint = CPoint(109, 39);
     }

@@ -83,7 +83,7 @@ protected:
     MessageSwitch410()
     {
         m_switch.m_TypeCode = 512;
-        m_switch.m_ObjectName = "Sw";
+        m_switch.NameText() = "Sw";
         m_switch.m_StartPoint = CPoint(0, 0);
         m_switch.m_EndPoint = CPoint(100, 60);
         m_switch.SwitchAddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");

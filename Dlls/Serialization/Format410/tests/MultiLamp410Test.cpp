@@ -56,7 +56,7 @@ protected:
     {
         m_services.m_typeOfFont = {{3, 5}, {8, 16}};
         m_services.m_fontOfType = {{5, 3}, {16, 8}};
-        m_lamp.m_ObjectName = "Multi";
+        m_lamp.NameText() = "Multi";
         m_lamp.m_StartPoint = CPoint(0, 0);
         m_lamp.m_EndPoint = CPoint(99, 39);
         MonitorAddressHandle(m_lamp) = m_devices.Add(1, 0, 300, 255, "D300");

@@ -135,9 +135,10 @@ TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndS
     ASSERT_EQ(kinds.size() + 2, m_entities.m_createdReferences.size() - first);
     for (size_t i = 0; i < kinds.size(); ++i)
     {
-        auto& part = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[first + 2 + i]));
+        const uint32_t reference = m_entities.m_createdReferences[first + 2 + i];
+        auto& part = const_cast<FigureRecord&>(*m_entities.Object(reference));
         EXPECT_EQ(parts[i].typeCode, part.m_TypeCode) << i;
-        EXPECT_EQ(parts[i].name, std::string(static_cast<LPCSTR>(part.m_ObjectName))) << i;
+        EXPECT_EQ(parts[i].name, std::string(static_cast<LPCSTR>(m_entities.Name(reference)))) << i;
         EXPECT_EQ(parts[i].value, parts410::OperationValue(part)) << parts[i].name;
     }
 

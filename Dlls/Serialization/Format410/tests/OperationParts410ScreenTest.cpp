@@ -144,7 +144,7 @@ TEST_F(OperationParts410Screen, AGroupAboveFifteenFailsABaseScreensSaveAndComesB
         EXPECT_EQ(0, Save(&base)) << typeCode;
         // the part's refusal naming it (the texts double shows a message by its number), and no
         // second box for the same failure
-        const std::string name = static_cast<LPCSTR>(m_entities.Object(reference)->m_ObjectName);
+        const std::string name = static_cast<LPCSTR>(m_entities.Name(reference));
         ASSERT_EQ(boxes + 1, m_boxes.Count()) << typeCode;
         const std::string refusal = "M" + std::to_string(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH) + " (" + name + ")";
         EXPECT_EQ(refusal, m_boxes.Boxes()[boxes].text) << typeCode;

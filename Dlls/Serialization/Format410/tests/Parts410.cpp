@@ -51,7 +51,7 @@ PartsRecord* Action(int32_t typeCode)
         entry->ScriptNumber() = 8;
     }
     entry->m_TypeCode = typeCode;
-    entry->m_ObjectName = "op";
+    entry->NameText() = "op";
     return entry;
 }
 
@@ -84,7 +84,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
     case 502:
     {
         auto& button = static_cast<WordButtonRecord&>(*part);
-        button.m_ObjectName = "Preset";
+        button.NameText() = "Preset";
         button.DestinationAddress() = destination;
         button.SetFirstValue(1234);
         button.ItemCount() = 1;
@@ -95,7 +95,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
     case 522:
     {
         auto& command = static_cast<WordCommandRecord&>(*part);
-        command.m_ObjectName = "Add";
+        command.NameText() = "Add";
         command.DestinationAddress() = destination;
         command.OperandAddress() = destination;
         command.OperationCode() = 6;
@@ -107,7 +107,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
     case 504:
     {
         auto& button = static_cast<KeyButtonRecord&>(*part);
-        button.m_ObjectName = "Enter";
+        button.NameText() = "Enter";
         button.KeyCode() = 13;
         button.KeyArgument() = 1;
         button.KeyTarget() = 6;
@@ -117,7 +117,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
     case 503:
     {
         auto& button = static_cast<ScreenButtonRecord&>(*part);
-        button.m_ObjectName = "Next";
+        button.NameText() = "Next";
         button.ScreenOperationKind() = 1;
         button.TargetScreen() = 12;
         bytes.U8(16).U8(50).U16(0).U32(0).U32(0).U32(0).I16(12).U16(0);
@@ -126,7 +126,7 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
     case 523:
     {
         auto& command = static_cast<ScreenCommandRecord&>(*part);
-        command.m_ObjectName = "Pop";
+        command.NameText() = "Pop";
         command.ScreenOperationKind() = 3;
         command.TargetScreen() = 2;
         bytes.U8(16).U8(71).U16(0).U32(0).PaddedText("Pop").U32(0).U8(0).U8(0).I16(2);
@@ -134,33 +134,33 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
         break;
     }
     case 524:
-        part->m_ObjectName = "Tick";
+        static_cast<PartsRecord&>(*part).NameText() = "Tick";
         static_cast<TimerRecord&>(*part).ConstantTime() = 90;
         bytes.U8(16).U8(58).U16(0).U32(0).PaddedText("Tick").U32(0).I16(-1).U8(0).U8(0).U16(90).U16(0);
         bytes.U8(0).U8(0).U8(255).U8(0).U32(0); // the device manager's cleared address of no handle
         break;
     case 538:
-        part->m_ObjectName = "Run";
+        static_cast<PartsRecord&>(*part).NameText() = "Run";
         static_cast<PartsRecord&>(*part).ScriptNumber() = 7;
         bytes.U8(16).U8(54).U16(0).U32(0).U32(0).U32(0).I16(7).U16(0);
         break;
     case 531:
-        part->m_ObjectName = "Calc";
+        static_cast<PartsRecord&>(*part).NameText() = "Calc";
         static_cast<PartsRecord&>(*part).ScriptNumber() = 8;
         bytes.U8(16).U8(54).U16(0).U32(0).PaddedText("Calc").U32(0).I16(8).U16(0);
         break;
     case 511: // its text box is measured with the panel font: the round trip shows its bytes
-        part->m_ObjectName = "Msg";
+        static_cast<PartsRecord&>(*part).NameText() = "Msg";
         return part;
     case 526:
     case 530:
-        part->m_ObjectName = typeCode == 526 ? "Prt" : "Log";
+        static_cast<PartsRecord&>(*part).NameText() = typeCode == 526 ? "Prt" : "Log";
         bytes.U8(16).U8(72).U16(0).U32(0).PaddedText(typeCode == 526 ? "Prt" : "Log").U32(0).U32(0).U32(0);
         break;
     default:
     {
         auto& command = static_cast<KeyCommandRecord&>(*part);
-        command.m_ObjectName = "Esc";
+        command.NameText() = "Esc";
         command.m_KeyCode = 27;
         command.m_KeyArgument = 2;
         command.m_KeyTarget = 8;
@@ -217,14 +217,14 @@ std::unique_ptr<FigureRecord> NewLamp(int32_t typeCode, std::string& stored)
     if (typeCode == kLamp)
     {
         auto& lamp = static_cast<LampRecord&>(*part);
-        lamp.m_ObjectName = "Pilot";
+        lamp.NameText() = "Pilot";
         lamp.m_Comment = "on";
         lamp.m_OffStateText = "Off";
         bytes.PaddedText("Pilot").PaddedText("on").I16(0).I16(0).I16(59).I16(29);
     }
     else
     {
-        part->m_ObjectName = "Multi";
+        static_cast<PartsRecord&>(*part).NameText() = "Multi";
         bytes.PaddedText("Multi").PaddedText("").U8(1).U8(0).U16(0);
         bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
         bytes.U8(0).U8(0).U32(0).U16(0).I16(60).I16(30);
@@ -239,7 +239,7 @@ std::unique_ptr<FigureRecord> NewMessageSwitch(int32_t designType, std::string& 
         ser410::CRecordFactory::Format410().CreateEditorRecord(kMessageSwitch)));
     auto& messages = static_cast<MessageSwitchRecord&>(*part);
     messages.m_TypeCode = kMessageSwitch;
-    messages.m_ObjectName = "Sw";
+    messages.NameText() = "Sw";
     messages.m_StartPoint = CPoint(10, 20);
     messages.m_EndPoint = CPoint(69, 49);
     NumericEditorFields::PlateColour(messages) = ColourValue(7);
@@ -270,7 +270,7 @@ std::unique_ptr<FigureRecord> NewGroup(int32_t typeCode, std::string& stored)
     part->m_TypeCode = typeCode;
     part->m_StartPoint = CPoint(10, 20);
     part->m_EndPoint = CPoint(69, 49);
-    part->m_ObjectName = "Go";
+    static_cast<PartsRecord&>(*part).NameText() = "Go";
     SubOperationList& actions = typeCode == kMultiButton ? static_cast<MultiButtonRecord&>(*part).m_SubOperations
                                                          : static_cast<MultiFunctionCommandRecord&>(*part).m_SubOperations;
     actions.Add(Action(TYPE_KEY_BUTTON));
@@ -300,7 +300,7 @@ std::unique_ptr<FigureRecord> NewDisplayPart(int32_t typeCode, std::string& stor
     part->m_EndPoint = CPoint(69, 49);
     for (const Named& named : kNames)
         if (named.typeCode == typeCode)
-            part->m_ObjectName = named.name;
+            static_cast<PartsRecord&>(*part).NameText() = named.name;
     stored.clear();
     return part;
 }

@@ -55,7 +55,7 @@ protected:
     {
         m_designs.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return Design(message, lParam); });
         m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_meter.m_ObjectName = "Flow";
+        m_meter.NameText() = "Flow";
         m_meter.m_StartPoint = CPoint(200, 100);
         m_meter.DataType() = 6; // real
         m_meter.PartColour() = 4 * 0x010101u;
@@ -188,7 +188,7 @@ TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
     DesignDoubles designs(m_services.m_process); // designs found by name, as rows name them
     m_meter.m_EndPoint = CPoint(299, 159);
     PotentioMeterRecord reading;
-    reading.m_ObjectName = m_meter.m_ObjectName;
+    reading.NameText() = m_meter.NameText();
     PotentioMeter record;
     const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_meter, reading);
     // the general row: the value address under 20060, then the condition; the design row: the

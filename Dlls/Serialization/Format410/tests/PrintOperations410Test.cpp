@@ -30,7 +30,7 @@ protected:
     PrintOperations410()
     {
         m_button.m_TypeCode = 526;
-        m_button.m_ObjectName = "abc";
+        m_button.NameText() = "abc";
         m_button.m_Comment = "abcd";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(109, 59);
@@ -122,7 +122,7 @@ TEST_F(PrintOperations410, PrintButtonsAndPrintCommandsCountTheirNumbersApart)
 TEST_F(PrintOperations410, APrintCommandStoresTheOperationAfterItsTrigger)
 {
     PrintCommandRecord editor;
-    editor.m_ObjectName = "Log";
+    editor.NameText() = "Log";
     editor.m_Comment = "";
     editor.PrintMode() = 0;
     editor.SecondPrintOption() = 1;
@@ -139,7 +139,7 @@ TEST_F(PrintOperations410, APrintCommandStoresTheOperationAfterItsTrigger)
     ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
     PrintCommandRecord back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ("Log", back.m_ObjectName);
+    EXPECT_EQ("Log", back.NameText());
     EXPECT_EQ(1u, back.SecondPrintOption());
     EXPECT_EQ(530, back.m_TypeCode);
 }

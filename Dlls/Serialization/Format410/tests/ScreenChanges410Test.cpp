@@ -38,7 +38,7 @@ protected:
     ScreenChanges410()
     {
         m_button.m_TypeCode = 503;
-        m_button.m_ObjectName = "Next";
+        m_button.NameText() = "Next";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(109, 59);
         Renew();
@@ -173,7 +173,7 @@ TEST_F(ScreenChanges410, ButtonsAndCommandsNumberEachPartCodeTogether)
 TEST_F(ScreenChanges410, ACommandStoresItsNameAndCommentWithTheChange)
 {
     ScreenCommandRecord editor;
-    editor.m_ObjectName = "Popup";
+    editor.NameText() = "Popup";
     editor.ScreenOperationKind() = 5;
     Command command;
     command.ResetObjectNumbers();
@@ -194,7 +194,7 @@ TEST_F(ScreenChanges410, ACommandStoresItsNameAndCommentWithTheChange)
     ScreenCommandRecord back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(5u, back.ScreenOperationKind());
-    EXPECT_EQ("Popup", back.m_ObjectName);
+    EXPECT_EQ("Popup", back.NameText());
     EXPECT_EQ(0, back.PopupX());
 }
 

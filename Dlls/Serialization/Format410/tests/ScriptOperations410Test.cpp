@@ -32,7 +32,7 @@ TEST(ScriptOperations410, AScriptButtonStoresItsNumberInSixteenBitsAfterAnEmptyT
 {
     ServiceDoubles services;
     ScriptButtonRecord editor;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     editor.m_Comment = "not stored here";
     editor.m_StartPoint = CPoint(10, 20);
     editor.m_EndPoint = CPoint(69, 49);
@@ -63,7 +63,7 @@ TEST(ScriptOperations410, AScriptCommandStoresItsNameAndCommentAndCountsApartFro
 {
     ServiceDoubles services;
     ScriptCommandRecord editor;
-    editor.m_ObjectName = "Calc";
+    editor.NameText() = "Calc";
     editor.m_Comment = "x";
     editor.ScriptNumber() = 7;
     Command command;
@@ -94,7 +94,7 @@ TEST(ScriptOperations410, ARowNamingAScriptTheManagerDoesNotHoldIsRefused)
     services.m_screenSizes[0] = POINT{320, 240};
     ScriptButtonRecord editor;
     editor.m_TypeCode = 538;
-    editor.m_ObjectName = "Run";
+    editor.NameText() = "Run";
     editor.ScriptNumber() = 12;
     Button button;
     button.SetScreenKind(0);
@@ -119,7 +119,7 @@ TEST(ScriptOperations410, ARebuildCountsAScriptCommandBeyondTheScreenAsOutside)
 {
     ServiceDoubles services;
     ScriptCommandRecord editor;
-    editor.m_ObjectName = "Calc";
+    editor.NameText() = "Calc";
     editor.ScriptNumber() = 7;
     const struct
     {

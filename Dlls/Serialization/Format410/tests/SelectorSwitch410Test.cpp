@@ -124,7 +124,7 @@ TEST(SelectorSwitch410, AGroupAboveFifteenIsRefusedOutsideLibraryScreens)
 {
     ServiceDoubles services;
     SelectorSwitchRecord editor;
-    editor.m_ObjectName = "Sel";
+    editor.NameText() = "Sel";
     editor.FirstSecurityNumber() = 2;
     editor.SecondSecurityNumber() = 16;
     SelectorSwitch refused;

@@ -36,7 +36,7 @@ TEST(Timer410, StoresItsSettingsAndPeriodAddressAfterItsHeadAndReadsThemBack)
     ServiceDoubles services;
     DeviceManagerDouble devices{services.m_process};
     TimerRecord editor;
-    editor.m_ObjectName = "Tick";
+    editor.NameText() = "Tick";
     editor.SettingA() = 3;
     editor.ConstantTime() = 90;
     editor.TimeSource() = 1;

@@ -67,7 +67,7 @@ class TrendChart410Test : public ::testing::Test
 protected:
     TrendChart410Test()
     {
-        m_chart.m_ObjectName = "Tr01";
+        m_chart.NameText() = "Tr01";
         m_chart.m_StartPoint = CPoint(10, 20);
         m_chart.m_EndPoint = CPoint(109, 59);
         m_chart.m_ChartKind = 1;

@@ -67,12 +67,12 @@ protected:
         m_source = m_devices.Add(1, 0, 310, 255, "D310");
         m_operand = m_devices.Add(1, 0, 320, 255, "D320");
         m_button.m_TypeCode = 502;
-        m_button.m_ObjectName = "Preset";
+        m_button.NameText() = "Preset";
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(109, 59);
         m_button.DestinationAddress() = m_destination;
         m_command.m_TypeCode = 522;
-        m_command.m_ObjectName = "ab";
+        m_command.NameText() = "ab";
         m_command.m_StartPoint = CPoint(40, 50);
         m_command.DestinationAddress() = m_destination;
         Renew();
@@ -152,7 +152,7 @@ TEST_F(WordOperations410, AConstantWriteIsAThirtyTwoBytePartAfterTheButtonHead)
     EXPECT_EQ(1u, back.ItemCount());
     EXPECT_EQ(m_destination, back.DestinationAddress());
     EXPECT_EQ(2, back.m_ButtonMode);
-    EXPECT_EQ("Preset", back.m_ObjectName);
+    EXPECT_EQ("Preset", back.NameText());
 }
 
 TEST_F(WordOperations410, TwoRealConstantsOfOperationThreeSetTheButtonModeBitAndReadBackAsThree)
@@ -299,7 +299,7 @@ TEST_F(WordOperations410, AWordCommandStoresTheOperationWithItsNameAndComment)
 
     WordCommandRecord back = CommandBack(stored);
     EXPECT_EQ(0, back.OperationCode());
-    EXPECT_EQ("ab", back.m_ObjectName);
+    EXPECT_EQ("ab", back.NameText());
     EXPECT_EQ("note", back.m_Comment);
     EXPECT_EQ(7.0, back.FirstValue());
 }
