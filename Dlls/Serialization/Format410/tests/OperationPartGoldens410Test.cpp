@@ -160,7 +160,7 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
 
     auto& lamp = static_cast<LampRecord&>(object(0));
     EXPECT_EQ(509, lamp.m_TypeCode);
-    EXPECT_EQ(CString("Pilot"), lamp.m_ObjectName);
+    EXPECT_EQ(CString("Pilot"), lamp.NameText());
     EXPECT_EQ(CString("Off"), lamp.m_OffStateText);
     EXPECT_EQ(CString("On"), lamp.m_OnStateText);
     EXPECT_EQ(1u, lamp.FirstStateMessageNumber());
@@ -169,7 +169,7 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
 
     auto& display = static_cast<MessageDisplayRecord&>(object(1));
     EXPECT_EQ(511, display.m_TypeCode);
-    EXPECT_EQ(CString("Msg"), display.m_ObjectName);
+    EXPECT_EQ(CString("Msg"), display.NameText());
     EXPECT_EQ(CString("Temp \\@ C"), display.DisplayText());
     EXPECT_EQ(7u, display.MessageNumber());
     ASSERT_EQ(1, display.m_Variables.GetSize());
@@ -180,7 +180,7 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
 
     auto& messages = static_cast<MessageSwitchRecord&>(object(2));
     EXPECT_EQ(512, messages.m_TypeCode);
-    EXPECT_EQ(CString("Mode"), messages.m_ObjectName);
+    EXPECT_EQ(CString("Mode"), messages.NameText());
     ASSERT_EQ(2, messages.m_Entries.GetSize());
     EXPECT_EQ(1u, messages.m_Entries[0].MessageNumber());
     EXPECT_EQ(300u, messages.m_Entries[1].MessageNumber());
