@@ -37,16 +37,19 @@ const PartsRecord* RecordAt(WPARAM wParam)
 }
 
 // Whether the parts kept drawn stay valid through the request. Any request may change a design or a
-// library a kept part was drawn from, but for these: the drawing itself, the drawing settings (part of
-// every key), the building and scaling of one part's layout (whose areas are part of the key of a
-// part with areas, so a changed layout is drawn and kept anew), and the questions that only read a
-// design into the caller's rectangle or records: a part's texts are laid out between its drawings, and
-// a loaded part takes its design's colours, so that clearing on them would keep nothing.
+// library a kept part was drawn from, but for these: the drawing itself and the paint pass round it,
+// the drawing settings (part of every key), the building and scaling of one part's layout (whose
+// areas are part of the key of a part with areas, so a changed layout is drawn and kept anew), and
+// the questions that only read a design into the caller's rectangle or records: a part's texts are
+// laid out between its drawings, and a loaded part takes its design's colours, so that clearing on
+// them would keep nothing.
 bool KeepsKeptParts(UINT message)
 {
     switch (message)
     {
     case WM_REP_DRAW_PART_DESIGN:
+    case WM_REP_BEGIN_PAINT_PASS:
+    case WM_REP_END_PAINT_PASS:
     case WM_REP_EXCHANGE_DRAW_SETTINGS:
     case WM_REP_BUILD_PART_LAYOUT:
     case WM_REP_SCALE_LAYOUT:
@@ -110,6 +113,8 @@ ON_MESSAGE(WM_REP_APPLY_DESIGN_COLOURS, OnApplyDesignColours)
 ON_MESSAGE(WM_REP_APPLY_DEFAULT_DESIGN, OnApplyDefaultDesign)
 ON_MESSAGE(WM_REP_EXCHANGE_DRAW_SETTINGS, OnExchangeDrawSettings)
 ON_MESSAGE(WM_REP_DRAW_PART_DESIGN, OnDrawPartDesign)
+ON_MESSAGE(WM_REP_BEGIN_PAINT_PASS, OnBeginPaintPass)
+ON_MESSAGE(WM_REP_END_PAINT_PASS, OnEndPaintPass)
 ON_MESSAGE(WM_REP_DRAW_COMPLEX_DESIGN, OnDrawComplexDesign)
 ON_MESSAGE(WM_REP_GET_DESIGN_COLOR_SETS, OnGetDesignColorSets)
 ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)

@@ -105,6 +105,8 @@ protected:
     LRESULT OnApplyDefaultDesign(WPARAM wParam, LPARAM lParam);
     LRESULT OnExchangeDrawSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawPartDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBeginPaintPass(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndPaintPass(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawComplexDesign(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignColorSets(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);

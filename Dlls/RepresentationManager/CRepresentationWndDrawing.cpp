@@ -97,6 +97,17 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     return RenderPartDesign(*record, *design, target, zoomed, m_partCanvas) ? 1 : 0;
 }
 
+LRESULT CRepresentationWnd::OnBeginPaintPass(WPARAM, LPARAM)
+{
+    DrawingAnswers::BeginPaintPass();
+    return 1;
+}
+
+LRESULT CRepresentationWnd::OnEndPaintPass(WPARAM, LPARAM)
+{
+    return DrawingAnswers::EndPaintPass() ? 1 : 0;
+}
+
 BOOL CRepresentationWnd::RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target,
                                           const RECT& zoomed, CPartCanvas& canvas)
 {

@@ -7,6 +7,8 @@
 #include "SlotTable.h"
 
 DrawingAnswers* DrawingAnswers::s_recording = nullptr;
+int DrawingAnswers::s_paintPasses = 0;
+std::vector<DrawingAnswers::Answer> DrawingAnswers::s_passAnswers;
 
 DrawingAnswers::Recording::Recording(DrawingAnswers& answers) : m_previous(s_recording)
 {
@@ -19,7 +21,41 @@ DrawingAnswers::Recording::~Recording()
     s_recording = m_previous;
 }
 
+void DrawingAnswers::BeginPaintPass()
+{
+    ++s_paintPasses;
+}
+
+bool DrawingAnswers::EndPaintPass()
+{
+    if (s_paintPasses == 0)
+        return false;
+    if (--s_paintPasses == 0)
+        s_passAnswers.clear();
+    return true;
+}
+
+const DrawingAnswers::Answer* DrawingAnswers::PassAnswer(Question question, int32_t argument, int32_t preset)
+{
+    for (const Answer& given : s_passAnswers)
+        if (given.question == question && given.argument == argument && given.preset == preset)
+            return &given;
+    return nullptr;
+}
+
+// The panel face is the font manager's, outside what a paint pass keeps.
 int32_t DrawingAnswers::Ask(Question question, int32_t argument, int32_t preset, CString* text)
+{
+    if (s_paintPasses == 0 || question == Question::PanelFace)
+        return AskPeer(question, argument, preset, text);
+    if (const Answer* given = PassAnswer(question, argument, preset))
+        return given->answer;
+    const int32_t answer = AskPeer(question, argument, preset, text);
+    s_passAnswers.push_back(Answer{question, argument, preset, answer, CString()});
+    return answer;
+}
+
+int32_t DrawingAnswers::AskPeer(Question question, int32_t argument, int32_t preset, CString* text)
 {
     switch (question)
     {

@@ -1,7 +1,8 @@
 // What a design's drawing asks of other components (palette colours, pattern codes and bitmaps, the
 // panel face of key labels), asked through here. While a recording is running the answers are kept,
 // so that a drawing kept for later can ask the same questions again and be reused only when every
-// answer is still the same.
+// answer is still the same. Within a view's paint pass a palette colour or pattern is asked of its
+// peer once: neither peer tells of a change, and neither changes while one view paints.
 #pragma once
 #include <windows.h>
 
@@ -22,6 +23,10 @@ public:
 
     // Every answer recorded is still given.
     bool StillHold() const;
+
+    // A view's paint pass opens and closes; passes nest. Closing when none is open answers false.
+    static void BeginPaintPass();
+    static bool EndPaintPass();
 
     // Records the answers of the drawing done while it lives.
     class Recording
@@ -53,8 +58,13 @@ private:
         CString text;
     };
     static int32_t Ask(Question question, int32_t argument, int32_t preset, CString* text);
+    static int32_t AskPeer(Question question, int32_t argument, int32_t preset, CString* text);
+    // The answer given earlier in the open paint pass, or null.
+    static const Answer* PassAnswer(Question question, int32_t argument, int32_t preset);
     static void Keep(Question question, int32_t argument, int32_t preset, int32_t answer, const CString& text);
 
     std::vector<Answer> m_answers;
     static DrawingAnswers* s_recording;
+    static int s_paintPasses;
+    static std::vector<Answer> s_passAnswers;
 };

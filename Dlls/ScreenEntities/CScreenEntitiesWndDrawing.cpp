@@ -12,6 +12,7 @@
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "RepresentationPaintPass.h"
 #include "SlotTable.h"
 
 namespace
@@ -121,6 +122,7 @@ LRESULT CScreenEntitiesWnd::OnDrawObjects(WPARAM wParam, LPARAM lParam)
     if (dc == nullptr || record == nullptr)
         return 1;
     m_viewOptions.m_DrawingMode = m_platformDrawingMode;
+    RepresentationPaintPass pass;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
     int result = 1;

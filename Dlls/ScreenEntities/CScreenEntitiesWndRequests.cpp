@@ -10,6 +10,7 @@
 #include "Records/DataRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "RepresentationPaintPass.h"
 #include "SlotTable.h"
 
 namespace
@@ -277,6 +278,7 @@ LRESULT CScreenEntitiesWnd::OnDrawObjectsTo(WPARAM wParam, LPARAM lParam)
     if (dc == nullptr || record == nullptr)
         return 1;
     m_viewOptions.m_DrawingMode = m_platformDrawingMode;
+    RepresentationPaintPass pass;
     const CObjectGroupList& list = record->m_Objects;
     LRESULT result = 1;
     ObjectListWalker walker(list);

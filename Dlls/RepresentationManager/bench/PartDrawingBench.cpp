@@ -5,7 +5,8 @@
 // reports nothing for a screen whose dots differ), and for information plain boxes in the context's
 // own pen and brush. Drawing should grow linearly and its ratio to straight GDI should stay flat. The
 // requests are sent with the slot table held, as the screen-object library's drawing request holds it,
-// and every shape fills with a pattern in colours of the palette.
+// each drawing of the screen within one paint pass as a view paints it, and every shape fills with a
+// pattern in colours of the palette.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -321,6 +322,18 @@ char DotLetter(std::vector<uint32_t>& seen, uint32_t dot)
     return static_cast<char>('a' + i % 26);
 }
 
+// The screen's parts through the manager as a view paints them, in one paint pass; how many drew.
+int DrawScreen(std::vector<PartsRecord>& records, CDC& dc)
+{
+    int drawn = 0;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_BEGIN_PAINT_PASS, 0, 0);
+    for (PartsRecord& record : records)
+        drawn += static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN,
+                                             reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&record)));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_END_PAINT_PASS, 0, 0);
+    return drawn;
+}
+
 // Draws the screen through the manager and straight, each over white, and compares every dot; on
 // the first difference prints both around it and answers false. The manager's kept parts are then
 // dropped (any request but a drawing one drops them), so that the timed drawing starts, as a
@@ -329,9 +342,7 @@ bool SameDots(std::vector<PartsRecord>& records, const std::vector<StraightPart>
 {
     HDC hdc = dc.GetSafeHdc();
     PatBlt(hdc, 0, 0, kCanvas, kCanvas, WHITENESS);
-    for (PartsRecord& record : records)
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN, reinterpret_cast<WPARAM>(&dc),
-                   reinterpret_cast<LPARAM>(&record));
+    DrawScreen(records, dc);
     const std::vector<uint32_t> ours = Dots(hdc);
     PatBlt(hdc, 0, 0, kCanvas, kCanvas, WHITENESS);
     DrawnStraight(shapes, complex, hdc);
@@ -383,17 +394,11 @@ bool Run(int parts, bool complex, CDC& dc)
         return false;
 
     start = Now();
-    int drawn = 0;
-    for (PartsRecord& record : records)
-        drawn +=
-            static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN,
-                                        reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&record)));
+    const int drawn = DrawScreen(records, dc);
     double drawing = Milliseconds(start);
     // The same screen drawn once more, as a repaint draws it: every look is kept by now.
     start = Now();
-    for (PartsRecord& record : records)
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN, reinterpret_cast<WPARAM>(&dc),
-                   reinterpret_cast<LPARAM>(&record));
+    DrawScreen(records, dc);
     const double again = Milliseconds(start);
 
     // The same boxes straight: one per part, three for a complex part.

@@ -5,6 +5,7 @@
 // drawing comes between the drawings compared with a fresh one, so that the manager keeps nothing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,18 @@ protected:
         return canvas.Dots();
     }
 
+    void ClearPeers()
+    {
+        m_database.Clear();
+        m_core.Clear();
+    }
+    // The palette and pattern questions the peers were asked.
+    int PeerQuestions() const
+    {
+        return m_database.Count(WM_PDB_COLOUR_TO_RGB) + m_core.Count(WM_CORE_INDEX_TO_CODE) +
+               m_core.Count(WM_CORE_GET_PATTERN_BITMAP_ID);
+    }
+
     SlotTableProcess m_process;
     RecordingWindow m_database{Database, HWND_MESSAGE};
     RecordingWindow m_core{Core, HWND_MESSAGE};
@@ -357,4 +370,89 @@ TEST_F(KeptPartDrawingTest, PartsDrawnWhileTheKeptImagesFillUpAndAreEmptiedAreTh
         for (PartsRecord& part : parts)
             ASSERT_EQ(Drawn(part, stripes, false, 0, false, kLarge), Drawn(part, stripes, false, 0, true, kLarge))
                 << "round " << round << ", part height " << part.m_EndPoint.y - part.m_StartPoint.y;
+}
+
+// Within a view's paint pass the palette and the patterns are asked once: a part drawn first, drawn
+// again from what is kept and drawn elsewhere asks nothing more and gives the dots it gives outside a
+// pass. After the pass every drawing asks again.
+TEST_F(KeptPartDrawingTest, APaintPassAsksThePaletteAndThePatternsOnce)
+{
+    PartsRecord part = Part(1, RECT{10, 10, 70, 50});
+    PartsRecord moved = Part(1, RECT{40, 50, 100, 90});
+    const COLORREF stripes = RGB(0, 200, 200);
+    const std::vector<COLORREF> fresh = Drawn(part, stripes, true, 0, true);
+    const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true, 0, true);
+
+    ClearPeers();
+    ASSERT_EQ(Ask(WM_REP_BEGIN_PAINT_PASS, nullptr, nullptr), 1);
+    EXPECT_EQ(Drawn(part, stripes, true), fresh);
+    const int asked = PeerQuestions();
+    EXPECT_GT(asked, 0);
+    const std::vector<WPARAM> colours = m_database.WParamsOf(WM_PDB_COLOUR_TO_RGB);
+    EXPECT_EQ(std::set<WPARAM>(colours.begin(), colours.end()).size(), colours.size()) << "a colour asked twice";
+    for (int drawing = 0; drawing < 3; ++drawing)
+    {
+        EXPECT_EQ(Drawn(part, stripes, false), fresh) << "drawing " << drawing;
+        EXPECT_EQ(Drawn(moved, stripes, false), freshMoved) << "drawing " << drawing;
+    }
+    EXPECT_EQ(PeerQuestions(), asked);
+    ASSERT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 1);
+
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    const int after = PeerQuestions();
+    EXPECT_GT(after, asked);
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    EXPECT_GT(PeerQuestions(), after);
+}
+
+// A palette colour that changes between two passes is drawn in the next pass, from the kept drawing
+// as from a fresh one.
+TEST_F(KeptPartDrawingTest, APaletteChangedBetweenTwoPaintPassesIsDrawnInTheNextOne)
+{
+    PartsRecord part = Part(1, RECT{10, 10, 70, 50});
+    const COLORREF stripes = RGB(255, 255, 0);
+    const COLORREF first = g_palette[1];
+    ASSERT_EQ(Ask(WM_REP_BEGIN_PAINT_PASS, nullptr, nullptr), 1);
+    const std::vector<COLORREF> before = Drawn(part, stripes, true);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+    ASSERT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 1);
+
+    g_palette[1] = RGB(250, 120, 0);
+    ASSERT_EQ(Ask(WM_REP_BEGIN_PAINT_PASS, nullptr, nullptr), 1);
+    const std::vector<COLORREF> recoloured = Drawn(part, stripes, false);
+    EXPECT_EQ(Drawn(part, stripes, false), recoloured);
+    ASSERT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 1);
+    const std::vector<COLORREF> straight = Drawn(part, stripes, false, 0, true);
+    g_palette[1] = first;
+    EXPECT_NE(recoloured, before);
+    EXPECT_EQ(recoloured, straight);
+}
+
+// An end with no pass open answers 0 and changes nothing; passes nest, and the answers are kept until
+// the outermost one ends.
+TEST_F(KeptPartDrawingTest, PaintPassesNestAndAnEndWithoutABeginChangesNothing)
+{
+    PartsRecord part = Part(1, RECT{10, 10, 70, 50});
+    const COLORREF stripes = RGB(0, 200, 200);
+    EXPECT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 0);
+    const std::vector<COLORREF> fresh = Drawn(part, stripes, true);
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    int asked = PeerQuestions();
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    EXPECT_GT(PeerQuestions(), asked) << "outside a pass every drawing asks";
+
+    ASSERT_EQ(Ask(WM_REP_BEGIN_PAINT_PASS, nullptr, nullptr), 1);
+    ASSERT_EQ(Ask(WM_REP_BEGIN_PAINT_PASS, nullptr, nullptr), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    asked = PeerQuestions();
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    EXPECT_EQ(PeerQuestions(), asked) << "the stray end left the pass open";
+    ASSERT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    EXPECT_EQ(PeerQuestions(), asked) << "within the outer pass";
+    ASSERT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), fresh);
+    EXPECT_GT(PeerQuestions(), asked);
+    EXPECT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 0);
 }

@@ -9,6 +9,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -105,6 +106,35 @@ TEST_F(ScreenEntitiesDrawingTest, ObjectsDrawInListOrderAndAGroupsAlarmListComes
     TestObject::Log().clear();
     EXPECT_EQ(1, Send(WM_SE_DRAW_OBJECTS, 0, &screen)) << "no device context";
     EXPECT_EQ(1, Send(WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&m_canvas.dc), nullptr));
+    EXPECT_TRUE(TestObject::Log().empty());
+}
+
+// The objects of one drawing request are drawn within one paint pass of the representation manager,
+// so that it asks the palette and the patterns once for all of them; a request with nothing to draw
+// opens none.
+TEST_F(ScreenEntitiesDrawingTest, ObjectsAreDrawnWithinOnePaintPassOfTheRepresentationManager)
+{
+    SlotDouble designs{m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM) {
+                           TestObject::Log().push_back(message == WM_REP_BEGIN_PAINT_PASS ? "pass begins"
+                                                       : message == WM_REP_END_PAINT_PASS  ? "pass ends"
+                                                                                           : "other request");
+                           return LRESULT(1);
+                       }};
+    Add(TYPE_RECTANGLE, {0, 0, 5, 5}, "figure");
+    Add(TYPE_KEY_BUTTON, {0, 0, 5, 5}, "key");
+    FigureRecord screen = ListOf({m_references[0], m_references[1]});
+    for (UINT message : {WM_SE_DRAW_OBJECTS, WM_SE_DRAW_OBJECTS_UNSCALED})
+    {
+        TestObject::Log().clear();
+        EXPECT_EQ(1, Send(message, reinterpret_cast<WPARAM>(&m_canvas.dc), &screen));
+        EXPECT_EQ(std::vector<std::string>({"pass begins", "figure:Draw", "key:Draw", "pass ends"}), TestObject::Log())
+            << message;
+    }
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Send(WM_SE_DRAW_OBJECTS_TO, reinterpret_cast<WPARAM>(&m_canvas.dc), &screen));
+    EXPECT_EQ(std::vector<std::string>({"pass begins", "pass ends"}), TestObject::Log()) << "none selected";
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Send(WM_SE_DRAW_OBJECTS, 0, &screen));
     EXPECT_TRUE(TestObject::Log().empty());
 }
 

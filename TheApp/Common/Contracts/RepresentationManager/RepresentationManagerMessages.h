@@ -165,3 +165,10 @@ constexpr UINT WM_REP_SCAN_LIBRARY_FOLDER = 1108;
 constexpr UINT WM_REP_FILL_PICTURE_LISTS = 1109;
 // width and height of the type's first design
 constexpr UINT WM_REP_GET_DEFAULT_DESIGN_SIZE = 1110;
+// A paint pass of one view: a view sends 1111 before drawing its parts and 1112 after them. Between
+// the two the manager asks the project database and the core each palette colour and pattern once
+// and gives the same answer to every part (neither can change within one paint); outside a pass it
+// asks them at every drawing. Passes nest: the answers are forgotten at the end of the outermost one.
+// 1112 answers 0 when no pass is open and changes nothing.
+constexpr UINT WM_REP_BEGIN_PAINT_PASS = 1111;
+constexpr UINT WM_REP_END_PAINT_PASS = 1112;
