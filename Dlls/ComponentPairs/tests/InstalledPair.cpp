@@ -55,13 +55,23 @@ void InstalledPair::Load(const std::vector<std::string>& files)
     }
 }
 
+void InstalledPair::Reload(const std::string& file)
+{
+    const HMODULE loaded = GetModuleHandleA(InstalledFile(file).c_str());
+    auto library = std::find(m_libraries.begin(), m_libraries.end(), loaded);
+    ASSERT_NE(library, m_libraries.end()) << file << " is not loaded";
+    m_libraries.erase(library);
+    AfxFreeLibrary(loaded);
+    Load({file});
+}
+
 void InstalledPair::TearDown()
 {
     for (auto library = m_libraries.rbegin(); library != m_libraries.rend(); ++library)
         AfxFreeLibrary(*library);
     m_libraries.clear();
     for (int slot : m_standIns)
-        m_process.Table().RegisterSlot(slot, nullptr);
+        m_process.Table().RegisterSlot(slot, slot == SLOT_HUB ? m_process.HubWindow() : nullptr);
 }
 
 void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uint32_t screenKey)

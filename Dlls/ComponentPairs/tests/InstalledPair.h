@@ -24,11 +24,19 @@ protected:
     void TearDown() override;
     // Loads "<folder>\<file>" of the installation; fails the test when it does not load.
     void Load(const std::vector<std::string>& files);
-    // A recording window in a slot that no loaded library serves.
+    // Frees the loaded library of the file and loads it again: its component starts empty, as in a
+    // new session.
+    void Reload(const std::string& file);
+    // A recording window in a slot that no loaded library serves. In SLOT_HUB its script hands what it
+    // does not answer to the process's hub (ToProcessHub), which registers the libraries' slots.
     void Stand(int slot, RecordingWindow& window)
     {
         m_process.Table().RegisterSlot(slot, window.Handle());
         m_standIns.push_back(slot);
+    }
+    LRESULT ToProcessHub(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
     }
 
     SlotTableProcess m_process;
