@@ -12,7 +12,6 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
-#include "FieldsTheFormatsKeepApart.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -204,16 +203,10 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
         const auto expected = mainAddresses.find(type);
         if (expected != mainAddresses.end())
             CompareMainAddress(*a, *b, type, expected->second, place, found);
-        // The fields the rules keep apart by the 4.10 record alone are taken away one by one; those the
-        // two formats keep apart by both records count only when the rest differs otherwise.
-        std::vector<std::string> fields = ConversionFieldRules::Unexplained(
-            *a, EditorRecordFields::Differences(*a, *b), ConvertedScreenFields::Rules());
+        // The fields the two formats keep apart by their rules are taken away one by one.
+        std::vector<std::string> fields =
+            ConversionFieldRules::Unexplained(*a, *b, EditorRecordFields::Differences(*a, *b));
         CompareConditions(*a, *b, place, fields, found);
-        std::string joined;
-        for (const std::string& field : fields)
-            joined += field + "; ";
-        if (joined == FormatRules410::FieldsTheFormatsKeepApart(*a, *b))
-            continue;
         for (const std::string& field : fields)
             found.push_back(place + field);
     }
@@ -304,17 +297,6 @@ bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, O
     request.m_Objects.RemoveAll();
     Release(older);
     return checked;
-}
-
-const std::vector<ConversionFieldRules::Rule>& Rules()
-{
-    static const std::vector<ConversionFieldRules::Rule> kRules = [] {
-        std::vector<ConversionFieldRules::Rule> rules;
-        for (const auto* list : {&ConversionFieldRules::OperationRules()})
-            rules.insert(rules.end(), list->begin(), list->end());
-        return rules;
-    }();
-    return kRules;
 }
 
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,

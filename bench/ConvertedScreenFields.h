@@ -1,13 +1,12 @@
 // A converted screen compared with the older file it came from: each object's editor record as the
 // version serializer (SLOT_SERIALIZER, letter 'V') reads it from the older file, against the one the
-// current serializer reads from the converted file, field by field (the 4.10 tests' comparison).
+// current serializer reads from the converted file, field by field (the 4.10 tests' comparison, less
+// the differences its rules allow).
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "ConversionFieldRules.h"
 
 class ObjectListsRecord;
 class ScreenFileRequest;
@@ -31,6 +30,4 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
 // The editor's check of the objects the older file gives (the check a save runs and whose counts the
 // screen list keeps), into check; false when the file does not load or the check fails.
 bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check);
-// The rules by which a field may differ, each with its reason (ConversionFieldRules).
-const std::vector<ConversionFieldRules::Rule>& Rules();
 } // namespace ConvertedScreenFields

@@ -54,6 +54,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "ConversionFieldRules.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedMessages.h"
@@ -144,7 +145,7 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
     ::CreateDirectoryA(tableFolder.c_str(), nullptr);
-    for (const ConversionFieldRules::Rule& rule : ConvertedScreenFields::Rules())
+    for (const ConversionFieldRules::Rule& rule : ConversionFieldRules::Rules())
         printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)

@@ -28,7 +28,7 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "FieldsTheFormatsKeepApart.h"
+#include "ConversionFieldRules.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -417,7 +417,7 @@ TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldO
             std::string differences;
             for (const std::string& field : EditorRecordFields::Differences(by410, byCurrent))
                 differences += field + "; ";
-            EXPECT_EQ(FormatRules410::FieldsTheFormatsKeepApart(by410, byCurrent), differences)
+            EXPECT_EQ(ConversionFieldRules::KeptApart(by410, byCurrent), differences)
                 << "screen kind " << screenKind << ", type code " << by410.m_TypeCode;
         }
         EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;

@@ -1,11 +1,17 @@
 #include "ConversionFieldRules.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "EditorRecordFields.h"
 #include "Records/RecordColours.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "SlotTable.h"
 
@@ -13,12 +19,7 @@ namespace ConversionFieldRules
 {
 namespace
 {
-std::string ButtonTrigger(const FigureRecord& by410)
-{
-    const TriggerConditionSetting& trigger = static_cast<const PartsRecord&>(by410).m_Trigger;
-    return EditorRecordFields::MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
-           EditorRecordFields::MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
-}
+using EditorRecordFields::MemberBytes;
 
 // A colour as the current format stores it, a colour number of the project database, and reads it
 // back; a pattern as it stores it, the core's pattern index, and reads it back.
@@ -48,29 +49,36 @@ std::string StateNumbers(const std::string& name, const LampStateRecord& state)
     return texts;
 }
 
-// The default state, every state and the lamp's own colours (its first state's), each value that is
-// not one the current format stores.
-std::string LampColourNumbers(const FigureRecord& by410)
+// Whether the chart's pen differs between the two records only where a word of 16 bits with its top bit
+// set is read sign-extended by the one and unsigned by the other.
+bool SignExtendedPen(TrendChartRecord& by410, TrendChartRecord& byCurrent, int pen)
 {
-    auto& lamp = const_cast<MultiLampRecord&>(static_cast<const MultiLampRecord&>(by410));
-    std::string texts = StateNumbers("default state", lamp.m_DefaultStateText);
-    for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
-        texts += StateNumbers("state " + std::to_string(i), lamp.m_StateTexts[i]);
-    const uint32_t first = lamp.SecondFillForeground(), second = lamp.SecondFillBackground();
-    const uint32_t pattern = lamp.SecondFillPattern();
-    return texts + EditorRecordFields::MemberBytes(by410, lamp.SecondFillForeground(), first, AsColourNumber(first)) +
-           EditorRecordFields::MemberBytes(by410, lamp.SecondFillBackground(), second, AsColourNumber(second)) +
-           EditorRecordFields::MemberBytes(by410, lamp.SecondFillPattern(), pattern, AsPatternIndex(pattern));
+    if (pen >= by410.m_Pens.GetSize() || pen >= byCurrent.m_Pens.GetSize())
+        return false;
+    const std::array<uint32_t, 5>& older = by410.m_Pens[pen].m_field1;
+    const std::array<uint32_t, 5>& current = byCurrent.m_Pens[pen].m_field1;
+    bool differs = false;
+    for (size_t i = 0; i < older.size(); ++i)
+    {
+        if (older[i] == current[i])
+            continue;
+        if (current[i] > 0xFFFFu || older[i] != static_cast<uint32_t>(static_cast<int16_t>(current[i])))
+            return false;
+        differs = true;
+    }
+    return differs;
 }
 
-std::string LampLabelCode(const FigureRecord& by410)
+template <class Record> Record& As(const FigureRecord& record)
 {
-    const auto& lamp = static_cast<const PartsRecord&>(by410);
-    return EditorRecordFields::MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
+    // some of the records' accessors are not const
+    return const_cast<Record&>(static_cast<const Record&>(record));
 }
 } // namespace
 
-const std::vector<Rule>& OperationRules()
+// One rule a block: its name, its reason, the kinds it holds for and the texts of the fields it keeps
+// apart, in the comparison's order within the rule.
+const std::vector<Rule>& Rules()
 {
     static const std::vector<Rule> kRules = {
         {"button operation condition",
@@ -78,37 +86,120 @@ const std::vector<Rule>& OperationRules()
          "sub-kind and marker keep the editor's defaults, where the current format takes them from its own "
          "empty block",
          {501, 502, 503, 504, 526, 535, 538},
-         &ButtonTrigger},
+         [](const FigureRecord& by410, const FigureRecord&) {
+             const TriggerConditionSetting& trigger = As<PartsRecord>(by410).m_Trigger;
+             return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
+                    MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
+         }},
         {"multi lamp colour numbers",
          "the current format stores a multi lamp state's colours as the project database's colour numbers and "
          "its pattern as the core's pattern index, format 4.10 a state without a design none of them: where "
          "the 4.10 load gives a value that is none of those (a new state's colours, its default state's, which "
          "format 4.10 does not store), the converted lamp reads back the value of the number it was stored as",
          {534},
-         &LampColourNumbers},
+         [](const FigureRecord& by410, const FigureRecord&) {
+             auto& lamp = As<MultiLampRecord>(by410);
+             std::string texts = StateNumbers("default state", lamp.m_DefaultStateText);
+             for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+                 texts += StateNumbers("state " + std::to_string(i), lamp.m_StateTexts[i]);
+             // The lamp's own colours are its first state's.
+             const uint32_t first = lamp.SecondFillForeground(), second = lamp.SecondFillBackground();
+             const uint32_t pattern = lamp.SecondFillPattern();
+             return texts + MemberBytes(by410, lamp.SecondFillForeground(), first, AsColourNumber(first)) +
+                    MemberBytes(by410, lamp.SecondFillBackground(), second, AsColourNumber(second)) +
+                    MemberBytes(by410, lamp.SecondFillPattern(), pattern, AsPatternIndex(pattern));
+         }},
         {"multi lamp label code",
          "the label code a format-4.10 multi lamp keeps in display byte 53 (the editor's text attribute 1 to "
          "3) has no field in the current format, whose byte 53 is the label colour's number: the converted "
          "lamp has the editor's default 1",
          {534},
-         &LampLabelCode},
+         [](const FigureRecord& by410, const FigureRecord&) {
+             const auto& lamp = static_cast<const PartsRecord&>(by410);
+             return MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
+         }},
+        {"calendar alarm clock",
+         "a calendar holds the clock of its making where neither format stores a value, so two loads a second "
+         "apart differ there: those members are compared as the clocks the two records were made at",
+         {520},
+         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
+             const auto& a = static_cast<const CalendarRecord&>(by410);
+             const auto& b = static_cast<const CalendarRecord&>(byCurrent);
+             return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) +
+                    MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
+                    MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) +
+                    MemberBytes(by410, a.m_AlarmWeekday, a.m_AlarmWeekday, b.m_AlarmWeekday) +
+                    MemberBytes(by410, a.m_AlarmHour, a.m_AlarmHour, b.m_AlarmHour) +
+                    MemberBytes(by410, a.m_AlarmMinute, a.m_AlarmMinute, b.m_AlarmMinute) +
+                    MemberBytes(by410, a.m_AlarmSecond, a.m_AlarmSecond, b.m_AlarmSecond) +
+                    MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
+                    MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
+                    MemberBytes(by410, a.m_AlarmEndTime, a.m_AlarmEndTime, b.m_AlarmEndTime);
+         }},
+        {"alarm list empty message number",
+         "format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the empty one "
+         "as -1; the current format reads the same 16 bits unsigned, as 65535",
+         {513},
+         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
+             const CDWordArray& a = static_cast<const AlarmListDisplayRecord&>(by410).m_Values;
+             const CDWordArray& b = static_cast<const AlarmListDisplayRecord&>(byCurrent).m_Values;
+             const bool empty = a.GetSize() > 0 && b.GetSize() > 0 && a[0] == 0xFFFFFFFFu && b[0] == 0xFFFFu;
+             return empty ? std::string("alarm values[0] 4294967295/65535; ") : std::string();
+         }},
+        {"trend chart pen value and scale option",
+         "both formats store a pen's value in 16 bits; format 4.10 reads it sign-extended, the current format "
+         "unsigned: the second pen's 0xFFF0 comes back as -16 and as 65520. Both store a scale's option 4 in "
+         "one bit, which format 4.10 reads as 2 and the current format as 0",
+         {517},
+         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
+             auto& a = As<TrendChartRecord>(by410);
+             auto& b = As<TrendChartRecord>(byCurrent);
+             std::string texts = SignExtendedPen(a, b, 1) ? "pens[1]; " : "";
+             for (const auto& [older, current] :
+                  {std::pair{&a.m_LimitA, &b.m_LimitA}, std::pair{&a.m_LimitB, &b.m_LimitB}})
+                 if (older->TickKind() == 2)
+                     texts += MemberBytes(by410, older->TickKind(), 2u, current->TickKind());
+             return texts;
+         }},
+        {"picture display option",
+         "format 4.10 stores no display option: the editor's 2 stays, which the current format stores as "
+         "option 1 for the models that keep the first option only (model 40 among them)",
+         {510},
+         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
+             const auto& a = static_cast<const PictureDisplayRecord&>(by410);
+             const auto& b = static_cast<const PictureDisplayRecord&>(byCurrent);
+             return a.m_PlayOnce == 2 && b.m_PlayOnce == 1 ? MemberBytes(by410, a.m_PlayOnce, 2u, 1u)
+                                                           : std::string();
+         }},
+        {"numeric and character part design kind",
+         "format 4.10 stores no design kind for the numeric and character parts: the editor's stays (-1 in a "
+         "new record), where the current format takes 0 from its design bytes. A part whose design comes from "
+         "the library (0) has the screen-object library enforce the design's smallest size, which snaps its "
+         "origin and so clears the pending-snap word to 0; the 4.10 part keeps the editor's -1 there too",
+         {507, 508, 515},
+         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
+             const auto& a = static_cast<const PartsRecord&>(by410);
+             const bool snapped = a.m_SnapPending == -1 && byCurrent.m_SnapPending == 0;
+             return (snapped ? MemberBytes(by410, a.m_SnapPending, -1, 0) : std::string()) +
+                    MemberBytes(by410, a.m_AppearanceMode, -1, 0);
+         }},
     };
     return kRules;
 }
 
-std::string KeptApart(const FigureRecord& by410, const std::vector<Rule>& rules)
+std::string KeptApart(const FigureRecord& by410, const FigureRecord& byCurrent)
 {
     std::string texts;
-    for (const Rule& rule : rules)
+    for (const Rule& rule : Rules())
         if (std::find(rule.typeCodes.begin(), rule.typeCodes.end(), by410.m_TypeCode) != rule.typeCodes.end())
-            texts += rule.difference(by410);
+            texts += rule.difference(by410, byCurrent);
     return texts;
 }
 
-std::vector<std::string> Unexplained(const FigureRecord& by410, std::vector<std::string> differences,
-                                     const std::vector<Rule>& rules)
+std::vector<std::string> Unexplained(const FigureRecord& by410, const FigureRecord& byCurrent,
+                                     std::vector<std::string> differences)
 {
-    const std::string texts = KeptApart(by410, rules);
+    const std::string texts = KeptApart(by410, byCurrent);
     for (size_t at = 0; at < texts.size();)
     {
         const size_t end = texts.find("; ", at);

@@ -115,7 +115,7 @@ TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEvery
             std::string differences;
             for (const std::string& field : EditorRecordFields::Differences(byFormat, byCurrent))
                 differences += field + "; ";
-            EXPECT_EQ(ConversionFieldRules::KeptApart(byFormat, ConversionFieldRules::OperationRules()), differences)
+            EXPECT_EQ(ConversionFieldRules::KeptApart(byFormat, byCurrent), differences)
                 << "screen kind " << screenKind << ", type code " << every[i];
         }
     }
