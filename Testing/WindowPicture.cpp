@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "MessageLoop.h"
+
 std::string WindowPicture::Folder()
 {
     const char* folder = std::getenv("VQ_SHOT_FOLDER");
@@ -19,16 +21,7 @@ bool WindowPicture::Save(HWND window, const std::string& name)
     ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     ::RedrawWindow(window, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    for (int round = 0; round < 20; ++round)
-    {
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::Sleep(10);
-    }
+    RunMessageLoop(20);
     RECT area = {};
     ::GetWindowRect(window, &area);
     const int width = area.right - area.left;

@@ -9,6 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "PrintDropNotice.h"
@@ -264,5 +265,5 @@ void CActionList::AdmitFromRecord()
 {
     DropProtocolKeys();
     if (DropUnsupportedPrints() != 0)
-        PrintDropNotice::Report();
+        PrintDropNotice::Report(TXT_MSG_PRINT_ACTIONS_DROPPED);
 }

@@ -10,8 +10,10 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
+#include "PrintDropNotice.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -132,9 +134,14 @@ CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t t
         delete ownItem;
         ownItem = nullptr;
     }
-    CScreenEntity* object = !SeriesMakes(m_series, typeCode) || !MakesFromRecord(m_series, typeCode)
+    const bool typeCodeOnly = SeriesMakes(m_series, typeCode) && !MakesFromRecord(m_series, typeCode);
+    CScreenEntity* object = !SeriesMakes(m_series, typeCode) || typeCodeOnly
                                 ? nullptr
                                 : m_factory.CreateFromRecord(typeCode, creationMode, packet.m_Record);
+    // The kinds a series makes by type code only are its print parts: a stored or copied one is left
+    // out, and the user learns how many, so that a save does not lose them unnoticed.
+    if (typeCodeOnly)
+        PrintDropNotice::Report(TXT_MSG_PRINT_PARTS_DROPPED);
     if (ownItem != nullptr)
         RemoveItem(record->m_Objects, ownItem);
 

@@ -108,6 +108,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_CHR_INPUT_SAMPLE, "ABCDEFGHIJ"},
     {TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, "The timer number of the copy would lie outside 0 to 31. The timer is not copied."},
     {TXT_MSG_PRINT_ACTIONS_DROPPED, "The panel model cannot print: the print actions of the multi-function part were removed."},
+    {TXT_MSG_PRINT_PARTS_DROPPED, "This panel series has no print parts: %d print buttons and print commands were left out."},
     {TXT_MSG_REPORT_NOT_SAVED, "The report could not be saved. Check that its folder exists and that the file is not read-only."},
     {TXT_MSG_NO_LIST_NUMBER, "No group"},
     // the screen editing view's placing of parts

@@ -12,6 +12,7 @@
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 
 namespace
 {
@@ -61,6 +62,17 @@ void InstalledPair::TearDown()
     m_libraries.clear();
     for (int slot : m_standIns)
         m_process.Table().RegisterSlot(slot, nullptr);
+}
+
+void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uint32_t screenKey)
+{
+    request.m_ScreenKind = 0;
+    request.m_FilePath = path.c_str();
+    request.OwnerScreenKey() = screenKey;
+    request.ScreenName() = "MAIN";
+    request.m_ScreenNumber = 3;
+    request.m_Width = 320;
+    request.m_Height = 240;
 }
 
 void OpenDeviceType()

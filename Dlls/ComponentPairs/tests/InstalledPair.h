@@ -31,6 +31,11 @@ protected:
     std::vector<int> m_standIns;
 };
 
+class ScreenFileRequest;
+
+// The request of base screen 3 "MAIN", 320 x 240, in the file, for the screen key.
+void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uint32_t screenKey);
+
 // The device manager with the installed device type opened.
 void OpenDeviceType();
 // The handle of an address text the device manager parses and registers; 0 when it refuses it.

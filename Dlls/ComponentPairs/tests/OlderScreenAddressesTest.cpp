@@ -2,25 +2,20 @@
 // an older screen names its parts' addresses itself, and the device manager holds none of them when
 // the screen is read during a conversion. The load must register them, so that the loaded part keeps
 // an address handle that names the stored address.
-#include "InstalledPair.h"
+#include "OlderScreenPair.h"
 
 #include <string>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
-#include "Records/Screens/ScreenFileRequest.h"
-#include "TempFolder.h"
 
 namespace
 {
-constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 
 template <class T> LPARAM Ptr(T* value)
@@ -35,28 +30,14 @@ CString AddressText(uint32_t handle)
     return text;
 }
 
-class OlderScreenAddresses : public InstalledPair
+class OlderScreenAddresses : public OlderScreenPair
 {
 protected:
     void SetUp() override
     {
-        Stand(SLOT_PROJECT_MANAGER, m_projects);
-        Stand(SLOT_PICTURE_MANAGER, m_pictures);
-        Stand(SLOT_USER_MANAGER, m_users);
+        StandIns();
         Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", "Rask\\RaskSerialization_410.dll"});
         OpenDeviceType();
-    }
-
-    void Describe(ScreenFileRequest& request) const
-    {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // the parts in section 1
     }
 
     // A base screen of the older format with one lamp on the address text; afterwards the device
@@ -108,14 +89,6 @@ protected:
         return lamp.m_ReferenceHandle == 0 ? CString() : AddressText(lamp.m_ReferenceHandle);
     }
 
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
-    TempFolder m_folder;
-    RecordingWindow m_projects{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
 };
 } // namespace
 

@@ -105,13 +105,7 @@ protected:
 
     void Describe(ScreenFileRequest& request) const
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
+        DescribeMainScreen(request, m_folder.File("B0003.scr"), kScreenKey);
     }
 
     // Loaded as a project's reading loads it, in which new addresses are registered.

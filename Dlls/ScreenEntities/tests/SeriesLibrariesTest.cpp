@@ -1,6 +1,7 @@
 // Every series' installed screen-object library: it takes slot 1, the parts it makes reach its table
 // through its window, its factory from a data record makes the kinds of its table, a refused record
-// gives its reserved number back, and it leaves the slot when freed.
+// gives its reserved number back, a refused print part is told to the user, and it leaves the slot
+// when freed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,9 @@
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "MessageLoop.h"
+#include "PrintDropNotice.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"
@@ -69,6 +73,7 @@ TEST(SeriesLibrariesTest, EverySeriesLibraryMakesTheKindsOfItsTableFromARecord)
             int32_t typeCode;
             bool made;
         } kinds[] = {{543, c.videoDisplay}, {526, c.printParts}, {530, c.printParts}, {501, true}};
+        MessageBoxAnswerer boxes;
         for (const auto& kind : kinds)
         {
             // A refused record gives its number back: the next object made takes it.
@@ -76,6 +81,8 @@ TEST(SeriesLibrariesTest, EverySeriesLibraryMakesTheKindsOfItsTableFromARecord)
             if (kind.made)
                 ++next;
         }
+        RunMessageLoop(5);
+        EXPECT_EQ(boxes.Count(), c.printParts ? 0u : 1u) << c.library << ": one warning for both print parts";
         AfxFreeLibrary(library);
         EXPECT_EQ(nullptr, GetSlotWindow(SLOT_SCREEN_ENTITIES)) << c.library;
         EXPECT_STREQ(ScreenObjectSeries().name, "Seva") << "without a library the Seva table serves";
@@ -90,6 +97,7 @@ TEST(SeriesLibrariesTest, TheRaskFactoryByTypeCodeStillMakesThePrintParts)
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
     CScreenEntitiesWnd window(RaskScreenEntitiesSeries());
+    MessageBoxAnswerer boxes;
     for (int32_t typeCode : {526, 530})
     {
         std::unique_ptr<CScreenEntity> made(window.CreateByTypeCode(typeCode));
@@ -101,6 +109,11 @@ TEST(SeriesLibrariesTest, TheRaskFactoryByTypeCodeStillMakesThePrintParts)
         EXPECT_EQ(nullptr, window.CreateFromRecord(CREATION_LOADED, typeCode, packet)) << typeCode;
         EXPECT_EQ(101u, window.References().Next()) << "the refused record's number is given back";
     }
+    EXPECT_EQ(boxes.Count(), 0u) << "the user is told once the operation is over";
+    ASSERT_TRUE(PrintDropNotice::IsPending());
+    RunMessageLoop(5);
+    EXPECT_FALSE(PrintDropNotice::IsPending());
+    EXPECT_EQ(boxes.Count(), 1u) << "one warning for both parts";
 }
 } // namespace
 

@@ -493,3 +493,100 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
             EXPECT_EQ(m_boxes.Boxes()[before].text, v.firstBox) << v.name;
     }
 }
+
+namespace
+{
+// Every address member of a device log, in the record's order.
+std::vector<uint32_t> LogAddresses(const LogSettings& log)
+{
+    return {log.m_SourceTag,    log.m_EventTag,     log.m_Control1Tag,  log.m_Control3Tag,  log.m_Control2Tag,
+            log.m_Control4Tag,  log.m_OutputTag1,   log.m_OutputTag2,   log.m_OutputTag3,   log.m_OutputTag4,
+            log.m_Signal1Tag,   log.m_Signal2Tag,   log.m_GroupBitTag,  log.m_AuxTag,       log.m_AuxModeTag,
+            log.m_AuxValue1Tag, log.m_AuxValue2Tag, log.m_AuxValue3Tag, log.m_AuxLimitTag};
+}
+} // namespace
+
+// Each device-log cell of the logging row names the member of its place in the record's order: a log
+// whose one pair is switched on writes that member's address after the pair's label, and reading the
+// line back puts the address into that member and no other.
+TEST_F(SettingsTableRequests, EachDeviceLogCellCarriesTheMemberOfItsPlace)
+{
+    ASSERT_NE(m_version470, nullptr);
+    ASSERT_NE(m_resources, nullptr);
+    const uint32_t address = m_devices.Add(1, 0, 100, 255, "D100");
+    m_handles.push_back(address);
+    using Switch = std::function<void(LogSettings&)>;
+    auto on = [](uint32_t LogSettings::*flag, uint32_t value = 1) -> Switch
+    { return [=](LogSettings& log) { log.*flag = value; }; };
+    // A pair switched on beside the one under test holds another address: an empty cell reads as none.
+    const uint32_t other = Handle("D56");
+    auto aux = [=](Switch more) -> Switch
+    {
+        return [=](LogSettings& log)
+        {
+            log.m_AuxEnabled = 1;
+            log.m_AuxTag = other;
+            more(log);
+        };
+    };
+    // The second auxiliary value is an address only while the option is off; the third always is.
+    auto values = [=](uint32_t option) -> Switch
+    {
+        return [=](LogSettings& log)
+        {
+            log.m_AuxValuesTagged = 1;
+            log.m_AuxFlag1 = option;
+            log.m_AuxValue3Tag = other;
+        };
+    };
+    const struct
+    {
+        const char* cell;
+        Switch switchOn;
+        uint32_t LogSettings::*member;
+        const char* label;
+    } cells[] = {
+        {"E3", on(&LogSettings::m_Control1Enabled), &LogSettings::m_Control1Tag, "Log 2 Control Address 1"},
+        {"E4", on(&LogSettings::m_Control3Enabled), &LogSettings::m_Control3Tag, "Log 2 Control Address 3"},
+        {"E5", on(&LogSettings::m_Control2Enabled), &LogSettings::m_Control2Tag, "Log 2 Control Address 2(%Value)"},
+        {"E6", on(&LogSettings::m_Control4Enabled), &LogSettings::m_Control4Tag, "Log 2 Control Address 4(%Value)"},
+        {"E7", on(&LogSettings::m_GroupBitEnabled), &LogSettings::m_GroupBitTag, "Log 2 Group Bit Address(%Value)"},
+        {"E8", on(&LogSettings::m_FileName1Enabled), &LogSettings::m_OutputTag1, "Log 2 Output Address 1"},
+        {"E9", on(&LogSettings::m_OutputOption2), &LogSettings::m_OutputTag2, "Log 2 Output Address 2"},
+        {"E10", on(&LogSettings::m_OutputOption3), &LogSettings::m_OutputTag3, "Log 2 Output Address 3"},
+        {"E11", aux([](LogSettings&) {}), &LogSettings::m_AuxTag, "Log 2 Auxiliary Address"},
+        {"E12", aux(on(&LogSettings::m_AuxMode, 2)), &LogSettings::m_AuxModeTag, "Log 2 Auxiliary Mode Address"},
+        {"E13", aux(on(&LogSettings::m_AuxValue1Tagged)), &LogSettings::m_AuxValue1Tag,
+         "Log 2 Auxiliary Value 1 Address"},
+        {"E14 beside E15", aux(values(0)), &LogSettings::m_AuxValue2Tag, "Log 2 Auxiliary Value 2 Address"},
+        {"E15 alone", aux(values(1)), &LogSettings::m_AuxValue3Tag, "Log 2 Auxiliary Value 3 Address"},
+        {"E16", aux(on(&LogSettings::m_AuxLimitEnabled)), &LogSettings::m_AuxLimitTag,
+         "Log 2 Auxiliary Limit Address"},
+    };
+    for (int slot : kSlots)
+        for (const auto& c : cells)
+        {
+            const std::string name = std::string(c.cell) + " through slot " + std::to_string(slot);
+            TextCsvExchange request;
+            Fill(request);
+            LogSettings& log = request.m_Bundle.m_LoggingSettings.m_Entries[1];
+            c.switchOn(log);
+            log.*c.member = address;
+            ASSERT_EQ(Send(slot, WM_SER_EXPORT_TEXT_TABLE, request), 1) << name;
+            const Lines lines = SplitTable(Written());
+            ASSERT_GT(lines.size(), 6u) << name;
+            const std::vector<std::string>& row = lines[6];
+            const auto label = std::find(row.begin(), row.end(), c.label);
+            ASSERT_NE(label, row.end()) << name << ": " << JoinTable({row});
+            ASSERT_NE(label + 1, row.end()) << name;
+            EXPECT_EQ(label[1], "D100") << name;
+            EXPECT_EQ(std::count(row.begin(), row.end(), "D100"), 1) << name << ": " << JoinTable({row});
+
+            TextCsvExchange back;
+            Fill(back);
+            LogSettings& read = back.m_Bundle.m_LoggingSettings.m_Entries[1];
+            c.switchOn(read);
+            ASSERT_EQ(Send(slot, WM_SER_IMPORT_TEXT_TABLE, back), 1) << name << ": " << m_boxes.Last().text;
+            EXPECT_EQ(LogAddresses(read), LogAddresses(log)) << name;
+        }
+}

@@ -32,7 +32,7 @@ public:
     int FromProjectSettings(ProjectSettingsBundle& bundle) override;
     int ToProjectSettings(ProjectSettingsBundle& bundle) override;
     uint32_t StoredSize() const override;
-    // The settings table's rows of this format: no flagged pair, at most 64 groups or 112 channels,
+    // The settings table's rows of this format: no group-bit pair, at most 64 groups or 112 channels,
     // a reading that expects the pairs a writing writes and changes the settings only when whole.
     int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
     int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;

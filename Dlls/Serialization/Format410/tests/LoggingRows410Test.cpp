@@ -1,5 +1,5 @@
 // The settings table's two logging rows through the 4.10 codec behind the shared interface: the rows
-// carry no flagged pair, the reading expects exactly the pairs the writing writes (one set of
+// carry no group-bit pair, the reading expects exactly the pairs the writing writes (one set of
 // conditions both ways), the alarm log takes at most 64 groups or 112 channels, and a reading that
 // fails changes neither the alarm log nor the device logs and gives back what it registered.
 #include <gtest/gtest.h>
@@ -98,8 +98,8 @@ TEST_F(LoggingRows410Test, TheRowsCarryThePairsTheSettingsSwitchOnAndReadBack)
     ASSERT_NE(m_resources, nullptr);
     ProjectSettingsBundle bundle = Project();
     LogSettings& log = bundle.m_LoggingSettings.m_Entries[1];
-    log.m_AddressFlags[0] = 1; // the flagged address of the later format: no pair here
-    log.m_FlaggedAddresses[0] = Handle("D40");
+    log.m_GroupBitEnabled = 1; // the group-bit address of the later format: no pair here
+    log.m_GroupBitTag = Handle("D40");
     log.m_AuxEnabled = 1;
     log.m_AuxTag = Handle("D41");
     log.m_AuxMode = 2;

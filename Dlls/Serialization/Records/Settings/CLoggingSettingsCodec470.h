@@ -123,7 +123,7 @@ public:
     CString m_Path; // set while writing
 
 protected:
-    // The 4.70 rows: up to 128 groups or channels, the flagged pair, the reading's own conditions, in
+    // The 4.70 rows: up to 128 groups or channels, the group-bit pair, the reading's own conditions, in
     // place.
     static const LoggingRowLayout kRows470;
     // One stored address into the collector's tag uses (screen 0, no object): its address number as

@@ -180,7 +180,8 @@ bool Always(LogSettings&)
     return true;
 }
 
-// Ours: which members of a device log the sixteen addresses, their flags and selectors are.
+// Which members of a device log the sixteen addresses, their flags and selectors are: the record's
+// members in their declared order, each pair where its address and its flag stand side by side.
 #define VQ_LOG_MEMBER(name, member)                                                                          \
     uint32_t& name(LogSettings& log)                                                                         \
     {                                                                                                        \
@@ -189,13 +190,13 @@ bool Always(LogSettings&)
 VQ_LOG_MEMBER(Source, m_SourceTag)
 VQ_LOG_MEMBER(Event, m_EventTag)
 VQ_LOG_MEMBER(Control1, m_Control1Tag)
-VQ_LOG_MEMBER(Control2, m_Control2Tag)
 VQ_LOG_MEMBER(Control3, m_Control3Tag)
+VQ_LOG_MEMBER(Control2, m_Control2Tag)
 VQ_LOG_MEMBER(Control4, m_Control4Tag)
-VQ_LOG_MEMBER(Flagged, m_FlaggedAddresses[0])
 VQ_LOG_MEMBER(GroupBit, m_GroupBitTag)
-VQ_LOG_MEMBER(Signal1, m_Signal1Tag)
-VQ_LOG_MEMBER(Signal2, m_Signal2Tag)
+VQ_LOG_MEMBER(Output1, m_OutputTag1)
+VQ_LOG_MEMBER(Output2, m_OutputTag2)
+VQ_LOG_MEMBER(Output3, m_OutputTag3)
 VQ_LOG_MEMBER(Aux, m_AuxTag)
 VQ_LOG_MEMBER(AuxMode, m_AuxModeTag)
 VQ_LOG_MEMBER(AuxValue1, m_AuxValue1Tag)
@@ -210,13 +211,13 @@ VQ_LOG_MEMBER(AuxLimit, m_AuxLimitTag)
         return log.member == 1;                                                                              \
     }
 VQ_LOG_FLAG(F3, m_Control1Enabled)
-VQ_LOG_FLAG(F4, m_Control2Enabled)
-VQ_LOG_FLAG(F5, m_Control3Enabled)
+VQ_LOG_FLAG(F4, m_Control3Enabled)
+VQ_LOG_FLAG(F5, m_Control2Enabled)
 VQ_LOG_FLAG(F6, m_Control4Enabled)
-VQ_LOG_FLAG(F7, m_AddressFlags[0])
-VQ_LOG_FLAG(F8, m_GroupBitEnabled)
-VQ_LOG_FLAG(F9, m_Signal1Enabled)
-VQ_LOG_FLAG(F10, m_Signal2Enabled)
+VQ_LOG_FLAG(F7, m_GroupBitEnabled)
+VQ_LOG_FLAG(F8, m_FileName1Enabled)
+VQ_LOG_FLAG(F9, m_OutputOption2)
+VQ_LOG_FLAG(F10, m_OutputOption3)
 VQ_LOG_FLAG(F11, m_AuxEnabled)
 #undef VQ_LOG_FLAG
 
@@ -244,9 +245,15 @@ bool F13Is1(LogSettings& log)
 {
     return log.m_AuxValue1Tagged == 1;
 }
+// The auxiliary values 2 and 3 (E14, E15) are addresses while their switch (F15) is set; the second
+// counts only while its option (G14) is off, and both only under their group switch (F14).
+bool F15Set(LogSettings& log)
+{
+    return log.m_AuxValuesTagged != 0;
+}
 bool F15Is1(LogSettings& log)
 {
-    return log.m_AuxFlag2 == 1;
+    return log.m_AuxValuesTagged == 1;
 }
 bool F16Set(LogSettings& log)
 {
@@ -256,14 +263,13 @@ bool F16Is1(LogSettings& log)
 {
     return log.m_AuxLimitEnabled == 1;
 }
-// The auxiliary values 2 and 3 (E14, E15): both while G14 is 0, the third alone while it is 1.
 bool BothValuesRead(LogSettings& log)
 {
-    return log.m_AuxValuesTagged == 1 && log.m_AuxOff == 0 && log.m_AuxFlag2 != 0;
+    return log.m_AuxFlag2 == 1 && log.m_AuxFlag1 == 0 && F15Set(log);
 }
 bool ThirdValueRead(LogSettings& log)
 {
-    return log.m_AuxValuesTagged == 1 && log.m_AuxOff == 1 && log.m_AuxFlag2 != 0;
+    return log.m_AuxFlag2 == 1 && log.m_AuxFlag1 == 1 && F15Set(log);
 }
 bool AuxWritten(LogSettings& log, bool (*read)(LogSettings&), bool (*registered)(LogSettings&))
 {
@@ -294,13 +300,13 @@ const LogPair kLogPairs[] = {
     {Label<IDS_LOG_SOURCE>, Source, Always, Always, Always, Kind<6>},
     {Label<IDS_LOG_EVENT>, Event, S2Set, S2Set, Always, EventKind},
     {Label<IDS_LOG_CONTROL_1>, Control1, F3, F3, Always, Kind<2>},
-    {Label<IDS_LOG_CONTROL_2>, Control2, F4, F4, Always, Kind<4>},
-    {NotedLabel<IDS_LOG_CONTROL_3>, Control3, F5, F5, Always, Kind<2>},
+    {Label<IDS_LOG_CONTROL_3>, Control3, F4, F4, Always, Kind<4>},
+    {NotedLabel<IDS_LOG_CONTROL_2>, Control2, F5, F5, Always, Kind<2>},
     {NotedLabel<IDS_LOG_CONTROL_4>, Control4, F6, F6, Always, Kind<4>},
-    {NotedLabel<IDS_LOG_FLAGGED>, Flagged, F7, F7, Always, Kind<4>},
-    {Label<IDS_LOG_GROUP_BIT>, GroupBit, F8, F8, Always, Kind<4>},
-    {Label<IDS_LOG_SIGNAL_1>, Signal1, F9, F9, Always, Kind<6>},
-    {Label<IDS_LOG_SIGNAL_2>, Signal2, F10, F10, Always, Kind<6>},
+    {NotedLabel<IDS_LOG_GROUP_BIT>, GroupBit, F7, F7, Always, Kind<4>},
+    {Label<IDS_LOG_OUTPUT_1>, Output1, F8, F8, Always, Kind<4>},
+    {Label<IDS_LOG_OUTPUT_2>, Output2, F9, F9, Always, Kind<6>},
+    {Label<IDS_LOG_OUTPUT_3>, Output3, F10, F10, Always, Kind<6>},
     {Label<IDS_LOG_AUX>, Aux, F11, F11, Always, Kind<9>},
     {Label<IDS_LOG_AUX_MODE>, AuxMode, S12Written, S12Set, S12Is2, Kind<9>},
     {Label<IDS_LOG_AUX_VALUE_1>, AuxValue1, F13Written, F13Set, F13Is1, Kind<9>},
@@ -316,7 +322,7 @@ bool InUse(const LogSettings& log)
 
 bool PairInLayout(const LogPair& pair, const LoggingRowLayout& layout)
 {
-    return layout.flaggedPair || pair.address != Flagged;
+    return layout.groupBitPair || pair.address != GroupBit;
 }
 
 void WriteLogPairs(LogSettings& log, int number, CCsvFile& file, const LoggingRowLayout& layout)

@@ -6,7 +6,7 @@ struct LoggingRowLayout
 {
     int32_t maxGroups;   // the alarm log's groups with one address each, at most
     int32_t maxChannels; // the alarm log's channels with one address each, at most
-    bool flaggedPair;    // the device logs carry the flagged address's pair
+    bool groupBitPair;   // the device logs carry the group-bit address's pair
     bool readAsWritten;  // a reading expects and registers exactly the pairs a writing writes
     bool staged;         // a reading changes the settings only once both rows were read whole
 };

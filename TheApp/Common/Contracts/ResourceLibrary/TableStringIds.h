@@ -45,17 +45,17 @@
 #define IDS_RECIPE_SECOND_ADDRESS 20159
 #define IDS_RECIPE_BLOCK_ADDRESS 20163
 
-/* the device logs' addresses */
+/* the device logs' addresses, in the order of the settings table's pairs */
 #define IDS_LOG_SOURCE 20152
 #define IDS_LOG_EVENT 20158
 #define IDS_LOG_CONTROL_1 20173
-#define IDS_LOG_CONTROL_2 40097
-#define IDS_LOG_CONTROL_3 40098
+#define IDS_LOG_CONTROL_3 40097
+#define IDS_LOG_CONTROL_2 40098
 #define IDS_LOG_CONTROL_4 40099
-#define IDS_LOG_FLAGGED 20422
-#define IDS_LOG_GROUP_BIT 20162
-#define IDS_LOG_SIGNAL_1 20323
-#define IDS_LOG_SIGNAL_2 20324
+#define IDS_LOG_GROUP_BIT 20422
+#define IDS_LOG_OUTPUT_1 20162
+#define IDS_LOG_OUTPUT_2 20323
+#define IDS_LOG_OUTPUT_3 20324
 #define IDS_LOG_AUX 40100
 #define IDS_LOG_AUX_MODE 40101
 #define IDS_LOG_AUX_VALUE_1 40102

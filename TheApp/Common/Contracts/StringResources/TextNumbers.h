@@ -1412,6 +1412,8 @@
     X(TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, 409) \
     /* a multi-function part lost the print actions the panel model cannot carry out */ \
     X(TXT_MSG_PRINT_ACTIONS_DROPPED, 4901) \
+    /* "%d" print buttons and print commands a series without print parts left out of a load or paste */ \
+    X(TXT_MSG_PRINT_PARTS_DROPPED, 4904) \
     /* the report's document file could not be written */ \
     X(TXT_MSG_REPORT_NOT_SAVED, 4902) \
     X(TXT_MSG_NO_LIST_NUMBER, 436) \
