@@ -13,14 +13,19 @@
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
@@ -135,6 +140,11 @@ uint32_t MainAddressHandle(FigureRecord& record, int32_t type)
     case TYPE_CHR_INPUT: return HandleOf<ChrInputRecord>(record, &ChrInputRecord::InputAddressHandle);
     case TYPE_NUM_DISPLAY: return HandleOf<NumDisplayRecord>(record, &NumDisplayRecord::Address3138);
     case TYPE_POTENTIO_METER: return HandleOf<PotentioMeterRecord>(record, &PotentioMeterRecord::AddressHandle);
+    case TYPE_BIT_BUTTON: return HandleOf<BitButtonRecord>(record, &BitButtonRecord::TargetAddressHandle);
+    case TYPE_BIT_COMMAND: return HandleOf<BitCommandRecord>(record, &BitCommandRecord::TargetAddressHandle);
+    case TYPE_WORD_BUTTON: return HandleOf<WordButtonRecord>(record, &WordButtonRecord::DestinationAddress);
+    case TYPE_WORD_COMMAND: return HandleOf<WordCommandRecord>(record, &WordCommandRecord::DestinationAddress);
+    case TYPE_MULTI_LAMP: return HandleOf<MultiLampRecord>(record, &MultiLampRecord::Address3128);
     default: return HandleOf<PartsRecord>(record, &PartsRecord::MainAddressHandle);
     }
 }

@@ -529,6 +529,15 @@ int Project410Generator::ObjectsPerRound(bool displayParts)
     return count;
 }
 
+std::map<int32_t, std::string> Project410Generator::MainAddresses(bool displayParts)
+{
+    std::map<int32_t, std::string> addresses;
+    for (const golden410::PartGolden& part : PartArea(displayParts))
+        if (!part.mainAddress.empty())
+            addresses[part.typeCode] = part.mainAddress;
+    return addresses;
+}
+
 std::string Project410Generator::ScreenFile(const Project410Spec& spec, int number)
 {
     return ScreenFileName(number <= spec.baseScreens ? spec.basePrefix : spec.popupPrefix, number,

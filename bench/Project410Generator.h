@@ -136,6 +136,9 @@ public:
     // part kind of the goldens, the display and input kinds, the lamp and the message parts with
     // displayParts (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound(bool displayParts = false);
+    // The main address each part kind of a round stores, as the device manager writes it, by type
+    // code: the kinds whose goldens name one (every part of a kind names the same).
+    static std::map<int32_t, std::string> MainAddresses(bool displayParts = false);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -7,8 +7,8 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
 // then every screen of the converted project is compared with its 4.10 file, object by object and
-// field by field of the editor records (the display kinds' main addresses by the device manager's
-// texts, against their goldens'), and the converted screen list, message files, security
+// field by field of the editor records (the main addresses of the part kinds that name one by the
+// device manager's texts, against their goldens'), and the converted screen list, message files, security
 // groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
 // working copy; the settings the 4.10 files gave against the reopened project's, field by field,
 // and its project, communication and logging files, written back through the 4.10 serializer,
@@ -63,7 +63,6 @@
 #include "ConvertedSettingsFields.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedTags.h"
-#include "DisplayParts410Goldens.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -124,16 +123,6 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
-// The main address of each display and input kind, as its golden stores it.
-std::map<int32_t, std::string> MainAddresses()
-{
-    std::map<int32_t, std::string> addresses;
-    for (const golden410::PartGolden& golden : golden410::DisplayPartGoldens())
-        if (!golden.mainAddress.empty())
-            addresses[golden.typeCode] = golden.mainAddress;
-    return addresses;
-}
-
 // With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
 // them of the 4.10 file's objects, by screen number.
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
@@ -160,7 +149,7 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
                 kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound(spec.displayParts) : 0,
-                spec.displayParts && kind == 0 ? MainAddresses() : std::map<int32_t, std::string>());
+                kind == 0 ? Project410Generator::MainAddresses(spec.displayParts) : std::map<int32_t, std::string>());
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))

@@ -3,6 +3,7 @@
 #include "CAddressFormatEvenDecimal.h"
 #include "CAddressFormatSubRelay.h"
 #include "CDevice.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 
 std::unique_ptr<CAddressFormat> CAddressFormat::Create(const AddressFormatCode& code, uint32_t digitCount)
@@ -214,7 +215,7 @@ int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& devi
 {
     int result = DM_OUTSIDE_RANGE;
     // Every format keeps to the device's ranges; the even-decimal one then takes even numbers only.
-    if (device.RangeOf(address.m_AddressNumber) < 0)
+    if (device.RangeOf(address.m_AddressNumber) < 0 || !HoldsAllowedDigits(address))
         result = DM_OUTSIDE_RANGE;
     else if (device.m_FormatNumber == 24)
     {
@@ -237,6 +238,26 @@ int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& devi
             result = DM_BAD_BIT_NUMBER;
     }
     return result;
+}
+
+// A device address's number is a digit string: a step back and forth changes only the digits it
+// carries through, so a digit no position allows above those (the F of 0x1F4 in decimal digits) would
+// pass the round trip. A tag's number is no digit string, and the sub-relay format's digits follow
+// the masks its own steps set for the number's region.
+bool CAddressFormat::HoldsAllowedDigits(const DeviceAddress& address) const
+{
+    if (address.m_AddressKind == DM_TEXT_CONTROLLER_TAG || address.m_AddressKind == DM_TEXT_ROC_TAG ||
+        m_code.stepping == FormatStepping::SubRelay)
+        return true;
+    for (int position = 0; position < DigitTable::kPositions; ++position)
+    {
+        const uint32_t digit = DigitTable::Nibbles(address.m_AddressNumber, position, 1);
+        // a disabled position (above the digit count) holds a leading 0
+        const uint16_t allowed = m_digits.Mask(position) == 0 ? 1 : m_digits.Mask(position);
+        if ((allowed >> digit & 1) == 0)
+            return false;
+    }
+    return true;
 }
 
 void CAddressFormat::NextBit(DeviceAddress& address)

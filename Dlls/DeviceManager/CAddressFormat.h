@@ -31,7 +31,8 @@ public:
     const DigitTable& Digits() const { return m_digits; }
 
     // Operations: each changes the record's address number (or bit number) in place.
-    // 1, DM_OUTSIDE_RANGE (outside every range, or off the step grid) or DM_BAD_BIT_NUMBER.
+    // 1, DM_OUTSIDE_RANGE (outside every range, off the step grid, or a device address whose number
+    // holds a digit its position does not allow) or DM_BAD_BIT_NUMBER.
     int CheckRange(const DeviceAddress& address, const CDevice& device) const;
     virtual void NextAddress(DeviceAddress& address, const CDevice& device);
     virtual void StepForward(DeviceAddress& address, const CDevice& device);
@@ -61,6 +62,8 @@ protected:
     DigitTable m_digits;
 
 private:
+    bool HoldsAllowedDigits(const DeviceAddress& address) const;
+
     const AddressFormatCode& m_code;
     uint32_t m_digitCount;
 };

@@ -341,3 +341,51 @@ TEST(AddressFormat, EvenDecimalFormatChecksEvenNumbersOnly)
     EXPECT_EQ(Check(*narrow, 0x200), DM_OUTSIDE_RANGE);
 }
 } // namespace
+
+// A device address's number holds only the digits its positions allow: a digit above the ones a step
+// back and forth carries through is refused as well as the lowest one. Tags' numbers are no digit
+// strings and keep the round trip alone.
+TEST(AddressFormat, TheRangeCheckRefusesDigitsTheFormatDoesNotAllow)
+{
+    const struct
+    {
+        const char* format;
+        int digits;
+        const char* ranges;
+        uint32_t number;
+        int32_t kind;
+        int answer;
+    } cases[] = {
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0x500, 0, 1},
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0x9999, 0, 1},
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0x0, 0, 1},
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0x1F4, 0, DM_OUTSIDE_RANGE}, // 500 as a plain number
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0xC8, 0, DM_OUTSIDE_RANGE},  // 200
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0xC8, -1, DM_OUTSIDE_RANGE}, // a kind not set
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0x12C, 0, DM_OUTSIDE_RANGE}, // 300: the lowest digit
+        {"10", 5, "0, 9999, 0, 0, 0, 0, 0, 0", 0xA01, 0, DM_OUTSIDE_RANGE},
+        {"10", 10, "0, FFFFFFFF, 0, 0, 0, 0, 0, 0", 0xA0000001, 0, DM_OUTSIDE_RANGE},
+        {"10", 10, "0, FFFFFFFF, 0, 0, 0, 0, 0, 0", 0x0F010000, 3, 1}, // a composed tag number
+        {"10", 10, "0, FFFFFFFF, 0, 0, 0, 0, 0, 0", 0x0F010000, 2, 1},
+        {"10", 2, "0, 9999, 0, 0, 0, 0, 0, 0", 0x99, 0, 1},
+        {"10", 2, "0, 9999, 0, 0, 0, 0, 0, 0", 0x199, 0, DM_OUTSIDE_RANGE}, // above the digit count
+        {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", 0x777, 0, 1},
+        {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", 0x181, 0, DM_OUTSIDE_RANGE},
+        {"16", 4, "0, FFFF, 0, 0, 0, 0, 0, 0", 0x1F4, 0, 1},
+        {"16", 4, "0, FFFF, 0, 0, 0, 0, 0, 0", 0xFFFF, 0, 1},
+        {"32", 4, "0, 3131, 0, 0, 0, 0, 0, 0", 0x2031, 0, 1},
+        {"32", 4, "0, 3131, 0, 0, 0, 0, 0, 0", 0x2A01, 0, DM_OUTSIDE_RANGE},
+        {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", 0xF95, 0, 1},
+        {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", 0x1A0, 0, DM_OUTSIDE_RANGE},
+        {"sDBWE", 8, "0, 99999998, 0, 0, 0, 0, 0, 0", 0x1A, 0, DM_OUTSIDE_RANGE}, // read as 20, even
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.format << " 0x" << std::hex << c.number << " kind " << c.kind);
+        auto device = Device(c.format, c.digits, c.ranges);
+        DeviceAddress address;
+        address.m_AddressNumber = c.number;
+        address.m_AddressKind = c.kind;
+        EXPECT_EQ(device->CheckRange(address), c.answer);
+    }
+}

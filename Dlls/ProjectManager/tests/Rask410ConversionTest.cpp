@@ -9,6 +9,8 @@
 // binary project file, written back, equal the 4.10 files but for the named rules. Its screen list, message
 // files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder keeps
 // its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they hold).
+// The bit, word and multi lamp parts on the word device name the 4.10 file's main address on both
+// sides: a part whose address the load refused would agree with its conversion on holding none.
 #include <gtest/gtest.h>
 
 #include <cstdio>

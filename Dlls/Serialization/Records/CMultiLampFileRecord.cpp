@@ -205,14 +205,22 @@ void CMultiLampFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
     CollectDisplayConditionTags(usedTags);
 }
 
+// The condition's use, the monitored word (its use, the part's extent checked against the screen's,
+// then the word in the second map or the part counted without an address), the picture states, the
+// security group and the condition's addresses.
 BOOL CMultiLampFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
 {
     CConditionPartFileRecord::AddCrossReferences(unused, registry);
     ForwardAddress(registry, m_MonitorAddress);
+    const CPoint corner = LowerRight();
+    CheckTagRefLimits({corner.x, corner.y}, registry.m_ScreenSummary);
+    CollectAddressRange(m_MonitorAddress, 2, registry, 1);
     constexpr uint8_t kPictureState = 0x03;
     for (size_t state : StoredStates())
         if ((StateAt(state).m_Head.m_StateFlags & kPictureState) == kPictureState)
             registry.ForwardPictureReference({StateAt(state).m_Head.m_DesignNumber, m_ObjectName});
+    if (m_Display[kLevelByte] != 0)
+        registry.ForwardSecurityReference({static_cast<int16_t>(m_Display[kLevelByte]), CString(), m_ObjectName});
     AddDisplayConditionCrossRefs(registry);
     return TRUE;
 }

@@ -136,6 +136,8 @@ private:
     }
     // The lead state, then states 0 to n-1.
     std::vector<size_t> StoredStates() const;
+    // The part's lower-right corner: its anchor and the display block's width and height, less one.
+    CPoint LowerRight() const;
     void ReadStates(CArchive& ar);
     // The editor conversion's steps: texts, fonts, scales and alignment, the states and the design.
     void TextToEditor(MultiLampRecord& lamp) const;

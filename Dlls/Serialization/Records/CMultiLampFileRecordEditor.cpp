@@ -76,6 +76,11 @@ bool HasDesign(LampStateRecord& state, int32_t designSource)
 }
 } // namespace
 
+CPoint CMultiLampFileRecord::LowerRight() const
+{
+    return CPoint(m_Anchor[0] + Word(m_Display, kWidthByte) - 1, m_Anchor[1] + Word(m_Display, kHeightByte) - 1);
+}
+
 CByteTripleArrays CMultiLampFileRecord::DesignDataOf(const CLampStateFileRecord& entry)
 {
     CByteTripleArrays data;
@@ -205,8 +210,7 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const auto options = DisplayOptions(lamp);
     for (size_t option = 0; option < options.size(); ++option)
         *options[option] = m_Display[option] & 1;
-    lamp.m_EndPoint =
-        CPoint(m_Anchor[0] + Word(m_Display, kWidthByte) - 1, m_Anchor[1] + Word(m_Display, kHeightByte) - 1);
+    lamp.m_EndPoint = LowerRight();
     TextToEditor(lamp);
     GetLevelPair(lamp);
     StatesToEditor(lamp);

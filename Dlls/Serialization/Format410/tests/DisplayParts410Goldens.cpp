@@ -12,32 +12,7 @@ namespace golden410
 namespace
 {
 constexpr int kBaseScreen = 0;
-constexpr uint8_t kWordDevice = 16;
 constexpr uint8_t kPanelFont = 1;
-
-// The number a device keeps for an address: the generated controller's word device counts in decimal
-// digits, one a half byte (D300 is 0x300), where a number of another form is no address of it; the
-// fixtures' device doubles take the number as it stands.
-uint32_t StoredNumber(uint8_t device, uint32_t number)
-{
-    if (device != kWordDevice)
-        return number;
-    uint32_t digits = 0;
-    for (int shift = 0; number != 0; shift += 4, number /= 10)
-        digits |= (number % 10) << shift;
-    return digits;
-}
-
-// A stored device address: device, station, bit (255 a word), a reserved byte, the number.
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
-{
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(StoredNumber(device, number));
-}
-
-ExpectedBytes& StationAddress(ExpectedBytes& bytes, uint8_t device, uint8_t station, uint32_t number)
-{
-    return bytes.U8(device).U8(station).U8(255).U8(0).U32(StoredNumber(device, number));
-}
 
 // The design double's layout block of a part's size: design 77, its two first items and one second.
 ExpectedBytes& DesignLists(ExpectedBytes& bytes)
@@ -87,12 +62,12 @@ std::string BarGraphGolden(bool library, uint8_t device)
     bytes.I32(900).U32(0).U32(0).U32(0);                  // upper limit; the lower one disabled
     if (library)
         bytes.I32(4).I32(0);
-    Address(bytes, device, 200, 3).U16(7).U16(0); // option bit address, extra word
+    StoredAddress(bytes, device, 200, 3).U16(7).U16(0); // option bit address, extra word
     bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     for (uint32_t number : {100u, 110u})
     {
-        Address(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
+        StoredAddress(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
         bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
     }
     bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0); // scale block: flags, values, colour
@@ -123,7 +98,7 @@ std::string CalendarGolden(bool library, uint8_t device, uint8_t fontNumber)
     for (int i = 0; i < 4; ++i)
         bytes.U32(0).U32(0);
     bytes.U32(0x02).U32(0);
-    Address(bytes, device, 500); // clock address
+    StoredAddress(bytes, device, 500); // clock address
     bytes.U16(100).U16(30).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(library ? 0 : 9).U8(0).U8(0).U8(0);
@@ -144,15 +119,15 @@ std::string ChrInputGolden(bool library, uint8_t device, uint8_t fontNumber)
     bytes.U8(0).U8(0).U8(0).U8(fontNumber).U8(1).U8(2).U8(1).U8(2); // font code and byte, style, height,
                                                                     // width
     bytes.U8(0).U8(18).U16(0);                                      // right aligned
-    Address(bytes, device, 300);
+    StoredAddress(bytes, device, 300);
     bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
     if (library)
         bytes.I32(7).I32(1);
     bytes.U16(101).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
     bytes.U8(0x39).U8(255).U8(1).U8(1); // options, input order -1, fourth choice
-    Address(bytes, device, 310);
-    Address(bytes, device, 400);
+    StoredAddress(bytes, device, 310);
+    StoredAddress(bytes, device, 400);
     bytes.U32(0).U32(0);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     return bytes.Bytes();
@@ -169,7 +144,7 @@ std::string MeterGolden(bool library, uint8_t device)
     bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
     if (library)
         bytes.I32(5).I32(0);
-    Address(bytes, device, 300);
+    StoredAddress(bytes, device, 300);
     bytes.I16(4).I16(4).I16(95).I16(55).U8(9).U8(0).U16(0);
     bytes.U8(28).U8(0).U16(0).I16(100).I16(60).I16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
@@ -188,7 +163,7 @@ std::string NumDisplayGolden(bool library, uint8_t device)
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // command head
     bytes.U32(0).U32(0).U8(3).U8(0).U16(0);  // the trigger block of no condition
     bytes.U8(28).U8(18).U16(0).U16(1).U16(10).U32(0).PaddedText("N1").PaddedText("tank level");
-    StationAddress(bytes, device, 2, 300).U32(0).U32(0);
+    StoredAddress(bytes, device, 300, 255, 2).U32(0).U32(0);
     bytes.U8(',').U8(0).U16(0).U32(0);                  // separator and seven zero bytes
     bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5); // type, options, places, digits, anchor
     bytes.U8(5).U8(3).U8(0).U8(34).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
@@ -196,11 +171,11 @@ std::string NumDisplayGolden(bool library, uint8_t device)
     if (library)
         bytes.I32(6).I32(0);
     bytes.I32(4000).U32(0).I32(-2).U32(0); // upper and lower limit
-    StationAddress(bytes, device, 0, 400);
+    StoredAddress(bytes, device, 400);
     bytes.U8(1).U8(3).I16(-5); // option block
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
-    StationAddress(bytes, device, 2, 310);
+    StoredAddress(bytes, device, 310, 255, 2);
     bytes.U8(3).U8(5).U16(0); // colour block
     bytes.U16(0).U16(0);      // no expression
     return bytes.Bytes();
@@ -219,13 +194,13 @@ std::string NumInputGolden(bool library, uint8_t device)
         bytes.I32(5).I32(2);
     bytes.I16(30).I16(40); // keypad values 2 and 3
     bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(21).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
-    Address(bytes, device, 300);
-    Address(bytes, device, 310);
+    StoredAddress(bytes, device, 300);
+    StoredAddress(bytes, device, 310);
     bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
     bytes.U8(0x31).U8(255).U8(1).U8(0x0B); // options, input order -1, option 8, limits
     bytes.I32(300).U32(0).I32(-20).U32(0);
-    Address(bytes, device, 400);
+    StoredAddress(bytes, device, 400);
     bytes.U8(1).U8(4).I16(-7);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     bytes.U32(0).U32(0);                                   // no expressions
@@ -240,10 +215,10 @@ std::string PictureDisplayGolden(bool library, uint8_t listMode, const std::vect
     bytes.U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
     bytes.U8(16).U8(16).U16(0).U16(1).U16(10).PaddedText("V1").PaddedText("");
     bytes.U8(static_cast<uint8_t>(pictureNumbers.size())).U8(listMode).U8(3).U8(0);
-    Address(bytes, device, 200);
+    StoredAddress(bytes, device, 200);
     bytes.U8(0x11).U8(0).U16(0).U16(0).U16(0).U16(100).U16(60);
     for (uint32_t number : {210, 211, 212, 213})
-        Address(bytes, device, number);
+        StoredAddress(bytes, device, number);
     bytes.U32(0).U32(0).U32(0).U32(0);
     bytes.U8(0).U8(library ? 0 : 6).U16(0);
     if (library)
@@ -266,8 +241,8 @@ std::string PieChartGolden(bool library, uint8_t device)
         bytes.I32(6).I32(0);
     bytes.U8(28).U8(0).U16(0).U16(100).U16(60).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
     DesignLists(bytes);
-    Address(bytes, device, 100).U8(3).U8(4).U8(0).U8(7).U32(0);
-    Address(bytes, device, 102).U8(5).U8(6).U8(0).U8(9).U32(0);
+    StoredAddress(bytes, device, 100).U8(3).U8(4).U8(0).U8(7).U32(0);
+    StoredAddress(bytes, device, 102).U8(5).U8(6).U8(0).U8(9).U32(0);
     return bytes.Bytes();
 }
 
@@ -279,11 +254,11 @@ std::string TrendChartGolden(uint8_t device)
     bytes.U8(8 + 4 + 8).U8(26).U16(0).U16(0).U16(10).PaddedText("Tr01").PaddedText("");
     bytes.U32(8 + 4 + 96 + 24).U32(0).U32(8 + 4 + 108 + 24 + 12).U32(0);
     bytes.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
-    Address(bytes, 0, 0);                 // no device-mode address in mode 1
+    StoredAddress(bytes, 0, 0);                 // no device-mode address in mode 1
     bytes.U16(40).U16(100).I32(99).U32(0).I32(-100).U32(0);
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)
-        Address(bytes, device, number);
+        StoredAddress(bytes, device, number);
     bytes.U8(5).U8(0).U16(700).U8(0).U8(9).U8(3).U8(3);
     bytes.U8(6).U8(0).U16(0xFFF0).U8(0).U8(10).U8(4).U8(5);
     bytes.U8(7).U8(0).U16(702).U8(0).U8(11).U8(1).U8(1);
@@ -291,7 +266,7 @@ std::string TrendChartGolden(uint8_t device)
     bytes.U32(0x15000B01).U32(0x16000C02).U32(0);
     for (int i = 0; i < 5; ++i)
         bytes.U32(0); // no limits
-    Address(bytes, 0, 0);
+    StoredAddress(bytes, 0, 0);
     // scale 1 with its direct label "Temp"
     bytes.U16(56 + 8).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(99).U32(0).I32(-100).U32(0);
     bytes.U8(3).U8(4).U8(1).U8(0);
@@ -314,7 +289,7 @@ std::string PotentioMeterGolden(bool library, uint8_t device)
     bytes.U8(0).U8(13).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
     if (library)
         bytes.I32(3).I32(5);
-    Address(bytes, device, 300);
+    StoredAddress(bytes, device, 300);
     bytes.I16(5).I16(5).I16(94).I16(34);
     bytes.U8((2 + 1 + 4) * 4).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
     bytes.U32(Entry(1)).U32(Entry(4)).U32(Entry(90));
@@ -338,9 +313,9 @@ std::string SelectorSwitchGolden(uint8_t device)
     bytes.Raw(std::string(20, '\0')).PaddedText(""); // no middle state
     SwitchState(bytes, 36, 2, 12, "Off");
     bytes.U8(1).U8(0).U16(0);
-    Address(bytes, device, 100);
+    StoredAddress(bytes, device, 100);
     bytes.U8(1).U8(0).U16(0);
-    Address(bytes, device, 101);
+    StoredAddress(bytes, device, 101);
     bytes.I16(1).I16(2).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0);
     bytes.I16(12).I16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
     return bytes.Bytes();

@@ -16,14 +16,13 @@ constexpr uint8_t kFirstItems = 2, kSecondItems = 1;
 constexpr uint8_t kCentred = 0x11; // horizontal 1 (bit 0) and vertical 1 (bit 4)
 constexpr int16_t kTextInset = 4;  // the design double's text area: the part less 4 a side
 
-ExpectedBytes& Address(ExpectedBytes& bytes, const StoredAddress& address)
+ExpectedBytes& Address(ExpectedBytes& bytes, const PartAddress& address)
 {
-    return bytes.U8(address.device).U8(address.station).U8(address.bit).U8(0).U32(address.number);
+    return StoredAddress(bytes, address.device, address.number, address.bit, address.station);
 }
 
-// A word of the generated word device, whose numbers are decimal digits stored as hexadecimal ones
-// ("D330" is 0x330).
-StoredAddress Word(uint32_t number)
+// A word of the generated word device ("D330" is 330, stored as 0x330).
+PartAddress Word(uint32_t number)
 {
     return {kWordDevice, 0, 255, number};
 }
@@ -148,11 +147,11 @@ std::string MessageDisplayGolden(uint16_t number, uint16_t displayNumber)
     bytes.U8(0).U8(1).I16(7); // the text is the part's own; security group 1; message 7
     bytes.I16(kWidth).I16(kHeight).U16(kDesign).U32(0).U8(kFirstItems).U8(kSecondItems);
     bytes.Raw(DesignItems());
-    Address(bytes, Word(0x330)).U8(2).U8(0).U8(0).U8(0);
+    Address(bytes, Word(330)).U8(2).U8(0).U8(0).U8(0);
     bytes.PaddedText("Temp \\@ C");
     bytes.U8(0x07).U8(6).U8(7).U8(0).I16(area.left).I16(area.top).I16(area.right).I16(area.bottom);
-    Address(bytes, Word(0x340));
-    Address(bytes, Word(0x341));
+    Address(bytes, Word(340));
+    Address(bytes, Word(341));
     return bytes.Bytes();
 }
 
@@ -163,7 +162,7 @@ std::string MessageSwitchGolden(uint16_t number, uint16_t ownNumber)
     fields.ownNumber = ownNumber;
     fields.name = "Mode";
     fields.switchingMode = 0;
-    fields.selection = Word(0x320);
+    fields.selection = Word(320);
     fields.width = 80;
     fields.height = 20;
     const Area area = TextArea(fields.width, fields.height);

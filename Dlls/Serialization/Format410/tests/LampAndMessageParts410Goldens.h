@@ -14,8 +14,8 @@
 
 namespace golden410
 {
-// A stored device address: device, station, bit (255 a word), a reserved byte, the number.
-struct StoredAddress
+// A part's device address: device, station, bit (255 a word) and the number (StoredAddress writes it).
+struct PartAddress
 {
     uint8_t device = 0;
     uint8_t station = 0;
@@ -38,7 +38,7 @@ struct LampFields
     int16_t height = 20;
     uint8_t options = 0x07; // bits 0 and 1 a bit tag, bit 2 option A
     uint8_t optionC = 1;
-    StoredAddress tag = {1, 0, 255, 200};
+    PartAddress tag = {1, 0, 255, 200};
     uint16_t secondDesign = 102;
     uint16_t firstDesign = 101;
     uint8_t designSource = 3; // 1 the design library, 3 pictures
@@ -83,7 +83,7 @@ struct MessageSwitchFields
     uint16_t ownNumber = 2;
     std::string name = "Sw";
     uint8_t switchingMode = 1;
-    StoredAddress selection = {1, 0, 255, 300};
+    PartAddress selection = {1, 0, 255, 300};
     int16_t area[4] = {4, 4, 36, 16}; // the design's text area
     int16_t anchorX = 5;
     int16_t anchorY = 10;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "RecordingWindow.h"
@@ -280,6 +281,43 @@ TEST_F(MultiLamp410, AWindowsFontLabelIsRenderedOnceAStateAndStoredWithItsFaceNa
     EXPECT_EQ(1u, LabelFontFlag(back));
     ASSERT_EQ(2, back.m_StateTexts.GetSize());
     EXPECT_EQ(CString("On\r\nnow"), StateText(back.m_StateTexts[1]));
+}
+
+// A rebuild's pass over a screen checks the lamp's extent (its anchor and stored size, 100 by 40)
+// against the screen's, files the monitored word in the second map or counts a lamp without one
+// under its name, and adds its security group when it has one.
+TEST_F(MultiLamp410, ItsExtentIsCheckedItsWordFiledAndItsGroupUsed)
+{
+    struct Case
+    {
+        std::array<int32_t, 2> anchor;
+        bool addressed;
+        int32_t level;
+        uint32_t outside, secondWords, unaddressed;
+        size_t groupUses;
+    };
+    const Case cases[] = {
+        {{221, 201}, true, 0, 0, 1, 0, 0}, // its corner 320, 240 is the screen's own
+        {{234, 132}, true, 0, 1, 1, 0, 0}, // 234 + 99 is past 320
+        {{10, 202}, true, 4, 1, 1, 0, 1},  // 202 + 39 is past 240
+        {{10, 20}, false, 0, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        MonitorAddressHandle(m_lamp) = c.addressed ? m_devices.Add(1, 0, 300, 255, "D300") : 0;
+        NumericEditorFields::LevelA(m_lamp) = c.level;
+        MultiLamp lamp = Saved(0);
+        lamp.m_Anchor = c.anchor;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 320;
+        registry.m_ScreenSummary.ScreenHeight() = 240;
+        EXPECT_TRUE(lamp.AddCrossReferences(0, registry));
+        EXPECT_EQ(c.outside, registry.m_ScreenSummary.OutsideCount()) << c.anchor[0] << ", " << c.anchor[1];
+        EXPECT_EQ(static_cast<int>(c.secondWords), registry.m_ScreenSummary.m_SecondAddresses.GetCount());
+        EXPECT_EQ(c.unaddressed, registry.m_ScreenSummary.AddressProblemCount());
+        EXPECT_EQ(CString(c.unaddressed != 0 ? "Multi" : ""), registry.m_ScreenSummary.FirstProblemName());
+        EXPECT_EQ(c.groupUses, registry.SecurityUses().size());
+    }
 }
 
 TEST_F(MultiLamp410, ItsIndexEntryPointsPastTheExtendedHeadAndItsTableMakesIt)

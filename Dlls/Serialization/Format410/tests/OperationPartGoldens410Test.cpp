@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -53,10 +54,12 @@ protected:
     OperationPartGoldens410()
     {
         m_entities.m_keepFiguresWhole = true;
-        // the addresses the goldens name
+        // the addresses the goldens name, in the word device's decimal digits, and the lamp's relay
         m_devices.Add(1, 0, 0x30, 2, "X30.2");
-        for (uint32_t word : {200u, 201u})
-            m_devices.Add(1, 0, word, 255, "D" + std::to_string(word));
+        m_devices.Add(golden410::kWordDevice, 0, 0x100, 3, "D100.3");
+        const std::pair<uint32_t, const char*> words[] = {{0x200, "D200"}, {0x300, "D300"}, {0x301, "D301"}, {0x302, "D302"}};
+        for (const auto& [word, text] : words)
+            m_devices.Add(golden410::kWordDevice, 0, word, 255, text);
     }
 
     // The loaded screen saved again: a load passes over the used tag references, which every save

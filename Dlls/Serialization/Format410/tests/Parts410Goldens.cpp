@@ -14,12 +14,17 @@ constexpr int32_t kKeyCommand = 537;
 constexpr int32_t kPartGroup = 100; // the part group marker's object class
 constexpr uint8_t kFamilyIndexCode = 16;
 constexpr uint8_t kBitOnCondition = 4; // the stored kind of the editor's tag condition 1
-constexpr uint8_t kDevice = 1;
 constexpr uint8_t kClassIndexCode = 48;
 
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
+// The word device counts in decimal digits, one a half byte.
+uint32_t StoredNumber(uint8_t device, uint32_t number)
 {
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+    if (device != kWordDevice)
+        return number;
+    uint32_t digits = 0;
+    for (int shift = 0; number != 0; shift += 4, number /= 10)
+        digits |= (number % 10) << shift;
+    return digits;
 }
 
 uint32_t PaddedSize(const std::string& text)
@@ -76,6 +81,11 @@ ButtonHeadFields Head(uint16_t number, const std::string& name)
 }
 } // namespace
 
+ExpectedBytes& StoredAddress(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit, uint8_t station)
+{
+    return bytes.U8(device).U8(station).U8(bit).U8(0).U32(StoredNumber(device, number));
+}
+
 std::string CommandHead(uint16_t number)
 {
     ExpectedBytes bytes;
@@ -88,7 +98,7 @@ std::string ButtonHead(const ButtonHeadFields& fields)
     ExpectedBytes bytes;
     bytes.U8(static_cast<uint8_t>(8 + PaddedSize(fields.name) + PaddedSize(fields.comment))).U8(7).U16(fields.number).U16(0).U16(10).PaddedText(fields.name).PaddedText(fields.comment);
     bytes.I16(0).I16(0).I16(fields.width).I16(fields.height).U8(0).U8(0).I16(0).I32(0); // geometry
-    Address(bytes, 0, 255, 0);                                                          // no own address
+    StoredAddress(bytes, 0, 0); // no own address
     bytes.I16(fields.designWidth).I16(fields.designHeight).I16(0).I16(0).U8(1).U8(1).U8(0).U8(0); // no design list
     bytes.U8(1).U8(1).U16(0).U16(fields.textX).U16(fields.textY); // label colours, reserved, text x and y
     bytes.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0);     // reserved 3, panel font 1, font kind 1, size code 0
@@ -99,7 +109,7 @@ std::string ButtonHead(const ButtonHeadFields& fields)
         bytes.I32(fields.group1).I32(fields.group2);
     bytes.PaddedText("").PaddedText("");
     bytes.I16(fields.triggerSize).I16(0); // the design-extra words
-    Address(bytes, 0, fields.triggerBit, 0).U8(fields.triggerKind).U8(0).U16(0); // no trigger condition
+    StoredAddress(bytes, 0, 0, fields.triggerBit).U8(fields.triggerKind).U8(0).U16(0); // no trigger condition
     return bytes.Bytes();
 }
 
@@ -116,7 +126,7 @@ ButtonHeadFields NewButton()
 }
 
 std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored, uint8_t fontType, uint16_t number,
-                          uint8_t fontDescription)
+                          uint8_t fontDescription, uint8_t monitoredDevice)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(number).U32(0).U32(0);             // part header
@@ -124,7 +134,7 @@ std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored,
     bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
     bytes.PaddedText("Multi").PaddedText("");
     bytes.U8(states).U8(0).U16(0);                            // state block
-    Address(bytes, 1, 255, monitored);                        // monitored address
+    StoredAddress(bytes, monitoredDevice, monitored);               // monitored address
     bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
     bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(fontDescription).U8(fontType).U8(2).U8(2).U8(1).U8(0).U8(0x11);
     bytes.U16(0).U8(0).U8(groupByte).I16(0);
@@ -185,20 +195,25 @@ std::vector<PartGolden> OperationPartGoldens()
     // the bit button and command: a set of bit 3 of word 100 (operation 1, option 6) and a momentary
     // set (operation 4, option 5), both with their comment check
     ExpectedBytes bit = KindHead(51, kBitButton, 1, "", "");
-    Address(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kDevice, 2, 0x30).U8(6).U8(0).U16(0);
+    StoredAddress(bit.U8(0xD0).U8(0).U8(0).U8(0).U32(0).U32(0), kWordDevice, 100, 3).U8(6).U8(0).U16(0);
     parts.push_back(Button(TYPE_BIT_BUTTON, Head(++family, "Pump"), bit.Bytes()));
+    parts.back().mainAddress = "D 00100.03";
     ExpectedBytes bitCommand = KindHead(51, kBitCommand, 1, "Reset", "bit");
-    Address(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kDevice, 2, 0x30).U8(5).U8(0).U16(0);
+    StoredAddress(bitCommand.U8(0xD0).U8(0).U8(0).U8(1).U32(1).U32(0), kWordDevice, 100, 3).U8(5).U8(0).U16(0);
     parts.push_back(Command(TYPE_BIT_COMMAND, ++commands, bitCommand.Bytes()));
+    parts.back().mainAddress = "D 00100.03";
 
-    // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to it
+    // the word button writes the constant 1234 to word 300; the command adds 3 (operation 6) to word 301
+    // and writes the sum to word 302
     ExpectedBytes word = KindHead(51, kWordButton, 0, "", "");
-    Address(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kDevice, 255, 200).U8(1).U8(0).U16(0);
+    StoredAddress(word.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0), kWordDevice, 300).U8(1).U8(0).U16(0);
     parts.push_back(Button(TYPE_WORD_BUTTON, Head(++family, "Preset"), word.Bytes()));
+    parts.back().mainAddress = "D 00300";
     ExpectedBytes add = KindHead(56, 1, 0, "Add", "");
-    Address(add.U8(0x82).U8(0).U8(1).U8(0), kDevice, 255, 201).I32(3).U32(0);
-    Address(add, kDevice, 255, 201);
+    StoredAddress(add.U8(0x82).U8(0).U8(1).U8(0), kWordDevice, 301).I32(3).U32(0);
+    StoredAddress(add, kWordDevice, 302);
     parts.push_back(Command(TYPE_WORD_COMMAND, ++commands, add.Bytes()));
+    parts.back().mainAddress = "D 00302";
 
     // the key button sends Enter (13, argument 1, target 6)
     ExpectedBytes key = KindHead(51, kKeyButton, 0, "", "");
@@ -210,7 +225,7 @@ std::vector<PartGolden> OperationPartGoldens()
     next1.I16(1).U16(0);
     parts.push_back(Button(TYPE_SCREEN_BUTTON, Head(++family, "Next"), next1.Bytes()));
     ExpectedBytes pop = KindHead(71, 1, 0, "Pop", "");
-    Address(pop.U8(0).U8(0).I16(2), 0, 255, 0);
+    StoredAddress(pop.U8(0).U8(0).I16(2), 0, 0);
     parts.push_back(Command(TYPE_SCREEN_COMMAND, ++commands, pop.Bytes()));
 
     // the print button and command of the default settings; each keeps its name in its kind block
@@ -227,19 +242,20 @@ std::vector<PartGolden> OperationPartGoldens()
     parts.push_back(Command(TYPE_SCRIPT_COMMAND, ++commands, calc.Bytes()));
     parts.back().scripts = {2};
 
-    // the timer of a constant period of 90 without a period address, started while bit 5 of word 0x20
+    // the timer of a constant period of 90 without a period address, started while bit 3 of word 100
     // is on (the stored kind 4 of the editor's tag condition 1)
     ExpectedBytes tick = KindHead(58, 1, 0, "Tick", "");
-    Address(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 255, 0);
+    StoredAddress(tick.I16(-1).U8(0).U8(0).U16(90).U16(0), 0, 0);
     const uint16_t timer = ++commands;
     ExpectedBytes started;
     started.U8(12).U8(2).U16(timer).U32(0).U32(0);
-    Address(started, kDevice, 2, 0x30).U8(kBitOnCondition).U8(0).U16(0);
+    StoredAddress(started, kWordDevice, 100, 3).U8(kBitOnCondition).U8(0).U16(0);
     parts.push_back(Command(TYPE_TIMER, timer, tick.Bytes(), started.Bytes()));
 
-    // a part group "G1" of a second word button
+    // a part group "G1" of a second word button, of the first one's word: the main address a kind names
+    // is one
     ExpectedBytes grouped = KindHead(51, kGroupedWordButton, 0, "", "");
-    Address(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kDevice, 255, 201).U8(1).U8(0).U16(0);
+    StoredAddress(grouped.U8(0xC2).U8(0).U8(0).U8(0).U32(7).U32(0), kWordDevice, 300).U8(1).U8(0).U16(0);
     const std::string marker = PartGroup(1, "G1");
     const PartGolden member = Button(TYPE_WORD_BUTTON, Head(++family, "Seven"), grouped.Bytes());
     const auto memberAt = static_cast<uint32_t>(marker.size());
@@ -279,10 +295,11 @@ std::vector<PartGolden> OperationPartGoldens()
     // 4 and 5, in no panel font (a panel font's description and type are the font manager's)
     constexpr uint32_t kMultiLampKindBlock = 12 + 12; // after the part header and the reserved bytes
     ExpectedBytes lamp;
-    lamp.Raw(MultiLampHead(2, 0, 200, 0, ++commands, 0));
+    lamp.Raw(MultiLampHead(2, 0, 200, 0, ++commands, 0, kWordDevice));
     const std::string off = MultiLampState(1, 4, "Off"), on = MultiLampState(2, 5, "On");
     lamp.U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on);
     parts.push_back({TYPE_MULTI_LAMP, lamp.Bytes(), {{0u, kMultiLampKindBlock}}});
+    parts.back().mainAddress = "D 00200";
     return parts;
 }
 } // namespace golden410

@@ -6,8 +6,17 @@
 #include <utility>
 #include <vector>
 
+class ExpectedBytes;
+
 namespace golden410
 {
+// The generated controller's data register device "D", whose numbers keep one decimal digit a half byte.
+constexpr uint8_t kWordDevice = 16;
+// A stored device address: device, station, bit (255 a word), a reserved byte, the number in the form
+// the device keeps: on the word device in decimal digits (D300 is 0x300; the plain number is no address
+// of it), on another device (the fixtures' device doubles take any) as it stands.
+ExpectedBytes& StoredAddress(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255, uint8_t station = 0);
+
 struct PartGolden
 {
     int32_t typeCode;
@@ -70,11 +79,11 @@ ButtonHeadFields NewButton();
 std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target);
 
 // A multi lamp "Multi" up to its offset table: the part header, the reserved address and bytes, the
-// lamp head, the state block of the count given, the monitored word of device 1 given, the display
-// block (the font manager's description byte and font type given: 2 is its cell of 8 dots) and the
-// group byte given; its part number.
+// lamp head, the state block of the count given, the monitored word given (of device 1 unless told),
+// the display block (the font manager's description byte and font type given: 2 is its cell of 8
+// dots) and the group byte given; its part number.
 std::string MultiLampHead(uint8_t states, uint8_t groupByte, uint32_t monitored, uint8_t fontType,
-                          uint16_t number = 1, uint8_t fontDescription = 2);
+                          uint16_t number = 1, uint8_t fontDescription = 2, uint8_t monitoredDevice = 1);
 // A multi lamp state without a design: the design flag, no entries, its message number, colour code
 // and text.
 std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& text);
@@ -83,8 +92,8 @@ std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& 
 // button, the script command, the timer, a part group of a word button, and the multi button and
 // the multi-function command "Go", each of a key action (Enter) and a script action (script 2): the
 // button's first member a key button, the command's a key command, each second member a script
-// command. The key command and the script button stand in a screen only as members. Addresses are words 300 to 302 and bit 3 of word 100
-// of device 16, which counts in words (station 0); the screens gone to are 1 and 2; scripts 1 and 2;
-// no design, picture or message text is named.
+// command. The key command and the script button stand in a screen only as members. Addresses are
+// bit 3 of word 100 and the words 200 and 300 to 302 of the word device (station 0); the screens gone to are
+// 1 and 2; scripts 1 and 2; no design, picture or message text is named.
 std::vector<PartGolden> OperationPartGoldens();
 } // namespace golden410
