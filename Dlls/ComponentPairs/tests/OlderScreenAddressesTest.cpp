@@ -7,21 +7,17 @@
 #include <string>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 
 namespace
 {
 constexpr uint32_t kScreenKey = 30;
-constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -40,22 +36,13 @@ class OlderScreenAddresses : public InstalledPair
 protected:
     void SetUp() override
     {
-        Stand(SLOT_PROJECT_MANAGER, m_projects);
-        Stand(SLOT_PICTURE_MANAGER, m_pictures);
-        Stand(SLOT_USER_MANAGER, m_users);
-        Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", "Rask\\RaskSerialization_410.dll"});
+        LoadWithSerializer("Rask\\RaskSerialization_410.dll", m_projects);
         OpenDeviceType();
     }
 
     void Describe(ScreenFileRequest& request) const
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.OwnerScreenKey() = kScreenKey;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
+        DescribeMainScreen(request, m_folder, kScreenKey);
         request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // the parts in section 1
     }
 
@@ -65,18 +52,9 @@ protected:
     {
         const uint32_t handle = RegisterAddress(addressText);
         ASSERT_NE(handle, 0u);
-        LampRecord lamp;
-        lamp.m_OwnerKey = kScreenKey;
-        lamp.m_StartPoint = CPoint(5, 6);
-        lamp.m_EndPoint = CPoint(40, 30);
-        lamp.m_AddressMode = kMonitorsItsAddress;
-        lamp.m_ReferenceHandle = handle;
-        CObjectGroupItem item(0, 7 << 16, CString());
-        ObjectPacket packet(&lamp, &item);
-        uint32_t reference = 0;
-        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
+        LampRecord lamp = MonitoringLamp(kScreenKey, handle);
+        const uint32_t reference = CreateFromRecord(lamp, 7 << 16);
+        ASSERT_NE(reference, 0u);
         ScreenFileRequest request;
         Describe(request);
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 7 << 16, CString()), 1, -1);
@@ -108,14 +86,8 @@ protected:
         return lamp.m_ReferenceHandle == 0 ? CString() : AddressText(lamp.m_ReferenceHandle);
     }
 
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
     TempFolder m_folder;
     RecordingWindow m_projects{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
 };
 } // namespace
 
