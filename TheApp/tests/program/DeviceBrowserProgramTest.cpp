@@ -191,7 +191,7 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
 
         EXPECT_TRUE(DialogDriver::PressButton(browser, kExport));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, m_folder.File("Addresses")));
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(listFile); }, kDialogLimit)) << listFile;
+        ASSERT_TRUE(WaitUntilWritten(listFile)) << listFile;
         std::string list = TempFolder::Read(listFile);
         for (const char* text : {"X 0100", "Pump running", "X 0103", "Valve open"})
             EXPECT_NE(std::string::npos, list.find(text)) << text << " in\n" << list;

@@ -541,7 +541,7 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
                                                 kDialogLimit))
             << "a row a value";
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_EXPORT, exported));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(exported); }, kDialogLimit));
+        EXPECT_TRUE(WaitUntilWritten(exported)) << exported;
         EXPECT_EQ("0,\r\n0,\r\n0,\r\n", TempFolder::Read(exported));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_IMPORT, imported));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil(
