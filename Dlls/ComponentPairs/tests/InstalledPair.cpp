@@ -7,17 +7,22 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
 
 namespace
 {
 constexpr uint32_t kFirstScreenKey = 29;
 constexpr WPARAM kControllerDevices = 0;
+constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -42,6 +47,12 @@ bool ListedUnder(uint32_t usageKind, const DeviceAddress& address)
     }
     return false;
 }
+
+// A window that answers 1 to the message that reports a screen saved, 0 to the others.
+std::unique_ptr<RecordingWindow> ReportingSaved(UINT saved)
+{
+    return std::make_unique<RecordingWindow>(TakesOnly(saved));
+}
 } // namespace
 
 void InstalledPair::Load(const std::vector<std::string>& files)
@@ -63,6 +74,16 @@ void InstalledPair::Reload(const std::string& file)
     m_libraries.erase(library);
     AfxFreeLibrary(loaded);
     Load({file});
+}
+
+void InstalledPair::LoadWithSerializer(const std::string& serializer, RecordingWindow& projects)
+{
+    m_pictures = ReportingSaved(WM_PIC_SCREEN_SAVED);
+    m_users = ReportingSaved(WM_UM_SCREEN_SAVED);
+    Stand(SLOT_PROJECT_MANAGER, projects);
+    Stand(SLOT_PICTURE_MANAGER, *m_pictures);
+    Stand(SLOT_USER_MANAGER, *m_users);
+    Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", serializer});
 }
 
 void InstalledPair::TearDown()
@@ -98,6 +119,28 @@ uint32_t RegisterAddress(const char* text)
     uint32_t handle = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request), Ptr(&handle));
     return handle;
+}
+
+LampRecord MonitoringLamp(uint32_t screenKey, uint32_t handle)
+{
+    LampRecord lamp;
+    lamp.m_OwnerKey = screenKey;
+    lamp.m_StartPoint = CPoint(5, 6);
+    lamp.m_EndPoint = CPoint(40, 30);
+    lamp.m_AddressMode = kMonitorsItsAddress;
+    lamp.m_ReferenceHandle = handle;
+    return lamp;
+}
+
+uint32_t CreateFromRecord(DataRecord& record, int32_t itemValue)
+{
+    CObjectGroupItem item(0, itemValue, CString());
+    ObjectPacket packet(&record, &item);
+    uint32_t reference = 0;
+    EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                         Ptr(&reference)),
+              1);
+    return reference;
 }
 
 std::ostream& operator<<(std::ostream& out, const FiledUse& use)

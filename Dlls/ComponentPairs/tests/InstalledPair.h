@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "TempFolder.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -38,10 +42,18 @@ protected:
     {
         return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
     }
+    // The installed device manager, screen-object library and the serializer "<folder>\<file>", with
+    // the project manager's slot served by the window given and the picture and user managers' by
+    // windows that report each screen saved, as a screen save asks them.
+    void LoadWithSerializer(const std::string& serializer, RecordingWindow& projects);
 
     SlotTableProcess m_process;
     std::vector<HINSTANCE> m_libraries;
     std::vector<int> m_standIns;
+
+private:
+    std::unique_ptr<RecordingWindow> m_pictures;
+    std::unique_ptr<RecordingWindow> m_users;
 };
 
 class ScreenFileRequest;
@@ -53,6 +65,11 @@ void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uin
 void OpenDeviceType();
 // The handle of an address text the device manager parses and registers; 0 when it refuses it.
 uint32_t RegisterAddress(const char* text);
+// A lamp of the screen at (5, 6)-(40, 30) that monitors the address of the handle.
+LampRecord MonitoringLamp(uint32_t screenKey, uint32_t handle);
+// The part the screen-object library makes of the record with a list item of the value, as a screen
+// load hands a part over; its reference, 0 when the library refuses it.
+uint32_t CreateFromRecord(DataRecord& record, int32_t itemValue);
 
 // One use as the device manager files it: its usage kind and the item's words.
 struct FiledUse

@@ -32,11 +32,7 @@ protected:
     TempFolder m_folder;
 
 private:
-    static LRESULT AnswerSaved(UINT message, UINT saved) { return message == saved ? 1 : 0; }
-
     RecordingWindow m_projects{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
-    RecordingWindow m_pictures{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                               { return AnswerSaved(message, WM_PIC_SCREEN_SAVED); }};
-    RecordingWindow m_users{[](UINT message, WPARAM, LPARAM) -> LRESULT
-                            { return AnswerSaved(message, WM_UM_SCREEN_SAVED); }};
+    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
+    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };

@@ -8,16 +8,13 @@
 #include <cstdio>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 
@@ -75,28 +72,16 @@ class ScreenLoadSettings : public InstalledPair
 protected:
     void SetUp() override
     {
-        Stand(SLOT_PROJECT_MANAGER, m_projects);
-        Stand(SLOT_PICTURE_MANAGER, m_pictures);
-        Stand(SLOT_USER_MANAGER, m_users);
-        Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", "Seva\\SevaSerialization.dll"});
+        LoadWithSerializer("Seva\\SevaSerialization.dll", m_projects);
         OpenMappedDevices(m_folder);
     }
 
     // A base screen with one lamp on the address, saved through the serializer.
     void SaveScreenWithLamp(uint32_t handle)
     {
-        LampRecord lamp;
-        lamp.m_OwnerKey = kScreenKey;
-        lamp.m_StartPoint = CPoint(5, 6);
-        lamp.m_EndPoint = CPoint(40, 30);
-        lamp.m_AddressMode = 2; // monitors its address
-        lamp.m_ReferenceHandle = handle;
-        CObjectGroupItem item(0, 7 << 16, CString());
-        ObjectPacket packet(&lamp, &item);
-        uint32_t reference = 0;
-        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
+        LampRecord lamp = MonitoringLamp(kScreenKey, handle);
+        const uint32_t reference = CreateFromRecord(lamp, 7 << 16);
+        ASSERT_NE(reference, 0u);
         ScreenFileRequest request;
         Describe(request);
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 7 << 16, CString()), 0, -1);
@@ -168,8 +153,6 @@ protected:
     TempFolder m_folder;
     RecordingWindow m_projects{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                { return AnswerProjects(message, wParam, lParam); }};
-    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
-    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };
 } // namespace
 

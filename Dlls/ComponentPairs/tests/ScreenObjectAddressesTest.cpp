@@ -9,14 +9,12 @@
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
 {
 constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kObjectNumber = 7;
-constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -54,19 +52,8 @@ protected:
     // A lamp on the screen that shows the address; its reference in the library.
     uint32_t CreateLamp()
     {
-        LampRecord lamp;
-        lamp.m_OwnerKey = kScreenKey;
-        lamp.m_StartPoint = CPoint(5, 6);
-        lamp.m_EndPoint = CPoint(40, 30);
-        lamp.m_AddressMode = kMonitorsItsAddress;
-        lamp.m_ReferenceHandle = m_handle;
-        CObjectGroupItem item(0, static_cast<int32_t>(kObjectNumber << 16), CString());
-        ObjectPacket packet(&lamp, &item);
-        uint32_t reference = 0;
-        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
-        return reference;
+        LampRecord lamp = MonitoringLamp(kScreenKey, m_handle);
+        return CreateFromRecord(lamp, static_cast<int32_t>(kObjectNumber << 16));
     }
     static ScreenObjectRecord ListOf(uint32_t reference)
     {

@@ -50,13 +50,7 @@ protected:
         record.m_StartPoint = CPoint(10, 20);
         record.m_EndPoint = CPoint(30, 40);
         record.ScriptNumber() = script;
-        CObjectGroupItem item(0, static_cast<int32_t>(kObjectNumber << 16 | kScreenKey), CString());
-        ObjectPacket packet(&record, &item);
-        uint32_t reference = 0;
-        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
-        return reference;
+        return CreateFromRecord(record, static_cast<int32_t>(kObjectNumber << 16 | kScreenKey));
     }
 
     static ScriptCommandRecord RecordOf(uint32_t reference)

@@ -6,7 +6,6 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
@@ -32,13 +31,7 @@ protected:
         lamp.m_OwnerKey = kScreenKey;
         lamp.m_StartPoint = start;
         lamp.m_EndPoint = CPoint(start.x + 35, start.y + 24);
-        CObjectGroupItem item(0, 1 << 16, CString());
-        ObjectPacket packet(&lamp, &item);
-        uint32_t reference = 0;
-        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
-        return reference;
+        return CreateFromRecord(lamp, 1 << 16);
     }
     static CPoint StartOf(uint32_t lamp)
     {

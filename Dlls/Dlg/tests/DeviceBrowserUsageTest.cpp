@@ -190,13 +190,30 @@ protected:
         m_screens.push_back(screen);
     }
 
-    // The device manager's text of an address of the first area.
-    CString TextOf(uint32_t number, uint8_t station = 0)
+    // An address of the first area.
+    DeviceAddress AddressOf(uint32_t number, uint8_t station = 0) const
     {
         DeviceAddress address;
         address.m_DeviceNumber = m_area;
         address.m_StationNumber = station;
         address.m_AddressNumber = number;
+        return address;
+    }
+    // The device manager's handle of the address, registered as a project copy registers its
+    // addresses (the device manager completes the address); 0 when it refuses it.
+    static AddressHandle RegisterAsProjectCopy(DeviceAddress& address)
+    {
+        AddressHandle handle = 0;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                   reinterpret_cast<LPARAM>(&handle));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+        return handle;
+    }
+    // The device manager's text of an address of the first area.
+    CString TextOf(uint32_t number, uint8_t station = 0)
+    {
+        DeviceAddress address = AddressOf(number, station);
         CString text;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&text));
@@ -809,9 +826,7 @@ TEST_F(DeviceBrowserUsageTest, ReplacingIntoAListedAddressAsksAndMergesItsGroups
     AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}, {"2 Base screen", {"b"}, 12}});
     AddEntry(m_request, 2, "", {{"1 Base screen", {"c"}, 11}});
     Open();
-    DeviceAddress two;
-    two.m_DeviceNumber = m_area;
-    two.m_AddressNumber = 2;
+    const DeviceAddress two = AddressOf(2);
     m_boxes.Queue(IDNO);
     EXPECT_EQ(m_browser.ReplaceAddress(TextOf(1), TextOf(2), two), 0);
     EXPECT_EQ(Roots().size(), 2u);
@@ -889,14 +904,8 @@ INSTANTIATE_TEST_SUITE_P(KeptReferences, DeviceBrowserUnloadedScreenTest, ::test
 
 TEST_P(DeviceBrowserUnloadedScreenTest, ADoubleClickOnAUseOfAScreenNotYetLoadedOpensItWithTheObjectSelected)
 {
-    DeviceAddress one;
-    one.m_DeviceNumber = m_area;
-    one.m_AddressNumber = 1;
-    AddressHandle handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&one),
-               reinterpret_cast<LPARAM>(&handle));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    DeviceAddress one = AddressOf(1);
+    const AddressHandle handle = RegisterAsProjectCopy(one);
     ASSERT_NE(handle, 0u);
     // Object 6 of the screen as the project's device data gives it, and as its loaded screen does.
     auto useOf = [handle](uint32_t reference)
@@ -987,14 +996,8 @@ TEST_F(DeviceBrowserUsageTest, TheAreaBoxLimitsTheListAndAWholeRefreshDropsGoneG
 // refilled list: the new address as a typed one, under its screen with its use.
 TEST_F(DeviceBrowserUsageTest, AnAppliedReplacementIsListedAgainWithItsGroupAndKind)
 {
-    DeviceAddress one;
-    one.m_DeviceNumber = m_area;
-    one.m_AddressNumber = 1;
-    AddressHandle handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&one),
-               reinterpret_cast<LPARAM>(&handle));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    DeviceAddress one = AddressOf(1);
+    const AddressHandle handle = RegisterAsProjectCopy(one);
     ASSERT_NE(handle, 0u);
     ReferenceUse use{kNamedScreen, 5, 0, 0};
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));

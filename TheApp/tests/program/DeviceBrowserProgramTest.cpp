@@ -67,7 +67,7 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kAddress, digits));
         EXPECT_TRUE(DialogDriver::SetControlText(browser, kComment, comment));
         EXPECT_TRUE(DialogDriver::PressButton(browser, kRegister));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Rows(list).size() > before; }, kSettleLimit))
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Rows(list).size() > before; }, kDialogLimit))
             << "no row for " << digits;
     }
 
@@ -75,7 +75,7 @@ protected:
     static std::vector<std::pair<std::string, std::string>> RowsOnceThere(HWND browser, size_t count)
     {
         HWND list = GetDlgItem(browser, kUsageList);
-        ProgramUnderTest::WaitUntil([&] { return Rows(list).size() >= count; }, kSettleLimit);
+        ProgramUnderTest::WaitUntil([&] { return Rows(list).size() >= count; }, kDialogLimit);
         return Rows(list);
     }
 
@@ -191,7 +191,7 @@ TEST_F(DeviceBrowserProgramTest, TheExportedListGivesItsCommentsBackThroughTheCo
 
         EXPECT_TRUE(DialogDriver::PressButton(browser, kExport));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, browser, m_folder.File("Addresses")));
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(listFile); }, kDialogLimit)) << listFile;
+        ASSERT_TRUE(WaitUntilWritten(listFile)) << listFile;
         std::string list = TempFolder::Read(listFile);
         for (const char* text : {"X 0100", "Pump running", "X 0103", "Valve open"})
             EXPECT_NE(std::string::npos, list.find(text)) << text << " in\n" << list;
@@ -283,7 +283,10 @@ HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
     return sheet;
 }
 
-// A click of the mouse, or a double click, on the middle of a list's row.
+// A click of the mouse, or a double click, on the middle of a list's row. The button's messages are
+// posted together, so that the list takes them one after the other: a pointer move the system sends
+// in between (a window shown or raised under the pointer) tells the list the button is up, and the
+// release then makes no click.
 void ClickRow(HWND list, int row, bool twice)
 {
     RemoteBlock block(list);
@@ -292,12 +295,12 @@ void ClickRow(HWND list, int row, bool twice)
     SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
     rect = block.Read<RECT>();
     const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
     if (!twice)
         return;
-    SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
 }
 
 std::vector<std::string> AddressColumn(HWND list)
@@ -353,7 +356,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         ProgramUnderTest::WaitUntil([&] { return (objects = ObjectListOf(sevaFrame)) != nullptr; }, kDialogLimit);
         ASSERT_NE(nullptr, objects) << "the object list pane";
         Click(view, kLampInView.x, kLampInView.y);
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) != -1; }, kSettleLimit));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) != -1; }, kDialogLimit));
         lampRow = SelectedRowOf(objects);
         PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(kLampInView.x, kLampInView.y));
         PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(kLampInView.x, kLampInView.y));
@@ -374,7 +377,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         Click(view, 1, 1); // nothing there: the lamp's selection goes
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == -1; }, kSettleLimit));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == -1; }, kDialogLimit));
         // The second screen on top of the first.
         ASSERT_TRUE(OpenScreensWithDriver("base:2"));
         ASSERT_NE(firstScreen, ActiveChild(sevaFrame));
@@ -383,7 +386,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         ASSERT_NE(nullptr, browser);
         EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
         HWND list = GetDlgItem(browser, kUsageList);
-        ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kSettleLimit);
+        ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kDialogLimit);
         Picture(browser, "uses");
         ASSERT_EQ(listed, AddressColumn(list));
 
@@ -413,7 +416,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     ASSERT_NE(nullptr, browser);
     EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
     HWND list = GetDlgItem(browser, kUsageList);
-    ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kSettleLimit);
+    ProgramUnderTest::WaitUntil([&] { return AddressColumn(list).size() == listed.size(); }, kDialogLimit);
     // The addresses come back in the registry's order, each with its use.
     const std::vector<std::string> reopened = AddressColumn(list);
     ASSERT_EQ(listed.size(), reopened.size());

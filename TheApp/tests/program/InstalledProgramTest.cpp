@@ -15,6 +15,17 @@ std::string ForgetTagEditorLog()
     DeleteFileA(TagEditorLogPath().c_str());
     return ProgramUnderTest::InstallationFolder();
 }
+
+// Opening a file without sharing it succeeds only while no other handle of it is open: a writer's,
+// or a rename's that has just put the file in place.
+bool OpensUnshared(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
 } // namespace
 
 InstalledProgramTest::InstalledProgramTest() : m_installation(ForgetTagEditorLog()) {}
@@ -22,6 +33,11 @@ InstalledProgramTest::InstalledProgramTest() : m_installation(ForgetTagEditorLog
 bool InstalledProgramTest::Exists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool InstalledProgramTest::WaitUntilWritten(const std::string& path, DWORD limitMilliseconds)
+{
+    return ProgramUnderTest::WaitUntil([&] { return OpensUnshared(path); }, limitMilliseconds);
 }
 
 std::vector<std::string> InstalledProgramTest::SlotTableFiles()

@@ -25,6 +25,9 @@ protected:
 
     static std::string Installation() { return ProgramUnderTest::InstallationFolder(); }
     static bool Exists(const std::string& path);
+    // Waits until the file is there and no program holds it open any more: a file the program writes
+    // is read only once its writer has closed it. False when that does not come within the limit.
+    static bool WaitUntilWritten(const std::string& path, DWORD limitMilliseconds = kDialogLimit);
     // The backing files of slot tables in the installation folder.
     static std::vector<std::string> SlotTableFiles();
     // The message numbers of the tag-editor stand-in's log, in order.

@@ -34,14 +34,30 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter)
 }
 } // namespace
 
+// The tag editor the program started goes with it: a program ended from outside cannot close it, and
+// a later test must not meet it. (Not every child: Wine's desktop and services start as children of
+// the first program that needs them, and serve the later tests.)
 ProgramUnderTest::~ProgramUnderTest()
 {
     if (IsRunning())
     {
+        const std::vector<DWORD> children = ChildProcesses("TagEditor.exe");
         TerminateProcess(m_process, 99);
         WaitForSingleObject(m_process, 5000);
+        for (DWORD child : children)
+            EndProcess(child);
     }
     Release();
+}
+
+void ProgramUnderTest::EndProcess(DWORD processId)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
+    if (process == nullptr)
+        return;
+    TerminateProcess(process, 99);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
 }
 
 void ProgramUnderTest::Release()
@@ -232,25 +248,32 @@ HWND ProgramUnderTest::WaitForSlot(int slot, DWORD limitMilliseconds) const
     return window;
 }
 
+std::vector<DWORD> ProgramUnderTest::ChildProcesses(const std::string& executableName) const
+{
+    std::vector<DWORD> children;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return children;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    {
+        if (m_processId != 0 && entry.th32ParentProcessID == m_processId &&
+            _stricmp(entry.szExeFile, executableName.c_str()) == 0)
+            children.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    return children;
+}
+
 DWORD ProgramUnderTest::WaitForChildProcess(const std::string& executableName, DWORD limitMilliseconds) const
 {
     DWORD child = 0;
     WaitUntil(
         [&]
         {
-            HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-            if (snapshot == INVALID_HANDLE_VALUE)
-                return false;
-            PROCESSENTRY32 entry = {};
-            entry.dwSize = sizeof entry;
-            for (BOOL more = Process32First(snapshot, &entry); more && child == 0;
-                 more = Process32Next(snapshot, &entry))
-            {
-                if (entry.th32ParentProcessID == m_processId &&
-                    _stricmp(entry.szExeFile, executableName.c_str()) == 0)
-                    child = entry.th32ProcessID;
-            }
-            CloseHandle(snapshot);
+            const std::vector<DWORD> children = ChildProcesses(executableName);
+            child = children.empty() ? 0 : children.front();
             return child != 0;
         },
         limitMilliseconds);

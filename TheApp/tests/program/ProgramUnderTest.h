@@ -1,7 +1,8 @@
 // The installed main program as an outside observer drives it: started from the installation folder
 // (or taken over once a launcher started it), its visible windows and message boxes found through the
 // window list, its slot table read through the named mapping of its process id, its end awaited.
-// A program still running when the object goes is ended, so a failed test leaves no process behind.
+// A program still running when the object goes is ended with the tag editor it started, so a failed
+// test leaves no process behind.
 #pragma once
 #include <windows.h>
 
@@ -58,6 +59,9 @@ public:
     HWND SlotWindow(int slot) const;
     HWND WaitForSlot(int slot, DWORD limitMilliseconds) const;
 
+    // The ids of the running processes the program started from an executable of that name (the
+    // program itself may have ended).
+    std::vector<DWORD> ChildProcesses(const std::string& executableName) const;
     // The id of a process the program started from an executable of that name; 0 when none came in time.
     DWORD WaitForChildProcess(const std::string& executableName, DWORD limitMilliseconds) const;
 
@@ -70,6 +74,7 @@ public:
 
 private:
     void Release();
+    static void EndProcess(DWORD processId);
 
     HANDLE m_process = nullptr;
     DWORD m_processId = 0;

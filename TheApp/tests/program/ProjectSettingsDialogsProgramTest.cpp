@@ -522,14 +522,14 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
         HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
         ASSERT_NE(nullptr, block) << "the block page";
         // The channels' names are kept in a block of named files.
-        PostMessageA(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), BM_CLICK, 0, 0);
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
         for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
             if (IsWindowEnabled(GetDlgItem(block, field)))
                 EXPECT_TRUE(DialogDriver::SetControlText(
                     block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         ASSERT_NE(nullptr, channel);
-        PostMessageA(GetDlgItem(channel, IDC_RCPCHAN_USED), BM_CLICK, 0, 0);
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
         EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
         EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
         EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
@@ -541,7 +541,7 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
                                                 kDialogLimit))
             << "a row a value";
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_EXPORT, exported));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(exported); }, kDialogLimit));
+        EXPECT_TRUE(WaitUntilWritten(exported)) << exported;
         EXPECT_EQ("0,\r\n0,\r\n0,\r\n", TempFolder::Read(exported));
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_IMPORT, imported));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil(

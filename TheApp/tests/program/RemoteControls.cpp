@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ProgramUnderTest.h"
 #include "RemoteBlock.h"
 
 namespace
@@ -137,4 +138,12 @@ HWND RemoteControls::ShowPageWith(HWND sheet, int controlId)
             return shown;
     }
     return nullptr;
+}
+
+bool RemoteControls::Tick(HWND button, DWORD limitMilliseconds)
+{
+    if (button == nullptr || !PostMessageA(button, BM_CLICK, 0, 0))
+        return false;
+    return ProgramUnderTest::WaitUntil([&] { return Ask(button, BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                                       limitMilliseconds);
 }

@@ -14,6 +14,10 @@ public:
     static HWND FindDescendant(HWND root, int id);
     // A control's notice to its dialog, as the control sends it when the user acts on it.
     static void Notify(HWND dialog, int controlId, WORD code);
+    // A radio button or a check box without its tick clicked as a user clicks it, once the tick shows
+    // (the dialog has had the click); false when it does not show within the limit. The click is
+    // posted, as the mouse's is, but what the test sends next would otherwise come first.
+    static bool Tick(HWND button, DWORD limitMilliseconds);
 
     // List boxes: the lines' texts; the lines of the texts selected (multiple-selection lists: only
     // those), with the list's selection notice; false when a text is not in the list.

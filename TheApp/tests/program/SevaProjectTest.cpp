@@ -182,7 +182,7 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
     const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
     EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, m_folder.File("Screen1")));
     EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(picture); }, kDialogLimit)) << picture;
+    EXPECT_TRUE(WaitUntilWritten(picture)) << picture;
     ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
 
     HBITMAP opened = static_cast<HBITMAP>(

@@ -40,6 +40,22 @@ bool ShowsCaptionedWindow(const ProgramUnderTest& program)
     return false;
 }
 
+// Once the program has ended, every tag editor it started ends too: the program's own, found by its
+// process, so that a stand-in of another program on the display does not count.
+void ExpectItsTagEditorsEnd(const ProgramUnderTest& program, DWORD limitMilliseconds, const std::string& context)
+{
+    for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+    {
+        ProgramUnderTest tagEditor;
+        DWORD exitCode = 0;
+        // One that cannot be opened has ended already.
+        if (tagEditor.Attach(child))
+        {
+            EXPECT_TRUE(tagEditor.WaitForExit(limitMilliseconds, exitCode)) << context << ": the tag editor it started";
+        }
+    }
+}
+
 bool AnyFile(const std::string& pattern)
 {
     WIN32_FIND_DATAA found;
@@ -98,9 +114,7 @@ TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
         EXPECT_FALSE(sawWindow) << missing << ": no main window and no message";
         EXPECT_FALSE(AnyFile(copy + "*.IPC")) << missing;
         // A tag editor the start began is ended with it.
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
-                                                kExitLimit))
-            << missing;
+        ExpectItsTagEditorsEnd(program, kExitLimit, missing);
         if (entry.replacement != nullptr)
             DeleteFileA(library.c_str());
         ASSERT_TRUE(MoveFileA(aside.c_str(), library.c_str())) << missing;
@@ -139,6 +153,5 @@ TEST_F(StartFailureTest, ALeftOverProjectPackageIsOfferedForRecovery)
     PostMessageA(mainWindow, WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
     EXPECT_TRUE(program.WaitForExit(kExitLimit, exitCode));
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
-                                            kExitLimit));
+    ExpectItsTagEditorsEnd(program, kExitLimit, "after the declined offer");
 }
