@@ -51,13 +51,11 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
-// object and a Rask project's screens hold none. The display and input kinds, the lamp and the message
-// parts join when the caller asks for them.
-std::vector<golden410::PartGolden> PartArea(bool displayParts)
+// object and a Rask project's screens hold none.
+std::vector<golden410::PartGolden> PartArea()
 {
-    std::vector<std::vector<golden410::PartGolden>> lists = {golden410::OperationPartGoldens()};
-    if (displayParts)
-        lists.insert(lists.begin(), {golden410::DisplayPartGoldens(), golden410::LampAndMessagePartGoldens()});
+    const std::vector<std::vector<golden410::PartGolden>> lists = {
+        golden410::DisplayPartGoldens(), golden410::LampAndMessagePartGoldens(), golden410::OperationPartGoldens()};
     std::vector<golden410::PartGolden> parts;
     for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
@@ -70,7 +68,7 @@ void BaseScreens(const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea(spec.displayParts);
+    const std::vector<golden410::PartGolden> kinds = PartArea();
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += FigureArea();
@@ -517,22 +515,22 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 
-int Project410Generator::ObjectsPerRound(bool displayParts)
+int Project410Generator::ObjectsPerRound()
 {
     int count = 0;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
     // A part group's members are objects of their own, a multi-object part's members the one object's.
-    for (const golden410::PartGolden& part : PartArea(displayParts))
+    for (const golden410::PartGolden& part : PartArea())
         count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
                                                                                  : static_cast<int>(part.indexed.size());
     return count;
 }
 
-std::map<int32_t, std::string> Project410Generator::MainAddresses(bool displayParts)
+std::map<int32_t, std::string> Project410Generator::MainAddresses()
 {
     std::map<int32_t, std::string> addresses;
-    for (const golden410::PartGolden& part : PartArea(displayParts))
+    for (const golden410::PartGolden& part : PartArea())
         if (!part.mainAddress.empty())
             addresses[part.typeCode] = part.mainAddress;
     return addresses;

@@ -52,9 +52,6 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
-    // The base screens hold the display and input parts, the lamp and the message parts after their
-    // figures.
-    bool displayParts = false;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -133,12 +130,11 @@ public:
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
-    // part kind of the goldens, the display and input kinds, the lamp and the message parts with
-    // displayParts (a part group counting its members, a multi-object part as one).
-    static int ObjectsPerRound(bool displayParts = false);
+    // part kind of the goldens (a part group counting its members, a multi-object part as one).
+    static int ObjectsPerRound();
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).
-    static std::map<int32_t, std::string> MainAddresses(bool displayParts = false);
+    static std::map<int32_t, std::string> MainAddresses();
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -16,12 +16,11 @@
 // and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked|convert-parts|
-// convert-parts-unpacked] [base screens] [popup screens] [rounds]; "open" stops after the open and its
-// close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag archive; a
-// base screen holds every figure kind but the picture and every operation part kind of the part
-// goldens as many times as the rounds say (the objects a round adds are printed); the "convert-parts"
-// modes add the display and input kinds, the lamp and the message parts to each round. In place of the base screens,
+// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
+// [popup screens] [rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
+// but the picture and every part kind of the part goldens as many times as the rounds say (the
+// objects a round adds are printed). In place of the base screens,
 // "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
 // rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
 // components with its answer.
@@ -148,8 +147,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound(spec.displayParts) : 0,
-                kind == 0 ? Project410Generator::MainAddresses(spec.displayParts) : std::map<int32_t, std::string>());
+                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0,
+                kind == 0 ? Project410Generator::MainAddresses() : std::map<int32_t, std::string>());
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
@@ -467,7 +466,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     return ok;
 }
 
-int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool displayParts, int baseScreens,
+int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
         int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
@@ -493,7 +492,6 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
-    spec.displayParts = displayParts;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -516,7 +514,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, bool di
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
-    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound(displayParts));
+    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound());
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).
@@ -703,7 +701,7 @@ int main(int argc, char** argv)
     if (argc < 2)
     {
         printf("usage: Rask410ConversionHost.exe <folder> "
-               "[open|convert|convert-unpacked|convert-parts|convert-parts-unpacked] [base screens] [popup screens]\n");
+               "[open|convert|convert-unpacked] [base screens] [popup screens]\n");
         return 2;
     }
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
@@ -719,8 +717,7 @@ int main(int argc, char** argv)
         },
         nullptr);
     const std::string mode = argc > 2 ? argv[2] : "";
-    const bool tagFilesUnpacked = mode == "convert-unpacked" || mode == "convert-parts-unpacked";
-    const bool displayParts = mode == "convert-parts" || mode == "convert-parts-unpacked";
+    const bool tagFilesUnpacked = mode == "convert-unpacked";
     int baseScreens = argc > 3 ? std::atoi(argv[3]) : 2;
     int popupScreens = argc > 4 ? std::atoi(argv[4]) : 1;
     int rounds = argc > 5 ? std::atoi(argv[5]) : 1;
@@ -728,11 +725,11 @@ int main(int argc, char** argv)
     if (times != nullptr)
     {
         const int objects = std::atoi(times + 1);
-        const int perRound = Project410Generator::ObjectsPerRound(displayParts);
+        const int perRound = Project410Generator::ObjectsPerRound();
         rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
         popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
     }
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, displayParts, baseScreens, popupScreens, rounds);
+    const int result = Run(argv[1], openOnly, tagFilesUnpacked, baseScreens, popupScreens, rounds);
     fflush(stdout);
     return result;
 }

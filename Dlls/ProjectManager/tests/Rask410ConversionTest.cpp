@@ -9,8 +9,12 @@
 // binary project file, written back, equal the 4.10 files but for the named rules. Its screen list, message
 // files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder keeps
 // its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they hold).
-// The bit, word and multi lamp parts on the word device name the 4.10 file's main address on both
-// sides: a part whose address the load refused would agree with its conversion on holding none.
+// The base screens hold every figure kind but the picture and every part kind of the goldens but the
+// print parts (operation, display and input parts, the lamp and the message parts), each on the word
+// device of the generated controller and in the installation's fonts and designs; the potentiometer
+// and the selector switch, whose designs the installed libraries lack, keep the size they were drawn
+// with. The parts with a main address name the 4.10 file's on both sides: a part whose address the
+// load refused would agree with its conversion on holding none.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -72,42 +76,11 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
             ++screens;
         EXPECT_GE(screens, 2u) << output;
         EXPECT_EQ(output.find("message:"), std::string::npos) << output;
-    }
-}
-
-// Base screens that hold the display and input parts, the pilot lamp, the message display and the
-// message switch after their figures, each kind on the word device of the generated controller and in
-// the installation's fonts and designs: every part of those kinds
-// the converted project holds has the editor record its 4.10 file gives, but for the fields the two
-// formats keep apart by their rules; the potentiometer and the selector switch, whose layouts name
-// designs the installed design libraries lack, keep the size they were drawn with, and each kind with
-// one main address (calendar, character input, numeric display, picture display, potentiometer) names
-// the 4.10 file's on both sides. The security groups hold each use of these parts once, as the 4.10
-// file does, the screen list holds the counts of the open's rebuild, and the message, tag, settings and
-// side files are those of the 4.10 folder.
-TEST(Rask410Conversion, TheDisplayAndInputPartsConvertWithEveryFieldOfTheir410Records)
-{
-    for (const char* mode : {"convert-parts", "convert-parts-unpacked"})
-    {
-        SCOPED_TRACE(mode);
-        TempFolder folder;
-        std::string output;
-        RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1", output);
-        for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n",
-                                 "1028 again -> 1\n", "screen list differences -> 0\n",
-                                 "message differences -> 0\n", "security group differences -> 0\n",
-                                 "tag differences -> 0\n",
-                                 "settings differences -> 0\n", "side file differences -> 0\n",
-                                 "4.10 folder changed: nothing\n"})
-            EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-        const int kinds[] = {513, 514, 515, 516, 507, 508, 510, 517, 518, 519, 520, 505, 506, 509, 511, 512};
-        for (int kind : kinds)
-            EXPECT_EQ(output.find(" type " + std::to_string(kind) + ":"), std::string::npos)
-                << kind << " in\n" << output;
         for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
             EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
         // The screens' text tables of both sides hold the same rows.
         EXPECT_EQ(output.find("text table "), std::string::npos) << output;
     }
 }
+
 } // namespace
