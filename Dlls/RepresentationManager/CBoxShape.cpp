@@ -27,11 +27,11 @@ void CBoxShape::Draw(const PartsRecord& record, CDC* dc)
     COLORREF background = 0;
     int32_t pattern = -1;
     ResolveColors(record, foreground, background, pattern);
-    CBrush brush;
-    CreateFillBrush(foreground, background, pattern, brush, dc);
+    CBrush madeBrush;
+    const HGDIOBJ brush = FillBrush(foreground, background, pattern, madeBrush, dc);
     CPen pen;
     CreateOutlinePen(foreground, pen);
-    HGDIOBJ previousBrush = dc->SelectObject(&brush);
+    HGDIOBJ previousBrush = dc->SelectObject(brush);
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     dc->Rectangle(m_corners.left, m_corners.top, m_corners.right, m_corners.bottom);
     CPen framePen;

@@ -264,25 +264,27 @@ void CDesignShape::ResolveColors(const PartsRecord& record, COLORREF& foreground
         pattern = DrawingAnswers::PatternCode(m_colours.Pattern, pattern);
 }
 
-void CDesignShape::CreateFillBrush(COLORREF foreground, COLORREF background, int32_t patternCode,
-                                   CBrush& brush, CDC* dc)
+HGDIOBJ CDesignShape::FillBrush(COLORREF foreground, COLORREF background, int32_t patternCode, CBrush& made,
+                                CDC* dc)
 {
     const int32_t bitmapId = DrawingAnswers::PatternBitmap(patternCode, kNoFillBitmap);
     if (bitmapId != kNoFillBitmap && dc != nullptr)
     {
         if (dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER)
         {
-            if (CreatePrinterPatternBrush(bitmapId, foreground, background, brush, *dc))
-                return;
+            if (CreatePrinterPatternBrush(bitmapId, foreground, background, made, *dc))
+                return made.GetSafeHandle();
         }
-        else if (CBitmap* pattern = PatternBitmapCache::Shared().ScreenPattern(bitmapId, foreground, background, *dc))
+        else
         {
-            brush.CreatePatternBrush(pattern);
-            return;
+            HBRUSH kept = nullptr;
+            if (PatternBitmapCache::Shared().ScreenPatternBrush(bitmapId, foreground, background, *dc, kept))
+                return kept;
         }
     }
     LOGBRUSH hollow = {BS_HOLLOW, 0, 0};
-    brush.CreateBrushIndirect(&hollow);
+    made.CreateBrushIndirect(&hollow);
+    return made.GetSafeHandle();
 }
 
 void CDesignShape::CreateOutlinePen(COLORREF foreground, CPen& pen)

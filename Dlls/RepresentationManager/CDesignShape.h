@@ -69,8 +69,10 @@ public:
     // drawing colours and tools
     void ResolveColors(const PartsRecord& record, COLORREF& foreground, COLORREF& background,
                        int32_t& pattern) const;
-    static void CreateFillBrush(COLORREF foreground, COLORREF background, int32_t patternCode, CBrush& brush,
-                                CDC* dc);
+    // The brush a shape fills with: a screen's pattern brush, kept with its coloured pattern, or
+    // one made into `made` (a printer's recoloured pattern, or hollow), which the caller holds
+    // while the brush is selected.
+    static HGDIOBJ FillBrush(COLORREF foreground, COLORREF background, int32_t patternCode, CBrush& made, CDC* dc);
     static void CreateOutlinePen(COLORREF foreground, CPen& pen);
     static COLORREF PaletteColour(int32_t colourNumber);
 

@@ -20,11 +20,11 @@ void CEllShape::Draw(const PartsRecord& record, CDC* dc)
     COLORREF background = 0;
     int32_t pattern = -1;
     ResolveColors(record, foreground, background, pattern);
-    CBrush brush;
-    CreateFillBrush(foreground, background, pattern, brush, dc);
+    CBrush madeBrush;
+    const HGDIOBJ brush = FillBrush(foreground, background, pattern, madeBrush, dc);
     CPen pen;
     CreateOutlinePen(foreground, pen);
-    HGDIOBJ previousBrush = dc->SelectObject(&brush);
+    HGDIOBJ previousBrush = dc->SelectObject(brush);
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     dc->Ellipse(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
     dc->SelectObject(previousBrush);

@@ -55,6 +55,7 @@ BOOL CPartCanvas::Create(CDC* target, int32_t width, int32_t height)
         return FALSE;
     }
     m_previous = m_memory.SelectObject(&m_bitmap);
+    m_settings.Read(m_memory.GetSafeHdc());
     m_target = target->GetSafeHdc();
     m_targetSurface = SurfaceOf(target);
     m_width = bitmapWidth;
@@ -91,7 +92,6 @@ CDC* CPartCanvas::Begin(CDC* target, int32_t width, int32_t height)
             !Create(target, width, height))
             return nullptr;
     }
-    m_saved = m_memory.SaveDC();
     m_recorded = SIZE{width, height};
     m_boundsStarted = false;
     m_boundsKept = false;
@@ -118,12 +118,12 @@ void CPartCanvas::End()
         return;
     if (m_boundsStarted)
     {
-        // Read before the saved state returns: its logical units are then still the drawing's.
+        // Read before the settings are put back: its logical units are then still the drawing's.
         m_boundsKept = GetBoundsRect(m_memory.GetSafeHdc(), &m_bounds, DCB_RESET) == DCB_SET;
         SetBoundsRect(m_memory.GetSafeHdc(), nullptr, DCB_DISABLE);
         m_boundsStarted = false;
     }
-    m_memory.RestoreDC(m_saved);
+    m_settings.PutBack(m_memory.GetSafeHdc());
     if (int64_t{m_width} * m_height > kKeptPixels)
         Release();
 }

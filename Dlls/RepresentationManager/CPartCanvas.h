@@ -2,8 +2,9 @@
 // rectangle. The window keeps one for every drawing request: making a context and selecting a fresh
 // bitmap into it costs far more than drawing a part (under Wine the first selection of a bitmap
 // allocates its bits), so the context and a bitmap at least as large as the largest part so far
-// (grown in steps) are kept and reused. Each rendering starts from the context's saved state, so nothing one design selects or
-// sets carries over to the next. A canvas made for one rendering hands its bitmap to the caller.
+// (grown in steps) are kept and reused. Each rendering starts from the settings the fresh context had
+// (CanvasSettings), so nothing one design selects or sets carries over to the next. A canvas made for
+// one rendering hands its bitmap to the caller.
 #pragma once
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CanvasSettings.h"
 
 class CPartCanvas
 {
@@ -61,7 +63,7 @@ private:
     bool m_held = false;
     int32_t m_width = 0;
     int32_t m_height = 0;
-    int m_saved = 0;
+    CanvasSettings m_settings;
     bool m_tracksBounds = false;
     bool m_boundsStarted = false;
     bool m_boundsKept = false;

@@ -123,7 +123,6 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
 {
     const int width = zoomed.right - zoomed.left;
     const int height = zoomed.bottom - zoomed.top;
-    const int side = PartBitmapCache::kLargestPart;
     entry.tested = true;
     CDC* scratch = m_keptParts.Scratch(target);
     if (scratch == nullptr)
@@ -140,8 +139,9 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     }
     for (int half = looked ? 1 : 0; half < 2 && drawn; ++half)
     {
-        // Logical coordinates of the part's rectangle land on the half's dots.
-        SetWindowOrgEx(dc, zoomed.left - half * side, zoomed.top, nullptr);
+        // Logical coordinates of the part's rectangle land on the half's dots: the right half starts
+        // at the part's width.
+        SetWindowOrgEx(dc, zoomed.left - half * width, zoomed.top, nullptr);
         if (!looked)
             ::PatBlt(dc, zoomed.left, zoomed.top, width, height, half == 0 ? BLACKNESS : WHITENESS);
         DrawingAnswers::Recording recording(entry.answers);

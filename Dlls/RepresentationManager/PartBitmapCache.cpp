@@ -39,15 +39,18 @@ void PartBitmapCache::ScratchBackground(CDC* target, const RECT& part)
     const int width = part.right - part.left;
     const int height = part.bottom - part.top;
     m_scratch.BitBlt(0, 0, width, height, target, part.left, part.top, SRCCOPY);
-    m_scratch.BitBlt(kLargestPart, 0, width, height, &m_scratch, 0, 0, NOTSRCCOPY);
+    m_scratch.BitBlt(width, 0, width, height, &m_scratch, 0, 0, NOTSRCCOPY);
 }
 
-// Both halves of the scratch bitmap's first rows as 32-bit dots, into m_scratchDots.
-bool PartBitmapCache::ReadScratchRows(int height)
+// Both halves of a part width x height, the first 2 x width dots of the scratch bitmap's first rows,
+// as 32-bit dots into m_scratchDots, a row of both halves after the other: reading the bitmap's whole
+// rows would copy several times as many dots for most parts.
+bool PartBitmapCache::ReadScratchRows(int width, int height)
 {
     BITMAPINFO format = {};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    m_scratchDots.resize(static_cast<size_t>(2 * kLargestPart) * height);
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    m_scratchDots.resize(static_cast<size_t>(2 * width) * height);
+    m_rowWidth = width;
     return GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
                      m_scratchDots.data(), &format, DIB_RGB_COLORS) == height;
 }
@@ -55,7 +58,7 @@ bool PartBitmapCache::ReadScratchRows(int height)
 PartBitmapCache::FirstDrawing PartBitmapCache::KeepFirstDrawing(Entry& entry, int width, int height,
                                                                const RECT* bounds)
 {
-    if (!ReadScratchRows(height))
+    if (!ReadScratchRows(width, height))
         return FirstDrawing::NotKept;
     RECT drawn = {0, 0, 0, 0};
     if (bounds != nullptr && IsOpaqueInBounds(width, height, *bounds, drawn))
@@ -63,29 +66,45 @@ PartBitmapCache::FirstDrawing PartBitmapCache::KeepFirstDrawing(Entry& entry, in
     return KeepLook(entry, width, height) ? FirstDrawing::Looked : FirstDrawing::NotKept;
 }
 
+namespace
+{
+// Whether every dot from `from` to `to` differs from its background (`changed`) or none does; the
+// background is the inverse of `inverse`. Reduced without an early end, so that it runs in vectors.
+bool RunIsChanged(const uint32_t* over, const uint32_t* inverse, int from, int to, bool changed)
+{
+    constexpr uint32_t kColour = 0xFFFFFF;
+    uint32_t anySame = 0;
+    uint32_t anyChanged = 0;
+    for (int x = from; x < to; ++x)
+    {
+        const uint32_t difference = (over[x] ^ ~inverse[x]) & kColour;
+        anyChanged |= difference;
+        anySame |= difference == 0 ? 1u : 0u;
+    }
+    return changed ? anySame == 0 : anyChanged == 0;
+}
+} // namespace
+
 // A drawing that only copies dots changes every dot it draws unless it draws the colour that lay
 // there; so when each dot inside its bounds differs from its background, all of them are drawn
 // whatever lay there, and GDI's bounds say no dot outside them was touched (which the dots confirm).
 // One equal dot inside leaves it open whether it was drawn or left, and the second drawing decides.
 bool PartBitmapCache::IsOpaqueInBounds(int width, int height, const RECT& bounds, RECT& drawn) const
 {
-    const uint32_t kColour = 0xFFFFFF;
     drawn = RECT{std::max<LONG>(bounds.left, 0), std::max<LONG>(bounds.top, 0), std::min<LONG>(bounds.right, width),
                  std::min<LONG>(bounds.bottom, height)};
     if (drawn.right <= drawn.left || drawn.bottom <= drawn.top)
         return false;
-    const size_t stride = static_cast<size_t>(2 * kLargestPart);
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* over = m_scratchDots.data() + y * stride;
-        const uint32_t* inverse = over + kLargestPart;
+        const uint32_t* over = m_scratchDots.data() + static_cast<size_t>(y) * 2 * width;
+        const uint32_t* inverse = over + width;
         const bool rowInside = y >= drawn.top && y < drawn.bottom;
-        for (int x = 0; x < width; ++x)
-        {
-            const bool changed = ((over[x] ^ ~inverse[x]) & kColour) != 0;
-            if (changed != (rowInside && x >= drawn.left && x < drawn.right))
-                return false;
-        }
+        const int left = rowInside ? drawn.left : width;
+        const int right = rowInside ? drawn.right : width;
+        if (!RunIsChanged(over, inverse, 0, left, false) || !RunIsChanged(over, inverse, left, right, true) ||
+            !RunIsChanged(over, inverse, right, width, false))
+            return false;
     }
     return true;
 }
@@ -99,10 +118,10 @@ bool PartBitmapCache::KeepLook(Entry& entry, int width, int height)
     entry.lookUnder.resize(count);
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(y) * 2 * width;
         const ptrdiff_t at = static_cast<ptrdiff_t>(y) * width;
         std::copy(row, row + width, entry.lookDrawn.begin() + at);
-        std::copy(row + kLargestPart, row + kLargestPart + width, entry.lookUnder.begin() + at);
+        std::copy(row + width, row + 2 * width, entry.lookUnder.begin() + at);
     }
     m_lookDots += 2 * count;
     return true;
@@ -114,7 +133,7 @@ bool PartBitmapCache::SetLookUnder(const Entry& entry, int width, int height)
         return false;
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    return SetDIBitsToDevice(m_scratch.GetSafeHdc(), kLargestPart, 0, static_cast<DWORD>(width),
+    return SetDIBitsToDevice(m_scratch.GetSafeHdc(), width, 0, static_cast<DWORD>(width),
                              static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), entry.lookUnder.data(),
                              &format, DIB_RGB_COLORS) == height;
 }
@@ -134,10 +153,10 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
     if (look != nullptr && (look->lookDrawn.size() != static_cast<size_t>(width) * height ||
                             look->lookUnder.size() != look->lookDrawn.size()))
         return false;
-    if (!ReadScratchRows(height))
+    if (!ReadScratchRows(width, height))
         return false;
     // The look's drawing takes the left half's place, so the kept dots are read from one place.
-    const size_t stride = static_cast<size_t>(2 * kLargestPart);
+    const size_t stride = static_cast<size_t>(2 * width);
     if (look != nullptr)
         for (int y = 0; y < height; ++y)
             std::copy(look->lookDrawn.begin() + static_cast<ptrdiff_t>(y) * width,
@@ -155,7 +174,7 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
     for (int y = 0; y < height; ++y)
     {
         const uint32_t* overBlack = dots + y * stride;
-        const uint32_t* overWhite = overBlack + kLargestPart;
+        const uint32_t* overWhite = overBlack + width;
         int first = width;
         int last = -1;
         for (int x = 0; x < width; ++x)
@@ -186,7 +205,7 @@ bool PartBitmapCache::ScratchCover(int width, int height, RECT& drawn, bool& who
     for (int y = drawn.top; y < drawn.bottom; ++y)
     {
         const uint32_t* overBlack = dots + y * stride;
-        const uint32_t* overWhite = overBlack + kLargestPart;
+        const uint32_t* overWhite = overBlack + width;
         for (int x = drawn.left; x < drawn.right; ++x)
             if (((overBlack[x] ^ overWhite[x]) & kColour) != 0)
             {
@@ -240,7 +259,7 @@ bool PartBitmapCache::KeepDots(Entry& entry, const RECT& drawn)
     entry.dots.resize(count);
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * kLargestPart;
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * m_rowWidth;
         std::copy(row + drawn.left, row + drawn.right, entry.dots.begin() + static_cast<ptrdiff_t>(y) * width);
     }
     m_keptDots += count;
@@ -279,7 +298,7 @@ bool PartBitmapCache::KeepImage(Entry& entry, const RECT& drawn, CDC* target, co
     std::vector<uint32_t> image(mask->size());
     for (int y = 0; y < height; ++y)
     {
-        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * kLargestPart + drawn.left;
+        const uint32_t* row = m_scratchDots.data() + static_cast<size_t>(drawn.top + y) * 2 * m_rowWidth + drawn.left;
         const size_t at = static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
             image[at + x] = row[x] & ~(*mask)[at + x] & 0xFFFFFF;

@@ -75,8 +75,9 @@ public:
     Entry* Find(const std::string& key);
     // A new entry for the key; the caller fills it.
     Entry& Add(const std::string& key);
-    // The context a part is drawn on to be kept: a bitmap of two halves, each kLargestPart square,
+    // The context a part is drawn on to be kept: a bitmap with room for two halves of kLargestPart square,
     // compatible with the first target; null when it cannot be made. Drawings on it use their own canvas.
+    // A part's halves lie side by side from the left, the right one starting at the part's width.
     CDC* Scratch(CDC* target);
     CPartCanvas& ScratchCanvas() { return m_scratchCanvas; }
     // What the part drawn over black (left half of the scratch) and over white (right half) did to
@@ -119,7 +120,7 @@ public:
     static constexpr int kLargestPart = 256;
 
 private:
-    bool ReadScratchRows(int height);
+    bool ReadScratchRows(int width, int height);
     bool KeepLook(Entry& entry, int width, int height);
     bool IsOpaqueInBounds(int width, int height, const RECT& bounds, RECT& drawn) const;
     bool MakeImages(CDC* target);
@@ -141,6 +142,7 @@ private:
     HGDIOBJ m_scratchPrevious = nullptr;
     CPartCanvas m_scratchCanvas{true};
     std::vector<uint32_t> m_scratchDots; // kept between tests: a fresh block this large is mapped anew each time
+    int m_rowWidth = 0; // of the part whose halves m_scratchDots holds: a row of it is 2 x this many dots
     HDC m_checkedDc = nullptr;
     HGDIOBJ m_checkedSurface = nullptr;
     bool m_checkedAnswer = false;

@@ -17,17 +17,30 @@ PatternBitmapCache& PatternBitmapCache::Shared()
     return cache;
 }
 
-CBitmap* PatternBitmapCache::ScreenPattern(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc)
+PatternBitmapCache::Coloured* PatternBitmapCache::Find(int32_t bitmapId, COLORREF foreground, COLORREF background,
+                                                      CDC& dc)
 {
     const Key key(bitmapId, foreground, background);
     auto found = m_bitmaps.find(key);
     if (found != m_bitmaps.end())
         return found->second.get();
     CBitmap pattern;
-    auto made = std::make_unique<CBitmap>();
-    if (!LoadPattern(pattern, bitmapId) || !ColourFillPattern(dc, pattern, foreground, background, *made))
+    auto made = std::make_unique<Coloured>();
+    if (!LoadPattern(pattern, bitmapId) || !ColourFillPattern(dc, pattern, foreground, background, made->bitmap))
         return nullptr;
     if (m_bitmaps.size() >= kMaxEntries)
         m_bitmaps.clear();
     return m_bitmaps.emplace(key, std::move(made)).first->second.get();
+}
+
+bool PatternBitmapCache::ScreenPatternBrush(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc,
+                                            HBRUSH& brush)
+{
+    Coloured* coloured = Find(bitmapId, foreground, background, dc);
+    if (coloured == nullptr)
+        return false;
+    if (coloured->brush.GetSafeHandle() == nullptr)
+        coloured->brush.CreatePatternBrush(&coloured->bitmap);
+    brush = static_cast<HBRUSH>(coloured->brush.GetSafeHandle());
+    return true;
 }

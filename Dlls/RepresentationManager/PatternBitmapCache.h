@@ -1,8 +1,9 @@
 // The pattern bitmaps of screen drawing, coloured once for each pattern and pair of colours and kept
-// for the library's life: loading a pattern and colouring it through two memory contexts costs many
-// times the drawing of the shape it fills, and a screen repeats the same few patterns and colours in
-// every part. Printers recolour pixel by pixel on their own and are not
-// kept here.
+// for the library's life with the brush made from them: loading a pattern and colouring it through
+// two memory contexts costs many times the drawing of the shape it fills, making a pattern brush
+// (a copy of the bitmap's dots) about as much as filling the shape, and a screen repeats the same few
+// patterns and colours in every part. Printers recolour pixel by pixel on their own and are not
+// kept here. No kept brush stays selected: each shape puts back the brush it found.
 #pragma once
 #include <windows.h>
 
@@ -12,15 +13,17 @@
 #include <tuple>
 
 #include "CBitmap.h"
+#include "CBrush.h"
 
 class CDC;
 
 class PatternBitmapCache
 {
 public:
-    // The pattern resource in the two colours (black pixels the foreground, white the background),
-    // made compatible with the context at its first use; null when it cannot be loaded or made.
-    CBitmap* ScreenPattern(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc);
+    // The brush of the pattern resource in the two colours (black pixels the foreground, white the
+    // background), the bitmap made compatible with the context at its first use and the brush then
+    // too, in `brush` (null when GDI cannot make it); false when the bitmap cannot be loaded or made.
+    bool ScreenPatternBrush(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc, HBRUSH& brush);
 
     // Loads a pattern resource from whichever loaded module holds it.
     static BOOL LoadPattern(CBitmap& bitmap, int32_t bitmapId);
@@ -35,5 +38,12 @@ private:
     // A screen rarely holds more; past this the cache starts again rather than growing without end.
     static constexpr size_t kMaxEntries = 256;
 
-    std::map<Key, std::unique_ptr<CBitmap>> m_bitmaps;
+    struct Coloured
+    {
+        CBitmap bitmap;
+        CBrush brush;
+    };
+    Coloured* Find(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc);
+
+    std::map<Key, std::unique_ptr<Coloured>> m_bitmaps;
 };

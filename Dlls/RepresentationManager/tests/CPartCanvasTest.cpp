@@ -3,6 +3,7 @@
 #include "BitmapProbe.h"
 #include "CBrush.h"
 #include "CPartCanvas.h"
+#include "DcSettingsProbe.h"
 #include "WhiteCanvas.h"
 
 namespace
@@ -40,6 +41,51 @@ TEST(PartCanvas, AKeptCanvasStretchesOnlyTheRecordedAreaAndStartsEachRenderingFr
     ASSERT_TRUE(canvas.StretchTo(target.Dc(), RECT{0, 0, 20, 20}));
     EXPECT_EQ(target.Pixel(15, 15), kRed);
     EXPECT_EQ(target.Pixel(25, 25), kWhite); // the rest of the kept bitmap is not drawn
+}
+
+// Whatever a rendering selects or sets on the canvas, the next one starts as the first did: the
+// selected objects, colours, modes, alignment, mapping and position all put back.
+TEST(PartCanvas, EverySelectionAndSettingOfARenderingIsPutBackBeforeTheNext)
+{
+    WhiteCanvas target(200, 200);
+    CPartCanvas canvas(true);
+    CDC* dc = canvas.Begin(target.Dc(), 100, 100);
+    ASSERT_NE(dc, nullptr);
+    const HDC hdc = dc->GetSafeHdc();
+    const DcSettingsProbe fresh(hdc);
+    canvas.End();
+    for (int rendering = 0; rendering < 2; ++rendering)
+    {
+        ASSERT_EQ(canvas.Begin(target.Dc(), 100, 100), dc);
+        EXPECT_EQ(DcSettingsProbe(hdc).Differences(fresh), "") << "rendering " << rendering;
+        canvas.StartBounds();
+        HPEN pen = CreatePen(PS_DASH, 1, kRed);
+        HBRUSH brush = CreateSolidBrush(kRed);
+        HFONT font = CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HBITMAP other = CreateCompatibleBitmap(target.Dc()->GetSafeHdc(), 8, 8);
+        SelectObject(hdc, pen);
+        SelectObject(hdc, brush);
+        SelectObject(hdc, font);
+        SetTextColor(hdc, kRed);
+        SetBkColor(hdc, RGB(0, 0, 255));
+        SetBkMode(hdc, TRANSPARENT);
+        SetROP2(hdc, R2_XORPEN);
+        SetPolyFillMode(hdc, WINDING);
+        SetStretchBltMode(hdc, HALFTONE);
+        SetTextAlign(hdc, TA_CENTER | TA_BOTTOM);
+        MoveToEx(hdc, 33, 44, nullptr);
+        SetMapMode(hdc, MM_ANISOTROPIC);
+        SetWindowExtEx(hdc, 3, 3, nullptr);
+        SetWindowOrgEx(hdc, 5, 6, nullptr);
+        SetViewportOrgEx(hdc, 7, 8, nullptr);
+        SelectObject(hdc, other); // the canvas's own bitmap comes back too
+        canvas.End();
+        EXPECT_EQ(DcSettingsProbe(hdc).Differences(fresh), "") << "rendering " << rendering;
+        DeleteObject(other);
+        DeleteObject(font);
+        DeleteObject(brush);
+        DeleteObject(pen);
+    }
 }
 
 TEST(PartCanvas, ANewTargetSurfaceOrALargerPartGetsANewBitmap)

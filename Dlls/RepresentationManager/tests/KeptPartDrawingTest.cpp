@@ -5,11 +5,13 @@
 // drawing comes between the drawings compared with a fresh one, so that the manager keeps nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CDC.h"
+#include "DcSettingsProbe.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -31,7 +33,9 @@ constexpr int kSide = 120;
 
 // Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse,
 // design 4 a filled box inside the part with the background round it; design 50 a complex design of
-// a plate and two keys. The palette gives colour 1 and colour 2.
+// a plate and two keys; designs 5 to 9 the other shape kinds, each in colours and a pattern of its own:
+// a box with margins and a raised frame, an ellipse with a sunk frame, two lines, a polygon and a
+// fan. The palette gives colour 1 and colour 2.
 std::string Library(int colour)
 {
     const std::string c = std::to_string(colour);
@@ -42,6 +46,11 @@ std::string Library(int colour)
            "NAME:Hollow\r\nID:2(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,0)(0)\r\n"
            "NAME:Round\r\nID:3(40,30)(0,0)\r\nOFF:(1)\r\nELL(20,15)(14,14)(" + c + ",2,1)(0)\r\n"
            "NAME:Inset\r\nID:4(40,30)(0,0)\r\nOFF:(1)\r\nBOX(8,6)(30,22)(" + c + ",2,1)(0)\r\n"
+           "NAME:Framed\r\nID:5(40,30)(0,0)\r\nOFF:(1)\r\nBOX2(2,2)(37,27)(" + c + ",3,1)(1)(3,3)\r\n"
+           "NAME:Sunk\r\nID:6(40,30)(0,0)\r\nOFF:(1)\r\nELL2(20,15)(16,12)(2,4,1)(2)(3,3)\r\n"
+           "NAME:Lines\r\nID:7(40,30)(0,0)\r\nOFF:(2)\r\nLINE(0,0)(39,29)(3)\r\nLINE(0,29)(39,0)(" + c + ")\r\n"
+           "NAME:Wedge\r\nID:8(40,30)(0,0)\r\nOFF:(1)\r\nPLINE(3)(0,0)(39,0)(20,29)(4," + c + ",1)\r\n"
+           "NAME:Fan\r\nID:9(40,30)(0,0)\r\nOFF:(1)\r\nFAN(20,15)(24)(8,15)(32,15)(2,3,1)\r\n"
            "NAME:Switch\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
            "(5,5):(SW902)(K)(30)(A1)\r\n(30,5):(SW902)(K)(31)(A0)\r\n";
 }
@@ -156,9 +165,19 @@ protected:
         ASSERT_TRUE(m_process.IsReady());
         m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        LoadManager();
+    }
+    void LoadManager()
+    {
         m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
         ASSERT_NE(m_library, nullptr);
         Load(1);
+    }
+    // A manager loaded anew, holding nothing any drawing left.
+    void ReloadManager()
+    {
+        AfxFreeLibrary(m_library);
+        LoadManager();
     }
     void TearDown() override
     {
@@ -455,4 +474,43 @@ TEST_F(KeptPartDrawingTest, PaintPassesNestAndAnEndWithoutABeginChangesNothing)
     EXPECT_EQ(Drawn(part, stripes, false), fresh);
     EXPECT_GT(PeerQuestions(), asked);
     EXPECT_EQ(Ask(WM_REP_END_PAINT_PASS, nullptr, nullptr), 0);
+}
+
+// Parts of every shape kind drawn one after another, straight and as the first drawing of a kept
+// part, are each the drawing a manager just loaded gives of that part alone: nothing one drawing
+// selects or sets reaches the next, and the view's context is left as it was.
+TEST_F(KeptPartDrawingTest, PartsOfEveryShapeKindDrawnInTurnAreEachTheDrawingOfAManagerJustLoaded)
+{
+    const uint32_t sequence[] = {5, 50, 6, 7, 50, 8, 9, 1, 2, 3, 4, 5};
+    const COLORREF stripes = RGB(0, 200, 200);
+    auto part = [this](uint32_t design) {
+        PartsRecord record = Part(design, RECT{10, 10, 72, 52});
+        if (design == 50)
+        {
+            EXPECT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &record), 1);
+            EXPECT_EQ(Ask(WM_REP_SCALE_LAYOUT, nullptr, &record), 1);
+        }
+        return record;
+    };
+    std::map<uint32_t, std::vector<COLORREF>> alone;
+    for (uint32_t design : sequence)
+        if (alone.count(design) == 0)
+        {
+            ReloadManager();
+            PartsRecord record = part(design);
+            alone[design] = Drawn(record, stripes, false, 0, true);
+        }
+    for (bool plain : {true, false})
+    {
+        ReloadManager();
+        for (uint32_t design : sequence)
+        {
+            PartsRecord record = part(design);
+            Canvas canvas(stripes, 0, plain);
+            const DcSettingsProbe before(canvas.Dc()->GetSafeHdc());
+            EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &record), 1);
+            EXPECT_EQ(canvas.Dots(), alone[design]) << "design " << design << (plain ? ", straight" : ", kept");
+            EXPECT_EQ(DcSettingsProbe(canvas.Dc()->GetSafeHdc()).Differences(before), "") << "design " << design;
+        }
+    }
 }

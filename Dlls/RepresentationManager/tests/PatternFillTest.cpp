@@ -27,13 +27,14 @@ protected:
         PatternBitmapCache::Shared().Clear();
     }
 
-    // Fills the canvas's top left 64 x 8 dots with the brush made for the pattern code.
-    void FillWith(WhiteCanvas& canvas, int32_t patternCode, COLORREF foreground, COLORREF background)
+    // Fills the canvas's top left 64 x 8 dots with the brush given for the pattern code; answers it.
+    HGDIOBJ FillWith(WhiteCanvas& canvas, int32_t patternCode, COLORREF foreground, COLORREF background)
     {
-        CBrush brush;
-        CDesignShape::CreateFillBrush(foreground, background, patternCode, brush, canvas.Dc());
+        CBrush made;
+        const HGDIOBJ brush = CDesignShape::FillBrush(foreground, background, patternCode, made, canvas.Dc());
         RECT area = {0, 0, 64, 8};
-        canvas.Dc()->FillRect(&area, &brush);
+        FillRect(canvas.Dc()->GetSafeHdc(), &area, static_cast<HBRUSH>(brush));
+        return brush;
     }
 
     SlotTableProcess m_process;
@@ -52,7 +53,7 @@ protected:
 TEST_F(PatternFillTest, APatternFillsInItsColoursAndIsRecolouredOnceForEachPairOfColours)
 {
     WhiteCanvas canvas(100, 20);
-    FillWith(canvas, kHalfPatternCode, kRed, kBlue);
+    const HGDIOBJ brush = FillWith(canvas, kHalfPatternCode, kRed, kBlue);
     // The pattern's black half takes the foreground, its white half the background, whatever the
     // canvas's text colours.
     EXPECT_EQ(canvas.Pixel(3, 3), kRed);
@@ -61,12 +62,12 @@ TEST_F(PatternFillTest, APatternFillsInItsColoursAndIsRecolouredOnceForEachPairO
     EXPECT_EQ(PatternBitmapCache::Shared().Size(), 1u);
 
     WhiteCanvas again(100, 20);
-    FillWith(again, kHalfPatternCode, kRed, kBlue);
+    EXPECT_EQ(FillWith(again, kHalfPatternCode, kRed, kBlue), brush) << "the brush is kept with its pattern";
     EXPECT_EQ(again.Pixel(3, 3), kRed);
     EXPECT_EQ(again.Pixel(20, 3), kBlue);
     EXPECT_EQ(PatternBitmapCache::Shared().Size(), 1u) << "the same pattern and colours are made once";
 
-    FillWith(again, kHalfPatternCode, kBlue, kRed);
+    EXPECT_NE(FillWith(again, kHalfPatternCode, kBlue, kRed), brush);
     EXPECT_EQ(again.Pixel(3, 3), kBlue);
     EXPECT_EQ(again.Pixel(20, 3), kRed);
     EXPECT_EQ(PatternBitmapCache::Shared().Size(), 2u);
