@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -23,6 +24,12 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
 namespace
@@ -55,7 +62,11 @@ const std::vector<GuardedKind>& GuardedKinds()
         Kind<CalendarRecord>("calendar", false),              Kind<BarGraphRecord>("bar graph", false),
         Kind<AlarmListDisplayRecord>("alarm list", false),    Kind<AlarmLogRecord>("alarm log", false),
         Kind<MultiLampRecord>("multi-state lamp", false),     Kind<NumInputRecord>("numeric input", true),
-        Kind<ChrInputRecord>("character input", true),        Kind<BitButtonRecord>("bit button", true)};
+        Kind<ChrInputRecord>("character input", true),        Kind<BitButtonRecord>("bit button", true),
+        Kind<LampRecord>("lamp", false),                      Kind<PictureDisplayRecord>("picture display", false),
+        Kind<PieChartRecord>("pie chart", false),             Kind<TrendChartRecord>("trend chart", false),
+        Kind<PotentioMeterRecord>("potentiometer", true),     Kind<SelectorSwitchRecord>("selector switch", true),
+        Kind<WordButtonRecord>("word button", true)};
     return kinds;
 }
 
