@@ -95,6 +95,18 @@ void InstalledPair::TearDown()
         m_process.Table().RegisterSlot(slot, slot == SLOT_HUB ? m_process.HubWindow() : nullptr);
 }
 
+std::ostream& operator<<(std::ostream& out, const SerializerLibrary& library)
+{
+    return out << library.file;
+}
+
+const std::vector<SerializerLibrary>& InstalledSerializers()
+{
+    static const std::vector<SerializerLibrary> serializers = {
+        {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER}, {"Rask\\RaskSerialization_410.dll", SLOT_SERIALIZER}};
+    return serializers;
+}
+
 void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uint32_t screenKey)
 {
     request.m_ScreenKind = 0;

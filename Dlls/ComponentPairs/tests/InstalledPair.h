@@ -58,6 +58,16 @@ private:
 
 class ScreenFileRequest;
 
+// An installed serializer and the slot its window takes.
+struct SerializerLibrary
+{
+    const char* file;
+    int slot;
+};
+std::ostream& operator<<(std::ostream& out, const SerializerLibrary& library);
+// The serializers of the current and of the older format, which save and load the same screens.
+const std::vector<SerializerLibrary>& InstalledSerializers();
+
 // The request of base screen 3 "MAIN", 320 x 240, in the file, for the screen key.
 void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uint32_t screenKey);
 

@@ -2,19 +2,16 @@
 // engineer gave a part is the name the part has again after its screen was saved and loaded, for a
 // part on its own, one inside a part group and a group of operations, and the device manager names
 // the part's address use after it.
-#include "InstalledPair.h"
+#include "SavedScreenPair.h"
 
 #include <algorithm>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -24,13 +21,10 @@
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "TempFolder.h"
 
 namespace
 {
-constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
-constexpr uint32_t kGroupBegin = 100, kGroupEnd = 99;
 constexpr int32_t kSetBit = 0; // the bit operations' first code
 
 template <class T> LPARAM Ptr(T* value)
@@ -44,17 +38,6 @@ struct NamedPart
     std::shared_ptr<PartsRecord> record;
     bool grouped;
 };
-
-// An installed serializer and the slot its window takes.
-struct SerializerLibrary
-{
-    const char* file;
-    int slot;
-};
-std::ostream& operator<<(std::ostream& out, const SerializerLibrary& library)
-{
-    return out << library.file;
-}
 
 // The name the screen-object library answers for the object.
 CString NameOf(uint32_t reference)
@@ -73,27 +56,18 @@ std::vector<std::string> UseNames(uint32_t handle)
     return names;
 }
 
-class LoadedPartNames : public InstalledPair, public ::testing::WithParamInterface<SerializerLibrary>
+class LoadedPartNames : public SavedScreenPair
 {
 protected:
     void SetUp() override
     {
-        Stand(SLOT_PROJECT_MANAGER, m_projects);
-        Stand(SLOT_PICTURE_MANAGER, m_pictures);
-        Stand(SLOT_USER_MANAGER, m_users);
-        Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", GetParam().file});
-        OpenDeviceType();
+        SavedScreenPair::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         for (const char* text : {"D300", "D301", "D302"})
         {
             m_handles.push_back(RegisterAddress(text));
             ASSERT_NE(m_handles.back(), 0u) << text;
         }
-    }
-
-    void Describe(ScreenFileRequest& request) const
-    {
-        DescribeMainScreen(request, m_folder.File("B0003.scr"), kScreenKey);
-        request.m_Objects.SetLayout({2, 0, 100, 1, kGroupBegin, kGroupEnd}); // the parts in section 1
     }
 
     template <class Record> static std::shared_ptr<Record> Placed(const char* name, int x, int y)
@@ -186,11 +160,7 @@ protected:
         return names;
     }
 
-    TempFolder m_folder;
     std::vector<uint32_t> m_handles;
-    RecordingWindow m_projects{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
-    RecordingWindow m_pictures{TakesOnly(WM_PIC_SCREEN_SAVED)};
-    RecordingWindow m_users{TakesOnly(WM_UM_SCREEN_SAVED)};
 };
 } // namespace
 
@@ -213,5 +183,4 @@ TEST_P(LoadedPartNames, EveryPartKeepsItsNameAndItsAddressUsesCarryIt)
 
 INSTANTIATE_TEST_SUITE_P(
     CurrentAndOlderFormat, LoadedPartNames,
-    ::testing::Values(SerializerLibrary{"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
-                      SerializerLibrary{"Rask\\RaskSerialization_410.dll", SLOT_SERIALIZER}));
+    ::testing::ValuesIn(InstalledSerializers()));

@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "Records/AlarmEditorFields.h"
 #include "Records/AlarmPartSteps.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -144,6 +145,6 @@ void CAlarmListDisplayFileRecord::SetLevelPair(int32_t, int32_t security)
 
 void CAlarmListDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    static_cast<PartsRecord&>(editorRecord).SecondSecurityNumber() =
+    AlarmPartFields::SecurityNumber(static_cast<PartsRecord&>(editorRecord)) =
         IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Tail.m_Security;
 }

@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "CCrossRefRegistry.h"
+#include "Records/AlarmEditorFields.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 
@@ -120,6 +121,6 @@ void CAlarmLogFileRecord::SetLevelPair(int32_t, int32_t security)
 
 void CAlarmLogFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    static_cast<PartsRecord&>(editorRecord).SecondSecurityNumber() =
+    AlarmPartFields::SecurityNumber(static_cast<PartsRecord&>(editorRecord)) =
         IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Display.m_Security;
 }

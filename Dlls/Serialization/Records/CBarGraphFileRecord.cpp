@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "Records/BarGraphEditorFields.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
@@ -228,6 +229,6 @@ void CBarGraphFileRecord::SetLevelPair(int32_t, int32_t security)
 
 void CBarGraphFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    static_cast<PartsRecord&>(editorRecord).SecondSecurityNumber() =
+    BarGraphEditorFields::SecurityNumber(static_cast<BarGraphRecord&>(editorRecord)) =
         IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Values.m_Security;
 }

@@ -47,12 +47,12 @@ void CButtonFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     PartsRecord& part = AsButton(editorRecord);
     if (GetScreenKind() == kLibraryScreenKind)
     {
-        ButtonEditorFields::LevelA(part) = m_LibraryLevels[0];
-        ButtonEditorFields::LevelB(part) = m_LibraryLevels[1];
+        ButtonEditorFields::LevelB(part) = m_LibraryLevels[0];
+        ButtonEditorFields::LevelA(part) = m_LibraryLevels[1];
         return;
     }
-    ButtonEditorFields::LevelA(part) = m_ButtonLabelBlock.m_Levels & 0x0F;
-    ButtonEditorFields::LevelB(part) = m_ButtonLabelBlock.m_Levels >> 4;
+    ButtonEditorFields::LevelB(part) = m_ButtonLabelBlock.m_Levels & 0x0F;
+    ButtonEditorFields::LevelA(part) = m_ButtonLabelBlock.m_Levels >> 4;
 }
 
 void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -63,7 +63,7 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     GeometryFromEditor(button);
     DesignFromEditor(button);
     LabelsFromEditor(button);
-    SetLevelPair(ButtonEditorFields::LevelB(button), ButtonEditorFields::LevelA(button));
+    SetLevelPair(ButtonEditorFields::LevelA(button), ButtonEditorFields::LevelB(button));
     ConditionsFromEditor(button.m_Trigger);
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
 }

@@ -195,7 +195,7 @@ void CMultiLampFileRecord::SetLevelPair(int32_t, int32_t second)
 
 void CMultiLampFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    NumericEditorFields::LevelA(static_cast<PartsRecord&>(editorRecord)) =
+    NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
         GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel[0] : m_Display[kLevelByte];
 }
 

@@ -288,7 +288,7 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     PlaceTextFromEditor(lamp, font, fontType);
     ScalesFromEditor(lamp, fontType);
     m_Display[kTextSourceByte] = TextSource(lamp) == 1 ? 1 : 0;
-    const int32_t level = NumericEditorFields::LevelA(lamp);
+    const int32_t level = NumericEditorFields::LevelB(lamp);
     SetLevelPair(level, level);
     StatesFromEditor(lamp);
     DisplayConditionFromEditor(lamp.m_Trigger);

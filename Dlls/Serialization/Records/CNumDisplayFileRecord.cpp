@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "Records/FixedBlockExchange.h"
+#include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 int32_t CNumDisplayFileRecord::s_NumDisplayCounter = 0;
@@ -17,11 +18,6 @@ constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddre
 constexpr uint8_t kExpressionBit = 0x40;
 constexpr uint32_t kFixedSize = 128; // the part header and every fixed block of the kind
 constexpr uint32_t kExpressionFixedSize = 16;
-
-int32_t& LevelB(PartsRecord& part)
-{
-    return reinterpret_cast<int32_t&>(part.m_field20[3]);
-}
 } // namespace
 
 CNumDisplayFileRecord::CNumDisplayFileRecord(const CNumDisplayFileRecord& source)
@@ -119,7 +115,7 @@ void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 
 void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    LevelB(static_cast<PartsRecord&>(editorRecord)) =
+    NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
         GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }
 

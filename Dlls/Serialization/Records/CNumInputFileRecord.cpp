@@ -5,6 +5,7 @@
 
 #include "CArchive.h"
 #include "Records/FixedBlockExchange.h"
+#include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 int32_t CNumInputFileRecord::s_NumInputCounter = 0;
@@ -153,12 +154,12 @@ void CNumInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     auto& part = static_cast<PartsRecord&>(editorRecord);
     if (GetScreenKind() == kLibraryScreenKind)
     {
-        part.SecondSecurityNumber() = static_cast<uint32_t>(m_LibraryLevel.m_Level);
-        part.FirstSecurityNumber() = static_cast<uint32_t>(m_LibraryLevel.m_Second);
+        NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;
+        NumericEditorFields::LevelA(part) = m_LibraryLevel.m_Second;
         return;
     }
-    part.SecondSecurityNumber() = m_Body.m_Levels & 0x0F;
-    part.FirstSecurityNumber() = m_Body.m_Levels >> 4;
+    NumericEditorFields::LevelB(part) = m_Body.m_Levels & 0x0F;
+    NumericEditorFields::LevelA(part) = m_Body.m_Levels >> 4;
 }
 
 void CNumInputFileRecord::Expression1FromEditor(bool used, const CString& text, int dataType)

@@ -27,8 +27,10 @@ inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.P
 inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::TextAttribute()); }
 inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_VerticalAlignment; } // 1 centre, 3 top, 4 bottom
-inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
-inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
+// The level pair is the part's two security groups: LevelB the first, the display group (the one group
+// of a display part, which the display records keep alone), LevelA the second, the operation group.
+inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.FirstSecurityNumber()); }
+inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.SecondSecurityNumber()); }
 // Expression 1 is the first address-bearing text, expression 2 the second.
 inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.m_field20[3 + expression]; }
 inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_ConditionTexts[expression - 1]; }

@@ -155,7 +155,7 @@ TEST(NumDisplayFileRecord, TheLevelIsAByteOrAWordOnALibraryScreen)
     EXPECT_EQ(5, record.m_Body.m_Level) << "the low byte";
     PartsRecord editor;
     record.GetLevelPair(editor);
-    EXPECT_EQ(5u, editor.m_field20[3]);
+    EXPECT_EQ(5u, editor.FirstSecurityNumber()) << "the display group";
 
     CNumDisplayFileRecord library;
     library.SetScreenKind(2);
@@ -163,7 +163,7 @@ TEST(NumDisplayFileRecord, TheLevelIsAByteOrAWordOnALibraryScreen)
     EXPECT_EQ(300, library.m_LibraryLevel.m_Level);
     EXPECT_EQ(0, library.m_Body.m_Level);
     library.GetLevelPair(editor);
-    EXPECT_EQ(300u, editor.m_field20[3]);
+    EXPECT_EQ(300u, editor.FirstSecurityNumber());
 }
 
 TEST(NumDisplayFileRecord, UsedTagsCountTheValueByItsDataTypeAndTheLimitsOnlyFromAddresses)

@@ -118,7 +118,7 @@ TEST_F(ButtonConversion410, TheEditorsGroupNumbersFillTheGroupByteAndComeBack)
     ButtonEditorFields::LevelA(m_editor) = 3;
     ButtonEditorFields::LevelB(m_editor) = 4;
     m_record.FromEditorObject(m_editor);
-    EXPECT_EQ(0x43, m_record.m_ButtonLabelBlock.m_Levels);
+    EXPECT_EQ(0x34, m_record.m_ButtonLabelBlock.m_Levels) << "the display group in the low half";
     ButtonPartsRecord back;
     m_record.ToEditorObject(back);
     EXPECT_EQ(3, ButtonEditorFields::LevelA(back));

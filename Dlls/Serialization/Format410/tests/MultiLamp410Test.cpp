@@ -116,7 +116,7 @@ TEST_F(MultiLamp410, StoresTwoStatesBehindTheirOffsetTableOnEveryScreenKind)
 {
     for (int screenKind : {0, 1, 2})
     {
-        NumericEditorFields::LevelA(m_lamp) = 9;
+        NumericEditorFields::LevelB(m_lamp) = 9;
         MultiLamp lamp = Saved(screenKind);
         ExpectedBytes expected = HeadToDisplay(2, screenKind == 2 ? 0 : 9);
         if (screenKind == 2)
@@ -148,7 +148,7 @@ TEST_F(MultiLamp410, StoresTwoStatesBehindTheirOffsetTableOnEveryScreenKind)
         EXPECT_EQ(1u, back.WidthScale());
         EXPECT_EQ(1u, back.m_ApplyToFollowing);
         EXPECT_EQ(1u, back.m_DefaultStateEdited) << "format 4.10 keeps no third display flag";
-        EXPECT_EQ(9, NumericEditorFields::LevelA(back));
+        EXPECT_EQ(9, NumericEditorFields::LevelB(back));
         EXPECT_EQ(CPoint(99, 39), CPoint(back.m_EndPoint) - CPoint(back.m_StartPoint));
     }
 }
