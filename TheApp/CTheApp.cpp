@@ -145,7 +145,8 @@ CTheApp& TheApp()
 BOOL CTheApp::InitInstance()
 {
     m_programFolder = MainProgramFolder();
-    LoadLibraryA("riched20.dll");
+    // The rich-edit library is loaded by the first rich-edit control (CRichEditCtrl), not here: no
+    // step of the start makes one, and its loading (with the libraries it needs) delays the first window.
     OleInitialize(nullptr);
 
     if (!BringUpComponents())

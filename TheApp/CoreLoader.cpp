@@ -35,6 +35,13 @@ static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored placement is the 44-byt
 const char kPlacementSection[] = "APPLICATION_STATE";
 const char kPlacementKey[] = "Show";
 
+// Dropped files reach the frame as WM_DROPFILES: its accept-files style, all that the shell's
+// DragAcceptFiles sets, set here so that the start does not load the shell library for it.
+void AcceptDroppedFiles(CWnd& frame)
+{
+    frame.ModifyStyleEx(0, WS_EX_ACCEPTFILES);
+}
+
 HICON LoadIconOfGroup(UINT iconId, int size)
 {
     LPCSTR name = MAKEINTRESOURCEA(iconId);
@@ -130,7 +137,7 @@ int CoreLoader::CreateMainFrame()
     // otherwise the program would go on without a visible window.
     if (previousShow != SW_HIDE && !frame->IsWindowVisible())
         frame->ShowWindow(previousShow);
-    frame->DragAcceptFiles(TRUE);
+    AcceptDroppedFiles(*frame);
     return 1;
 }
 
@@ -182,7 +189,7 @@ void CoreLoader::ShowFirstFrame(const CString& settingsFile, BOOL launched, int&
         frame->ShowWindow(SW_SHOWMAXIMIZED);
     }
     frame->UpdateWindow();
-    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
+    AcceptDroppedFiles(*frame);
 }
 
 void CoreLoader::ReadStoredPlacement(const CString& settingsFile)

@@ -1,7 +1,10 @@
 // Starts a program N times and prints the median time from the start to its idle, visible main
 // window, and from the close request to the end of its process; with a baseline program, each run
-// follows one of the baseline's, and the ratios of the pairs are printed too.
+// follows one of the baseline's, and the ratios of the pairs are printed too. With --rounds, several
+// programs (an older and a newer build) take turns after the baseline in each round, each round
+// starting with the next of them, so that none always follows the baseline.
 //   StartupBench [--beside <baseline program>] <program> [runs] [arguments...]
+//   StartupBench --rounds <runs> <baseline program> <program>...
 #include <windows.h>
 
 #include <algorithm>
@@ -130,10 +133,63 @@ double Quantile(std::vector<double> values, double part)
     std::sort(values.begin(), values.end());
     return values[static_cast<size_t>(part * (values.size() - 1) + 0.5)];
 }
+
+// The program's start beside the baseline's: the ratio of the medians and of each run to the
+// baseline's run of the same round.
+void PrintRatios(const Program& program, const Program& base)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < program.starts.size() && i < base.starts.size(); ++i)
+        ratios.push_back(program.starts[i] / base.starts[i]);
+    std::printf("start ratio of the medians %.2f; of each run to the baseline's run before it: median %.2f, "
+                "quartiles %.2f to %.2f, range %.2f to %.2f\n",
+                Median(program.starts) / Median(base.starts), Median(ratios), Quantile(ratios, 0.25),
+                Quantile(ratios, 0.75), Quantile(ratios, 0.0), Quantile(ratios, 1.0));
+}
+
+Program ProgramOf(const char* path)
+{
+    return {path, std::string("\"") + path + "\""};
+}
+
+// The baseline, then every program, in each round; round i starts with program i (in turn).
+int RunRounds(int runs, Program& base, std::vector<Program>& programs)
+{
+    for (int round = 0; round < runs; ++round)
+    {
+        if (!base.RunOnce())
+            return 1;
+        for (size_t i = 0; i < programs.size(); ++i)
+        {
+            if (!programs[(round + i) % programs.size()].RunOnce())
+                return 1;
+        }
+    }
+    base.Print();
+    for (const Program& program : programs)
+    {
+        program.Print();
+        PrintRatios(program, base);
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The benchmark's own first look at the window list loads its display driver: done here, not
+    // inside the first run's time.
+    WindowSearch warmUp = {GetCurrentProcessId(), nullptr};
+    EnumWindows(FindVisibleTopWindow, reinterpret_cast<LPARAM>(&warmUp));
+
+    if (argc > 4 && std::string(argv[1]) == "--rounds")
+    {
+        Program base = ProgramOf(argv[3]);
+        std::vector<Program> programs;
+        for (int i = 4; i < argc; ++i)
+            programs.push_back(ProgramOf(argv[i]));
+        return RunRounds(std::max(1, atoi(argv[2])), base, programs);
+    }
     // With --beside the baseline starts before each run of the program, so that both meet the same load.
     const char* baseline = nullptr;
     if (argc > 2 && std::string(argv[1]) == "--beside")
@@ -144,21 +200,15 @@ int main(int argc, char** argv)
     }
     if (argc < 2)
     {
-        std::fprintf(stderr,
-                     "usage: StartupBench [--beside <baseline program>] <program> [runs] [arguments...]\n");
+        std::fprintf(stderr, "usage: StartupBench [--beside <baseline program>] <program> [runs] [arguments...]\n"
+                             "       StartupBench --rounds <runs> <baseline program> <program>...\n");
         return 2;
     }
     int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    Program program = {argv[1], std::string("\"") + argv[1] + "\""};
+    Program program = ProgramOf(argv[1]);
     for (int i = 3; i < argc; ++i)
         program.commandLine += std::string(" \"") + argv[i] + "\"";
-    Program base = {baseline != nullptr ? baseline : "",
-                    std::string("\"") + (baseline != nullptr ? baseline : "") + "\""};
-
-    // The benchmark's own first look at the window list loads its display driver: done here, not
-    // inside the first run's time.
-    WindowSearch warmUp = {GetCurrentProcessId(), nullptr};
-    EnumWindows(FindVisibleTopWindow, reinterpret_cast<LPARAM>(&warmUp));
+    Program base = ProgramOf(baseline != nullptr ? baseline : "");
 
     for (int i = 0; i < runs; ++i)
     {
@@ -172,12 +222,6 @@ int main(int argc, char** argv)
     }
     base.Print();
     program.Print();
-    std::vector<double> ratios;
-    for (int i = 0; i < runs; ++i)
-        ratios.push_back(program.starts[i] / base.starts[i]);
-    std::printf("start ratio of the medians %.2f; of each run to the baseline's run before it: median %.2f, "
-                "quartiles %.2f to %.2f, range %.2f to %.2f\n",
-                Median(program.starts) / Median(base.starts), Median(ratios), Quantile(ratios, 0.25),
-                Quantile(ratios, 0.75), Quantile(ratios, 0.0), Quantile(ratios, 1.0));
+    PrintRatios(program, base);
     return 0;
 }

@@ -1,6 +1,7 @@
 # System libraries that a program or library needs only for later work (printing, the common dialogs)
-# are loaded when first called, not when the image loads: each costs the start its own loading and
-# start-up (the print spooler's reads the printer list). MinGW's import libraries are of the long form,
+# or at a later step (OLE, the shell) are loaded when first called, not when the image loads: each
+# costs the start its own loading and start-up (the print spooler's reads the printer list), before
+# any of the program's code runs. MinGW's import libraries are of the long form,
 # whose imports LLVM's linker cannot defer, and binutils' delay-import libraries crash on this target;
 # so the build makes short import libraries of the same exports (llvm-dlltool) that the linker defers
 # with --delayload. Where either tool is missing the images import them as before.
@@ -17,6 +18,10 @@ endif()
 set(VQ_DELAY_LOAD_DLL_comctl32 COMCTL32.DLL)
 set(VQ_DELAY_LOAD_DLL_comdlg32 COMDLG32.DLL)
 set(VQ_DELAY_LOAD_DLL_winspool WINSPOOL.DRV)
+set(VQ_DELAY_LOAD_DLL_ole32 OLE32.DLL)
+set(VQ_DELAY_LOAD_DLL_oleaut32 OLEAUT32.DLL)
+set(VQ_DELAY_LOAD_DLL_shell32 SHELL32.DLL)
+set(VQ_DELAY_LOAD_DLL_msimg32 MSIMG32.DLL)
 
 # The short import library of lib<name>.a, made once per configure: its exports are those of the
 # toolchain's own import library, without their stdcall suffixes in the names looked up at run time.

@@ -8,10 +8,12 @@ set(VQ_CONFIG     ${VQ_DIST}/CONFIGURATIONDATA)
 set(VQ_TEST_BIN   ${CMAKE_BINARY_DIR}/tests)
 
 # Flags every target shares: 32-bit Windows, the ANSI code page, IEEE rounding of float and
-# double, and the compiler runtime as DLLs so that every library shares one C++ runtime.
+# double, and the compiler runtime as DLLs so that every library shares one C++ runtime. Sections
+# start on page boundaries in the file too: the loader then maps an image's pages as they are first
+# touched, where it must read the whole file of an image whose sections are packed tighter.
 add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _MBCS STRICT)
-add_link_options(-shared-libgcc)
+add_link_options(-shared-libgcc -Wl,--file-alignment=4096)
 
 # The debug build's debugging information: line tables and functions (-g1: what a crash's trace and
 # a profile need) cost a fraction of the full information's compile, archive and link time; configure
@@ -129,7 +131,8 @@ endfunction()
 
 # Copies the compiler runtime DLLs into the installation folder, without their debugging sections:
 # every start of the program reads its libraries, and libstdc++'s debugging sections alone are some
-# 17 MB of it.
+# 17 MB of it. Their sections are laid out on page boundaries in the file, as our own images are
+# linked, so that the loader maps the pages the start touches instead of reading the whole file.
 function(vq_prepare_dist)
   file(MAKE_DIRECTORY ${VQ_DIST} ${VQ_PLUGINS} ${VQ_CONFIG} ${VQ_TEST_BIN})
   foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
@@ -139,7 +142,9 @@ function(vq_prepare_dist)
       message(FATAL_ERROR "compiler runtime ${dll} not found")
     endif()
     file(COPY ${path} DESTINATION ${VQ_DIST})
-    if(CMAKE_STRIP)
+    if(CMAKE_OBJCOPY)
+      execute_process(COMMAND ${CMAKE_OBJCOPY} --strip-debug --file-alignment 4096 ${VQ_DIST}/${dll})
+    elseif(CMAKE_STRIP)
       execute_process(COMMAND ${CMAKE_STRIP} --strip-debug ${VQ_DIST}/${dll})
     endif()
   endforeach()

@@ -4,12 +4,15 @@
 # with the ratios of the pairs; then
 # the Seva main frame's creation with its ribbon, status bar and panes beside a bare MDI frame, and
 # one idle update pass over every ribbon element with 0, 5 and 20 screens open (MainFrameBench).
-#   scripts/bench-startup.sh [runs]
+#   scripts/bench-startup.sh [runs] [an older installation folder]
+# With an older installation folder (a copy of an earlier build's dist/), its program and this build's
+# take turns after the bare window in every round, and each is compared with the bare window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 export BUILD_DIR=$build
 runs=${1:-9}
+older=${2:-}
 
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
@@ -19,7 +22,10 @@ start_xvfb
 prepare_prefix
 start_wineserver
 export WINEPATH="Z:${build//\//\\}\\dist"
-if [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
+if [ -n "$older" ] && [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
+  (cd "$build/dist" && wine "$build/bench/StartupBench.exe" --rounds "$runs" "$build/bench/BareWindow.exe" \
+                            "$(cd "$older" && pwd)/Vistrel-VQ2.exe" "$build/dist/Vistrel-VQ2.exe")
+elif [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
   (cd "$build/dist" && wine "$build/bench/StartupBench.exe" --beside "$build/bench/BareWindow.exe" \
                             "$build/dist/Vistrel-VQ2.exe" "$runs")
 else

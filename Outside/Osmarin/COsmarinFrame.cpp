@@ -5,6 +5,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 
 BEGIN_MESSAGE_MAP(COsmarinFrame, CFrameWnd)
+ON_WM_ERASEBKGND()
 ON_WM_PAINT()
 ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -15,6 +16,12 @@ CString COsmarinFrame::EmptyAreaText()
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_NO_PROJECT_OPEN,
                reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+// The paint fills the whole area: an erase before it would draw the first show twice.
+BOOL COsmarinFrame::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
 }
 
 void COsmarinFrame::OnPaint()

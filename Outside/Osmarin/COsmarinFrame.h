@@ -15,6 +15,7 @@ public:
     static CString EmptyAreaText();
 
 protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()

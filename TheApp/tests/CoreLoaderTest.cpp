@@ -169,6 +169,12 @@ TEST_F(CoreLoaderTest, TheFirstFrameShowsAsStoredMaximisedOrAsTheLauncherSays)
         EXPECT_TRUE(IsWindowVisible(frame)) << c.settings << c.launched;
         EXPECT_EQ(c.zoomed, IsZoomed(frame) != FALSE) << c.settings << c.launched;
         EXPECT_EQ(c.expectedShowCommand, showCommand) << c.settings << c.launched;
+        // It accepts dropped files, exactly as the shell's call leaves a window that does.
+        const LONG style = GetWindowLongA(frame, GWL_EXSTYLE);
+        EXPECT_NE(0, style & WS_EX_ACCEPTFILES) << c.settings << c.launched;
+        DragAcceptFiles(frame, FALSE);
+        DragAcceptFiles(frame, TRUE);
+        EXPECT_EQ(style, GetWindowLongA(frame, GWL_EXSTYLE)) << c.settings << c.launched;
         if (std::string(c.settings) == "stored.ini")
         {
             WINDOWPLACEMENT shown = {sizeof shown};

@@ -1,7 +1,8 @@
-// The libraries the start loads import the common dialogs, the print spooler and the common controls
-// only for their first call: loading any of them (the spooler reads the printer list, the controls
-// register their classes) costs the start time that no step before the first idle needs. Read from the
-// installed files' import tables.
+// The libraries the start loads import the common dialogs, the print spooler, the common controls, OLE,
+// OLE automation, the shell and the imaging library only for their first call: loading any of them (the
+// spooler reads the printer list, the controls register their classes, the others map and start before
+// the program's own code runs) costs the start time that no step before the first idle needs. Read
+// from the installed files' import tables.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ struct ImageImports
     bool read = false;
     std::vector<std::string> atLoad;
     std::vector<std::string> delayed;
+    // For each library of delayed: the functions it is asked for, "#n" for one imported by number.
+    std::vector<std::vector<std::string>> delayedFunctions;
 };
 
 class ImageFile
@@ -56,9 +59,11 @@ public:
         imports.read =
             ReadNames<IMAGE_IMPORT_DESCRIPTOR>(directories[IMAGE_DIRECTORY_ENTRY_IMPORT], imports.atLoad,
                                                [](const IMAGE_IMPORT_DESCRIPTOR& d) { return d.Name; }) &&
-            ReadNames<IMAGE_DELAYLOAD_DESCRIPTOR>(
-                directories[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT], imports.delayed,
-                [](const IMAGE_DELAYLOAD_DESCRIPTOR& d) { return d.DllNameRVA; });
+            ReadNames<IMAGE_DELAYLOAD_DESCRIPTOR>(directories[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT], imports.delayed,
+                                                  [&](const IMAGE_DELAYLOAD_DESCRIPTOR& d) {
+                                                      imports.delayedFunctions.push_back(DelayedFunctions(d));
+                                                      return d.DllNameRVA;
+                                                  });
         return imports;
     }
 
@@ -86,6 +91,31 @@ private:
         return 0;
     }
 
+    // The zero-ended text at a file offset; empty when it runs past the file.
+    std::string TextAt(size_t offset) const
+    {
+        const char* end = offset == 0 || offset >= m_bytes.size()
+                              ? nullptr
+                              : static_cast<const char*>(
+                                    std::memchr(m_bytes.data() + offset, '\0', m_bytes.size() - offset));
+        return end == nullptr ? std::string() : std::string(m_bytes.data() + offset, end);
+    }
+
+    // The functions of a deferred library, from the descriptor's table of names (addresses in the image).
+    std::vector<std::string> DelayedFunctions(const IMAGE_DELAYLOAD_DESCRIPTOR& descriptor) const
+    {
+        std::vector<std::string> functions;
+        size_t at = OffsetOf(descriptor.ImportNameTableRVA);
+        for (DWORD thunk = 0; at != 0 && Read(at, thunk) && thunk != 0; at += sizeof thunk)
+        {
+            if (IMAGE_SNAP_BY_ORDINAL32(thunk))
+                functions.push_back("#" + std::to_string(IMAGE_ORDINAL32(thunk)));
+            else
+                functions.push_back(TextAt(OffsetOf(thunk + offsetof(IMAGE_IMPORT_BY_NAME, Name))));
+        }
+        return functions;
+    }
+
     // The names of a table of descriptors that ends with a descriptor of zeros.
     template <typename Descriptor, typename NameOf>
     bool ReadNames(const IMAGE_DATA_DIRECTORY& directory, std::vector<std::string>& names,
@@ -99,13 +129,9 @@ private:
         {
             if (std::memcmp(&descriptor, &kEnd, sizeof descriptor) == 0)
                 return true;
-            size_t name = OffsetOf(nameOf(descriptor));
-            const char* end = name == 0 ? nullptr
-                                        : static_cast<const char*>(std::memchr(m_bytes.data() + name, '\0',
-                                                                               m_bytes.size() - name));
-            if (end == nullptr)
+            std::string text = TextAt(OffsetOf(nameOf(descriptor)));
+            if (text.empty())
                 return false;
-            std::string text(m_bytes.data() + name, end);
             CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));
             names.push_back(text);
         }
@@ -125,6 +151,12 @@ bool Holds(const std::vector<std::string>& names, const char* name)
 const char kCommonDialogs[] = "COMDLG32.DLL";
 const char kPrintSpooler[] = "WINSPOOL.DRV";
 const char kCommonControls[] = "COMCTL32.DLL";
+const char kOle[] = "OLE32.DLL";
+const char kOleAutomation[] = "OLEAUT32.DLL";
+const char kShell[] = "SHELL32.DLL";
+const char kImaging[] = "MSIMG32.DLL";
+const char* const kDeferredLibraries[] = {kCommonDialogs, kPrintSpooler, kCommonControls, kOle,
+                                          kOleAutomation, kShell,         kImaging};
 
 // Every image loaded before the main window's first idle.
 const char* const kStartImages[] = {
@@ -139,7 +171,7 @@ const char* const kStartImages[] = {
 #define SKIP_WITHOUT_DELAY_LOADS() GTEST_SKIP() << "linked without deferred imports"
 #endif
 
-TEST(StartImportsTest, NoImageOfTheStartLoadsTheCommonDialogsThePrintSpoolerOrTheControlsWithItself)
+TEST(StartImportsTest, NoImageOfTheStartLoadsALibraryLeftForItsFirstCallWithItself)
 {
     SKIP_WITHOUT_DELAY_LOADS();
     for (const char* image : kStartImages)
@@ -147,9 +179,8 @@ TEST(StartImportsTest, NoImageOfTheStartLoadsTheCommonDialogsThePrintSpoolerOrTh
         ImageImports imports = ImageFile(InstalledFile(image)).Imports();
         ASSERT_TRUE(imports.read) << image;
         EXPECT_TRUE(Holds(imports.atLoad, "KERNEL32.DLL")) << image; // the table was read, not missed
-        EXPECT_FALSE(Holds(imports.atLoad, kCommonDialogs)) << image;
-        EXPECT_FALSE(Holds(imports.atLoad, kPrintSpooler)) << image;
-        EXPECT_FALSE(Holds(imports.atLoad, kCommonControls)) << image;
+        for (const char* library : kDeferredLibraries)
+            EXPECT_FALSE(Holds(imports.atLoad, library)) << image << " " << library;
     }
 }
 
@@ -166,6 +197,14 @@ TEST(StartImportsTest, TheirCallsOfThoseLibrariesLoadThemWhenFirstMade)
         {"Vistrel-VQ2.exe", kCommonControls},     {"Framework.dll", kCommonControls},
         {"PLUGINS\\Ambrel.dll", kCommonControls}, {"PLUGINS\\Velmora.dll", kCommonControls},
         {"PLUGINS\\QenDlg.dll", kCommonControls}, {"PLUGINS\\Osmarin.dll", kCommonControls},
+        {"Vistrel-VQ2.exe", kOle},                {"Framework.dll", kOle},
+        {"PLUGINS\\Ambrel.dll", kOle},            {"PLUGINS\\Velmora.dll", kOle},
+        {"PLUGINS\\QenDlg.dll", kOle},            {"PLUGINS\\Osmarin.dll", kOle},
+        {"Vistrel-VQ2.exe", kOleAutomation},      {"PLUGINS\\Ambrel.dll", kOleAutomation},
+        {"PLUGINS\\Velmora.dll", kOleAutomation}, {"PLUGINS\\QenDlg.dll", kOleAutomation},
+        {"PLUGINS\\Osmarin.dll", kOleAutomation}, {"Vistrel-VQ2.exe", kShell},
+        {"Framework.dll", kShell},                {"PLUGINS\\QenDlg.dll", kShell},
+        {"Vistrel-VQ2.exe", kImaging},
     };
     for (const Case& c : cases)
     {
@@ -173,6 +212,38 @@ TEST(StartImportsTest, TheirCallsOfThoseLibrariesLoadThemWhenFirstMade)
         ASSERT_TRUE(imports.read) << c.image;
         EXPECT_TRUE(Holds(imports.delayed, c.library)) << c.image << " " << c.library;
     }
+}
+
+
+// A deferred call is bound when first made: a function the system library does not export would fail
+// only then, long after the start. Each one every start image defers is looked up in the library.
+TEST(StartImportsTest, EveryDeferredFunctionIsExportedByItsLibrary)
+{
+    SKIP_WITHOUT_DELAY_LOADS();
+    int looked = 0;
+    for (const char* image : kStartImages)
+    {
+        ImageImports imports = ImageFile(InstalledFile(image)).Imports();
+        ASSERT_TRUE(imports.read) << image;
+        ASSERT_EQ(imports.delayed.size(), imports.delayedFunctions.size()) << image;
+        for (size_t i = 0; i < imports.delayed.size(); ++i)
+        {
+            HMODULE library = LoadLibraryA(imports.delayed[i].c_str());
+            ASSERT_NE(nullptr, library) << imports.delayed[i];
+            EXPECT_FALSE(imports.delayedFunctions[i].empty()) << image << " " << imports.delayed[i];
+            for (const std::string& function : imports.delayedFunctions[i])
+            {
+                const char* name = function[0] == '#'
+                                       ? MAKEINTRESOURCEA(std::stoi(function.substr(1)))
+                                       : function.c_str();
+                EXPECT_NE(nullptr, reinterpret_cast<void*>(GetProcAddress(library, name)))
+                    << image << " " << imports.delayed[i] << " " << function;
+                ++looked;
+            }
+            FreeLibrary(library);
+        }
+    }
+    EXPECT_GT(looked, 50) << "the name tables were read";
 }
 
 } // namespace

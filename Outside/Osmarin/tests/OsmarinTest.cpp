@@ -208,6 +208,19 @@ TEST_F(OsmarinTest, MainFrameIsCreatedFromTheLibrarysResources)
 
     ShowWindow(frame, SW_SHOW);
     UpdateWindow(frame); // the empty client area paints
+    HDC window = GetDC(frame);
+    EXPECT_EQ(GetSysColor(COLOR_APPWORKSPACE), GetPixel(window, 2, 2)) << "the paint fills the area";
+    ReleaseDC(frame, window);
+    // An erase leaves the area to the paint: it draws nothing.
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateBitmap(1, 1, 1, 32, nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    SetPixel(memory, 0, 0, RGB(1, 2, 3));
+    EXPECT_NE(0, SendMessageA(frame, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0));
+    EXPECT_EQ(RGB(1, 2, 3), GetPixel(memory, 0, 0));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     SendMessageA(frame, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(frame)) << "the frame goes before its library";
 }

@@ -2,6 +2,7 @@
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include "ArchivePacker.h"
 #include "RemoteBlock.h"
@@ -60,6 +61,39 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
     EXPECT_EQ(before, TreeOf(unpackedAfter.Path())) << "every file of the project reads back as it was saved";
+}
+
+namespace
+{
+BOOL CALLBACK CollectRichEdits(HWND window, LPARAM list)
+{
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) == "RichEdit20A")
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+} // namespace
+
+// The start leaves the rich-edit library to the first rich-edit control: the Seva frame's ribbon edit
+// boxes are made of it and work as rich edits (a plain edit answers no text mode).
+TEST_F(SevaProjectTest, TheRibbonsEditBoxesAreRichEditsOfTheLibraryLoadedForThem)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    std::vector<HWND> edits;
+    EnumChildWindows(sevaFrame, CollectRichEdits, reinterpret_cast<LPARAM>(&edits));
+    ASSERT_FALSE(edits.empty()) << "the ribbon's edit boxes";
+    const std::vector<std::string> modules = LoadedModules(program.ProcessId());
+    EXPECT_NE(modules.end(), std::find_if(modules.begin(), modules.end(), [](const std::string& module) {
+                  return module.size() >= 12 && module.compare(module.size() - 12, 12, "RICHED20.DLL") == 0;
+              }));
+    for (HWND edit : edits)
+        EXPECT_NE(0, SendMessageA(edit, EM_GETTEXTMODE, 0, 0)) << "a rich edit's window procedure";
+    ExitCleanly(program, sevaFrame);
 }
 
 // The user sees the sample's screens in the project tree, sorted by number in their folders, and a

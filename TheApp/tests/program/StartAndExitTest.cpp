@@ -29,6 +29,8 @@ TEST_F(StartAndExitTest, ShowsItsMainWindowSharesItsSlotTableAndExitsCleanly)
         windows.push_back(window);
     }
     EXPECT_EQ(0u, table.windows[SLOT_LAUNCHER]) << "no launching program started it";
+    // Files dropped on the frame reach it from its first show on.
+    EXPECT_NE(0, GetWindowLongA(mainWindow, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 
     // The tag editor, started beside the rest of the start-up, takes its slot and has its start-up
     // parameters, read from the exchange folder of the project database (the installation's own here).
@@ -95,9 +97,9 @@ std::vector<std::string> LoadedLibraries(DWORD processId)
 }
 } // namespace
 
-// The common controls, the common dialogs and the print spooler wait for their first use: no step of
-// the start, on any of its threads, loads them.
-TEST_F(StartAndExitTest, TheStartLeavesTheControlsTheDialogsAndThePrintSpoolerForTheirFirstUse)
+// The common controls, the common dialogs, the print spooler and the rich-edit library wait for their
+// first use: no step of the start, on any of its threads, loads them.
+TEST_F(StartAndExitTest, TheStartLeavesTheControlsTheDialogsThePrintSpoolerAndRichEditForTheirFirstUse)
 {
     ProgramUnderTest program;
     ASSERT_TRUE(program.Start(""));
@@ -105,7 +107,7 @@ TEST_F(StartAndExitTest, TheStartLeavesTheControlsTheDialogsAndThePrintSpoolerFo
     ASSERT_NE(nullptr, mainWindow) << "no visible main window";
     std::vector<std::string> loaded = LoadedLibraries(program.ProcessId());
     ASSERT_NE(loaded.end(), std::find(loaded.begin(), loaded.end(), "framework.dll")) << "the list was read";
-    for (const char* library : {"comctl32.dll", "comdlg32.dll", "winspool.drv"})
+    for (const char* library : {"comctl32.dll", "comdlg32.dll", "winspool.drv", "riched20.dll"})
         EXPECT_EQ(loaded.end(), std::find(loaded.begin(), loaded.end(), library)) << library;
 
     std::vector<HWND> windows = program.TopLevelWindows();
