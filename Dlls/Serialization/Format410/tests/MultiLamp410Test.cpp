@@ -305,7 +305,7 @@ TEST_F(MultiLamp410, ItsExtentIsCheckedItsWordFiledAndItsGroupUsed)
     for (const Case& c : cases)
     {
         MonitorAddressHandle(m_lamp) = c.addressed ? m_devices.Add(1, 0, 300, 255, "D300") : 0;
-        NumericEditorFields::LevelA(m_lamp) = c.level;
+        NumericEditorFields::LevelB(m_lamp) = c.level; // the display group
         MultiLamp lamp = Saved(0);
         lamp.m_Anchor = c.anchor;
         CCrossRefRegistry registry;
