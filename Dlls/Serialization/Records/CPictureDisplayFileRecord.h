@@ -48,8 +48,16 @@ public:
     // the pictures it shows.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-    // Whether a design row of switching mode 0 takes its first pictures and ignores the cells after.
-    virtual bool ReadsOnlyTheShownPictures() const { return false; }
+
+    // Where a format's rows read differently: the address kind the switching and pair addresses are
+    // validated with, and whether a design row of switching mode 0 stops after the pictures it shows,
+    // ignoring the cells after them.
+    struct CsvReading
+    {
+        int addressKind;
+        bool readsOnlyTheShownPictures;
+    };
+    virtual CsvReading RowReading() const { return {0, false}; }
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
 

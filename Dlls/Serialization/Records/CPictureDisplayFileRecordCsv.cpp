@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr int kAnyAddressFilter = 0;
 const UINT kPairLabels[4] = {TXT_UI_SER_LABEL_PAIR1_FIRST, TXT_UI_SER_LABEL_PAIR1_SECOND,
                              TXT_UI_SER_LABEL_PAIR2_FIRST, TXT_UI_SER_LABEL_PAIR2_SECOND};
 
@@ -44,14 +43,13 @@ BOOL CPictureDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecor
         return FALSE;
     auto& display = *static_cast<PictureDisplayRecord*>(editorRecord);
     PictureDisplayRecord read(display);
+    const int addressKind = RowReading().addressKind;
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock13(read.m_ReferenceHandle, csv, ++column, kAnyAddressFilter) ||
-        !ReadCsvBlock8(read, ++column, csv))
+        !ReadCsvBlock13(read.m_ReferenceHandle, csv, ++column, addressKind) || !ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     for (int i = 0; i < 4; ++i)
-        if (PairInUse(read, i) &&
-            !ReadCsvBlock6(read.ExtraAddress(i), csv, ++column, kAnyAddressFilter, kPairLabels[i]))
+        if (PairInUse(read, i) && !ReadCsvBlock6(read.ExtraAddress(i), csv, ++column, addressKind, kPairLabels[i]))
             return FALSE;
     if (!EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
@@ -74,7 +72,8 @@ BOOL CPictureDisplayFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord
 }
 
 // The names run to the first empty field; data after it, or in switching mode 0 a name beyond the
-// pictures that mode shows, refuses the row rather than dropping names unseen.
+// pictures that mode shows, refuses the row rather than dropping names unseen. A format that reads
+// only the pictures mode 0 shows stops after them and ignores the rest of the row.
 BOOL CPictureDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
     if (editorRecord == nullptr)
@@ -87,24 +86,25 @@ BOOL CPictureDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
         return FALSE;
     read.m_PictureNumbers.RemoveAll();
     const int fields = csv.GetFieldCount();
+    const bool readsOnlyTheShown = RowReading().readsOnlyTheShownPictures;
     while (++column < fields)
     {
+        const bool allShown = read.SwitchingMode() == 0 &&
+                              static_cast<size_t>(read.m_PictureNumbers.GetSize()) == kMostPicturesOfModeZero;
+        if (allShown && readsOnlyTheShown)
+            break;
         CString name;
         if (!csv.GetFieldText(column, name, TXT_MSG_SER_UNREADABLE))
             return FALSE;
         if (name.IsEmpty())
         {
-            if (!EndCsvRowCheck(csv, column + 1, TRUE))
-                return FALSE;
+            // checked here, the row is left by the one row end below
+            if (csv.HasDataFromColumn(column + 1))
+                return Refuse(csv, csv.FirstDataColumn(column + 1), TXT_MSG_SER_EXTRA_DATA);
             break;
         }
-        if (read.SwitchingMode() == 0 &&
-            static_cast<size_t>(read.m_PictureNumbers.GetSize()) == kMostPicturesOfModeZero)
-        {
-            if (!ReadsOnlyTheShownPictures())
-                return Refuse(csv, column, TXT_MSG_SER_EXTRA_DATA);
-            break;
-        }
+        if (allShown)
+            return Refuse(csv, column, TXT_MSG_SER_EXTRA_DATA);
         uint32_t number = 0;
         if (!FindPictureByName(name, number))
             return Refuse(csv, column, TXT_MSG_SER_PICTURE_NAME);

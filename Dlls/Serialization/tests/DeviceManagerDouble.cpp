@@ -129,7 +129,9 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DM_VALIDATE_ADDRESS:
     {
-        const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+        const auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        m_validatedUsages.push_back(request->m_Usage);
+        const CString& text = request->m_AddressText;
         return text.GetLength() > 1 && text[0] == 'D' ? 1 : 0;
     }
     case WM_DM_PARSE_AND_REGISTER:

@@ -305,3 +305,20 @@ TEST_F(PictureDisplayTest, TheDesignRowNamesThePicturesAndModeZeroRefusesNamesIt
         EXPECT_EQ(c.errorId, in.GetErrors()[0].m_MessageId) << c.name;
     }
 }
+
+// Every read row ends in an empty cell, which ends the picture list: the reader must still move on by
+// one row only, so that the next part's row is the next one read.
+TEST_F(PictureDisplayTest, AReadDesignRowLeavesTheReaderOnTheRowAfterIt)
+{
+    const std::string head = "4,T20012,Tank,T20013,T20024,T20100,10,20,T20101,40,20,T20114";
+    CPictureDisplayFileRecord record;
+    for (const std::string& row : {head + ",P1,P2", head + ",P1,,,", head})
+    {
+        CCsvFile in;
+        CsvRows::Load(m_folder, row + "\r\n5,T20012,Next", in);
+        PictureDisplayRecord read(m_display);
+        read.SwitchingMode() = 1;
+        EXPECT_TRUE(record.ImportCsvDesign(&read, 0, in, 4)) << row;
+        EXPECT_EQ(1, in.GetLineIndex()) << row;
+    }
+}

@@ -20,7 +20,10 @@ public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
-    // A design row of switching mode 0 gives its first sixteen pictures; cells after them are ignored.
-    bool ReadsOnlyTheShownPictures() const override { return true; }
+    // The switching and pair addresses are read as word addresses; a design row of switching mode 0
+    // gives its first sixteen pictures, and the cells after them are ignored.
+    CsvReading RowReading() const override { return {kWordAddressKind, true}; }
+
+    static constexpr int kWordAddressKind = 6;
 };
 } // namespace ser410

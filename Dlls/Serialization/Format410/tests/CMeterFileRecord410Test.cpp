@@ -198,4 +198,5 @@ TEST_F(Meter410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
     EXPECT_EQ("3,T20012,M1,T20013,T20033,T20100,10,20,T20101,100,60,T20106,Design0,T20221,255,T20115,000,T20116,"
               "T20211,T20120,009,T20119,007",
               rows[2]);
+    EXPECT_EQ(std::vector<int32_t>{6}, m_devices.m_validatedUsages) << "the address is read as a word address";
 }

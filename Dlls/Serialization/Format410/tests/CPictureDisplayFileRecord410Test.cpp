@@ -133,6 +133,40 @@ TEST_F(PictureDisplay410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
               rows[0]);
     EXPECT_EQ("", rows[1]);
     EXPECT_EQ("3,T20012,V1,T20013,T20024,T20100,10,20,T20101,100,60,T20114,Pic1,Pic2,Pic5", rows[2]);
+    // the main address and the four pair addresses are read as word addresses (kind 6)
+    EXPECT_EQ(std::vector<int32_t>(5, 6), m_devices.m_validatedUsages);
+}
+
+// An empty name cell ends the list and data after it refuses the row, but a row of switching mode 0
+// is read no further than its sixteen pictures.
+TEST_F(PictureDisplay410, AfterSixteenPicturesAModeZeroRowIsReadNoFurther)
+{
+    std::string row = "3,T20012,V1,T20013,T20024,T20100,10,20,T20101,100,60,T20114";
+    for (int picture = 1; picture <= 16; ++picture)
+        row += ",Pic" + std::to_string(picture);
+    const std::string afterAnEmptyName = ",,Pic17";
+    const struct
+    {
+        uint32_t listMode;
+        std::string row;
+        UINT errorId;
+        int pictures;
+    } cases[] = {
+        {0, row + afterAnEmptyName, 0, 16},
+        {1, row + afterAnEmptyName, 25018, 0},
+        {0, row.substr(0, row.find(",Pic4")) + afterAnEmptyName, 25018, 0},
+    };
+    PictureDisplay record;
+    for (const auto& c : cases)
+    {
+        PictureDisplayRecord read;
+        read.NameText() = "V1";
+        read.SwitchingMode() = c.listMode;
+        EXPECT_EQ(c.errorId, CsvRowRoundTrip410::ReadText(record, read, c.row, CsvRowRoundTrip410::kDesignRow))
+            << c.row;
+        if (c.errorId == 0)
+            EXPECT_EQ(c.pictures, read.m_PictureNumbers.GetSize()) << c.row;
+    }
 }
 
 TEST_F(PictureDisplay410, AListOfModeZeroReadsItsFirstSixteenPicturesFromARow)

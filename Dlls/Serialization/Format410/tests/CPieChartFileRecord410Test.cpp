@@ -176,4 +176,5 @@ TEST_F(PieChart410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
     EXPECT_EQ("", rows[1]);
     EXPECT_EQ("3,T20012,P1,T20013,T20032,T20100,10,20,T20101,100,60,T20106,Design0,T20221,255,T20115,000,T20116,T20211",
               rows[2]);
+    EXPECT_EQ(std::vector<int32_t>(2, 6), m_devices.m_validatedUsages) << "channel addresses are word addresses";
 }
