@@ -129,6 +129,7 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DM_VALIDATE_ADDRESS:
     {
+        m_validatedKinds.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_Usage);
         const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
         return text.GetLength() > 1 && text[0] == 'D' ? 1 : 0;
     }
