@@ -24,6 +24,14 @@ public:
     static constexpr UINT kKindTextId = 20019;
     static constexpr int kPositions = 3;
 
+    // What a format's rows of the switch take: the address kind its positions' addresses are checked
+    // as and the highest mode whose texts row carries the middle position.
+    struct CsvForm
+    {
+        int addressKind;
+        uint32_t highestMiddleTextMode;
+    };
+
     // construction: a copy takes the whole record, its texts and lists included
     CSelectorSwitchFileRecord() = default;
     CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source);
@@ -76,6 +84,7 @@ public:
     bool UsesLeverSet2() const { return m_Options.m_Mode == 1 || ModeClass(m_Options.m_Mode) == 2; }
     bool UsesMiddlePosition() const { return m_Options.m_Mode > 2; }
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    virtual const CsvForm& GetCsvForm() const;
 
     // attributes, as stored
     SelectorKindBlock m_Kind;

@@ -15,6 +15,9 @@ namespace
 {
 constexpr int kAnyAddressKind = 0;
 constexpr uint32_t kTextsByNumber = 1;
+constexpr uint32_t kAnyMode = 0xFFFFFFFFu;
+constexpr int kOuterPositions = 2;
+const CSelectorSwitchFileRecord::CsvForm kCurrentForm = {kAnyAddressKind, kAnyMode};
 const UINT kAddressLabels[CSelectorSwitchFileRecord::kPositions] = {TXT_UI_SER_LABEL_POSITION_ADDRESS_1,
                                                                     TXT_UI_SER_LABEL_POSITION_ADDRESS_2,
                                                                     TXT_UI_SER_LABEL_POSITION_ADDRESS_3};
@@ -32,6 +35,13 @@ int PositionsInUse(SelectorSwitchRecord& selector)
     return std::min<int>(selector.GetPositionCount(), selector.m_Positions.GetSize());
 }
 
+// The positions the texts row carries: a mode above the form's highest leaves the middle one out.
+int TextPositions(SelectorSwitchRecord& selector, const CSelectorSwitchFileRecord::CsvForm& form)
+{
+    const int positions = PositionsInUse(selector);
+    return selector.m_PositionMode > form.highestMiddleTextMode ? std::min(positions, kOuterPositions) : positions;
+}
+
 int16_t FontCodePage(SelectorSwitchRecord& selector)
 {
     int32_t codePage = static_cast<int32_t>(GetACP());
@@ -40,6 +50,11 @@ int16_t FontCodePage(SelectorSwitchRecord& selector)
     return static_cast<int16_t>(codePage);
 }
 } // namespace
+
+const CSelectorSwitchFileRecord::CsvForm& CSelectorSwitchFileRecord::GetCsvForm() const
+{
+    return kCurrentForm;
+}
 
 BOOL CSelectorSwitchFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
                                                  int row)
@@ -66,14 +81,15 @@ BOOL CSelectorSwitchFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecor
         return FALSE;
     SelectorSwitchRecord& selector = AsSelector(*editorRecord);
     SelectorSwitchRecord read(selector);
+    const int addressKind = GetCsvForm().addressKind;
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock6(read.m_Positions[0].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[0]) ||
+        !ReadCsvBlock6(read.m_Positions[0].m_Address, csv, ++column, addressKind, kAddressLabels[0]) ||
         !ReadCsvBlock8(read, ++column, csv) ||
-        !ReadCsvBlock6(read.m_Positions[1].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[1]))
+        !ReadCsvBlock6(read.m_Positions[1].m_Address, csv, ++column, addressKind, kAddressLabels[1]))
         return FALSE;
     if (read.GetPositionCount() == kPositions &&
-        !ReadCsvBlock6(read.m_Positions[2].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[2]))
+        !ReadCsvBlock6(read.m_Positions[2].m_Address, csv, ++column, addressKind, kAddressLabels[2]))
         return FALSE;
     if (!EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
@@ -90,7 +106,7 @@ BOOL CSelectorSwitchFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord,
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(selector, csv) || !WriteCsvBlock15(selector, csv))
         return FALSE;
     const bool byNumber = selector.MessageTextFlag() == kTextsByNumber;
-    for (int index = 0; index < PositionsInUse(selector); ++index)
+    for (int index = 0; index < TextPositions(selector, GetCsvForm()); ++index)
     {
         const StateTextRecord& position = selector.m_Positions[index];
         BOOL written = TRUE;
@@ -120,7 +136,7 @@ BOOL CSelectorSwitchFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord,
         !ReadCsvBlock15(read, ++column, csv))
         return FALSE;
     const bool byNumber = read.MessageTextFlag() == kTextsByNumber;
-    for (int index = 0; index < PositionsInUse(read); ++index)
+    for (int index = 0; index < TextPositions(read, GetCsvForm()); ++index)
     {
         StateTextRecord& position = read.m_Positions[index];
         if (!CheckCsvLabel(csv, ++column, kTextLabels[index]))

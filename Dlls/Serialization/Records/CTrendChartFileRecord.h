@@ -86,6 +86,16 @@ public:
     static constexpr uint8_t kOneWordMode = 2;
     static constexpr int kAddressKind = 6;
 
+    // The address kinds a format's general row checks its addresses as: the one-word source, the three
+    // channel addresses and the limit addresses.
+    struct CsvForm
+    {
+        int sourceAddressKind;
+        int channelAddressKind;
+        int limitAddressKind;
+    };
+    virtual const CsvForm& GetCsvForm() const;
+
 protected:
     // The part header, the condition, the kind block, the texts, the offsets, the settings and the
     // one-word source, as every format of the chart stores them.

@@ -16,7 +16,16 @@ bool ReadsChannelAddresses(TrendChartRecord& chart)
     return chart.ControlAddressesEnabled() == 1 && Mode(chart) != CTrendChartFileRecord::kOneWordMode;
 }
 uint32_t& ChannelAddress(TrendChartRecord& chart, int n) { return chart.ControlAddress(n); }
+
+const CTrendChartFileRecord::CsvForm kCurrentForm = {CTrendChartFileRecord::kAddressKind,
+                                                     CTrendChartFileRecord::kAddressKind,
+                                                     CTrendChartFileRecord::kAddressKind};
 } // namespace
+
+const CTrendChartFileRecord::CsvForm& CTrendChartFileRecord::GetCsvForm() const
+{
+    return kCurrentForm;
+}
 
 BOOL CTrendChartFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
@@ -43,18 +52,21 @@ BOOL CTrendChartFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
         return FALSE;
     auto& chart = *static_cast<TrendChartRecord*>(editorRecord);
     TrendChartRecord read(chart);
+    const CsvForm& form = GetCsvForm();
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv))
         return FALSE;
-    if (Mode(read) == kOneWordMode && !ReadCsvBlock11(read.m_ReferenceHandle, csv, ++column, kAddressKind))
+    if (Mode(read) == kOneWordMode &&
+        !ReadCsvBlock11(read.m_ReferenceHandle, csv, ++column, form.sourceAddressKind))
         return FALSE;
     if (!ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (ReadsChannelAddresses(read))
         for (int n = 0; n < 3; ++n)
-            if (!ReadCsvBlock6(ChannelAddress(read, n), csv, ++column, kAddressKind, kChannelLabels[n]))
+            if (!ReadCsvBlock6(ChannelAddress(read, n), csv, ++column, form.channelAddressKind,
+                               kChannelLabels[n]))
                 return FALSE;
-    if (!ReadCsvBlock14(read, ++column, csv, kAddressKind) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!ReadCsvBlock14(read, ++column, csv, form.limitAddressKind) || !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     chart = read;
     return TRUE;

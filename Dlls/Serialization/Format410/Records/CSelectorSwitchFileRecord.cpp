@@ -5,6 +5,9 @@ namespace ser410
 namespace
 {
 constexpr uint16_t kLabelTop = 3;
+constexpr uint32_t kHighestMiddleTextMode = 6;
+constexpr int kPositionAddressKind = 4;
+const CSelectorSwitchFileRecord::CsvForm kCsvForm = {kPositionAddressKind, kHighestMiddleTextMode};
 } // namespace
 
 // A new record's state blocks hold the label's top 0 and the magnification codes 1, 1; the conversion
@@ -31,5 +34,10 @@ void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     ClearConstantBytes();
     for (SelectorPositionBlock& state : m_Positions)
         state.m_TextTop = kLabelTop;
+}
+
+const CSelectorSwitchFileRecord::CsvForm& CSelectorSwitchFileRecord::GetCsvForm() const
+{
+    return kCsvForm;
 }
 } // namespace ser410

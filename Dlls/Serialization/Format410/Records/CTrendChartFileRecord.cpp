@@ -18,6 +18,9 @@ constexpr uint16_t kScaleBlocksLength = 56;
 constexpr uint8_t kOptionFourBit = 0x08;
 constexpr uint8_t kControlAddressesUsed = 0x01;
 constexpr uint16_t kLabelBlockLength = 28;
+constexpr int kChannelAddressKind = 5;
+const CTrendChartFileRecord::CsvForm kCsvForm = {CTrendChartFileRecord::kAddressKind, kChannelAddressKind,
+                                                 CTrendChartFileRecord::kAddressKind};
 // every block but the part header, the condition, the texts, the pens, the design lists and item 10
 constexpr uint32_t kFixedBlocksSize = 248;
 constexpr uint32_t kSizeBlockBase = 96, kLimitBlockBase = 108;
@@ -241,5 +244,10 @@ void CTrendChartFileRecord::ScalesToEditor(TrendChartRecord& chart, const std::a
                 *options[i] = before[n].options[i];
         scale.TickKind() = (flags & kOptionFourBit) != 0 ? 2 : 1;
     }
+}
+
+const CTrendChartFileRecord::CsvForm& CTrendChartFileRecord::GetCsvForm() const
+{
+    return kCsvForm;
 }
 } // namespace ser410

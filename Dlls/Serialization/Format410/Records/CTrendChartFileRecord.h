@@ -4,7 +4,8 @@
 // the two scale groups with their label texts. Format 4.10 stores no range sources (the counts are
 // plain 16-bit values, maximum and minimum 32-bit integers), no fonts and no frame block; the mode,
 // pens, design, limits, scale and label blocks, the numbering and the reference value are format
-// 4.70's, so the record keeps the 4.70 members and converts only what differs.
+// 4.70's, so the record keeps the 4.70 members and converts only what differs. Its CSV rows are format
+// 4.70's but for the address kind of the channel addresses, 5.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
+    const CsvForm& GetCsvForm() const override;
 
     TrendValueBlock410 ValueBlock() const;
     // The scale options 1 to 3 and the label-shown flag of one scale, as the editor held them.

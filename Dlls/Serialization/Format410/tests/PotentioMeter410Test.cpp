@@ -187,13 +187,22 @@ TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
         m_services.m_colourTexts[colour].Format("%03d", colour);
     DesignDoubles designs(m_services.m_process); // designs found by name, as rows name them
     m_meter.m_EndPoint = CPoint(299, 159);
+    m_meter.m_Colour1 = 1 * 0x010101u; // the design's two colour sets
+    m_meter.PartAppearanceRecord::m_OnColour2 = 2 * 0x010101u;
+    m_meter.m_Colour2 = 3 * 0x010101u;
+    m_meter.PartAppearanceRecord::m_OffColour2 = 8 * 0x010101u;
     PotentioMeterRecord reading;
     reading.NameText() = m_meter.NameText();
     PotentioMeter record;
+    m_devices.m_validatedUsages.clear();
     const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_meter, reading);
+    EXPECT_EQ(std::vector<int32_t>{2}, m_devices.m_validatedUsages) << "the value address is of address kind 2";
     // the general row: the value address under 20060, then the condition; the design row: the
-    // rectangle, blocks 3 and 4, the third colour under 20123 and the first under 20119
+    // rectangle, blocks 3 and 4 (the design and its two colour sets), the third colour under 20123 and
+    // the first under 20119
     EXPECT_EQ("3,T20012,Flow,T20013,T20020,T20060,D300,T20073,T20191,T20077,", rows[0]);
     EXPECT_EQ("", rows[1]);
-    EXPECT_NE(std::string::npos, rows[2].find(",T20123,006,T20119,004")) << rows[2];
+    EXPECT_EQ("3,T20012,Flow,T20013,T20020,T20100,200,100,T20101,100,60,T20106,Design0,T20221,001,T20115,002,"
+              "T20116,T20211,T20118,003,T20117,008,T20121,T20211,T20123,006,T20119,004",
+              rows[2]);
 }

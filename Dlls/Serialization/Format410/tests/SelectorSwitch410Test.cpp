@@ -3,6 +3,7 @@
 // body with both its lists, the item "A0" alone for type code 1 (with zeros where format 4.70 keeps
 // ones), the three state labels with the unused middle one as zeros, two state addresses, the layout
 // block, then the trigger block after its length; groups above 15 refused outside library screens.
+// Its CSV rows against rows built from its row tables.
 #include "Format410/Records/CSelectorSwitchFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -82,6 +86,55 @@ SelectorSwitch TypeOneSwitch()
     record.m_DisplayConditionSize = {12, 0};
     return record;
 }
+
+// A switch of the editor by its mode and positions: addresses D500 on, text numbers 11 on and colours
+// 4 on, the texts taken by number; the reading one has the mode and as many empty positions.
+class SelectorSwitch410Csv : public ::testing::Test
+{
+protected:
+    SelectorSwitch410Csv()
+    {
+        for (int colour = 0; colour < 10; ++colour)
+            m_services.m_colourTexts[colour].Format("%03d", colour);
+        m_services.m_screenSizes[0] = POINT{800, 600};
+    }
+
+    static SelectorSwitchRecord Named(uint32_t mode, int positions)
+    {
+        SelectorSwitchRecord selector;
+        selector.NameText() = "Sel";
+        selector.m_PositionMode = mode;
+        selector.DesignKind() = 0;
+        selector.m_Positions.SetSize(positions);
+        return selector;
+    }
+
+    SelectorSwitchRecord Switch(uint32_t mode, int positions)
+    {
+        SelectorSwitchRecord selector = Named(mode, positions);
+        selector.MessageTextFlag() = 1;
+        selector.m_StartPoint = CPoint(40, 30);
+        selector.m_EndPoint = CPoint(139, 79);
+        selector.m_ButtonColour = 7 * 0x010101u;
+        selector.m_Colour1 = 1 * 0x010101u;
+        selector.PartAppearanceRecord::m_OnColour2 = 2 * 0x010101u;
+        selector.m_Colour2 = 3 * 0x010101u;
+        selector.PartAppearanceRecord::m_OffColour2 = 8 * 0x010101u;
+        for (int i = 0; i < positions; ++i)
+        {
+            StateTextRecord& position = selector.m_Positions[i];
+            const std::string text = "D" + std::to_string(500 + i);
+            position.m_Address = m_devices.Add(1, 0, static_cast<uint32_t>(500 + i), 255, text);
+            position.m_MessageNumber = static_cast<uint32_t>(11 + i);
+            position.m_Colour = static_cast<uint32_t>(4 + i) * 0x010101u;
+        }
+        return selector;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+};
 
 } // namespace
 
@@ -170,4 +223,52 @@ TEST(SelectorSwitch410, ANewRecordHoldsTheConstructorBytesAndAConversionPlacesTh
     converted.FromEditorObject(editor);
     EXPECT_EQ(3, converted.m_Positions[0].m_TextTop);
     EXPECT_EQ(3, converted.m_Positions[2].m_TextTop);
+}
+
+// The general row: the first address, the condition, the second and, for modes above 2, the third
+// address, each checked as address kind 4; the texts row: the text source and font list, then each
+// position's text number and colour, the middle one for modes 3 to 6 only. (The text-source label
+// 20124 holds the words of 20009.)
+TEST_F(SelectorSwitch410Csv, ItsGeneralAndTextsRowsFollowItsTablesAndReadBackAsWritten)
+{
+    const std::string head = "3,T20012,Sel,T20013,T20019,";
+    const std::string textsHead = head + "T20009,T20223,T20126,,T20230,11,004,";
+    const struct
+    {
+        uint32_t mode;
+        int positions;
+        std::string general;
+        std::string texts;
+    } cases[] = {
+        {2, 2, head + "T20061,D500,T20073,T20191,T20077,,T20082,D501", textsHead + "T20142,12,005"},
+        {5, 3, head + "T20061,D500,T20073,T20191,T20077,,T20082,D501,T20087,D502",
+         textsHead + "T20142,12,005,T20143,13,006"},
+        {7, 3, head + "T20061,D500,T20073,T20191,T20077,,T20082,D501,T20087,D502",
+         textsHead + "T20142,12,005"},
+    };
+    for (const auto& c : cases)
+    {
+        SelectorSwitchRecord written = Switch(c.mode, c.positions);
+        SelectorSwitch record;
+        m_devices.m_validatedUsages.clear();
+        const std::vector<std::string> rows =
+            CsvRowRoundTrip410::RowsReadBackAsWritten(record, written, Named(c.mode, c.positions));
+        EXPECT_EQ(c.general, rows[0]) << c.mode;
+        EXPECT_EQ(c.texts, rows[1]) << c.mode;
+        EXPECT_EQ(std::vector<int32_t>(static_cast<size_t>(c.positions), 4), m_devices.m_validatedUsages)
+            << c.mode;
+    }
+}
+
+// The design row: the place and size, the design with its first colour set, the second set, then the
+// switch colour under 20122.
+TEST_F(SelectorSwitch410Csv, ItsDesignRowFollowsItsTable)
+{
+    SelectorSwitchRecord written = Switch(5, 3);
+    SelectorSwitch record;
+    const std::vector<std::string> rows =
+        CsvRowRoundTrip410::RowsReadBackAsWritten(record, written, Named(5, 3));
+    EXPECT_EQ("3,T20012,Sel,T20013,T20019,T20100,40,30,T20101,100,50,T20106,Design0,T20221,001,T20115,002,"
+              "T20116,T20211,T20118,003,T20117,008,T20121,T20211,T20122,007",
+              rows[2]);
 }

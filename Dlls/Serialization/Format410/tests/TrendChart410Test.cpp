@@ -21,10 +21,16 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
+#include "Records/NumericEditorFields.h"
 
 namespace
 {
 using Trend = ser410::CTrendChartFileRecord;
+using NumericEditorFields::LimitsFromAddresses;
+using NumericEditorFields::LowerLimitHandle;
+using NumericEditorFields::UpperLimitHandle;
+using NumericEditorFields::UseLowerLimit;
+using NumericEditorFields::UseUpperLimit;
 
 std::string Store(CFileRecord& record)
 {
@@ -263,6 +269,54 @@ TEST_F(TrendChart410Test, EachCsvRowReadsBackUnchanged)
     EXPECT_EQ(CString("Temp"), read.m_LimitA.LabelText());
     EXPECT_EQ(m_chart.m_LimitA.LabelColour(), read.m_LimitA.LabelColour());
     EXPECT_EQ(m_chart.m_EndPoint, read.m_EndPoint);
+}
+
+// The general row: the one-word source in device mode, else the channel addresses when the control flag
+// is set, around the condition, then both limits as addresses; the channel addresses are checked as
+// address kind 5, the source and the limits as 6. The texts row: the text source, then the shown
+// label's font (font kind 5: 20228), text and colour (the text-source label 20124 holds the words of
+// 20009); the design row: the place and size, the design with its first colour set and the chart
+// colour.
+TEST_F(TrendChart410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
+{
+    m_services.m_colourTexts = {{1, "001"}, {2, "002"}, {6, "006"}, {7, "007"}};
+    m_chart.m_Colour1 = 1 * 0x010101u;
+    m_chart.PartAppearanceRecord::m_OnColour2 = 2 * 0x010101u;
+    m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 103, 255, "D103");
+    UseLowerLimit(m_chart) = UseUpperLimit(m_chart) = LimitsFromAddresses(m_chart) = 1;
+    LowerLimitHandle(m_chart) = m_devices.Add(1, 0, 110, 255, "D110");
+    UpperLimitHandle(m_chart) = m_devices.Add(1, 0, 111, 255, "D111");
+    const std::string head = "3,T20012,Tr01,T20013,T20031,";
+    const std::string condition = "T20073,T20191,T20077,,";
+    const std::string limits = "T20079,D110,T20078,D111";
+    const struct
+    {
+        uint32_t mode;
+        std::string general;
+        std::vector<int32_t> addressKinds;
+    } cases[] = {
+        {1, head + condition + "T20085,D100,T20091,D101,T20092,D102," + limits, {5, 5, 5, 6, 6}},
+        {2, head + "T20069,D103," + condition + limits, {6, 6, 6}},
+    };
+    for (const auto& c : cases)
+    {
+        m_chart.m_ChartKind = c.mode;
+        TrendChartRecord reading(m_chart);
+        reading.ControlAddress(0) = reading.ControlAddress(1) = reading.ControlAddress(2) = 0;
+        reading.m_ReferenceHandle = LowerLimitHandle(reading) = UpperLimitHandle(reading) = 0;
+        reading.m_LimitA.LabelText() = "";
+        Trend record;
+        m_devices.m_validatedUsages.clear();
+        const std::vector<std::string> rows =
+            CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_chart, reading);
+        EXPECT_EQ(c.general, rows[0]) << c.mode;
+        EXPECT_EQ(c.addressKinds, m_devices.m_validatedUsages) << c.mode;
+        EXPECT_EQ(head + "T20009,T20222,T20231,T20228,T20134,Temp,T20138,006", rows[1]) << c.mode;
+        EXPECT_EQ(
+            head + "T20100,10,20,T20101,100,40,T20106,Design0,T20221,001,T20115,002,T20116,T20211,T20119,007",
+            rows[2])
+            << c.mode;
+    }
 }
 
 TEST_F(TrendChart410Test, ARegisteredLabelNumberOutsideOneTo32000IsRefused)
