@@ -3,6 +3,9 @@
 // what it hands the project check.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
@@ -293,4 +296,66 @@ TEST_F(NumInputEditorConversion, TheCheckCountsTheInputsAddressesAndLevels)
     record.AddCrossReferences(0, unaddressed);
     EXPECT_EQ(1u, unaddressed.m_ScreenSummary.OutsideCount());
     EXPECT_EQ(0, unaddressed.m_ScreenSummary.m_SecondAddresses.GetCount());
+}
+
+// The stored fields are the words the screen object draws and the pages edit: the Format page's first
+// colour is the value's colour, and the General page's first option flag is the counted flag that
+// the project check counts on both sides.
+TEST_F(NumInputEditorConversion, TheFormatColourAndTheCountedFlagAreTheWordsThePagesEdit)
+{
+    struct Case
+    {
+        uint32_t firstColour;
+        int32_t counted;
+        uint8_t storedColour;
+        uint8_t storedOptionF;
+    };
+    const Case cases[] = {{5 * 0x010101u, 1, 5, 1}, {7 * 0x010101u, 0, 7, 0}};
+    for (const Case& c : cases)
+    {
+        NumInputRecord input = m_input;
+        input.FirstColour() = c.firstColour;
+        input.OptionFlagA() = c.counted;
+        CNumInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(c.storedColour, record.m_Body.m_TextColour) << c.storedColour;
+        EXPECT_EQ(c.storedOptionF, record.m_Options.m_OptionF) << c.storedColour;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 100;
+        registry.m_ScreenSummary.ScreenHeight() = 100;
+        record.AddCrossReferences(0, registry);
+        EXPECT_EQ(static_cast<uint32_t>(c.counted), registry.m_ScreenSummary.CountedInputCount()) << c.storedColour;
+        NumInputRecord back = Reloaded(record);
+        EXPECT_EQ(c.firstColour, back.FirstColour()) << c.storedColour;
+        EXPECT_EQ(c.counted, back.OptionFlagA()) << c.storedColour;
+    }
+}
+
+TEST_F(NumInputEditorConversion, NoTwoStoredFieldsShareAnEditorWord)
+{
+    NumInputRecord& r = m_input;
+    const std::vector<std::pair<const char*, const void*>> words = {
+        {"HeadFlag", &HeadFlag(r)}, {"DesignType", &DesignType(r)}, {"PlateColour", &PlateColour(r)},
+        {"LevelA", &LevelA(r)}, {"LevelB", &LevelB(r)}, {"TypeFlag", &TypeFlag(r)}, {"DataType", &DataType(r)},
+        {"UseLowerLimit", &UseLowerLimit(r)}, {"UseUpperLimit", &UseUpperLimit(r)}, {"ValueAlign", &ValueAlign(r)},
+        {"ExtraByte", &ExtraByte(r)}, {"UseDecimalPoint", &NumInputFields::UseDecimalPoint(r)},
+        {"DecimalPointChar", &NumInputFields::DecimalPointChar(r)}, {"FormatOptionB", &NumInputFields::FormatOptionB(r)},
+        {"InputAddressHandle", &InputAddressHandle(r)}, {"UseSecondAddress", &NumInputFields::UseSecondAddress(r)},
+        {"FormatOptionC", &NumInputFields::FormatOptionC(r)}, {"NoAddress", &NoAddress(r)},
+        {"AddressMode", &AddressMode(r)}, {"SecondAddressHandle", &NumInputFields::SecondAddressHandle(r)},
+        {"InputOrder", &InputOrder(r)}, {"UseThirdAddress", &NumInputFields::UseThirdAddress(r)},
+        {"ThirdAddressHandle", &NumInputFields::ThirdAddressHandle(r)},
+        {"LimitsFromAddresses", &NumInputFields::LimitsFromAddresses(r)},
+        {"LowerLimitHandle", &NumInputFields::LowerLimitHandle(r)},
+        {"UpperLimitHandle", &NumInputFields::UpperLimitHandle(r)}, {"FormatOptionD", &FormatOptionD(r)},
+        {"ValueTextColour", &ValueTextColour(r)}, {"SecondColour", &SecondColour(r)}, {"ModeA", &ModeA(r)},
+        {"KeypadMode", &KeypadMode(r)}, {"OptionA", &OptionA(r)}, {"OptionD", &OptionD(r)}, {"OptionB", &OptionB(r)},
+        {"OptionE", &OptionE(r)}, {"OptionF", &OptionF(r)}, {"ExtraFlag", &NumInputFields::ExtraFlag(r)},
+        {"ExtraNumber", &NumInputFields::ExtraNumber(r)}};
+    std::map<const void*, const char*> owners;
+    for (const auto& [name, word] : words)
+    {
+        const auto [at, added] = owners.emplace(word, name);
+        EXPECT_TRUE(added) << name << " shares its word with " << at->second;
+    }
 }
