@@ -36,14 +36,17 @@ public:
     uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[7]; }
     uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[8]; }
     uint32_t& Style3113() { return DataPartsRecord::m_field2[9]; }
-    uint32_t& Colour3114() { return DataPartsRecord::m_field2[10]; }
-    uint32_t& Colour3115() { return DataPartsRecord::m_field2[11]; }
-    uint32_t& Flag3116() { return DataPartsRecord::m_field4[0]; }
-    uint32_t& Mode3230() { return DataPartsRecord::m_field4[1]; }
-    uint32_t& Flag3252() { return DataPartsRecord::m_field6; }
-    uint32_t& Mode3130() { return DataPartsRecord::m_field11[0]; }
-    uint32_t& Flag3235() { return DataPartsRecord::m_field11[1]; }
-    uint32_t& Flag3236() { return DataPartsRecord::m_field11[2]; }
+    // The 3114 to 3116 rows are the Format page's two colours and its second-colour switch, the 3230
+    // mode the General page's keypad kind, the 3252 flag the Format page's extra flag, and the 3130
+    // mode and the 3235 and 3236 flags the General page's option flags A to C: the words the pages edit.
+    uint32_t& Colour3114() { return FirstColour(); }
+    uint32_t& Colour3115() { return DataPartsRecord::m_SecondColour; }
+    uint32_t& Flag3116() { return DataPartsRecord::m_SecondColourOff; }
+    uint32_t& Mode3230() { return DataPartsRecord::m_KeypadKind; }
+    uint32_t& Flag3252() { return ExtraFlag(); }
+    int32_t& Mode3130() { return OptionFlagA(); }
+    int32_t& Flag3235() { return OptionFlagB(); }
+    int32_t& Flag3236() { return OptionFlagC(); }
     uint32_t& Flag3234() { return DataPartsRecord::m_KeypadAtStandardPosition; }
     int32_t Number1006() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
