@@ -69,8 +69,8 @@ inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_SecondAdd
 inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_UnsignedFlag; }
 } // namespace NumericEditorFields
 
-// The numeric input's fields. Its data level keeps the third address and the limits one word earlier
-// than the display's, as the input's screen object reads them.
+// The numeric input's fields. Its data level keeps the third address and the limits where the
+// display's are, the words the data-over page edits.
 namespace NumInputFields
 {
 inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_KeypadScreenNumber; }
@@ -92,16 +92,16 @@ inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHa
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 
-inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
-inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
-inline double UpperLimit(const NumInputRecord& r) { return r.WordsAsDouble(3); }
-inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(1, value); }
-inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(3, value); }
-inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
-inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.DataPartsRecord::m_field2[6]; }
-inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[7]; }
-inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[8]; }
-inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
+inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataOverAddressOn(); }
+inline double LowerLimit(const NumInputRecord& r) { return r.LowerLimitConstant(); }
+inline double UpperLimit(const NumInputRecord& r) { return r.UpperLimitConstant(); }
+inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetLowerLimitConstant(value); }
+inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetUpperLimitConstant(value); }
+inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataOverAddress(); }
+inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.LimitSource(); }
+inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::LowerLimitHandle(); }
+inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::UpperLimitHandle(); }
+inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[11]; }
 // The value's colour is the input text colour the screen object draws and the Format page edits as
 // its first colour.
 inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.FirstColour(); }

@@ -3,6 +3,7 @@
 // what it hands the project check.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -328,6 +329,55 @@ TEST_F(NumInputEditorConversion, TheFormatColourAndTheCountedFlagAreTheWordsTheP
         NumInputRecord back = Reloaded(record);
         EXPECT_EQ(c.firstColour, back.FirstColour()) << c.storedColour;
         EXPECT_EQ(c.counted, back.OptionFlagA()) << c.storedColour;
+    }
+}
+
+// The limits and the third address are the words the data-over page edits.
+TEST_F(NumInputEditorConversion, TheDataOverPagesLimitsAndAddressAreTheStoredOnes)
+{
+    struct Case
+    {
+        uint32_t source; // the page's limit source: 0 constants, 1 addresses
+        uint8_t limitBits;
+    };
+    for (const Case& c : {Case{0, 0x01 | 0x02 | 0x08}, Case{1, 0x01 | 0x02 | 0x04 | 0x08}})
+    {
+        NumInputRecord input = m_input;
+        DataType(input) = 1;
+        UseExpression(input, 1) = 0;
+        UseExpression(input, 2) = 0;
+        input.SetLowerLimitConstant(-20.0);
+        input.SetUpperLimitConstant(300.0);
+        input.LimitSource() = c.source;
+        input.LowerLimitHandle() = m_devices.Add(1, 0, 600, 255, "D600");
+        input.UpperLimitHandle() = m_devices.Add(1, 0, 610, 255, "D610");
+        input.DataOverAddressOn() = 1;
+        input.DataOverAddress() = m_devices.Add(1, 0, 620, 255, "D620");
+        CNumInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(c.limitBits, record.m_Options.m_LimitBits) << c.source;
+        EXPECT_EQ(620u, record.m_ThirdAddress.m_AddressNumber) << c.source;
+        int32_t value = 0;
+        uint32_t address = 0;
+        std::memcpy(&value, record.m_LowerLimit.data(), sizeof value);
+        std::memcpy(&address, record.m_LowerLimit.data() + 4, sizeof address);
+        if (c.source == 0)
+            EXPECT_EQ(-20, value) << "a constant";
+        else
+            EXPECT_EQ(600u, address) << "the address's number";
+        NumInputRecord back = Reloaded(record);
+        EXPECT_EQ(c.source, back.LimitSource());
+        EXPECT_EQ(1u, back.DataOverAddressOn());
+        if (c.source == 0)
+        {
+            EXPECT_EQ(-20.0, back.LowerLimitConstant());
+            EXPECT_EQ(300.0, back.UpperLimitConstant());
+        }
+        else
+        {
+            ASSERT_NE(0u, back.UpperLimitHandle());
+            EXPECT_EQ(610u, m_devices.m_addresses.at(back.UpperLimitHandle() - 1).m_AddressNumber);
+        }
     }
 }
 
