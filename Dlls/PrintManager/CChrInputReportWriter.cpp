@@ -53,10 +53,10 @@ void CChrInputReportWriter::Write(PartsRecord* record)
     PrintPositionRows(input);
     PrintFontRows(input);
     PrintBlockRows(input);
-    PrintTextIdValue(3246, YesNoText(input.m_AddressOptionFlag), 0);
-    PrintTextIdValue(3253, YesNoText(input.m_OptionFlagC), 0);
-    if (input.m_AddressOptionFlag == 1)
-        PrintTextIdValue(3128, AddressText(input.m_OptionAddressHandle), 0);
+    PrintTextIdValue(3246, YesNoText(input.AddressOptionFlag()), 0);
+    PrintTextIdValue(3253, YesNoText(input.Flag3253()), 0);
+    if (input.AddressOptionFlag() == 1)
+        PrintTextIdValue(3128, AddressText(input.OptionAddressHandle()), 0);
     if (withInput)
     {
         PrintTextIdLine(3049, 0);
@@ -83,7 +83,7 @@ void CChrInputReportWriter::PrintInputKindRows(ChrInputRecord& input)
         PrintTextIdValue(1006, FormatNumber(input.ScreenNumber()), 1);
     if (input.InputKind() == 1)
         return;
-    if (input.m_PositionFlag == 1)
+    if (input.PositionFlag() == 1)
     {
         PrintTextIdValue(3234, PrintText(TEXT_YES), 1);
         return;
@@ -104,10 +104,10 @@ void CChrInputReportWriter::PrintAddressRows(ChrInputRecord& input)
         PrintTextIdValue(3172, PrintText(TEXT_NOT_SET), 1);
     const bool blockInput = input.InputKind() == 1;
     if (blockInput)
-        PrintTextIdValue(3117, YesNoText(input.m_BlockMode), 0);
-    if (!(blockInput && input.m_BlockMode == 1))
-        PrintTextIdValue(3235, YesNoText(input.m_OptionFlagA), 0);
-    PrintTextIdValue(3236, YesNoText(input.m_OptionFlagB), 0);
+        PrintTextIdValue(3117, YesNoText(static_cast<uint32_t>(input.BlockMode())), 0);
+    if (!(blockInput && input.BlockMode() == 1))
+        PrintTextIdValue(3235, YesNoText(static_cast<uint32_t>(input.Flag3235())), 0);
+    PrintTextIdValue(3236, YesNoText(static_cast<uint32_t>(input.Flag3236())), 0);
 }
 
 void CChrInputReportWriter::PrintFontRows(ChrInputRecord& input)
@@ -126,14 +126,14 @@ void CChrInputReportWriter::PrintFontRows(ChrInputRecord& input)
 void CChrInputReportWriter::PrintBlockRows(ChrInputRecord& input)
 {
     PrintTextIdLine(3130, 0);
-    if (input.m_BlockMode == 0)
+    if (input.BlockMode() == 0)
     {
         PrintColourRow(3114, input.BlockColour1(), 1);
         if (input.BlockFlag() == 0)
             PrintColourRow(3115, input.BlockColour2(), 1);
         PrintTextIdValue(3116, PrintText(input.BlockFlag() != 0 ? kSet : TEXT_NOT_SET), 1);
     }
-    else if (input.m_BlockMode == 1)
+    else if (input.BlockMode() == 1)
     {
         PrintTextIdValue(3117, PrintText(kSet), 0);
         PrintColourRow(3115, input.BlockColour2(), 1);

@@ -101,10 +101,10 @@ void CNumInputReportWriter::PrintAddressRows(NumInputRecord& input)
         PrintTextIdValue(3170, PrintText(TEXT_NOT_SET), 1);
     const bool blockInput = input.Mode3230() == 1;
     if (blockInput)
-        PrintTextIdValue(3117, YesNoText(input.Mode3130()), 0);
+        PrintTextIdValue(3117, YesNoText(static_cast<uint32_t>(input.Mode3130())), 0);
     if (!(blockInput && input.Mode3130() == 1))
-        PrintTextIdValue(3235, YesNoText(input.Flag3235()), 0);
-    PrintTextIdValue(3236, YesNoText(input.Flag3236()), 0);
+        PrintTextIdValue(3235, YesNoText(static_cast<uint32_t>(input.Flag3235())), 0);
+    PrintTextIdValue(3236, YesNoText(static_cast<uint32_t>(input.Flag3236())), 0);
 }
 
 void CNumInputReportWriter::PrintBlockRows(NumInputRecord& input)

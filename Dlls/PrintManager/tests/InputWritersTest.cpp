@@ -1,6 +1,8 @@
 // The input writers: the character input's rows with and without input, its input kinds and blocks.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "CChrInputReportWriter.h"
 #include "PartWriterFixture.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -73,8 +75,8 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
         ChrInputRecord input;
         input.InputFlag() = 0;
         input.InputKind() = c.kind;
-        input.m_PositionFlag = c.positionFlag;
-        input.m_BlockMode = c.blockMode;
+        input.PositionFlag() = c.positionFlag;
+        input.BlockMode() = static_cast<int32_t>(c.blockMode);
         input.m_KeypadPositionX = 3;
         input.m_KeypadPositionY = static_cast<uint16_t>(-4);
         input.OperationAddressFlag() = 2;
@@ -106,13 +108,74 @@ TEST_F(InputWritersTest, ChrInputBlockRowsFollowTheBlockMode)
     for (const auto& c : cases)
     {
         ChrInputRecord input;
-        input.m_BlockMode = c.blockMode;
+        input.BlockMode() = static_cast<int32_t>(c.blockMode);
         input.BlockFlag() = c.blockFlag;
         Device().Clear();
         CChrInputReportWriter().Write(&input);
         EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3130)), "PrintTextIdValue(3246"),
                              Joined({{Heading(3130)}, c.rows})))
             << c.blockMode << " " << c.blockFlag;
+    }
+}
+
+// The report reads the words the pages edit: the General page's keypad kind, option flags and
+// standard-position check, the Format page's second-colour switch, extra flag and own address.
+TEST_F(InputWritersTest, ChrInputRowsShowTheWordsThePagesEdit)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t keypadKind;
+        std::array<int32_t, 3> options; // the General page's flags A to C
+        uint32_t atStandardPosition;
+        uint32_t ownAddressUsed;
+        uint32_t extraFlag;
+        uint32_t secondColourOff;
+        CallList kindRows;   // from row 3230 to heading 3171
+        CallList optionRows; // after row 3004
+        CallList blockRows;  // from heading 3130 on, to row 3246
+        CallList ownRows;    // rows 3246, 3253 and 3128
+    } cases[] = {
+        {"by number, own address",
+         0,
+         {0, 1, 0},
+         1,
+         1,
+         1,
+         0,
+         {TextRow(3230, 3232, 1), Row(1006, "1000", 1), TextRow(3234, 100, 1)},
+         {TextRow(3172, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
+         {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1)},
+         {TextRow(3246, 100, 0), TextRow(3253, 100, 0), Row(3128, "A9", 0)}},
+        {"no keypad, flag A set",
+         1,
+         {1, 0, 1},
+         0,
+         0,
+         0,
+         1,
+         {TextRow(3230, 3124, 1)},
+         {TextRow(3172, 3043, 1), TextRow(3117, 100, 0), TextRow(3236, 100, 0)},
+         {Heading(3130), TextRow(3117, 3044, 0), Row(3115, "", 1)},
+         {TextRow(3246, 101, 0), TextRow(3253, 101, 0)}},
+    };
+    for (const auto& c : cases)
+    {
+        ChrInputRecord input;
+        input.m_KeypadKind = c.keypadKind;
+        input.m_field13 = c.options;
+        input.m_KeypadAtStandardPosition = c.atStandardPosition;
+        input.OwnAddressUsed() = c.ownAddressUsed;
+        input.OwnAddressHandle() = 9;
+        input.ExtraFlag() = c.extraFlag;
+        input.m_SecondColourOff = c.secondColourOff;
+        input.m_CommonAddressFlag = 0;
+        Device().Clear();
+        CChrInputReportWriter().Write(&input);
+        EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3230"), Heading(3171)), c.kindRows) << c.name;
+        EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3172"), Heading(3009)), c.optionRows) << c.name;
+        EXPECT_EQ(Before(From(Calls(), Heading(3130)), "PrintTextIdValue(3246"), c.blockRows) << c.name;
+        EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3246"), Heading(3049)), c.ownRows) << c.name;
     }
 }
 } // namespace

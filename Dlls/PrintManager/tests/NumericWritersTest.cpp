@@ -2,6 +2,8 @@
 // bases, and the input without numeric input.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "CNumDisplayReportWriter.h"
 #include "CNumInputReportWriter.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -134,5 +136,58 @@ TEST_F(NumericWritersTest, InputDigitRowsOnlyForBaseZero)
     Device().Clear();
     CNumInputReportWriter().Write(&input);
     EXPECT_EQ(From(Calls(), "PrintTextIdValue(3110"), CallList()) << "only base 0 prints the digit rows";
+}
+
+// The input's rows read the words the pages edit: the General page's keypad kind and option flags,
+// the Format page's second-colour switch and extra flag.
+TEST_F(NumericWritersTest, InputRowsShowTheWordsThePagesEdit)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t keypadKind;
+        std::array<int32_t, 3> options; // the General page's flags A to C
+        uint32_t secondColourOff;
+        uint32_t extraFlag;
+        CallList kindRows;   // from row 3230 to row 3134
+        CallList optionRows; // from row 3170 to heading 3009
+        CallList blockRows;  // from heading 3130 to row 3252, and that row
+    } cases[] = {
+        {"by number",
+         0,
+         {0, 1, 0},
+         0,
+         1,
+         {TextRow(3230, 3232, 1), Row(1006, "3001", 1), TextRow(3234, 100, 1)},
+         {TextRow(3170, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
+         {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1), TextRow(3252, 100, 0)}},
+        {"no keypad, flag A set",
+         1,
+         {1, 0, 1},
+         1,
+         0,
+         {TextRow(3230, 3124, 1)},
+         {TextRow(3170, 3043, 1), TextRow(3117, 100, 0), TextRow(3236, 100, 0)},
+         {Heading(3130), TextRow(3117, 3044, 0), Row(3115, "", 1), TextRow(3252, 101, 0)}},
+    };
+    for (const auto& c : cases)
+    {
+        NumInputRecord input;
+        input.InputFlag() = 0;
+        input.m_KeypadKind = c.keypadKind;
+        input.m_field13 = c.options;
+        input.m_SecondColourOff = c.secondColourOff;
+        input.ExtraFlag() = c.extraFlag;
+        input.Flag3170() = 0;
+        Device().Clear();
+        CNumInputReportWriter().Write(&input);
+        EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3230"), "PrintTextIdValue(3134"), c.kindRows) << c.name;
+        EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3170"), Heading(3009)), c.optionRows) << c.name;
+        CallList blockRows = Before(From(Calls(), Heading(3130)), "PrintTextIdValue(3252");
+        const CallList flagRow = From(Calls(), "PrintTextIdValue(3252");
+        if (!flagRow.empty())
+            blockRows.push_back(flagRow.front());
+        EXPECT_EQ(blockRows, c.blockRows) << c.name;
+    }
 }
 } // namespace

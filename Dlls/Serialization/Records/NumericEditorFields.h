@@ -71,8 +71,8 @@ inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_SecondAdd
 inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_UnsignedFlag; }
 } // namespace NumericEditorFields
 
-// The numeric input's fields. Its data level keeps the third address and the limits one word earlier
-// than the display's, as the input's screen object reads them.
+// The numeric input's fields. Its data level keeps the third address and the limits where the
+// display's are, the words the data-over page edits.
 namespace NumInputFields
 {
 inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_KeypadScreenNumber; }
@@ -94,25 +94,30 @@ inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHa
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 
-inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
-inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
-inline double UpperLimit(const NumInputRecord& r) { return r.WordsAsDouble(3); }
-inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(1, value); }
-inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(3, value); }
-inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
-inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.DataPartsRecord::m_field2[6]; }
-inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[7]; }
-inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[8]; }
-inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
-inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataOverAddressOn(); }
+inline double LowerLimit(const NumInputRecord& r) { return r.LowerLimitConstant(); }
+inline double UpperLimit(const NumInputRecord& r) { return r.UpperLimitConstant(); }
+inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetLowerLimitConstant(value); }
+inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetUpperLimitConstant(value); }
+inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataOverAddress(); }
+inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.LimitSource(); }
+inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::LowerLimitHandle(); }
+inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::UpperLimitHandle(); }
+inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[11]; }
+// The value's colour is the input text colour the screen object draws and the Format page edits as
+// its first colour.
+inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.FirstColour(); }
 inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
 inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }
 inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
-inline int32_t& OptionA(NumInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+// Option A keeps a word of the limit block that no page edits: the General page's first option flag is
+// the counted flag, which the stored option F holds.
+inline int32_t& OptionA(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field2[10]); }
 inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
 inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline uint32_t& OptionF(NumInputRecord& r) { return r.DataPartsRecord::m_field6; }
+// The counted flag of the project check (the General page's option flag A).
+inline uint32_t& OptionF(NumInputRecord& r) { return reinterpret_cast<uint32_t&>(r.OptionFlagA()); }
 inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_Scale1LabelColor); }
 } // namespace NumInputFields
@@ -134,16 +139,18 @@ inline uint32_t& NoAddress(ChrInputRecord& r) { return r.InputFlag(); } // 1: th
 inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_CommonAddressFlag; }
 inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
-inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
+// The counted flag of the project check (the General page's option flag A).
+inline uint32_t& FlagC(ChrInputRecord& r) { return reinterpret_cast<uint32_t&>(r.OptionFlagA()); }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[1]; }
-inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& TextColour(ChrInputRecord& r) { return r.FirstColour(); } // the input text colour
 inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
 inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }
 inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
-inline int32_t& Option1(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+// Option 1 keeps the input's own word, since the General page's first option flag is flag C.
+inline int32_t& Option1(ChrInputRecord& r) { return reinterpret_cast<int32_t&>(r.m_OptionFlagC); }
 inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
 inline uint32_t& Option5(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }

@@ -243,3 +243,37 @@ TEST_F(ChrInputEditorConversion, TheCheckCollectsTheDataCharactersWords)
     EXPECT_EQ(3u, registry.TagUses().size());
     EXPECT_EQ(2u, registry.SecurityUses().size());
 }
+
+// The stored fields are the words the screen object draws and the pages edit: the Format page's first
+// colour is the value's colour, and the General page's first option flag is the counted flag that
+// the project check counts on both sides.
+TEST_F(ChrInputEditorConversion, TheFormatColourAndTheCountedFlagAreTheWordsThePagesEdit)
+{
+    struct Case
+    {
+        uint32_t firstColour;
+        int32_t counted;
+        uint8_t storedColour;
+        uint8_t storedFlagC;
+    };
+    const Case cases[] = {{5 * 0x010101u, 1, 5, 1}, {7 * 0x010101u, 0, 7, 0}};
+    for (const Case& c : cases)
+    {
+        ChrInputRecord input = m_input;
+        input.FirstColour() = c.firstColour;
+        input.OptionFlagA() = c.counted;
+        CChrInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(c.storedColour, record.m_Body.m_TextColour) << c.storedColour;
+        EXPECT_EQ(c.storedFlagC, record.m_Addresses.m_FlagC) << c.storedColour;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 200;
+        registry.m_ScreenSummary.ScreenHeight() = 200;
+        record.AddCrossReferences(0, registry);
+        EXPECT_EQ(static_cast<uint32_t>(c.counted), registry.m_ScreenSummary.CountedChrInputCount())
+            << c.storedColour;
+        ChrInputRecord back = Reloaded(record);
+        EXPECT_EQ(c.firstColour, back.FirstColour()) << c.storedColour;
+        EXPECT_EQ(c.counted, back.OptionFlagA()) << c.storedColour;
+    }
+}

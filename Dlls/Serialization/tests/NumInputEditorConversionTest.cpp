@@ -3,6 +3,10 @@
 // what it hands the project check.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <vector>
+
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
@@ -293,4 +297,115 @@ TEST_F(NumInputEditorConversion, TheCheckCountsTheInputsAddressesAndLevels)
     record.AddCrossReferences(0, unaddressed);
     EXPECT_EQ(1u, unaddressed.m_ScreenSummary.OutsideCount());
     EXPECT_EQ(0, unaddressed.m_ScreenSummary.m_SecondAddresses.GetCount());
+}
+
+// The stored fields are the words the screen object draws and the pages edit: the Format page's first
+// colour is the value's colour, and the General page's first option flag is the counted flag that
+// the project check counts on both sides.
+TEST_F(NumInputEditorConversion, TheFormatColourAndTheCountedFlagAreTheWordsThePagesEdit)
+{
+    struct Case
+    {
+        uint32_t firstColour;
+        int32_t counted;
+        uint8_t storedColour;
+        uint8_t storedOptionF;
+    };
+    const Case cases[] = {{5 * 0x010101u, 1, 5, 1}, {7 * 0x010101u, 0, 7, 0}};
+    for (const Case& c : cases)
+    {
+        NumInputRecord input = m_input;
+        input.FirstColour() = c.firstColour;
+        input.OptionFlagA() = c.counted;
+        CNumInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(c.storedColour, record.m_Body.m_TextColour) << c.storedColour;
+        EXPECT_EQ(c.storedOptionF, record.m_Options.m_OptionF) << c.storedColour;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 100;
+        registry.m_ScreenSummary.ScreenHeight() = 100;
+        record.AddCrossReferences(0, registry);
+        EXPECT_EQ(static_cast<uint32_t>(c.counted), registry.m_ScreenSummary.CountedInputCount()) << c.storedColour;
+        NumInputRecord back = Reloaded(record);
+        EXPECT_EQ(c.firstColour, back.FirstColour()) << c.storedColour;
+        EXPECT_EQ(c.counted, back.OptionFlagA()) << c.storedColour;
+    }
+}
+
+// The limits and the third address are the words the data-over page edits.
+TEST_F(NumInputEditorConversion, TheDataOverPagesLimitsAndAddressAreTheStoredOnes)
+{
+    struct Case
+    {
+        uint32_t source; // the page's limit source: 0 constants, 1 addresses
+        uint8_t limitBits;
+    };
+    for (const Case& c : {Case{0, 0x01 | 0x02 | 0x08}, Case{1, 0x01 | 0x02 | 0x04 | 0x08}})
+    {
+        NumInputRecord input = m_input;
+        DataType(input) = 1;
+        UseExpression(input, 1) = 0;
+        UseExpression(input, 2) = 0;
+        input.SetLowerLimitConstant(-20.0);
+        input.SetUpperLimitConstant(300.0);
+        input.LimitSource() = c.source;
+        input.LowerLimitHandle() = m_devices.Add(1, 0, 600, 255, "D600");
+        input.UpperLimitHandle() = m_devices.Add(1, 0, 610, 255, "D610");
+        input.DataOverAddressOn() = 1;
+        input.DataOverAddress() = m_devices.Add(1, 0, 620, 255, "D620");
+        CNumInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(c.limitBits, record.m_Options.m_LimitBits) << c.source;
+        EXPECT_EQ(620u, record.m_ThirdAddress.m_AddressNumber) << c.source;
+        int32_t value = 0;
+        uint32_t address = 0;
+        std::memcpy(&value, record.m_LowerLimit.data(), sizeof value);
+        std::memcpy(&address, record.m_LowerLimit.data() + 4, sizeof address);
+        if (c.source == 0)
+            EXPECT_EQ(-20, value) << "a constant";
+        else
+            EXPECT_EQ(600u, address) << "the address's number";
+        NumInputRecord back = Reloaded(record);
+        EXPECT_EQ(c.source, back.LimitSource());
+        EXPECT_EQ(1u, back.DataOverAddressOn());
+        if (c.source == 0)
+        {
+            EXPECT_EQ(-20.0, back.LowerLimitConstant());
+            EXPECT_EQ(300.0, back.UpperLimitConstant());
+        }
+        else
+        {
+            ASSERT_NE(0u, back.UpperLimitHandle());
+            EXPECT_EQ(610u, m_devices.m_addresses.at(back.UpperLimitHandle() - 1).m_AddressNumber);
+        }
+    }
+}
+
+TEST_F(NumInputEditorConversion, NoTwoStoredFieldsShareAnEditorWord)
+{
+    NumInputRecord& r = m_input;
+    const std::vector<std::pair<const char*, const void*>> words = {
+        {"HeadFlag", &HeadFlag(r)}, {"DesignType", &DesignType(r)}, {"PlateColour", &PlateColour(r)},
+        {"LevelA", &LevelA(r)}, {"LevelB", &LevelB(r)}, {"TypeFlag", &TypeFlag(r)}, {"DataType", &DataType(r)},
+        {"UseLowerLimit", &UseLowerLimit(r)}, {"UseUpperLimit", &UseUpperLimit(r)}, {"ValueAlign", &ValueAlign(r)},
+        {"ExtraByte", &ExtraByte(r)}, {"UseDecimalPoint", &NumInputFields::UseDecimalPoint(r)},
+        {"DecimalPointChar", &NumInputFields::DecimalPointChar(r)}, {"FormatOptionB", &NumInputFields::FormatOptionB(r)},
+        {"InputAddressHandle", &InputAddressHandle(r)}, {"UseSecondAddress", &NumInputFields::UseSecondAddress(r)},
+        {"FormatOptionC", &NumInputFields::FormatOptionC(r)}, {"NoAddress", &NoAddress(r)},
+        {"AddressMode", &AddressMode(r)}, {"SecondAddressHandle", &NumInputFields::SecondAddressHandle(r)},
+        {"InputOrder", &InputOrder(r)}, {"UseThirdAddress", &NumInputFields::UseThirdAddress(r)},
+        {"ThirdAddressHandle", &NumInputFields::ThirdAddressHandle(r)},
+        {"LimitsFromAddresses", &NumInputFields::LimitsFromAddresses(r)},
+        {"LowerLimitHandle", &NumInputFields::LowerLimitHandle(r)},
+        {"UpperLimitHandle", &NumInputFields::UpperLimitHandle(r)}, {"FormatOptionD", &FormatOptionD(r)},
+        {"ValueTextColour", &ValueTextColour(r)}, {"SecondColour", &SecondColour(r)}, {"ModeA", &ModeA(r)},
+        {"KeypadMode", &KeypadMode(r)}, {"OptionA", &OptionA(r)}, {"OptionD", &OptionD(r)}, {"OptionB", &OptionB(r)},
+        {"OptionE", &OptionE(r)}, {"OptionF", &OptionF(r)}, {"ExtraFlag", &NumInputFields::ExtraFlag(r)},
+        {"ExtraNumber", &NumInputFields::ExtraNumber(r)}};
+    std::map<const void*, const char*> owners;
+    for (const auto& [name, word] : words)
+    {
+        const auto [at, added] = owners.emplace(word, name);
+        EXPECT_TRUE(added) << name << " shares its word with " << at->second;
+    }
 }

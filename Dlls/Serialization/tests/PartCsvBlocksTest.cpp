@@ -22,6 +22,8 @@ protected:
     {
         m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
         m_editor.NameText() = "Input1";
+        // an import starts with an empty list, whatever the tests before this one imported
+        CPartFileRecord::ForgetImportAddresses();
     }
 
     void WriteRow(const std::function<void(CCsvFile&)>& write, CCsvFile& reader)

@@ -22,14 +22,24 @@ public:
     virtual ChrInputRecord& CopyFrom(const ChrInputRecord& source);
 
     // The printed report's names of the character input's fields. The operation address is the kind's
-    // main address; the frame style, block colours, block flag, input kind and character set are the
-    // data level's last words.
+    // main address; the frame style is a word of the data level's scale block. The block colours and
+    // flag are the Format page's two colours and second-colour switch, the input kind the keypad kind,
+    // the character set the character font id, the address option the input's own address, option C
+    // the extra flag, the block mode and the 3235 and 3236 flags the General page's option flags and
+    // the position flag its keypad-at-standard-position check: the words the pages edit.
     uint32_t& FrameStyle() { return m_Scale2LabelColor; }
-    uint32_t& BlockColour1() { return m_ScaleFontIndex; }
-    uint32_t& BlockColour2() { return m_field19[0]; }
-    uint32_t& BlockFlag() { return m_field19[1]; }
-    uint32_t& InputKind() { return m_field20; }
-    uint8_t& CharacterSetNumber() { return m_ScaleFontPointSize; }
+    uint32_t& BlockColour1() { return FirstColour(); }
+    uint32_t& BlockColour2() { return m_SecondColour; }
+    uint32_t& BlockFlag() { return m_SecondColourOff; }
+    uint32_t& InputKind() { return m_KeypadKind; }
+    uint8_t& CharacterSetNumber() { return CharacterFontId(); }
+    uint32_t& AddressOptionFlag() { return OwnAddressUsed(); }
+    uint32_t& OptionAddressHandle() { return OwnAddressHandle(); }
+    uint32_t& Flag3253() { return ExtraFlag(); }
+    int32_t& BlockMode() { return OptionFlagA(); }
+    int32_t& Flag3235() { return OptionFlagB(); }
+    int32_t& Flag3236() { return OptionFlagC(); }
+    uint32_t& PositionFlag() { return m_KeypadAtStandardPosition; }
     int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PositionX() const { return static_cast<int16_t>(m_KeypadPositionX); }
     int32_t PositionY() const { return static_cast<int16_t>(m_KeypadPositionY); }
@@ -47,7 +57,8 @@ public:
     uint32_t m_CharacterAddress = 0;
     uint32_t m_CommonAddressFlag = 0;
     int32_t m_InputOrder = -1;
-    // The input options of the printed report.
+    // Words no page edits: the report reads the pages' words instead, and the stored file keeps
+    // option 1 and flag B here.
     uint32_t m_AddressOptionFlag = 0;
     uint32_t m_OptionAddressHandle = 0;
     uint32_t m_OptionFlagC = 0;

@@ -16,6 +16,6 @@ NumInputRecord& NumInputRecord::CopyFrom(const NumInputRecord& source)
 
 void NumInputRecord::SetLimitValues(double first, double second)
 {
-    SetWordsAsDouble(1, first);
-    SetWordsAsDouble(3, second);
+    SetLowerLimitConstant(first);
+    SetUpperLimitConstant(second);
 }

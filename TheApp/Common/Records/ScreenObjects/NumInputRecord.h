@@ -21,29 +21,33 @@ public:
     virtual NumInputRecord& CopyFrom(const NumInputRecord& source);
 
     // The printed report's names of the numeric input's fields: the base, data kind, limits and the
-    // 3113 to 3115 words are the data level's first sixteen words; the 3170 address is the kind's main
-    // address.
+    // 3113 style are the data level's first words; the 3170 address is the kind's main address. The
+    // limits, the 3142 address and its flag are the words the data-over page edits, as the numeric
+    // display keeps them.
     uint32_t& NumberBase() { return DataPartsRecord::m_field1[0]; }
     uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
     uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[2]; }
     uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[3]; }
-    uint32_t& Flag3142() { return DataPartsRecord::m_field2[0]; }
-    double FirstLimitValue() const { return WordsAsDouble(1); }
-    double SecondLimitValue() const { return WordsAsDouble(3); }
+    uint32_t& Flag3142() { return DataOverAddressOn(); }
+    double FirstLimitValue() const { return LowerLimitConstant(); }
+    double SecondLimitValue() const { return UpperLimitConstant(); }
     void SetLimitValues(double first, double second);
-    uint32_t& Address3142() { return DataPartsRecord::m_field2[5]; }
-    uint32_t& LimitMode() { return DataPartsRecord::m_field2[6]; }
-    uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[7]; }
-    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[8]; }
-    uint32_t& Style3113() { return DataPartsRecord::m_field2[9]; }
-    uint32_t& Colour3114() { return DataPartsRecord::m_field2[10]; }
-    uint32_t& Colour3115() { return DataPartsRecord::m_field2[11]; }
-    uint32_t& Flag3116() { return DataPartsRecord::m_field4[0]; }
-    uint32_t& Mode3230() { return DataPartsRecord::m_field4[1]; }
-    uint32_t& Flag3252() { return DataPartsRecord::m_field6; }
-    uint32_t& Mode3130() { return DataPartsRecord::m_field11[0]; }
-    uint32_t& Flag3235() { return DataPartsRecord::m_field11[1]; }
-    uint32_t& Flag3236() { return DataPartsRecord::m_field11[2]; }
+    uint32_t& Address3142() { return DataOverAddress(); }
+    uint32_t& LimitMode() { return LimitSource(); }
+    uint32_t& FirstLimitAddress() { return LowerLimitHandle(); }
+    uint32_t& SecondLimitAddress() { return UpperLimitHandle(); }
+    uint32_t& Style3113() { return DataPartsRecord::m_field2[11]; }
+    // The 3114 to 3116 rows are the Format page's two colours and its second-colour switch, the 3230
+    // mode the General page's keypad kind, the 3252 flag the Format page's extra flag, and the 3130
+    // mode and the 3235 and 3236 flags the General page's option flags A to C: the words the pages edit.
+    uint32_t& Colour3114() { return FirstColour(); }
+    uint32_t& Colour3115() { return DataPartsRecord::m_SecondColour; }
+    uint32_t& Flag3116() { return DataPartsRecord::m_SecondColourOff; }
+    uint32_t& Mode3230() { return DataPartsRecord::m_KeypadKind; }
+    uint32_t& Flag3252() { return ExtraFlag(); }
+    int32_t& Mode3130() { return OptionFlagA(); }
+    int32_t& Flag3235() { return OptionFlagB(); }
+    int32_t& Flag3236() { return OptionFlagC(); }
     uint32_t& Flag3234() { return DataPartsRecord::m_KeypadAtStandardPosition; }
     int32_t Number1006() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
