@@ -14,6 +14,14 @@
 class DataBlockRecord;
 class ScriptItemList;
 
+// Whether a stored script's text takes the current names of the tags it uses, which a tag renamed
+// since the script was written no longer carries, or keeps the text the script manager holds.
+enum class ScriptTagNames
+{
+    Current,
+    AsWritten,
+};
+
 class CStoredScript
 {
 public:
@@ -30,9 +38,9 @@ public:
     // Stored bytes of a text: its characters, a terminating zero, zeros to the next multiple of four.
     static uint32_t StoredTextSize(const CString& text);
     // Fills this record from the script manager's script record: its name, code and data type, its
-    // text with every renamed tag under its current name (the record's tag list follows), and the
-    // addresses it uses.
-    void FromScriptRecord(DataBlockRecord& script);
+    // text (with Current every renamed tag under its current name, the record's tag list following),
+    // and the addresses it uses.
+    void FromScriptRecord(DataBlockRecord& script, ScriptTagNames tagNames = ScriptTagNames::Current);
     // Gives the script record its name, code, data type and text back and has the script manager
     // compile it; the record's compiled flag tells whether that succeeded.
     void ToScriptRecord(DataBlockRecord& script) const;

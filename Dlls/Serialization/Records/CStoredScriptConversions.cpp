@@ -67,7 +67,7 @@ bool TakesTwoWords(uint32_t dataType)
 }
 } // namespace
 
-void CStoredScript::FromScriptRecord(DataBlockRecord& script)
+void CStoredScript::FromScriptRecord(DataBlockRecord& script, ScriptTagNames tagNames)
 {
     m_Name = script.m_Name;
     m_DataTypeFlags = FlagsOfDataType(static_cast<int32_t>(script.m_DataType));
@@ -78,7 +78,8 @@ void CStoredScript::FromScriptRecord(DataBlockRecord& script)
         NamedArrayRecord& entry = script.m_FirstArray[i];
         const DeviceAddress address = AddressOf(entry.m_AddressHandle);
         const CString registered = CPartFileRecord::GetAddressText(entry.m_AddressHandle);
-        if (FormattedText(address) != registered && address.m_AddressKind == kTagAddressKind)
+        if (tagNames == ScriptTagNames::Current && FormattedText(address) != registered &&
+            address.m_AddressKind == kTagAddressKind)
             RenameTag(entry, registered, working);
         int wordCount = TakesTwoWords(script.m_DataType) ? 2 : 1;
         if (entry.m_WordCount > 1)

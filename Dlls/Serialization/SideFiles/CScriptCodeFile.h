@@ -27,7 +27,8 @@ class CScriptCodeFile
 {
 public:
     // construction
-    CScriptCodeFile(const CString& path, ScriptItemList* scripts);
+    CScriptCodeFile(const CString& path, ScriptItemList* scripts,
+                    ScriptTagNames tagNames = ScriptTagNames::Current);
     CScriptCodeFile(const CScriptCodeFile&) = delete;
     CScriptCodeFile& operator=(const CScriptCodeFile&) = delete;
 
@@ -49,6 +50,7 @@ private:
 
     CString m_path;
     ScriptItemList* m_scripts;
+    ScriptTagNames m_tagNames;
     std::vector<ScriptIndexRecord> m_index;
     std::vector<std::unique_ptr<CStoredScript>> m_entries;
 };

@@ -423,4 +423,69 @@ TEST_F(ScriptFiles410Test, TheCatalogGivesCategoriesAndFunctionCodes)
             EXPECT_EQ(function.m_DataTypes[static_cast<int>(i)], expected.types[i]) << expected.name;
     }
 }
+
+// A tag renamed since the script was written (the device manager now names handle 7 "NewTag", its
+// address text "T40"): the code file keeps the script's text and its tag list as the script manager
+// holds them, and the text comes back as it was written.
+TEST_F(ScriptFiles410Test, ARenamedTagLeavesTheStoredTextAsWritten)
+{
+    constexpr uint32_t kRenamedTag = 7;
+    m_devices.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            switch (message)
+            {
+            case WM_DM_GET_ADDRESS:
+            {
+                auto* address = reinterpret_cast<DeviceAddress*>(lParam);
+                address->m_DeviceNumber = 5;
+                address->m_AddressNumber = 40;
+                address->m_AddressKind = wParam == kRenamedTag ? 2 : 0;
+                return 1;
+            }
+            case WM_DM_FORMAT_ADDRESS_TEXT:
+                *reinterpret_cast<CString*>(lParam) = "T40";
+                return 1;
+            case WM_DM_GET_ADDRESS_TEXT:
+                *reinterpret_cast<CString*>(lParam) = wParam == kRenamedTag ? "NewTag" : "T40";
+                return 1;
+            case WM_DM_GET_DEVICE_UNIT:
+            case WM_DM_GET_DEVICE_ADDRESS_KIND:
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+                return 1;
+            default:
+                return 0;
+            }
+        });
+    const char* const written[] = {"[OldTag]=[OldTag]+1", "OldTag=5"};
+    ScriptItemList list;
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        ScriptValues values = kPump;
+        values.number = i + 1;
+        values.text = written[i];
+        list.Add(NewScript(values));
+        NamedArrayRecord tag;
+        tag.m_AddressHandle = kRenamedTag;
+        tag.m_Name = i == 0 ? "[OldTag]" : "OldTag=5";
+        tag.m_Kind = 1;
+        tag.m_WordCount = 1;
+        list.At(static_cast<int>(i)).m_FirstArray.Add(tag);
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const std::string stored = TempFolder::Read(StorePath());
+    EXPECT_EQ(stored.find("NewTag"), std::string::npos);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_NE(stored.find(written[i]), std::string::npos) << i;
+        EXPECT_EQ(list.At(i).m_SourceText, written[i]) << i;
+        EXPECT_EQ(list.At(i).m_FirstArray[0].m_Name, i == 0 ? "[OldTag]" : "OldTag=5") << i;
+    }
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read.At(i).m_SourceText, written[i]) << i;
+}
 } // namespace
