@@ -28,7 +28,7 @@ class CScriptCodeFile
 public:
     // construction
     CScriptCodeFile(const CString& path, ScriptItemList* scripts,
-                    ScriptTagNames tagNames = ScriptTagNames::Current);
+                    const StoredScriptRules& rules = StoredScriptRules());
     CScriptCodeFile(const CScriptCodeFile&) = delete;
     CScriptCodeFile& operator=(const CScriptCodeFile&) = delete;
 
@@ -50,7 +50,7 @@ private:
 
     CString m_path;
     ScriptItemList* m_scripts;
-    ScriptTagNames m_tagNames;
+    StoredScriptRules m_rules;
     std::vector<ScriptIndexRecord> m_index;
     std::vector<std::unique_ptr<CStoredScript>> m_entries;
 };
