@@ -3,8 +3,8 @@
 // format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
 // that kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the
 // project settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098),
-// the template names, folder list and file versions (1079, 1080, 1087) agree with the later format
-// byte for byte and keep its handlers.
+// the template names and folder list (1079, 1080) agree with the later format byte for byte and keep
+// its handlers; so do the file versions (1087) but for the objects file's figures.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>
@@ -82,10 +82,12 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
     // The font bitmaps: no empty line after a closing line break.
     {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
-    // The number list's room check weighs the bytes written; the objects file keeps this format's figures.
+    // The number list's room check weighs the bytes written; the objects file and its version keep
+    // this format's figures.
     {WM_SER_SAVE_NUMBER_LIST, nullptr, &SaveNumberList},
     {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
     {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
+    {WM_SER_READ_FILE_VERSION, nullptr, &ReadFileVersion},
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},

@@ -14,6 +14,18 @@
 class DataBlockRecord;
 class ScriptItemList;
 
+// How a format stores a script's text and the addresses it uses.
+struct StoredScriptRules
+{
+    // The text takes the current names of the tags it uses, which a tag renamed since the script was
+    // written no longer carries; otherwise it stays as the script manager holds it.
+    bool m_RenamesTags = true;
+    // The used addresses in their device's address form (the number in the upper word, bits of the
+    // second word as bits 0 to 15), or as the device manager gives them.
+    bool m_AddressForms = true;
+    CUsedTagSet::BitRange m_BitRange = CUsedTagSet::BitRange::ByAddressKind;
+};
+
 class CStoredScript
 {
 public:
@@ -30,9 +42,9 @@ public:
     // Stored bytes of a text: its characters, a terminating zero, zeros to the next multiple of four.
     static uint32_t StoredTextSize(const CString& text);
     // Fills this record from the script manager's script record: its name, code and data type, its
-    // text with every renamed tag under its current name (the record's tag list follows), and the
-    // addresses it uses.
-    void FromScriptRecord(DataBlockRecord& script);
+    // text (by the rules every renamed tag under its current name, the record's tag list following),
+    // and the addresses it uses.
+    void FromScriptRecord(DataBlockRecord& script, const StoredScriptRules& rules = StoredScriptRules());
     // Gives the script record its name, code, data type and text back and has the script manager
     // compile it; the record's compiled flag tells whether that succeeded.
     void ToScriptRecord(DataBlockRecord& script) const;

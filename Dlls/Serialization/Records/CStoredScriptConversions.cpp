@@ -1,5 +1,6 @@
 // The stored script and the script manager's script record: renaming the tags of a script's text to
-// their current names on the way into the file, and compiling the script on the way back.
+// their current names on the way into the file where the format does, and compiling the script on the
+// way back.
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Records/CPartFileRecord.h"
@@ -61,14 +62,25 @@ void RenameTag(NamedArrayRecord& entry, const CString& tagName, CString& working
     entry.m_Name = bracketed;
 }
 
+UsedTagEntry UsedTagOf(const DeviceAddress& address)
+{
+    UsedTagEntry used;
+    used.m_DeviceNumber = address.m_DeviceNumber;
+    used.m_StationNumber = address.m_StationNumber;
+    used.m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
+    used.m_AddressNumber = address.m_AddressNumber;
+    return used;
+}
+
 bool TakesTwoWords(uint32_t dataType)
 {
     return dataType == 2 || dataType == 3 || dataType == 5 || dataType == 6;
 }
 } // namespace
 
-void CStoredScript::FromScriptRecord(DataBlockRecord& script)
+void CStoredScript::FromScriptRecord(DataBlockRecord& script, const StoredScriptRules& rules)
 {
+    m_UsedTags = std::make_unique<CUsedTagSet>(rules.m_BitRange);
     m_Name = script.m_Name;
     m_DataTypeFlags = FlagsOfDataType(static_cast<int32_t>(script.m_DataType));
     SetCode(script.m_Bytes);
@@ -78,13 +90,14 @@ void CStoredScript::FromScriptRecord(DataBlockRecord& script)
         NamedArrayRecord& entry = script.m_FirstArray[i];
         const DeviceAddress address = AddressOf(entry.m_AddressHandle);
         const CString registered = CPartFileRecord::GetAddressText(entry.m_AddressHandle);
-        if (FormattedText(address) != registered && address.m_AddressKind == kTagAddressKind)
+        if (rules.m_RenamesTags && FormattedText(address) != registered && address.m_AddressKind == kTagAddressKind)
             RenameTag(entry, registered, working);
         int wordCount = TakesTwoWords(script.m_DataType) ? 2 : 1;
         if (entry.m_WordCount > 1)
             wordCount = static_cast<int>(entry.m_WordCount);
-        m_UsedTags->Add(CPartFileRecord::TagRefFromAddress(entry.m_AddressHandle), static_cast<int>(entry.m_Kind),
-                        wordCount);
+        const UsedTagEntry used =
+            rules.m_AddressForms ? CPartFileRecord::TagRefFromAddress(entry.m_AddressHandle) : UsedTagOf(address);
+        m_UsedTags->Add(used, static_cast<int>(entry.m_Kind), wordCount);
     }
     m_ScriptText = working;
 }

@@ -27,7 +27,7 @@ CObjectsFile::CObjectsFile(const IFreeSpaceQuery& freeSpace, const ObjectsFileKi
 
 CObjectsFile::~CObjectsFile() = default;
 
-void CObjectsFile::ReadVersionText(const CString& path, CString& versionText)
+void CObjectsFile::ReadVersionText(const CString& path, CString& versionText, const ObjectsFileKinds& kinds)
 {
     CScreenFileImage image;
     DWORD systemError = ERROR_SUCCESS;
@@ -37,7 +37,7 @@ void CObjectsFile::ReadVersionText(const CString& path, CString& versionText)
             ShowMissingFileMessage(path);
         return;
     }
-    CObjectsFile file;
+    CObjectsFile file(SystemFreeSpaceQuery::Instance(), kinds);
     if (file.ReadStandAlone(image))
         versionText = file.GetVersionText();
 }

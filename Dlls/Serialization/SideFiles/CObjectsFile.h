@@ -75,9 +75,11 @@ public:
     // Reads a block whose head the caller has read, from the file's position, and creates its objects;
     // position receives the file position after the records. FALSE when the block runs past the file.
     BOOL ReadEmbedded(ObjectFileRequest& request, CFile& file, DWORD& position);
-    // The version text of a stand-alone file ("4.7000"); a missing file is shown (text 212), and
-    // that or a damaged file leaves the text as it was.
-    static void ReadVersionText(const CString& path, CString& versionText);
+    // The version text of a stand-alone file ("4.7000"), its figures read by the record classes of
+    // the given format; a missing file is shown (text 212), and that or a damaged file leaves the
+    // text as it was.
+    static void ReadVersionText(const CString& path, CString& versionText,
+                                const ObjectsFileKinds& kinds = ObjectsFileKinds::Format470());
     // Reads the head, the block and the version bytes of a stand-alone file; FALSE when it is
     // damaged (then no record is kept).
     BOOL ReadStandAlone(CScreenFileImage& image);

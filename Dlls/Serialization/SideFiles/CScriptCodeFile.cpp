@@ -22,8 +22,8 @@ CString AskText(int slot, UINT message)
 }
 } // namespace
 
-CScriptCodeFile::CScriptCodeFile(const CString& path, ScriptItemList* scripts)
-    : m_path(path), m_scripts(scripts)
+CScriptCodeFile::CScriptCodeFile(const CString& path, ScriptItemList* scripts, const StoredScriptRules& rules)
+    : m_path(path), m_scripts(scripts), m_rules(rules)
 {
 }
 
@@ -68,7 +68,7 @@ void CScriptCodeFile::BuildEntries()
     for (int i = 0; i < m_scripts->GetCount(); ++i)
     {
         auto entry = std::make_unique<CStoredScript>();
-        entry->FromScriptRecord(m_scripts->At(i));
+        entry->FromScriptRecord(m_scripts->At(i), m_rules);
         ScriptIndexRecord index;
         index.m_Number = static_cast<int16_t>(m_scripts->At(i).m_ScriptNumber);
         index.m_Offset = offset;

@@ -27,7 +27,8 @@ class CScriptCodeFile
 {
 public:
     // construction
-    CScriptCodeFile(const CString& path, ScriptItemList* scripts);
+    CScriptCodeFile(const CString& path, ScriptItemList* scripts,
+                    const StoredScriptRules& rules = StoredScriptRules());
     CScriptCodeFile(const CScriptCodeFile&) = delete;
     CScriptCodeFile& operator=(const CScriptCodeFile&) = delete;
 
@@ -49,6 +50,7 @@ private:
 
     CString m_path;
     ScriptItemList* m_scripts;
+    StoredScriptRules m_rules;
     std::vector<ScriptIndexRecord> m_index;
     std::vector<std::unique_ptr<CStoredScript>> m_entries;
 };

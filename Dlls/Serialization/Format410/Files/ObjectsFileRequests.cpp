@@ -1,12 +1,16 @@
 #include "Format410/Files/ObjectsFileRequests.h"
 
+#include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Service/CSerializerWnd.h"
 #include "SideFiles/CObjectsFile.h"
 
 namespace ser410
 {
 namespace
 {
+constexpr int32_t kObjectsFileKind = 4;
+
 // The figures of an objects file belong to no screen of their own.
 CFileRecord* MakeRecord410(int32_t typeCode)
 {
@@ -44,5 +48,14 @@ LRESULT ExportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 LRESULT ImportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     return RunObjectsFile<&CObjectsFile::Import>(wParam, lParam);
+}
+
+LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    auto* query = reinterpret_cast<FileFormatQuery*>(lParam);
+    if (query == nullptr || query->m_Kind != kObjectsFileKind)
+        return window.OnReadFileVersion(wParam, lParam);
+    CObjectsFile::ReadVersionText(query->m_Path, query->m_VersionText, ObjectsFileKinds410());
+    return 1;
 }
 } // namespace ser410

@@ -12,6 +12,10 @@ namespace ser410
 namespace
 {
 constexpr ScriptDataLayout kScriptData = {"SC", "SSG", true};
+// The format's code file stores a script's text as the script manager holds it (a tag renamed since
+// reaches the text only when the script manager writes it anew), and the addresses it uses as the
+// device manager gives them, a bit use naming bits 0 to 15 only.
+constexpr StoredScriptRules kScriptRules = {false, false, CUsedTagSet::BitRange::WordBitsOnly};
 
 ScriptItemList* ScriptsOf(LPARAM lParam)
 {
@@ -42,7 +46,7 @@ LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     const auto* folder = reinterpret_cast<const CString*>(wParam);
-    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam)).Save() == 0)
+    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam), kScriptRules).Save() == 0)
         return 0;
     return ScriptDataFile(folder, ScriptsOf(lParam), kScriptData).Write() != 0 ? 1 : 0;
 }

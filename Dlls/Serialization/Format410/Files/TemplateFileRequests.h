@@ -3,7 +3,8 @@
 // editor format both ways (formats 1 and 2 take the codes 3 and 4, which no file of the format held
 // for a write command), a format beyond the table is stored as itself, and their address uses name
 // screen kind 0 as every other use outside the screens does. Reading the name (1079), listing the
-// folder (1080) and reading the version (1087) touch no sub-command and stay the later format's.
+// folder (1080) and reading the version from the list head (1087) touch no sub-command and stay the
+// later format's.
 #pragma once
 #include <windows.h>
 

@@ -423,4 +423,127 @@ TEST_F(ScriptFiles410Test, TheCatalogGivesCategoriesAndFunctionCodes)
             EXPECT_EQ(function.m_DataTypes[static_cast<int>(i)], expected.types[i]) << expected.name;
     }
 }
+
+// A tag renamed since the script was written (the device manager now names handle 7 "NewTag", its
+// address text "T40"): the code file keeps the script's text and its tag list as the script manager
+// holds them, and the text comes back as it was written.
+TEST_F(ScriptFiles410Test, ARenamedTagLeavesTheStoredTextAsWritten)
+{
+    constexpr uint32_t kRenamedTag = 7;
+    m_devices.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            switch (message)
+            {
+            case WM_DM_GET_ADDRESS:
+            {
+                auto* address = reinterpret_cast<DeviceAddress*>(lParam);
+                address->m_DeviceNumber = 5;
+                address->m_AddressNumber = 40;
+                address->m_AddressKind = wParam == kRenamedTag ? 2 : 0;
+                return 1;
+            }
+            case WM_DM_FORMAT_ADDRESS_TEXT:
+                *reinterpret_cast<CString*>(lParam) = "T40";
+                return 1;
+            case WM_DM_GET_ADDRESS_TEXT:
+                *reinterpret_cast<CString*>(lParam) = wParam == kRenamedTag ? "NewTag" : "T40";
+                return 1;
+            case WM_DM_GET_DEVICE_UNIT:
+            case WM_DM_GET_DEVICE_ADDRESS_KIND:
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+                return 1;
+            default:
+                return 0;
+            }
+        });
+    const char* const written[] = {"[OldTag]=[OldTag]+1", "OldTag=5"};
+    ScriptItemList list;
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        ScriptValues values = kPump;
+        values.number = i + 1;
+        values.text = written[i];
+        list.Add(NewScript(values));
+        NamedArrayRecord tag;
+        tag.m_AddressHandle = kRenamedTag;
+        tag.m_Name = i == 0 ? "[OldTag]" : "OldTag=5";
+        tag.m_Kind = 1;
+        tag.m_WordCount = 1;
+        list.At(static_cast<int>(i)).m_FirstArray.Add(tag);
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const std::string stored = TempFolder::Read(StorePath());
+    EXPECT_EQ(stored.find("NewTag"), std::string::npos);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_NE(stored.find(written[i]), std::string::npos) << i;
+        EXPECT_EQ(list.At(i).m_SourceText, written[i]) << i;
+        EXPECT_EQ(list.At(i).m_FirstArray[0].m_Name, i == 0 ? "[OldTag]" : "OldTag=5") << i;
+    }
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read.At(i).m_SourceText, written[i]) << i;
+}
+
+// The used addresses of a script's code-file entry as the device manager gives them: a word address
+// of a device whose numbers stand in the upper word keeps its number (two words for data type 3), and
+// a bit use beyond bit 15 of a flagged device of double-word addresses is not stored.
+TEST_F(ScriptFiles410Test, UsedAddressesAreStoredAsTheDeviceManagerGivesThem)
+{
+    constexpr uint32_t kWordAddress = 21;
+    constexpr uint32_t kHighBit = 22;
+    m_devices.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            switch (message)
+            {
+            case WM_DM_GET_ADDRESS:
+            {
+                auto* address = reinterpret_cast<DeviceAddress*>(lParam);
+                address->m_DeviceNumber = wParam == kWordAddress ? 5 : 130;
+                address->m_StationNumber = wParam == kWordAddress ? 0 : 1;
+                address->m_AddressNumber = wParam == kWordAddress ? 40 : 7;
+                address->m_BitNumber = wParam == kWordAddress ? 255 : 20;
+                return 1;
+            }
+            case WM_DM_GET_DEVICE_UNIT: // the device flag
+                *reinterpret_cast<int32_t*>(lParam) = wParam == 130 ? 1 : 0;
+                return 1;
+            case WM_DM_GET_DEVICE_ADDRESS_KIND: // upper-word numbers on 5, double words on 130
+                *reinterpret_cast<int32_t*>(lParam) = wParam == 130 ? 3 : 2;
+                return 1;
+            case WM_DM_NEXT_ADDRESS:
+                ++reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber;
+                return 1;
+            default:
+                return 0;
+            }
+        });
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    for (const auto& [handle, accessMode] : {std::pair<uint32_t, uint32_t>{kWordAddress, 1}, {kHighBit, 0}})
+    {
+        NamedArrayRecord tag;
+        tag.m_AddressHandle = handle;
+        tag.m_Kind = accessMode;
+        tag.m_WordCount = 1;
+        list.At(0).m_FirstArray.Add(tag);
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+
+    // The entry of the layout table: head size 17 + 3 + 4 + 3, the reference block of two entries
+    // (device 5, station 0, bit 0, addresses 40 and 41), the zero, the reserved value and the name.
+    ExpectedBytes golden;
+    golden.U32(12).U16(7).U16(0).U32(0);
+    golden.U32(17 + 3 + 4 + 3).U32(8 * 2 + 4).I32(3).U32(0).U8(2).U8(0).U16(11).Raw(std::string("\x10\x20\x30", 3));
+    golden.U16(4).U16(0).Raw("A=11").Raw(std::string(4, '\0'));
+    for (uint32_t address : {40u, 41u})
+        golden.U8(5).U8(0).U8(0).U8(0).U32(address);
+    golden.U32(0).U32(0).Raw("Pump").Raw(std::string(4, '\0'));
+    EXPECT_EQ(TempFolder::Read(StorePath()), golden.Bytes());
+}
 } // namespace

@@ -61,8 +61,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
         WM_SER_BUILD_FONT_BITMAPS,
         // the cross-reference rebuild over the 4.10 project file and pictures
         WM_SER_SAVE_TAG_FILES,
-        // the number list's room check by bytes, the objects file's figures
+        // the number list's room check by bytes, the objects file's figures and their version
         WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
+        WM_SER_READ_FILE_VERSION,
         // "Script.dat" in the 4.10 keys
         WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
         // the communication settings file's six ports and short records, the
