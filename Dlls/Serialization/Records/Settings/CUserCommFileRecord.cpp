@@ -152,6 +152,7 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_EntryTableSize = other.m_EntryTableSize;
     m_Name = other.m_Name;
     m_DeviceDataCodes = other.m_DeviceDataCodes;
+    m_ConditionCodes = other.m_ConditionCodes;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
@@ -162,5 +163,6 @@ std::unique_ptr<CUserProtocolCommandRecord> CUserCommFileRecord::NewEntry() cons
 {
     auto entry = std::make_unique<CUserProtocolCommandRecord>();
     entry->m_DeviceDataCodes = m_DeviceDataCodes;
+    entry->m_ConditionCodes = m_ConditionCodes;
     return entry;
 }

@@ -55,6 +55,8 @@ public:
     std::vector<std::unique_ptr<CUserProtocolCommandRecord>> m_Entries;
     // The device-data codes of the file format, given to every command the record makes.
     const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
+    // The trigger condition codes of the file format, given to every command the record makes.
+    const ConditionCodeTable* m_ConditionCodes = &CUserProtocolCommandRecord::kCurrentConditionCodes;
 
 private:
     std::unique_ptr<CUserProtocolCommandRecord> NewEntry() const;
