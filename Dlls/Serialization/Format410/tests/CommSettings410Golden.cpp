@@ -86,6 +86,19 @@ std::string CommSettingsFile(const CommPanel& panel)
     return File(panel, false);
 }
 
+namespace
+{
+std::string TriggerListValues()
+{
+    return ExpectedBytes().U32(16).U8(20).U8(0).U16(0).U8(0x10).U8(0).U8(4).U8(0).PaddedText("Old").Bytes();
+}
+} // namespace
+
+std::string CommTriggerListWithoutEntries()
+{
+    return ExpectedBytes().U32(4).Raw(TriggerListValues()).Bytes();
+}
+
 std::string CommTriggerListOfThreeEntries()
 {
     const std::string none = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
@@ -115,7 +128,7 @@ std::string CommTriggerListOfThreeEntries()
     ExpectedBytes list;
     list.U32(4 + 3 * 8);
     list.U16(1).U16(0).U32(0).U16(2).U16(0).U32(timerSize).U16(3).U16(0).U32(timerSize + deviceSize);
-    list.U32(16).U8(20).U8(0).U16(0).U8(0x10).U8(0).U8(4).U8(0).PaddedText("Old");
+    list.Raw(TriggerListValues());
     return list.Raw(timer.Bytes()).Raw(device.Bytes()).Raw(expression.Bytes()).Bytes();
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "CCrossRefRegistry.h"
 #include "CommSettings410Golden.h"
@@ -67,11 +68,11 @@ protected:
     {
         return static_cast<UserCommSetting*>(list.m_UserComms[i]);
     }
-    // A panel offering trigger type 16, so the file holds one trigger list, in a project of 4.10.
-    void OfferTriggerType16()
+    // A panel offering the trigger types, so the file holds a trigger list for each, in a project of 4.10.
+    void OfferTriggerTypes(std::vector<DWORD> types = {16})
     {
         m_database.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [types](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
                     *reinterpret_cast<CString*>(lParam) = "vqc";
@@ -80,13 +81,22 @@ protected:
                 else if (message == WM_PDB_GET_PROTOCOL_TYPES)
                 {
                     LinkSetting* port = LinkSetting::Create(0);
-                    port->m_AllowedFunctions.Add(16);
+                    for (DWORD type : types)
+                        port->m_AllowedFunctions.Add(type);
                     reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
                 }
                 else
                     return 0;
                 return 1;
             });
+    }
+    // Saves the settings through 1078 in place of the file and expects the golden's bytes.
+    void ExpectSavedAs(ProjectSettings& settings, const std::string& golden)
+    {
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string written = TempFolder::Read(Path());
+        EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
     }
     // The golden file with the given trigger list after its fixed sections, the Ethernet port's
     // data (type 16) ending where the list starts.
@@ -97,11 +107,13 @@ protected:
         file.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
         return file + list;
     }
-    // Loads the file through 1077 into a project with one trigger list; that list.
-    const CommInterfaceSetting* LoadTriggerList(const std::string& file, ProjectSettings& settings)
+    // Loads the file through 1077 into a project with that many trigger lists; the first list.
+    const CommInterfaceSetting* LoadTriggerList(const std::string& file, ProjectSettings& settings,
+                                                int lists = 1)
     {
         m_folder.Write("PRJ.vqc", file);
-        settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+        for (int i = 0; i < lists; ++i)
+            settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
         EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
         return static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
     }
@@ -256,22 +268,11 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
 // padded name; the Ethernet port of that type ends its data there.
 TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
 {
-    OfferTriggerType16();
+    OfferTriggerTypes();
     std::string golden = Golden();
     const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
     golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
-    golden += ExpectedBytes()
-                  .U32(4)
-                  .U32(16)
-                  .U8(20)
-                  .U8(0)
-                  .U16(0)
-                  .U8(0x10)
-                  .U8(0)
-                  .U8(4)
-                  .U8(0)
-                  .PaddedText("Old")
-                  .Bytes();
+    golden += golden410::CommTriggerListWithoutEntries();
     m_folder.Write("PRJ.vqc", golden);
     ProjectSettings settings = Project();
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
@@ -280,10 +281,7 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     const auto* list = static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
     EXPECT_STREQ(list->m_ProtocolName, "Old");
     EXPECT_STREQ(list->m_VersionText, "4.1000");
-    DeleteFileA(Path().c_str());
-    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
-    const std::string written = TempFolder::Read(Path());
-    EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+    ExpectSavedAs(settings, golden);
 }
 
 // A trigger list of three entries, a timer, a device condition with a comment and two action items, and
@@ -294,7 +292,7 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
 {
     TriggerConditionDouble conditions(m_process, m_devices);
     const uint32_t d100 = m_devices.Add(3, 1, 0x1234, 255, "D100");
-    OfferTriggerType16();
+    OfferTriggerTypes();
     const std::string golden = GoldenWithTriggerList(golden410::CommTriggerListOfThreeEntries());
     ProjectSettings settings = Project();
     const CommInterfaceSetting* list = LoadTriggerList(golden, settings);
@@ -321,10 +319,27 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     EXPECT_EQ(expression.m_Trigger.m_ConditionKind, 3u) << "stored code 2";
     EXPECT_EQ(expression.m_Trigger.m_ModeWord, 2) << "data-type code 10";
 
-    DeleteFileA(Path().c_str());
-    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
-    const std::string written = TempFolder::Read(Path());
-    EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+    ExpectSavedAs(settings, golden);
+}
+
+// A port of trigger type 32 ends its data after the first trigger list: that list's whole bytes count,
+// its entries' heads among them.
+TEST_F(CommSettings410Test, ThePortOfTheSecondTriggerTypeEndsItsDataAfterTheWholeFirstList)
+{
+    TriggerConditionDouble conditions(m_process, m_devices);
+    m_devices.Add(3, 1, 0x1234, 255, "D100");
+    OfferTriggerTypes({16, 32});
+    const std::string first = golden410::CommTriggerListOfThreeEntries();
+    const std::string second = golden410::CommTriggerListWithoutEntries();
+    std::string golden = GoldenWithTriggerList(first + second);
+    const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
+    golden.replace(4 + 3 * 16, 16, Index(3, 32, 1, 24, firstList + static_cast<uint32_t>(first.size())));
+    ProjectSettings settings = Project();
+    const CommInterfaceSetting* list = LoadTriggerList(golden, settings, 2);
+    EXPECT_EQ(list->m_UserComms.GetSize(), 3);
+    EXPECT_EQ(settings.m_PortEntries[4].m_Use, 32);
+
+    ExpectSavedAs(settings, golden);
 }
 
 // The stored condition codes of every editor kind, and what a stored code reads as: the kinds 0 to 7
@@ -334,7 +349,7 @@ TEST_F(CommSettings410Test, TriggerConditionKindsMapToTheFormatsOwnCodes)
 {
     TriggerConditionDouble conditions(m_process, m_devices);
     m_devices.Add(3, 1, 0x1234, 255, "D100");
-    OfferTriggerType16();
+    OfferTriggerTypes();
     const std::string golden = GoldenWithTriggerList(golden410::CommTriggerListOfThreeEntries());
     const size_t codeAt = golden.size() - golden410::CommTriggerListOfThreeEntries().size() +
                           golden410::kFirstTriggerConditionCode;
@@ -379,7 +394,7 @@ TEST_F(CommSettings410Test, TriggerConditionKindsMapToTheFormatsOwnCodes)
 // tag references (the second empty here) and its device condition's address, in this layout.
 TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
 {
-    OfferTriggerType16();
+    OfferTriggerTypes();
     std::string file = Golden();
     // the list: one entry head, the list values, the name; then the entry's body
     file += ExpectedBytes()
