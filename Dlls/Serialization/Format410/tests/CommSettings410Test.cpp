@@ -322,6 +322,20 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     ExpectSavedAs(settings, golden);
 }
 
+// A list's version text drops its leading zeros: 4.1000 for the version bytes 4, 0x10, 0 and .0000 for
+// a list stored without a version.
+TEST_F(CommSettings410Test, ATriggerListsVersionTextDropsItsLeadingZeros)
+{
+    OfferTriggerTypes();
+    std::string list = golden410::CommTriggerListWithoutEntries();
+    ProjectSettings settings = Project();
+    EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), settings)->m_VersionText, "4.1000");
+    constexpr size_t kVersion = 4 + 4 + 1 + 3; // after the table size, the length and the setting byte
+    list.replace(kVersion, 3, std::string(3, '\0'));
+    ProjectSettings unversioned = Project();
+    EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), unversioned)->m_VersionText, ".0000");
+}
+
 // A port of trigger type 32 ends its data after the first trigger list: that list's whole bytes count,
 // its entries' heads among them.
 TEST_F(CommSettings410Test, ThePortOfTheSecondTriggerTypeEndsItsDataAfterTheWholeFirstList)

@@ -109,7 +109,10 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
             continue;
         auto userComm = std::make_unique<CUserCommFileRecord>();
         if (shortLayout)
+        {
             userComm->m_ConditionCodes = &kConditionCodes410;
+            userComm->m_VersionDropsLeadingZeros = true;
+        }
         m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;
     }

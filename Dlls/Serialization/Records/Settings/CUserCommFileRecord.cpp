@@ -112,6 +112,8 @@ int CUserCommFileRecord::ApplyTo(void* values)
     protocol->m_ProtocolValue = m_Header.m_SettingByte;
     const std::array<uint8_t, 3>& stored = m_Header.m_Version;
     protocol->m_VersionText = VersionText({stored[2], stored[0], stored[1]});
+    if (m_VersionDropsLeadingZeros)
+        protocol->m_VersionText.TrimLeft('0');
     return 1;
 }
 
@@ -153,6 +155,7 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_Name = other.m_Name;
     m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_ConditionCodes = other.m_ConditionCodes;
+    m_VersionDropsLeadingZeros = other.m_VersionDropsLeadingZeros;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
