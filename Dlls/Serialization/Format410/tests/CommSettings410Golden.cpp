@@ -104,8 +104,10 @@ std::string CommTriggerListOfThreeEntries()
     const std::string none = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
     const std::string d100 = ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x1234).Bytes();
     ExpectedBytes timer;
-    timer.Raw(none).Raw(none).Raw(std::string(8, '\0')).U32(12);
-    timer.U32(20).U32(0).U8(7).U8(0).U16(0); // the time value times 10
+    timer.Raw(none).Raw(none).U8(0).U8(0).U16(2).U32(0).U32(12); // the 8-byte block: data length 2 × 1
+    timer.U32(20).U32(0).U8(7).U8(0).U16(0);                       // the time value times 10
+    // kind 3 (device data read): format 3 stored as 3, 2 bytes, no flags, once, into D100
+    timer.U8(3).U8(3).U8(2).U8(0).U8(1).U8(0).U16(0).Raw(d100).Raw(none).Raw(std::string(8, '\0'));
     timer.I32(-1).PaddedText("Tmr");
     ExpectedBytes device;
     // the 8-byte block: data length 2 + 3, a key starts the frame, its first byte

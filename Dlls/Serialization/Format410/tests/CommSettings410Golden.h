@@ -48,7 +48,8 @@ std::string CommTriggerListWithoutEntries();
 // numbered from 1 with the offsets of their bodies, each body its two tag references, its 8-byte
 // block, the size of its condition part, the condition block, its texts, its action items, the end
 // marker and its name:
-// "Tmr": a timer condition (code 7) of 2 seconds, stored as 20;
+// "Tmr": a timer condition (code 7) of 2 seconds, stored as 20, one action item: device data read
+//        into D100 in format 3, which this format stores as its own code 3;
 // "Dev": first tag D100 (device 3, station 1, address 0x1234), a device condition (code 0, editor
 //        kind 4) on D100 with the comment "note", two action items: the character key "XY" and a
 //        hex-data table into D100 of one entry, number 7 for the bytes 0A 1B 2C;

@@ -284,10 +284,10 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     ExpectSavedAs(settings, golden);
 }
 
-// A trigger list of three entries, a timer, a device condition with a comment and two action items, and
-// an expression of a data type, loads into the editor's entries by the condition-kind and data-type
-// maps and saves back byte for byte. The device condition's comment counts in its condition part's
-// size and so in the offset of the entry after it.
+// A trigger list of three entries, a timer with a device-data action item, a device condition with a
+// comment and two action items, and an expression of a data type, loads into the editor's entries by
+// the condition-kind, data-type and device-data format maps and saves back byte for byte. The device
+// condition's comment counts in its condition part's size and so in the offset of the entry after it.
 TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByteForByte)
 {
     TriggerConditionDouble conditions(m_process, m_devices);
@@ -304,6 +304,12 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     EXPECT_EQ(timer.m_Trigger.m_ConditionKind, 7u);
     ASSERT_EQ(conditions.m_conditions.count(timer.m_Trigger.m_ConditionNumbers[0]), 1u);
     EXPECT_STREQ(conditions.m_conditions[timer.m_Trigger.m_ConditionNumbers[0]].m_FirstConditionText, "2");
+    ASSERT_EQ(timer.m_SubCommands.GetSize(), 1);
+    const auto& data = *static_cast<const Serial2PortSetting*>(timer.m_SubCommands[0]);
+    EXPECT_EQ(data.m_Kind, 2) << "device data";
+    EXPECT_EQ(data.m_DataFormat, 3u);
+    EXPECT_EQ(data.m_DataAddress, d100);
+    EXPECT_EQ(data.m_ItemWidth, 2);
     EXPECT_EQ(device.m_Trigger.m_ConditionKind, 4u) << "stored code 0";
     EXPECT_STREQ(device.m_Trigger.m_Note, "note");
     EXPECT_EQ(device.m_CommandAddresses[0], d100);

@@ -111,6 +111,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
         if (shortLayout)
         {
             userComm->m_ConditionCodes = &kConditionCodes410;
+            userComm->m_DeviceDataCodes = &CDeviceDataSubCommandRecord::k410Codes;
             userComm->m_VersionDropsLeadingZeros = true;
         }
         m_settingsRecords.Add(std::move(userComm));
