@@ -11,7 +11,7 @@ namespace
 constexpr WPARAM kOneTemplate = 1;
 }
 
-const DeviceDataCodes kDeviceDataCodes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
+const DeviceDataCodes& kDeviceDataCodes = CDeviceDataSubCommandRecord::k410Codes;
 
 // wParam 1: lParam one record, read from its path; any other wParam: lParam the map that takes every
 // template of the folder under its file title.

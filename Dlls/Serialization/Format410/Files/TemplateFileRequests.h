@@ -14,7 +14,7 @@ class CSerializerWnd;
 
 namespace ser410
 {
-extern const DeviceDataCodes kDeviceDataCodes;
+extern const DeviceDataCodes& kDeviceDataCodes;
 
 LRESULT ReadTemplateFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1075
 LRESULT WriteTemplateFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1076

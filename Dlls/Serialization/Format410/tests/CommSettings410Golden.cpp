@@ -86,6 +86,54 @@ std::string CommSettingsFile(const CommPanel& panel)
     return File(panel, false);
 }
 
+namespace
+{
+std::string TriggerListValues()
+{
+    return ExpectedBytes().U32(16).U8(20).U8(0).U16(0).U8(0x10).U8(0).U8(4).U8(0).PaddedText("Old").Bytes();
+}
+} // namespace
+
+std::string CommTriggerListWithoutEntries()
+{
+    return ExpectedBytes().U32(4).Raw(TriggerListValues()).Bytes();
+}
+
+std::string CommTriggerListOfThreeEntries()
+{
+    const std::string none = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+    const std::string d100 = ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x1234).Bytes();
+    ExpectedBytes timer;
+    timer.Raw(none).Raw(none).U8(0).U8(0).U16(2).U32(0).U32(12); // the 8-byte block: data length 2 × 1
+    timer.U32(20).U32(0).U8(7).U8(0).U16(0);                       // the time value times 10
+    // kind 3 (device data read): format 3 stored as 3, 2 bytes, no flags, once, into D100
+    timer.U8(3).U8(3).U8(2).U8(0).U8(1).U8(0).U16(0).Raw(d100).Raw(none).Raw(std::string(8, '\0'));
+    timer.I32(-1).PaddedText("Tmr");
+    ExpectedBytes device;
+    // the 8-byte block: data length 2 + 3, a key starts the frame, its first byte
+    device.Raw(d100).Raw(none).U8(0).U8(0).U16(5).U8(0x01).U8('X').U8(0).U8(0);
+    device.U32(12 + 4 + 8); // the block, the two lengths and the comment
+    device.Raw(d100).U8(0).U8(1).U16(0).U16(0).U16(8).PaddedText("note");
+    device.U8(0).U8(0).U16(12).U16(2).U16(0).Raw(std::string("XY\0\0", 4)); // kind 0, sub-kind 0
+    // kind 1, sub-kind 1: its size, the 3 bytes of its first data text, one entry, the address D100,
+    // the entry's offset, its number 7 and the bytes 0A 1B 2C padded to four
+    device.U8(1).U8(1).U16(16 + 4 + 8).U16(3).U8(1).U8(0).Raw(d100).U32(0);
+    device.U16(7).U16(0).U8(0x0A).U8(0x1B).U8(0x2C).U8(0);
+    device.I32(-1).PaddedText("Dev");
+    ExpectedBytes expression;
+    expression.Raw(none).Raw(none).Raw(std::string(8, '\0')).U32(8 + 8 + 4 + 16);
+    expression.U32(8).U32(0).U8(2).U8(0).U16(10).Raw(std::string("D100 1\0\0", 8));
+    expression.U16(8).U16(4).PaddedText("D100 1").PaddedText("");
+    expression.I32(-1).PaddedText("Exp");
+    const uint32_t timerSize = static_cast<uint32_t>(timer.Bytes().size());
+    const uint32_t deviceSize = static_cast<uint32_t>(device.Bytes().size());
+    ExpectedBytes list;
+    list.U32(4 + 3 * 8);
+    list.U16(1).U16(0).U32(0).U16(2).U16(0).U32(timerSize).U16(3).U16(0).U32(timerSize + deviceSize);
+    list.Raw(TriggerListValues());
+    return list.Raw(timer.Bytes()).Raw(device.Bytes()).Raw(expression.Bytes()).Bytes();
+}
+
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel)
 {
     return File(panel, true);

@@ -40,4 +40,22 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // block 1, 2, 3, 4 and at 44.1.2.3 port 2102; the O/I link number 3 with its flags 8 and 15; the
 // codes 5, 1, 1 and 3.
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
+
+// A trigger list named "Old" of version 4.10 and setting byte 20 without entries: the table size of
+// none, the list values (their length, the setting byte, three reserved bytes, the version), the name.
+std::string CommTriggerListWithoutEntries();
+// A trigger list named "Old" of version 4.10 and setting byte 20 holding three entries, their heads
+// numbered from 1 with the offsets of their bodies, each body its two tag references, its 8-byte
+// block, the size of its condition part, the condition block, its texts, its action items, the end
+// marker and its name:
+// "Tmr": a timer condition (code 7) of 2 seconds, stored as 20, one action item: device data read
+//        into D100 in format 3, which this format stores as its own code 3;
+// "Dev": first tag D100 (device 3, station 1, address 0x1234), a device condition (code 0, editor
+//        kind 4) on D100 with the comment "note", two action items: the character key "XY" and a
+//        hex-data table into D100 of one entry, number 7 for the bytes 0A 1B 2C;
+// "Exp": an expression condition (code 2, editor kind 3) of data type 2 (code 10) on "D100 1",
+//        whose compiled form is its text.
+std::string CommTriggerListOfThreeEntries();
+// Where the condition code of the first entry's body lies in that list.
+constexpr size_t kFirstTriggerConditionCode = 4 + 3 * 8 + 16 + 24 + 4 + 8;
 } // namespace golden410

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "CCrossRefRegistry.h"
 #include "CommSettings410Golden.h"
@@ -22,6 +23,7 @@
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "SeededMutation.h"
+#include "TriggerConditionDouble.h"
 
 namespace
 {
@@ -62,6 +64,59 @@ protected:
         return settings;
     }
     std::string Path() const { return File("PRJ.vqc"); }
+    static UserCommSetting* Entry(const CommInterfaceSetting& list, int i)
+    {
+        return static_cast<UserCommSetting*>(list.m_UserComms[i]);
+    }
+    // A panel offering the trigger types, so the file holds a trigger list for each, in a project of 4.10.
+    void OfferTriggerTypes(std::vector<DWORD> types = {16})
+    {
+        m_database.SetScript(
+            [types](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                    *reinterpret_cast<CString*>(lParam) = "vqc";
+                else if (message == WM_PDB_GET_VERSION)
+                    *reinterpret_cast<float*>(lParam) = 4.1f;
+                else if (message == WM_PDB_GET_PROTOCOL_TYPES)
+                {
+                    LinkSetting* port = LinkSetting::Create(0);
+                    for (DWORD type : types)
+                        port->m_AllowedFunctions.Add(type);
+                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+                }
+                else
+                    return 0;
+                return 1;
+            });
+    }
+    // Saves the settings through 1078 in place of the file and expects the golden's bytes.
+    void ExpectSavedAs(ProjectSettings& settings, const std::string& golden)
+    {
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string written = TempFolder::Read(Path());
+        EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+    }
+    // The golden file with the given trigger list after its fixed sections, the Ethernet port's
+    // data (type 16) ending where the list starts.
+    std::string GoldenWithTriggerList(const std::string& list) const
+    {
+        std::string file = Golden();
+        const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
+        file.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
+        return file + list;
+    }
+    // Loads the file through 1077 into a project with that many trigger lists; the first list.
+    const CommInterfaceSetting* LoadTriggerList(const std::string& file, ProjectSettings& settings,
+                                                int lists = 1)
+    {
+        m_folder.Write("PRJ.vqc", file);
+        for (int i = 0; i < lists; ++i)
+            settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+        EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        return static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
+    }
 
     DeviceManagerDouble m_devices{m_process};
 };
@@ -213,38 +268,11 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
 // padded name; the Ethernet port of that type ends its data there.
 TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
 {
-    m_database.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "vqc";
-            else if (message == WM_PDB_GET_VERSION)
-                *reinterpret_cast<float*>(lParam) = 4.1f;
-            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-            {
-                LinkSetting* port = LinkSetting::Create(0);
-                port->m_AllowedFunctions.Add(16);
-                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
-            }
-            else
-                return 0;
-            return 1;
-        });
+    OfferTriggerTypes();
     std::string golden = Golden();
     const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
     golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
-    golden += ExpectedBytes()
-                  .U32(4)
-                  .U32(16)
-                  .U8(20)
-                  .U8(0)
-                  .U16(0)
-                  .U8(0x10)
-                  .U8(0)
-                  .U8(4)
-                  .U8(0)
-                  .PaddedText("Old")
-                  .Bytes();
+    golden += golden410::CommTriggerListWithoutEntries();
     m_folder.Write("PRJ.vqc", golden);
     ProjectSettings settings = Project();
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
@@ -253,31 +281,140 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     const auto* list = static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
     EXPECT_STREQ(list->m_ProtocolName, "Old");
     EXPECT_STREQ(list->m_VersionText, "4.1000");
-    DeleteFileA(Path().c_str());
-    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
-    const std::string written = TempFolder::Read(Path());
-    EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+    ExpectSavedAs(settings, golden);
+}
+
+// A trigger list of three entries, a timer with a device-data action item, a device condition with a
+// comment and two action items, and an expression of a data type, loads into the editor's entries by
+// the condition-kind, data-type and device-data format maps and saves back byte for byte. The device
+// condition's comment counts in its condition part's size and so in the offset of the entry after it.
+TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByteForByte)
+{
+    TriggerConditionDouble conditions(m_process, m_devices);
+    const uint32_t d100 = m_devices.Add(3, 1, 0x1234, 255, "D100");
+    OfferTriggerTypes();
+    const std::string golden = GoldenWithTriggerList(golden410::CommTriggerListOfThreeEntries());
+    ProjectSettings settings = Project();
+    const CommInterfaceSetting* list = LoadTriggerList(golden, settings);
+    ASSERT_EQ(list->m_UserComms.GetSize(), 3);
+    const UserCommSetting& timer = *Entry(*list, 0);
+    const UserCommSetting& device = *Entry(*list, 1);
+    const UserCommSetting& expression = *Entry(*list, 2);
+    EXPECT_STREQ(timer.m_CommandName, "Tmr");
+    EXPECT_EQ(timer.m_Trigger.m_ConditionKind, 7u);
+    ASSERT_EQ(conditions.m_conditions.count(timer.m_Trigger.m_ConditionNumbers[0]), 1u);
+    EXPECT_STREQ(conditions.m_conditions[timer.m_Trigger.m_ConditionNumbers[0]].m_FirstConditionText, "2");
+    ASSERT_EQ(timer.m_SubCommands.GetSize(), 1);
+    const auto& data = *static_cast<const Serial2PortSetting*>(timer.m_SubCommands[0]);
+    EXPECT_EQ(data.m_Kind, 2) << "device data";
+    EXPECT_EQ(data.m_DataFormat, 3u);
+    EXPECT_EQ(data.m_DataAddress, d100);
+    EXPECT_EQ(data.m_ItemWidth, 2);
+    EXPECT_EQ(device.m_Trigger.m_ConditionKind, 4u) << "stored code 0";
+    EXPECT_STREQ(device.m_Trigger.m_Note, "note");
+    EXPECT_EQ(device.m_CommandAddresses[0], d100);
+    ASSERT_EQ(device.m_SubCommands.GetSize(), 2);
+    EXPECT_EQ(static_cast<const PortSetting*>(device.m_SubCommands[0])->m_Kind, 0);
+    EXPECT_STREQ(static_cast<const OiLinkPortSetting*>(device.m_SubCommands[0])->m_Text, "XY");
+    const auto& table = *static_cast<const PairListPortSetting<4>*>(device.m_SubCommands[1]);
+    EXPECT_EQ(table.m_Kind, 4) << "a hex-data table";
+    EXPECT_EQ(table.m_TargetAddress, d100);
+    ASSERT_EQ(table.m_Pairs.GetSize(), 1);
+    EXPECT_STREQ(table.m_Pairs[0].m_KeyText, "0A1B2C");
+    EXPECT_EQ(table.m_Pairs[0].m_KeyValue, 7);
+    EXPECT_EQ(expression.m_Trigger.m_ConditionKind, 3u) << "stored code 2";
+    EXPECT_EQ(expression.m_Trigger.m_ModeWord, 2) << "data-type code 10";
+
+    ExpectSavedAs(settings, golden);
+}
+
+// A list's version text drops its leading zeros: 4.1000 for the version bytes 4, 0x10, 0 and .0000 for
+// a list stored without a version.
+TEST_F(CommSettings410Test, ATriggerListsVersionTextDropsItsLeadingZeros)
+{
+    OfferTriggerTypes();
+    std::string list = golden410::CommTriggerListWithoutEntries();
+    ProjectSettings settings = Project();
+    EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), settings)->m_VersionText, "4.1000");
+    constexpr size_t kVersion = 4 + 4 + 1 + 3; // after the table size, the length and the setting byte
+    list.replace(kVersion, 3, std::string(3, '\0'));
+    ProjectSettings unversioned = Project();
+    EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), unversioned)->m_VersionText, ".0000");
+}
+
+// A port of trigger type 32 ends its data after the first trigger list: that list's whole bytes count,
+// its entries' heads among them.
+TEST_F(CommSettings410Test, ThePortOfTheSecondTriggerTypeEndsItsDataAfterTheWholeFirstList)
+{
+    TriggerConditionDouble conditions(m_process, m_devices);
+    m_devices.Add(3, 1, 0x1234, 255, "D100");
+    OfferTriggerTypes({16, 32});
+    const std::string first = golden410::CommTriggerListOfThreeEntries();
+    const std::string second = golden410::CommTriggerListWithoutEntries();
+    std::string golden = GoldenWithTriggerList(first + second);
+    const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
+    golden.replace(4 + 3 * 16, 16, Index(3, 32, 1, 24, firstList + static_cast<uint32_t>(first.size())));
+    ProjectSettings settings = Project();
+    const CommInterfaceSetting* list = LoadTriggerList(golden, settings, 2);
+    EXPECT_EQ(list->m_UserComms.GetSize(), 3);
+    EXPECT_EQ(settings.m_PortEntries[4].m_Use, 32);
+
+    ExpectSavedAs(settings, golden);
+}
+
+// The stored condition codes of every editor kind, and what a stored code reads as: the kinds 0 to 7
+// by their table, the kinds 64 and 65 this format does not know stored as 255, and the code 64 read
+// as no known kind.
+TEST_F(CommSettings410Test, TriggerConditionKindsMapToTheFormatsOwnCodes)
+{
+    TriggerConditionDouble conditions(m_process, m_devices);
+    m_devices.Add(3, 1, 0x1234, 255, "D100");
+    OfferTriggerTypes();
+    const std::string golden = GoldenWithTriggerList(golden410::CommTriggerListOfThreeEntries());
+    const size_t codeAt = golden.size() - golden410::CommTriggerListOfThreeEntries().size() +
+                          golden410::kFirstTriggerConditionCode;
+    ASSERT_EQ(golden[codeAt], 7) << "the timer's code";
+    const struct
+    {
+        int32_t editorKind;
+        uint8_t storedCode;
+    } writes[] = {{0, 3}, {1, 4}, {2, 5}, {4, 0}, {5, 1}, {64, 255}, {65, 255}, {99, 255}};
+    for (const auto& w : writes)
+    {
+        SCOPED_TRACE(w.editorKind);
+        ProjectSettings settings = Project();
+        const CommInterfaceSetting* list = LoadTriggerList(golden, settings);
+        ASSERT_EQ(list->m_UserComms.GetSize(), 3);
+        Entry(*list, 0)->m_Trigger.m_ConditionKind = static_cast<uint32_t>(w.editorKind);
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(static_cast<uint8_t>(TempFolder::Read(Path())[codeAt]), w.storedCode);
+    }
+    // a device condition on D100, which the device manager knows, keeps its kind
+    const std::string d100 = ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x1234).Bytes();
+    const struct
+    {
+        uint8_t storedCode;
+        int32_t editorKind;
+    } reads[] = {{3, 0}, {4, 1}, {5, 2}, {0, 4}, {1, 5}, {7, 7}, {64, -1}, {255, -1}};
+    for (const auto& r : reads)
+    {
+        SCOPED_TRACE(r.storedCode);
+        std::string file = golden;
+        if (r.storedCode != 7)
+            file.replace(codeAt - 8, 8, d100);
+        file[codeAt] = static_cast<char>(r.storedCode);
+        ProjectSettings settings = Project();
+        const CommInterfaceSetting* list = LoadTriggerList(file, settings);
+        ASSERT_EQ(list->m_UserComms.GetSize(), 3);
+        EXPECT_EQ(static_cast<int32_t>(Entry(*list, 0)->m_Trigger.m_ConditionKind), r.editorKind);
+    }
 }
 
 // The backup and the rebuild read a copy of the file for the addresses it uses: a trigger entry's two
 // tag references (the second empty here) and its device condition's address, in this layout.
 TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
 {
-    m_database.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "vqc";
-            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-            {
-                LinkSetting* port = LinkSetting::Create(0);
-                port->m_AllowedFunctions.Add(16);
-                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
-            }
-            else
-                return 0;
-            return 1;
-        });
+    OfferTriggerTypes();
     std::string file = Golden();
     // the list: one entry head, the list values, the name; then the entry's body
     file += ExpectedBytes()

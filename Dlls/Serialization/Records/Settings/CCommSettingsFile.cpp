@@ -39,6 +39,11 @@ constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
 constexpr int32_t kPrinterUse = 8;
 constexpr int kEthernetEnabledValue = 5; // the Ethernet entry's PortValue5
+// Format 4.10's trigger conditions know no kinds 64 and 65: either is stored as the unknown code 255,
+// and the code 64 reads back as no known kind.
+const ConditionCodeDifference kConditionCodeRows410[] = {{true, 64, 255}, {true, 65, 255}, {false, 64, -1}};
+const ConditionCodeTable kConditionCodes410 = {kConditionCodeRows410,
+                                               sizeof kConditionCodeRows410 / sizeof kConditionCodeRows410[0]};
 
 PortEntry* PortEntryOfKind(ProjectSettings& settings, int32_t kind)
 {
@@ -102,7 +107,14 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
     {
         if (!IsOfferedUse(ports, use))
             continue;
-        m_settingsRecords.Add(std::make_unique<CUserCommFileRecord>());
+        auto userComm = std::make_unique<CUserCommFileRecord>();
+        if (shortLayout)
+        {
+            userComm->m_ConditionCodes = &kConditionCodes410;
+            userComm->m_DeviceDataCodes = &CDeviceDataSubCommandRecord::k410Codes;
+            userComm->m_VersionDropsLeadingZeros = true;
+        }
+        m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;
     }
 }

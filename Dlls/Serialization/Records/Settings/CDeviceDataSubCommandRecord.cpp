@@ -27,6 +27,7 @@ void SetBit(uint8_t& bits, int bit, bool on)
 // Mode codes 0, 1 and 2 are the type's two own modes and mode 0.
 const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
     {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
+const DeviceDataCodes CDeviceDataSubCommandRecord::k410Codes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
 
 uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode,
                                                 const DeviceDataCodes& codes)

@@ -25,6 +25,9 @@ public:
     // The current format: a read command keeps formats 1, 2 and 0, a write command 3, 4 and 0; any
     // other format is stored as format 0.
     static const DeviceDataCodes kCurrentCodes;
+    // Format 4.10: every editor format keeps a code of its own both ways, a format beyond the table is
+    // stored as itself, and the address uses name screen kind 0 as every other use outside the screens.
+    static const DeviceDataCodes k410Codes;
 
     static constexpr uint8_t kReadTypeCode = 3;  // a command of kind 0
     static constexpr uint8_t kWriteTypeCode = 4; // a command of any other kind

@@ -112,6 +112,8 @@ int CUserCommFileRecord::ApplyTo(void* values)
     protocol->m_ProtocolValue = m_Header.m_SettingByte;
     const std::array<uint8_t, 3>& stored = m_Header.m_Version;
     protocol->m_VersionText = VersionText({stored[2], stored[0], stored[1]});
+    if (m_VersionDropsLeadingZeros)
+        protocol->m_VersionText.TrimLeft('0');
     return 1;
 }
 
@@ -152,6 +154,8 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_EntryTableSize = other.m_EntryTableSize;
     m_Name = other.m_Name;
     m_DeviceDataCodes = other.m_DeviceDataCodes;
+    m_ConditionCodes = other.m_ConditionCodes;
+    m_VersionDropsLeadingZeros = other.m_VersionDropsLeadingZeros;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
@@ -162,5 +166,6 @@ std::unique_ptr<CUserProtocolCommandRecord> CUserCommFileRecord::NewEntry() cons
 {
     auto entry = std::make_unique<CUserProtocolCommandRecord>();
     entry->m_DeviceDataCodes = m_DeviceDataCodes;
+    entry->m_ConditionCodes = m_ConditionCodes;
     return entry;
 }

@@ -55,6 +55,11 @@ public:
     std::vector<std::unique_ptr<CUserProtocolCommandRecord>> m_Entries;
     // The device-data codes of the file format, given to every command the record makes.
     const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
+    // The trigger condition codes of the file format, given to every command the record makes.
+    const ConditionCodeTable* m_ConditionCodes = &CUserProtocolCommandRecord::kCurrentConditionCodes;
+    // Whether the editor's version text drops its leading zeros, as format 4.10 gives it (".0000" for
+    // a list stored without a version).
+    bool m_VersionDropsLeadingZeros = false;
 
 private:
     std::unique_ptr<CUserProtocolCommandRecord> NewEntry() const;

@@ -74,12 +74,30 @@ bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting, uint3
 }
 } // namespace
 
+const ConditionCodeTable CUserProtocolCommandRecord::kCurrentConditionCodes = {nullptr, 0};
+
+uint8_t CUserProtocolCommandRecord::StoredConditionCode(int32_t editorKind) const
+{
+    for (size_t i = 0; i < m_ConditionCodes->count; ++i)
+        if (m_ConditionCodes->rows[i].writing && m_ConditionCodes->rows[i].from == editorKind)
+            return static_cast<uint8_t>(m_ConditionCodes->rows[i].to);
+    return static_cast<uint8_t>(CPartFileRecord::EditorToFileConditionType(editorKind));
+}
+
+int32_t CUserProtocolCommandRecord::EditorConditionKind(uint8_t storedCode) const
+{
+    for (size_t i = 0; i < m_ConditionCodes->count; ++i)
+        if (!m_ConditionCodes->rows[i].writing && m_ConditionCodes->rows[i].from == storedCode)
+            return m_ConditionCodes->rows[i].to;
+    return CPartFileRecord::FileToDisplayConditionType(storedCode);
+}
+
 void CUserProtocolCommandRecord::ConditionFromEditor(const TriggerConditionSetting& setting)
 {
     const ConditionTrigger& trigger = CPartFileRecord::DisplayTrigger();
     TriggerConditionSetting asked(setting);
     ConditionSettingFields fields = trigger.Fields(asked);
-    m_Condition.m_Type = static_cast<uint8_t>(CPartFileRecord::EditorToFileConditionType(fields.type));
+    m_Condition.m_Type = StoredConditionCode(fields.type);
     m_Condition.m_SubKindBits = 0;
     m_Condition.m_Flags = 0;
     m_ConditionText = fields.text;
@@ -120,7 +138,7 @@ void CUserProtocolCommandRecord::ConditionToEditor(TriggerConditionSetting& sett
 {
     const ConditionTrigger& trigger = CPartFileRecord::DisplayTrigger();
     ConditionSettingFields fields = trigger.Fields(setting);
-    fields.type = CPartFileRecord::FileToDisplayConditionType(m_Condition.m_Type);
+    fields.type = EditorConditionKind(m_Condition.m_Type);
     fields.subKind = CPartFileRecord::BitsToSubKind(m_Condition.m_SubKindBits);
     fields.text = m_ConditionText;
     if (IsExpressionType(fields.type))

@@ -58,6 +58,7 @@ CUserProtocolCommandRecord& CUserProtocolCommandRecord::Assign(const CUserProtoc
     m_Summary = other.m_Summary;
     m_ConditionCode.Copy(other.m_ConditionCode);
     m_DeviceDataCodes = other.m_DeviceDataCodes;
+    m_ConditionCodes = other.m_ConditionCodes;
     m_SubCommands.clear();
     for (const auto& subCommand : other.m_SubCommands)
         m_SubCommands.push_back(subCommand->Clone());

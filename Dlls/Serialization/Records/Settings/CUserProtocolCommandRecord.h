@@ -4,6 +4,7 @@
 // Its editor side is a UserCommSetting.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,22 @@ struct FrameSummary
 };
 #pragma pack(pop)
 static_assert(sizeof(CommandHead) == 8, "CommandHead layout");
+
+// A trigger condition code a file format maps otherwise than the part records do, a row per
+// difference: a writing row turns the editor kind into the stored code, a reading row the stored
+// code into the editor kind.
+struct ConditionCodeDifference
+{
+    bool writing;
+    int32_t from;
+    int32_t to;
+};
+
+struct ConditionCodeTable
+{
+    const ConditionCodeDifference* rows;
+    size_t count;
+};
 static_assert(sizeof(FrameSummary) == 8, "FrameSummary layout");
 
 class CUserProtocolCommandRecord
@@ -97,8 +114,13 @@ public:
     std::vector<std::unique_ptr<CSubCommandRecord>> m_SubCommands;
     // The device-data codes of the file format the command is stored in.
     const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
+    // The condition codes of that format that differ from the part records' (the current format: none).
+    static const ConditionCodeTable kCurrentConditionCodes;
+    const ConditionCodeTable* m_ConditionCodes = &kCurrentConditionCodes;
 
 private:
+    uint8_t StoredConditionCode(int32_t editorKind) const;
+    int32_t EditorConditionKind(uint8_t storedCode) const;
     void SerializeCondition(CArchive& ar);
     void LoadSubCommands(CArchive& ar);
     void BuildFrameSummary(const UserCommSetting& editor);
