@@ -12,11 +12,9 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 
 namespace
 {
-constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -46,18 +44,9 @@ protected:
     {
         const uint32_t handle = RegisterAddress(addressText);
         ASSERT_NE(handle, 0u);
-        LampRecord lamp;
-        lamp.m_OwnerKey = kScreenKey;
-        lamp.m_StartPoint = CPoint(5, 6);
-        lamp.m_EndPoint = CPoint(40, 30);
-        lamp.m_AddressMode = kMonitorsItsAddress;
-        lamp.m_ReferenceHandle = handle;
-        CObjectGroupItem item(0, 7 << 16, CString());
-        ObjectPacket packet(&lamp, &item);
-        uint32_t reference = 0;
-        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             Ptr(&reference)),
-                  1);
+        LampRecord lamp = MonitoringLamp(kScreenKey, handle);
+        const uint32_t reference = CreateFromRecord(lamp, 7 << 16);
+        ASSERT_NE(reference, 0u);
         ScreenFileRequest request;
         Describe(request);
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 7 << 16, CString()), 1, -1);
