@@ -148,9 +148,8 @@ public:
     // design has neither.
     BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     // The font list's label is read back under the number the string resources pair with the written
-    // one; a format whose tables compare it under its written number names that.
-    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
-                        UINT fontListLabel = TXT_UI_SER_LABEL_FONT_LIST_READ);
+    // one.
+    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     // A button's two labels with their colours and own fonts (16; 18 the same); a part without a drawn
     // design has none.
     BOOL WriteCsvBlock16(const ScreenObjectRecord& editorRecord, CCsvFile& csv);

@@ -35,8 +35,7 @@ BOOL CPartFileRecord::WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CC
 
 // Written only for a part with a design, so read only for one: a plain part's row holds no such fields
 // and gives the block's column back.
-BOOL CPartFileRecord::ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
-                                     UINT fontListLabel)
+BOOL CPartFileRecord::ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
     if (part.m_AppearanceMode == kPlainDesign)
@@ -55,7 +54,7 @@ BOOL CPartFileRecord::ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& colu
         return RefuseField(csv, column, TXT_MSG_SER_TEXT_SOURCE);
     part.m_TextSource = source;
     CString fontText;
-    if (!CheckCsvLabel(csv, ++column, fontListLabel) ||
+    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_FONT_LIST_READ) ||
         !csv.GetFieldText(++column, fontText, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     if (source == kTextsFromMessages)

@@ -3,10 +3,9 @@
 // condition); the tag rows 9 to 12 (labels 20080, 20069, 20090, 20063), the limits 13, the text
 // source and font list 14, the labels 15, the tag row 16 (20281) and the unconverted labels 17 are the
 // shared blocks one number higher, format 4.70's operation condition standing between them. Block 14
-// reads its font list label back under the number it writes it (20126).
+// is read by the shared font-list reader, which compares its label under the paired number.
 #pragma once
 #include "CCsvFile.h"
-#include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CPartFileRecord.h"
 
 namespace ser410
@@ -57,10 +56,6 @@ inline BOOL ReadBlock13(CPartFileRecord& part, ScreenObjectRecord& editorRecord,
 inline BOOL WriteBlock14(CPartFileRecord& part, const ScreenObjectRecord& editorRecord, CCsvFile& csv)
 {
     return part.WriteCsvBlock15(editorRecord, csv);
-}
-inline BOOL ReadBlock14(CPartFileRecord& part, ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
-{
-    return part.ReadCsvBlock15(editorRecord, column, csv, TXT_UI_SER_LABEL_FONT_LIST);
 }
 inline BOOL WriteBlock15(CPartFileRecord& part, const ScreenObjectRecord& editorRecord, CCsvFile& csv)
 {

@@ -1,6 +1,5 @@
-// The part row blocks by their 4.10 numbers: the tag rows keep their labels, and block 14 reads its
-// font list label back under the number it writes it, where the string resources give the paired
-// number of format 4.70 other words.
+// The part row blocks by their 4.10 numbers: the tag rows keep their labels, and block 14 writes its
+// font list label under one number and is read back comparing it under the paired one.
 #include "Format410/Records/PartCsvBlocks.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +65,7 @@ protected:
     Command410 m_part;
 };
 
-TEST_F(DistinctTexts, Block14ReadsBackWhatItWritesUnderTheSameLabels)
+TEST_F(DistinctTexts, Block14WritesTheFontListUnder20126AndIsReadComparingItUnder20010)
 {
     ButtonPartsRecord editor;
     editor.m_AppearanceMode = 0;
@@ -75,18 +74,19 @@ TEST_F(DistinctTexts, Block14ReadsBackWhatItWritesUnderTheSameLabels)
         Written([&](CCsvFile& csv) { EXPECT_TRUE(ser410::PartCsvBlocks::WriteBlock14(m_part, editor, csv)); });
     EXPECT_EQ("T20124,T20223,T20126,\r\n", line);
 
+    // where the string resources give the two numbers apart the written label is refused at its cell
     ButtonPartsRecord read;
     read.m_AppearanceMode = 0;
     int column = 0;
-    EXPECT_TRUE(ser410::PartCsvBlocks::ReadBlock14(m_part, read, column, Reading(line)));
-    EXPECT_EQ(1u, read.m_TextSource);
-    EXPECT_TRUE(m_csv->GetErrors().empty());
-
-    // format 4.70 compares the font list label under its paired number
-    column = 0;
     EXPECT_FALSE(m_part.ReadCsvBlock15(read, column, Reading(line)));
     ASSERT_EQ(1u, m_csv->GetErrors().size());
     EXPECT_EQ(25012, m_csv->GetErrors()[0].m_MessageId);
+    EXPECT_EQ(2, m_csv->GetErrors()[0].m_Column);
+
+    column = 0;
+    EXPECT_TRUE(m_part.ReadCsvBlock15(read, column, Reading("T20124,T20223,T20010,\r\n")));
+    EXPECT_EQ(1u, read.m_TextSource);
+    EXPECT_TRUE(m_csv->GetErrors().empty());
 }
 
 TEST_F(DistinctTexts, TheTagRowsOf410StandUnderTheirLabels)
