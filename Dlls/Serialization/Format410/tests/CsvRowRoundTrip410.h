@@ -72,8 +72,9 @@ inline std::string RowText(CFileRecord& record, ScreenObjectRecord& written, Cat
     return text;
 }
 
-// The row's text read into the editor record; the first error's message number, 0 for none.
-inline UINT ReadText(CFileRecord& record, ScreenObjectRecord& read, const std::string& row, Category category)
+// The row's text read into the editor record; its first error, a default one (message -1) for none.
+inline CCsvFileError ReadError(CFileRecord& record, ScreenObjectRecord& read, const std::string& row,
+                               Category category)
 {
     TempFolder folder;
     CCsvFile csv;
@@ -81,10 +82,15 @@ inline UINT ReadText(CFileRecord& record, ScreenObjectRecord& read, const std::s
     const BOOL done = category == kGeneralRow ? record.ImportCsvGeneral(&read, 0, csv, kTextRow)
                       : category == kTextsRow ? record.ImportCsvTexts(&read, 0, csv, kTextRow)
                                               : record.ImportCsvDesign(&read, 0, csv, kTextRow);
-    if (csv.HasErrors())
-        return csv.GetErrors().front().m_MessageId;
-    EXPECT_TRUE(done) << category;
-    return 0;
+    EXPECT_EQ(!csv.HasErrors(), done != FALSE) << row;
+    return csv.HasErrors() ? csv.GetErrors().front() : CCsvFileError();
+}
+
+// The row's text read into the editor record; the first error's message number, 0 for none.
+inline UINT ReadText(CFileRecord& record, ScreenObjectRecord& read, const std::string& row, Category category)
+{
+    const CCsvFileError error = ReadError(record, read, row, category);
+    return error.m_MessageId < 0 ? 0u : static_cast<UINT>(error.m_MessageId);
 }
 
 // The general, texts and design rows of the record, each read into a copy of the reading record (an
@@ -102,6 +108,37 @@ std::vector<std::string> RowsReadBackAsWritten(CFileRecord& record, Editor& writ
         EXPECT_EQ(rows.back(), RowText(record, read, category)) << category;
     }
     return rows;
+}
+
+// The general row of an extended design part, the trigger kind's text between its two parts: the
+// kinds its table refuses (3, 4, 5, 7) fail at the kind's cell with 25016, as a stored record would
+// hold a kind it does not take; "no condition" (64), which the format stores and the part's own rows
+// write for a record read with it, reads back and is written again.
+template <class Editor>
+void ExpectTriggerKindsOfTheTable(CFileRecord& record, const Editor& reading, const std::string& beforeKind,
+                                  const std::string& afterKind)
+{
+    constexpr int kKindColumn = 8;
+    const struct
+    {
+        const char* kindText;
+        int32_t messageId; // -1: read back
+    } cases[] = {{"T20404", -1}, {"T20190", 25016}, {"T20188", 25016}, {"T20189", 25016}, {"T20195", 25016}};
+    for (const auto& c : cases)
+    {
+        const std::string row = beforeKind + c.kindText + afterKind;
+        Editor read(reading);
+        const CCsvFileError error = ReadError(record, read, row, kGeneralRow);
+        EXPECT_EQ(c.messageId, error.m_MessageId) << c.kindText;
+        if (c.messageId < 0)
+        {
+            EXPECT_EQ(64u, read.ConditionKind());
+            EXPECT_EQ(row, RowText(record, read, kGeneralRow));
+            continue;
+        }
+        EXPECT_EQ(0, error.m_Line) << c.kindText;
+        EXPECT_EQ(kKindColumn, error.m_Column) << c.kindText;
+    }
 }
 
 } // namespace CsvRowRoundTrip410

@@ -181,6 +181,15 @@ TEST_F(PotentioMeter410Test, TakesTriggerKindsZeroToTwoAndSixAndComesFromTheForm
     EXPECT_NE(nullptr, dynamic_cast<PotentioMeter*>(made.get()));
 }
 
+TEST_F(PotentioMeter410Test, ItsGeneralRowRefusesTheTriggerKindsItsTableRefusesAndTakesNoCondition)
+{
+    PotentioMeterRecord reading;
+    reading.NameText() = m_meter.NameText();
+    PotentioMeter record;
+    CsvRowRoundTrip410::ExpectTriggerKindsOfTheTable(
+        record, reading, "3,T20012,Flow,T20013,T20020,T20060,D300,T20073,", ",T20077,");
+}
+
 TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
 {
     for (int colour = 0; colour < 256; ++colour)

@@ -260,6 +260,14 @@ TEST_F(SelectorSwitch410Csv, ItsGeneralAndTextsRowsFollowItsTablesAndReadBackAsW
     }
 }
 
+TEST_F(SelectorSwitch410Csv, ItsGeneralRowRefusesTheTriggerKindsItsTableRefusesAndTakesNoCondition)
+{
+    Switch(2, 2); // the device manager then knows D500 and D501
+    SelectorSwitch record;
+    CsvRowRoundTrip410::ExpectTriggerKindsOfTheTable(
+        record, Named(2, 2), "3,T20012,Sel,T20013,T20019,T20061,D500,T20073,", ",T20077,,T20082,D501");
+}
+
 // The design row: the place and size, the design with its first colour set, the second set, then the
 // switch colour under 20122.
 TEST_F(SelectorSwitch410Csv, ItsDesignRowFollowsItsTable)
