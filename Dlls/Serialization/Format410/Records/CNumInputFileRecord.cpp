@@ -47,11 +47,11 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const int32_t designType = NumericEditorFields::DesignType(input);
     const uint32_t addressMode = NumInputFields::AddressMode(input);
     const uint8_t fontCode = NumInputFields::FontCode(input);
-    const uint8_t partFontCode = NumInputFields::PartFontCode(input);
+    const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
     ::CNumInputFileRecord::ToEditorObject(editorRecord);
     NumInputFields::FontCode(input) = fontCode;
-    NumInputFields::PartFontCode(input) = partFontCode;
+    NumericEditorFields::PartFontCode(input) = partFontCode;
     NumericEditorFields::DesignType(input) = designType;
     NumInputFields::AddressMode(input) = addressMode;
     NumericEditorFields::OutlineFontSize(input) = dotSize;
