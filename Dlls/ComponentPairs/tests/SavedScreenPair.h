@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "InstalledPair.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "TempFolder.h"
 
 class SavedScreenPair : public InstalledPair, public ::testing::WithParamInterface<SerializerLibrary>
@@ -18,6 +22,13 @@ protected:
     void SetUp() override;
     // The screen's request, its parts in section 1.
     void Describe(ScreenFileRequest& request) const;
+    // The parts made in the library from the records and saved on the screen, in their order; then
+    // every object released, as when the screen is closed.
+    void SaveScreenOf(const std::vector<std::shared_ptr<PartsRecord>>& records);
+    // The records the library holds for the loaded screen's parts, in the screen's order, each read
+    // into the record made for its position; none when the screen does not load.
+    std::vector<std::shared_ptr<PartsRecord>> LoadedRecords(
+        const std::function<std::shared_ptr<PartsRecord>(size_t)>& makeRecord, size_t count);
 
     TempFolder m_folder;
     RecordingWindow m_projects;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
@@ -23,23 +21,16 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
-#include "Records/Screens/ScreenFileRequest.h"
 
 namespace
 {
 constexpr uint32_t kDisplayGroup = 5, kOperationGroup = 3;
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
 
 // A kind whose pages set a security group: a new record of it, and whether it has an operation group.
 struct GuardedKind
@@ -86,51 +77,18 @@ protected:
         return record;
     }
 
-    // Every kind's part made in the library and saved on the screen; then every object released, as
-    // when the screen is closed.
     void SaveScreenOfEveryKind()
     {
-        ScreenFileRequest request;
-        Describe(request);
-        for (size_t i = 0; i < GuardedKinds().size(); ++i)
-        {
-            std::shared_ptr<PartsRecord> record = Guarded(GuardedKinds()[i], static_cast<int>(i));
-            const int32_t number = static_cast<int32_t>(i + 1) << 16;
-            CObjectGroupItem item(0, number, CString());
-            ObjectPacket packet(record.get(), &item);
-            uint32_t reference = 0;
-            ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                                 Ptr(&reference)),
-                      1)
-                << GuardedKinds()[i].name;
-            request.m_Objects.InsertAt(new CObjectGroupItem(reference, number, CString()), 1, -1);
-        }
-        ASSERT_EQ(SendToSlot(GetParam().slot, WM_SER_SAVE_SCREEN, 0, Ptr(&request)), 1);
-        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, Ptr(&request)), 1);
-    }
-
-    // The records of the loaded screen's objects, in the screen's order, read as the kinds' records.
-    std::vector<std::shared_ptr<PartsRecord>> LoadedRecords()
-    {
-        ScreenFileRequest request;
-        Describe(request);
         std::vector<std::shared_ptr<PartsRecord>> records;
-        if (SendToSlot(GetParam().slot, WM_SER_LOAD_SCREEN, 0, Ptr(&request)) != 1)
-            return records;
-        for (int i = 0; i < request.m_Objects.GetItemCount() && records.size() < GuardedKinds().size(); ++i)
-        {
-            CObjectGroupItem item;
-            int kind = ITEM_OBJECT;
-            request.m_Objects.GetItemKind(i, item, kind);
-            if (kind != ITEM_OBJECT)
-                continue;
-            std::shared_ptr<PartsRecord> record = GuardedKinds()[records.size()].make();
-            EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, item.GetReference(), Ptr(record.get())), 1);
-            records.push_back(record);
-        }
-        return records;
+        for (size_t i = 0; i < GuardedKinds().size(); ++i)
+            records.push_back(Guarded(GuardedKinds()[i], static_cast<int>(i)));
+        SaveScreenOf(records);
     }
 
+    std::vector<std::shared_ptr<PartsRecord>> LoadedRecordsOfEveryKind()
+    {
+        return LoadedRecords([](size_t i) { return GuardedKinds()[i].make(); }, GuardedKinds().size());
+    }
 };
 } // namespace
 
@@ -138,7 +96,7 @@ TEST_P(SecurityGroupsKept, EveryKindKeepsTheGroupsItsPagesSet)
 {
     SaveScreenOfEveryKind();
     ASSERT_FALSE(HasFatalFailure());
-    const std::vector<std::shared_ptr<PartsRecord>> loaded = LoadedRecords();
+    const std::vector<std::shared_ptr<PartsRecord>> loaded = LoadedRecordsOfEveryKind();
     ASSERT_EQ(loaded.size(), GuardedKinds().size());
     for (size_t i = 0; i < loaded.size(); ++i)
     {

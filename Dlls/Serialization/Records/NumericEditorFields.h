@@ -53,7 +53,7 @@ inline uint32_t& LowerLimitHandle(DataPartsRecord& r) { return r.DataPartsRecord
 inline uint32_t& UpperLimitHandle(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[9]; }
 inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
 inline uint32_t& ValueAlign(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
-inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[0]; }
+inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.FontCode(); } // the text kind byte the part draws with
 inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 inline uint32_t& DisplayMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
@@ -92,7 +92,11 @@ inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: th
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
+// The value's font code is the value-font kind byte the Format page sets and the screen object draws
+// with; the page sets the part's font code alike, which the label's fixed-font rule reads. The extra
+// byte keeps the data level's text kind byte, which only the character input uses.
+inline uint8_t& FontCode(NumInputRecord& r) { return r.NumericalFontIdCopy(); }
+inline uint8_t& ExtraByte(NumInputRecord& r) { return r.DataPartsRecord::m_field10[0]; }
 
 inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataOverAddressOn(); }
 inline double LowerLimit(const NumInputRecord& r) { return r.LowerLimitConstant(); }
@@ -142,7 +146,8 @@ inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
 // The counted flag of the project check (the General page's option flag A).
 inline uint32_t& FlagC(ChrInputRecord& r) { return reinterpret_cast<uint32_t&>(r.OptionFlagA()); }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_LabelByte; }
+// the text kind byte of the data level, which the Format page sets and the screen object draws with
+inline uint8_t& FontCode(ChrInputRecord& r) { return r.CharacterFontId(); }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[1]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.FirstColour(); } // the input text colour

@@ -86,11 +86,11 @@ public:
     CString& LowerLimitTagText() { return m_TagTexts[1]; }
     CString& UpperLimitTagText() { return m_TagTexts[2]; }
 
-    // The displays' Format page: the value's colour number, its font code (1, 34, 50 or 66; the
-    // character input's font id in the same byte) and the panel-font choice (the position in the font
-    // manager's list); the value's alignment is the placement below.
+    // The displays' Format page: the value's colour number, its font code (1, 34, 50 or 66: the text
+    // kind byte the numeric display and the calendar draw with) and the panel-font choice (the position
+    // in the font manager's list); the value's alignment is the placement below.
     uint32_t& TextColour() { return m_field4[0]; }
-    uint8_t& FontCode() { return m_field10[0]; }
+    uint8_t& FontCode() { return m_TextKindByte; }
     uint32_t& PanelFontChoice() { return m_FontSizeCode; }
 
     // The inputs' text format (the Format page of the numerical and the character input): the
