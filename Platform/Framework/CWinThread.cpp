@@ -13,15 +13,6 @@ END_MESSAGE_MAP()
 namespace
 {
 thread_local CWinThread* t_pThread = nullptr;
-
-// Handed to a new thread, which signals hReady once its message queue exists and then waits
-// for hGo; the creator's stack holds it only until hReady.
-struct ThreadStartup
-{
-    CWinThread* pThread;
-    HANDLE hReady;
-    HANDLE hGo; // closed by the new thread
-};
 } // namespace
 
 CWinThread* AfxGetThread()
@@ -47,49 +38,48 @@ CWinThread::~CWinThread()
         ::CloseHandle(m_hThread);
 }
 
+// The creator does not wait for the thread to run: posts made before its queue exists are held.
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
 {
     if (m_hThread != nullptr)
         return FALSE;
-    ThreadStartup startup = {this, ::CreateEventA(nullptr, TRUE, FALSE, nullptr),
-                             ::CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    m_bHoldingPosts = true;
     unsigned threadId = 0;
-    HANDLE hThread = nullptr;
-    if (startup.hReady != nullptr && startup.hGo != nullptr)
-        hThread = reinterpret_cast<HANDLE>(
-            _beginthreadex(lpSecurityAttrs, nStackSize, ThreadEntry, &startup, CREATE_SUSPENDED, &threadId));
+    HANDLE hThread = reinterpret_cast<HANDLE>(
+        _beginthreadex(lpSecurityAttrs, nStackSize, ThreadEntry, this, CREATE_SUSPENDED, &threadId));
     if (hThread == nullptr)
     {
-        if (startup.hReady != nullptr)
-            ::CloseHandle(startup.hReady);
-        if (startup.hGo != nullptr)
-            ::CloseHandle(startup.hGo);
+        m_bHoldingPosts = false;
         return FALSE;
     }
     m_hThread = hThread;
     m_nThreadID = threadId;
-    ::ResumeThread(hThread);
-    ::WaitForSingleObject(startup.hReady, INFINITE);
-    ::CloseHandle(startup.hReady);
-    // A suspended start stops the thread before it runs any code of ours, its queue made.
-    if (dwCreateFlags & CREATE_SUSPENDED)
-        ::SuspendThread(hThread);
-    ::SetEvent(startup.hGo);
+    if (!(dwCreateFlags & CREATE_SUSPENDED))
+        ::ResumeThread(hThread);
     return TRUE;
 }
 
-unsigned __stdcall CWinThread::ThreadEntry(void* pStartup)
+unsigned __stdcall CWinThread::ThreadEntry(void* pThread)
 {
-    ThreadStartup* pStart = static_cast<ThreadStartup*>(pStartup);
-    CWinThread* pThread = pStart->pThread;
-    HANDLE hGo = pStart->hGo;
-    t_pThread = pThread;
+    CWinThread* pSelf = static_cast<CWinThread*>(pThread);
+    t_pThread = pSelf;
+    pSelf->MakeQueueAndReleaseHeldPosts();
+    return pSelf->RunThread();
+}
+
+// Posts held until now go first, in the order they came; later ones wait for the lock and then
+// go to the queue directly, so none overtakes a held one.
+void CWinThread::MakeQueueAndReleaseHeldPosts()
+{
     MSG msg;
     ::PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // makes the message queue
-    ::SetEvent(pStart->hReady);
-    ::WaitForSingleObject(hGo, INFINITE);
-    ::CloseHandle(hGo);
-    return pThread->RunThread();
+    ::AcquireSRWLockExclusive(&m_heldLock);
+    for (const MSG& held : m_heldPosts)
+        ::PostThreadMessageA(::GetCurrentThreadId(), held.message, held.wParam, held.lParam);
+    m_heldPosts.clear();
+    m_heldPosts.shrink_to_fit();
+    m_bHoldingPosts = false;
+    ::ReleaseSRWLockExclusive(&m_heldLock);
 }
 
 UINT CWinThread::RunThread()
@@ -110,7 +100,20 @@ UINT CWinThread::RunThread()
 
 BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_bHoldingPosts && HoldEarlyPost(message, wParam, lParam))
+        return TRUE;
     return m_nThreadID != 0 && ::PostThreadMessageA(m_nThreadID, message, wParam, lParam);
+}
+
+// FALSE when the thread made its queue meanwhile: the caller posts directly.
+BOOL CWinThread::HoldEarlyPost(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::AcquireSRWLockExclusive(&m_heldLock);
+    const bool holding = m_bHoldingPosts;
+    if (holding)
+        m_heldPosts.push_back(MSG{nullptr, message, wParam, lParam, 0, {0, 0}});
+    ::ReleaseSRWLockExclusive(&m_heldLock);
+    return holding ? TRUE : FALSE;
 }
 
 BOOL CWinThread::InitInstance()

@@ -1,10 +1,13 @@
 // A thread of the process with its own message loop and message map: thread messages (posted
 // with no window) go to its ON_THREAD_MESSAGE handlers, window messages through
 // PreTranslateMessage and DispatchMessage. AfxBeginThread starts a worker from a controlling
-// function or a user-interface thread from a run-time class; either way the thread's message
-// queue exists before AfxBeginThread returns, so PostThreadMessage works at once.
+// function or a user-interface thread from a run-time class without waiting for it to run:
+// PostThreadMessage works at once, holding what arrives before the thread has made its message
+// queue; the thread hands the held messages to its queue, in order, before running any of its code.
 #pragma once
 #include "CCmdTarget.h"
+#include <atomic>
+#include <vector>
 
 class CWnd;
 
@@ -24,7 +27,7 @@ public:
     CWinThread(const CWinThread&) = delete;
     CWinThread& operator=(const CWinThread&) = delete;
 
-    // Starts the thread; with CREATE_SUSPENDED it waits for ResumeThread, queue already made.
+    // Starts the thread; with CREATE_SUSPENDED it waits for ResumeThread before running at all.
     BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0,
                       LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 
@@ -56,12 +59,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static unsigned __stdcall ThreadEntry(void* pStartup);
+    static unsigned __stdcall ThreadEntry(void* pThread);
+    BOOL HoldEarlyPost(UINT message, WPARAM wParam, LPARAM lParam);
+    void MakeQueueAndReleaseHeldPosts();
     BOOL DispatchThreadMessage(MSG* pMsg);
     UINT RunThread();
 
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
+    // Set from the start until the thread has made its queue; m_heldPosts is guarded by m_heldLock.
+    std::atomic<bool> m_bHoldingPosts{false};
+    SRWLOCK m_heldLock = SRWLOCK_INIT;
+    std::vector<MSG> m_heldPosts;
 };
 
 // The thread object of the calling thread (the application object on the main thread), or null.

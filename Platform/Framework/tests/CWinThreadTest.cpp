@@ -107,7 +107,7 @@ TEST(CWinThread, ThreadMessagesReachTheThreadsMapOnItsOwnLoop)
         AfxBeginThread(RUNTIME_CLASS(CTestThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_TRUE(pThread != nullptr);
     pThread->m_bAutoDelete = FALSE;
-    // The queue exists while the thread is still suspended: nothing posted is lost.
+    // Posted while the thread is still suspended, before it has a queue: held, nothing is lost.
     EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, 1, 2));
     pThread->ResumeThread();
     EXPECT_TRUE(pThread->PostThreadMessage(WM_APP + 50, 0, 0)); // no handler: ignored
@@ -422,4 +422,84 @@ TEST(CWinApp, PrintSetupKeepsTheChosenPrinterForTheNextTime)
     EXPECT_EQ(chosenMode, app.m_shown[1].hDevMode); // the dialog starts from the kept printer
     EXPECT_EQ(chosenNames, app.m_shown[1].hDevNames);
     EXPECT_EQ(chosenMode, app.m_hDevMode); // a cancelled setup keeps it
+}
+
+namespace
+{
+// The loader lock, which a new thread needs before it runs any code: held, it keeps a thread just
+// started from making its message queue.
+class CLoaderLockHold
+{
+public:
+    CLoaderLockHold()
+    {
+        auto lock = reinterpret_cast<LONG(WINAPI*)(ULONG, ULONG*, ULONG_PTR*)>(
+            ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "LdrLockLoaderLock"));
+        m_unlock = reinterpret_cast<LONG(WINAPI*)(ULONG, ULONG_PTR)>(
+            ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "LdrUnlockLoaderLock"));
+        m_held = lock != nullptr && m_unlock != nullptr && lock(0, nullptr, &m_cookie) == 0;
+    }
+    ~CLoaderLockHold() { Release(); }
+    CLoaderLockHold(const CLoaderLockHold&) = delete;
+    CLoaderLockHold& operator=(const CLoaderLockHold&) = delete;
+    bool IsHeld() const { return m_held; }
+    void Release()
+    {
+        if (m_held)
+            m_unlock(0, m_cookie);
+        m_held = false;
+    }
+
+private:
+    LONG(WINAPI* m_unlock)(ULONG, ULONG_PTR) = nullptr;
+    ULONG_PTR m_cookie = 0;
+    bool m_held = false;
+};
+
+std::vector<std::string> ExpectedRecords(int first, int count)
+{
+    std::vector<std::string> records;
+    for (int i = first; i < first + count; ++i)
+        records.push_back(std::to_string(i) + "," + std::to_string(-i) + ",1");
+    return records;
+}
+} // namespace
+
+// The start does not wait for the thread to make its queue: what is posted before it has one is held
+// and reaches it first, in order, followed by what is posted once it runs.
+TEST(CWinThread, AStartDoesNotWaitForTheThreadAndPostsBeforeItsQueueArriveInOrder)
+{
+    CLoaderLockHold loaderLock;
+    ASSERT_TRUE(loaderLock.IsHeld());
+    CWinThread* pThread = AfxBeginThread(RUNTIME_CLASS(CTestThread)); // returns although the thread cannot run
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, i, -i));
+    CTestThread* pTestThread = static_cast<CTestThread*>(pThread);
+    EXPECT_FALSE(pTestThread->m_ranLoop); // still not started: those posts were held
+    loaderLock.Release();
+    for (int i = 50; i < 100; ++i)
+        EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, i, -i));
+    EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_QUIT, 3, 0));
+    EXPECT_EQ(3u, WaitAndExitCode(pThread->m_hThread));
+    EXPECT_EQ(ExpectedRecords(0, 100), pTestThread->m_records);
+    delete pThread;
+}
+
+// Posting at once from another thread races the thread's own start; every message arrives, in order.
+TEST(CWinThread, AThreadPostedToAtOnceReceivesEveryMessageInOrder)
+{
+    for (int round = 0; round < 5; ++round)
+    {
+        CWinThread* pThread = AfxBeginThread(RUNTIME_CLASS(CTestThread));
+        ASSERT_TRUE(pThread != nullptr);
+        pThread->m_bAutoDelete = FALSE;
+        for (int i = 0; i < 200; ++i)
+            EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, i, -i));
+        EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_QUIT, 0, 0));
+        EXPECT_EQ(0u, WaitAndExitCode(pThread->m_hThread));
+        EXPECT_EQ(ExpectedRecords(0, 200), static_cast<CTestThread*>(pThread)->m_records);
+        delete pThread;
+    }
 }
