@@ -48,12 +48,14 @@ run_benchmark() {
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).
     Rask410ConversionHost)
-      local projects="$bin/conversion"
+      # Every size runs; the benchmark fails when any size's conversion fails or differs.
+      local projects="$bin/conversion" result=0
       for size in 250x100 500x100 1000x100; do
         rm -rf "$projects"
-        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size
+        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size || result=1
       done
-      rm -rf "$projects" ;;
+      rm -rf "$projects"
+      return $result ;;
     *)
       (cd "$bin" && wine "$bin/$name.exe") ;;
   esac
