@@ -1,5 +1,6 @@
 #include "ConvertedScreenFields.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -83,6 +85,20 @@ std::string ConditionText(uint32_t number, bool second)
     return static_cast<LPCSTR>(text);
 }
 
+// The plain comparison's fields ("byte N a/b") but those of the bytes from first to before last.
+void DropBytes(std::vector<std::string>& fields, size_t first, size_t last)
+{
+    std::vector<std::string> kept;
+    for (const std::string& field : fields)
+    {
+        size_t at = 0;
+        if (field.compare(0, 5, "byte ") == 0 && sscanf(field.c_str() + 5, "%zu", &at) == 1 && at >= first && at < last)
+            continue;
+        kept.push_back(field);
+    }
+    fields = kept;
+}
+
 // A part's trigger conditions by their text: a condition number is the trigger conditions' registration
 // of the moment, and each load registers the conditions it reads anew. The raw bytes of both numbers
 // leave the plain comparison ("byte N a/b"); a differing text is a difference of its own.
@@ -97,15 +113,7 @@ void CompareConditions(FigureRecord& older, FigureRecord& current, const std::st
     const auto* handles = reinterpret_cast<const unsigned char*>(a->m_Trigger.m_ConditionNumbers.data());
     const auto first = static_cast<size_t>(handles - base);
     const size_t last = first + sizeof a->m_Trigger.m_ConditionNumbers;
-    std::vector<std::string> kept;
-    for (const std::string& field : fields)
-    {
-        size_t at = 0;
-        if (field.compare(0, 5, "byte ") == 0 && sscanf(field.c_str() + 5, "%zu", &at) == 1 && at >= first && at < last)
-            continue;
-        kept.push_back(field);
-    }
-    fields = kept;
+    DropBytes(fields, first, last);
     for (size_t i = 0; i < a->m_Trigger.m_ConditionNumbers.size(); ++i)
     {
         const std::string older410 = ConditionText(a->m_Trigger.m_ConditionNumbers[i], i == 1);
@@ -113,6 +121,63 @@ void CompareConditions(FigureRecord& older, FigureRecord& current, const std::st
         if (older410 != converted)
             found.push_back(place + "condition " + std::to_string(i + 1) + " \"" + older410 + "\" / \"" +
                             converted + "\"");
+    }
+}
+
+// An input of the screen: its place, its item and the number each load gives it.
+struct PlacedInput
+{
+    CPoint place;
+    int item = 0;
+    int32_t older = -1;
+    int32_t converted = -1;
+};
+
+int32_t* InputOrderOf(FigureRecord& record)
+{
+    if (auto* numeric = dynamic_cast<NumInputRecord*>(&record))
+        return &numeric->m_InputOrder;
+    if (auto* character = dynamic_cast<ChrInputRecord*>(&record))
+        return &character->m_InputOrder;
+    return nullptr;
+}
+
+// A save numbers the inputs anew by their places, while a load gives an input stored without a
+// number the next of its kind in file order: the raw bytes of the number leave the plain comparison
+// ("byte N a/b"), and the input joins its kind's list for CompareInputOrders.
+void TakeInputOrder(FigureRecord& older, FigureRecord& current, int item, std::vector<std::string>& fields,
+                    std::vector<PlacedInput>& inputs)
+{
+    int32_t* a = InputOrderOf(older);
+    int32_t* b = InputOrderOf(current);
+    if (a == nullptr || b == nullptr)
+        return;
+    const auto first = static_cast<size_t>(reinterpret_cast<const unsigned char*>(a) -
+                                           reinterpret_cast<const unsigned char*>(&older));
+    const size_t last = first + sizeof *a;
+    DropBytes(fields, first, last);
+    inputs.push_back({older.m_StartPoint, item, *a, *b});
+}
+
+// The converted file's input numbers of one kind are those a save gives the 4.10 load's inputs: in rows
+// (y, then x) or columns (x, then y) from 0, or the loaded numbers where the screen numbers none.
+void CompareInputOrders(std::vector<PlacedInput> inputs, uint32_t mode, int32_t type, std::vector<std::string>& found)
+{
+    constexpr uint32_t kRows = 1, kNoNumbering = 2;
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [mode](const PlacedInput& p, const PlacedInput& q)
+                     {
+                         return mode == kRows ? std::make_pair(p.place.y, p.place.x) < std::make_pair(q.place.y, q.place.x)
+                                              : std::make_pair(p.place.x, p.place.y) < std::make_pair(q.place.x, q.place.y);
+                     });
+    for (size_t rank = 0; rank < inputs.size(); ++rank)
+    {
+        const PlacedInput& input = inputs[rank];
+        const int32_t expected = mode == kNoNumbering ? input.older : static_cast<int32_t>(rank);
+        if (input.converted != expected)
+            found.push_back("object " + std::to_string(input.item) + " type " + std::to_string(type) +
+                            ": input order " + std::to_string(input.converted) + ", a save by places gives " +
+                            std::to_string(expected));
     }
 }
 
@@ -175,6 +240,7 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
                     const std::map<int32_t, std::string>& mainAddresses, std::vector<std::string>& found)
 {
     const int count = older.m_Objects.GetItemCount();
+    std::map<int32_t, std::vector<PlacedInput>> inputs;
     if (count != current.m_Objects.GetItemCount())
     {
         found.push_back("objects " + std::to_string(count) + " / " + std::to_string(current.m_Objects.GetItemCount()));
@@ -217,9 +283,12 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
         std::vector<std::string> fields =
             ConversionFieldRules::Unexplained(*a, *b, EditorRecordFields::Differences(*a, *b));
         CompareConditions(*a, *b, place, fields, found);
+        TakeInputOrder(*a, *b, i, fields, inputs[type]);
         for (const std::string& field : fields)
             found.push_back(place + field);
     }
+    for (const auto& [type, placed] : inputs)
+        CompareInputOrders(placed, older.m_InputFormat, type, found);
 }
 
 // The screen's text table in the format (0 to 2) as the version serializer writes it of the loaded

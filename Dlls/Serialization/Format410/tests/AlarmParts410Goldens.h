@@ -13,4 +13,6 @@ std::string AlarmListGolden(int screenKind, uint8_t device = 1);
 // "Log" with rows of 16 dots under a title of 2 x 16 dots, four states, range 100 to 200, columns
 // titled T1 to T6 with their numbers and formats, font code 5; its layer design value 9 unless told.
 std::string AlarmLogGolden(int screenKind, uint16_t designValue = 9);
+// Where each stores its list area, a rectangle in screen points.
+constexpr uint32_t kAlarmListAreaAt = 72, kAlarmLogAreaAt = 76;
 } // namespace golden410

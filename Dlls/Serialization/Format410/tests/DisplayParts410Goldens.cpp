@@ -338,6 +338,8 @@ std::vector<PartGolden> DisplayPartGoldens()
             {TYPE_TREND_CHART, TrendChartGolden(kWordDevice)},
             {TYPE_POTENTIO_METER, PotentioMeterGolden(false, kWordDevice)},
             {TYPE_SELECTOR_SWITCH, SelectorSwitchGolden(kWordDevice)}};
+    parts[0].screenRects = {kAlarmListAreaAt};
+    parts[1].screenRects = {kAlarmLogAreaAt};
     // The main addresses as the device manager writes them; a project of one station (the generated
     // one) names no station in them, so the numeric display's D300 on station 2 reads as D300.
     const std::map<int32_t, std::string> mainAddresses = {{TYPE_CALENDAR, "D 00500"},

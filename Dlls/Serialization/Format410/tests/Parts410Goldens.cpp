@@ -154,6 +154,23 @@ std::string KeyBlocks(int32_t code, int32_t argument, uint8_t target)
     return bytes.U8(1).U8(target).U16(0).Bytes();
 }
 
+namespace
+{
+constexpr int16_t kGoldenAnchor[2] = {10, 20};
+
+// The rectangle of 16-bit points at the offset moved by (dx, dy).
+void MoveRect(std::string& bytes, uint32_t at, int dx, int dy)
+{
+    for (uint32_t corner = 0; corner < 4; ++corner)
+    {
+        const uint32_t place = at + 2 * corner;
+        const auto moved = static_cast<uint16_t>(static_cast<int16_t>(Word(bytes, place)) + (corner % 2 == 0 ? dx : dy));
+        bytes[place] = static_cast<char>(moved & 0xFF);
+        bytes[place + 1] = static_cast<char>(moved >> 8);
+    }
+}
+} // namespace
+
 LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
 {
     LaidOutParts laid;
@@ -174,7 +191,10 @@ LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
             entries.U16(Word(part.bytes, kind + 2)).I16(x).I16(y).U32(at + kind);
         }
         scripts.insert(part.scripts.begin(), part.scripts.end());
-        laid.area += part.bytes;
+        std::string bytes = part.bytes;
+        for (uint32_t rect : part.screenRects)
+            MoveRect(bytes, rect, x - kGoldenAnchor[0], y - kGoldenAnchor[1]);
+        laid.area += bytes;
     }
     laid.entries = entries.Bytes();
     laid.scripts.assign(scripts.begin(), scripts.end());

@@ -29,6 +29,9 @@ struct PartGolden
     std::vector<int16_t> scripts = {};
     // The device manager's text of the main address the record stores; empty when it stores none.
     std::string mainAddress = std::string();
+    // Where the part stores rectangles in screen points (left, top, right, bottom, 16 bits each), as
+    // offsets into bytes: written for a part at (10, 20), they move with the part's own anchor.
+    std::vector<uint32_t> screenRects = {};
 };
 
 // The part area of the parts one after the other from the file offset, and the object-index entries
