@@ -1,5 +1,7 @@
 #include "NumberedLists.h"
 
+#include <cstdint>
+
 NumberedLists::NumberedLists()
 {
     for (int32_t list = 1; list <= kListCount; ++list)
@@ -67,16 +69,23 @@ std::set<int32_t> NumberedLists::ListsUsedOn(uint32_t screenKey) const
     return lists;
 }
 
+// The uses are ordered by list, then screen: only each list's run of this screen's uses is walked,
+// not every use of the project.
 void NumberedLists::KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references)
 {
-    for (auto use = m_uses.begin(); use != m_uses.end();)
+    for (auto list = m_uses.begin(); list != m_uses.end();)
     {
-        const uint32_t key = use->first.second.first;
-        const uint32_t reference = use->first.second.second;
-        if (key == screenKey && reference != 0 && references.count(reference) == 0)
-            use = m_uses.erase(use);
-        else
-            ++use;
+        const int32_t number = list->first.first;
+        auto use = m_uses.lower_bound({number, {screenKey, 0}});
+        while (use != m_uses.end() && use->first.first == number && use->first.second.first == screenKey)
+        {
+            const uint32_t reference = use->first.second.second;
+            if (reference != 0 && references.count(reference) == 0)
+                use = m_uses.erase(use);
+            else
+                ++use;
+        }
+        list = m_uses.upper_bound({number, {UINT32_MAX, UINT32_MAX}});
     }
 }
 
