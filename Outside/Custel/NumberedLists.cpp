@@ -63,9 +63,14 @@ bool NumberedLists::ReleaseUse(int32_t list, uint32_t screenKey, uint32_t refere
 std::set<int32_t> NumberedLists::ListsUsedOn(uint32_t screenKey) const
 {
     std::set<int32_t> lists;
-    for (const auto& use : m_uses)
-        if (use.first.second.first == screenKey)
-            lists.insert(use.first.first);
+    for (auto list = m_uses.begin(); list != m_uses.end();)
+    {
+        const int32_t number = list->first.first;
+        auto use = m_uses.lower_bound({number, {screenKey, 0}});
+        if (use != m_uses.end() && use->first.first == number && use->first.second.first == screenKey)
+            lists.insert(number);
+        list = m_uses.upper_bound({number, {UINT32_MAX, UINT32_MAX}});
+    }
     return lists;
 }
 
