@@ -80,6 +80,7 @@ int AddressReferences::AddUse(AddressHandle handle, uint32_t usageKind, const CO
     if (!list->InsertAt(copy, section, -1))
         delete copy;
     (*usages)[usageKind] = list;
+    NoteKind(handle, usageKind);
     modified = true;
     return 1;
 }
@@ -120,13 +121,14 @@ void AddressReferences::Drop(AddressHandle handle)
 int AddressReferences::SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value)
 {
     int changed = 0;
-    for (POSITION at = m_map.GetStartPosition(); at;)
+    const auto candidates = m_handlesByKind.find(usageKind);
+    if (candidates == m_handlesByKind.end())
+        return 0;
+    for (const AddressHandle handle : candidates->second)
     {
-        AddressHandle handle = 0;
-        UsageMap* usages = nullptr;
-        m_map.GetNextAssoc(at, handle, usages);
+        const UsageMap* usages = Find(handle);
         CObjectGroupList* list = nullptr;
-        if (!usages->Lookup(usageKind, list))
+        if (usages == nullptr || !usages->Lookup(usageKind, list))
             continue;
         for (int i = 0; i < list->GetItemCount(); ++i)
         {
@@ -144,17 +146,19 @@ void AddressReferences::MoveUses(AddressHandle from, AddressHandle to)
         return;
     m_map.RemoveKey(from);
     UsageMap* target = Find(to);
-    if (target == nullptr)
-    {
-        m_map[to] = moved;
-        return;
-    }
     for (POSITION at = moved->GetStartPosition(); at;)
     {
         uint32_t kind = 0;
         CObjectGroupList* list = nullptr;
         moved->GetNextAssoc(at, kind, list);
-        AppendList(*target, kind, list);
+        NoteKind(to, kind);
+        if (target != nullptr)
+            AppendList(*target, kind, list);
+    }
+    if (target == nullptr)
+    {
+        m_map[to] = moved;
+        return;
     }
     delete moved;
 }
@@ -179,6 +183,7 @@ void AddressReferences::MoveUsageKind(AddressHandle from, AddressHandle to, uint
         m_map[to] = target;
     }
     AppendList(*target, usageKind, list);
+    NoteKind(to, usageKind);
 }
 
 void AddressReferences::AppendList(UsageMap& target, uint32_t kind, CObjectGroupList* list)
@@ -210,4 +215,5 @@ void AddressReferences::RemoveAll()
         FreeUsageMap(usages);
     }
     m_map.RemoveAll();
+    m_handlesByKind.clear();
 }

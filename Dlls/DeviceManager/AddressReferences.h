@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "CMap.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -49,6 +51,11 @@ private:
     static void FreeUsageMap(UsageMap* usages);
     // Stores the list under the kind of the target, or appends its items to the list there (and frees it).
     static void AppendList(UsageMap& target, uint32_t kind, CObjectGroupList* list);
+    void NoteKind(AddressHandle handle, uint32_t usageKind) { m_handlesByKind[usageKind].insert(handle); }
 
     CMap<AddressHandle, AddressHandle, UsageMap*, UsageMap*> m_map;
+    // Every handle that has, or once had, a list under each usage kind: a screen's objects are
+    // numbered without walking every address of the project. Entries that went stale are checked
+    // against the map.
+    std::unordered_map<uint32_t, std::unordered_set<AddressHandle>> m_handlesByKind;
 };

@@ -1,5 +1,7 @@
 #include "NumberedLists.h"
 
+#include <cstdint>
+
 NumberedLists::NumberedLists()
 {
     for (int32_t list = 1; list <= kListCount; ++list)
@@ -61,22 +63,34 @@ bool NumberedLists::ReleaseUse(int32_t list, uint32_t screenKey, uint32_t refere
 std::set<int32_t> NumberedLists::ListsUsedOn(uint32_t screenKey) const
 {
     std::set<int32_t> lists;
-    for (const auto& use : m_uses)
-        if (use.first.second.first == screenKey)
-            lists.insert(use.first.first);
+    for (auto list = m_uses.begin(); list != m_uses.end();)
+    {
+        const int32_t number = list->first.first;
+        auto use = m_uses.lower_bound({number, {screenKey, 0}});
+        if (use != m_uses.end() && use->first.first == number && use->first.second.first == screenKey)
+            lists.insert(number);
+        list = m_uses.upper_bound({number, {UINT32_MAX, UINT32_MAX}});
+    }
     return lists;
 }
 
+// The uses are ordered by list, then screen: only each list's run of this screen's uses is walked,
+// not every use of the project.
 void NumberedLists::KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references)
 {
-    for (auto use = m_uses.begin(); use != m_uses.end();)
+    for (auto list = m_uses.begin(); list != m_uses.end();)
     {
-        const uint32_t key = use->first.second.first;
-        const uint32_t reference = use->first.second.second;
-        if (key == screenKey && reference != 0 && references.count(reference) == 0)
-            use = m_uses.erase(use);
-        else
-            ++use;
+        const int32_t number = list->first.first;
+        auto use = m_uses.lower_bound({number, {screenKey, 0}});
+        while (use != m_uses.end() && use->first.first == number && use->first.second.first == screenKey)
+        {
+            const uint32_t reference = use->first.second.second;
+            if (reference != 0 && references.count(reference) == 0)
+                use = m_uses.erase(use);
+            else
+                ++use;
+        }
+        list = m_uses.upper_bound({number, {UINT32_MAX, UINT32_MAX}});
     }
 }
 

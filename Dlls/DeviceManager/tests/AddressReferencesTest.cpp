@@ -2,6 +2,8 @@
 // the in-use question and the link-area checks that read it.
 #include "DeviceManagerFixture.h"
 
+#include "AddressReferences.h"
+
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
@@ -161,4 +163,34 @@ TEST_F(AddressReferencesTest, TagNamesAndCommentsAnswerZeroWhenMissing)
     EXPECT_EQ(SendWith(WM_DM_RESOLVE_BRACKETED_TAGS, 0, bracketed), 1);
     EXPECT_EQ(bracketed, "[Speed] = 3 // [DR100]");
 }
+// Numbering a screen's objects reaches their uses wherever they were filed, moved ones included,
+// and counts each use once.
+TEST(AddressReferencesTable, ObjectValuesReachMovedUsesOnce)
+{
+    AddressReferences table;
+    const uint32_t screen = AddressReferences::kFirstScreenKey + 1;
+    bool modified = false;
+    bool inserted = false;
+    ASSERT_EQ(table.AddUse(1, screen, CObjectGroupItem(5, 0, ""), 0, modified, inserted), 1);
+    ASSERT_EQ(table.AddUse(2, screen, CObjectGroupItem(5, 0, ""), 0, modified, inserted), 1);
+    ASSERT_EQ(table.AddUse(3, screen + 1, CObjectGroupItem(5, 0, ""), 0, modified, inserted), 1);
+    table.MoveUses(1, 4);
+    table.MoveUsageKind(2, 6, screen);
+    EXPECT_EQ(table.SetObjectValue(screen, 5, 0x20000), 2);
+    for (const AddressHandle handle : {4u, 6u})
+    {
+        CObjectGroupList* list = nullptr;
+        ASSERT_TRUE(table.Find(handle) != nullptr && table.Find(handle)->Lookup(screen, list));
+        CObjectGroupItem item;
+        list->GetAt(0, item);
+        EXPECT_EQ(item.m_Value, 0x20000) << handle;
+    }
+    EXPECT_EQ(table.SetObjectValue(screen, 7, 0x30000), 0) << "another object";
+    table.Drop(4);
+    table.Drop(6);
+    EXPECT_EQ(table.SetObjectValue(screen, 5, 0x20000), 0) << "their uses are gone";
+    table.RemoveAll();
+    EXPECT_EQ(table.SetObjectValue(screen + 1, 5, 0x20000), 0);
+}
+
 } // namespace

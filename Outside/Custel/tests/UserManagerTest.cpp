@@ -157,6 +157,10 @@ TEST_F(UserManagerTest, StoredScreenDropsTheUsesOfPartsNoLongerOnIt)
     for (const void* use : {static_cast<const void*>(&gone), static_cast<const void*>(&kept),
                             static_cast<const void*>(&otherScreen), static_cast<const void*>(&screen)})
         ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, use), 1);
+    // The same parts under lists before and after it go or stay alike.
+    for (const WPARAM list : {2, 5})
+        for (const ScreenObjectRecord* use : {&gone, &kept})
+            ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, list, use), 1);
 
     EXPECT_EQ(Send(WM_UM_SCREEN_SAVED, 0, nullptr), 0);
     EXPECT_EQ(Send(WM_UM_SCREEN_SAVED, 0, &kept), 1);
@@ -165,6 +169,11 @@ TEST_F(UserManagerTest, StoredScreenDropsTheUsesOfPartsNoLongerOnIt)
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &kept), 1);
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &otherScreen), 1);
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &screen), 1);
+    for (const WPARAM list : {2, 5})
+    {
+        EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, list, &gone), 0) << list;
+        EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, list, &kept), 1) << list;
+    }
 }
 
 TEST_F(UserManagerTest, GroupTableHoldsEveryListAndTakesNewNamesOnlyWhenAllSlotsNameAList)
