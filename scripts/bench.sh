@@ -39,7 +39,10 @@ run_benchmark() {
       # Each start of the program follows one of the bare window, so that both meet the same load.
       (cd "$build/dist" && wine "$bin/StartupBench.exe" --beside "$bin/BareWindow.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
     ScreenEntitiesBench)
-      for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode); done ;;
+      # Every mode runs; the benchmark fails when any mode fails.
+      local result=0
+      for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode) || result=1; done
+      return $result ;;
     # Plain Wine, as the editor runs: the test runner's heap warnings fill every split free block
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
