@@ -2,7 +2,8 @@
 // the object CSV sheets and the multi-function button call on any record, their defaults, and the
 // common CSV steps (row number, row end, position and size, colours, numbers, texts and fonts) with
 // their checks. The screen kind tells the records of a library screen (2), which store some fields
-// in a longer form; the base neither stores nor loads it.
+// in a longer form; the base neither stores nor loads it. The records live on the process heap
+// (RecordHeapObject.h).
 #pragma once
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 #include "CArchive.h"
 #include "CObject.h"
 #include "CString.h"
+#include "Records/RecordHeapObject.h"
 
 class CCrossRefRegistry;
 class CCsvFile;
@@ -19,7 +21,7 @@ class FigureRecord;
 class ObjectListsRecord;
 class ScreenObjectRecord;
 
-class CFileRecord : public CObject
+class CFileRecord : public CObject, public RecordHeapObject
 {
 public:
     // construction

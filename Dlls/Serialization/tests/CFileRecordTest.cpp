@@ -238,6 +238,19 @@ TEST_F(CFileRecordTest, FontsWriteAndReadBack)
     EXPECT_EQ(136, back.lfCharSet) << "character-set texts compare without case";
 }
 
+// A file record is a block of the process heap, as screen-object records are, and goes back to it
+// through the framework root's pointer.
+TEST(CFileRecordHeap, RecordsAreProcessHeapBlocksOfTheirSize)
+{
+    for (const bool withoutExceptions : {false, true})
+    {
+        CObject* record = withoutExceptions ? new (std::nothrow) PlainRecord : new PlainRecord;
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(HeapSize(GetProcessHeap(), 0, record), sizeof(PlainRecord)) << "without exceptions " << withoutExceptions;
+        delete record;
+    }
+}
+
 TEST(RecordCodes, CodeConversions)
 {
     struct Case

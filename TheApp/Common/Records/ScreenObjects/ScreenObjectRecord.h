@@ -1,7 +1,8 @@
 // The root of every screen-object record, used alone as a request record: the objects a record
 // describes or a request concerns, the owning screen document, an operation code with its value
 // and a text, then the object's name, comment, design request and the numbers the managers write
-// back. Each derived level adds its own typed CopyFrom in the next virtual slot.
+// back. Each derived level adds its own typed CopyFrom in the next virtual slot. The records live on
+// the process heap (RecordHeapObject.h).
 #pragma once
 
 #include <array>
@@ -12,10 +13,11 @@
 #include "CString.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/DataRecord.h"
+#include "Records/RecordHeapObject.h"
 
 #pragma pack(push, 1)
 
-class ScreenObjectRecord : public DataRecord
+class ScreenObjectRecord : public DataRecord, public RecordHeapObject
 {
 public:
     // construction
