@@ -483,6 +483,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
     ConversionScreenWorkspace screens(process);
+    screens.ExpectScreens(baseScreens + popupScreens);
 
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";
