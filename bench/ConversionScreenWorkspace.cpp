@@ -1,5 +1,7 @@
 #include "ConversionScreenWorkspace.h"
 
+#include <cstdio>
+
 #include "CSevaWorkspace.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "RecordingWindow.h"
@@ -37,10 +39,22 @@ LRESULT ConversionScreenWorkspace::Answer(UINT message, WPARAM wParam, LPARAM lP
         m_workspace->HandleComponentMessage(message, wParam, lParam, &result);
         m_seconds += ::Seconds(start, Now());
         if (message == WM_CORE_PREVIEW_SCREEN_REQUEST && result == 1)
-            ++m_stored;
+            NoteStored();
         return result;
     }
     default:
         return m_core != nullptr ? ::SendMessageA(m_core, message, wParam, lParam) : 0;
     }
+}
+
+void ConversionScreenWorkspace::NoteStored()
+{
+    ++m_stored;
+    if (m_expected < 10 || m_stored > m_expected)
+        return;
+    const int tenth = m_stored * 10 / m_expected;
+    if (tenth == (m_stored - 1) * 10 / m_expected)
+        return;
+    printf("  screen step tenth %d: %.3f s\n", tenth, m_seconds - m_tenthStart);
+    m_tenthStart = m_seconds;
 }

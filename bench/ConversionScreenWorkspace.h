@@ -32,9 +32,13 @@ public:
     int StoredScreens() const { return m_stored; }
     // The time spent in the four requests so far.
     double Seconds() const { return m_seconds; }
+    // With the number of screens the conversion stores, the time of each tenth of them is printed as
+    // it ends: a step whose tenths grow does not grow linearly with the screens.
+    void ExpectScreens(int screens) { m_expected = screens; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    void NoteStored();
 
     SlotTableProcess& m_process;
     HWND m_core = nullptr;
@@ -42,4 +46,6 @@ private:
     std::unique_ptr<RecordingWindow> m_window;
     int m_stored = 0;
     double m_seconds = 0;
+    int m_expected = 0;
+    double m_tenthStart = 0;
 };

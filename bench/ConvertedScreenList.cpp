@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "ConversionFieldRules.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -88,6 +89,24 @@ const Row kRows[] = {
     {"SFN", [](const ScreenFileRequest& s) { return std::string(static_cast<LPCSTR>(s.m_FileName)); }},
 };
 
+bool HasCounterRule(const std::string& key)
+{
+    for (const ConversionFieldRules::CounterRule& rule : ConversionFieldRules::CounterRules())
+        if (rule.key == key)
+            return true;
+    return false;
+}
+
+// The screen as the rebuild measured it, with the alarm parts its generated file stores; false when
+// the file's parts do not read.
+bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
+                    ConversionFieldRules::StoredScreen& screen)
+{
+    screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
+    const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
+    return StoredAlarmAreas::Read(file, screen.alarmParts);
+}
+
 // The index of the group (in list order) the screen at the index belongs to.
 int GroupOf(const CScreenIndexRecord& list, int index)
 {
@@ -121,6 +140,33 @@ bool IsChecked(const std::string& key)
             return true;
     return false;
 }
+
+// The keys of a screen's rebuilt entry against its converted one's: equal, the checked ones aside,
+// or apart as a counter rule allows on the screen its generated file stores.
+void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
+                    const ScreenFileRequest& converted, int index, std::vector<std::string>& found)
+{
+    for (const Row& row : kRows)
+    {
+        const std::string a = row.value(rebuilt);
+        const std::string b = row.value(converted);
+        if (IsChecked(row.key) || (a == b && !HasCounterRule(row.key)))
+            continue;
+        const std::string difference =
+            "screen list: screen " + Number(index + 1) + " " + row.key + " \"" + a + "\" / \"" + b + "\"";
+        if (!HasCounterRule(row.key))
+        {
+            found.push_back(difference);
+            continue;
+        }
+        ConversionFieldRules::StoredScreen screen;
+        if (!StoredScreenOf(generatedFolder, rebuilt, screen))
+            found.push_back("screen list: screen " + Number(index + 1) +
+                            " the generated file's alarm parts do not read");
+        else if (!ConversionFieldRules::CounterAgrees(row.key, std::stoll(a), std::stoll(b), screen))
+            found.push_back(difference + " beyond the counter rules");
+    }
+}
 } // namespace
 
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
@@ -147,14 +193,7 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
             found.push_back("screen list: group " + Number(g + 1) + " starts at " +
                             Number(by410.m_GroupStarts[g]) + " / " + Number(converted.m_GroupStarts[g]));
     for (int i = 0; i < by410.GetCount() && i < converted.GetCount(); ++i)
-        for (const Row& row : kRows)
-        {
-            const std::string a = row.value(*by410.GetScreen(i));
-            const std::string b = row.value(*converted.GetScreen(i));
-            if (a != b && !IsChecked(row.key))
-                found.push_back("screen list: screen " + Number(i + 1) + " " + row.key + " \"" + a +
-                                "\" / \"" + b + "\"");
-        }
+        CompareEntries(generatedFolder, *by410.GetScreen(i), *converted.GetScreen(i), i, found);
     // Each generated screen listed once, in the group of its kind, under its file name.
     for (const Screen& screen : generated)
     {

@@ -28,8 +28,9 @@ const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
 
 // The differences, each naming the screen and the key; empty when none. The generated folder's list
 // gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild
-// wrote, every key but the checked ones, which the converted list must hold as given. The folders end
-// in a backslash.
+// wrote, every key but the checked ones, which the converted list must hold as given, and but the
+// counters of ConversionFieldRules' counter rules, which differ by exactly the excess the screen's
+// generated file gives. The folders end in a backslash.
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
                                      const std::string& convertedFolder,
                                      const std::vector<Screen>& generated);

@@ -411,6 +411,8 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     }
     for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys())
         printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
+    for (const ConversionFieldRules::CounterRule& rule : ConversionFieldRules::CounterRules())
+        printf("  screen list: %s counted apart: %s: %s\n", rule.key, rule.name, rule.reason);
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
@@ -483,6 +485,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
     ConversionScreenWorkspace screens(process);
+    screens.ExpectScreens(baseScreens + popupScreens);
 
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";

@@ -48,21 +48,21 @@ int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& han
 }
 
 // The protocols of the series table map some device numbers, in registrations and take-overs alike.
+// The project's protocol is asked only for a device number the table maps: a screen load registers
+// every address of every part.
 void CDeviceManagerWnd::MapControllerDevice(DeviceAddress& address) const
 {
+    const DeviceNumberMapping* mapping = nullptr;
+    for (int32_t i = 0; i < m_series.mappingCount && mapping == nullptr; ++i)
+        if (address.m_DeviceNumber == m_series.mappings[i].from)
+            mapping = &m_series.mappings[i];
+    if (mapping == nullptr)
+        return;
     const ProjectFacts facts = FetchProjectFacts();
     const bool serialMapped = (facts.m_CommInterfaceCode == 0 || facts.m_CommInterfaceCode == 1) &&
                               facts.m_ProtocolName.Compare(m_series.mappedSerialProtocol) == 0;
-    if (!serialMapped && facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) != 0)
-        return;
-    for (int32_t i = 0; i < m_series.mappingCount; ++i)
-    {
-        if (address.m_DeviceNumber == m_series.mappings[i].from)
-        {
-            address.m_DeviceNumber = m_series.mappings[i].to;
-            return;
-        }
-    }
+    if (serialMapped || facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) == 0)
+        address.m_DeviceNumber = mapping->to;
 }
 
 LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)

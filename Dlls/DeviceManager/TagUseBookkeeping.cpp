@@ -72,13 +72,16 @@ TagUseBookkeeping::TagUseBookkeeping(CDeviceManagerWnd& manager, HostTagDocument
 
 TagUseBookkeeping::~TagUseBookkeeping() = default;
 
+// Only a controller tag needs the settings: a screen load asks this for every use of every address.
 bool TagUseBookkeeping::BookkeepingOn(const DeviceAddress& address)
 {
+    if (address.m_AddressKind != DM_TEXT_CONTROLLER_TAG)
+        return false;
     if (!m_settings)
         m_settings = std::make_unique<ProjectSettings>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
                reinterpret_cast<LPARAM>(m_settings.get()));
-    return address.m_AddressKind == DM_TEXT_CONTROLLER_TAG && m_settings->m_SettingsKind == kBookkeepingOn;
+    return m_settings->m_SettingsKind == kBookkeepingOn;
 }
 
 bool TagUseBookkeeping::IsRegistered(const DeviceAddress& address) const

@@ -30,7 +30,7 @@ void CLamp::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     if (AddressMode(m_record) == LAMP_ADDRESS_MONITORED)
         CheckAddressUse(MonitoredAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
-    if (IsUnusableAddress(PartFields::ConditionNumber(m_record, 1)))
+    if (IsUnusableCondition(PartFields::ConditionNumber(m_record, 1)))
         CountProblem(check.AddressProblemCount(), check, problem);
 }
 

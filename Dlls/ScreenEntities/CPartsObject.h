@@ -223,9 +223,13 @@ public:
                                          PackedAddressMap& exactMap);
 
     // the object check of the project check
-    // 0, or a value (an address handle or a condition number) that the device manager's entry test
-    // reports: a value the part cannot use.
+    // 0, or an address handle that the device manager reports as foreign: an address the part cannot
+    // use.
     static bool IsUnusableAddress(uint32_t value);
+    // 0, no condition. The number is the trigger-condition library's, not an address handle: the device
+    // manager's foreign addresses say nothing of it, and a number equal to one of their handles is a
+    // sound condition all the same.
+    static bool IsUnusableCondition(uint32_t number) { return number == 0; }
     // A problem counted: the counter adds 1, the part's problem flag is set, and the counter's first
     // problem names the part in the check record.
     static void CountCheckProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem, const CString& name);
@@ -237,7 +241,7 @@ public:
     // A trigger condition the part uses: an unusable number counts into the counter given, the
     // addresses of a sound one are entered as read.
     static void CheckConditionUse(uint32_t number, int trigger, uint32_t& counter, ObjectListsRecord& check,
-                                  int32_t& problem, const CString& name, bool askDevices = true);
+                                  int32_t& problem, const CString& name);
     // The target and source of a bit operation: the target is written (and read back by operation
     // kind 4 on a panel device); kind 5 reads the source's words from a panel device.
     static void CheckBitOperationAddresses(uint32_t target, uint32_t source, int32_t operationKind, int sourceWords,

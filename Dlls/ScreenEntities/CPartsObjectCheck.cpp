@@ -34,11 +34,9 @@ bool CPartsObject::CheckAddressUse(uint32_t handle, int use, int wordCount, Obje
 }
 
 void CPartsObject::CheckConditionUse(uint32_t number, int trigger, uint32_t& counter,
-                                     ObjectListsRecord& check, int32_t& problem, const CString& name,
-                                     bool askDevices)
+                                     ObjectListsRecord& check, int32_t& problem, const CString& name)
 {
-    const bool unusable = askDevices ? IsUnusableAddress(number) : number == 0;
-    if (unusable)
+    if (IsUnusableCondition(number))
         CountCheckProblem(counter, check, problem, name);
     else
         CollectConditionAddresses(number, trigger, check);

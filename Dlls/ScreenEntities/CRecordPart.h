@@ -452,8 +452,8 @@ protected:
         }
         return 1;
     }
-    // A trigger condition in use: a number that is 0 or that the device manager reports is a
-    // condition problem, else the condition's addresses are entered as read.
+    // A trigger condition in use: a number that is 0 is a condition problem, else the condition's
+    // addresses are entered as read.
     void CheckCondition(int trigger, bool used, ObjectListsRecord& check, int32_t& problem)
     {
         if (used)

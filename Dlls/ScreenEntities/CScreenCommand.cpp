@@ -90,8 +90,7 @@ void CScreenCommand::CheckCondition(ObjectListsRecord& check, int32_t& problem)
     if (number == 0)
         CountProblem(check.AddressProblemCount(), check, problem, PartFields::Name(m_record));
     if (PartFields::TriggerKind(m_record, 1) != 0)
-        CheckConditionUse(number, 1, check.ConditionProblemCount(), check, problem, PartFields::Name(m_record),
-                          false);
+        CheckConditionUse(number, 1, check.ConditionProblemCount(), check, problem, PartFields::Name(m_record));
 }
 
 bool CScreenCommand::LabelOf(uint32_t& value, BOOL& isNumber)

@@ -27,7 +27,7 @@ void CTimer::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem, cons
 // and a condition problem as well when a kind is set.
 void CTimer::CheckCondition(ObjectListsRecord& check, int32_t& problem)
 {
-    if (IsUnusableAddress(PartFields::ConditionNumber(m_record, 1)))
+    if (IsUnusableCondition(PartFields::ConditionNumber(m_record, 1)))
         CountProblem(check.AddressProblemCount(), check, problem, PartFields::Name(m_record));
     CCommandPart::CheckCondition(check, problem);
 }

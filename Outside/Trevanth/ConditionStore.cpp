@@ -16,13 +16,15 @@ int ConditionStore::ReleaseCount(uint32_t number) const
     return found != m_conditions.end() ? found->second->releases : 0;
 }
 
+// No number is ever given back, so the run of held numbers from 1 only grows: the walk goes on from
+// where the last one ended. From 1 each time, a load of many parts grew with the square of their
+// conditions.
 uint32_t ConditionStore::NewNumber() const
 {
-    uint32_t number = 1;
-    for (auto held = m_conditions.lower_bound(number); held != m_conditions.end() && held->first == number;
-         ++held)
-        ++number;
-    return number < kNumberLimit ? number : 0;
+    for (auto held = m_conditions.lower_bound(m_heldFromOne);
+         held != m_conditions.end() && held->first == m_heldFromOne; ++held)
+        ++m_heldFromOne;
+    return m_heldFromOne < kNumberLimit ? m_heldFromOne : 0;
 }
 
 bool ConditionStore::Store(uint32_t number, const FigureTextRecord& condition)

@@ -41,4 +41,6 @@ private:
         int releases = 0;
     };
     std::map<uint32_t, std::unique_ptr<Entry>> m_conditions;
+    // Every number from 1 up to this one (not included) is held.
+    mutable uint32_t m_heldFromOne = 1;
 };

@@ -8,6 +8,7 @@
 #include "AddressRegistry.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
 {
@@ -166,6 +167,27 @@ TEST_F(AddressRegistryTest, TheMappingFollowsTheProtocolNamedNowThroughTheNarrow
                   narrow ? 0 : static_cast<int>(std::size(steps)));
     }
     m_projectManager->m_script = nullptr;
+}
+
+// A screen load registers and uses every address of every part: neither an address of a device the
+// table does not map nor a use of an address that is no controller tag copies the project's settings.
+TEST_F(AddressRegistryTest, AnUnmappedAddressAndItsUsesCopyNoProjectSettings)
+{
+    m_projectManager->m_ProtocolName = "Lavrin,Corvex,Dunmore Pro/Lite(Ethernet)";
+    ASSERT_EQ(Open(), 1);
+    const int wholeCopies = m_projectManager->Count(WM_PM_GET_PROJECT_SETTINGS);
+    DeviceAddress word = Address(0x10, 0x100);
+    AddressHandle handle = 0;
+    Send(WM_DM_ENTER_SCOPE, DM_SCOPE_READING);
+    Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&word), reinterpret_cast<LPARAM>(&handle));
+    Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_READING);
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(word.m_DeviceNumber, 0x10);
+    ScreenObjectRecord use;
+    use.m_OwnerKey = 30;
+    use.m_Objects.InsertAt(new CObjectGroupItem(501, 7 << 16, ""), 0, -1);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, use), 1);
+    EXPECT_EQ(m_projectManager->Count(WM_PM_GET_PROJECT_SETTINGS), wholeCopies);
 }
 
 TEST_F(AddressRegistryTest, UnknownHandlesResetOrLeaveTheOutValues)

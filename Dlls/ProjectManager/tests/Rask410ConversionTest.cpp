@@ -9,11 +9,11 @@
 // binary project file, written back, equal the 4.10 files but for the named rules. Its screen list, message
 // files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder keeps
 // its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they hold).
-// The base screens hold every figure kind but the picture and every part kind of the goldens but the
-// print parts (operation, display and input parts, the lamp and the message parts), each on the word
-// device of the generated controller and in the installation's fonts and designs; the potentiometer
-// and the selector switch, whose designs the installed libraries lack, keep the size they were drawn
-// with. The parts with a main address name the 4.10 file's on both sides: a part whose address the
+// The base screens hold, three times over, every figure kind but the picture and every part kind of the
+// goldens but the print parts (operation, display and input parts, the lamp and the message parts), each
+// on the word device of the generated controller and in the installation's fonts and designs; the
+// potentiometer and the selector switch, whose designs the installed libraries lack, keep the size they
+// were drawn with. The parts with a main address name the 4.10 file's on both sides: a part whose address the
 // load refused would agree with its conversion on holding none.
 #include <gtest/gtest.h>
 
@@ -60,9 +60,12 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
         SCOPED_TRACE(mode);
         TempFolder folder;
         std::string output;
-        EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1", output), 0) << output;
+        // Three rounds of the parts on each base screen, the later ones further right and lower, some
+        // reaching past the screen's edge.
+        EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1 3", output), 0) << output;
         for (const char* line :
-             {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
+             {"objects a base screen 126\n", "1028 -> 1\n", "1038 -> 1\n",
+              "screens stored by the conversion 3\n", "1028 again -> 1\n",
               "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
               "message differences -> 0\n", "security group differences -> 0\n", "naming by address kept -> 1\n",
               "tag differences -> 0\n",

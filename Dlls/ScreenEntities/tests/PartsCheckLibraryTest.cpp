@@ -49,7 +49,8 @@ constexpr uint32_t kCommon = 3001;      // "3:10"
 constexpr uint32_t kValue = 4001;       // "4:10"
 constexpr uint32_t kFarTarget = 130001; // device 130, outside the panel's devices 1 to 111
 constexpr uint32_t kReported = 9001;    // an address the device manager reports
-// Condition 40 reads "7:50", condition 41 (second trigger) "8:50"; 66 is a reported number.
+// Condition 40 reads "7:50", condition 41 (second trigger) "8:50", condition 66 "7:60": its number is
+// also the handle of an address the device manager reports, which says nothing of the condition.
 constexpr uint32_t kCondition = 40;
 constexpr uint32_t kSecondCondition = 41;
 constexpr uint32_t kReportedCondition = 66;
@@ -145,6 +146,8 @@ protected:
         auto& condition = *reinterpret_cast<FigureTextRecord*>(lParam);
         if (message == WM_TRIG_GET_CONDITION && wParam == kCondition)
             condition.m_FirstTexts.Add(AddressEntry(7005));
+        else if (message == WM_TRIG_GET_CONDITION && wParam == kReportedCondition)
+            condition.m_FirstTexts.Add(AddressEntry(7006));
         else if (message == WM_TRIG_GET_CONDITION_2 && wParam == kSecondCondition)
             condition.m_SecondTexts.Add(AddressEntry(8005));
         else
@@ -381,8 +384,8 @@ TEST_F(PartsCheckLibraryTest, TheCheckEntersEveryUsableAddressAsTheKindUsesIt)
         {"bit button: both conditions' addresses read",
          [] { return WithConditions(BitButton(0, kTarget), kCondition, kSecondCondition); }, "7:50 8:50",
          "1:10", 0, 0},
-        {"bit button: a reported condition number",
-         [] { return WithConditions(BitButton(0, kTarget), kReportedCondition, 0); }, "", "1:10", 0, 1},
+        {"bit button: a condition numbered as a reported address is used",
+         [] { return WithConditions(BitButton(0, kTarget), kReportedCondition, 0); }, "7:60", "1:10", 0, 0},
         {"word button: two-word data of kind 0 three times", [] { return WordButton(0, 2, 3, false); }, "",
          "1:10 1:11 1:12 1:13 1:14 1:15", 0, 0},
         {"word button kind 1: operand, value and both extras read", [] { return WordButton(1, 0, 1, true); },
@@ -395,6 +398,8 @@ TEST_F(PartsCheckLibraryTest, TheCheckEntersEveryUsableAddressAsTheKindUsesIt)
         {"lamp: the monitored address and the condition read", [] { return Lamp(kCondition); }, "1:10 7:50",
          "", 0, 0},
         {"lamp without a first condition number", [] { return Lamp(0); }, "1:10", "", 1, 1},
+        {"lamp: a condition numbered as a reported address is used", [] { return Lamp(kReportedCondition); },
+         "1:10 7:60", "", 0, 0},
         {"multi-state lamp: the monitored address read", MultiLamp, "1:10", "", 0, 0},
         {"bit command: the target written", [] { return std::unique_ptr<PartsRecord>(BitCommand(kTarget)); },
          "", "1:10", 0, 0},

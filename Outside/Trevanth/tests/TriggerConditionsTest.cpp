@@ -452,6 +452,24 @@ TEST(ConditionStoreTest, ANewNumberIsTheLowestFreeOneBelowTheAddressesAndNoneWhe
     EXPECT_EQ(store.NewNumber(), 0u);
 }
 
+// The numbers stored between two asks, by number or at the run's end, count for the next ask.
+TEST(ConditionStoreTest, ANewNumberSeesTheNumbersStoredSinceTheLastOne)
+{
+    ConditionStore store;
+    const FigureTextRecord condition;
+    for (uint32_t number : {1u, 2u, 4u})
+        store.Store(number, condition);
+    EXPECT_EQ(store.NewNumber(), 3u);
+    EXPECT_EQ(store.NewNumber(), 3u);
+    store.Store(3, condition);
+    EXPECT_EQ(store.NewNumber(), 5u);
+    store.Store(6, condition);
+    store.Store(5, condition);
+    EXPECT_EQ(store.NewNumber(), 7u);
+    store.Release(2);
+    EXPECT_EQ(store.NewNumber(), 7u);
+}
+
 namespace
 {
 TextValuesEntry Operand(const char* device, double value = 0, int32_t option = 0)

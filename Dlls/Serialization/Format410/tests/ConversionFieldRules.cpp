@@ -69,6 +69,11 @@ bool SignExtendedPen(TrendChartRecord& by410, TrendChartRecord& byCurrent, int p
     return differs;
 }
 
+bool Beyond(int32_t right, int32_t bottom, const StoredScreen& screen)
+{
+    return right > screen.width || bottom > screen.height;
+}
+
 template <class Record> Record& As(const FigureRecord& record)
 {
     // some of the records' accessors are not const
@@ -210,5 +215,31 @@ std::vector<std::string> Unexplained(const FigureRecord& by410, const FigureReco
         at = end == std::string::npos ? texts.size() : end + 2;
     }
     return differences;
+}
+const std::vector<CounterRule>& CounterRules()
+{
+    static const std::vector<CounterRule> kRules = {
+        {"COOS", "alarm parts outside by their extent alone",
+         "a 4.10 rebuild counts an alarm list or alarm log outside the screen by the far corner of the list "
+         "area its record stores, the editor's check by the far corner of the whole part: a part whose list "
+         "area ends inside the screen but whose extent reaches past it counts for the check only",
+         [](const StoredScreen& screen) {
+             int32_t excess = 0;
+             for (const StoredAlarmAreas::Part& part : screen.alarmParts)
+                 if (!Beyond(part.areaRight, part.areaBottom, screen) &&
+                     Beyond(part.extentRight, part.extentBottom, screen))
+                     ++excess;
+             return excess;
+         }},
+    };
+    return kRules;
+}
+
+bool CounterAgrees(const std::string& key, int64_t rebuilt, int64_t converted, const StoredScreen& screen)
+{
+    for (const CounterRule& rule : CounterRules())
+        if (rule.key == key)
+            return converted - rebuilt == rule.excess(screen);
+    return converted == rebuilt;
 }
 } // namespace ConversionFieldRules

@@ -2,10 +2,15 @@
 // format cannot give alike, each a named rule with its reason and the exact difference it allows: the
 // kinds it holds for and the comparison's text (EditorRecordFields: "byte N a/b; " or a member's name
 // and "; ") of the field's two values. Every other field must agree.
+// Beside them, the screen list's counters that the open's 4.10 rebuild and the editor's check count
+// by different points of a part, each a named rule with its reason and the exact amount, computed from
+// the screen's stored records, by which the converted list's count exceeds the rebuilt one's.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "StoredAlarmAreas.h"
 
 class FigureRecord;
 
@@ -29,4 +34,26 @@ std::string KeptApart(const FigureRecord& by410, const FigureRecord& byCurrent);
 // The differences of a comparison less those the rules allow, each taken away once.
 std::vector<std::string> Unexplained(const FigureRecord& by410, const FigureRecord& byCurrent,
                                      std::vector<std::string> differences);
+
+// A screen as the rebuild measured it (its list's width and height) with its stored alarm parts.
+struct StoredScreen
+{
+    int32_t width;
+    int32_t height;
+    std::vector<StoredAlarmAreas::Part> alarmParts;
+};
+
+struct CounterRule
+{
+    const char* key; // the screen list's key
+    const char* name;
+    const char* reason;
+    // By how much the editor's check counts more than the rebuild on the screen.
+    int32_t (*excess)(const StoredScreen& screen);
+};
+
+const std::vector<CounterRule>& CounterRules();
+// Whether the converted list's count of the key is the rebuilt list's as the rules allow on the
+// screen: greater by exactly the rule's excess, or equal for a key of no rule.
+bool CounterAgrees(const std::string& key, int64_t rebuilt, int64_t converted, const StoredScreen& screen);
 } // namespace ConversionFieldRules

@@ -1,5 +1,7 @@
 // The rules take away only the differences they name, with the values they name: a difference of
-// another field, or of a named field with other values, stays for the comparison to report.
+// another field, or of a named field with other values, stays for the comparison to report. The
+// counter rules allow a screen list's count to exceed the rebuilt one by exactly the excess of the
+// screen's stored alarm parts, read from a screen file through the 4.10 records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,11 @@
 #include <vector>
 
 #include "ConversionFieldRules.h"
+#include "DisplayParts410Goldens.h"
 #include "EditorRecordFields.h"
+#include "Screens410Goldens.h"
+#include "StoredAlarmAreas.h"
+#include "TempFolder.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -114,4 +120,73 @@ TEST(ConversionFieldRules, TakeAwayOnlyTheDifferencesTheyNameWithTheirValues)
         const std::vector<std::string> left = ConversionFieldRules::Unexplained(by410, byCurrent, differences);
         EXPECT_EQ(c.all ? differences : c.unexplained, left) << c.what;
     }
+}
+
+namespace
+{
+// An alarm part of a 320 x 240 screen whose list area and extent end at the corners given.
+StoredAlarmAreas::Part Alarm(int32_t areaRight, int32_t areaBottom, int32_t extentRight, int32_t extentBottom)
+{
+    return {514, areaRight, areaBottom, extentRight, extentBottom};
+}
+
+std::vector<int32_t> Corners(const StoredAlarmAreas::Part& part)
+{
+    return {part.typeCode, part.areaRight, part.areaBottom, part.extentRight, part.extentBottom};
+}
+} // namespace
+
+TEST(ConversionFieldRules, ACountAgreesOnlyByTheExcessItsRuleComputesFromTheStoredParts)
+{
+    const ConversionFieldRules::StoredScreen screen = {
+        320, 240,
+        {Alarm(313, 173, 321, 195),   // list area inside, extent past the right edge
+         Alarm(200, 240, 300, 241),   // past the bottom edge by one line of points
+         Alarm(320, 240, 320, 240),   // both on the edges: inside
+         Alarm(321, 100, 330, 120)}}; // both past the edge: the rebuild counts it too
+    const ConversionFieldRules::StoredScreen inside = {320, 240, {Alarm(201, 117, 209, 139)}};
+    struct Case
+    {
+        const char* what;
+        const char* key;
+        const ConversionFieldRules::StoredScreen& screen;
+        int64_t rebuilt, converted;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"outside by the extents alone", "COOS", screen, 3, 5, true},
+        {"outside by one more than those", "COOS", screen, 3, 6, false},
+        {"outside as the rebuild counts", "COOS", screen, 3, 3, false},
+        {"fewer outside than the rebuild", "COOS", screen, 3, 1, false},
+        {"no excess: equal", "COOS", inside, 2, 2, true},
+        {"no excess: one more", "COOS", inside, 2, 3, false},
+        {"a key of no rule: equal", "CSS", screen, 4, 4, true},
+        {"a key of no rule: the rule's excess", "CSS", screen, 4, 6, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConversionFieldRules::CounterAgrees(c.key, c.rebuilt, c.converted, c.screen), c.agrees)
+            << c.what;
+}
+
+// Sixteen parts, alarm lists and logs in turn, laid out along the screen: the fifteenth (a list at
+// x 122) reaches past the right edge by its extent alone, the sixteenth (a log at x 130) by its list
+// area too.
+TEST(ConversionFieldRules, TheStoredAlarmPartsOfAScreenFileAreReadThroughThe410Records)
+{
+    const std::vector<golden410::PartGolden> kinds = golden410::DisplayPartGoldens();
+    std::vector<golden410::PartGolden> parts;
+    for (int i = 0; i < 16; ++i)
+        parts.push_back(kinds[i % 2]);
+    const std::string bytes = golden410::BaseScreenOfParts("", parts, 1);
+    TempFolder folder;
+    ConversionFieldRules::StoredScreen screen = {320, 240, {}};
+    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", bytes), screen.alarmParts));
+    ASSERT_EQ(screen.alarmParts.size(), 16u);
+    EXPECT_EQ(Corners(screen.alarmParts[14]), std::vector<int32_t>({513, 313, 173, 321, 195}));
+    EXPECT_EQ(Corners(screen.alarmParts[15]), std::vector<int32_t>({514, 321, 174, 329, 199}));
+    EXPECT_TRUE(ConversionFieldRules::CounterAgrees("COOS", 1, 2, screen));
+    EXPECT_FALSE(ConversionFieldRules::CounterAgrees("COOS", 1, 1, screen));
+    // A file cut inside its part index does not read.
+    std::vector<StoredAlarmAreas::Part> cut;
+    EXPECT_FALSE(StoredAlarmAreas::Read(folder.Write("cut.bin", bytes.substr(0, bytes.size() - 30)), cut));
 }

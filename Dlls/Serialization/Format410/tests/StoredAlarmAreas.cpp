@@ -1,0 +1,101 @@
+#include "StoredAlarmAreas.h"
+
+#include <cstring>
+#include <memory>
+
+#include "CArchive.h"
+#include "CArchiveException.h"
+#include "CFile.h"
+#include "Format410/Records/CAlarmListDisplayFileRecord.h"
+#include "Format410/Records/CAlarmLogFileRecord.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/PartRecordBlocks.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace StoredAlarmAreas
+{
+namespace
+{
+// The header's double word at byte 36 is the part index's offset, the one at byte 44 the offset after
+// the index's end mark.
+constexpr size_t kIndexOffsetAt = 36;
+constexpr size_t kAfterIndexAt = 44;
+constexpr uint32_t kEndMarkSize = 4;
+
+template <class Value> bool Peek(const std::string& bytes, size_t at, Value& value)
+{
+    if (at > bytes.size() || bytes.size() - at < sizeof value)
+        return false;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return true;
+}
+
+template <class Record> Part AreasOf(const CFileRecord& loaded, int32_t typeCode)
+{
+    const auto& record = static_cast<const Record&>(loaded);
+    return {typeCode, record.m_Display.m_ListArea[2], record.m_Display.m_ListArea[3],
+            record.m_Anchor[0] + record.m_Design.m_Width - 1,
+            record.m_Anchor[1] + record.m_Design.m_Height - 1};
+}
+
+std::string FileBytes(CFile& file)
+{
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    if (!bytes.empty() && file.Read(&bytes[0], static_cast<UINT>(bytes.size())) != bytes.size())
+        return std::string();
+    return bytes;
+}
+
+// The record the entry names, read from its place in the file; false when it does not read.
+bool ReadRecord(CFile& file, const ObjectIndexEntry& entry, CFileRecord& record)
+{
+    try
+    {
+        file.Seek(static_cast<LONG>(entry.m_Family.m_Position), CFile::begin);
+        CArchive archive(&file, CArchive::load);
+        record.Serialize(archive);
+    }
+    catch (CArchiveException* error)
+    {
+        error->Delete();
+        return false;
+    }
+    static_cast<CPartFileRecord&>(record).SetAnchorPair(entry);
+    return true;
+}
+} // namespace
+
+bool Read(const std::string& path, std::vector<Part>& parts)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return false;
+    const std::string bytes = FileBytes(file);
+    uint32_t first = 0, after = 0;
+    if (!Peek(bytes, kIndexOffsetAt, first) || !Peek(bytes, kAfterIndexAt, after) ||
+        after < first + kEndMarkSize || after > bytes.size())
+        return false;
+    const ser410::CRecordFactory& factory = ser410::CRecordFactory::Format410();
+    for (uint32_t at = first; at + sizeof(ObjectIndexEntry) <= after - kEndMarkSize;
+         at += sizeof(ObjectIndexEntry))
+    {
+        ObjectIndexEntry entry;
+        uint8_t headLength = 0;
+        uint8_t kindPart[3] = {};
+        if (!Peek(bytes, at, entry) || !Peek(bytes, entry.m_Class.m_Position, headLength) ||
+            !Peek(bytes, entry.m_Class.m_Position + headLength, kindPart))
+            return false;
+        const int32_t typeCode = ser410::CRecordFactory::PartTypeCode(entry.m_Family.m_Category,
+                                                                      entry.m_Class.m_Category, kindPart);
+        if (typeCode != TYPE_ALARM_LIST_DISPLAY && typeCode != TYPE_ALARM_LOG)
+            continue;
+        std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, 0));
+        if (record == nullptr || !ReadRecord(file, entry, *record))
+            return false;
+        parts.push_back(typeCode == TYPE_ALARM_LOG
+                            ? AreasOf<ser410::CAlarmLogFileRecord>(*record, typeCode)
+                            : AreasOf<ser410::CAlarmListDisplayFileRecord>(*record, typeCode));
+    }
+    return true;
+}
+} // namespace StoredAlarmAreas

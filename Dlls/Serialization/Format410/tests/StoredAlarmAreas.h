@@ -1,0 +1,24 @@
+// The alarm lists and alarm logs a format-4.10 screen file stores, read through the format's own
+// records from the part index: for each, the far corner of the list area its record keeps (the point
+// a 4.10 cross-reference rebuild tests against the screen) and the far corner of the part itself (the
+// rectangle its load gives the editor, which the editor's check tests).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace StoredAlarmAreas
+{
+struct Part
+{
+    int32_t typeCode;
+    int32_t areaRight;
+    int32_t areaBottom;
+    int32_t extentRight;
+    int32_t extentBottom;
+};
+
+// The parts of the screen file at the path, in index order; false when the file, its index or one of
+// the records does not read.
+bool Read(const std::string& path, std::vector<Part>& parts);
+} // namespace StoredAlarmAreas
