@@ -2,8 +2,10 @@
 
 #include "XmlDeclaration.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -90,27 +92,39 @@ HRESULT WriteWholeFile(LPCSTR path, const void* bytes, DWORD size)
     return result;
 }
 
-// A written file is checked before it replaces anything: the platform's writer can put out an
-// attribute it read (a namespace holding "&amp;", say) in a form no parser takes.
-BOOL LoadsAgain(LPCSTR path)
-{
-    CXml written;
-    return written.Open(path);
-}
-
-// Whether the file holds a document type declaration, in a single-byte or a UTF-16 encoding.
-bool HoldsDoctype(LPCSTR path)
+// The whole file in an array of bytes of its exact size, the form the document's load parses as it
+// stands; false when the file cannot be read whole.
+bool ReadByteArray(LPCSTR path, XmlVariant& bytes)
 {
     HANDLE file = CreateFileA(XmlOrEmpty(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    std::string bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
+    LARGE_INTEGER size;
+    SAFEARRAY* array = nullptr;
+    bool ok = GetFileSizeEx(file, &size) && size.HighPart == 0 && size.LowPart <= LONG_MAX &&
+              (array = SafeArrayCreateVector(VT_UI1, 0, size.LowPart)) != nullptr;
+    if (ok)
+    {
+        VARIANT* value = bytes.Out();
+        value->vt = VT_ARRAY | VT_UI1;
+        value->parray = array;
+        DWORD read = 0;
+        ok = ReadFile(file, array->pvData, size.LowPart, &read, nullptr) && read == size.LowPart;
+    }
     CloseHandle(file);
+    return ok;
+}
+
+std::string_view ByteArrayText(const VARIANT& bytes)
+{
+    const SAFEARRAY* array = bytes.parray;
+    return std::string_view(static_cast<const char*>(array->pvData), array->rgsabound[0].cElements);
+}
+
+// Whether the bytes hold a document type declaration, in a single-byte or a UTF-16 encoding.
+bool HoldsDoctype(std::string_view bytes)
+{
     const std::string marker = "<!DOCTYPE";
     std::string wideLow;
     std::string wideHigh;
@@ -121,8 +135,14 @@ bool HoldsDoctype(LPCSTR path)
         wideHigh += '\0';
         wideHigh += c;
     }
-    return bytes.find(marker) != std::string::npos || bytes.find(wideLow) != std::string::npos ||
-           bytes.find(wideHigh) != std::string::npos;
+    return bytes.find(marker) != std::string_view::npos || bytes.find(wideLow) != std::string_view::npos ||
+           bytes.find(wideHigh) != std::string_view::npos;
+}
+
+bool HoldsDoctype(LPCSTR path)
+{
+    XmlVariant bytes;
+    return ReadByteArray(path, bytes) && HoldsDoctype(ByteArrayText(bytes.Get()));
 }
 } // namespace
 
@@ -236,6 +256,36 @@ BOOL CXml::OpenDocument(LPCSTR path, bool trusted)
     return loaded == VARIANT_TRUE ? TRUE : FALSE;
 }
 
+// The bytes as Open parses a file's (the same settings and declaration check), without the
+// platform's load from a file, which gathers them in a buffer that grows by a few kilobytes at a time.
+BOOL CXml::LoadByteArray(const VARIANT& bytes)
+{
+    HRESULT result = MakeDocument();
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    std::string_view text = ByteArrayText(bytes);
+    if (SUCCEEDED(result) && XmlDeclaration::IsAcceptableBytes(text.data(), text.size()))
+        result = m_document->load(bytes, &loaded);
+    if (FAILED(result))
+    {
+        XmlTrace("CXml::LoadByteArray failed:%s\n", (LPCSTR)XmlErrorText(result));
+        return FALSE;
+    }
+    return loaded == VARIANT_TRUE ? TRUE : FALSE;
+}
+
+// A document type declaration may name files by paths relative to the document, so a file that holds
+// one is opened where it lies.
+BOOL CXml::Parses(LPCSTR path)
+{
+    XmlVariant bytes;
+    if (!ReadByteArray(path, bytes))
+        return FALSE;
+    CXml written;
+    if (HoldsDoctype(ByteArrayText(bytes.Get())))
+        return written.Open(path);
+    return written.LoadByteArray(bytes.Get());
+}
+
 BOOL CXml::Create(LPCSTR rootName, LPCSTR encoding, LPCSTR prefix, LPCSTR namespaceUri)
 {
     HRESULT result = MakeDocument();
@@ -342,7 +392,9 @@ HRESULT CXml::SaveTo(const CString& path)
         XmlBstr target(tempPath);
         result = m_document->save(TextVariant(target));
     }
-    if (SUCCEEDED(result) && !LoadsAgain(tempPath))
+    // A written file is checked before it replaces anything: the platform's writer can put out an
+    // attribute it read (a namespace holding "&amp;", say) in a form no parser takes.
+    if (SUCCEEDED(result) && !Parses(tempPath))
         result = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
     if (SUCCEEDED(result))
         result = ReplaceWhenReleased(tempPath, fullPath);

@@ -32,6 +32,9 @@ public:
     BOOL Save(LPCSTR path = nullptr);
     void Close();
 
+    // Whether the file parses as an open of it would, with the file read whole once and no document kept.
+    static BOOL Parses(LPCSTR path);
+
     // Attributes
     CString GetFileName() const { return m_fileName; }
     int32_t GetVersion() const { return m_version; }
@@ -50,6 +53,7 @@ public:
 
 private:
     BOOL OpenDocument(LPCSTR path, bool trusted);
+    BOOL LoadByteArray(const VARIANT& bytes);
     HRESULT MakeDocument();
     HRESULT SetDocumentProperties();
     HRESULT SetProperty(LPCWSTR name, const VARIANT& value);

@@ -48,7 +48,12 @@ bool XmlDeclaration::IsAcceptableFile(LPCSTR path)
     BOOL ok = ReadFile(file, &head[0], static_cast<DWORD>(head.size()), &read, nullptr);
     CloseHandle(file);
     head.resize(ok ? read : 0);
-    return IsAcceptable(DecodeHead(head));
+    return IsAcceptableBytes(head.data(), head.size());
+}
+
+bool XmlDeclaration::IsAcceptableBytes(const char* bytes, size_t size)
+{
+    return IsAcceptable(DecodeHead(std::string(bytes, std::min(size, kHeadLength * 2))));
 }
 
 std::wstring XmlDeclaration::DecodeHead(const std::string& bytes)

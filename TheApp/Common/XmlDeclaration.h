@@ -11,6 +11,8 @@ public:
     static bool IsAcceptableText(LPCSTR text);
     // The opening bytes of the file, read in the encoding its byte-order mark or first bytes show.
     static bool IsAcceptableFile(LPCSTR path);
+    // The same for the bytes of a whole file.
+    static bool IsAcceptableBytes(const char* bytes, size_t size);
 
 private:
     static bool IsAcceptable(const std::wstring& head);

@@ -595,6 +595,49 @@ TEST_F(CXmlTest, ASaveThatWouldNotLoadAgainFailsAndKeepsTheOriginal)
         FindClose(search);
 }
 
+// The check of a written file takes exactly what an open takes, whatever the encoding and its marks.
+TEST_F(CXmlTest, TheSaveCheckAcceptsWhatAnOpenAcceptsAndRefusesDamagedFiles)
+{
+    auto utf16 = [](const std::string& text, bool bigEndian, bool byteOrderMark)
+    {
+        std::string bytes = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char ch : text)
+            bytes += bigEndian ? std::string(1, '\0') + ch : std::string(1, ch) + '\0';
+        return bytes;
+    };
+    const std::string declared16 = "<?xml version=\"1.0\" encoding=\"utf-16\"?><a>x</a>";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool parses;
+    } cases[] = {
+        {"UTF-8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><a b=\"caf\xC3\xA9\">x</a>", true},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>", true},
+        {"UTF-8 without a declaration", "<a>\xC3\xA9</a>", true},
+        {"UTF-16LE with a byte-order mark", utf16(declared16, false, true), true},
+        {"UTF-16LE without one", utf16(declared16, false, false), true},
+        {"UTF-16BE with a byte-order mark", utf16(declared16, true, true), true},
+        {"windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80\xE9</a>", true},
+        {"an internal document type", "<!DOCTYPE a [<!ENTITY e \"v\">]><a>&e;</a>", true},
+        {"truncated", "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>x</b", false},
+        {"a byte UTF-8 does not have", "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>\xE9</a>", false},
+        {"declared UTF-16 in 8-bit text", declared16, false},
+        {"UTF-16LE without a declaration or mark", utf16("<a>x</a>", false, false), false},
+        {"an unknown encoding", "<?xml version=\"1.0\" encoding=\"none\"?><a/>", false},
+        {"an over-long version", "<?xml version=\"1." + std::string(60, '0') + "\"?><a/>", false},
+        {"a namespace holding markup", "<a xmlns:p=\"urn:a&b<c\"><p:b/></a>", false},
+        {"empty", "", false},
+    };
+    for (const auto& sample : cases)
+    {
+        std::string path = m_folder.Write("sample.xml", sample.bytes);
+        EXPECT_EQ(sample.parses, CXml::Parses(path.c_str()) == TRUE) << sample.name;
+        EXPECT_EQ(sample.parses, m_xml.Open(path.c_str()) == TRUE) << sample.name;
+    }
+    EXPECT_FALSE(CXml::Parses(m_folder.File("missing.xml").c_str()));
+}
+
 TEST_F(CXmlTest, SaveRefusesAFolderTooLongForTheTemporaryName)
 {
     std::string folder = m_folder.File(std::string(250 - m_folder.Path().size(), 'f'));
