@@ -28,9 +28,9 @@ bool NumberedLists::GetText(int32_t list, CString& text) const
 int NumberedLists::UseCount(int32_t list) const
 {
     int count = 0;
-    for (const auto& use : m_uses)
-        if (use.first.first == list)
-            count += use.second;
+    const auto [first, last] = UsesRange(list);
+    for (auto use = first; use != last; ++use)
+        count += use->second;
     return count;
 }
 
@@ -97,8 +97,15 @@ void NumberedLists::KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& r
 std::vector<std::pair<uint32_t, uint32_t>> NumberedLists::UsesOf(int32_t list) const
 {
     std::vector<std::pair<uint32_t, uint32_t>> uses;
-    for (const auto& use : m_uses)
-        if (use.first.first == list)
-            uses.push_back(use.first.second);
+    const auto [first, last] = UsesRange(list);
+    for (auto use = first; use != last; ++use)
+        uses.push_back(use->first.second);
     return uses;
+}
+
+// The uses are ordered by list first: a list's uses are one run, found without walking the others'.
+std::pair<NumberedLists::UseMap::const_iterator, NumberedLists::UseMap::const_iterator>
+NumberedLists::UsesRange(int32_t list) const
+{
+    return {m_uses.lower_bound({list, {0, 0}}), m_uses.upper_bound({list, {UINT32_MAX, UINT32_MAX}})};
 }

@@ -41,6 +41,11 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> UsesOf(int32_t list) const;
 
 private:
+    // Each use (list, (screen key, object reference)) with how many times it was taken.
+    using UseMap = std::map<std::pair<int32_t, std::pair<uint32_t, uint32_t>>, int>;
+
+    std::pair<UseMap::const_iterator, UseMap::const_iterator> UsesRange(int32_t list) const;
+
     std::map<int32_t, CString> m_texts;
-    std::map<std::pair<int32_t, std::pair<uint32_t, uint32_t>>, int> m_uses;
+    UseMap m_uses;
 };

@@ -279,6 +279,11 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     const ScreenObjectRecord elsewhere = Object(0x99, 2);
     ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &onPopup), 1);
     ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &elsewhere), 1);
+    // The neighbouring lists' uses stay theirs.
+    const ScreenObjectRecord first = Object(0, 1);
+    const ScreenObjectRecord last = Object(UINT32_MAX, 9);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 2, &last), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 4, &first), 1);
 
     SecurityDataRecord data;
     ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &data), 1);
@@ -295,6 +300,8 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     EXPECT_EQ(unknownScreen.m_Index, -1) << "a screen the project manager does not know";
     EXPECT_EQ(unknownScreen.m_ScreenNumber, 0u);
     EXPECT_EQ(data.At(0).m_Uses.GetSize(), 0);
+    EXPECT_EQ(data.At(1).m_Uses.GetSize(), 1);
+    EXPECT_EQ(data.At(3).m_Uses.GetSize(), 1);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, nullptr), 0);
 
     // A remap leaves groups and uses as they are: they hold no device address.
