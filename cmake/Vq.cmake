@@ -280,7 +280,7 @@ macro(vq_glob var)
 endmacro()
 
 # vq_component(<library> DESTINATION <folder under dist> [ENTRY <sources>...] [CLASSES <name>]
-#              [CLASS_SOURCES <sources>...] [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_LIBS ...]
+#              [CLASS_SOURCES <sources>...] [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_SOURCES ...] [TEST_LIBS ...]
 #              [TEST_NEEDS <targets>...])
 # vq_component(<component> SERIES <series>... [CLASSES <name>] ...)
 # The usual block of a component library, from the files of the calling folder. With SERIES, each series
@@ -296,10 +296,11 @@ endmacro()
 # - the test program TESTS (default <library>Tests) of tests/*.cpp, when there are any, with the shared
 #   test helpers and the slot-table host; it loads the built DLL, and needs TEST_NEEDS built too;
 #   tests/fixtures/CMakeLists.txt, when there is one, declares the test's fixture libraries; with
-#   TEST_SHARDS n it runs as n shards (see vq_test).
+#   TEST_SHARDS n it runs as n shards (see vq_test); TEST_SOURCES names its sources instead, for tests in
+#   subfolders of tests/ that mirror the component's folders.
 function(vq_component library)
   cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS;TEST_SHARDS"
-                        "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS;SERIES" ${ARGN})
+                        "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_SOURCES;TEST_LIBS;TEST_NEEDS;SERIES" ${ARGN})
   if(ARG_SERIES)
     vq_series_component(${library})
     return()
@@ -382,7 +383,11 @@ endmacro()
 # The test program of a component's folder (the caller's ARG_ and class_sources), which loads the DLLs
 # it names and needs TEST_NEEDS built too.
 macro(vq_component_tests)
-  vq_glob(test_sources tests/*.cpp)
+  if(ARG_TEST_SOURCES)
+    set(test_sources ${ARG_TEST_SOURCES})
+  else()
+    vq_glob(test_sources tests/*.cpp)
+  endif()
   if(test_sources)
     set(test_libs ${ARG_TEST_LIBS} Common Framework SlotTableTesting Testing)
     if(class_sources)

@@ -26,7 +26,7 @@ CMAKE_COMMAND = re.compile(r'\b(vq_test|vq_component|add_dependencies|target_lin
                            re.IGNORECASE)
 # Words of vq_component that take a value or start a list; TESTS names the test program.
 COMPONENT_KEYWORDS = {'DESTINATION', 'CLASSES', 'TESTS', 'TEST_SHARDS', 'ENTRY', 'CLASS_SOURCES', 'LIBS',
-                      'INCLUDES', 'TEST_LIBS', 'TEST_NEEDS', 'SERIES'}
+                      'INCLUDES', 'TEST_SOURCES', 'TEST_LIBS', 'TEST_NEEDS', 'SERIES'}
 
 
 def area(path):
