@@ -2,7 +2,7 @@
 // screen, alarm word and design counts beyond their tables, the editor conversions of scales, line
 // height, colours, options, alarm words and values, the list area, cross references and used tags,
 // and its three rows with their checks.
-#include "Records/CAlarmListDisplayFileRecord.h"
+#include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "ExpectedBytes.h"
 #include "LayerDesignDouble.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/AlarmEditorFields.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/Project/CellTableSetting.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

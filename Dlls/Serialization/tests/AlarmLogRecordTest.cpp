@@ -1,7 +1,7 @@
 // The alarm log record: its bytes against the layout table on a base, a popup and a library screen,
 // design counts beyond the lists, the editor conversions of options, colours, style flags, columns,
 // list area, security number and extra values, its cross references, and its three rows.
-#include "Records/CAlarmLogFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "CsvRows.h"
 #include "ExpectedBytes.h"
 #include "LayerDesignDouble.h"
-#include "Records/AlarmEditorFields.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 

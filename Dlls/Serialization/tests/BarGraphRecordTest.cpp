@@ -2,7 +2,7 @@
 // bar and design counts beyond their tables, the data-type and pattern codes, the editor conversions
 // of range, limits, bars and scale groups, cross references and used tags, and its rows with the range
 // checks.
-#include "Records/CBarGraphFileRecord.h"
+#include "Records/ChartsAndGraphs/CBarGraphFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/BarGraphEditorFields.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 

@@ -1,7 +1,7 @@
 // The arc record: its 40 bytes against the layout table, the centre, radii and sub-kind it takes from
 // the editor's rectangle, the placement relative to an objects file's origin, the conversion scale
 // and the editor record it gives back.
-#include "Records/CArcFileRecord.h"
+#include "Records/Figures/CArcFileRecord.h"
 
 #include <gtest/gtest.h>
 

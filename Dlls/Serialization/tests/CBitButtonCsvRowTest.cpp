@@ -5,7 +5,7 @@
 #include "CCsvFile.h"
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
-#include "Records/CBitButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

@@ -2,7 +2,7 @@
 // operation, bit 2 of the button's flag byte as button mode and as the choice of operation 2 or 3,
 // the operations read back from stored blocks, the second-word bits of two-word devices, numbering,
 // index entry, used tags and the look-ahead that finds its class again.
-#include "Records/CBitButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "StoredLayoutSizes.h"
-#include "Records/CBitCommandFileRecord.h"
-#include "Records/OperationClassLookAhead.h"
+#include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

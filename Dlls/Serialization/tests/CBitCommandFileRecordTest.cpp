@@ -2,7 +2,7 @@
 // the look-ahead to the operation's flag byte (so a stored bit command loads as one), the operations
 // and addresses it gives back, its 20-by-20 rectangle, its index entry with the triggered mark, its
 // numbering and used tags, and the size of a loaded record of another file kind code.
-#include "Records/CBitCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "Records/OperationClassLookAhead.h"
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

@@ -1,7 +1,7 @@
 // The button base: its blocks against bytes built from their layout tables, the library screen's
 // levels, the alignment bits, the design-list counts, and labels stored with rendered bitmaps (checked
 // for layout and lengths, not pixels, which differ between rasterisers).
-#include "Records/CButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The character input record: its bytes on an ordinary and on a library screen against the layout
 // table, its design lists, numbering and index entry, levels and used tags.
-#include "Records/CChrInputFileRecord.h"
+#include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 
 #include <gtest/gtest.h>
 

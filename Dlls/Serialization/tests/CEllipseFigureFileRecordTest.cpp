@@ -1,7 +1,7 @@
 // The ellipse record: centre and radii from the editor's rectangle by the parity of the edges' sum,
 // the shape byte the screen document chooses the class by, the rectangle an objects file takes from
 // the centre, and the design row that drops the line option of any but the thinnest solid line.
-#include "Records/CEllipseFigureFileRecord.h"
+#include "Records/Figures/CEllipseFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

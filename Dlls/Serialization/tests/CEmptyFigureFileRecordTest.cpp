@@ -1,5 +1,5 @@
 // The record of kind 16: it reads and writes no byte and gives the editor nothing.
-#include "Records/CEmptyFigureFileRecord.h"
+#include "Records/Figures/CEmptyFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The figure bases: the attribute block against bytes built from its layout table, its conversions
 // with the editor's figure record, the design columns of a figure and the rescaling of points.
-#include "Records/CFigureBaseFileRecord.h"
+#include "Records/Figures/CFigureBaseFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "CCsvFile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ExpectedBytes.h"
-#include "Records/ShortPoint.h"
+#include "Records/Figures/ShortPoint.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

@@ -1,13 +1,13 @@
 // The record root's defaults, its common CSV steps with their error ids at line and column, and the
 // shared code and text conversions.
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 #include "CCsvFile.h"
-#include "Records/RecordCodes.h"
-#include "Records/RecordTexts.h"
+#include "Records/PartBases/RecordCodes.h"
+#include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"

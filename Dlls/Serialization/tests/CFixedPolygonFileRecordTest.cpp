@@ -1,7 +1,7 @@
 // The fixed polygons, one family: each kind's bytes, size, corner count and kind text against the
 // layout table, the corners back in the editor's list, the placement relative to an objects file's
 // origin, and the design row that rescales the corners only when the whole row is taken.
-#include "Records/CFixedPolygonFileRecord.h"
+#include "Records/Figures/CFixedPolygonFileRecord.h"
 
 #include <gtest/gtest.h>
 

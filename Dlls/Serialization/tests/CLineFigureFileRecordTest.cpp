@@ -1,7 +1,7 @@
 // The line record: its 28 bytes against the layout table, the end points kept in drawing order, the
 // placement relative to an objects file's origin and the conversion scale, the project check's range
 // test and the design row with its range check.
-#include "Records/CLineFigureFileRecord.h"
+#include "Records/Figures/CLineFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The numeric display record: its bytes on an ordinary and on a library screen against the layout
 // table, with and without its expression, its numbering and index entry, its level and its used tags.
-#include "Records/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The numeric input record: its bytes on an ordinary and on a library screen against the layout table,
 // with its two expressions and design lists, its numbering and index entry, its levels, its used tags
 // and the refusals of a failed expression and an overlong head.
-#include "Records/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 
 #include <gtest/gtest.h>
 

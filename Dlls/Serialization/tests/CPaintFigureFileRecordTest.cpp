@@ -1,7 +1,7 @@
 // The paint record: its 24 bytes with a header always one pixel in size, the seed point relative to
 // an objects file's origin, the range tests of the project check and of the design row, and the
 // row's three fields that must stay empty.
-#include "Records/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPaintFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The part base and its two families: padded texts, code mappings, text helpers, the running numbers
 // of a saved screen, the index entry, the family blocks against bytes built from their layout tables,
 // the common part of the editor conversion, and the refusal of a block too long for its head.
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 
 #include <gtest/gtest.h>
 #include <mbctype.h>
@@ -11,7 +11,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/ConversionScaleMode.h"
+#include "Records/PartBases/ConversionScaleMode.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"

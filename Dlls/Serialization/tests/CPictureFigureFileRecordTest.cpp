@@ -1,7 +1,7 @@
 // The picture record: its 12 bytes with the plain width and height, the picture number and name
 // through the picture manager, the flag in bit 7, the use the project check records, and the
 // design row whose unknown picture name refuses the row.
-#include "Records/CPictureFigureFileRecord.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pie record: the arc's bytes under the sector's shape codes, loaded back as a pie, and its design
 // row with both colours and the pattern, whose rectangle carries the radial points along.
-#include "Records/CPieFigureFileRecord.h"
+#include "Records/Figures/CPieFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

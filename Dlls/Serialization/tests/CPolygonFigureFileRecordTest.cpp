@@ -1,7 +1,7 @@
 // The polygon record: k vertices stored as k + 1 points closing on the first, the vertices alone back
 // in the editor, a polygon without vertices whose count and points still agree, the objects file's
 // origin, and the design row with both colours and the pattern.
-#include "Records/CPolygonFigureFileRecord.h"
+#include "Records/Figures/CPolygonFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

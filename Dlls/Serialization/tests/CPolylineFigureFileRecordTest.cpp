@@ -1,7 +1,7 @@
 // The polyline record: its bytes and size by the number of points, the points back in the editor's
 // list, the placement relative to an objects file's origin, the project check's vertex total, a
 // damaged count, and the design row that rescales the points only when the whole row is taken.
-#include "Records/CPolylineFigureFileRecord.h"
+#include "Records/Figures/CPolylineFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "ArchiveImage.h"
 #include "ExpectedBytes.h"
-#include "Records/CRecipeBlockFileRecord.h"
-#include "Records/RecipeNameTexts.h"
+#include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
+#include "Records/SideFileRecords/RecipeNameTexts.h"
 
 namespace
 {

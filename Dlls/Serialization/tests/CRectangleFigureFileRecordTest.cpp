@@ -1,7 +1,7 @@
 // The rectangle record: its corner style exchanged both ways, its edges by the attribute block's
 // size, the objects file's edges relative to the origin, and the design row that drops the shape
 // setting of any but the thinnest solid line.
-#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "RecordingWindow.h"
-#include "Records/CStoredScript.h"
+#include "Records/SideFileRecords/CStoredScript.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptItemList.h"

@@ -2,7 +2,7 @@
 // magnifications the font manager's fonts decide, the objects file's origin, a Windows-font text with
 // its rendered bitmap whose lengths agree with the bytes written, damaged bitmap lengths, and the
 // rows of the texts and design sheets read back unchanged.
-#include "Records/CTextFigureFileRecord.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The text anchor by alignment code and the packed decimal conversions, as tables.
-#include "Records/CalendarRecordHelpers.h"
+#include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // area's padding, counts beyond the design lists, the editor conversions of the display mode, format
 // flags, options, text size and colours, both date-time settings as packed decimals and as addresses,
 // cross references and used tags, and its general and design rows.
-#include "Records/CCalendarFileRecord.h"
+#include "Records/InputsAndDisplays/CCalendarFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

@@ -9,8 +9,8 @@
 #include "CsvRows.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "Records/CChrInputFileRecord.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/CChrInputFileRecord.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 

@@ -2,7 +2,7 @@
 // conversions of modes, designs, codes and security, the label's place for a variable-height font,
 // a name too long for the kind block, a design count beyond its list, its cross references and used
 // tags, and its general, text and design rows.
-#include "Records/CLampFileRecord.h"
+#include "Records/LampsAndSwitches/CLampFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // counts beyond its tables, the editor conversions, the text laid out in the design's text area, a
 // text from the message file, picture and plain designs, cross references and used tags, and its
 // general, text and design rows.
-#include "Records/CMessageDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

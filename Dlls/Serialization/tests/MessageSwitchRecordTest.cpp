@@ -2,7 +2,7 @@
 // negative message count, the editor conversions with texts from the file or from the message file,
 // a picture design, the anchor over all messages, cross references and used tags, and its general and
 // text rows.
-#include "Records/CMessageSwitchFileRecord.h"
+#include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

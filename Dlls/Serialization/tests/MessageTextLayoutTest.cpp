@@ -1,13 +1,13 @@
 // The message text's layout: pieces between placeholders, the widest line with embedded values, the
 // lines that count, and the text's place in the text area by each alignment.
-#include "Records/MessageTextLayout.h"
+#include "Records/InputsAndDisplays/MessageTextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Records/MessageDisplayBlocks.h"
+#include "Records/InputsAndDisplays/MessageDisplayBlocks.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The meter record: its bytes against the layout table on a base and a library screen, counts beyond
 // its tables, the name's padding, the editor conversions of range and zones for real and integer
 // data, a picture design, cross references and used tags, and its general and design rows.
-#include "Records/CMeterFileRecord.h"
+#include "Records/ChartsAndGraphs/CMeterFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

@@ -9,8 +9,8 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format470/CsvTextIds.h"
-#include "Records/CNumDisplayFileRecord.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 

@@ -8,8 +8,8 @@
 #include "ArchiveImage.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "Records/CNumDisplayFileRecord.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceManagerDouble.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "ServiceDoubles.h"
 

@@ -5,7 +5,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "DeviceManagerDouble.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "ServiceDoubles.h"
 #include "TestPartRecords.h"
 #include "TriggerConditionDouble.h"

@@ -7,7 +7,7 @@
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
 #include "ExpectedBytes.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "TestPartRecords.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "CCsvFile.h"
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
-#include "Records/ConditionSettingFields.h"
+#include "Records/PartBases/ConditionSettingFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

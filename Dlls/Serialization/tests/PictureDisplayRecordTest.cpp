@@ -1,7 +1,7 @@
 // The picture display record: its bytes against the layout table with the two picture tables, the
 // interval of the time-switched mode, the longer form of a library screen, the display option of the
 // older models, a picture list too long for its count, and the design row's picture names.
-#include "Records/CPictureDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pie chart record: its bytes against the layout table, the data types in the shared codes and
 // back, the sectors with their colours, patterns and addresses, the library form, sector counts
 // beyond the table refused on save and on load, and the general row's sector addresses.
-#include "Records/CPieChartFileRecord.h"
+#include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "RecordingWindow.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/Values/CByteTripleArrays.h"
-#include "Records/RecordCodes.h"
+#include "Records/PartBases/RecordCodes.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

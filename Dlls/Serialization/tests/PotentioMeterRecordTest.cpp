@@ -1,7 +1,7 @@
 // The potentiometer record: a new record's blocks, the part name's own padded form, the designs as the
 // representation manager lays them out (second lists stored as zeros), the security groups of both
 // screen kinds, the limits by data type, counts beyond a list refused on load, and the general row.
-#include "Records/CPotentioMeterFileRecord.h"
+#include "Records/InputsAndDisplays/CPotentioMeterFileRecord.h"
 
 #include <gtest/gtest.h>
 

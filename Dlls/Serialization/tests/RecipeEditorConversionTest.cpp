@@ -8,9 +8,9 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Project/RecipeSettings.h"
-#include "Records/CRecipeBlockFileRecord.h"
+#include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/RecipeNameTexts.h"
+#include "Records/SideFileRecords/RecipeNameTexts.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 

@@ -2,7 +2,7 @@
 // middle position and third address each mode stores, the security groups of both screen kinds, design
 // counts beyond a list refused on load and on save, the designs, options and font through the editor's
 // record, and the general, texts and design rows.
-#include "Records/CSelectorSwitchFileRecord.h"
+#include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "Records/CTimerFileRecord.h"
+#include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"

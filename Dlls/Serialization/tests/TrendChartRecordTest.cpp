@@ -3,7 +3,7 @@
 // load, the one-word chart's single channel, counts beyond the tables refused on save and on load,
 // the library form, the used addresses, the alarms, scale groups and frame through the editor record,
 // and the texts row.
-#include "Records/CTrendChartFileRecord.h"
+#include "Records/ChartsAndGraphs/CTrendChartFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/RecordCodes.h"
-#include "Records/RecordTexts.h"
+#include "Records/PartBases/RecordCodes.h"
+#include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "Records/TrendValueItems.h"
+#include "Records/ChartsAndGraphs/TrendValueItems.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 

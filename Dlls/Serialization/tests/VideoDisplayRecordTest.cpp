@@ -1,7 +1,7 @@
 // The video display record: its bytes against the layout table in a base and a library screen, the
 // display modes by the editor's mode flags and back, the two security nibbles and their uses, and a
 // loaded comment flag other than 1.
-#include "Records/CVideoDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CVideoDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The word button record: its operation after the button base, bit 2 of the flag byte as button mode
 // and as the choice of operation 2 or 3, the second-word bits of two-word devices, the tag counter it
 // shares with the word command, and the texts row read back as written.
-#include "Records/CWordButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CWordButtonFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "StoredLayoutSizes.h"
-#include "Records/CWordCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"

@@ -1,7 +1,7 @@
 // The word command record: each layout's bytes against its layout table and what it gives back, the
 // look-ahead that must find each stored layout a word class, one counter per layout tag, texts that
 // would wrap the kind block's length refused, a damaged copy layout refused on load, and the copy.
-#include "Records/CWordCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CWordCommandFileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/OperationClassLookAhead.h"
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
 
