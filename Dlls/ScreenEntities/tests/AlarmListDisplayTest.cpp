@@ -3,8 +3,8 @@
 // list area and the separator lines from the design's list layer, and the sample text's colour.
 #include <gtest/gtest.h>
 
-#include "CAlarmListDisplay.h"
-#include "DesignSizing.h"
+#include "Alarms/CAlarmListDisplay.h"
+#include "PartBases/DesignSizing.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "CAlarmLog.h"
+#include "Alarms/CAlarmLog.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"

@@ -3,11 +3,11 @@
 // design's frame without a division by zero.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
-#include "AxisTitle.h"
-#include "CBarGraph.h"
+#include "ChartsAndGraphs/AxisTitle.h"
+#include "ChartsAndGraphs/CBarGraph.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"

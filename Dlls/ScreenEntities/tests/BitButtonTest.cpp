@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "CBitButton.h"
-#include "CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CBitButton.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Canvas.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "ProjectManagerDouble.h"

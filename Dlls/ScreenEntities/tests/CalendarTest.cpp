@@ -3,7 +3,7 @@
 // set (moved back whole by a cancelled sheet) and checked only while the clock address is in use.
 #include <gtest/gtest.h>
 
-#include "CCalendar.h"
+#include "InputsAndDisplays/CCalendar.h"
 #include "CTime.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "CChrInput.h"
+#include "InputsAndDisplays/CChrInput.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"

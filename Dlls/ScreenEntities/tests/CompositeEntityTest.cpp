@@ -4,13 +4,13 @@
 // record messages (a double in slot 1 keeps the owner's record), and its factory row.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
 #include <map>
 #include <memory>
 
-#include "CCompositeEntity.h"
+#include "Composites/CCompositeEntity.h"
 #include "Canvas.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "GridFrameDouble.h"

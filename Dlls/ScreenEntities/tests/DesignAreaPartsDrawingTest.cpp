@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "CPotentioMeter.h"
-#include "CSelectorSwitch.h"
+#include "InputsAndDisplays/CPotentioMeter.h"
+#include "LampsAndSwitches/CSelectorSwitch.h"
 #include "Canvas.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "InstallationFolder.h"

@@ -2,7 +2,7 @@
 // the grid state word reads 0 for tracking and 1 for the minimum size.
 #include <gtest/gtest.h>
 
-#include "CFigureEntity.h"
+#include "Figures/CFigureEntity.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 

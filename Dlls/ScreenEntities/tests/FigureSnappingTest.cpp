@@ -3,7 +3,7 @@
 // the no-snap flag holds unless a snap is pending.
 #include <gtest/gtest.h>
 
-#include "CFigureEntity.h"
+#include "Figures/CFigureEntity.h"
 #include "GridFrameDouble.h"
 #include "ProjectManagerDouble.h"
 #include "Records/Editor/EditorViewOptions.h"

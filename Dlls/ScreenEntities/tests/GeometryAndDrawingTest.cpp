@@ -3,9 +3,9 @@
 
 #include "Canvas.h"
 
-#include "CDashStroker.h"
-#include "CGroupFrame.h"
-#include "LineStyleDashTable.h"
+#include "Entities/CDashStroker.h"
+#include "Composites/CGroupFrame.h"
+#include "Entities/LineStyleDashTable.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 

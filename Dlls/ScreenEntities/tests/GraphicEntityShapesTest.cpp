@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "BrushRequest.h"
-#include "PenRequest.h"
+#include "Entities/BrushRequest.h"
+#include "Entities/PenRequest.h"
 
-#include "CGroupFrame.h"
+#include "Composites/CGroupFrame.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "GroupPartEdit.h"
-#include "KindDefaultField.h"
-#include "PartFields.h"
+#include "Window/GroupPartEdit.h"
+#include "Window/KindDefaultField.h"
+#include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"

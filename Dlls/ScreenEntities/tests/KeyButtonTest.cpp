@@ -2,8 +2,8 @@
 // special keys under a refusing project setting; the temporary key button of an action check.
 #include <gtest/gtest.h>
 
-#include "CKeyButton.h"
-#include "CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CKeyButton.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"

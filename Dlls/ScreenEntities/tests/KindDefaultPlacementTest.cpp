@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "KindDefaultField.h"
-#include "PartFields.h"
+#include "Window/KindDefaultField.h"
+#include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"

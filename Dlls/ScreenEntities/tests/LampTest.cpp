@@ -3,7 +3,7 @@
 // a shape.
 #include <gtest/gtest.h>
 
-#include "CLamp.h"
+#include "LampsAndSwitches/CLamp.h"
 #include "Canvas.h"
 #include "PartOwnersTest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"

@@ -3,7 +3,7 @@
 // message use through edits, the check, and the text drawn in the design's text area.
 #include <gtest/gtest.h>
 
-#include "CMessageDisplay.h"
+#include "InputsAndDisplays/CMessageDisplay.h"
 #include "Canvas.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"

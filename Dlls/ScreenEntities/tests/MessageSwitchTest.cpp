@@ -4,7 +4,7 @@
 // entry and its own colours redraw the design; the check and the start pages.
 #include <gtest/gtest.h>
 
-#include "CMessageSwitch.h"
+#include "LampsAndSwitches/CMessageSwitch.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"

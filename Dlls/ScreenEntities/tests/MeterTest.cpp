@@ -2,17 +2,17 @@
 // optional device words registered, moved and checked exactly while their flags are 1.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
 #include <cmath>
 
-#include "CMeter.h"
+#include "ChartsAndGraphs/CMeter.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "MeterDialLayout.h"
+#include "ChartsAndGraphs/MeterDialLayout.h"
 #include "PartOwnersTest.h"
 
 namespace

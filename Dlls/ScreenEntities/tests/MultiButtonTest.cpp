@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ActionOwnersTest.h"
-#include "CBitButton.h"
-#include "CMultiButton.h"
-#include "CScreenButton.h"
-#include "CScreenCommand.h"
+#include "ButtonsAndCommands/CBitButton.h"
+#include "ButtonsAndCommands/CMultiButton.h"
+#include "ButtonsAndCommands/CScreenButton.h"
+#include "ButtonsAndCommands/CScreenCommand.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/LampRecord.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "CBitCommand.h"
-#include "CKeyButton.h"
-#include "CMultiFunctionCommand.h"
-#include "CScreenEntitiesWnd.h"
-#include "CScriptCommand.h"
-#include "CWordCommand.h"
+#include "ButtonsAndCommands/CBitCommand.h"
+#include "ButtonsAndCommands/CKeyButton.h"
+#include "ButtonsAndCommands/CMultiFunctionCommand.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CScriptCommand.h"
+#include "ButtonsAndCommands/CWordCommand.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"

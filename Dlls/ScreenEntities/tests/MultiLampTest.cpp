@@ -3,7 +3,7 @@
 // rebuilt part that takes only files inside the configuration folder.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CFont.h"
-#include "CMultiLamp.h"
+#include "LampsAndSwitches/CMultiLamp.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"

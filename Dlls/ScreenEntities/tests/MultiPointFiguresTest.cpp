@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "CPolygonFigure.h"
-#include "CPolylineFigure.h"
-#include "CRegularPolygonFigure.h"
+#include "Figures/CPolygonFigure.h"
+#include "Figures/CPolylineFigure.h"
+#include "Figures/CRegularPolygonFigure.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

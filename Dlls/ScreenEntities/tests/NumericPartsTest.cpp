@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "AddressTextReplace.h"
-#include "CNumDisplay.h"
-#include "CNumInput.h"
+#include "Window/AddressTextReplace.h"
+#include "InputsAndDisplays/CNumDisplay.h"
+#include "InputsAndDisplays/CNumInput.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -18,7 +18,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
 #include "MessageBoxAnswerer.h"
-#include "NumericSampleText.h"
+#include "InputsAndDisplays/NumericSampleText.h"
 #include "PartOwnersTest.h"
 #include "RecordingWindow.h"
 #include "Contracts/Core/CoreMessages.h"

@@ -3,11 +3,11 @@
 // automatically, and the label message registered while the part shows it.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
-#include "CNumDisplay.h"
-#include "CNumInput.h"
+#include "InputsAndDisplays/CNumDisplay.h"
+#include "InputsAndDisplays/CNumInput.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -15,7 +15,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
-#include "NumericValueDrawing.h"
+#include "InputsAndDisplays/NumericValueDrawing.h"
 #include "PartOwnersTest.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"

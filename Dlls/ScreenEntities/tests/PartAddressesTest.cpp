@@ -3,7 +3,7 @@
 // collection into the word and exact maps.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Canvas.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "ScreenEntitiesSeries.h"
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Records/Screens/AddressCollection.h"
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"

@@ -4,13 +4,13 @@
 // alignment and the share of the kind defaults a named part takes.
 #include <gtest/gtest.h>
 
-#include "CBitButton.h"
-#include "CChrInput.h"
-#include "CKeyButton.h"
-#include "CNumDisplay.h"
-#include "CNumInput.h"
-#include "CScreenEntitiesWnd.h"
-#include "CWordButton.h"
+#include "ButtonsAndCommands/CBitButton.h"
+#include "InputsAndDisplays/CChrInput.h"
+#include "ButtonsAndCommands/CKeyButton.h"
+#include "InputsAndDisplays/CNumDisplay.h"
+#include "InputsAndDisplays/CNumInput.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CWordButton.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"

@@ -3,7 +3,7 @@
 // with its folder check, and the kind defaults with a missing picture.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "ScreenEntitiesSeries.h"
 
@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "Canvas.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "DesignPictureFile.h"
+#include "PartBases/DesignPictureFile.h"
 #include "MessageParam.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/LampRecord.h"

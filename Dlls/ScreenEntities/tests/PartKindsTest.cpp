@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Canvas.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "PartFields.h"
+#include "PartBases/PartFields.h"
 #include "PartOwnersTest.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"

@@ -3,7 +3,7 @@
 // number 0 from its message text, and the view kinds that show them.
 #include <gtest/gtest.h>
 
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "Canvas.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "DialogDriver.h"
 #include "Canvas.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -13,7 +13,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageParam.h"
-#include "PartObjectInfo.h"
+#include "PartBases/PartObjectInfo.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"

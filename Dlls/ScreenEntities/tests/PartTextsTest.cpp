@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "CFont.h"
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "CStringArray.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

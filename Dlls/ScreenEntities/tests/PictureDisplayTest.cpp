@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "CPictureDisplay.h"
-#include "CScreenEntitiesWnd.h"
+#include "InputsAndDisplays/CPictureDisplay.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"

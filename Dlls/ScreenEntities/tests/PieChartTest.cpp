@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "CMeter.h"
-#include "CPieChart.h"
+#include "ChartsAndGraphs/CMeter.h"
+#include "ChartsAndGraphs/CPieChart.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "CPotentioMeter.h"
-#include "CScreenEntitiesWnd.h"
+#include "InputsAndDisplays/CPotentioMeter.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartOwnersTest.h"
 #include "ProjectManagerDouble.h"

@@ -3,8 +3,8 @@
 // caller's address texts; every editor state but 0 draws the on state; the library makes it by type.
 #include <gtest/gtest.h>
 
-#include "CPrintButton.h"
-#include "CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CPrintButton.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

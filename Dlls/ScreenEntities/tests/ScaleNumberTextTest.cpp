@@ -2,8 +2,8 @@
 // down, and the placeholder keeps the shape of a number.
 #include <gtest/gtest.h>
 
-#include "DateTimeCodes.h"
-#include "ScaleNumberText.h"
+#include "PartBases/DateTimeCodes.h"
+#include "ChartsAndGraphs/ScaleNumberText.h"
 
 namespace
 {

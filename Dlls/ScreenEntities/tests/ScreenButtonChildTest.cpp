@@ -3,7 +3,7 @@
 // changes, deleted when the kind changes away or the button leaves its screen.
 #include <gtest/gtest.h>
 
-#include "CScreenButton.h"
+#include "ButtonsAndCommands/CScreenButton.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

@@ -3,7 +3,7 @@
 // text of its information.
 #include <gtest/gtest.h>
 
-#include "CScreenButton.h"
+#include "ButtonsAndCommands/CScreenButton.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"

@@ -2,7 +2,7 @@
 // follows each record change; kind 2 keeps a child object outlining the popup screen, kind 4 none.
 #include <gtest/gtest.h>
 
-#include "CScreenCommand.h"
+#include "ButtonsAndCommands/CScreenCommand.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"

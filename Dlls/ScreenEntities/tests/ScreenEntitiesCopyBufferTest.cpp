@@ -3,8 +3,8 @@
 // drag displacement, pasted inputs numbered on the screen they land on, and the marking of objects.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
-#include "CScreenEntity.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "Entities/CScreenEntity.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
-#include "PartFields.h"
+#include "PartBases/PartFields.h"
 #include "KindTestPart.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"

@@ -3,8 +3,8 @@
 // one) and whether the record's list held the object's own reference while it was built.
 #include <gtest/gtest.h>
 
-#include "CGroupFrame.h"
-#include "CScreenEntitiesWnd.h"
+#include "Composites/CGroupFrame.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "CKeyButton.h"
+#include "ButtonsAndCommands/CKeyButton.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DialogLoaderDouble.h"
-#include "GroupPartEdit.h"
-#include "KindDefaultField.h"
+#include "Window/GroupPartEdit.h"
+#include "Window/KindDefaultField.h"
 #include "KindTestPart.h"
-#include "PartFields.h"
+#include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "Canvas.h"
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"

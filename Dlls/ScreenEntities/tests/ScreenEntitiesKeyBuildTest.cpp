@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "CKeyButton.h"
-#include "CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CKeyButton.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "KindDefaultField.h"
+#include "Window/KindDefaultField.h"
 #include "KindTestPart.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"

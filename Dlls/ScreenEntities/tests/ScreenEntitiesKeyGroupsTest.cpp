@@ -2,7 +2,7 @@
 // edited as one group, and the refresh of a keypad's first key.
 #include <vector>
 
-#include "CKeyButton.h"
+#include "ButtonsAndCommands/CKeyButton.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "KindTestPart.h"

@@ -6,7 +6,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "DialogLoaderDouble.h"
 #include "MessageBoxAnswerer.h"
-#include "PartFields.h"
+#include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"

@@ -3,7 +3,7 @@
 // and value of one object or of a composite group's main part, and the saved state of a list.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "LineSplittingHub.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "KindTestPart.h"

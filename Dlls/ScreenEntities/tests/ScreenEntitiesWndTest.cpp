@@ -2,8 +2,8 @@
 // reach it: loaded from the installation folder, in slot 1 while loaded, gone when freed.
 #include <gtest/gtest.h>
 
-#include "CGroupFrame.h"
-#include "CScreenEntitiesWnd.h"
+#include "Composites/CGroupFrame.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "MessageMap.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "CFont.h"
-#include "CScreenEntity.h"
+#include "Entities/CScreenEntity.h"
 #include "Canvas.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "InstallationFolder.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "ScreenFontCache.h"
+#include "Entities/ScreenFontCache.h"
 
 namespace
 {

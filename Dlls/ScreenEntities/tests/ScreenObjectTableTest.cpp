@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ScreenObjectTable.h"
+#include "Window/ScreenObjectTable.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // change, a registration answered 0 does not; script 0 is no use at all.
 #include <gtest/gtest.h>
 
-#include "CScriptCommand.h"
+#include "ButtonsAndCommands/CScriptCommand.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "PartOwnersTest.h"
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "CScreenEntitiesWnd.h"
-#include "CSelectorSwitch.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "LampsAndSwitches/CSelectorSwitch.h"
 #include "Canvas.h"
 #include "DialogLoaderDouble.h"
 #include "Contracts/Core/CoreMessages.h"

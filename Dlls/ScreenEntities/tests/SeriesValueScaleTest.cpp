@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "SeriesValueScale.h"
+#include "ChartsAndGraphs/SeriesValueScale.h"
 
 namespace
 {

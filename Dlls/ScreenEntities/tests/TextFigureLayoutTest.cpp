@@ -4,7 +4,7 @@
 // measured in the same font. Glyph pixels are never compared: Wine's fonts differ from Windows'.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ScreenEntitiesSeries.h"
 
 #include <cstdlib>
@@ -15,7 +15,7 @@
 
 #include "CFont.h"
 #include "CStringArray.h"
-#include "CTextFigure.h"
+#include "Figures/CTextFigure.h"
 #include "Canvas.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"

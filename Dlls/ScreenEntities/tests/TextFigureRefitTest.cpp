@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CFont.h"
-#include "CTextFigure.h"
+#include "Figures/CTextFigure.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"

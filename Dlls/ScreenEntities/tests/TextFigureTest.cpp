@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "CTextFigure.h"
+#include "Figures/CTextFigure.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

@@ -2,7 +2,7 @@
 // is refused with its message, the record untouched; the addresses advance with the number.
 #include <gtest/gtest.h>
 
-#include "CTimer.h"
+#include "ButtonsAndCommands/CTimer.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "MessageBoxAnswerer.h"

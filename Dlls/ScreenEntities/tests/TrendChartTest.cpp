@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "CTime.h"
-#include "CScreenEntitiesWnd.h"
-#include "CTrendChart.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "ChartsAndGraphs/CTrendChart.h"
 #include "ScreenEntitiesSeries.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"

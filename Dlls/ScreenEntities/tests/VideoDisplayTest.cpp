@@ -3,8 +3,8 @@
 // counts it apart; the library makes it by type.
 #include <gtest/gtest.h>
 
-#include "CScreenEntitiesWnd.h"
-#include "CVideoDisplay.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "InputsAndDisplays/CVideoDisplay.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartOwnersTest.h"

@@ -3,7 +3,7 @@
 // device, the extra addresses only where their flags are set.
 #include <gtest/gtest.h>
 
-#include "CWordButton.h"
+#include "ButtonsAndCommands/CWordButton.h"
 #include "PartOwnersTest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
