@@ -2,7 +2,7 @@
 
 #include "CWnd.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 
 BitActionSteps::BitActionSteps(BitActionControls ids, std::vector<int32_t> itemActions)

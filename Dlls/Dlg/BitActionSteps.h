@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class BitCommandRecord;
 class CWnd;

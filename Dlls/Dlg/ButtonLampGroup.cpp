@@ -1,6 +1,6 @@
 #include "ButtonLampGroup.h"
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "CWnd.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <windows.h>
 
-#include "CImeControlEdit.h"
-#include "GeneralPageSteps.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class ButtonPartsRecord;
 class CBasePSheet;

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "AddressNotation.h"
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CScreenFilterList.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"

@@ -6,8 +6,8 @@
 
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/RecordListCopy.h"
 

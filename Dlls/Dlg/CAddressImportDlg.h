@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/OwnedPtrArray.h"
 

@@ -7,7 +7,7 @@
 
 #include <commctrl.h>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 #include "CStringArray.h"
 

@@ -1,10 +1,10 @@
 #include "CAddressTextDlg.h"
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 

@@ -2,8 +2,8 @@
 // caller's record; button 2058 ends the dialog with its own result without checking. The result code
 // becomes 25 only with a text that passed.
 #pragma once
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "Contracts/DialogLibrary/AddressTextDialogRecord.h"
 
 class CAddressTextDlg : public CBaseDlg

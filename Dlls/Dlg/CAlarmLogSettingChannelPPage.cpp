@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "CAlarmLogSettingPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -19,8 +19,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -28,7 +28,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingChannelPPage, CAlarmLogSettingPage)
 

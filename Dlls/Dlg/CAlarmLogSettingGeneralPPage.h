@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "CAlarmLogSettingPage.h"
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 
 class CAlarmLogSettingGeneralPPage : public CAlarmLogSettingPage
 {

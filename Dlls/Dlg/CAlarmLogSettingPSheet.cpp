@@ -2,9 +2,9 @@
 
 #include "CPropertyPage.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/CellTableSetting.h"
-#include "SheetButtonRow.h"
+#include "Frame/SheetButtonRow.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingPSheet, CBasePSheet)
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "CButton.h"
 
 class CellTableSetting;

@@ -1,11 +1,11 @@
 #include "CAlarmLogSettingPage.h"
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "CAlarmLogSettingPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/CellTableSetting.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingPage, CPropertyPage)

@@ -5,8 +5,8 @@
 #pragma once
 #include "BitActionSteps.h"
 #include "ButtonLampGroup.h"
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class BitButtonRecord;
 

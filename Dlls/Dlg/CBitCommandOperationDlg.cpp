@@ -1,6 +1,6 @@
 #include "CBitCommandOperationDlg.h"
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"

@@ -4,7 +4,7 @@
 // second address, checked and registered under one usage.
 #pragma once
 #include "BitActionSteps.h"
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "COperationDlg.h"
 
 class BitCommandRecord;

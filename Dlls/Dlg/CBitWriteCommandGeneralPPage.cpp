@@ -1,6 +1,6 @@
 #include "CBitWriteCommandGeneralPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"

@@ -4,8 +4,8 @@
 // no Apply button.
 #pragma once
 #include "BitActionSteps.h"
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class BitCommandRecord;
 

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "CDataExchange.h"
 #include "CProjectSettingPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -13,11 +13,11 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "UserProtocolLists.h"
+#include "UserComm/UserProtocolLists.h"
 
 IMPLEMENT_DYNCREATE(CCFCardPPage, CPropertyPage)
 

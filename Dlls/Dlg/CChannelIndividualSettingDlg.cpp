@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -15,13 +15,13 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 namespace
 {

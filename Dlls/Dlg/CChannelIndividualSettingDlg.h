@@ -3,8 +3,8 @@
 // (channel - 1) x 16 + bit), shown in the message's own font. A double click switches the used and
 // state columns; OK checks the address and writes the address and the flags back.
 #pragma once
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "Controls/CListGridCtrl.h"
 #include "Contracts/DialogLibrary/ChannelIndividualRecord.h"
 

@@ -3,7 +3,7 @@
 // positions count characters, a double-byte character once. OK stores the text in the record and
 // stays disabled until a character was clicked.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CGridControl.h"
 #include "CMbcsString.h"
 #include "Contracts/DialogLibrary/CharacterTableRecord.h"

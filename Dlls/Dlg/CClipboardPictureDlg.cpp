@@ -4,7 +4,7 @@
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Records/Values/PictureChoiceSet.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlg.h"
-#include "CColorButton.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CColorButton.h"
 
 class StyledTextItemRecord;
 

@@ -3,12 +3,12 @@
 #include <commctrl.h>
 
 #include "CProjectSettingPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "CommInterfaceTables.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 #include "Controls/CListGridCtrl.h"

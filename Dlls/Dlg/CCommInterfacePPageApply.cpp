@@ -3,14 +3,14 @@
 #include "CCommInterfacePPage.h"
 
 #include "CProjectSettingPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "CommInterfaceTables.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 

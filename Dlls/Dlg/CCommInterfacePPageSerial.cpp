@@ -5,7 +5,7 @@
 #include "CommInterfaceTables.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
 
 using namespace CommInterface;

@@ -1,9 +1,9 @@
 #include "CCommonCommentPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 IMPLEMENT_DYNCREATE(CCommonCommentPPage, CPartPropertyPage)

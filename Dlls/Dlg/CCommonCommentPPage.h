@@ -3,7 +3,7 @@
 // to the screen-object library with update code 169 (0 for a record merged from several objects).
 #pragma once
 #include "CEdit.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class PartsRecord;
 

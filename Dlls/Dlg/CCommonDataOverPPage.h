@@ -7,8 +7,8 @@
 #pragma once
 #include <cstdint>
 
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "LimitTexts.h"
 
 class DataPartsRecord;

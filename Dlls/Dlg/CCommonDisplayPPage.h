@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Fonts/CFontEntryList.h"
 
 class CColorButton;

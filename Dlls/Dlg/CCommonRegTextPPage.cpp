@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "RegTextControls.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "ValueFontSteps.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 class CColorButton;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CMapStringToPtr.h"
 #include "CByteArray.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
@@ -12,7 +12,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Module.h"
 #include "PatternTable.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"

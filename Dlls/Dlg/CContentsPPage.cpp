@@ -1,7 +1,7 @@
 #include "CContentsPPage.h"
 
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 
 IMPLEMENT_DYNCREATE(CContentsPPage, CProjectSettingsPage)

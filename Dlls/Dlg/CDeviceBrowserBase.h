@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 // The framework's idle message of a modal loop: the window updates its controls' states.
 constexpr UINT WM_KICKIDLE = 0x036A;

@@ -20,7 +20,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceBrowserControlIds.h"
 #include "DeviceNumberRules.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"

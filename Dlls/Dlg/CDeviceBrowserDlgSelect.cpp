@@ -15,7 +15,7 @@
 #include "CWinApp.h"
 #include "DeviceBrowserTagPanel.h"
 #include "DeviceNumberRules.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Devices/TreeListRow.h"

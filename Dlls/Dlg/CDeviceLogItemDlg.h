@@ -3,7 +3,7 @@
 // 32000, chosen through the message manager) or by its own text. An empty number is kept when the
 // record stands for several items (number -1), which keep their own numbers.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Project/LogSettings.h"
 
 class CDeviceLogItemDlg : public CBaseDlg

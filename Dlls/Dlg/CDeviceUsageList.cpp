@@ -6,11 +6,11 @@
 
 #include "CUsageScreenFilter.h"
 #include "CWnd.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "DeviceNumberRules.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "CDownloadDlg.h"
 
 #include "CIniFile.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -9,7 +9,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Module.h"

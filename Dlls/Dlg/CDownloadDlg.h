@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CListCtrl.h"
 #include "Records/Screens/ScreenListRecord.h"
 

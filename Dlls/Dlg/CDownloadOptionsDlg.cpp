@@ -10,7 +10,7 @@
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceCommLibrary.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "ProgramFolder.h"

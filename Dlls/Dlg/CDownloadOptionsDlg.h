@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CommunicationSettings;
 

@@ -2,7 +2,7 @@
 // path, and a folder name of letters and digits. The first run after the library is loaded preselects
 // the usual drive; later runs the drive or path confirmed last.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 
 class DriveFolderRecord;

@@ -3,7 +3,7 @@
 // the record (m_DialogParams[0] and [1]) once the new numbers fit into 1 to the kind's highest number
 // H; the project manager then makes the copies. Cancel changes nothing.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "Controls/CListGridCtrl.h"

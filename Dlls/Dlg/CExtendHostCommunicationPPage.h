@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CProjectSettingsPage.h"
 #include "CStringArray.h"
 #include "Controls/CListGridCtrl.h"

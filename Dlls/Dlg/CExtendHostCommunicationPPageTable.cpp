@@ -12,7 +12,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceNumberRules.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"

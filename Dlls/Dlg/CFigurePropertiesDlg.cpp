@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CWinApp.h"
 #include "Module.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -18,8 +18,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/Values/PatternChoice.h"

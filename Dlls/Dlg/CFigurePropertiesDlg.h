@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CColorButton;
 class ColouredFigureRecord;

@@ -11,14 +11,14 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "ProgramFolder.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "UserProtocolLists.h"
+#include "UserComm/UserProtocolLists.h"
 
 IMPLEMENT_DYNCREATE(CFileDetailsPPage, CPropertyPage)
 

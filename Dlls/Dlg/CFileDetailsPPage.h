@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "CColorStatic.h"
+#include "CustomControls/CColorStatic.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 #include "Records/Fonts/CFontEntryList.h"

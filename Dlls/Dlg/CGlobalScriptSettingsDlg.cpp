@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -15,7 +15,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/ProjectSettings.h"

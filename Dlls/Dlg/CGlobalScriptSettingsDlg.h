@@ -5,7 +5,7 @@
 // refuses an enabled slot without a script and, in a project addressed by tag name, a condition the
 // trigger-condition library refuses, and registers the conditions it accepted.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Project/TriggerConditionSetting.h"
 

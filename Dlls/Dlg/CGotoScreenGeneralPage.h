@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "ButtonLampGroup.h"
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "ScreenChangeSteps.h"
 
 class PartsRecord;

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CFormView.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ValidAddress.h"
 #include "WordConstantText.h"

@@ -4,7 +4,7 @@
 // own symbol) for the editors that derive their grid dialogs from it.
 #pragma once
 #include "CAcceleratorTable.h"
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Editor/GridFrameSettings.h"
 
 class CColorButton;

@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CGroupPropertiesPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "GroupFieldRules.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"

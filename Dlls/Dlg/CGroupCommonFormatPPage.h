@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class CColorButton;
 class DataPartsRecord;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "CCommonOptionsPPage.h"
-#include "CGroupPropertiesPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "GroupFieldRules.h"
 #include "Records/ScreenObjects/PartsRecord.h"

@@ -1,6 +1,6 @@
 #include "CGroupCommonRegTextPPage.h"
 
-#include "CGroupPropertiesPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 
 IMPLEMENT_DYNCREATE(CGroupCommonRegTextPPage, CCommonRegTextPPage)

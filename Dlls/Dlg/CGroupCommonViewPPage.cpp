@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CGroupPropertiesKeyPadPSheet.h"
-#include "CGroupPropertiesPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesKeyPadPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "GroupFieldRules.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/PartsRecord.h"

@@ -1,7 +1,7 @@
 // The name of one user group (dialog code 107) of the record's group list, the group at its current
 // group index: trimmed, not reserved and held by no group (the edited one included) before it is taken.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Project/AddressListSetting.h"
 
 class CGroupNameDlg : public CBaseDlg

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "CColorButton.h"
-#include "CGroupPropertiesPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "CNumericalCharacterInputFormatPPage.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -14,8 +14,8 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "GroupFieldRules.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "InputFontChoice.h"
 
 class CColorButton;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "CProjectSettingPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -18,9 +18,9 @@
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "HostTagFileImport.h"
 #include "HostTagFileName.h"
 #include "Records/Project/ProjectSettings.h"

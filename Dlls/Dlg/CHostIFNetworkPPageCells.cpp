@@ -8,7 +8,7 @@
 #include "CHostIFNetworkPPage.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"

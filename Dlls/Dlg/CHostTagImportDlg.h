@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "HostStationValues.h"
 
 class ProjectSettings;

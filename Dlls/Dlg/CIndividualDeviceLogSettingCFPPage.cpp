@@ -2,14 +2,14 @@
 
 #include <iterator>
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "CardOutputPageSteps.h"
 #include "CardOutputRules.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/LogSettingsTable.h"
 
 IMPLEMENT_DYNAMIC(CIndividualDeviceLogSettingCFPPage, CPropertyPage)

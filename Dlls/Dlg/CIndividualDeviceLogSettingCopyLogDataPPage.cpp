@@ -9,8 +9,8 @@
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceLogPageSteps.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/LogSettingsTable.h"
 
 IMPLEMENT_DYNCREATE(CIndividualDeviceLogSettingCopyLogDataPPage, CPropertyPage)

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 
 class LogSettingsTable;

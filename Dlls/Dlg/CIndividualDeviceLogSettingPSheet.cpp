@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/LogSettingsTable.h"
 
 IMPLEMENT_DYNAMIC(CIndividualDeviceLogSettingPSheet, CBasePSheet)

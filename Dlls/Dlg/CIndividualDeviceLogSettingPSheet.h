@@ -15,7 +15,7 @@
 #pragma once
 #include <windows.h>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class LogSettingsTable;
 class LogSettings;

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "ButtonLampGroup.h"
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "KeyChoiceSteps.h"
 
 class KeyButtonRecord;

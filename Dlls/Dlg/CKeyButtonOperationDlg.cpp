@@ -5,8 +5,8 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <windows.h>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class KeyButtonRecord;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CKeyCodePage;
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CDC.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -15,8 +15,8 @@
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Alarm/DesignLookSteps.h"
 #include "PreviewSteps.h"

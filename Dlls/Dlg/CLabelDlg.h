@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Fonts/CFontEntryList.h"
 

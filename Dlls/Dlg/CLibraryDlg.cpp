@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/LibraryScreenRename.h"
@@ -10,7 +10,7 @@
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "ScreenListRows.h"

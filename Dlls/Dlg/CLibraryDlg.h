@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CEdit.h"
 #include "CString.h"
 #include "Controls/CListGridCtrl.h"

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "SlotTable.h"

@@ -5,7 +5,7 @@
 // record's value, never to a clamped one.
 #pragma once
 #include "CAcceleratorTable.h"
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 
 class CColorButton;

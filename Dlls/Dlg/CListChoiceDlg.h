@@ -2,7 +2,7 @@
 // choose copies the five values the database gives for the name into the record and ends with 2045,
 // the close button ends with 2047 and leaves the record.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 
 struct ListChoiceRecord;

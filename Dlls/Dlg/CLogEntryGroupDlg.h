@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "LogEntryGroupControls.h"
 
 class OptionsSetting;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
-#include "CPartitionBar.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CPartitionBar.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 class CMemoryAllocationDlg : public CBaseDlg

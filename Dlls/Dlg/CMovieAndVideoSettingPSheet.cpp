@@ -2,7 +2,7 @@
 
 #include "CMovieAndVideoSettingsRecordPPage.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/SizeLimitsSetting.h"
 
 IMPLEMENT_DYNAMIC(CMovieAndVideoSettingPSheet, CBasePSheet)

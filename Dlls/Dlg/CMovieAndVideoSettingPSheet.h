@@ -2,7 +2,7 @@
 // pages of list 5291 (string 544). As a movie picker (the record's selection mode) the sheet leaves
 // the recording page out. OK applies every page in order and ends with IDOK only when all applied.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class SizeLimitsSetting;
 

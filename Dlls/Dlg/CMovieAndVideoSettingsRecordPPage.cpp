@@ -1,14 +1,14 @@
 #include "CMovieAndVideoSettingsRecordPPage.h"
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/ResourceLibrary/SevaMovieVideoIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/SizeLimitsSetting.h"
-#include "UserProtocolLists.h"
+#include "UserComm/UserProtocolLists.h"
 
 IMPLEMENT_DYNCREATE(CMovieAndVideoSettingsRecordPPage, CPropertyPage)
 

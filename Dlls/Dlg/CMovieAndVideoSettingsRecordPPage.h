@@ -5,7 +5,7 @@
 #pragma once
 #include <windows.h>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 

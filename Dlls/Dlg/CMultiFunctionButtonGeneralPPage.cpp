@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -16,14 +16,14 @@
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "CWinApp.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MultiButtonActions.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 IMPLEMENT_DYNAMIC(CMultiFunctionButtonGeneralPPage, CPartGeneralPage)
 

@@ -6,7 +6,7 @@
 #pragma once
 #include "ActionListEditor.h"
 #include "ButtonLampGroup.h"
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class MultiButtonRecord;
 class PartsRecord;

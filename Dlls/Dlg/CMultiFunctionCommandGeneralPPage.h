@@ -4,7 +4,7 @@
 // of every operation after the question.
 #pragma once
 #include "ActionListEditor.h"
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class MultiFunctionCommandRecord;
 

@@ -2,8 +2,8 @@
 // the two-way selector, which is written into the record as soon as its radio is clicked. The detail
 // view adds the Trigger condition and Option pages before the Comment page.
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class MultiLampRecord;
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/LampStateRecord.h"

@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "SlotTable.h"

@@ -7,7 +7,7 @@
 #pragma once
 #include <array>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/LampStateRecord.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "CAcceleratorTable.h"
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "InputFontChoice.h"
 
 class CColorButton;

@@ -1,10 +1,10 @@
 #include "COperationDlg.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "HelpRequest.h"
+#include "Frame/DialogTexts.h"
+#include "Frame/HelpRequest.h"
 #include "OperationAddress.h"
-#include "SheetButtonRow.h"
+#include "Frame/SheetButtonRow.h"
 
 IMPLEMENT_DYNAMIC(COperationDlg, CBaseDlg)
 

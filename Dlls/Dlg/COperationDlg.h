@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CButton.h"
 #include "CString.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class COperationDlg : public CBaseDlg
 {

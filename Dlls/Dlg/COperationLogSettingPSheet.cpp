@@ -4,9 +4,9 @@
 
 #include "CPropertyPage.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/LargeOptionsSetting.h"
-#include "SheetButtonRow.h"
+#include "Frame/SheetButtonRow.h"
 
 IMPLEMENT_DYNAMIC(COperationLogSettingPSheet, CBasePSheet)
 

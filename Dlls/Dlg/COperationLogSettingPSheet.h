@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "CButton.h"
 
 class LargeOptionsSetting;

@@ -4,8 +4,8 @@
 #include "CardOutputRules.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/LargeOptionsSetting.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "COperationLogSettingPSheet.h"
 #include "COperationLogTitleDlg.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -13,8 +13,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"

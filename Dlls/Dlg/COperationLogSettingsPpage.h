@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 
 class COperationLogSettingPSheet;

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CLogEntryTabCtrl.h"
 #include "Records/Project/OptionsSetting.h"
 

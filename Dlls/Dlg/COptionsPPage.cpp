@@ -1,9 +1,9 @@
 #include "COptionsPPage.h"
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "CDWordArray.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -11,7 +11,7 @@
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 IMPLEMENT_DYNCREATE(COptionsPPage, CPartPropertyPage)
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CColorButton;
 class ColouredFigureRecord;

@@ -3,8 +3,8 @@
 // the dialog through WM_CLOSE, so DoModal answers IDCANCEL and callers test the flag. With the
 // choice's show flag 1 the dialog opens as one row of ten buttons, pattern 1 disabled.
 #pragma once
-#include "CBaseDlg.h"
-#include "CToolTipButton.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CToolTipButton.h"
 #include "Records/Values/PatternChoice.h"
 
 class CPatternChooserDlg : public CBaseDlg

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CColorDialog.h"
 #include "CString.h"
 

@@ -18,10 +18,10 @@
 
 #include "CDWordArray.h"
 #include "CImageList.h"
-#include "CLibraryListBox.h"
+#include "CustomControls/CLibraryListBox.h"
 #include "CPictureListCtrl.h"
-#include "CResizableDlg.h"
-#include "CSplitterBar.h"
+#include "Frame/CResizableDlg.h"
+#include "CustomControls/CSplitterBar.h"
 #include "CStringArray.h"
 #include "CToolBar.h"
 #include "Records/Values/PictureChoiceSet.h"

@@ -15,7 +15,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "PictureLibraryNameRules.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/DriveFolderRecord.h"

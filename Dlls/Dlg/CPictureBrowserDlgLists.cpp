@@ -8,7 +8,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "SlotTable.h"
 
 namespace

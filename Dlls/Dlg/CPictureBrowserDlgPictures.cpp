@@ -11,7 +11,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"

@@ -2,7 +2,7 @@
 
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "FileDialogControls.h"
 #include "MessageBox.h"
 #include "Records/Values/PictureChoiceSet.h"

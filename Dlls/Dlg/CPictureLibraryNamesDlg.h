@@ -3,7 +3,7 @@
 // all are. However it closes, the list goes to the picture manager and the answer is IDOK, so that
 // the marks of a cancelled run are applied too.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Values/CPictureLibraryList.h"
 
 class CPictureLibraryNamesDlg : public CBaseDlg

@@ -1,6 +1,6 @@
 #include "CPilotLampGeneralPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/LampRecord.h"

@@ -3,7 +3,7 @@
 // Option page; the Trigger condition page is always in the sheet.
 #pragma once
 #include "ButtonLampGroup.h"
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class LampRecord;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class PictureFigureRecord;
 

@@ -3,8 +3,8 @@
 // takes the trigger-condition and option pages out of the sheet; storing takes the knob kind from
 // the part's design.
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class PotentioMeterRecord;
 

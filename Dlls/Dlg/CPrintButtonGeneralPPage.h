@@ -3,7 +3,7 @@
 // into the record as soon as their radios are clicked.
 #pragma once
 #include "ButtonLampGroup.h"
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class PrintButtonRecord;
 

@@ -1,9 +1,9 @@
 #include "CPrintCommandGeneralPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
 IMPLEMENT_DYNCREATE(CPrintCommandGeneralPPage, CPartPropertyPage)

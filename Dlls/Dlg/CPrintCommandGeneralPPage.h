@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "PrintCommandSteps.h"
 
 class PrintCommandRecord;

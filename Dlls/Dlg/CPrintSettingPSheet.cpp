@@ -1,7 +1,7 @@
 #include "CPrintSettingPSheet.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Print/PrintSettings.h"
 
 IMPLEMENT_DYNAMIC(CPrintSettingPSheet, CBasePSheet)

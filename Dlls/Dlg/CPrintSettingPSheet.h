@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class PrintSettings;
 

@@ -1,8 +1,8 @@
 #include "CPrnChoicePPage.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CPrnChoicePPage, CPropertyPage)

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Print/PrintSettings.h"
 #include "ScreenListRows.h"

@@ -6,8 +6,8 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/TriggerConditionSetting.h"
 
 IMPLEMENT_DYNCREATE(CProjectScriptGeneralPPage, CPropertyPage)

@@ -1,7 +1,7 @@
 #include "CProjectScriptSettingPSheet.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/TriggerConditionSetting.h"
 
 IMPLEMENT_DYNAMIC(CProjectScriptSettingPSheet, CBasePSheet)

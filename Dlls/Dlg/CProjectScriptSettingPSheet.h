@@ -2,7 +2,7 @@
 // and script on the General page and its trigger condition on the second, from page list 5141 (string
 // 532). No Apply button; OK applies both pages in order and commits them only when both applied.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class ProjectTriggerSetting;
 

@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"

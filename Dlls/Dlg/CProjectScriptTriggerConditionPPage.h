@@ -4,7 +4,7 @@
 // the text; the library checks the condition at Apply and commits it there (but in such a project).
 // An entry without a script gets a new condition.
 #pragma once
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 

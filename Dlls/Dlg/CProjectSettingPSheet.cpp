@@ -5,9 +5,9 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
-#include "SheetButtonRow.h"
+#include "Frame/SheetButtonRow.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CProjectSettingPSheet, CBasePSheet)

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "CButton.h"
 
 class ProjectSettings;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 

@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "RecipeSheetSteps.h"
 #include "RecipeValueRules.h"

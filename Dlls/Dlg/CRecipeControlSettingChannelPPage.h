@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "Records/Project/RecipeSettings.h"
 

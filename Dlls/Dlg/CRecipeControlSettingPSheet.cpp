@@ -1,7 +1,7 @@
 #include "CRecipeControlSettingPSheet.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "RecipeSheetSteps.h"
 

@@ -3,7 +3,7 @@
 // CurrentBlock, opening on the Channel page. OK applies every page in order and commits them only
 // when all applied. A record that names no channel of its blocks is refused before any page exists.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class CRecipeSettings;
 

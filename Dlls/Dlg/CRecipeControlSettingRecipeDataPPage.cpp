@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "CFileDialog.h"
 #include "CPropertySheet.h"
 #include "CRecipeDataSettingsDlg.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -17,7 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaRecipeSheetIds.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "RecipeSheetSteps.h"
 #include "RecipeValueRules.h"

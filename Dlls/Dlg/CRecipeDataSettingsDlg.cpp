@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "AddressCheck.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -18,7 +18,7 @@
 #include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Project/ProjectSettings.h"

@@ -2,7 +2,7 @@
 // typed or taken from a listed screen of its kind. OK writes the number and name into the record and
 // the chosen listed screen, if any, into its chosen screens.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CButton.h"
 #include "CString.h"
 #include "Controls/CListGridCtrl.h"

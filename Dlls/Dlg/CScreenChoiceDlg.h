@@ -3,7 +3,7 @@
 // OK enabled exactly while a row is selected. OK appends the chosen entries to the record and saves
 // the column widths under the dialog's key; Cancel leaves both.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "Controls/CListGridCtrl.h"

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"

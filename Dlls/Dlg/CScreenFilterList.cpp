@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "CWnd.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CFormView.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/ScreenPropertiesMode.h"
@@ -10,8 +10,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/RecordListCopy.h"
 #include "Records/Screens/ScreenFileRequest.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CDisabledItemComboBox.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 

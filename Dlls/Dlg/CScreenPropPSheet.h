@@ -1,7 +1,7 @@
 // The screen properties sheet (dialog code 21): the pages of list 210 (General, Options) on one
 // ScreenFileRequest, without Apply, with Help. Everything else is the sheet base's.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class ScreenFileRequest;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLibrary/ScriptEditorMessages.h"
@@ -15,9 +15,9 @@
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "AddressCheck.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -25,7 +25,7 @@
 #include "ScriptAddressTexts.h"
 #include "ScriptUsedInText.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Controls/CListGridCtrl.h"
 
 class ScriptItemList;

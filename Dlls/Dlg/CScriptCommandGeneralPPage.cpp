@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
 IMPLEMENT_DYNCREATE(CScriptCommandGeneralPPage, CPartPropertyPage)

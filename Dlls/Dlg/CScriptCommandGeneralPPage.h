@@ -3,7 +3,7 @@
 // steps the script command's operation dialog shares. Apply refuses a number the script manager does
 // not know; OK writes the name.
 #pragma once
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "ScriptNumberSteps.h"
 
 class ScriptCommandRecord;

@@ -5,7 +5,7 @@
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "CArray.h"
-#include "CResizableDlg.h"
+#include "Frame/CResizableDlg.h"
 #include "CScriptTextCtrl.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"

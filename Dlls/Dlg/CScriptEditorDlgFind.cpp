@@ -9,7 +9,7 @@
 #include "Contracts/DialogLibrary/SearchTextRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "ScriptTextSearch.h"

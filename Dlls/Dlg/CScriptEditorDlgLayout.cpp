@@ -4,7 +4,7 @@
 #include "CIniFile.h"
 #include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace
 {

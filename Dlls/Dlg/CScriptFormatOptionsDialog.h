@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CFontDialog.h"
 
 class ScriptEditorSettings;

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 
 class AddressListSetting;

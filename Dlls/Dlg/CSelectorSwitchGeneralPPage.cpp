@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -17,14 +17,14 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "LabelTextControls.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 IMPLEMENT_DYNAMIC(CSelectorSwitchGeneralPPage, CPartGeneralPage)
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <array>
 
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "Controls/CListGridCtrl.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
 

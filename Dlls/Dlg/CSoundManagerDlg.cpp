@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "CDataExchange.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -12,8 +12,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogLibraryState.h"
-#include "DialogTexts.h"
+#include "Frame/DialogLibraryState.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Records/Project/ProjectFlagsSetting.h"
@@ -21,7 +21,7 @@
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SlotTable.h"
 #include "SoundFileRules.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 namespace
 {

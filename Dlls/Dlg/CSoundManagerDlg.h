@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CAcceleratorTable.h"
-#include "CBaseDlg.h"
-#include "CImeControlComboBox.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlComboBox.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CToolBar.h"
 #include "Controls/CListGridCtrl.h"
 #include "CWaveFileInfo.h"

@@ -1,11 +1,11 @@
 // The sound manager's clipboard text (one sound's settings, its file by name) and its import log.
 #include "CSoundManagerDlg.h"
 
-#include "CEncodedTextWriter.h"
+#include "Frame/CEncodedTextWriter.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "CFileDialog.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SoundClipboardText.h"

@@ -11,7 +11,7 @@
 #include "CSoundFileDialog.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SoundFileRules.h"

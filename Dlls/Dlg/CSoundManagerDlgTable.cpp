@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -18,15 +18,15 @@
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "CMenu.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SlotTable.h"
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "SoundFileRules.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 namespace
 {

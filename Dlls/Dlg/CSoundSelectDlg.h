@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "CBaseDlg.h"
-#include "CDisabledItemComboBox.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SecurityGroupLists.h"

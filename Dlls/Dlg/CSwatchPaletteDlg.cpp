@@ -1,10 +1,10 @@
 #include "CSwatchPaletteDlg.h"
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 

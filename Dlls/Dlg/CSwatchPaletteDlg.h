@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CColorButton;
 class StyledTextItemRecord;

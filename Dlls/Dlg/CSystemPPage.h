@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CPropertyPage.h"
 #include "CString.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CTextInputReceiver.h"
+#include "CustomControls/CColorButton.h"
+#include "TextInput/CTextInputReceiver.h"
 #include "CWinApp.h"
-#include "CodexaLaunch.h"
+#include "TextInput/CodexaLaunch.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -16,8 +16,8 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "LampStateFonts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageFontTexts.h"

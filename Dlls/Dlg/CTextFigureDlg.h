@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/FontRecord.h"

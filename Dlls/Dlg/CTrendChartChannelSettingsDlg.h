@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Project/LogSettingsTable.h"
 

@@ -11,7 +11,7 @@
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"

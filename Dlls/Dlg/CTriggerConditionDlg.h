@@ -6,8 +6,8 @@
 #pragma once
 #include <array>
 
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 
 class FigureTextRecord;
 class TextValuesEntry;

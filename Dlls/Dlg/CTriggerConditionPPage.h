@@ -4,8 +4,8 @@
 // library's handles; the page shows the library's texts by handle, has the library check them at
 // Apply and commits them there (or, in a project with controller-native tags, at OK).
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "CString.h"
 
 class FigureTextRecord;

@@ -2,8 +2,8 @@
 // and commits, the tag references, and the device browser and condition editor of its two buttons.
 #include "CTriggerConditionPPage.h"
 
-#include "AddressCheck.h"
-#include "CPartsObjectPSheet.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -11,8 +11,8 @@
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -20,7 +20,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 #include "TriggerOperandTags.h"
 #include "TriggerPageKinds.h"
 

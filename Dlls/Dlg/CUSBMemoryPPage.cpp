@@ -2,7 +2,7 @@
 
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 
 IMPLEMENT_DYNCREATE(CUSBMemoryPPage, CProjectSettingsPage)

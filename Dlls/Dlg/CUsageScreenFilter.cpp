@@ -2,7 +2,7 @@
 
 #include "CWnd.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 
 namespace

@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "CProjectSettingPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
-#include "UserProtocolLists.h"
+#include "Frame/TagNameMode.h"
+#include "UserComm/UserProtocolLists.h"
 
 IMPLEMENT_DYNCREATE(CUserCommPPage, CPropertyPage)
 

@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 #include "UserAccountRules.h"

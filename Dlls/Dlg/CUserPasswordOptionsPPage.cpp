@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/AddressListSetting.h"
 #include "UserAccountRules.h"
 

@@ -1,7 +1,7 @@
 #include "CUserPasswordPSheet.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/AddressListSetting.h"
 
 IMPLEMENT_DYNAMIC(CUserPasswordPSheet, CBasePSheet)

@@ -2,7 +2,7 @@
 // record, from page list 5264 (string 541). No Apply button; OK applies the pages in order and
 // commits them only when all applied.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class AddressListSetting;
 

@@ -7,9 +7,9 @@
 #pragma once
 #include <vector>
 
-#include "CColorListBox.h"
+#include "CustomControls/CColorListBox.h"
 #include "CPropertyPage.h"
-#include "CSeparatorStatic.h"
+#include "CustomControls/CSeparatorStatic.h"
 #include "CString.h"
 
 class AddressListSetting;

@@ -2,7 +2,7 @@
 
 #include "CUserPasswordSettingsGeneralPPage.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/AddressListSetting.h"
 #include "UserAccountRules.h"
 

@@ -3,7 +3,7 @@
 // (string 542). OK ends with IDOK once both pages applied, or with 7 when the user declined to
 // overwrite an existing account. A record whose index names no account opens nothing.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class AddressListSetting;
 

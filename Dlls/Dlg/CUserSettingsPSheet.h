@@ -2,7 +2,7 @@
 // list 450 (a name the library does not export is skipped). OK applies every page in order and commits
 // them only when all applied.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class ProjectFlagsSetting;
 

@@ -2,7 +2,7 @@
 // limit (3000 unless the database says otherwise), when the label is the numeric label, else a text of
 // up to 40 characters. OK stores the value and ends with 1; Cancel ends with 2.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Values/TextEntryRecord.h"
 
 class CValueEntryDlg : public CBaseDlg

@@ -4,7 +4,7 @@
 #include "CommInterfaceTables.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 
 IMPLEMENT_DYNCREATE(CWebServerPPage, CProjectSettingsPage)

@@ -9,7 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaWebServerUnitIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "DottedAddress.h"
 #include "MessageBox.h"
 #include "Records/Communication/CommunicationSettings.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Records/Communication/CommunicationPortList.h"
 
 class CommunicationSettings;

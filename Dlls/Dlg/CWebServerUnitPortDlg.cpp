@@ -7,7 +7,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaWebServerUnitIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "DottedAddress.h"
 #include "MessageBox.h"
 #include "Records/Communication/CommunicationPortList.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CString.h"
 #include "Records/Communication/EthernetSetting.h"
 

@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
-#include "GeneralPageSteps.h"
-#include "CPartsObjectPSheet.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "SlotTable.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "ButtonLampGroup.h"
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class WordButtonRecord;
 

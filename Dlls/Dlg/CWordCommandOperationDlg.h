@@ -2,7 +2,7 @@
 // settings, run by the steps the word write command's page shares, in a dialog with its own OK,
 // Cancel, Help and extra button.
 #pragma once
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "COperationDlg.h"
 #include "WordCommandSteps.h"
 

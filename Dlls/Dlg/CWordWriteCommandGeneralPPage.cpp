@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
 IMPLEMENT_DYNAMIC(CWordWriteCommandGeneralPPage, CPartGeneralPage)

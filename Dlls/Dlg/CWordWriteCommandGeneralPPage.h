@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "WordCommandSteps.h"
 
 class WordCommandRecord;

@@ -1,7 +1,7 @@
 #include "CWorkspaceSettingsPSheet.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 
 IMPLEMENT_DYNAMIC(CWorkspaceSettingsPSheet, CBasePSheet)

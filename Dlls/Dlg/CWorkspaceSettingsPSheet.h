@@ -2,7 +2,7 @@
 // Object and Part pages of page list 480, opening on the Object page. OK applies every page in order
 // and commits them only when all applied.
 #pragma once
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 
 class OrderedIndexSetting;
 

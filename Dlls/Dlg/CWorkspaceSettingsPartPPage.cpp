@@ -1,7 +1,7 @@
 #include "CWorkspaceSettingsPartPPage.h"
 
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 
 IMPLEMENT_DYNCREATE(CWorkspaceSettingsPartPPage, CPropertyPage)

@@ -1,6 +1,6 @@
 // The zoom dialog (code 102): a screen view's zoom factor typed as a whole percentage of 50 to 400.
 #pragma once
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 
 class CZoomPercentDlg : public CBaseDlg
 {

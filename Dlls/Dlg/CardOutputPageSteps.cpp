@@ -3,7 +3,7 @@
 #include "CDataExchange.h"
 #include "CardOutputRules.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 using Steps = GeneralPageSteps;
 

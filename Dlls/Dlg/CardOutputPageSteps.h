@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CString.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class CBasePSheet;
 class CDataExchange;

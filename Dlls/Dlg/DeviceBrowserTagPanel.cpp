@@ -7,7 +7,7 @@
 #include "CException.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "SlotTable.h"
 #include "XmlNodeAccess.h"

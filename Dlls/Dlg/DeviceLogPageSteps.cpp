@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
-#include "CBasePSheet.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/CBasePSheet.h"
 #include "CWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"

@@ -6,8 +6,8 @@
 
 #include "CWnd.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 
 int GeometryFields::ValueOf(CWnd& page, int editId)

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "CGroupPropertiesPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace GroupFieldRules
 {

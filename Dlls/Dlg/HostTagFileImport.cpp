@@ -4,7 +4,7 @@
 #include "CWnd.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"

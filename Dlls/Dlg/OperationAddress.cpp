@@ -1,6 +1,6 @@
 #include "OperationAddress.h"
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "CWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"

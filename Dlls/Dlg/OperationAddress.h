@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "CString.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class CWnd;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CString.h"
 
 struct PictureFileTexts

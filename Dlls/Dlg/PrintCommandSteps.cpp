@@ -2,7 +2,7 @@
 
 #include "CWnd.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class CWnd;
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "CComboBox.h"
-#include "ColumnWidths.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Controls/CListGridCtrl.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "SlotTable.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace
 {

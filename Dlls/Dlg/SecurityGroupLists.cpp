@@ -1,10 +1,10 @@
 #include "SecurityGroupLists.h"
 
-#include "CDisabledItemComboBox.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 

@@ -1,7 +1,7 @@
 #include "SoundImportLog.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 CString SoundImportLog::Line(int kindText, const CString& fileName, const CString& message)
 {

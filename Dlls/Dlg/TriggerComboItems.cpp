@@ -1,7 +1,7 @@
 #include "TriggerComboItems.h"
 
 #include "CString.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace TriggerComboItems
 {

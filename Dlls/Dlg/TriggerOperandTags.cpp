@@ -1,6 +1,6 @@
 #include "TriggerOperandTags.h"
 
-#include "CBasePSheet.h"
+#include "Frame/CBasePSheet.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 

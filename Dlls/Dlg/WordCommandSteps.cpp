@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
-#include "CImeControlEdit.h"
+#include "Frame/AddressCheck.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CWnd.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "OperationAddress.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "CString.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 
 class CWnd;
 class CImeControlEdit;

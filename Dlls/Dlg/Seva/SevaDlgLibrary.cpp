@@ -4,8 +4,8 @@
 // read their labels when the library loads.
 #include <windows.h>
 
-#include "DialogDispatcher.h"
-#include "DialogLibraryState.h"
+#include "Frame/DialogDispatcher.h"
+#include "Frame/DialogLibraryState.h"
 #include "KeyCodeConverterRegistry.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)

@@ -6,8 +6,8 @@
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
 #include "InstallationFolder.h"
 #include "TempFolder.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

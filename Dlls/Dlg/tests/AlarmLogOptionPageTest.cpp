@@ -13,7 +13,7 @@
 #include "ObjectPages/Alarm/SelectedNumberList.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
-#include "CDisabledItemComboBox.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "InstallationFolder.h"
 #include "SlotTable.h"
 

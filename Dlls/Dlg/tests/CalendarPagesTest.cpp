@@ -13,7 +13,7 @@
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "ObjectPages/Graph/CCalendarAlarmPPage.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "ObjectPages/Graph/CalendarAlarmChecks.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

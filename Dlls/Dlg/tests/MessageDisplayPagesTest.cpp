@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
@@ -17,7 +17,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "CTextInputReceiver.h"
+#include "TextInput/CTextInputReceiver.h"
 #include "InstallationFolder.h"
 #include "SlotTable.h"
 #include "TempFolder.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"

@@ -7,9 +7,9 @@
 
 #include <commctrl.h>
 
-#include "CLibraryListBox.h"
+#include "CustomControls/CLibraryListBox.h"
 #include "CPictureListCtrl.h"
-#include "CSplitterBar.h"
+#include "CustomControls/CSplitterBar.h"
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
 

@@ -13,7 +13,7 @@
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "ObjectPages/Display/CPictureDisplayViewPPage.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "CColorStatic.h"
+#include "CustomControls/CColorStatic.h"
 #include "CFileDetailsPPage.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"

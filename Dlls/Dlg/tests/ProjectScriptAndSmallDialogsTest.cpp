@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"

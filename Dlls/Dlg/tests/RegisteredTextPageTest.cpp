@@ -15,9 +15,9 @@
 #include <vector>
 #include <string>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "CStringArray.h"
-#include "CTextInputReceiver.h"
+#include "TextInput/CTextInputReceiver.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"

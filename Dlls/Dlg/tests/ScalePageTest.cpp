@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScalePageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CStringArray.h"
 #include "CWnd.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"

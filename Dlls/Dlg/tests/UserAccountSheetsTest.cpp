@@ -21,7 +21,7 @@
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/AddressListSetting.h"
-#include "CSeparatorStatic.h"
+#include "CustomControls/CSeparatorStatic.h"
 #include "SlotTable.h"
 
 namespace

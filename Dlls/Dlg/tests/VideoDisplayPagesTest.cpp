@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "CByteArray.h"
 #include "CMapStringToPtr.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "CDisabledItemComboBox.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "CGridControl.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "SecurityGroupLists.h"
 
 class AlarmListDisplayRecord;

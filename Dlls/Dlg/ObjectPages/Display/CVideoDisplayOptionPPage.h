@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "CDisabledItemComboBox.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CDisabledItemComboBox.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "SecurityGroupLists.h"
 
 class VideoDisplayRecord;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "InputFontChoice.h"
 #include "Records/Fonts/CFontEntryList.h"
 

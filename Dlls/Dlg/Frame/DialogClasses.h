@@ -1,0 +1,270 @@
+// Every class that a dialog code of the library builds, for the dispatcher's table.
+#pragma once
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+// the group sheets
+#include "ObjectPages/GroupSheets/CGroupPropertiesButtonsPilotLampPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesKeyPadPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesMsgDispPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesNumCharInputPSheet.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesNumDisplayPSheet.h"
+// the choosers
+#include "CModifiedFontDialog.h"
+#include "CPatternChooserDlg.h"
+#include "CWindowsFontDialog.h"
+// the screen dialogs, the questions and the small entry dialogs
+#include "CCloseScreensDlg.h"
+#include "Dialogs/CConfirmationDlg.h"
+#include "Dialogs/CConvertProjectConfirmDlg.h"
+#include "CDeleteScreensDlg.h"
+#include "CDuplicateScreensDlg.h"
+#include "Dialogs/CExclamationMessageDlg.h"
+#include "UserComm/CProtocolFileExistsDlg.h"
+#include "CStationChoiceDlg.h"
+#include "Dialogs/CTwoNumbersDlg.h"
+#include "CValueEntryDlg.h"
+// the sound manager
+#include "CSoundManagerDlg.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
+// the key choice of the key buttons
+#include "CKeyButtonPropertiesDlg.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+// the print, script and key operations of the multi-function parts
+#include "CKeyButtonOperationDlg.h"
+#include "CPrintCommandOperationDlg.h"
+#include "CScriptCommandOperationDlg.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+// the multi-state lamp's state dialog and the selector switch's notch dialog
+#include "CMultiStateLampStateDlg.h"
+#include "CSelectorSwitchNotchDlg.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the label dialog of the key buttons and the string list
+#include "CLabelDlg.h"
+#include "Dialogs/CStringListDlg.h"
+#include "CStringArray.h"
+// the small dialogs other components open: paint figure, position and size, security groups, address
+// parts, picture animation, link entry table
+#include "CAddressPartsDlg.h"
+#include "CLinkEntryTableDlg.h"
+#include "CPaintFigureDlg.h"
+#include "CPictureAnimationDlg.h"
+#include "CPositionSizeDlg.h"
+#include "CSecurityGroupDlg.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/OptionsSetting.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+// the small dialogs: grid setup, search, character table, line, device log item, channel, global scripts
+#include "CChannelIndividualSettingDlg.h"
+#include "CCharacterTableDlg.h"
+#include "CDeviceLogItemDlg.h"
+#include "CGlobalScriptSettingsDlg.h"
+#include "CGridSetupDlg.h"
+#include "CLinePropertiesDlg.h"
+#include "Dialogs/CSearchTextDlg.h"
+// the picture library browser
+#include "CPictureBrowserDlg.h"
+// the clipboard picture and library screen dialogs
+#include "CClipboardPictureDlg.h"
+#include "CLibraryDlg.h"
+#include "Records/Values/PictureChoiceSet.h"
+// the project settings sheet
+#include "CProjectSettingPSheet.h"
+#include "Records/Project/ProjectSettings.h"
+// the bit, word and screen operations of the multi-function parts
+#include "CBitCommandOperationDlg.h"
+#include "CScreenCommandOperationDlg.h"
+#include "CWordCommandOperationDlg.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+// the message text browser
+#include "ObjectPages/Display/CTextBrowserDlg.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+// the bar graph's General and Bar pages
+#include "ObjectPages/Graph/CBarGraphBarPPage.h"
+#include "ObjectPages/Graph/CBarGraphGeneralPPage.h"
+#include "ObjectPages/Graph/CPieChartGeneralPPage.h"
+// the host station dialog
+#include "CHostTagImportDlg.h"
+// the trigger-condition page and its condition editor
+#include "CTriggerConditionDlg.h"
+#include "CTriggerConditionPPage.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+// the message language settings, the message display pages and the graph label page
+#include "ObjectPages/Display/CMessageDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageDisplayOptionsPPage.h"
+#include "ObjectPages/Display/CMessageLanguageDlg.h"
+#include "ObjectPages/Graph/CLabelPPage.h"
+#include "Records/Editor/CMessageTextList.h"
+// the script editor and the script browser
+#include "CScriptBrowserDlg.h"
+#include "CScriptEditorDlg.h"
+#include "Records/Scripts/ScriptEditRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
+// the channel and project dialogs
+#include "CMemoryAllocationDlg.h"
+#include "CTrendChartChannelSettingsDlg.h"
+#include "CAddressTextDlg.h"
+#include "CGroupNameDlg.h"
+#include "CSoundSelectDlg.h"
+#include "Dialogs/CReplaceTextDlg.h"
+#include "ObjectPages/Display/CMessageImportDlg.h"
+// the General pages of the word write, timer, print and script commands; the project script sheet and
+// its pages; the colour palette, the drive and folder dialog and the script format options
+#include "CColorPaletteDlg.h"
+#include "CSwatchPaletteDlg.h"
+#include "CDriveFolderSelectDlg.h"
+#include "CPrintCommandGeneralPPage.h"
+#include "CProjectScriptGeneralPPage.h"
+#include "CProjectScriptSettingPSheet.h"
+#include "CProjectScriptTriggerConditionPPage.h"
+#include "CScriptCommandGeneralPPage.h"
+#include "CScriptFormatOptionsDialog.h"
+#include "CTimerGeneralPPage.h"
+#include "CWordWriteCommandGeneralPPage.h"
+#include "Records/Project/DriveFolderRecord.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "Records/Scripts/ScriptEditorSettings.h"
+#include "Records/Values/TextItemRecord.h"
+// the meter pages
+#include "ObjectPages/Graph/CMeterGeneralPPage.h"
+#include "ObjectPages/Graph/CRangePPage.h"
+// the numerical, message switching and picture display pages
+#include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayViewPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"
+#include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
+#include "ObjectPages/Display/CVideoDisplayViewPPage.h"
+// the user communication command and its data settings
+#include "UserComm/CDataSettingsDlg.h"
+#include "UserComm/CUserCommSettingDlg.h"
+// the open, save and save-as screen dialogs
+#include "COpenScreensDlg.h"
+#include "CSaveAsScreenDlg.h"
+#include "CSaveScreensDlg.h"
+#include "Records/Screens/ScreenFileRequest.h"
+// the screen properties sheet and its pages
+#include "CScreenPropGeneralPPage.h"
+#include "CScreenPropOptionsPPage.h"
+#include "CScreenPropPSheet.h"
+// the colour palette, number entry and list choice
+#include "CListChoiceDlg.h"
+#include "Dialogs/CNumberEntryDlg.h"
+#include "Contracts/DialogLibrary/ListChoiceRecord.h"
+#include "Contracts/DialogLibrary/NumberEntryRecord.h"
+// the print-out settings sheet and its pages
+#include "CPrintSettingPSheet.h"
+#include "CPrnPrintPPage.h"
+#include "Records/Print/PrintSettings.h"
+#include "CPrnScreenPPage.h"
+#include "CPrnLibraryPPage.h"
+#include "CPrnPicturePPage.h"
+#include "CPrnUserCommPPage.h"
+// the figure property dialogs
+#include "CFigureDialogs.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+// the alarm list display's Format page
+#include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"
+// the alarm entry dialogs of the alarm-log settings
+#include "ObjectPages/Alarm/CAlarmBatchSettingDlg.h"
+#include "ObjectPages/Alarm/CAlarmItemSettingDlg.h"
+#include "Records/Project/CellTableSetting.h"
+// the alarm list display's View page
+#include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"
+// the alarm list display's List page
+#include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
+// the alarm list display's Options page
+#include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the picture library names dialog
+#include "CPictureLibraryNamesDlg.h"
+// the operation log settings sheet and its pages
+#include "COperationLogSettingPSheet.h"
+#include "COperationLogSettingsCFOutPutPage.h"
+#include "COperationLogSettingsPpage.h"
+#include "Records/Project/LargeOptionsSetting.h"
+// the trend chart's General, Pen (log) and Pen (device) pages
+#include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
+#include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
+#include "ObjectPages/Graph/CTrendChartPenLogPPage.h"
+// the part design dialog
+#include "ObjectPages/Display/CPartDesignDlg.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
+// the Scale page of the bar graph, the trend chart and the meter
+#include "ObjectPages/Graph/CScalePPage.h"
+// the user protocol files, settings and name dialogs; the user communication, memory card and
+// project details pages
+#include "UserComm/CUserProtocolFilesDlg.h"
+#include "UserComm/CUserProtocolSettingsDlg.h"
+#include "UserComm/CUserProtocolNameDlg.h"
+#include "CUserCommPPage.h"
+#include "CCFCardPPage.h"
+#include "CFileDetailsPPage.h"
+#include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
+// the operation log settings sheet and its pages
+// the workspace settings sheet, its pages and the zoom dialog
+#include "CWorkspaceSettingsObjectPPage.h"
+#include "CWorkspaceSettingsPSheet.h"
+#include "CWorkspaceSettingsPartPPage.h"
+#include "CWorkspaceSettingsScreenPPage.h"
+#include "CZoomPercentDlg.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+// the user settings sheet and its pages
+#include "CUserSettingsEditPPage.h"
+#include "CUserSettingsGeneralPPage.h"
+#include "CUserSettingsPSheet.h"
+#include "CUserPasswordPSheet.h"
+#include "CUserPasswordSettingsPSheet.h"
+#include "CUserPasswordGeneralPPage.h"
+#include "CUserPasswordOptionsPPage.h"
+#include "CUserPasswordSettingsGeneralPPage.h"
+#include "CUserPasswordSettingsGroupPPage.h"
+// the target-address list of a transfer over Ethernet
+#include "CWebServerUnitDlg.h"
+#include "CWebServerUnitPortDlg.h"
+#include "Records/Communication/CommunicationPortList.h"
+// the text figure's property dialog
+#include "CTextFigureDlg.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "CMovieAndVideoSettingPSheet.h"
+#include "CMovieAndVideoSettingsVideoPPage.h"
+#include "CMovieAndVideoSettingsMoviePPage.h"
+#include "CMovieAndVideoSettingsRecordPPage.h"
+#include "Records/Project/SizeLimitsSetting.h"
+#include "CRecipeDataSettingsDlg.h"
+// the address change dialog
+#include "CAddressChangeDlg.h"
+#include "Contracts/DeviceManager/AddressChangeRequest.h"
+// the alarm-log settings sheet and its pages, the device-log sheet's memory-card page
+#include "CAlarmLogSettingBeepPPage.h"
+#include "CAlarmLogSettingCFOutputPPage.h"
+#include "CAlarmLogSettingChannelPPage.h"
+#include "CAlarmLogSettingGeneralPPage.h"
+#include "CAlarmLogSettingPSheet.h"
+#include "CAlarmLogSettingPrintingPPage.h"
+#include "CIndividualDeviceLogSettingCFPPage.h"
+// the individual device log settings sheet, its pages and the device-log entry dialog
+#include "CIndividualDeviceLogSettingPSheet.h"
+#include "CIndividualDeviceLogSettingGeneralPPage.h"
+#include "COptionsEntryDlg.h"
+#include "CIndividualDeviceLogSettingCopyLogDataPPage.h"
+#include "CIndividualDeviceLogSettingOptionsPPage.h"
+// the recipe control settings sheet and its pages
+#include "CRecipeControlSettingBlockPPage.h"
+#include "CRecipeControlSettingChannelPPage.h"
+#include "CRecipeControlSettingPSheet.h"
+#include "CRecipeControlSettingRecipeDataPPage.h"
+// the register monitor's list-file name dialog
+#include "CRegMonitorFilesDlg.h"
+#include "Records/Monitor/MonitorTextListRecord.h"
+#include "CAddressImportDlg.h"
+#include "Records/Monitor/MonitorListRecord.h"
+// the download dialog and its options
+#include "CDownloadDlg.h"
+#include "CDownloadOptionsDlg.h"
+#include "Records/Communication/CommunicationSettings.h"
