@@ -18,7 +18,7 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingGeneralPPage, CAlarmLogSettingPage)
 

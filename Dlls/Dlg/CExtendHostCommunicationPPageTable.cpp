@@ -16,7 +16,7 @@
 #include "RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 namespace
 {

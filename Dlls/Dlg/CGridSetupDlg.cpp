@@ -12,7 +12,7 @@
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ValidAddress.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 #include "Contracts/Hub/HubMessages.h"
 
 namespace

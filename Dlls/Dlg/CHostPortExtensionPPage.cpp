@@ -11,7 +11,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CHostPortExtensionPPage, CProjectSettingsPage)
 

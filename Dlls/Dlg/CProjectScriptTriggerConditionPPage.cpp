@@ -17,8 +17,8 @@
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
-#include "TriggerComboItems.h"
-#include "TriggerOperandTags.h"
+#include "Triggers/TriggerComboItems.h"
+#include "Triggers/TriggerOperandTags.h"
 
 IMPLEMENT_DYNCREATE(CProjectScriptTriggerConditionPPage, CPropertyPage)
 

@@ -15,7 +15,7 @@
 #include "MessageBox.h"
 #include "Records/RecordListCopy.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CScreenPropOptionsPPage, CPropertyPage)

@@ -8,7 +8,7 @@
 #include "CustomControls/CDisabledItemComboBox.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 class CSoundSelectDlg : public CBaseDlg
 {

@@ -6,7 +6,7 @@
 
 #include "Frame/DialogDispatcher.h"
 #include "Frame/DialogLibraryState.h"
-#include "KeyCodeConverterRegistry.h"
+#include "ObjectPages/Key/KeyCodeConverterRegistry.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)
 {

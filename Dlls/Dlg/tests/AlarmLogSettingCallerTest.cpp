@@ -11,6 +11,7 @@
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"

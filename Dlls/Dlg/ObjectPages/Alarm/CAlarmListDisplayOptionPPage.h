@@ -11,7 +11,7 @@
 #include "CustomControls/CDisabledItemComboBox.h"
 #include "CGridControl.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 class AlarmListDisplayRecord;
 

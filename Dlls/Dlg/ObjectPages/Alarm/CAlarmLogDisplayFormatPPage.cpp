@@ -12,7 +12,7 @@
 #include "Module.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
-#include "ValueFontSteps.h"
+#include "CommonPages/ValueFontSteps.h"
 
 #include <commctrl.h>
 

@@ -10,7 +10,7 @@
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 #include "ObjectPages/Alarm/SelectedNumberList.h"
 #include "SlotTable.h"
 

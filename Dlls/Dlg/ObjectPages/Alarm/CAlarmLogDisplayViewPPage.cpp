@@ -8,7 +8,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DesignShapeLocks.h"
+#include "CommonPages/DesignShapeLocks.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"

@@ -7,7 +7,7 @@
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 IMPLEMENT_DYNCREATE(CMessageDisplayOptionsPPage, CPartPropertyPage)
 

@@ -9,7 +9,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "NumInputDigitTable.h"
+#include "ObjectPages/Input/NumInputDigitTable.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SlotTable.h"
 

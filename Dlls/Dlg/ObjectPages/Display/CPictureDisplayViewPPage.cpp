@@ -14,7 +14,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
-#include "GeometryFields.h"
+#include "CommonPages/GeometryFields.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"

@@ -7,7 +7,7 @@
 
 #include "CustomControls/CDisabledItemComboBox.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 class VideoDisplayRecord;
 

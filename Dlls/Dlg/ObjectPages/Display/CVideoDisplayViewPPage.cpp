@@ -14,7 +14,7 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
-#include "GeometryFields.h"
+#include "CommonPages/GeometryFields.h"
 #include "Module.h"
 #include "PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"

@@ -14,7 +14,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
-#include "FilledRowsRule.h"
+#include "ObjectPages/Graph/FilledRowsRule.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "PatternTable.h"

@@ -1,6 +1,6 @@
 #include "ObjectPages/Graph/CCalendarGeneralPPage.h"
 
-#include "CCommonFormatPPage.h"
+#include "CommonPages/CCommonFormatPPage.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"

@@ -21,7 +21,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CScalePPage, CPartPropertyPage)
 

@@ -12,7 +12,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 namespace
 {

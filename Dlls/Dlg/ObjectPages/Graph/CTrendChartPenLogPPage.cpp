@@ -11,7 +11,7 @@
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
-#include "FilledRowsRule.h"
+#include "ObjectPages/Graph/FilledRowsRule.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/PenLineLists.h"

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "CNumericalInputGeneralPPage.h"
+#include "ObjectPages/Input/CNumericalInputGeneralPPage.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"

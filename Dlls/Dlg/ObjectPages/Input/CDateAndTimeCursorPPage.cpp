@@ -18,7 +18,7 @@
 #include "ObjectPages/Input/PenCountSource.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CDateAndTimeCursorPPage, CPartPropertyPage)
 

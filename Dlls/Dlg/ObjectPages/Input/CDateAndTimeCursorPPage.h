@@ -8,7 +8,7 @@
 
 #include "CustomControls/CImeControlEdit.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
-#include "InputFontChoice.h"
+#include "ObjectPages/Input/InputFontChoice.h"
 #include "Records/Fonts/CFontEntryList.h"
 
 class CColorButton;

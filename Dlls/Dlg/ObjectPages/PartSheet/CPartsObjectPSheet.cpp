@@ -14,7 +14,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
-#include "PreviewSteps.h"
+#include "Figures/PreviewSteps.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Frame/SheetButtonRow.h"

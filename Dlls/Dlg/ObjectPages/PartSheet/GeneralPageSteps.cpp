@@ -22,7 +22,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "SlotTable.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 #include "Contracts/Hub/HubMessages.h"
 
 namespace
