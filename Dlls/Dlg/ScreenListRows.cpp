@@ -6,6 +6,7 @@
 #include "Frame/ColumnWidths.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Controls/CListGridCtrl.h"
 #include "Frame/DialogTexts.h"
 #include "SlotTable.h"

@@ -14,7 +14,7 @@
 #include "CPicBrowserColorDialog.h"
 #include "CPictureColorPickDlg.h"
 #include "CPictureFileDialog.h"
-#include "CMovieFileDlg.h"
+#include "Movies/CMovieFileDlg.h"
 #include "CSoundFileDialog.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

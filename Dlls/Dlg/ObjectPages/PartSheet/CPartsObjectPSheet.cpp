@@ -1,10 +1,10 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
-#include "CMovieAndVideoSettingPSheet.h"
+#include "Movies/CMovieAndVideoSettingPSheet.h"
 #include "CProjectScriptSettingPSheet.h"
-#include "CUserPasswordPSheet.h"
-#include "CUserPasswordSettingsPSheet.h"
+#include "Accounts/CUserPasswordPSheet.h"
+#include "Accounts/CUserPasswordSettingsPSheet.h"
 #include "CPropertyPage.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
