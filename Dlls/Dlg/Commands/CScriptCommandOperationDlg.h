@@ -4,7 +4,7 @@
 // script editor. OK stores the number only when the script manager knows it.
 #pragma once
 #include "Commands/COperationDlg.h"
-#include "ScriptNumberSteps.h"
+#include "Scripts/ScriptNumberSteps.h"
 
 class ScriptCommandRecord;
 

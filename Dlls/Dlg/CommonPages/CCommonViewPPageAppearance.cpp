@@ -14,7 +14,7 @@
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Frame/DialogTexts.h"
 #include "Module.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"

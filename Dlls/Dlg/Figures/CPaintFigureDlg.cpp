@@ -10,7 +10,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Figures/PreviewSteps.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/Values/PatternChoice.h"

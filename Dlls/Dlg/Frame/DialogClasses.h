@@ -8,22 +8,22 @@
 #include "ObjectPages/GroupSheets/CGroupPropertiesNumCharInputPSheet.h"
 #include "ObjectPages/GroupSheets/CGroupPropertiesNumDisplayPSheet.h"
 // the choosers
-#include "CModifiedFontDialog.h"
-#include "CPatternChooserDlg.h"
-#include "CWindowsFontDialog.h"
+#include "Choosers/CModifiedFontDialog.h"
+#include "Choosers/CPatternChooserDlg.h"
+#include "Choosers/CWindowsFontDialog.h"
 // the screen dialogs, the questions and the small entry dialogs
-#include "CCloseScreensDlg.h"
+#include "Screens/CCloseScreensDlg.h"
 #include "Dialogs/CConfirmationDlg.h"
 #include "Dialogs/CConvertProjectConfirmDlg.h"
-#include "CDeleteScreensDlg.h"
-#include "CDuplicateScreensDlg.h"
+#include "Screens/CDeleteScreensDlg.h"
+#include "Screens/CDuplicateScreensDlg.h"
 #include "Dialogs/CExclamationMessageDlg.h"
 #include "UserComm/CProtocolFileExistsDlg.h"
 #include "Transfer/CStationChoiceDlg.h"
 #include "Dialogs/CTwoNumbersDlg.h"
 #include "ObjectPages/Alarm/CValueEntryDlg.h"
 // the sound manager
-#include "CSoundManagerDlg.h"
+#include "Sounds/CSoundManagerDlg.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 // the key choice of the key buttons
 #include "ObjectPages/Key/CKeyButtonPropertiesDlg.h"
@@ -44,7 +44,7 @@
 #include "CStringArray.h"
 // the small dialogs other components open: paint figure, position and size, security groups, address
 // parts, picture animation, link entry table
-#include "CAddressPartsDlg.h"
+#include "Addresses/CAddressPartsDlg.h"
 #include "ObjectPages/Switch/CLinkEntryTableDlg.h"
 #include "Figures/CPaintFigureDlg.h"
 #include "ObjectPages/Display/CPictureAnimationDlg.h"
@@ -58,17 +58,17 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 // the small dialogs: grid setup, search, character table, line, device log item, channel, global scripts
 #include "ObjectPages/Alarm/CChannelIndividualSettingDlg.h"
-#include "CCharacterTableDlg.h"
+#include "Choosers/CCharacterTableDlg.h"
 #include "LogSettings/CDeviceLogItemDlg.h"
-#include "CGlobalScriptSettingsDlg.h"
+#include "Scripts/CGlobalScriptSettingsDlg.h"
 #include "Workspace/CGridSetupDlg.h"
 #include "Figures/CLinePropertiesDlg.h"
 #include "Dialogs/CSearchTextDlg.h"
 // the picture library browser
-#include "CPictureBrowserDlg.h"
+#include "Pictures/CPictureBrowserDlg.h"
 // the clipboard picture and library screen dialogs
-#include "CClipboardPictureDlg.h"
-#include "CLibraryDlg.h"
+#include "Pictures/CClipboardPictureDlg.h"
+#include "Screens/CLibraryDlg.h"
 #include "Records/Values/PictureChoiceSet.h"
 // the project settings sheet
 #include "ProjectSettings/CProjectSettingPSheet.h"
@@ -100,29 +100,29 @@
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
 // the script editor and the script browser
-#include "CScriptBrowserDlg.h"
-#include "CScriptEditorDlg.h"
+#include "Scripts/CScriptBrowserDlg.h"
+#include "Scripts/CScriptEditorDlg.h"
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 // the channel and project dialogs
 #include "LogSettings/CMemoryAllocationDlg.h"
 #include "LogSettings/CTrendChartChannelSettingsDlg.h"
-#include "CAddressTextDlg.h"
+#include "Addresses/CAddressTextDlg.h"
 #include "Accounts/CGroupNameDlg.h"
-#include "CSoundSelectDlg.h"
+#include "Sounds/CSoundSelectDlg.h"
 #include "Dialogs/CReplaceTextDlg.h"
 #include "ObjectPages/Display/CMessageImportDlg.h"
 // the General pages of the word write, timer, print and script commands; the project script sheet and
 // its pages; the colour palette, the drive and folder dialog and the script format options
-#include "CColorPaletteDlg.h"
-#include "CSwatchPaletteDlg.h"
-#include "CDriveFolderSelectDlg.h"
+#include "Choosers/CColorPaletteDlg.h"
+#include "Choosers/CSwatchPaletteDlg.h"
+#include "Choosers/CDriveFolderSelectDlg.h"
 #include "ObjectPages/Command/CPrintCommandGeneralPPage.h"
-#include "CProjectScriptGeneralPPage.h"
-#include "CProjectScriptSettingPSheet.h"
-#include "CProjectScriptTriggerConditionPPage.h"
+#include "Scripts/CProjectScriptGeneralPPage.h"
+#include "Scripts/CProjectScriptSettingPSheet.h"
+#include "Scripts/CProjectScriptTriggerConditionPPage.h"
 #include "ObjectPages/Command/CScriptCommandGeneralPPage.h"
-#include "CScriptFormatOptionsDialog.h"
+#include "Scripts/CScriptFormatOptionsDialog.h"
 #include "ObjectPages/Timer/CTimerGeneralPPage.h"
 #include "ObjectPages/Command/CWordWriteCommandGeneralPPage.h"
 #include "Records/Project/DriveFolderRecord.h"
@@ -145,16 +145,16 @@
 #include "UserComm/CDataSettingsDlg.h"
 #include "UserComm/CUserCommSettingDlg.h"
 // the open, save and save-as screen dialogs
-#include "COpenScreensDlg.h"
-#include "CSaveAsScreenDlg.h"
-#include "CSaveScreensDlg.h"
+#include "Screens/COpenScreensDlg.h"
+#include "Screens/CSaveAsScreenDlg.h"
+#include "Screens/CSaveScreensDlg.h"
 #include "Records/Screens/ScreenFileRequest.h"
 // the screen properties sheet and its pages
-#include "CScreenPropGeneralPPage.h"
-#include "CScreenPropOptionsPPage.h"
-#include "CScreenPropPSheet.h"
+#include "Screens/CScreenPropGeneralPPage.h"
+#include "Screens/CScreenPropOptionsPPage.h"
+#include "Screens/CScreenPropPSheet.h"
 // the colour palette, number entry and list choice
-#include "CListChoiceDlg.h"
+#include "Choosers/CListChoiceDlg.h"
 #include "Dialogs/CNumberEntryDlg.h"
 #include "Contracts/DialogLibrary/ListChoiceRecord.h"
 #include "Contracts/DialogLibrary/NumberEntryRecord.h"
@@ -182,7 +182,7 @@
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 // the picture library names dialog
-#include "CPictureLibraryNamesDlg.h"
+#include "Pictures/CPictureLibraryNamesDlg.h"
 // the operation log settings sheet and its pages
 #include "LogSettings/COperationLogSettingPSheet.h"
 #include "LogSettings/COperationLogSettingsCFOutPutPage.h"
@@ -212,7 +212,7 @@
 #include "Workspace/CWorkspaceSettingsPSheet.h"
 #include "Workspace/CWorkspaceSettingsPartPPage.h"
 #include "Workspace/CWorkspaceSettingsScreenPPage.h"
-#include "CZoomPercentDlg.h"
+#include "Screens/CZoomPercentDlg.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 // the user settings sheet and its pages
 #include "Workspace/CUserSettingsEditPPage.h"
@@ -238,7 +238,7 @@
 #include "Records/Project/SizeLimitsSetting.h"
 #include "Recipes/CRecipeDataSettingsDlg.h"
 // the address change dialog
-#include "CAddressChangeDlg.h"
+#include "Addresses/CAddressChangeDlg.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
 // the alarm-log settings sheet and its pages, the device-log sheet's memory-card page
 #include "LogSettings/CAlarmLogSettingBeepPPage.h"
@@ -260,9 +260,9 @@
 #include "Recipes/CRecipeControlSettingPSheet.h"
 #include "Recipes/CRecipeControlSettingRecipeDataPPage.h"
 // the register monitor's list-file name dialog
-#include "CRegMonitorFilesDlg.h"
+#include "Addresses/CRegMonitorFilesDlg.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
-#include "CAddressImportDlg.h"
+#include "Addresses/CAddressImportDlg.h"
 #include "Records/Monitor/MonitorListRecord.h"
 // the download dialog and its options
 #include "Transfer/CDownloadDlg.h"

@@ -2,7 +2,7 @@
 
 #include <objbase.h>
 
-#include "CDeviceBrowserDlg.h"
+#include "DeviceBrowser/CDeviceBrowserDlg.h"
 #include "Frame/CDialogLibraryWnd.h"
 #include "CWinApp.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include <windows.h>
 
-#include "CDeviceBrowserBase.h"
+#include "DeviceBrowser/CDeviceBrowserBase.h"
 
 class CDialogLibraryWnd;
 

@@ -11,7 +11,7 @@
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "Records/Values/PictureChoiceSet.h"
-#include "ScreenListRows.h"
+#include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CPrnPicturePPage, CPrnChoicePPage)

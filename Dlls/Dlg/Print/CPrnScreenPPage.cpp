@@ -10,7 +10,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Print/PrintSettings.h"
-#include "ScreenListRows.h"
+#include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CPrnScreenPPage, CPropertyPage)

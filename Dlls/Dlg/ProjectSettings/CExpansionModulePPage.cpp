@@ -9,7 +9,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/ProjectSettings.h"
-#include "ScriptNumberSteps.h"
+#include "Scripts/ScriptNumberSteps.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CExpansionModulePPage, CProjectSettingsPage)

@@ -11,7 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DeviceNumberRules.h"
+#include "DeviceBrowser/DeviceNumberRules.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "ProjectSettings/RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"

@@ -17,7 +17,7 @@
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Project/UserSettingsRecord.h"
-#include "ScreenListRows.h"
+#include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
 
 namespace

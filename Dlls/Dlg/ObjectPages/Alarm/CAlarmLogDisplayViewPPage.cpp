@@ -13,7 +13,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Module.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/Values/PatternChoice.h"

@@ -15,7 +15,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PartAppearanceRecord.h"
 #include "Records/Values/PatternChoice.h"

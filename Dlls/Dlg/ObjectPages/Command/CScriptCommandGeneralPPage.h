@@ -4,7 +4,7 @@
 // not know; OK writes the name.
 #pragma once
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
-#include "ScriptNumberSteps.h"
+#include "Scripts/ScriptNumberSteps.h"
 
 class ScriptCommandRecord;
 

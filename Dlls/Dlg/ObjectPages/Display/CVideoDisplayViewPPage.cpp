@@ -16,7 +16,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "CommonPages/GeometryFields.h"
 #include "Module.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/Values/PatternChoice.h"

@@ -17,7 +17,7 @@
 #include "ObjectPages/Graph/FilledRowsRule.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"

@@ -18,7 +18,7 @@
 #include "ObjectPages/Lamp/LampPreview.h"
 #include "ObjectPages/Lamp/LampStateFonts.h"
 #include "MessageBox.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"

@@ -2,7 +2,7 @@
 
 #include "CGridControl.h"
 #include "Movies/CMovieAndVideoSettingPSheet.h"
-#include "CProjectScriptSettingPSheet.h"
+#include "Scripts/CProjectScriptSettingPSheet.h"
 #include "Accounts/CUserPasswordPSheet.h"
 #include "Accounts/CUserPasswordSettingsPSheet.h"
 #include "CPropertyPage.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Frame/CBasePSheet.h"
-#include "CDeviceBrowserBase.h"
+#include "DeviceBrowser/CDeviceBrowserBase.h"
 #include "Frame/CDialogLibraryWnd.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
