@@ -44,8 +44,8 @@
     CASE(DLG_MULTI_FUNCTION_ACTION_7997, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
     CASE(DLG_MULTI_FUNCTION_ACTION_209, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
-    CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
+    CASE(DLG_MULTI_STATE_LAMP_STATE, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
+    CASE(DLG_SELECTOR_SWITCH_NOTCH, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
     /* the label dialog of the key buttons and the string list */                                            \
     CASE(DLG_LABEL, Modal, CLabelDlg, KeyButtonRecord)                                                       \
     CASE(DLG_TEXT_LIST, Modal, CStringListDlg, CStringArray)                                                 \
@@ -89,12 +89,12 @@
     CASE(DLG_SCRIPT_EDITOR, Held, CScriptEditorDlg, ScriptEditRecord) \
     CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList) \
     /* the channel and project dialogs */ \
-    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
+    CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
     CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
     CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
     CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
-    CASE(DLG_MESSAGE_DISPLAY_7964, Held, CReplaceTextDlg, SearchTextRecord) \
+    CASE(DLG_REPLACE_TEXT, Held, CReplaceTextDlg, SearchTextRecord) \
     CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
     /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
     CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
@@ -112,18 +112,18 @@
     CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
     /* the swatch palette (code 12 reaches it or the colour palette of code 14 through the dispatcher), number entry and list choice */ \
     CASE(DLG_SWATCH_PALETTE, Held, CSwatchPaletteDlg, StyledTextItemRecord) \
-    CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
+    CASE(DLG_NUMBER_ENTRY, Modal, CNumberEntryDlg, NumberEntryRecord) \
     CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
     /* the print-out settings sheet */ \
     CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings) \
     /* the figure property dialogs: lines, closed figures, rectangles */ \
-    CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
-    CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
-    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
+    CASE(DLG_LINE_FIGURE, Modal, CLineFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_FILLED_FIGURE, Modal, CFilledFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_RECTANGLE_FIGURE, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
     CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
-    CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
-    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_BATCH_SETTING, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_ITEM_SETTING, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
     /* the operation log settings sheet */ \
     CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
@@ -146,7 +146,7 @@
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
     CASE(DLG_WEB_SERVER_UNIT_PORT, Held, CWebServerUnitPortDlg, EthernetSetting) \
     /* the text figure's property dialog */ \
-    CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
+    CASE(DLG_TEXT_FIGURE, Held, CTextFigureDlg, TextFigureRecord) \
     /* the movie and video settings sheet */ \
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \

@@ -92,7 +92,7 @@ TEST_F(FigureDialogsTest, TheLineWidthAndStyleRulesHoldInTheRectangleDialog)
         broken = state();
         Press(w, IDOK);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), IDOK);
+    EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), IDOK);
     EXPECT_EQ(start, "10,20 100x50 Pe-d-d-d -e-e-e-ePe-e -@0") << "a broken style: no thick widths, no frame effect";
     EXPECT_EQ(thick, "-e-dPe-e Pe-d-d-d-d-d -@0");
     EXPECT_EQ(broken, "Pe-d-d-d -e-ePe-e-e-e -@0");
@@ -134,7 +134,7 @@ TEST_F(FigureDialogsTest, TheBoundsStayWithinTheScreen)
             if (c.result == IDCANCEL)
                 Press(w, IDCANCEL);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), c.result) << c.x << " " << c.width;
+        EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), c.result) << c.x << " " << c.width;
         EXPECT_EQ(box.find(c.text) == 0 ? std::string(c.text) : box, c.text);
         EXPECT_EQ(shown, c.shownAfter) << c.x << " " << c.width;
         if (c.result == IDOK)
@@ -171,7 +171,7 @@ TEST_F(FigureDialogsTest, TheCornerRadiusIsCheckedForRoundedAndCutCorners)
             if (c.result == IDCANCEL)
                 Press(w, IDCANCEL);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), c.result) << c.kind << " " << c.radius;
+        EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), c.result) << c.kind << " " << c.radius;
         if (c.result == IDCANCEL)
             EXPECT_EQ(box, "The corner size must be 1 to 200 and less than half the width and the height.");
         else
@@ -197,7 +197,7 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
         height = Text(w, IDC_FILLED_HEIGHT);
         Press(w, IDOK);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_7958, &square), IDOK);
+    EXPECT_EQ(Run(DLG_FILLED_FIGURE, &square), IDOK);
     EXPECT_FALSE(heightEnabled);
     EXPECT_EQ(height, "25");
     EXPECT_EQ(square.m_EndPoint, CPoint(34, 34));
@@ -213,7 +213,7 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
         Press(w, IDC_FIGURE_PREVIEW);
         Press(w, IDCANCEL);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_218, &line), IDCANCEL) << "the preview kept the dialog open for the Cancel after it";
+    EXPECT_EQ(Run(DLG_LINE_FIGURE, &line), IDCANCEL) << "the preview kept the dialog open for the Cancel after it";
     EXPECT_EQ(m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
     EXPECT_EQ(line.m_LineWidth, 5) << "the preview stored the values";
     EXPECT_EQ(line.m_CheckOption, 1u);
