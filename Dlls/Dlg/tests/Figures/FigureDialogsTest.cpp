@@ -220,3 +220,51 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
     EXPECT_EQ(line.m_SecondColour, 0x123456u) << "a line has no filling";
     EXPECT_EQ(line.m_FillPattern, 7);
 }
+
+// Each dialog's key table (216 for the rectangle and closed figures, 220 for lines) reaches it before
+// any other handling: Alt+V previews in all three, the line dialog's table has no fill colour or
+// pattern key.
+TEST_F(FigureDialogsTest, TheKeyTablesOfTheDialogsPreviewAndKnowOnlyTheirControls)
+{
+    const struct
+    {
+        int code;
+        int32_t type;
+        WPARAM key;
+        bool translated;
+    } cases[] = {
+        {DLG_RECTANGLE_FIGURE, 9, 'V', true},
+        {DLG_FILLED_FIGURE, 10, 'V', true},
+        {DLG_LINE_FIGURE, 1, 'V', true},
+        {DLG_LINE_FIGURE, 1, 'F', false},
+        {DLG_LINE_FIGURE, 1, 'P', false},
+        {DLG_RECTANGLE_FIGURE, 9, 'Q', false},
+    };
+    for (const auto& c : cases)
+    {
+        RectangleFigureRecord rectangle;
+        ColouredFigureRecord figure;
+        ColouredFigureRecord& record = c.code == DLG_RECTANGLE_FIGURE ? rectangle : figure;
+        Place(record, c.type, 10, 10, 49, 29);
+        BOOL translated = !c.translated;
+        int previews = -1;
+        m_driver.Queue([&](CDialog& dialog) {
+            BYTE keys[256] = {};
+            ::GetKeyboardState(keys);
+            const BYTE alt = keys[VK_MENU];
+            keys[VK_MENU] = 0x80;
+            ::SetKeyboardState(keys);
+            const int before = m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES);
+            MSG key = {dialog.GetSafeHwnd(), WM_SYSKEYDOWN, c.key, 0x20000001, 0, {0, 0}};
+            translated = dialog.PreTranslateMessage(&key);
+            previews = m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES) - before;
+            keys[VK_MENU] = alt;
+            ::SetKeyboardState(keys);
+            Press(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(c.code, &record), IDCANCEL);
+        SCOPED_TRACE(std::to_string(c.code) + " Alt+" + static_cast<char>(c.key));
+        EXPECT_EQ(translated != FALSE, c.translated);
+        EXPECT_EQ(previews, c.key == 'V' ? 1 : 0);
+    }
+}
