@@ -40,9 +40,9 @@
     /* the key choice of the key buttons */                                                                  \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the print, script and key operations of the multi-function parts */                                \
-    CASE(DLG_MULTI_FUNCTION_ACTION_7976, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
-    CASE(DLG_MULTI_FUNCTION_ACTION_7997, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
-    CASE(DLG_MULTI_FUNCTION_ACTION_209, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
+    CASE(DLG_PRINT_COMMAND_OPERATION, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
+    CASE(DLG_SCRIPT_COMMAND_OPERATION, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
+    CASE(DLG_KEY_BUTTON_OPERATION, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_MULTI_STATE_LAMP_STATE, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
     CASE(DLG_SELECTOR_SWITCH_NOTCH, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
@@ -74,8 +74,8 @@
     /* the project settings sheet (code 134 builds it through this row) */                                  \
     CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)                     \
     /* the bit, word and screen operations of the multi-function parts */                              \
-    CASE(DLG_MULTI_FUNCTION_170, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
-    CASE(DLG_MULTI_FUNCTION_ACTION_169, Held, CWordCommandOperationDlg, WordCommandRecord)               \
+    CASE(DLG_BIT_COMMAND_OPERATION, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
+    CASE(DLG_WORD_COMMAND_OPERATION, Held, CWordCommandOperationDlg, WordCommandRecord)               \
     CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord) \
     /* the message text browser, opened by the message manager */ \
     CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord) \
@@ -92,8 +92,8 @@
     CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
     CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
-    CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
-    CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
+    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
+    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_REPLACE_TEXT, Held, CReplaceTextDlg, SearchTextRecord) \
     CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
     /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
@@ -102,7 +102,7 @@
     CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
     /* the user communication command and its data settings */ \
-    CASE(DLG_USER_COMMUNICATION_5018, Held, CUserCommSettingDlg, UserCommSetting) \
+    CASE(DLG_USER_COMM_SETTING, Held, CUserCommSettingDlg, UserCommSetting) \
     CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting) \
     /* the open, save and save-as screen dialogs */ \
     CASE(DLG_OPEN_SCREENS, Modal, COpenScreensDlg, ScreenListRecord) \
@@ -136,7 +136,7 @@
     CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting) \
     /* the workspace settings sheet and the zoom dialog */ \
     CASE(DLG_WORKSPACE_SETTINGS_PSHEET, Sheet, CWorkspaceSettingsPSheet, OrderedIndexSetting) \
-    CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
+    CASE(DLG_ZOOM_PERCENT, Held, CZoomPercentDlg, float) \
     /* the user settings sheet */ \
     CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
     /* the operator account sheets */ \
