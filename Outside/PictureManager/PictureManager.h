@@ -132,8 +132,8 @@ public:
     LRESULT EndHandOver();
 
 private:
-    // The browser on a record of the store's pictures and the manager's libraries, for the caller
-    // kind; the browser's answer, 0 when the loader has no browser.
+    // The browser on the record (its caller kind set by the caller), given the store's pictures and
+    // the manager's libraries; the browser's answer, 0 when the loader has no browser.
     LRESULT RunBrowser(PictureChoiceSet& record) const;
     // The manager's own list of the pictures, one or several rows: the chosen numbers, none on Cancel.
     std::vector<int32_t> ChooseInList(int32_t current, bool several) const;
