@@ -11,6 +11,7 @@
 #include "PartBases/PartObjectInfo.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "SlotTable.h"
+#include "Window/GroupPartEdit.h"
 
 namespace
 {
@@ -115,7 +116,7 @@ int CPartsObject::QueryPartInfo(PartsRecord& record, int code, void* data)
         FillPartObjectInfo(*static_cast<ObjectTextRecord*>(data), record);
         return 1;
     case kQueryGroupView:
-        return 1;
+        return FillGroupView(record, data);
     case kQueryMargins: {
         if (data == nullptr)
             return 0;
@@ -150,11 +151,33 @@ int CPartsObject::UpdatePartFromRecord(PartsRecord& record, int code, void* data
             return 0;
         PartFields::ObjectSerial(record) = *static_cast<const int32_t*>(data);
         return 1;
-    case kQueryGroupView:
-        return 1;
+    case kQueryGroupView: {
+        if (data == nullptr)
+            return 1;
+        const auto* view = dynamic_cast<const PartsRecord*>(static_cast<DataRecord*>(data));
+        return view != nullptr ? TakeGroupView(*view) : 0;
+    }
     default:
         return UpdateFigureRecord(record, code, data, GetMinimumSize());
     }
+}
+
+// Query code 95: the record of a group sheet takes the part's group record view; without a record
+// there is nothing to fill.
+int CPartsObject::FillGroupView(const PartsRecord& record, void* data)
+{
+    if (data == nullptr)
+        return 1;
+    auto* view = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+    if (view == nullptr)
+        return 0;
+    GroupPartEdit::FillView(*view, record);
+    return 1;
+}
+
+int CPartsObject::TakeGroupView(const PartsRecord&)
+{
+    return 1;
 }
 
 int CPartsObject::ApplyMinimumSize(PartsRecord& record, int code)

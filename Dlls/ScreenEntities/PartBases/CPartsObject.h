@@ -73,6 +73,9 @@ public:
     virtual int IncrementTrigger2Addresses(PartsRecord* record, IncrementSettings settings);
     // Takes a whole record of the part's kind.
     virtual int ApplyKindSettings(DataRecord* record) = 0;
+    // Update code 95: takes the fields of the part's group record view, with the references they
+    // name; the other fields stay the part's own.
+    virtual int TakeGroupView(const PartsRecord& view);
 
     // kinds, names and numbers
     static int GetKindDisplayText(int typeCode, CString* out);
@@ -87,6 +90,7 @@ public:
     // the common query and update
     int QueryPartInfo(PartsRecord& record, int code, void* data);
     int UpdatePartFromRecord(PartsRecord& record, int code, void* data);
+    int FillGroupView(const PartsRecord& record, void* data);
     // With a library design, the rectangle is held to the design margins (code 40 or 93).
     int ApplyMinimumSize(PartsRecord& record, int code);
 

@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenObjectSeries.h"
+#include "Window/GroupPartEdit.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -210,6 +211,14 @@ public:
         m_record.m_TypeCode = ownType;
         ApplyMinimumSize(m_record, 40);
         return 1;
+    }
+    // The group record view's fields replace the part's, and every reference moves with them as a
+    // record change moves it.
+    int TakeGroupView(const PartsRecord& view) override
+    {
+        KindRecord next(m_record);
+        GroupPartEdit::TakeView(next, view);
+        return SetRecord(&next);
     }
     int ApplyKindSettings(DataRecord* record) override
     {

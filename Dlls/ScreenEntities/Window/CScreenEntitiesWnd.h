@@ -442,10 +442,16 @@ private:
     // The group sheet of a selection of several objects or of a group; 0 on a missing object.
     LRESULT EditGroupProperties(int editCode, ScreenObjectRecord& record);
     // The sheet of a selection of one part family: every part's record is collected, the family's
-    // edit record merged from all, and on OK the edit applied to each, else each record restored.
+    // edit record merged from their group record views, and on OK the edit applied to each view,
+    // else each record restored.
     // A confirmed sheet's edit record goes to the caller's step, when given, after it was applied.
     LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode,
                            const std::function<void(const ScreenObjectRecord&)>& confirmed = nullptr);
+    // The part's group record view (query 95) in a record of its kind; null when it gives none.
+    static std::unique_ptr<ScreenObjectRecord> QueryGroupView(CScreenEntity& object);
+    // The group edit applied to the part through its group record view (query and update 95), by
+    // the keypad's rule for a keypad's keys.
+    void ApplyToGroupView(CScreenEntity& object, const PartsRecord& edit, bool keypad);
     // The sheets of the key-button groups: a keypad's (52 for a keypad design, else 114) and a
     // display's (22). 1 when the edit was applied, 0 when it was refused or cancelled.
     LRESULT EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record);

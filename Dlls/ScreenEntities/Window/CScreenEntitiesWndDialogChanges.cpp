@@ -159,14 +159,8 @@ void CScreenEntitiesWnd::ApplyGroupEdit(const ScreenObjectRecord& edit, const Sc
     while (walker.Next(listed))
     {
         CScreenEntity* part = LookupObject(listed.reference);
-        if (listed.kind == ITEM_GROUP_BEGIN || listed.kind == ITEM_GROUP_END || part == nullptr)
-            continue;
-        std::unique_ptr<ScreenObjectRecord> own = KindRecordFactory::Create(part->GetTypeCode());
-        auto* ownParts = dynamic_cast<PartsRecord*>(own.get());
-        if (ownParts == nullptr || part->GetRecord(ownParts) == 0)
-            continue;
-        GroupPartEdit::Apply(*editParts, *ownParts, m_kindDefaults.RecordOf(part->GetTypeCode()));
-        part->SetRecord(ownParts);
+        if (listed.kind != ITEM_GROUP_BEGIN && listed.kind != ITEM_GROUP_END && part != nullptr)
+            ApplyToGroupView(*part, *editParts, false);
     }
 }
 

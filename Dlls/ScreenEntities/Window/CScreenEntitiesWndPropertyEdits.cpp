@@ -32,6 +32,7 @@ constexpr int kAnchorFlagBit = 2;
 constexpr int kNoDialog = 159;
 constexpr int kPropertySettingUpdate = 20;
 constexpr int32_t kUserOperation = 1;
+constexpr int kGroupRecordView = 95;
 
 int32_t CoreValue(WorkspaceValueId id)
 {
@@ -196,13 +197,17 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
         std::unique_ptr<ScreenObjectRecord> own = object != nullptr ? ReadPartRecord(*object) : nullptr;
         if (own == nullptr)
             return 0;
+        // The first part's record is what the sheet shows beyond the group fields; each further part
+        // adds its group record view.
         if (edit == nullptr)
         {
             edit = ReadPartRecord(*object);
             GroupPartEdit::Begin(static_cast<PartsRecord&>(*edit));
         }
+        else if (std::unique_ptr<ScreenObjectRecord> view = QueryGroupView(*object))
+            GroupPartEdit::Merge(static_cast<PartsRecord&>(*edit), static_cast<PartsRecord&>(*view));
         else
-            GroupPartEdit::Merge(static_cast<PartsRecord&>(*edit), static_cast<PartsRecord&>(*own));
+            return 0;
         // A keypad's keys shown by list numbers merge those too.
         if (dialogCode == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET &&
             PartFields::ListOption(static_cast<PartsRecord&>(*edit)) == 1)
@@ -213,22 +218,43 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
         return 0;
     const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, dialogCode,
                                       reinterpret_cast<LPARAM>(edit.get()));
+    const auto& edited = static_cast<const PartsRecord&>(*edit);
     for (auto& [object, saved] : collected)
     {
-        if (answer == kDialogOk && dialogCode == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET)
-            GroupPartEdit::ApplyKeypad(static_cast<const PartsRecord&>(*edit),
-                                       static_cast<PartsRecord&>(*saved),
-                                       m_kindDefaults.RecordOf(object->GetTypeCode()));
-        else if (answer == kDialogOk)
-            GroupPartEdit::Apply(static_cast<const PartsRecord&>(*edit), static_cast<PartsRecord&>(*saved),
-                                 m_kindDefaults.RecordOf(object->GetTypeCode()));
-        object->SetRecord(saved.get());
+        if (answer == kDialogOk)
+            ApplyToGroupView(*object, edited, dialogCode == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET);
+        else // the pages' Apply may have changed the parts while the sheet was open
+            object->SetRecord(saved.get());
     }
     if (answer != kDialogOk)
         return 0;
     if (confirmed)
         confirmed(*edit);
     return 1;
+}
+
+std::unique_ptr<ScreenObjectRecord> CScreenEntitiesWnd::QueryGroupView(CScreenEntity& object)
+{
+    std::unique_ptr<ScreenObjectRecord> view = KindRecordFactory::Create(object.GetTypeCode());
+    if (dynamic_cast<PartsRecord*>(view.get()) == nullptr || object.Query(kGroupRecordView, view.get()) == 0)
+        return nullptr;
+    return view;
+}
+
+// The part's group record view takes what the edit record does not leave unchanged, and the part
+// takes its view back: a field outside the view is never written.
+void CScreenEntitiesWnd::ApplyToGroupView(CScreenEntity& object, const PartsRecord& edit, bool keypad)
+{
+    std::unique_ptr<ScreenObjectRecord> view = QueryGroupView(object);
+    if (view == nullptr)
+        return;
+    auto& parts = static_cast<PartsRecord&>(*view);
+    DataRecord* kindDefault = m_kindDefaults.RecordOf(object.GetTypeCode());
+    if (keypad)
+        GroupPartEdit::ApplyKeypad(edit, parts, kindDefault);
+    else
+        GroupPartEdit::Apply(edit, parts, kindDefault);
+    object.UpdateFromRecord(kGroupRecordView, view.get());
 }
 
 LRESULT CScreenEntitiesWnd::OnEditNewObjects(WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,7 @@
 #include "Window/GroupPartEdit.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "Window/KindDefaultField.h"
@@ -8,6 +9,7 @@
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -145,7 +147,46 @@ std::vector<StoredWord> WordsAfterSizeByte(PartsRecord& record)
     return {Word(record.m_TextKindByte), Word(record.m_LabelFlag)};
 }
 
-std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)
+// The options page of the buttons and the lamp: the timed option and its value, the input option and
+// the two list numbers.
+std::vector<StoredWord> OptionWords(PartsRecord& record)
+{
+    return {Word(record.m_NumberEnabled), Word(record.m_Number), Word(record.OptionsCheckFlag()),
+            Word(PartFields::ListNumber1(record)), Word(PartFields::ListNumber2(record))};
+}
+
+// The display page of the message kinds: the message option and its value, the placement option and
+// (the message display's) the extra display option.
+std::vector<StoredWord> MessageWords(PartsRecord& record)
+{
+    std::vector<StoredWord> words = {Word(record.MessageOption()), Word(record.MessageOptionValue())};
+    if (auto* display = dynamic_cast<MessageDisplayRecord*>(&record))
+        words.insert(words.end(), {Word(display->m_PlacementOption), Word(display->m_ExtraDisplayOption)});
+    else if (auto* switcher = dynamic_cast<MessageSwitchRecord*>(&record))
+        words.push_back(Word(switcher->m_PlacementOption));
+    return words;
+}
+
+// The format pages of the inputs and the numeric display: the message number shown under the label
+// flag, the inputs' extra option, and the character input's font code and own text address.
+std::vector<StoredWord> FormatPageWords(PartsRecord& record)
+{
+    auto* data = dynamic_cast<DataPartsRecord*>(&record);
+    if (data == nullptr)
+        return {};
+    std::vector<StoredWord> words;
+    if (record.m_TypeCode == TYPE_NUM_INPUT || record.m_TypeCode == TYPE_NUM_DISPLAY)
+        words.push_back(Word(record.m_LabelMessageNumber));
+    if (record.m_TypeCode == TYPE_CHR_INPUT)
+        words.insert(words.end(), {Word(data->CharacterFontId()), Word(data->OwnAddressUsed()),
+                                   Word(data->OwnAddressHandle())});
+    if (record.m_TypeCode == TYPE_NUM_INPUT || record.m_TypeCode == TYPE_CHR_INPUT)
+        words.push_back(Word(data->ExtraFlag()));
+    return words;
+}
+
+// withOptions leaves out the options page's words, which a keypad's keys take only with ListOption 1.
+std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind, bool withOptions = true)
 {
     std::vector<StoredWord> words = FormatWords(record);
     for (const StoredWord& word : WordsAfterSizeByte(record))
@@ -154,6 +195,12 @@ std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)
         words.push_back(Word(record.m_TextSource)); // the text-source word
     if (uint32_t* further = kind.button ? GroupPartEdit::FurtherButtonWord(record) : nullptr)
         words.push_back(Word(*further));
+    std::vector<StoredWord> pageWords;
+    if (kind.states)
+        pageWords = withOptions ? OptionWords(record) : std::vector<StoredWord>();
+    else
+        pageWords = kind.alignments ? MessageWords(record) : FormatPageWords(record);
+    words.insert(words.end(), pageWords.begin(), pageWords.end());
     return words;
 }
 
@@ -332,7 +379,82 @@ bool IsDesignWord(F field)
 {
     return field >= F::DesignWord1 && field <= F::DesignWord13;
 }
+
+void CopyStates(ButtonPartsRecord& from, ButtonPartsRecord& to)
+{
+    PartStateTexts source = PartStateTexts::Of(from);
+    PartStateTexts target = PartStateTexts::Of(to);
+    *target.offColour = *source.offColour;
+    *target.onColour = *source.onColour;
+    *target.offMessage = *source.offMessage;
+    *target.onMessage = *source.onMessage;
+    *target.offText = *source.offText;
+    *target.onText = *source.onText;
+    CopyKindField(from, to, DesignWord(12));
+    PartFields::WindowsFontFlag(to) = PartFields::WindowsFontFlag(from);
+    PartFields::OffFont(to) = PartFields::OffFont(from);
+    PartFields::OnFont(to) = PartFields::OnFont(from);
+}
+
+// One step for each pair of the kind's members beyond its named fields, in two records of the kind:
+// its own words, its state block and its own text.
+struct MemberSteps
+{
+    std::function<void(const StoredWord& first, const StoredWord& second)> word;
+    std::function<void(ButtonPartsRecord& first, ButtonPartsRecord& second)> states;
+    std::function<void(CString& first, CString& second)> text;
+};
+
+void ForEachMemberPair(PartsRecord& first, PartsRecord& second, const KindEdit& kind, const MemberSteps& steps,
+                       bool withOptions = true)
+{
+    const std::vector<StoredWord> firstWords = OwnWords(first, kind, withOptions);
+    const std::vector<StoredWord> secondWords = OwnWords(second, kind, withOptions);
+    for (size_t i = 0; i < firstWords.size() && i < secondWords.size(); ++i)
+        steps.word(firstWords[i], secondWords[i]);
+    auto* firstStates = dynamic_cast<ButtonPartsRecord*>(&first);
+    auto* secondStates = dynamic_cast<ButtonPartsRecord*>(&second);
+    if (kind.states && firstStates != nullptr && secondStates != nullptr)
+        steps.states(*firstStates, *secondStates);
+    CString* firstText = OwnText(first);
+    CString* secondText = OwnText(second);
+    if (firstText != nullptr && secondText != nullptr)
+        steps.text(*firstText, *secondText);
+}
+
+// Every field of a part's group record view, for a part of the type code: what a group edit folds
+// and takes, and nothing else of the record.
+void CopyView(PartsRecord& from, PartsRecord& to, int32_t typeCode)
+{
+    to.m_StartPoint = from.m_StartPoint;
+    to.m_EndPoint = from.m_EndPoint;
+    for (F field : {F::DesignSource, F::DesignA, F::DesignB, F::PartsStyleByte})
+        CopyKindField(from, to, field);
+    PartFields::ListOption(to) = PartFields::ListOption(from);
+    const KindEdit* kind = KindEditOf(typeCode);
+    if (kind == nullptr)
+        return;
+    for (F field : MergedFields(*kind))
+        CopyKindField(from, to, field);
+    ForEachMemberPair(from, to, *kind,
+                      {[](const StoredWord& source, const StoredWord& target) { target.Set(source.Value()); },
+                       CopyStates, [](CString& source, CString& target) { target = source; }});
+}
 } // namespace
+
+void GroupPartEdit::FillView(PartsRecord& view, const PartsRecord& given)
+{
+    auto& part = const_cast<PartsRecord&>(given);
+    view.m_TypeCode = part.m_TypeCode;
+    view.m_OwnerKey = part.m_OwnerKey;
+    view.m_Objects = part.m_Objects;
+    CopyView(part, view, part.m_TypeCode);
+}
+
+void GroupPartEdit::TakeView(PartsRecord& part, const PartsRecord& view)
+{
+    CopyView(const_cast<PartsRecord&>(view), part, part.m_TypeCode);
+}
 
 uint32_t* GroupPartEdit::FurtherButtonWord(PartsRecord& record)
 {
@@ -365,19 +487,13 @@ void GroupPartEdit::Merge(PartsRecord& edit, const PartsRecord& given)
     {
         for (F field : MergedFields(*kind))
             FoldField(edit, part, field, kMixedField);
-        std::vector<StoredWord> mine = OwnWords(edit, *kind);
-        std::vector<StoredWord> theirs = OwnWords(part, *kind);
-        for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
-            if (mine[i].Value() != theirs[i].Value())
-                mine[i].Set(mine[i].Mixed());
-        auto* editStates = dynamic_cast<ButtonPartsRecord*>(&edit);
-        auto* partStates = dynamic_cast<ButtonPartsRecord*>(&part);
-        if (kind->states && editStates != nullptr && partStates != nullptr)
-            FoldStates(*editStates, *partStates);
-        CString* ownText = OwnText(edit);
-        CString* theirText = OwnText(part);
-        if (ownText != nullptr && theirText != nullptr)
-            Fold(*ownText, *theirText, CString());
+        ForEachMemberPair(edit, part, *kind,
+                          {[](const StoredWord& mine, const StoredWord& theirs)
+                           {
+                               if (mine.Value() != theirs.Value())
+                                   mine.Set(mine.Mixed());
+                           },
+                           FoldStates, [](CString& mine, CString& theirs) { Fold(mine, theirs, CString()); }});
     }
     // Design words go with their source: under a mixed source none of them is common.
     if (PartFields::DesignSource(edit) == kMixedField)
@@ -393,13 +509,9 @@ void GroupPartEdit::Apply(const PartsRecord& edit, PartsRecord& part, DataRecord
 void GroupPartEdit::ApplyKeypad(const PartsRecord& edit, PartsRecord& part, DataRecord* buttonDefault)
 {
     ApplyTo(edit, part, buttonDefault, true);
-    auto& values = const_cast<PartsRecord&>(edit);
-    // Keys shown by list numbers take the list settings with both numbers.
-    if (PartFields::ListOption(values) != 1)
-        return;
-    PartFields::ListOption(part) = 1;
-    TakeUnless(PartFields::ListNumber1(values), PartFields::ListNumber1(part), kMixedField);
-    TakeUnless(PartFields::ListNumber2(values), PartFields::ListNumber2(part), kMixedField);
+    // Keys shown by list numbers take the list settings, with the options page's words.
+    if (PartFields::ListOption(const_cast<PartsRecord&>(edit)) == 1)
+        PartFields::ListOption(part) = 1;
 }
 
 void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRecord* kindDefault, bool keypad)
@@ -419,15 +531,15 @@ void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRec
         if (IsDesignWord(field) && kindDefault != nullptr)
             CopyKindField(edit, *kindDefault, field);
     }
-    std::vector<StoredWord> mine = OwnWords(edit, *kind);
-    std::vector<StoredWord> theirs = OwnWords(part, *kind);
-    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
-        if (mine[i].Value() != mine[i].Mixed())
-            theirs[i].Set(mine[i].Value());
-    auto* editStates = dynamic_cast<ButtonPartsRecord*>(&edit);
-    auto* partStates = dynamic_cast<ButtonPartsRecord*>(&part);
-    if (kind->states && editStates != nullptr && partStates != nullptr)
-        ApplyStates(*editStates, *partStates, keypad);
+    ForEachMemberPair(edit, part, *kind,
+                      {[](const StoredWord& mine, const StoredWord& theirs)
+                       {
+                           if (mine.Value() != mine.Mixed())
+                               theirs.Set(mine.Value());
+                       },
+                       [keypad](ButtonPartsRecord& mine, ButtonPartsRecord& theirs) { ApplyStates(mine, theirs, keypad); },
+                       [](CString& mine, CString& theirs) { TakeUnless(mine, theirs, CString()); }},
+                      !keypad || PartFields::ListOption(edit) == 1);
     if (kind->button && !keypad)
     {
         TakeUnless(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixedField));
@@ -435,8 +547,4 @@ void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRec
                        static_cast<uint32_t>(KindFieldOf(part, DesignWord(12))) |
                            static_cast<uint32_t>(KindFieldOf(edit, DesignWord(12))));
     }
-    CString* ownText = OwnText(edit);
-    CString* theirText = OwnText(part);
-    if (ownText != nullptr && theirText != nullptr)
-        TakeUnless(*ownText, *theirText, CString());
 }

@@ -5,7 +5,11 @@
 // whenever the design source is mixed; 0 for design numbers, colours and message numbers; the empty
 // text for texts. Design word 12 and the own-font flag are folded by AND; while the own-font flag
 // stays set, each part of the fonts that differs takes the value of a default font. A part drawn
-// plainly (source 2) sets the plain-part word. The size byte is taken only from 8 to 128.
+// plainly (source 2) sets the plain-part word. The size byte is taken only from 8 to 128. The words
+// the group pages edit beyond the kinds' named fields are folded and taken alike, -1 in their own
+// width: the options page's timed option and value, input option and list numbers (buttons, lamp),
+// the display page's message and placement options (message kinds), and the format pages' message
+// number, extra option, font code and own text address (inputs, numeric display).
 #pragma once
 #include "Records/ScreenObjects/PartsRecord.h"
 
@@ -22,8 +26,15 @@ public:
     // also go into the kind's default record when one is given.
     static void Apply(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault = nullptr);
     // The same for a keypad's keys: their fonts by the keypad's rule, each message number given, the
-    // list settings and numbers with ListOption 1; the design words taken go into the buttons' default.
+    // list settings and the options page's words (list numbers among them) only with ListOption 1; the
+    // design words taken go into the buttons' default.
     static void ApplyKeypad(const PartsRecord& edit, PartsRecord& part, DataRecord* buttonDefault = nullptr);
+
+    // A part's group record view (the part's queries and updates of code 95): the record takes every
+    // field that a group edit folds and takes, with the part's type code, owner screen and objects;
+    // the part takes them back, and keeps every other field of its own.
+    static void FillView(PartsRecord& view, const PartsRecord& part);
+    static void TakeView(PartsRecord& part, const PartsRecord& view);
 
     // The word of an edit record that says a listed part is drawn plainly.
     static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_field20[6]; }

@@ -1,5 +1,5 @@
 // A test object of a part kind that holds the real record of that kind: it exchanges the record
-// whole, notes its property dialog and anchoring in the shared log, and answers the test's dialog
+// whole and its group record view as the real kinds do, notes its property dialog and anchoring in the shared log, and answers the test's dialog
 // result.
 #pragma once
 #include <string>
@@ -7,10 +7,14 @@
 
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "TestObject.h"
+#include "Window/GroupPartEdit.h"
 
 template <typename Record> class KindTestPart : public TestObject
 {
 public:
+    // The part's group record view, as the real kinds answer it.
+    static constexpr int kGroupRecordView = 95;
+
     KindTestPart(int32_t typeCode, RECT rect, const char* name = "")
         : TestObject(typeCode, rect, name), m_label(name)
     {
@@ -47,6 +51,11 @@ public:
                 *static_cast<uint32_t*>(data) = m_record.m_CommentFlag;
                 return 1;
             }
+            if (auto* view = code == kGroupRecordView ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
+            {
+                GroupPartEdit::FillView(*view, m_record);
+                return 1;
+            }
             if (auto* lists = code == 167 ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
             {
                 for (int word = 2; word <= 3; ++word)
@@ -70,6 +79,16 @@ public:
 
     int UpdateFromRecord(int code, void* data) override
     {
+        if constexpr (std::is_base_of_v<PartsRecord, Record>)
+        {
+            if (auto* view = code == kGroupRecordView ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
+            {
+                Record next(m_record);
+                GroupPartEdit::TakeView(next, *view);
+                m_record = next;
+                return 1;
+            }
+        }
         if (code != 20)
             return TestObject::UpdateFromRecord(code, data);
         Log().push_back(m_label + ":Update20=" + std::to_string(*static_cast<int32_t*>(data)));

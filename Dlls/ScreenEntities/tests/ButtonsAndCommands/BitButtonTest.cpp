@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace BitButtonTest
 {
 using namespace BitButtonFields;
 
@@ -87,6 +87,23 @@ TEST_F(BitButtonTest, TheGroupSheetCopiesTheObjectListsInsteadOfSharingTheirItem
     ASSERT_EQ(part.Record().m_Objects.GetItemCount(), 2) << "the sheet is gone, the part's objects stay";
     EXPECT_EQ(part.Record().m_Objects.GetObjectReference(0), 301u);
     EXPECT_EQ(part.Record().m_Objects.GetObjectReference(1), 302u);
+}
+
+// A group sheet's record gives the part its group fields, with their registrations, and never an
+// address: the sheet's view holds none, and the part keeps its own registered.
+TEST_F(BitButtonTest, TheGroupUpdateMovesTheListNumbersAndLeavesTheAddresses)
+{
+    CBitButton part(CREATION_LOADED, Button(11, 12, 13, 4));
+    BitButtonRecord view;
+    ASSERT_EQ(part.Query(95, &view), 1);
+    EXPECT_EQ(TargetAddress(view), 0u) << "no address in the view";
+    EXPECT_EQ(PartFields::ListNumber1(view), 4);
+    PartFields::ListNumber1(view) = 5;
+    TargetAddress(view) = 21;
+    ASSERT_EQ(part.UpdateFromRecord(95, &view), 1);
+    EXPECT_EQ(Holdings({11, 12, 13, 21}, {4, 5}), "a11=1 a12=1 a13=1 a21=0 l4=0 l5=1 ");
+    EXPECT_EQ(TargetAddress(part.Record()), 11u);
+    EXPECT_EQ(PartFields::ListNumber1(part.Record()), 5);
 }
 
 TEST_F(BitButtonTest, ACancelledSheetPutsEveryAddressBackTheCommonOneIncluded)
@@ -257,4 +274,4 @@ TEST_F(BitButtonTest, TheServiceWindowLoadsDrawsAndAnswersForABitButton)
     EXPECT_EQ(1, window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&back)));
     EXPECT_EQ(TargetAddress(back), 11u);
 }
-} // namespace
+} // namespace BitButtonTest

@@ -10,11 +10,14 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 
-namespace
+namespace GroupPartEditTest
 {
 using F = KindDefaultField;
 
@@ -69,7 +72,6 @@ LampRecord UnchangedLampEdit()
     GroupPartEdit::Merge(edit, other);
     return edit;
 }
-} // namespace
 
 TEST(GroupPartEditTest, DifferingDesignWordsAreMixedAndAMixedSourceMixesAllSix)
 {
@@ -422,3 +424,114 @@ TEST(GroupPartEditTest, AKeypadsKeysTakeFontsMessagesAndListNumbersByTheKeypadsR
     EXPECT_EQ(0, ownFonts.m_Font.m_RegisterPending);
     EXPECT_STRNE("EditOn", ownFonts.m_SecondFont.m_LogFont.lfFaceName);
 }
+
+// The words the group pages edit beyond the named fields: the options page's (buttons and lamp), the
+// display page's (message kinds) and the format pages' (inputs, numeric display) fold to -1 in their
+// own width where the parts differ and are taken where the sheet leaves them otherwise.
+TEST(GroupPartEditTest, ThePagesWordsAreFoldedAndTakenLikeTheNamedFields)
+{
+    BitButtonRecord first = Button();
+    BitButtonRecord second = Button();
+    PartFields::ListNumber1(first) = 3;
+    PartFields::ListNumber1(second) = 4;
+    PartFields::ListNumber2(first) = PartFields::ListNumber2(second) = 7;
+    first.m_NumberEnabled = second.m_NumberEnabled = 1;
+    first.m_Number = 10;
+    second.m_Number = 20;
+    BitButtonRecord edit = Merged(first, second);
+    EXPECT_EQ(-1, PartFields::ListNumber1(edit));
+    EXPECT_EQ(7, PartFields::ListNumber2(edit));
+    EXPECT_EQ(0xFFFF, edit.m_Number) << "a 16-bit word's own -1";
+    EXPECT_EQ(1u, edit.m_NumberEnabled);
+    PartFields::ListNumber2(edit) = 9; // the group chosen on the options page
+    GroupPartEdit::Apply(edit, second);
+    EXPECT_EQ(4, PartFields::ListNumber1(second)) << "a mixed list number stays";
+    EXPECT_EQ(9, PartFields::ListNumber2(second)) << "a chosen one is taken";
+    EXPECT_EQ(20, second.m_Number);
+
+    MessageDisplayRecord message;
+    MessageDisplayRecord otherMessage;
+    otherMessage.MessageOptionValue() = 5;
+    otherMessage.m_PlacementOption = 1;
+    MessageDisplayRecord messageEdit = Merged(message, otherMessage);
+    EXPECT_EQ(0xFF, messageEdit.MessageOptionValue());
+    EXPECT_EQ(0xFFFFFFFFu, messageEdit.m_PlacementOption);
+    messageEdit.m_ExtraDisplayOption = 1;
+    GroupPartEdit::Apply(messageEdit, otherMessage);
+    EXPECT_EQ(5, otherMessage.MessageOptionValue());
+    EXPECT_EQ(1u, otherMessage.m_PlacementOption);
+    EXPECT_EQ(1u, otherMessage.m_ExtraDisplayOption);
+
+    ChrInputRecord text;
+    ChrInputRecord otherText;
+    otherText.OwnAddressHandle() = 31;
+    ChrInputRecord textEdit = Merged(text, otherText);
+    EXPECT_EQ(0xFFFFFFFFu, textEdit.OwnAddressHandle());
+    textEdit.CharacterFontId() = 2;
+    GroupPartEdit::Apply(textEdit, otherText);
+    EXPECT_EQ(31u, otherText.OwnAddressHandle());
+    EXPECT_EQ(2, otherText.CharacterFontId());
+}
+
+TEST(GroupPartEditTest, AKeypadsKeysTakeTheOptionsPageOnlyWithListOption1)
+{
+    KeyButtonRecord key;
+    PartFields::ListNumber1(key) = 2;
+    key.m_NumberEnabled = 1;
+    for (uint32_t option : {0u, 1u})
+    {
+        KeyButtonRecord edit(key);
+        GroupPartEdit::Begin(edit);
+        PartFields::ListOption(edit) = option;
+        PartFields::ListNumber1(edit) = 0;
+        edit.m_NumberEnabled = 0; // the keypad's simple view clears its extended settings
+        KeyButtonRecord applied(key);
+        GroupPartEdit::ApplyKeypad(edit, applied);
+        EXPECT_EQ(option == 1 ? 0 : 2, PartFields::ListNumber1(applied)) << "list option " << option;
+        EXPECT_EQ(option == 1 ? 0u : 1u, applied.m_NumberEnabled) << "list option " << option;
+    }
+}
+
+// A part's group record view holds what the group edit folds and takes, with the part's type code,
+// screen and objects, and nothing else of the part; taking it back changes only those fields.
+TEST(GroupPartEditTest, TheGroupRecordViewHoldsTheGroupFieldsAndNothingElse)
+{
+    WordButtonRecord part;
+    part.m_StartPoint = CPoint(5, 6);
+    part.m_EndPoint = CPoint(45, 36);
+    part.m_OwnerKey = 31;
+    part.m_Comment = "own comment";
+    part.m_ReferenceHandle = 17;
+    WriteKindField(part, DesignWord(3), 0x33);
+    PartFields::ListNumber1(part) = 6;
+    PartStateTexts states = PartStateTexts::Of(part);
+    *states.onText = "ON";
+    part.m_Objects.InsertAt(new CObjectGroupItem(301, 0, CString()), 0, -1);
+
+    BitButtonRecord view;
+    GroupPartEdit::FillView(view, part);
+    EXPECT_EQ(TYPE_WORD_BUTTON, view.m_TypeCode) << "the part's type code, in a record of its family";
+    EXPECT_EQ(31u, view.m_OwnerKey);
+    ASSERT_EQ(1, view.m_Objects.GetItemCount());
+    EXPECT_EQ(CPoint(45, 36), CPoint(view.m_EndPoint)) << "the rectangle as the part has it";
+    EXPECT_EQ(0x33, Field(view, DesignWord(3)));
+    EXPECT_EQ(6, PartFields::ListNumber1(view));
+    EXPECT_STREQ("ON", *PartStateTexts::Of(view).onText);
+    EXPECT_STREQ("", view.m_Comment) << "the comment is no group field";
+    EXPECT_EQ(0u, view.m_ReferenceHandle) << "nor is an address";
+
+    WordButtonRecord other;
+    other.m_Comment = "other comment";
+    other.m_ReferenceHandle = 18;
+    other.m_OwnerKey = 40;
+    GroupPartEdit::TakeView(other, view);
+    EXPECT_EQ(0x33, Field(other, DesignWord(3)));
+    EXPECT_EQ(CPoint(5, 6), CPoint(other.m_StartPoint));
+    EXPECT_EQ(6, PartFields::ListNumber1(other));
+    EXPECT_STREQ("other comment", other.m_Comment);
+    EXPECT_EQ(18u, other.m_ReferenceHandle);
+    EXPECT_EQ(40u, other.m_OwnerKey) << "the screen, the type code and the objects stay the part's own";
+    EXPECT_EQ(TYPE_WORD_BUTTON, other.m_TypeCode);
+    EXPECT_EQ(0, other.m_Objects.GetItemCount());
+}
+} // namespace GroupPartEditTest
