@@ -203,8 +203,10 @@ void CCommonRegTextPPage::ShowTypedTexts()
     ::SetDlgItemTextA(m_hWnd, IDC_REGTEXT_ON_TEXT, record->m_OnStateText);
     ::SendDlgItemMessageA(m_hWnd, IDC_REGTEXT_POINT_SIZE_SPIN, UDM_SETRANGE32, kSmallestPointSize, kLargestPointSize);
     ::SendDlgItemMessageA(m_hWnd, IDC_REGTEXT_POINT_SIZE, EM_LIMITTEXT, kPointSizeDigits, 0);
+    // A group whose parts differ in their size (a size outside the range) shows none.
     CString size;
-    size.Format("%d", m_pointSize);
+    if (!m_groupRecord || (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize))
+        size.Format("%d", m_pointSize);
     ::SetDlgItemTextA(m_hWnd, IDC_REGTEXT_POINT_SIZE, size);
 }
 

@@ -120,6 +120,7 @@ private:
     void RunWindowsFontDialog(bool on);
     void OnPointSizeTyped();
     void OnPointSizeSpin(const NMUPDOWN& change);
+    bool KeepsGroupSize() const;
     bool ValidatePointSize();
     void RefusePointSize();
 

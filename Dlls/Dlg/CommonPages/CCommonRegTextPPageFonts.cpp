@@ -417,6 +417,8 @@ void CCommonRegTextPPage::OnPointSizeTyped()
         return;
     CString text = TextOf(m_hWnd, IDC_REGTEXT_POINT_SIZE);
     m_pointSize = std::atoi(text);
+    if (KeepsGroupSize())
+        return;
     int32_t valid = !text.IsEmpty() && text.SpanIncluding("0123456789") == text ? 1 : 0;
     SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_INTEGER, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&valid));
     if (valid == 1 && m_pointSize <= kLargestPointSize)
@@ -435,9 +437,15 @@ void CCommonRegTextPPage::OnPointSizeSpin(const NMUPDOWN& change)
         Button()->PointSize() = static_cast<uint8_t>(size);
 }
 
+// A group's size edit left empty keeps every part's own size.
+bool CCommonRegTextPPage::KeepsGroupSize() const
+{
+    return m_groupRecord && ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_REGTEXT_POINT_SIZE)) == 0;
+}
+
 bool CCommonRegTextPPage::ValidatePointSize()
 {
-    if (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize)
+    if (KeepsGroupSize() || (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize))
         return true;
     RefusePointSize();
     return false;
@@ -455,7 +463,10 @@ void CCommonRegTextPPage::SaveSizeAndPlacement()
     if (weight >= 0)
         record->WeightChoice() = static_cast<uint32_t>(weight + 1);
     if (PointSized())
-        record->PointSize() = static_cast<uint8_t>(std::atoi(TextOf(m_hWnd, IDC_REGTEXT_POINT_SIZE)) & 0xFF);
+    {
+        if (!KeepsGroupSize())
+            record->PointSize() = static_cast<uint8_t>(std::atoi(TextOf(m_hWnd, IDC_REGTEXT_POINT_SIZE)) & 0xFF);
+    }
     else
     {
         SaveMagnification(IDC_REGTEXT_H_MAGNIFICATION, record->m_HorizontalMagnification);

@@ -108,13 +108,16 @@ std::vector<F> TakenFields(const KindEdit& kind)
     return fields;
 }
 
-// The words folded with -1 as the mixed marker: those taken, and the first six design words of every
-// kind, which a mixed source marks all.
+// The words folded with -1 as the mixed marker: those taken, the first six design words of every
+// kind, which a mixed source marks all, and the lamp options of every kind of the buttons' sheet,
+// whose text page reads the no-OFF-display option.
 std::vector<F> MergedFields(const KindEdit& kind)
 {
     std::vector<F> fields = TakenFields(kind);
     for (int number = 1; number < kind.firstDesignWord && number <= 6; ++number)
         fields.push_back(DesignWord(number));
+    if (kind.states && !kind.options)
+        fields.insert(fields.end(), {F::PartsOption1, F::PartsOption2});
     return fields;
 }
 
