@@ -53,7 +53,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenListScreensTest
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -190,7 +190,6 @@ protected:
     ScreenObjectStatistics m_frameCounts;
     std::vector<uint32_t> m_openedKeys; // the screen key of each record the core is asked to open
 };
-} // namespace
 
 TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRaisesItsFrame)
 {
@@ -521,8 +520,6 @@ TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
     }
 }
 
-namespace
-{
 COLORREF PixelOf(HBITMAP bitmap, int x, int y)
 {
     HDC context = ::CreateCompatibleDC(nullptr);
@@ -532,7 +529,6 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y)
     ::DeleteDC(context);
     return colour;
 }
-} // namespace
 
 // The screen-object library double paints the whole screen red; the picture keeps the screen's
 // proportions, centred on white.
@@ -655,6 +651,66 @@ TEST_F(ScreenListScreens, TheOpenDrawsEachThumbnailWhenFirstAskedFor)
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
 }
 
+// The open answers as the full build it leaves for later (1182) where a screen cannot be read: the
+// screen is passed over and has no picture, the open and the build both answer 1, and no other
+// component hears of it (the quiet load tells none).
+TEST_F(ScreenListScreens, AnUnreadableScreenLeavesTheOpenAndTheFullBuildAnsweringAlike)
+{
+    uint32_t unreadableKey = 0;
+    RecordingWindow serializer(
+        [&unreadableKey](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            const auto* record = reinterpret_cast<const ScreenFileRequest*>(lParam);
+            return message == WM_SER_LOAD_SCREEN_QUIET && record->m_OwnerKey == unreadableKey ? 0 : 1;
+        });
+    RecordingWindow entities;
+    entities.SetUnscriptedAnswer(1);
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    const uint32_t readable = Add(SCREEN_KIND_BASE, 1, 640, 480);
+    unreadableKey = Add(SCREEN_KIND_BASE, 2, 640, 480);
+    const uint32_t later = Add(SCREEN_KIND_POPUP, 1, 640, 480);
+
+    EXPECT_EQ(List().FinishProjectLoad(), 1);
+    HBITMAP picture = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, unreadableKey, Ptr(&picture)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, readable, Ptr(&picture)), 1);
+
+    EXPECT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 1) << "the full build answers as the open did";
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, unreadableKey, Ptr(&picture)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, later, Ptr(&picture)), 1) << "drawing goes on after it";
+}
+
+// The one departure of the open: a screen that reads but whose drawing fails (a picture figure whose
+// picture the library no longer holds) fails the full build (1182), which then draws no later screen,
+// but not the open, which draws each picture on its own when it is asked for.
+TEST_F(ScreenListScreens, AFailedDrawingFailsTheFullBuildButNotTheOpen)
+{
+    uint32_t undrawableKey = 0;
+    RecordingWindow serializer;
+    serializer.SetUnscriptedAnswer(1);
+    RecordingWindow entities(
+        [&undrawableKey](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            const auto* record = reinterpret_cast<const ScreenFileRequest*>(lParam);
+            return message == WM_SE_DRAW_OBJECTS_UNSCALED && record->m_OwnerKey == undrawableKey ? 0 : 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    undrawableKey = Add(SCREEN_KIND_BASE, 1, 640, 480);
+    const uint32_t later = Add(SCREEN_KIND_POPUP, 1, 640, 480);
+
+    EXPECT_EQ(List().FinishProjectLoad(), 1);
+    HBITMAP picture = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, later, Ptr(&picture)), 1) << "drawn on its own";
+    EXPECT_EQ(entities.Count(WM_SE_DRAW_OBJECTS_UNSCALED), 1);
+
+    List().ForgetThumbnail(later);
+    EXPECT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, later, Ptr(&picture)), 0) << "the build stops drawing";
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 3) << "but still loads every screen";
+}
+
 TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
 {
     uint32_t open = AddOpen(SCREEN_KIND_BASE, 1);
@@ -672,8 +728,6 @@ TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
     EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
 }
 
-namespace
-{
 ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
 {
     ScreenFileRequest request;
@@ -682,7 +736,6 @@ ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
     request.m_Title = title;
     return request;
 }
-} // namespace
 
 // A renumbered screen moves to its new file; a number another screen holds, one out of range, or a
 // store that fails changes nothing and keeps the old file.
@@ -750,13 +803,10 @@ TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
     EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
 }
 
-namespace
-{
 const ScreenViewInfo& EntryOf(const CDWordArray& entries, int index)
 {
     return *reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries.GetAt(index)));
 }
-} // namespace
 
 TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
 {
@@ -1112,8 +1162,6 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
         << "a deleted screen gives its group back";
 }
 
-namespace
-{
 // The screen properties sheet and the duplicate dialog as the dialog library runs them.
 struct SheetChoice
 {
@@ -1122,7 +1170,6 @@ struct SheetChoice
     int32_t number = 4;
     ScreenFileRequest seen;
 };
-} // namespace
 
 TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 {
@@ -1330,8 +1377,6 @@ TEST_F(ScreenListScreens, ThePropertiesOfAnOpenScreenWithItsNumberOnlyMarkItsFra
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), key);
 }
 
-namespace
-{
 // Another project's folder with its screen files and a serializer that hands over its screen list.
 struct OtherProject
 {
@@ -1385,7 +1430,6 @@ SecurityGroupSlot Slot(uint32_t group, const char* name)
     slot.m_Name = name;
     return slot;
 }
-} // namespace
 
 class ScreenListImport : public ScreenListScreens
 {
@@ -1944,8 +1988,6 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_CP), 0) << "only the two counts are taken";
 }
 
-namespace
-{
 // Answers the table file dialogs as the user would and notes what each one offered.
 struct TableDialogs
 {
@@ -1975,7 +2017,6 @@ struct TableDialogs
     }
     ~TableDialogs() { CFileDialogEx::SetAnswerer(nullptr); }
 };
-} // namespace
 
 TEST_F(ScreenListScreens, SeveralScreensExportIntoOneChosenFolderEachUnderItsOwnName)
 {
@@ -2185,3 +2226,4 @@ TEST_F(ScreenListScreens, TheLibrarysScreenDialogsAndQuestionWorkOnTheScreenList
     AfxFreeLibrary(library);
     ::FreeLibrary(resources);
 }
+} // namespace ScreenListScreensTest
