@@ -1,7 +1,8 @@
 // Opens and saves generated projects of 250, 500 and 1,000 screens of 100 parts through the installed
 // Seva libraries and the installed Seva core, as the core sends it to the project manager in slot 2:
 // the open sends what the core's project start sends (the font settings, the part designs, then 1028
-// for an opened project) and shows the project (1027, thumbnails included); the save marks every
+// for an opened project) and shows the project (1027; the open notes the thumbnails due), then builds
+// every thumbnail as the screen list's full build does (1182), timed on its own; the save marks every
 // component modified (1204) and runs the save sequence (1102, packing included). Beside them it prints
 // the time of a plain copy of the same project folder, and the process's peak of private bytes. The
 // project is written first through the installed current-format serializer. The libraries read their
@@ -128,17 +129,21 @@ void Run(const std::string& root, int screens)
     const LRESULT shown = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, 0, 0);
     const double opened = opening.Seconds();
 
+    const Stopwatch building;
+    const LRESULT built = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REFRESH_SCREEN_LIST_2, 0, 0);
+    const double builtIn = building.Seconds();
+
     const Stopwatch saving;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MARK_ALL_MODIFIED, 0, 0);
     const LRESULT saved = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT, kNormalSave, 0);
     const double savedIn = saving.Seconds();
 
     printf("screens %5d x %d parts, %zu files, %.1f MB: written %.3f s (%d failed); open %.3f s (apply %.3f s, "
-           "1028 -> %ld, 1027 -> %ld); save %.3f s (1102 -> %ld); plain copy %.3f s; process peak "
-           "%.1f MB\n",
+           "1028 -> %ld, 1027 -> %ld); thumbnails %.3f s (1182 -> %ld); save %.3f s (1102 -> %ld); plain copy "
+           "%.3f s; process peak %.1f MB\n",
            screens, BenchProjectGenerator::kPartsPerScreen, FilesOf(folder).size(), static_cast<double>(bytes) / 1048576.0,
-           generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), savedIn,
-           static_cast<long>(saved), copied, PeakPrivateMegabytes());
+           generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), builtIn,
+           static_cast<long>(built), savedIn, static_cast<long>(saved), copied, PeakPrivateMegabytes());
     fflush(stdout);
     for (const std::string& used : {copy, folder})
     {

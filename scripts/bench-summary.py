@@ -195,6 +195,8 @@ FORMS = {
          r' s .*plain copy ' + NUMBER, lambda m: 'open, %s screens' % m.group(1), 3, 5, 's'),
         (r'screens\s+(\d+) x .*written ' + NUMBER + r' s .*open ' + NUMBER + r' s .*save ' + NUMBER +
          r' s .*plain copy ' + NUMBER, lambda m: 'save, %s screens' % m.group(1), 4, 5, 's'),
+        (r'screens\s+(\d+) x .*thumbnails ' + NUMBER + r' s .*plain copy ' + NUMBER,
+         lambda m: 'full thumbnail build (1182), %s screens' % m.group(1), 2, 3, 's'),
     ],
     'DocumentWriterBench': [
         (r'\s*(\d+)\s+' + NUMBER + r'\s+' + NUMBER + r'\s+' + NUMBER + r'\s*$',
