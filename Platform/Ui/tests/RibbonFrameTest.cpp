@@ -440,6 +440,41 @@ TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
     EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
 }
 
+// A quick-access button's tip is its menu text as the menu shows it; a button shown by its image
+// alone takes the tip of its command's prompt.
+TEST_F(RibbonFrameTest, ATipShowsTheTextWithoutItsMnemonicMarkerOrTheCommandsTip)
+{
+    const struct
+    {
+        const char* text;
+        const char* tip;
+    } cases[] = {
+        {"&Save Project", "Save Project"},
+        {"Save Project &As...", "Save Project As..."},
+        {"Load && Go", "Load & Go"},
+        {"&&&Both", "&Both"},
+        {"Trailing&", "Trailing"},
+        {"Plain", "Plain"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.tip, CBCGPRibbonElementHost::WithoutMnemonic(c.text)) << c.text;
+
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    CBCGPBaseRibbonElement* large = m_ribbon.FindByID(kLarge, TRUE, TRUE);
+    large->SetText("&Large && wide");
+    const CPoint centre = large->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_STREQ("Large & wide", m_ribbon.GetShownTip());
+
+    static_assert(IDS_GROUP_FIRST_PROMPT == kGroupFirst, "the fixture's prompt is the group button's");
+    CBCGPBaseRibbonElement* imageOnly = m_ribbon.FindByID(kGroupFirst, TRUE, TRUE);
+    const CPoint onImage = imageOnly->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onImage.x, onImage.y));
+    EXPECT_STREQ("First of the group", m_ribbon.GetShownTip()) << "a button without text: its command's tip";
+    EXPECT_STREQ("", CBCGPRibbonElementHost::CommandTip(kGroupSecond)) << "no prompt";
+}
+
 TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
 {
     CBCGPBaseRibbonElement* zoom = m_status.FindElement(32971);
