@@ -240,46 +240,6 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
 
 namespace
 {
-// The tool box pane's control id, its pages' title height and its buttons' row height; the figures
-// page and its rectangle tool.
-constexpr int kToolBoxId = 35149;
-constexpr int kToolBoxTitleHeight = 20;
-constexpr int kToolBoxRowHeight = 22;
-constexpr int kFiguresPage = 1;
-constexpr int kRectangleRow = 3;
-
-// The first window below parent, at any depth, with the control id.
-HWND ChildWithId(HWND parent, int id)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-    {
-        if (GetDlgCtrlID(child) == id)
-            return child;
-        if (HWND found = ChildWithId(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
-std::vector<HWND> DirectChildren(HWND parent)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
-
-
-// A press, moves in steps and a release.
-void Drag(HWND window, POINT from, POINT to)
-{
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    for (int step = 1; step <= 4; ++step)
-        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
-                     MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
-    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-}
-
 // A key pressed and released through the program's message loop, as the keyboard delivers it.
 void PressKey(HWND window, UINT key)
 {
@@ -328,21 +288,8 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_TRUE(ViewShowsAPicture(frames.front()));
     const std::vector<COLORREF> unedited = Shown(view);
 
-    // The figures page of the tool box, then its rectangle: the pages in the order the tool box made
-    // them, the chosen one laid out below its title.
-    HWND toolBox = ChildWithId(sevaFrame, kToolBoxId);
-    ASSERT_NE(nullptr, toolBox);
-    const std::vector<HWND> pages = DirectChildren(toolBox);
-    ASSERT_GT(pages.size(), static_cast<size_t>(kFiguresPage));
-    RECT box;
-    GetClientRect(toolBox, &box);
-    Click(toolBox, 20,
-          box.bottom - static_cast<int>(pages.size() - kFiguresPage) * kToolBoxTitleHeight +
-              kToolBoxTitleHeight / 2);
-    RECT page;
-    GetClientRect(pages[kFiguresPage], &page);
-    ASSERT_GT(page.bottom, kRectangleRow * kToolBoxRowHeight) << "the figures page is laid out";
-    Click(pages[kFiguresPage], 30, kRectangleRow * kToolBoxRowHeight + kToolBoxRowHeight / 2);
+    // The figures page of the tool box, then its rectangle.
+    ASSERT_TRUE(ArmTool(sevaFrame, kFiguresPage, kRectangleRow)) << "the figures page is laid out";
     Drag(view, {40, 40}, {100, 80});
     Click(view, 70, 60);
     Drag(view, {30, 30}, {110, 90});
@@ -744,6 +691,9 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         ASSERT_NE(nullptr, dialog.page) << "the customize page";
         defaults = QuickAccess(dialog);
         ASSERT_GE(defaults.size(), 2u) << "the default quick-access commands";
+        // New, Open, Save, Undo, Redo, the transfer data and online mode: undo and redo are hidden
+        // commands of the installed quick-access command file.
+        EXPECT_EQ(7u, defaults.size()) << "the seven default quick-access commands";
 
         ASSERT_TRUE(DialogDriver::ChooseListItem(dialog.page, kCategoryBox, kAllCommandsCategory));
         RemoteControls::Notify(dialog.page, kCategoryBox, CBN_SELENDOK);

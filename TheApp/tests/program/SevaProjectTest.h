@@ -421,6 +421,134 @@ protected:
         SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
 
+    // The tool box pane's control id, its pages' title height and its buttons' row height; the
+    // figures page and its rectangle tool.
+    static constexpr int kToolBoxId = 35149;
+    static constexpr int kToolBoxTitleHeight = 20;
+    static constexpr int kToolBoxRowHeight = 22;
+    static constexpr int kFiguresPage = 1;
+    static constexpr int kRectangleRow = 3;
+
+    // The first window below parent, at any depth, with the control id.
+    static HWND ChildWithId(HWND parent, int id)
+    {
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (GetDlgCtrlID(child) == id)
+                return child;
+            if (HWND found = ChildWithId(child, id))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static std::vector<HWND> DirectChildren(HWND parent)
+    {
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        return children;
+    }
+
+    // The tool box's page of that index opened by a click on its title, then a click on the row's tool
+    // (sent: the tool box may stand behind another pane's tab); false when the tool box or its page is
+    // not there.
+    static bool ArmTool(HWND frame, int pageIndex, int row)
+    {
+        HWND toolBox = ChildWithId(frame, kToolBoxId);
+        const std::vector<HWND> pages = toolBox != nullptr ? DirectChildren(toolBox) : std::vector<HWND>();
+        if (pages.size() <= static_cast<size_t>(pageIndex))
+            return false;
+        RECT box;
+        GetClientRect(toolBox, &box);
+        Click(toolBox, 20,
+              box.bottom - static_cast<int>(pages.size() - pageIndex) * kToolBoxTitleHeight +
+                  kToolBoxTitleHeight / 2);
+        RECT page;
+        GetClientRect(pages[pageIndex], &page);
+        if (page.bottom <= row * kToolBoxRowHeight)
+            return false;
+        Click(pages[pageIndex], 30, row * kToolBoxRowHeight + kToolBoxRowHeight / 2);
+        return true;
+    }
+
+    // A press, moves in steps and a release.
+    static void Drag(HWND window, POINT from, POINT to)
+    {
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        for (int step = 1; step <= 4; ++step)
+            SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
+                         MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    }
+
+    // The real mouse at a point of the window's client area.
+    static INPUT RealMouse(HWND window, POINT point, DWORD buttonFlags)
+    {
+        ClientToScreen(window, &point);
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = point.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = point.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+        return input;
+    }
+
+    // A click of the real mouse at a point of the window's client area: the program's window comes to
+    // the front and the window under the point takes the focus, as when the user clicks there.
+    static void RealClick(HWND window, POINT point)
+    {
+        RealDrag(window, point, point);
+    }
+
+    // The real mouse pressed at one point, moved in steps and released at another.
+    static void RealDrag(HWND window, POINT from, POINT to)
+    {
+        SetForegroundWindow(GetAncestor(window, GA_ROOT));
+        std::vector<INPUT> input = {RealMouse(window, from, 0), RealMouse(window, from, MOUSEEVENTF_LEFTDOWN)};
+        for (int step = 1; step <= 4 && (from.x != to.x || from.y != to.y); ++step)
+            input.push_back(RealMouse(
+                window, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}, 0));
+        input.push_back(RealMouse(window, to, MOUSEEVENTF_LEFTUP));
+        for (INPUT& one : input)
+        {
+            SendInput(1, &one, sizeof one);
+            Sleep(20);
+        }
+        Settle(window);
+    }
+
+    // A key of the real keyboard, with Ctrl held when asked: the focused window of the program gets
+    // it with the keyboard state a user's press gives (a posted key message carries no Ctrl state).
+    static void RealKey(HWND window, WORD key, bool withCtrl = false)
+    {
+        std::vector<INPUT> input;
+        auto add = [&input](WORD code, DWORD flags)
+        {
+            INPUT one = {};
+            one.type = INPUT_KEYBOARD;
+            one.ki.wVk = code;
+            one.ki.dwFlags = flags;
+            input.push_back(one);
+        };
+        if (withCtrl)
+            add(VK_CONTROL, 0);
+        add(key, 0);
+        add(key, KEYEVENTF_KEYUP);
+        if (withCtrl)
+            add(VK_CONTROL, KEYEVENTF_KEYUP);
+        SendInput(static_cast<UINT>(input.size()), input.data(), sizeof input[0]);
+        Settle(window);
+    }
+
+    // Real input reaches the program's queue a little later: a while, then a sent message, which is
+    // handled once the window's thread has taken what came before it.
+    static void Settle(HWND window)
+    {
+        Sleep(150);
+        SendMessageA(window, WM_NULL, 0, 0);
+    }
+
     // The object list pane's table: the list control of the view inside the docking pane of that id.
     static constexpr int kObjectListPaneId = 35146;
     static constexpr int kObjectListId = 1000;
