@@ -110,6 +110,8 @@ void CBCGPRibbonElementHost::OnSize(UINT, int, int)
 
 void CBCGPRibbonElementHost::OnLButtonDown(UINT, CPoint point)
 {
+    // A press answers the tip: the element acts now, and its menu or dialog would sit beneath it.
+    ShowTip(nullptr);
     m_pPressed = HitTest(point);
     if (m_pPressed == nullptr)
     {
@@ -131,6 +133,21 @@ void CBCGPRibbonElementHost::OnLButtonUp(UINT, CPoint point)
         return;
     InvalidateElement(pressed);
     pressed->OnLButtonUp(point);
+}
+
+// A menu of an element runs its own loop: the pointer that left the bar for it brought no leave
+// notice, so the highlight is dropped when the menu has closed with the pointer elsewhere.
+void CBCGPRibbonElementHost::LeaveUnlessPointerInside()
+{
+    if (m_hWnd == nullptr || !::IsWindow(m_hWnd))
+        return;
+    POINT cursor = {0, 0};
+    ::GetCursorPos(&cursor);
+    ::ScreenToClient(m_hWnd, &cursor);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    if (!::PtInRect(&client, cursor))
+        OnMouseLeave(0, 0);
 }
 
 void CBCGPRibbonElementHost::OnMouseMove(UINT, CPoint point)

@@ -40,6 +40,8 @@ public:
     // The tip window shown for the highlighted element (null before the first tip), and its text.
     HWND GetToolTipWindow() const { return m_hToolTip; }
     const CString& GetShownTip() const { return m_shownTip; }
+    // After an element's menu closed: the highlight goes when the pointer is no longer over the bar.
+    void LeaveUnlessPointerInside();
     CBCGPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
     // A menu text as a tip shows it: a single '&' dropped, a doubled one kept once.
     static CString WithoutMnemonic(const CString& text);
