@@ -55,8 +55,14 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
-    if (!frames.empty())
-        EXPECT_TRUE(ViewShowsAPicture(frames.front())) << "the frame on top shows its screen drawn";
+    // A double click on the open base screen's node brings its frame to the front (the popup's view
+    // draws a title bar of its own over the screen, which no object is).
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> inFront = ChildFrames(sevaFrame);
+    ASSERT_FALSE(inFront.empty());
+    EXPECT_NE(std::string::npos, WindowTitle(inFront.front()).find("1 Overview")) << WindowTitle(inFront.front());
+    EXPECT_EQ("", DifferencesFromTheLibrarysDrawing(inFront.front(), projectFile, "base:1"))
+        << "the frame shows its screen as the screen-object library draws it";
     ExitCleanly(program, sevaFrame);
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
@@ -285,7 +291,7 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_EQ(1u, frames.size());
     HWND view = GetDlgItem(frames.front(), kScreenViewId);
     ASSERT_NE(nullptr, view);
-    ASSERT_TRUE(ViewShowsAPicture(frames.front()));
+    ASSERT_EQ("", DifferencesFromTheLibrarysDrawing(frames.front(), projectFile, "base:1"));
     const std::vector<COLORREF> unedited = Shown(view);
 
     // The figures page of the tool box, then its rectangle.
@@ -323,7 +329,8 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_EQ(1u, reopenedFrames.size());
     HWND reopenedView = GetDlgItem(reopenedFrames.front(), kScreenViewId);
     ASSERT_NE(nullptr, reopenedView);
-    ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
+    EXPECT_EQ("", DifferencesFromTheLibrarysDrawing(reopenedFrames.front(), projectFile, "base:1"))
+        << "the edited screen shows as the library draws what was saved";
     ExitCleanly(again, reopenedFrame);
 }
 

@@ -10,11 +10,13 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ArchivePacker.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -300,7 +302,8 @@ protected:
     }
 
     // Runs a program of the build's sample tools to its end and gives what it printed.
-    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments)
+    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments,
+                                            int* exitCode = nullptr)
     {
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
         HANDLE reader = nullptr, writer = nullptr;
@@ -327,7 +330,11 @@ protected:
         CloseHandle(reader);
         if (started)
         {
-            WaitForSingleObject(process.hProcess, kGeneratorLimit);
+            DWORD code = static_cast<DWORD>(-1);
+            if (WaitForSingleObject(process.hProcess, kGeneratorLimit) == WAIT_OBJECT_0)
+                GetExitCodeProcess(process.hProcess, &code);
+            if (exitCode != nullptr)
+                *exitCode = static_cast<int>(code);
             CloseHandle(process.hThread);
             CloseHandle(process.hProcess);
         }
@@ -377,37 +384,160 @@ protected:
         return children;
     }
 
-    // Whether the client area of a frame's view shows more than one colour: a view that never
-    // painted shows the one grey beneath it. Waits a while for the paint to come.
-    static bool ViewShowsAPicture(HWND childFrame)
+    // A saved project file read back by the build's reader through the installed libraries: what it
+    // printed (a line a screen, a line an object), its exit code, and with a screen ("base:1") that
+    // screen drawn by the screen-object library into the picture file.
+    struct SavedProject
     {
-        HWND view = GetDlgItem(childFrame, kScreenViewId);
-        if (view == nullptr)
-            return false;
-        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        int exitCode = -1;
+        std::string output;
+        std::string picture;
+    };
+
+    SavedProject ReadSavedProject(const std::string& projectFile, const std::string& drawnScreen = "")
+    {
+        SavedProject read;
+        const size_t nameStart = projectFile.find_last_of('\\') + 1;
+        const std::string name = projectFile.substr(nameStart, projectFile.rfind('.') - nameStart);
+        const std::string folder = m_folder.Path() + "read-" + std::to_string(++m_reads) + "\\";
+        if (!ArchivePacker::Unpack(projectFile, folder))
+            return read;
+        // Without its last backslash, which would take the closing quote for a character.
+        std::string arguments = "\"" + folder.substr(0, folder.size() - 1) + "\" " + name;
+        if (!drawnScreen.empty())
         {
-            if (ShowsMoreThanOneColour(view))
-                return true;
-            Sleep(kPollStep);
+            read.picture = folder + "drawn.bmp";
+            arguments += " " + drawnScreen + " \"" + read.picture + "\"";
         }
-        return false;
+        read.output = OutputOfBuildProgram("SavedProjectReader.exe", arguments, &read.exitCode);
+        return read;
     }
 
-    static bool ShowsMoreThanOneColour(HWND window)
+    // The objects the reader listed for the screen ("base 1"), one "<type> (l,t)-(r,b)" each.
+    static std::vector<std::string> ObjectsRead(const SavedProject& read, const std::string& screen)
     {
-        // The window belongs to another process: read what the screen shows of its client area.
+        std::vector<std::string> objects;
+        const std::string head = "screen " + screen + " ";
+        size_t at = read.output.find(head);
+        if (at == std::string::npos)
+            return objects;
+        at = read.output.find('\n', at);
+        const std::string prefix = "  object ";
+        while (at != std::string::npos && read.output.compare(at + 1, prefix.size(), prefix) == 0)
+        {
+            const size_t end = read.output.find('\n', at + 1);
+            std::string line = read.output.substr(at + 1 + prefix.size(), end - at - 1 - prefix.size());
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            objects.push_back(line);
+            at = end;
+        }
+        return objects;
+    }
+
+    // The pixels of a window's client area as the display shows them, and of a bitmap file, as 0x00RRGGBB
+    // rows of a width and height.
+    struct Pixels
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> rgb;
+        uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+    };
+
+    static Pixels PixelsOf(HDC dc, HBITMAP bitmap, int width, int height)
+    {
+        Pixels pixels;
+        BITMAPINFOHEADER header = {sizeof header, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        pixels.rgb.resize(static_cast<size_t>(width) * height);
+        if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.rgb.data(),
+                      reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS) == height)
+        {
+            pixels.width = width;
+            pixels.height = height;
+        }
+        for (uint32_t& pixel : pixels.rgb)
+            pixel &= 0x00FFFFFF;
+        return pixels;
+    }
+
+    static Pixels ShownPixels(HWND window)
+    {
         RECT client;
         GetClientRect(window, &client);
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         HDC screen = GetDC(nullptr);
-        const COLORREF first = GetPixel(screen, origin.x, origin.y);
-        bool differs = false;
-        for (int y = 0; y < client.bottom && !differs; y += 2)
-            for (int x = 0; x < client.right && !differs; x += 2)
-                differs = GetPixel(screen, origin.x + x, origin.y + y) != first;
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+        SelectObject(memory, old);
+        Pixels pixels = PixelsOf(memory, bitmap, client.right, client.bottom);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
         ReleaseDC(nullptr, screen);
-        return differs;
+        return pixels;
+    }
+
+    static Pixels FilePixels(const std::string& path)
+    {
+        auto bitmap = static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        if (bitmap == nullptr)
+            return Pixels();
+        BITMAP info = {};
+        GetObjectA(bitmap, sizeof info, &info);
+        HDC screen = GetDC(nullptr);
+        Pixels pixels = PixelsOf(screen, bitmap, info.bmWidth, info.bmHeight);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(bitmap);
+        return pixels;
+    }
+
+    // The pixels of the view's area over the screen that differ from the library's drawing of the
+    // saved screen (the view at zoom 1, unscrolled); a text naming the first few, empty when none.
+    // Waits a while for the paint to come.
+    std::string DifferencesFromTheLibrarysDrawing(HWND childFrame, const std::string& projectFile,
+                                                  const std::string& screen)
+    {
+        HWND view = GetDlgItem(childFrame, kScreenViewId);
+        const SavedProject read = ReadSavedProject(projectFile, screen);
+        const Pixels drawn = FilePixels(read.picture);
+        if (view == nullptr || read.exitCode != 0 || drawn.width == 0)
+            return "no view or no drawing of " + screen + ": " + read.output;
+        std::string differences;
+        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        {
+            const Pixels shown = ShownPixels(view);
+            differences = Differences(shown, drawn);
+            if (differences.empty())
+                break;
+            Sleep(kPollStep);
+        }
+        return differences;
+    }
+
+    static std::string Differences(const Pixels& shown, const Pixels& drawn)
+    {
+        const int width = std::min(shown.width, drawn.width);
+        const int height = std::min(shown.height, drawn.height);
+        if (width <= 0 || height <= 0)
+            return "nothing shown";
+        std::string text;
+        int count = 0;
+        char one[64];
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shown.At(x, y) != drawn.At(x, y) && ++count <= 5)
+                {
+                    snprintf(one, sizeof one, " (%d,%d) shows %06X, drawn %06X", x, y,
+                             static_cast<unsigned>(shown.At(x, y)), static_cast<unsigned>(drawn.At(x, y)));
+                    text += one;
+                }
+        if (count == 0)
+            return std::string();
+        return std::to_string(count) + " of " + std::to_string(width * height) + " pixels differ:" + text;
     }
 
     static constexpr DWORD kPollStep = 100;
@@ -578,4 +708,5 @@ protected:
     std::string m_settingsFile;
     std::string m_settingsBefore;
     TempFolder m_folder;
+    int m_reads = 0;
 };
