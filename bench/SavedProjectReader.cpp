@@ -29,7 +29,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "MessageBox.h"
+#include "PrintedMessageBoxes.h"
 #include "Module.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Editor/GridFrameSettings.h"
@@ -282,13 +282,7 @@ int main(int argc, char** argv)
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "SavedProjectReader.exe");
     if (relaunched >= 0)
         return relaunched;
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
+    PrintMessageBoxes();
     std::string folder = argv[1];
     if (folder.empty() || folder.back() != '\\')
         folder += '\\';
