@@ -311,15 +311,31 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     EXPECT_NE(nullptr, dynamic_cast<TextFigureRecord*>(defaults.RecordOf(13)));
 }
 
-TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletesFiguresThroughItsSlot)
+// The installed library in the test's process, its slot answering, with one screen at zoom 1.
+class ScreenEntitiesLibraryCreationTest : public ::testing::Test
 {
-    SlotTableProcess process;
-    ASSERT_TRUE(process.IsReady());
-    ProjectManagerDouble projectManager(process.Table());
-    projectManager.AddScreen(kScreen, {640, 480, 1.0f});
-    std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
-    HINSTANCE library = AfxLoadLibrary(path.c_str());
-    ASSERT_NE(nullptr, library) << path;
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_projectManager.AddScreen(kScreen, {640, 480, 1.0f});
+        const std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
+        m_library = AfxLoadLibrary(path.c_str());
+        ASSERT_NE(nullptr, m_library) << path;
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    ProjectManagerDouble m_projectManager{m_process.Table()};
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletesFiguresThroughItsSlot)
+{
 
     RectangleFigureRecord record;
     record.m_OwnerKey = kScreen;
@@ -365,22 +381,15 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     list.InsertAt(new CObjectGroupItem(102, 0, CString()), 0, -1);
     EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
     EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
-    AfxFreeLibrary(library);
 }
 
 // A click places an object at a point, with no extent of its own: each kind takes the size its own
 // creation gives (the figures, the commands, the picture display), else its kind's size; an object
-// applied with an extent (the frame's object request, a recreated part) keeps it. The sizes are the kinds', worked out by hand; without a grid
-// the minimum-size rule takes one off a minimum of 20 that the extent is below (19 x 19).
-TEST(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCanSeeAndGrab)
+// applied with an extent (the frame's object request, a recreated part) keeps it. The sizes are the
+// kinds', worked out by hand; without a grid the minimum-size rule takes one off a minimum of 20 that
+// the extent is below (19 x 19).
+TEST_F(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCanSeeAndGrab)
 {
-    SlotTableProcess process;
-    ASSERT_TRUE(process.IsReady());
-    ProjectManagerDouble projectManager(process.Table());
-    projectManager.AddScreen(kScreen, {640, 480, 1.0f});
-    std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
-    HINSTANCE library = AfxLoadLibrary(path.c_str());
-    ASSERT_NE(nullptr, library) << path;
     const struct
     {
         const char* kind;
@@ -415,5 +424,4 @@ TEST(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCanS
         EXPECT_EQ(farCorner, bounds.m_EndPoint) << c.kind;
         EXPECT_EQ(farCorner, tracking.m_StartPoint) << c.kind << ": the extent a drag starts from";
     }
-    AfxFreeLibrary(library);
 }
