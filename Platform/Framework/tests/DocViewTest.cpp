@@ -224,6 +224,22 @@ TEST_F(DocViewFixture, TheActiveChildGivesTheActiveViewAndDocument)
     EXPECT_EQ(m_pFrame->GetActiveFrame()->GetActiveDocument(), pFirst);
 }
 
+// The focus given to a child frame (a closing dialog or progress window gives it back there) goes on
+// to its active view, where the user's keys are meant.
+TEST_F(DocViewFixture, AChildFrameGivenTheFocusHandsItToItsActiveView)
+{
+    CDocument* document = m_template.OpenDocumentFile(nullptr);
+    ASSERT_NE(nullptr, document);
+    CView* view = FirstViewOf(document);
+    CFrameWnd* child = view->GetParentFrame();
+    ASSERT_EQ(view, child->GetActiveView());
+    ::SetFocus(nullptr);
+    ASSERT_EQ(nullptr, ::GetFocus());
+
+    ::SetFocus(child->GetSafeHwnd());
+    EXPECT_EQ(view->GetSafeHwnd(), ::GetFocus());
+}
+
 TEST_F(DocViewFixture, ClosingTheLastFrameOfADocumentDeletesTheDocument)
 {
     CDocument* pDoc = m_template.OpenDocumentFile(nullptr);
