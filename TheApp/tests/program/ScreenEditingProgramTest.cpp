@@ -48,21 +48,62 @@ protected:
         return {client.right - 20, client.bottom - 20};
     }
 
+    // The objects of the saved project's base screen 1, read back through the installed libraries.
+    std::vector<std::string> SavedObjectsOfFirstScreen(const std::string& projectFile)
+    {
+        const SavedProject read = ReadSavedProject(projectFile);
+        EXPECT_EQ(0, read.exitCode) << read.output;
+        return ObjectsRead(read, "base 1");
+    }
+
+    // File > Save, once the project file has been written anew.
+    void SaveProject(ProgramUnderTest& program, const std::string& projectFile)
+    {
+        const std::string packedBefore = TempFolder::Read(projectFile);
+        Choose(m_frame, kSaveProject);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
+                                                kStartLimit))
+            << "the project file is written; open window: "
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    static std::vector<std::string> Sorted(std::vector<std::string> objects)
+    {
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    }
+
+    // What the later list holds beyond the earlier one (each object of the earlier one once).
+    static std::vector<std::string> Added(const std::vector<std::string>& before, const std::vector<std::string>& after)
+    {
+        std::vector<std::string> added;
+        std::vector<std::string> left = Sorted(before);
+        for (const std::string& object : Sorted(after))
+        {
+            auto found = std::find(left.begin(), left.end(), object);
+            if (found != left.end())
+                left.erase(found);
+            else
+                added.push_back(object);
+        }
+        return left.empty() ? added : std::vector<std::string>{"lost: " + left.front()};
+    }
+
     HWND m_frame = nullptr;
     HWND m_view = nullptr;
     HWND m_list = nullptr;
 };
 
 // Delete and a drawn rectangle are undone with Ctrl+Z and done again with Ctrl+Y, typed on the
-// keyboard (with the Ctrl key down, as a posted key message cannot give it); undone to where it began
-// and saved, the screen's file is as long as the sample's.
+// keyboard (with the Ctrl key down, as a posted key message cannot give it); the screen's objects are
+// read back from the saved project through the installed libraries, with the rectangle drawn again and
+// once everything is undone.
 TEST_F(ScreenEditingProgramTest, CtrlZAndCtrlYUndoAndRedoADeleteAndADrawnRectangle)
 {
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
-    TempFolder unpackedBefore;
-    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedBefore.Path()));
-    const std::string screenBefore = TempFolder::Read(unpackedBefore.File(kFirstScreenFile));
+    const std::vector<std::string> sampleObjects = SavedObjectsOfFirstScreen(projectFile);
+    ASSERT_FALSE(sampleObjects.empty()) << "the sample's base screen 1, read back";
     ProgramUnderTest program;
     ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
     const int objects = ObjectCount();
@@ -84,18 +125,58 @@ TEST_F(ScreenEditingProgramTest, CtrlZAndCtrlYUndoAndRedoADeleteAndADrawnRectang
     EXPECT_EQ(objects, ObjectCountOnceItIs(objects)) << "Ctrl+Z took the drawn rectangle away";
     RealKey(m_view, 'Y', true);
     EXPECT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "Ctrl+Y drew it again";
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
+    const std::vector<std::string> added = Added(sampleObjects, SavedObjectsOfFirstScreen(projectFile));
+    ASSERT_EQ(1u, added.size()) << "the sample's objects and the rectangle";
+    EXPECT_EQ(0u, added.front().find("9 ")) << "a rectangle: " << added.front();
+
+    EXPECT_EQ(m_view, ProgramUnderTest::FocusOf(m_view)) << "the view has the focus again after the save";
     RealKey(m_view, 'Z', true);
     EXPECT_EQ(objects, ObjectCountOnceItIs(objects));
-
-    const std::string packedBefore = TempFolder::Read(projectFile);
-    Choose(m_frame, kSaveProject);
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
-                                            kStartLimit))
-        << "the project file is written; open window: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
     ExitCleanly(program, m_frame);
-    TempFolder unpacked;
-    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
-    // The save writes a few words of its own (the objects' flags), so the file's size tells.
-    EXPECT_EQ(screenBefore.size(), TempFolder::Read(unpacked.File(kFirstScreenFile)).size())
+    EXPECT_EQ(Sorted(sampleObjects), Sorted(SavedObjectsOfFirstScreen(projectFile)))
         << "the saved screen holds neither the delete nor the rectangle";
+}
+
+// A part tool of the tool box armed, and a click of the real mouse in an empty place of the screen:
+// the part is placed there at its kind's size, which the saved screen read back holds (a bit button,
+// a lamp and a numeric input, at points of the grid).
+TEST_F(ScreenEditingProgramTest, AClickWithAPartToolPlacesThePartAtItsKindsSize)
+{
+    constexpr int kSwitchesPage = 2;
+    constexpr int kLampsPage = 3;
+    constexpr int kDataDisplaysPage = 4;
+    const struct
+    {
+        int page;
+        int row;
+        POINT click;
+        const char* placed;
+    } cases[] = {
+        {kSwitchesPage, 0, {40, 500}, "501 (40,500)-(100,540)"},
+        {kLampsPage, 0, {160, 500}, "509 (160,500)-(200,540)"},
+        {kDataDisplaysPage, 0, {300, 500}, "507 (300,500)-(380,524)"},
+    };
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::vector<std::string> sampleObjects = SavedObjectsOfFirstScreen(projectFile);
+    ProgramUnderTest program;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
+    const int objects = ObjectCount();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.placed);
+        ASSERT_TRUE(ArmTool(m_frame, c.page, c.row));
+        RealClick(m_view, c.click);
+        EXPECT_EQ(objects + 1 + (&c - cases), ObjectCountOnceItIs(objects + 1 + static_cast<int>(&c - cases)));
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
+    ExitCleanly(program, m_frame);
+    std::vector<std::string> placed = Added(sampleObjects, SavedObjectsOfFirstScreen(projectFile));
+    std::vector<std::string> expected;
+    for (const auto& c : cases)
+        expected.push_back(c.placed);
+    EXPECT_EQ(Sorted(expected), Sorted(placed));
 }
