@@ -5,8 +5,10 @@
 #include <richedit.h>
 
 #include "ArchivePacker.h"
+#include "InstalledTexts.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRecentFileList)
 {
@@ -174,6 +176,70 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     // The changes are not lost without a question.
     ExitCleanly(program, sevaFrame, IDNO);
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
+}
+
+// File > New with what cannot be made: a model whose series' editor is not built (Rask 40), an empty
+// name and a folder that is not there. Each OK, clicked with the real mouse, is refused with its
+// message; the dialog stays, with the focus on the field to change. Cancelled, it has written nothing.
+TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFocusOnItsField)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string missingFolder = m_folder.Path() + "Nowhere\\";
+    const struct
+    {
+        const char* what;
+        const char* model;
+        std::string name;
+        std::string folder;
+        int field;
+        UINT text;
+    } cases[] = {
+        {"a model whose core is not built", "Rask 40", kProjectName, m_folder.Path(), kNewModel, TXT_MSG_MODEL_NOT_BUILT},
+        {"an empty name", kModel48, "", m_folder.Path(), kNewName, TXT_MSG_PROJECT_NAME_INVALID},
+        {"a folder that is not there", kModel48, kProjectName, missingFolder, kNewFolder,
+         TXT_MSG_PROJECT_FOLDER_MISSING},
+    };
+    const auto before = TreeOf(m_folder.Path());
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    const std::string noProjectTitle = WindowTitle(mainWindow);
+    Choose(mainWindow, kNewProject);
+    HWND dialog = NextDialog(program, kNewModel);
+    ASSERT_NE(nullptr, dialog) << "the new-project dialog";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, c.model));
+        ASSERT_TRUE(DialogDriver::SetControlText(dialog, kNewName, c.name));
+        ASSERT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, c.folder));
+        std::string expected = texts.MessageText(c.text);
+        ASSERT_FALSE(expected.empty());
+        if (c.text == TXT_MSG_MODEL_NOT_BUILT)
+        {
+            const std::string model = DialogDriver::WindowText(GetDlgItem(dialog, kNewModel));
+            ASSERT_EQ(0u, model.find(c.model)) << model;
+            expected.replace(expected.find("%s"), 2, model);
+        }
+        RealClick(GetDlgItem(dialog, IDOK), {10, 10});
+        const std::string shown = AnswerBox(program, IDOK);
+        EXPECT_NE(std::string::npos, shown.find(expected)) << shown;
+        ASSERT_TRUE(IsWindow(dialog)) << "the dialog stays";
+        HWND field = GetDlgItem(dialog, c.field);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ProgramUnderTest::FocusOf(dialog) == field; },
+                                                kSettleLimit))
+            << "the focus is on the field to change";
+    }
+    ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+    HWND afterwards = program.WaitForSettledMainWindow(kDialogLimit);
+    ASSERT_NE(nullptr, afterwards);
+    EXPECT_EQ(noProjectTitle, WindowTitle(afterwards)) << "no project was opened";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, afterwards);
+    EXPECT_EQ(before, TreeOf(m_folder.Path())) << "nothing was written";
+    EXPECT_FALSE(Exists(missingFolder));
 }
 
 // The preview of a sample screen opens over the disabled main window; its save button asks for a file
