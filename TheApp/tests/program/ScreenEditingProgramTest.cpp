@@ -28,6 +28,9 @@ protected:
         ASSERT_NE(nullptr, m_list) << "the object list pane's table";
     }
 
+    // The project tree's pane.
+    static constexpr int kProjectTreePaneId = 35145;
+
     int ObjectCount() const { return static_cast<int>(SendMessageA(m_list, LVM_GETITEMCOUNT, 0, 0)); }
 
     // The object count once it is the one expected (the list follows the view a little later).
@@ -95,9 +98,10 @@ protected:
 };
 
 // Delete and a drawn rectangle are undone with Ctrl+Z and done again with Ctrl+Y, typed on the
-// keyboard (with the Ctrl key down, as a posted key message cannot give it); the screen's objects are
-// read back from the saved project through the installed libraries, with the rectangle drawn again and
-// once everything is undone.
+// keyboard (with the Ctrl key down, as a posted key message cannot give it); the rectangle is drawn with
+// the focus in another pane before, and undone once more after a save. The screen's objects are read
+// back from the saved project through the installed libraries, with the rectangle drawn again and once
+// everything is undone.
 TEST_F(ScreenEditingProgramTest, CtrlZAndCtrlYUndoAndRedoADeleteAndADrawnRectangle)
 {
     const std::string projectFile = MakeSampleProject();
@@ -118,9 +122,17 @@ TEST_F(ScreenEditingProgramTest, CtrlZAndCtrlYUndoAndRedoADeleteAndADrawnRectang
     RealKey(m_view, 'Z', true);
     EXPECT_EQ(objects, ObjectCountOnceItIs(objects)) << "Ctrl+Z brought it back";
 
+    // The focus elsewhere, as after a click on a pane: the press that draws gives it to the view.
+    HWND tree = ChildWithId(m_frame, kProjectTreePaneId);
+    ASSERT_NE(nullptr, tree);
+    RECT treeArea;
+    GetClientRect(tree, &treeArea);
+    RealClick(tree, {treeArea.right / 2, treeArea.bottom - 5});
+    ASSERT_NE(m_view, ProgramUnderTest::FocusOf(m_view));
     ASSERT_TRUE(ArmTool(m_frame, kFiguresPage, kRectangleRow));
     RealDrag(m_view, EmptyPlace(), {EmptyPlace().x - 60, EmptyPlace().y - 40});
     EXPECT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "the rectangle is drawn";
+    EXPECT_EQ(m_view, ProgramUnderTest::FocusOf(m_view)) << "the view that was drawn in has the focus";
     RealKey(m_view, 'Z', true);
     EXPECT_EQ(objects, ObjectCountOnceItIs(objects)) << "Ctrl+Z took the drawn rectangle away";
     RealKey(m_view, 'Y', true);
@@ -180,3 +192,4 @@ TEST_F(ScreenEditingProgramTest, AClickWithAPartToolPlacesThePartAtItsKindsSize)
         expected.push_back(c.placed);
     EXPECT_EQ(Sorted(expected), Sorted(placed));
 }
+
