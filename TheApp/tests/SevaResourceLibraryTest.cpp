@@ -137,8 +137,10 @@ TEST_F(SevaResourceLibraryTest, EveryContextMenuOfTheEditingViewHasItsStateItemW
         EXPECT_EQ(GetMenuItemID(popup, menu.statePosition), kEditStates) << "menu " << menu.id;
         for (int i = 0; i < GetMenuItemCount(popup); ++i)
             if (GetMenuItemID(popup, i) != 0) // separators read as greyed
+            {
                 EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED, 0u)
                 << "menu " << menu.id << " position " << i << ": the view decides what is greyed";
+            }
         DestroyMenu(loaded);
     }
 }

@@ -181,7 +181,9 @@ TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndReportsAMissingPattern
     EXPECT_GE(m_host.Count(WM_TEXTVIEW_GET_FORMATTED_COLUMN), 4) << "asked once per row drawn";
     for (const HostWindow::Notice& notice : m_host.m_notices)
         if (notice.message == WM_TEXTVIEW_GET_FORMATTED_COLUMN)
+        {
             EXPECT_EQ(8u, notice.wParam);
+        }
     // No pattern bitmap is found (no core answers the pattern's bitmap id): no box opens inside the paint.
     EXPECT_EQ(nullptr, ThreadDialog());
     m_grid.Invalidate();

@@ -140,7 +140,9 @@ TEST_F(ClipboardExchangeTest, APastedBlockIsCheckedBeforeItIsReadAndNeverReadPas
         CPlacedObject object;
         EXPECT_EQ(c.pasted, exchange.PasteObject(&object, offered.Data(), kFormat) == TRUE) << c.what;
         if (c.pasted)
+        {
             EXPECT_EQ("ab", object.name) << c.what;
+        }
     }
 }
 

@@ -57,7 +57,9 @@ protected:
             ::CreateDirectoryA(folder.c_str(), nullptr);
         ASSERT_EQ(ApplyAndShow(25, m_new), 1);
         if (!copyFirst)
+        {
             ASSERT_TRUE(CopyFolderTree(WithSlash(m_old.m_ProjectFolder), folder));
+        }
     }
     int DeviceCount()
     {

@@ -615,7 +615,9 @@ TEST_F(SevaScreenViewCommandsTest, NeighbourScreensAreAskedAndOpenedByTheScreens
     for (const RecordingWindow::Message& received : m_views.ProjectManager().Received())
     {
         if (received.message == WM_PM_FIND_NEIGHBOUR_SCREEN)
+        {
             EXPECT_EQ(received.lParam, static_cast<LPARAM>(kScreen));
+        }
         if (received.message == WM_PM_OPEN_NEIGHBOUR_SCREEN)
         {
             opened = true;

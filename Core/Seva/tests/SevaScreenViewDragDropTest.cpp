@@ -111,7 +111,9 @@ protected:
         CSevaScreenView* view = m_views.Open(record);
         EXPECT_NE(view, nullptr);
         if (view != nullptr)
+        {
             EXPECT_EQ(1.0f, view->GetViewZoom());
+        }
         return view;
     }
 

@@ -563,7 +563,9 @@ TEST_F(SevaScreenViewTest, AnActivatedViewShowsItsUndoHistoryAndItsLastViewEndsI
     ASSERT_EQ(m_views.UndoRedo().Count(WM_UNDO_DELETE_STACK), 1);
     for (const RecordingWindow::Message& received : m_views.UndoRedo().Received())
         if (received.message == WM_UNDO_DELETE_STACK)
+        {
             EXPECT_EQ(received.lParam, 50) << "the screen's own history";
+        }
 }
 
 TEST_F(SevaScreenViewTest, DraggingBeyondTheVisiblePartScrollsTheWholeSelectionIntoView)

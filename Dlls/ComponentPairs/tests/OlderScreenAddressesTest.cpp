@@ -88,12 +88,16 @@ TEST_F(OlderScreenAddresses, ALoadedPartKeepsTheAddressTheScreenNames)
 {
     SaveScreenWithLampOn("D300");
     if (!HasFatalFailure())
+    {
         EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN), kStoredAddress);
+    }
 }
 
 TEST_F(OlderScreenAddresses, AQuietlyLoadedPartKeepsTheAddressTheScreenNames)
 {
     SaveScreenWithLampOn("D300");
     if (!HasFatalFailure())
+    {
         EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN_QUIET), kStoredAddress);
+    }
 }

@@ -150,7 +150,9 @@ TEST_F(AlarmListFormatPageTest, OkRefusesAMultipleARowHeightAndAnOptionOutsideTh
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.message;
         EXPECT_EQ(m_boxes.Last().text, c.message);
         if (c.option == nullptr)
+        {
             EXPECT_EQ(alarms.m_RowHeight, 16u) << c.message << ": no refused height is written";
+        }
         EXPECT_EQ(focused, expected) << c.message;
     }
 }

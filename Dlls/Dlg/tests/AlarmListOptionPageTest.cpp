@@ -275,7 +275,9 @@ TEST_F(AlarmListOptionPageTest, AMissingScreenIsOfferedForCreationAndADeclinedOn
         EXPECT_EQ(first, c.firstNumber) << c.screenMode << c.oneRow << c.answer;
         EXPECT_EQ(name, c.firstName) << c.screenMode << c.oneRow << c.answer;
         if (c.oneRow)
+        {
             EXPECT_EQ(second, c.secondNumber);
+        }
         ASSERT_GT(m_boxes.Count(), boxesBefore);
         EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, c.question);
         if (c.createdMode != 0)

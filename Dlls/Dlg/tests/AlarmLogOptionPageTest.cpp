@@ -104,7 +104,9 @@ TEST(SelectedNumberListTest, ListsAreParsedOrRefusedWithTheirMessage)
         EXPECT_EQ(parsed.ok, c.refusal == 0) << c.text;
         EXPECT_EQ(parsed.messageText, c.refusal) << c.text;
         if (c.refusal == 0)
+        {
             EXPECT_EQ(parsed.numbers, c.numbers) << c.text;
+        }
     }
 }
 

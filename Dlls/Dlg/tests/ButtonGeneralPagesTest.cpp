@@ -374,7 +374,9 @@ TEST_F(ButtonGeneralPagesTest, TheNameCopyAsksBeforeOverwritingALabelText)
         EXPECT_STREQ(button.m_OnStateText, c.after) << c.label << ", answer " << c.answer;
         EXPECT_EQ(m_boxes.Count() - before, c.questions) << c.label;
         if (c.questions != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, LibraryString(s_resources, IDS_SEVA_CONFIRM_LABEL_OVERWRITE));
+        }
     }
 }
 

@@ -388,7 +388,9 @@ TEST_F(CalendarPagesTest, TheAlarmRefusesWithItsMessagesAndFocus)
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONHAND)) << c.label;
         EXPECT_EQ(m_active, kAlarm) << c.label;
         if (c.focus != 0)
+        {
             EXPECT_EQ(m_focus, c.focus) << c.label;
+        }
         EXPECT_EQ(calendar.m_AlarmOutputAddress, 0u) << c.label << ": nothing written";
     }
 }

@@ -179,7 +179,9 @@ TEST_F(CharacterInputPageTest, OkRefusesBadValuesWithTheirMessages)
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.label;
         EXPECT_EQ(m_boxes.Last().text.substr(0, 12), MessageTextOf(c.message).substr(0, 12)) << c.label;
         if (c.focus != 0)
+        {
             EXPECT_EQ(m_focus, c.focus) << c.label;
+        }
         EXPECT_EQ(input.m_CharacterCount, 40) << c.label << ": nothing written";
         EXPECT_TRUE(m_stored.empty()) << c.label;
     }
@@ -217,9 +219,13 @@ TEST_F(CharacterInputPageTest, AMissingKeypadScreenIsMadeAndOnlyAMadeOnePasses)
         const std::vector<WPARAM> made = m_project.WParamsOf(WM_PM_NEW_SCREEN);
         EXPECT_EQ(made.size(), c.answer == IDYES ? 1u : 0u);
         if (!made.empty())
+        {
             EXPECT_EQ(made[0], 3u);
+        }
         if (c.result == IDOK)
+        {
             EXPECT_EQ(input.m_KeypadScreenNumber, 1200);
+        }
     }
 }
 

@@ -304,7 +304,9 @@ TEST_F(DateAndTimeCursorPageTest, APenBlockMustEndWithinTheDevicesLimit)
                   c.result)
             << c.block;
         if (c.penPage)
+        {
             EXPECT_GT(pens.m_asked, 0) << "the pens are counted when the page is shown";
+        }
         if (c.result == IDOK)
         {
             EXPECT_EQ(m_boxes.Count(), before) << c.block;
@@ -425,7 +427,9 @@ TEST_F(DateAndTimeCursorRealDevicesTest, APenBlockEndsOnTheLastAddressOfItsDevic
         }
         EXPECT_EQ(m_boxes.Count(), before + 1);
         if (m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
+        }
         EXPECT_EQ(m_focus, IDC_DTCURSOR_BLOCK1);
     }
 }

@@ -324,7 +324,9 @@ TEST_F(DeviceLogCardPageTest, TheDeviceLogSheetsOkStoresOrRefusesTheTypedFolderN
                 Click(page, IDC_OPCARD_OUTPUT_B);
                 DialogDriver::SetControlText(page, IDC_OPCARD_B_FILE, c.continuous);
                 if (c.backToGeneral)
+                {
                     ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
+                }
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                                reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
                 if (::IsWindow(sheet.GetSafeHwnd()))

@@ -63,6 +63,8 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         EXPECT_EQ(m_devices.Count(WM_DM_LEAVE_SCOPE), 1) << c.code;
         ASSERT_EQ(m_project.Count(WM_PM_IS_LIBRARY_SCREEN), c.libraryQuestions) << c.code;
         if (c.libraryQuestions != 0)
+        {
             EXPECT_EQ(m_project.WParamsOf(WM_PM_IS_LIBRARY_SCREEN).front(), c.screenKey) << c.code;
+        }
     }
 }

@@ -114,7 +114,9 @@ TEST_F(HostIFDriverPageTest, NumbersAreShownAndReadInTheirBase)
         int value = 0;
         EXPECT_EQ(RadixNumber::Read(c.text, c.base, value), c.read) << c.text << " base " << c.base;
         if (c.read)
+        {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     EXPECT_STREQ(RadixNumber::Format(255, 16), "0x00FF");
     EXPECT_STREQ(RadixNumber::Format(255, 8), "377");

@@ -231,7 +231,9 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
         EXPECT_EQ(rocDefaults, c.rocDefaults) << name;
         EXPECT_EQ(tagButtons, c.tagButtons) << name;
         if (c.tagButtons)
+        {
             EXPECT_FALSE(tagButtonsEnabled) << "the tag editor does not run: " << name;
+        }
         EXPECT_EQ(firstNumber, "0") << name;
         EXPECT_EQ(firstAddress, c.tagKind == 3 ? "" : "10.0.0.1") << "ROC never fills the address: " << name;
     }

@@ -749,7 +749,9 @@ TEST_F(InputFormatPageTest, TheGroupPagesMessageNumberCheck)
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.typed;
         EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
         if (!c.accepted && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE));
+        }
         EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
         EXPECT_EQ(group.m_LabelFlag, c.accepted ? 1u : kDiffers) << c.typed;
     }
@@ -777,7 +779,9 @@ TEST_F(InputFormatPageTest, TheGroupPagesEmptyOwnAddress)
         EXPECT_EQ(result, used == 1 ? IDOK : IDCANCEL) << "used " << used;
         EXPECT_EQ(m_boxes.Count() - before, used == 1 ? 0u : 1u) << "used " << used;
         if (used == 0 && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        }
         EXPECT_EQ(group.OwnAddressHandle(), 77u) << "used " << used;
     }
 }

@@ -274,10 +274,14 @@ TEST_F(KeyChoiceDialogTest, CurrentKeyIsDrawnPushedAndKeysTheFontCannotShowAreDi
                 ASSERT_NE(page, nullptr);
                 const COLORREF plain = CornerOfDrawnKey(page, 1100);
                 if (c.pushed != 0)
+                {
                     EXPECT_NE(plain, CornerOfDrawnKey(page, c.pushed)) << "kind " << int(c.kind);
+                }
                 for (int key = 1023; key <= 1268; ++key)
                     if (key != c.pushed && key != 1100 && key % 37 == 0)
+                    {
                         EXPECT_EQ(plain, CornerOfDrawnKey(page, key)) << key;
+                    }
                 CornerOfDrawnKey(page, c.disabled);
                 CornerOfDrawnKey(page, c.enabled);
                 EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, c.disabled))) << c.disabled;

@@ -531,7 +531,9 @@ TEST_F(MeterPagesTest, TheBoundariesAreCheckedInOrderWithinTheMetersBounds)
                 Pump();
                 focus = ::GetFocus();
                 if (c.refused != 0)
+                {
                     EXPECT_EQ(focus, ::GetDlgItem(page, c.refused)) << c.first << " " << c.second;
+                }
             },
             IDOK);
         const std::string label = std::to_string(c.type) + " " + c.first + " " + c.second;

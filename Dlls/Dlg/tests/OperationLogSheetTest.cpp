@@ -317,7 +317,9 @@ TEST_F(OperationLogSheetTest, TheSettingsPageRefusesNumbersAndKindsOutOfRange)
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << label;
         EXPECT_EQ(active, kSettingsPage) << label;
         if (c.edit != 0)
+        {
             EXPECT_EQ(focused, c.edit) << label;
+        }
     }
 }
 

@@ -237,7 +237,9 @@ TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions
             EXPECT_EQ(seen.displayEnabled, c.expected.displayEnabled) << c.name;
         }
         if (c.expected.option)
+        {
             EXPECT_EQ(seen.optionEnabled, c.expected.optionEnabled) << c.name;
+        }
     }
 }
 
@@ -347,7 +349,9 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     // (the General page stores the input address "D1" under kind 2 besides)
     for (const std::string& lookup : m_lookups)
         if (lookup != "2:D1")
+        {
             EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
+        }
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
     ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
     EXPECT_EQ(part.m_ConditionTagHandles[0][0], kFirstTagHandle + m_lookups.size() - 1);

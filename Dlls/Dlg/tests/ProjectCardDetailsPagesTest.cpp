@@ -314,7 +314,9 @@ TEST_F(ProjectPagesTest, TheProjectFileRenameIsCheckedBeforeItIsTaken)
         EXPECT_STREQ(record.m_ProjectName, "Line1") << c.typed;
         ASSERT_GE(asked, 1u) << c.typed;
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Boxes()[boxes].text, MessageTextOf(c.message)) << c.typed;
+        }
     }
 }
 

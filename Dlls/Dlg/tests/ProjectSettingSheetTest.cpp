@@ -318,7 +318,9 @@ TEST_F(ProjectSettingSheetTest, OkAppliesEveryPageBeforeAnyCommitsAndARefusalKee
         if (event.rfind("commit ", 0) == 0)
             committed.push_back(event.substr(7));
         if (event.rfind("commit ", 0) == 0)
+        {
             EXPECT_EQ(applied.size(), kAlwaysShown.size()) << "a commit before every page applied";
+        }
     }
     const std::vector<std::string> order = {"1", "2", "3", "9", "10", "11", "12", "13", "16"};
     EXPECT_EQ(applied, order);

@@ -100,10 +100,14 @@ TEST_F(RecipeValuesPageTest, TheGridShowsEveryValueWithItsAddress)
         EXPECT_EQ(values, c.values) << c.label;
         EXPECT_EQ(numbers.size(), c.values.size()) << c.label;
         if (!numbers.empty())
+        {
             EXPECT_EQ(numbers.back(), "3") << c.label;
+        }
         EXPECT_EQ(importEnabled, c.used) << c.label;
         if (!c.values.empty())
+        {
             EXPECT_STREQ(record.m_Blocks[0].m_Items[1].m_Texts[0], "0") << c.label;
+        }
     }
 }
 

@@ -134,7 +134,9 @@ TEST_F(SevaDlgTest, EveryFactoryThisBuildHasIsExportedUnderItsPlainNameAndNoOthe
     }
     for (const std::string& name : listed)
         if (built.count(name) == 0)
+        {
             EXPECT_EQ(GetProcAddress(m_library, name.c_str()), nullptr) << name << " is exported but not listed as built";
+        }
     EXPECT_EQ(GetProcAddress(m_library, "CreateUserSettingsPreferencePPage"), nullptr);
 }
 

@@ -224,7 +224,9 @@ TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
         EXPECT_EQ(m_boxes.Last().text, c.message);
         EXPECT_EQ(focus, c.focus);
         if (c.focus == IDC_TXFIG_WIDTH)
+        {
             EXPECT_EQ(width, "60") << "the width goes back to the record's";
+        }
         EXPECT_EQ(std::string(m_record.m_FigureText), "Hello");
         EXPECT_EQ(m_record.m_StartPoint, CPoint(10, 20));
         EXPECT_EQ(m_record.m_MessageFlag, 0);

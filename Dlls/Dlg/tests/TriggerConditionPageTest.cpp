@@ -139,7 +139,9 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
             EXPECT_EQ(seen.options[i], c.offer.options[i]) << c.name << " option " << i;
         EXPECT_EQ(seen.checkBox, c.offer.checkBox) << c.name;
         if (c.offer.noneText != 0)
+        {
             EXPECT_EQ(none, UiTextOf(c.offer.noneText)) << c.name << ": a new part has no trigger";
+        }
     }
 }
 

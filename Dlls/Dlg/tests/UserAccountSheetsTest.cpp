@@ -290,7 +290,9 @@ TEST_F(UserAccountSheetsTest, TheListPageRefusesNoAccountNoAdministratorAndMalfo
         EXPECT_NE(m_boxes.Last().type & MB_ICONSTOP, 0u) << c.what;
         EXPECT_EQ(record.m_PortAddresses.GetSize(), static_cast<int>(c.accounts.size())) << c.what;
         if (!c.accounts.empty())
+        {
             EXPECT_EQ(std::string(At(record, 0).m_Name), c.accounts[0].name) << c.what;
+        }
     }
 }
 

@@ -391,7 +391,9 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
         EXPECT_EQ(answer.first, c.message) << label;
         EXPECT_EQ(result, c.message.empty() ? IDOK : IDCANCEL) << label;
         if (!c.message.empty())
+        {
             EXPECT_EQ(answer.second, c.focus) << label;
+        }
         EXPECT_EQ(record.m_AutoSave, c.storedFlag) << label;
         EXPECT_EQ(record.m_AutoSaveInterval, c.storedInterval) << label;
     }

@@ -699,7 +699,9 @@ TEST_F(ValuePagesTest, TheGroupFormatPagesMessageNumberCheck)
             << c.typed;
         EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
         if (!c.accepted && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE)) << c.typed;
+        }
         EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
     }
 }

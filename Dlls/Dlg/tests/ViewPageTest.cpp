@@ -938,7 +938,9 @@ TEST_F(ViewPageTest, ThePagesKeysFollowTheKindsTable)
         EXPECT_EQ(Run(*part), IDCANCEL);
         EXPECT_EQ(translated != FALSE, c.translated) << c.type << " " << static_cast<char>(c.key);
         if (c.key == 'P')
+        {
             EXPECT_EQ(kind, 1) << c.type;
+        }
     }
 }
 

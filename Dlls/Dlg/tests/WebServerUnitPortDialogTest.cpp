@@ -318,7 +318,9 @@ TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndW
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.number << "/" << c.port;
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, c.icon) << c.number << "/" << c.port;
         if (c.focus != 0)
+        {
             EXPECT_EQ(focusedControl, expected) << c.number << "/" << c.port;
+        }
         EXPECT_EQ(record.m_SlaveSelected[1], 1u) << c.number << "/" << c.port;
         EXPECT_EQ(record.m_SlaveNumbers[1], 7u);
         EXPECT_EQ(record.m_SlaveSelected[14], 0u);

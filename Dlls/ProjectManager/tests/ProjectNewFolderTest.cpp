@@ -74,7 +74,9 @@ TEST_F(ProjectNewFolder, ARenameThatWouldOverwriteOrCannotNameAFileIsRefusedBefo
         EXPECT_EQ(Rename(test.name), 0) << test.name;
         EXPECT_EQ(m_boxes.Count(), boxes + 1) << test.name;
         if (test.shown != nullptr)
+        {
             EXPECT_NE(m_boxes.Last().text.find(test.shown), std::string::npos) << m_boxes.Last().text;
+        }
         EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0) << test.name;
         EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     }

@@ -1752,9 +1752,13 @@ TEST(ThumbnailWndTest, APopupTitleBarShowsTheIconsItsFlagsAskFor)
         EXPECT_EQ(atLeft == caption, entry.left == 0) << entry.left << entry.right;
         EXPECT_EQ(atRight == caption, entry.right == 0) << entry.left << entry.right;
         if (entry.left == 1)
+        {
             EXPECT_EQ(atLeft, RGB(255, 255, 255));
+        }
         if (entry.right == 1)
+        {
             EXPECT_EQ(atRight, RGB(192, 192, 192));
+        }
     }
     ::SelectObject(context, previous);
     ::DeleteObject(bitmap);

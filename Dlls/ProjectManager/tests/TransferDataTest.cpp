@@ -317,13 +317,17 @@ TEST_P(SeriesTransferData, TheOlderSeriesSendTheCardContainerAsProject)
     ASSERT_EQ(TransferChanges(), 1);
     EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
     if (older)
+    {
         EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "card");
+    }
     EXPECT_EQ(Exists(PanelFile("chart.bmp")), !older) << "the picture library's files";
     EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f"))) << "the copy goes after the transfer";
     EXPECT_EQ(TempFolder::Read(m_project.File("Line.k2f")), "card");
     EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), 0) << "a changes transfer writes no container";
     if (older)
+    {
         EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
+    }
 
     m_window.Settings().CardContainerFlag() = 0;
     ASSERT_EQ(TransferChanges(), 1);
@@ -347,7 +351,9 @@ TEST_P(SeriesTransferData, AMissingCardContainerIsWrittenForTheWholeProjectOnly)
     EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), older ? 1 : 0);
     EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
     if (older)
+    {
         EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "written");
+    }
     EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f")));
 }
 

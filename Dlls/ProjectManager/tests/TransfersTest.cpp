@@ -185,7 +185,9 @@ TEST_F(Transfers, TheTargetDialogsFollowTheConnectionKindAndTheRouteText)
         EXPECT_EQ(Send(WM_PM_TRANSFER_UPLOAD), c.result) << c.route << " " << c.kind;
         EXPECT_EQ(m_dialogs, c.dialogs) << c.route << " " << c.kind;
         if (c.panel != nullptr)
+        {
             EXPECT_NE(PanelLog(c.panel).find("operation 14 done"), std::string::npos) << c.panel;
+        }
         EXPECT_FALSE(m_window.IsFerrolinkLoaded());
     }
     EXPECT_EQ(m_slaveRouteCode, DEVCOMM_PORT_ETHERNET) << "the slave target takes the route code";

@@ -254,8 +254,10 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
             // The first drawing of a part is done over a copy of the canvas and copied in.
             EXPECT_EQ(fresh, Drawn(part, stripes, false, 0, true)) << "design " << c.design;
             if (c.design == 4) // the box lies inside: the part's corner shows the background
+            {
                 ASSERT_EQ(fresh[static_cast<size_t>(c.place.top) * kSide + c.place.left],
                           Canvas(stripes).Dots()[static_cast<size_t>(c.place.top) * kSide + c.place.left]);
+            }
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true);

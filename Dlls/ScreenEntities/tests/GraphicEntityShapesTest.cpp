@@ -193,8 +193,10 @@ TEST(GraphicEntityShapesTest, PathModeArcsCoverThePenModeArc)
                         << c.name << ": path mode misses (" << x << ", " << y << ")";
                 }
                 if (path.At(x, y) == kRed)
+                {
                     EXPECT_TRUE(redNear(pen, x, y))
                         << c.name << ": path mode adds (" << x << ", " << y << ")";
+                }
             }
         EXPECT_GT(penPixels, 20) << c.name;
         EXPECT_TRUE(path.Restored()) << c.name;

@@ -297,7 +297,9 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
         ASSERT_FALSE(numbers.empty()) << c.name;
         EXPECT_EQ(WPARAM(8), numbers[0]) << "DesignB first; " << c.name;
         if (buffers.size() == 2)
+        {
             EXPECT_EQ(buffers[0], buffers[1]) << "one answer buffer; " << c.name;
+        }
         if (c.expected == 1)
         {
             EXPECT_EQ(1, key.m_AppearanceMode);

@@ -322,7 +322,9 @@ TEST_F(PartDesignsTest, TheSeriesWithoutThePictureCheckKeepTheDefaultsPictures)
             << series->name;
         EXPECT_EQ(m_pictures.m_slot.Window().Count(WM_PIC_CHECK_USABLE) > 0, checks) << series->name;
         if (!checks)
+        {
             EXPECT_EQ(record.m_EndPoint, CPoint(50, 30)) << series->name << ": the size stays";
+        }
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }

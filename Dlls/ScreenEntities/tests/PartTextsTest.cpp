@@ -106,7 +106,9 @@ TEST_F(PartTextsTest, FontFitStopsAtTheFirstSizeThatNoLongerFitsAndStaysInTheFra
         EXPECT_LE(PartFields::CharacterExtra(font), 100) << entry.text;
         EXPECT_LE(PartFields::LineSpacing(font), 100) << entry.text;
         if (lines.GetSize() == 1)
+        {
             EXPECT_EQ(PartFields::LineSpacing(font), 0) << entry.text;
+        }
         if (k == 1 || k == entry.height)
             continue;
         // The size found fits; one larger would not.

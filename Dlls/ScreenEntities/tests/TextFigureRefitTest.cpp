@@ -136,7 +136,9 @@ TEST_F(TextFigureRefitTest, AWindowsFontTakesTheLargestHeightAtWhichTheTextStill
         ASSERT_GE(height, 1) << c.text;
         EXPECT_EQ(0, fitted.lfWidth);
         if (height > 1)
+        {
             EXPECT_TRUE(Fits(height, c.widest, c.lines, c.frame)) << c.text << " at " << height;
+        }
         EXPECT_FALSE(Fits(height + 1, c.widest, c.lines, c.frame)) << c.text << " at " << height + 1;
         EXPECT_EQ(0, figure.IsResized());
     }

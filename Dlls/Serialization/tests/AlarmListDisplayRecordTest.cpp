@@ -443,7 +443,9 @@ TEST_F(AlarmListTest, TheThreeRowsReadBackUnchanged)
             EXPECT_EQ(m_word2, read.m_FlagTables[1].WordAddressHandle());
         }
         if (kind == 1)
+        {
             EXPECT_EQ(200, FirstNumber(read)) << written;
+        }
         if (kind == 2)
         {
             EXPECT_EQ(m_list.m_EndPoint, read.m_EndPoint) << written;

@@ -281,8 +281,10 @@ TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
         }
         const size_t hosts = c.stationFile ? 32 : c.files > 3 ? 16 : 0;
         if (hosts > 0)
+        {
             EXPECT_EQ(m_packed[hosts - 1], m_project.File("Line4.Host" + std::to_string(hosts - 1) + ".tag"))
                 << c.protocol;
+        }
         EXPECT_EQ(m_packed[hosts] == m_project.File("Line4.ABTag.DAT"), c.stationFile) << c.protocol;
         EXPECT_EQ(m_packed[c.files - 2], m_project.File("Line4.Qen.tag"));
         EXPECT_EQ(m_packed.back(), m_project.File("Line4.tgz"));

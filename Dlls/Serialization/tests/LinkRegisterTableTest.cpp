@@ -273,7 +273,9 @@ TEST_F(LinkRegisterTable, AnImportStopsAtTheFirstFaultAndKeepsWhatItReadBefore)
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         ASSERT_EQ(boxes.size(), before + (c.box.empty() ? 1 : 2)) << c.name;
         if (!c.box.empty())
+        {
             EXPECT_EQ(boxes.back().text, c.box) << c.name;
+        }
         for (int n = 0; n < c.entries; ++n)
         {
             const FourTextRecord& entry = Entry(table, n);

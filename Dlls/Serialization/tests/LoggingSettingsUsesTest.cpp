@@ -158,7 +158,9 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
             EXPECT_EQ(bundle.m_Settings.m_SizeValueA, c.first) << c.name;
             EXPECT_EQ(bundle.m_Settings.m_SizeValueB, c.second) << c.name;
             if (c.answer == 1)
+            {
                 EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], c.first) << c.name;
+            }
         }
     }
     CString path = folder.File("whole.log").c_str();

@@ -221,7 +221,9 @@ TEST_F(MeterTest, RangeAndZonesAreFloatsForRealDataAndWholeNumbersOtherwise)
         int32_t min = 0;
         std::memcpy(&min, record.m_Body.m_RangeMin.data(), 4);
         if (!real)
+        {
             EXPECT_EQ(-2, min) << "truncated toward zero";
+        }
         ASSERT_EQ(c.zones, record.m_ZoneHeader.m_Count);
         std::array<uint8_t, 4> last = {};
         std::memcpy(last.data(), max.data(), 4);
@@ -231,7 +233,9 @@ TEST_F(MeterTest, RangeAndZonesAreFloatsForRealDataAndWholeNumbersOtherwise)
         EXPECT_EQ(c.dataType, back.DataKind());
         EXPECT_DOUBLE_EQ(real ? 100.5 : 100.0, back.ScaleMaximum());
         if (c.dataType != 2) // unsigned data reads its words back unsigned
+        {
             EXPECT_DOUBLE_EQ(real ? static_cast<float>(-2.7) : -2.0, back.ScaleMinimum()) << c.dataType;
+        }
         if (c.zones >= 3)
         {
             EXPECT_DOUBLE_EQ(real ? 10.5 : 10.0, back.BandUpperLimit(1)) << c.dataType;

@@ -197,7 +197,9 @@ TEST_F(NumDisplayEditorConversion, ValueAlignmentsHaveTheirBitsAndOthersStoreAsC
         record.FromEditorObject(m_display);
         EXPECT_EQ(c.stored, record.m_Body.m_AlignmentByte) << c.align;
         if (c.align == 5)
+        {
             EXPECT_EQ(0, record.m_Body.m_TextX) << "no anchor for an alignment without a column";
+        }
         EXPECT_EQ(c.back, Reloaded(record).DataPartsRecord::m_field4[1]) << c.align;
     }
 }

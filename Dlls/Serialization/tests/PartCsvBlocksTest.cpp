@@ -312,7 +312,9 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_EQ(c.single, read.Row3248Flag()) << c.name;
         EXPECT_EQ(0u, read.MessageTextFlag()) << c.name << ": the label source is no design field";
         if (c.source == 0)
+        {
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]) << c.name;
+        }
         EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_OnColour2, read.PartAppearanceRecord::m_OnColour2) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_OnFillPattern, read.PartAppearanceRecord::m_OnFillPattern) << c.name;

@@ -560,8 +560,10 @@ TEST_F(ProjectRebuild, OnlyARealFailureAnswersZeroAndItIsTold)
         EXPECT_EQ(Rebuild(SLOT_CURRENT_SERIALIZER, Record()), c.answer) << c.name;
         EXPECT_EQ(m_boxes.Count(), boxes + (c.answer == 0 ? 1 : 0)) << c.name;
         if (c.answer == 0)
+        {
             EXPECT_NE(m_boxes.Last().text.find(c.file), std::string::npos)
                 << c.name << ": " << m_boxes.Last().text;
+        }
     }
     // Without the project file there is nothing to rebuild from.
     DeleteFileA(File("New.vqp").c_str());

@@ -464,7 +464,9 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
             EXPECT_EQ(m_entities.ObjectCount(), before + 1)
                 << name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
             if (m_entities.ObjectCount() == before + 1)
+            {
                 EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
+            }
         }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
@@ -2230,7 +2232,9 @@ TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemove
         if (c.leftBeside)
             m_folder.Write(name + ".new", "left");
         if (c.blocked)
+        {
             ASSERT_TRUE(CreateDirectoryA(beside.c_str(), nullptr)) << c.what;
+        }
         ScreenRequest request(0);
         if (c.screenKind == 0)
             BaseRequest(request, name);
@@ -2256,6 +2260,8 @@ TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemove
             EXPECT_EQ(GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES) << c.what << ": nothing beside";
         ASSERT_EQ(m_boxes.Count(), boxes + (c.message != 0 ? 1 : 0)) << c.what;
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(c.message))) << c.what;
+        }
     }
 }

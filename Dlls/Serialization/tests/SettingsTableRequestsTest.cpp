@@ -396,9 +396,11 @@ TEST_F(SettingsTableRequests, ADamagedTableIsRefusedAtItsFirstErrorAndGivesBackW
         ASSERT_EQ(boxes.size(), before + (c.closing ? 2 : 1)) << c.name << ": " << m_boxes.Last().text;
         EXPECT_EQ(boxes[before].text, c.firstBox) << c.name;
         if (c.closing)
+        {
             EXPECT_EQ(boxes[before + 1].text,
                       "The table " + m_folder.File("settings.csv") + " was not taken over.")
                 << c.name;
+        }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
         EXPECT_EQ(back.m_Recipes.m_BlocksInUse, 0u) << c.name;
         std::vector<uint32_t> registered;
@@ -490,7 +492,9 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
             << v.name;
         ASSERT_GT(m_boxes.Count(), before) << v.name;
         if (v.firstBox != nullptr)
+        {
             EXPECT_EQ(m_boxes.Boxes()[before].text, v.firstBox) << v.name;
+        }
     }
 }
 

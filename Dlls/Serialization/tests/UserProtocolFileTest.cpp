@@ -208,7 +208,9 @@ TEST_F(UserProtocolFileTest, DamagedFilesAreRefused)
         CString version = "kept";
         UserProtocolFile::ReadFileVersion(path.c_str(), version);
         if (c.bytes.size() < 12 + 12 + 8)
+        {
             EXPECT_STREQ(version, "kept") << c.what;
+        }
     }
     EXPECT_EQ(m_boxes.Count(), 0u) << "only a missing file is shown";
     UserProtocolFile image;

@@ -100,12 +100,16 @@ TEST_F(WordButtonTest, TheFlagByteTellsOperationTwoFromThreeAndKeepsTheButtonMod
         CWordButtonFileRecord record = Saved();
         EXPECT_EQ(c.modeBit, (record.m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0) << c.operation;
         if (c.operation == 3)
+        {
             EXPECT_EQ(0xE3, record.m_Form.m_Constant.m_TypeByte);
+        }
         WordButtonRecord back = Reloaded(record);
         EXPECT_EQ(c.operationBack, back.OperationCode()) << c.operation << "/" << c.buttonMode;
         EXPECT_EQ(c.buttonModeBack, back.m_ButtonMode) << c.operation << "/" << c.buttonMode;
         if (c.operationBack == 3)
+        {
             EXPECT_EQ(2.0, back.SecondValue());
+        }
     }
 }
 

@@ -303,8 +303,10 @@ TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
         const CString text = LookUpText(kUiTexts, entry.number);
         for (unsigned style : styles)
             if (entry.number != style)
+            {
                 EXPECT_NE(text.CompareNoCase(LookUpText(kUiTexts, style)), 0)
                     << entry.name << " reads as the style " << style;
+            }
     }
 }
 

@@ -104,8 +104,10 @@ protected:
             const SeriesLibrary& library = series.libraries[index];
             EXPECT_TRUE(IsHeld(library.file)) << library.file;
             if (library.slot >= 0)
+            {
                 EXPECT_NE(GetSlotWindow(library.slot), nullptr)
                     << library.file << " in slot " << library.slot;
+            }
         }
     }
 

@@ -470,7 +470,9 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
         EXPECT_EQ(group->m_EndPoint, CPoint(-1, 29)) << "code " << c.code;
         EXPECT_EQ(group->FirstSecurityNumber(), static_cast<uint32_t>(-1)) << "code " << c.code;
         if (c.code != DLG_GROUP_PROPERTIES_KEYPAD_PSHEET) // the keypad's view page sets its detail view
+        {
             EXPECT_EQ(group->ExtendedOptionFlag(), static_cast<uint32_t>(-1)) << "code " << c.code;
+        }
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }

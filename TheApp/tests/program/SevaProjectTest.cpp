@@ -56,7 +56,9 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
     if (!frames.empty())
+    {
         EXPECT_TRUE(ViewShowsAPicture(frames.front())) << "the frame on top shows its screen drawn";
+    }
     ExitCleanly(program, sevaFrame);
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));

@@ -351,7 +351,9 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
             << c.name;
         if (c.error == 0)
+        {
             EXPECT_EQ(c.bars, read.m_Bars.GetSize()) << c.name;
+        }
     }
 }
 

@@ -258,7 +258,9 @@ TEST_F(NumInput410, ExpressionBIsStoredBeforeExpressionAEachWithItsOwnFlag)
         EXPECT_EQ(c.useA, textA != std::string::npos);
         EXPECT_EQ(c.useB, textB != std::string::npos);
         if (c.useA && c.useB)
+        {
             EXPECT_LT(textB, textA);
+        }
         NumInputRecord back = LoadedBack(stored, 0);
         EXPECT_EQ(c.useA ? 1u : 0u, UseExpression(back, 1));
         EXPECT_EQ(c.useB ? 1u : 0u, UseExpression(back, 2));

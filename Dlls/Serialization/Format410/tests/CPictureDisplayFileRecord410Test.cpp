@@ -165,7 +165,9 @@ TEST_F(PictureDisplay410, AfterSixteenPicturesAModeZeroRowIsReadNoFurther)
         EXPECT_EQ(c.errorId, CsvRowRoundTrip410::ReadText(record, read, c.row, CsvRowRoundTrip410::kDesignRow))
             << c.row;
         if (c.errorId == 0)
+        {
             EXPECT_EQ(c.pictures, read.m_PictureNumbers.GetSize()) << c.row;
+        }
     }
 }
 

@@ -191,7 +191,9 @@ TEST_F(ObjectsFile410Test, TheVersionRequestReadsTheObjectsFileAndTheTransferHea
         EXPECT_EQ(std::string(query.m_VersionText), c.version) << c.kind << " " << c.path;
         ASSERT_EQ(m_boxes.Count() - before, c.boxes) << c.kind << " " << c.path;
         if (c.boxes != 0) // the texts double shows a message by its number
+        {
             EXPECT_EQ(m_boxes.Last().text, "M212") << c.kind << " " << c.path;
+        }
     }
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_FILE_VERSION, 0, 0), 0);
 }

@@ -102,7 +102,9 @@ TEST_F(ScreenChanges410, EachChangeKindStoresItsCodeAndScreenValueAndReadsBackAs
         ScreenButtonRecord back = Back();
         EXPECT_EQ(c.kind, back.ScreenOperationKind()) << c.kind;
         if (c.kind >= 1 && c.kind <= 3)
+        {
             EXPECT_EQ(12, back.TargetScreen()) << c.kind;
+        }
     }
 }
 
@@ -232,8 +234,12 @@ TEST_F(ScreenChanges410, TheGeneralRowsOfEachTargetFormReadBackUnchanged)
         EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(*m_record, m_button, read, CsvRowRoundTrip410::kGeneralRow))
             << c.kind;
         if (c.kind >= 1 && c.kind <= 3)
+        {
             EXPECT_EQ(c.target, read.TargetScreen()) << c.kind;
+        }
         if (c.kind == 2 || c.kind == 4)
+        {
             EXPECT_EQ(c.x, read.PopupX()) << c.kind;
+        }
     }
 }

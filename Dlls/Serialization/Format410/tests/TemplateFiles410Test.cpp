@@ -263,7 +263,9 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
         const LRESULT answer = Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read);
         ASSERT_TRUE(answer == 0 || answer == 1) << i;
         if (answer == 0)
+        {
             ASSERT_STREQ(read.m_ProtocolName, "kept") << i;
+        }
         FileFormatQuery query;
         query.m_Kind = kFileKindTemplate;
         query.m_Path = protocol.m_FilePath;

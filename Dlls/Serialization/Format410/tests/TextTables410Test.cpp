@@ -212,8 +212,10 @@ TEST_F(TextTables410, ADamagedProjectTableIsRefusedAtItsFirstError)
         ASSERT_EQ(boxes.size(), before + (c.closing ? 2 : 1)) << c.name << ": " << m_boxes.Last().text;
         EXPECT_EQ(boxes[before].text, c.box) << c.name;
         if (c.closing)
+        {
             EXPECT_NE(boxes[before + 1].text.find(m_folder.File("settings.csv")), std::string::npos)
                 << c.name;
+        }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
     }
 }

@@ -418,9 +418,13 @@ TEST_F(WordOperations410, TheGeneralRowsOfEachOperationReadBackUnchanged)
             << operation;
         EXPECT_EQ(m_destination, buttonRead.DestinationAddress()) << operation;
         if (operation == 0 || operation == 2)
+        {
             EXPECT_EQ(12.0, buttonRead.FirstValue()) << operation;
+        }
         if (operation == 6 || operation == 11)
+        {
             EXPECT_EQ(m_operand, buttonRead.OperandAddress()) << operation;
+        }
 
         Command command;
         WordCommandRecord commandRead(m_command);
