@@ -41,7 +41,7 @@
 #include "Module.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace SevaWorkspaceScreensTests
 {
 // The object the serializer loads into every screen (references up to 100 are the list's markers).
 constexpr uint32_t kLoadedObject = 1077;
@@ -412,10 +412,7 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3)) << "the closed document gave its screen back";
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
 }
-} // namespace
 
-namespace
-{
 TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)
 {
     ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
@@ -557,10 +554,7 @@ TEST(ScreenSelectionStateTest, TheSelectionsGroupShapeIsTheState)
         document.GetSelection().RemoveAll();
     }
 }
-} // namespace
 
-namespace
-{
 // A screen document whose initialisation fails, and one whose class cannot be made.
 class RefusingScreenDoc : public CDocumentEx
 {
@@ -1075,4 +1069,4 @@ TEST_F(SevaScreenFrameTest, APopupScreensFrameKeepsItsCaptionTextAndPaintsIt)
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_PAINT_CAPTION, 0, nullptr), 1);
     EXPECT_EQ(m_projectManager.WParamsOf(WM_PM_GET_SCREEN_TITLE_FONT), std::vector<WPARAM>{6});
 }
-} // namespace
+} // namespace SevaWorkspaceScreensTests

@@ -36,7 +36,7 @@
 #include "UiText.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace StructureDiagramTests
 {
 constexpr int32_t kBase = 0;
 constexpr int32_t kPopup = 1;
@@ -402,7 +402,6 @@ protected:
     int32_t m_groupsInUse = 1;
     UINT_PTR m_menuTimer = 0;
 };
-} // namespace
 
 TEST_F(StructureDiagramTest, TheTreesListCallersAndCalleesWithTheirTextsAndGroups)
 {
@@ -747,8 +746,6 @@ TEST(StructureDiagramFrameTest, BoxWidthsComeFromTheDatabaseAsFarAsItGivesThem)
     }
 }
 
-namespace
-{
 // The view's picture drawn into a bitmap of the view's size.
 class ViewPicture
 {
@@ -788,7 +785,6 @@ int LineHeight(CWnd& tree)
     ::ReleaseDC(tree.GetSafeHwnd(), dc);
     return metrics.tmHeight;
 }
-} // namespace
 
 TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStandsAtTheOwnPosition)
 {
@@ -827,3 +823,4 @@ TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStands
         }
     }
 }
+} // namespace StructureDiagramTests

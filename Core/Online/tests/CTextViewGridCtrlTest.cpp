@@ -11,7 +11,7 @@
 #include "MessageParam.h"
 #include "Records/Screens/TextViewRowRecord.h"
 
-namespace
+namespace CTextViewGridCtrlTests
 {
 BOOL CALLBACK KeepDialog(HWND window, LPARAM result)
 {
@@ -98,7 +98,6 @@ protected:
     HostWindow m_host{{WM_TEXTVIEW_CURSOR_KEY, WM_TEXTVIEW_GET_FORMATTED_COLUMN}};
     CTextViewGridCtrl m_grid;
 };
-} // namespace
 
 TEST_F(TextViewGridTest, CursorKeysStayInsideTheTable)
 {
@@ -205,3 +204,4 @@ TEST_F(TextViewGridTest, ScrollColumnIntoViewShowsItsEdges)
     m_grid.ScrollColumnIntoView(9);
     EXPECT_EQ(0, ::GetScrollPos(m_grid.m_hWnd, SB_HORZ));
 }
+} // namespace CTextViewGridCtrlTests

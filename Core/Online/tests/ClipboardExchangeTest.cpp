@@ -12,7 +12,7 @@
 #include "ClipboardObject.h"
 #include "OfferedData.h"
 
-namespace
+namespace ClipboardExchangeTests
 {
 constexpr char kFormat[] = "ClipboardExchangeTestObject";
 
@@ -63,7 +63,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(CClipboardExchange::InitOle()); }
     void TearDown() override { OleSetClipboard(nullptr); }
 };
-} // namespace
 
 TEST_F(ClipboardExchangeTest, FormatsByNameAndTheDragEffectOfTheDataFound)
 {
@@ -173,3 +172,4 @@ TEST_F(ClipboardExchangeTest, TheTextLinesEndAtLineBreaksAZeroOrTheThousandthCha
     EXPECT_FALSE(exchange.GetClipboardTextLines(&lines, none.Data()));
     EXPECT_FALSE(exchange.GetClipboardTextLines(nullptr, none.Data()));
 }
+} // namespace ClipboardExchangeTests

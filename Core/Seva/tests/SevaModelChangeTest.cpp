@@ -20,7 +20,7 @@
 #include "SevaProjectSequenceFixture.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaModelChangeTests
 {
 using namespace SevaProjectTest;
 
@@ -92,7 +92,6 @@ protected:
     std::map<std::string, std::string> m_oldFiles;
     std::unique_ptr<RecordingWindow> m_currentOwner;
 };
-} // namespace
 
 TEST_F(SevaModelChange, TheHubsCopyUnderAnotherProtocolTakesItsDeviceTypesNameAndStations)
 {
@@ -221,3 +220,4 @@ TEST_F(SevaModelChange, AKindConversionReadsTheOldSettingsAndClearsTheStationsOf
     EXPECT_EQ(Modified(), 1);
     ExpectOldProjectUntouched();
 }
+} // namespace SevaModelChangeTests

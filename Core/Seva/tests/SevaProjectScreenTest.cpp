@@ -30,7 +30,7 @@
 #include "SevaProjectSequenceFixture.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaProjectScreenTests
 {
 using namespace SevaProjectTest;
 
@@ -180,7 +180,6 @@ protected:
                                         return result;
                                     }};
 };
-} // namespace
 
 TEST_F(SevaProjectScreen, ANewProjectsScreenIsWrittenUnderTheSeriesNameAndListedWhenReopened)
 {
@@ -305,3 +304,4 @@ TEST_F(SevaProjectScreenFrame, TheScreenListShowsANewScreenWithItsThumbnail)
     EXPECT_EQ(record->m_ScreenKey, static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen)));
     ExpectNoMessageBox();
 }
+} // namespace SevaProjectScreenTests
