@@ -17,7 +17,7 @@
 #include "InstallationFolder.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogOptionPageTests
 {
 constexpr char kOptionPage[] = "CAlarmLogDisplayOptionPPage";
 
@@ -64,7 +64,6 @@ protected:
     RecordingWindow m_project;
     uint32_t m_screenMode = 2;
 };
-} // namespace
 
 TEST(SelectedNumberListTest, SetsAreWrittenAsAscendingRuns)
 {
@@ -351,3 +350,4 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGr
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxFreeLibrary(users);
 }
+} // namespace AlarmLogOptionPageTests

@@ -17,7 +17,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogSettingCallerTests
 {
 class AlarmLogSettingCallerTest : public InstalledManagersFixture
 {
@@ -46,7 +46,6 @@ protected:
         return bundle.m_CellTable;
     }
 };
-} // namespace
 
 TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
 {
@@ -192,3 +191,4 @@ TEST_F(AlarmLogSettingCallerTest, TheEditDialogSetsTheChannelsAddressAndTheAlarm
     for (int bit : {0, 5, 15})
         EXPECT_EQ(TextOfHandle(after.m_Cells[bit].m_BitTag), "D 00200") << bit;
 }
+} // namespace AlarmLogSettingCallerTests

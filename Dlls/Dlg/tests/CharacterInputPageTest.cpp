@@ -24,7 +24,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "RecordingWindow.h"
 
-namespace
+namespace CharacterInputPageTests
 {
 constexpr uint32_t kFirstHandle = 0xA00;
 
@@ -105,7 +105,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_project;
 };
-} // namespace
 
 // A new part: the fixed keypad 3003 whose number is not edited, the standard position, the simple
 // view of four pages; OK stores 3003, the address under kind 2 and the simple view.
@@ -402,3 +401,4 @@ TEST_F(CharacterInputPageTest, ABrowsedAddressThatNamesNoTagTakesCapitals)
         EXPECT_EQ((style & ES_UPPERCASE) != 0, !tag) << (tag ? "a tag name" : "an address");
     }
 }
+} // namespace CharacterInputPageTests

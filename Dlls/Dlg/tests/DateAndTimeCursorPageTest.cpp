@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DateAndTimeCursorPageTests
 {
 constexpr uint32_t kFirstHandle = 0xB00;
 constexpr uint32_t kLimit = 100; // the device's last word number
@@ -183,7 +183,6 @@ protected:
     HINSTANCE m_manager = nullptr;
     std::string m_definitions;
 };
-} // namespace
 
 // The data kinds of the layouts: 3 and 5 only under the first; a kind the list lacks has no item.
 TEST(DateAndTimeCursorListsTest, TheKindsOfTheLayouts)
@@ -433,3 +432,4 @@ TEST_F(DateAndTimeCursorRealDevicesTest, APenBlockEndsOnTheLastAddressOfItsDevic
         EXPECT_EQ(m_focus, IDC_DTCURSOR_BLOCK1);
     }
 }
+} // namespace DateAndTimeCursorPageTests

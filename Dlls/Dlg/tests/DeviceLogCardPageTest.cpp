@@ -18,7 +18,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
-namespace
+namespace DeviceLogCardPageTests
 {
 constexpr int kTriggerTexts = 2;
 
@@ -94,7 +94,6 @@ protected:
     RecordingWindow m_project;
     uint32_t m_tagKind = 0;
 };
-} // namespace
 
 TEST_F(DeviceLogCardPageTest, TheSelectedLogTakesItsOutputsTriggerTextAndNumber)
 {
@@ -352,3 +351,4 @@ TEST_F(DeviceLogCardPageTest, TheDeviceLogSheetsOkStoresOrRefusesTheTypedFolderN
         EXPECT_EQ(openAfterOk, kCardPage) << c.triggered;
     }
 }
+} // namespace DeviceLogCardPageTests

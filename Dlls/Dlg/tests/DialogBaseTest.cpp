@@ -16,7 +16,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace DialogBaseTests
 {
 class ListDialog : public CBaseDlg
 {
@@ -65,7 +65,6 @@ protected:
     HINSTANCE m_fixture = nullptr;
     HINSTANCE m_kept = nullptr;
 };
-} // namespace
 
 TEST_F(DialogBaseTest, HelpGoesToTheHubWithTheDialogsHelpInfoAndF1ShowsNone)
 {
@@ -153,3 +152,4 @@ TEST(DialogBaseWheel, ThisSystemHasNoOldWheelMessage)
 {
     EXPECT_EQ(CBaseDlg::WheelRollMessage(), 0u);
 }
+} // namespace DialogBaseTests

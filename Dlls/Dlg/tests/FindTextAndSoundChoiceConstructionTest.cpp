@@ -10,7 +10,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
-namespace
+namespace FindTextAndSoundChoiceConstructionTests
 {
 class FindTextAndSoundChoiceConstructionTest : public PartSheetPageFixture
 {
@@ -22,7 +22,6 @@ protected:
     }
     RecordingWindow m_project;
 };
-} // namespace
 
 TEST_F(FindTextAndSoundChoiceConstructionTest, WithoutARecordEachCodeAnswersTwoAndOpensNothing)
 {
@@ -68,3 +67,4 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         }
     }
 }
+} // namespace FindTextAndSoundChoiceConstructionTests

@@ -20,7 +20,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace HostIFDriverPageTests
 {
 class HostIFDriverPageTest : public PartSheetPageFixture
 {
@@ -93,7 +93,6 @@ protected:
     HINSTANCE m_database = nullptr;
     std::vector<std::string> m_uses;
 };
-} // namespace
 
 TEST_F(HostIFDriverPageTest, NumbersAreShownAndReadInTheirBase)
 {
@@ -416,3 +415,4 @@ TEST_F(HostIFDriverPageTest, TheStationBlockShowsItsLastAddressOrItsOverflow)
         }
     }
 }
+} // namespace HostIFDriverPageTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace KeyChoiceDialogTests
 {
 std::function<void()> g_inLoop;
 
@@ -167,7 +167,6 @@ HINSTANCE KeyChoiceDialogTest::s_texts = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_fonts = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_resources = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_library = nullptr;
-} // namespace
 
 // A click on a key of any page ends the dialog with OK and the key's code and label in the request.
 TEST_F(KeyChoiceDialogTest, AClickedKeyWritesItsCodeAndLabel)
@@ -330,3 +329,4 @@ TEST_F(KeyChoiceDialogTest, ControllerKeysFollowTheProtocolName)
         EXPECT_EQ(IDCANCEL, Run(record));
     }
 }
+} // namespace KeyChoiceDialogTests

@@ -18,7 +18,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace MeterPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x900;
 constexpr char kRangePage[] = "CRangePPage";
@@ -127,7 +127,6 @@ protected:
     std::vector<std::string> m_texts;
     std::vector<std::string> m_variants;
 };
-} // namespace
 
 TEST_F(MeterPagesTest, TheGeneralPageOpensWithTheRecordAndOkWritesIt)
 {
@@ -743,3 +742,4 @@ TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
     EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "Tank.Level");
     EXPECT_TRUE(meter.m_BoundaryAddressTexts[0].IsEmpty());
 }
+} // namespace MeterPagesTests

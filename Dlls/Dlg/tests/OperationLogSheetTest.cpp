@@ -19,7 +19,7 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
-namespace
+namespace OperationLogSheetTests
 {
 constexpr char kSettingsPage[] = "COperationLogSettingsPpage";
 constexpr char kCardPage[] = "COperationLogSettingsCFOutPutPage";
@@ -124,7 +124,6 @@ protected:
     RecordingWindow m_project;
     uint16_t m_logSize = 1024;
 };
-} // namespace
 
 // The sheet starts on its second page, so both pages exist, and shows the first; the details button
 // lies between Cancel and Help, captioned for the view the record keeps.
@@ -542,3 +541,4 @@ TEST_F(OperationLogSheetTest, EachBrowseButtonAsksForItsFieldsKindAndTakesTheCho
         EXPECT_EQ(shown, "D55") << c.browse;
     }
 }
+} // namespace OperationLogSheetTests

@@ -39,7 +39,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace PartOptionPageTests
 {
 constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kScreen = 0x20007;
@@ -161,7 +161,6 @@ protected:
 };
 
 HINSTANCE PartOptionPageTest::s_scripts = nullptr;
-} // namespace
 
 // Which rows each kind shows and which it lets the user change: a numerical input in input mode 2 or 3
 // (or a damaged mode, read as 0) locks its conditions and option, a character input keeps its option,
@@ -412,3 +411,4 @@ TEST_F(PartOptionPageTest, TheCheckedTextIsUnwrappedAndItsAddressesPacked)
     for (const auto& c : cases)
         EXPECT_STREQ(COptionsPPage::NormalisedExpression(c.checked, false), c.stored) << c.checked;
 }
+} // namespace PartOptionPageTests

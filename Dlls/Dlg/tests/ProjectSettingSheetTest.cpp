@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace ProjectSettingSheetTests
 {
 typedef void(__cdecl* UseFixtureRecordFunction)(PageFixtureRecord* record);
 
@@ -169,7 +169,6 @@ protected:
     int32_t m_pino = 0;
     int32_t m_previousVersion = 0;
 };
-} // namespace
 
 TEST_F(ProjectSettingSheetTest, ThePagesShownFollowThePortUsesTheHostNetworkAndCompatibility)
 {
@@ -418,3 +417,4 @@ TEST_F(ProjectSettingSheetTest, CancelReachesTheNetworkPageOnlyForTheNativeTagHo
             << hostType;
     }
 }
+} // namespace ProjectSettingSheetTests

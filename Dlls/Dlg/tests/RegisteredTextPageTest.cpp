@@ -41,7 +41,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace RegisteredTextPageTests
 {
 constexpr int kColourChooserCode = 63;
 constexpr int kWindowsPosition = 8; // the font manager's Windows font in the page's list
@@ -128,7 +128,6 @@ protected:
 };
 
 HINSTANCE RegisteredTextPageTest::s_fonts = nullptr;
-} // namespace
 
 // The record's texts open in the edits; with the OFF text not set apart typing the ON text copies it
 // into the OFF edit, which stays disabled, and OK writes both; set apart, each keeps its own.
@@ -914,3 +913,4 @@ TEST_F(RegisteredTextPageTest, TheGroupPageTakesMessageZeroAndPreviewsWithTheGro
     EXPECT_FALSE(textEnabled);
     EXPECT_EQ(std::string(locked.m_OnStateText), "Kept");
 }
+} // namespace RegisteredTextPageTests

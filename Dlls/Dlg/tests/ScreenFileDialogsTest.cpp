@@ -17,7 +17,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenDialogsFixture.h"
 
-namespace
+namespace ScreenFileDialogsTests
 {
 struct Screen
 {
@@ -127,7 +127,6 @@ protected:
     int32_t m_freeNumber = 7;
     std::vector<int> m_proposedKinds;
 };
-} // namespace
 
 // Removed entries never show; the list mode presets the kind; the top row starts chosen and OK follows
 // the selection; OK tells base screen 5 from popup screen 5 and hands over the offered entries.
@@ -307,3 +306,4 @@ TEST_F(ScreenFileDialogsTest, SaveAsTakesAClickedScreenOrTypedValues)
     EXPECT_TRUE(bases.ChosenKeys().empty());
     EXPECT_EQ(m_storedWidths.count("SAVE_AS_SCREEN"), 1u);
 }
+} // namespace ScreenFileDialogsTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "WindowPicture.h"
 
-namespace
+namespace TextFigureDialogTests
 {
 class TextFigureDialogTest : public PartSheetPageFixture
 {
@@ -125,7 +125,6 @@ protected:
 
 HINSTANCE TextFigureFontTest::s_fontManager = nullptr;
 HWND TextFigureFontTest::s_fontWindow = nullptr;
-} // namespace
 
 // OK stores the typed text and the layout; a magnification code outside 0 to 8 shows "1" and goes back
 // as 1; on the default 320 x 240 screen the rectangle follows the position and size.
@@ -569,3 +568,4 @@ TEST_F(TextFigureFontTest, TheWindowsFontGroupShowsTheFiguresWindowsFont)
     EXPECT_EQ(std::string(m_record.m_TextFont.m_StyleName), UiTextOf(TXT_UI_STATE_STYLE_BOLD_ITALIC));
     EXPECT_EQ(m_record.m_TextFont.m_CodePage, 1250);
 }
+} // namespace TextFigureDialogTests

@@ -39,7 +39,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
-namespace
+namespace TriggerConditionPageTests
 {
 constexpr const char* kPage = "CTriggerConditionPPage";
 constexpr int CPartsObjectPSheet_ExtraButton = 100;
@@ -65,7 +65,6 @@ struct Offer
     bool options[3];
     bool checkBox;
 };
-} // namespace
 
 // Every kind that lists the page: the items of the kind combos, the item 0's text, which groups show,
 // the option buttons and the check box.
@@ -480,3 +479,4 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(toggled, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
+} // namespace TriggerConditionPageTests

@@ -22,7 +22,7 @@
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace VideoDisplayPagesTests
 {
 constexpr int kExtraButton = 100;
 
@@ -124,7 +124,6 @@ protected:
     int m_sheetRuns = 0;
     int32_t m_chosen = -1;
 };
-} // namespace
 
 // A new display: source 1, option 4 checked and disabled, the number "0" disabled, the list disabled;
 // choice 2 shows "1" and 65 is refused at OK with 25076.
@@ -344,3 +343,4 @@ TEST_F(VideoDisplayPagesTest, TheViewPageEditsTheRectangleOrTheInnerArea)
     EXPECT_EQ(keptX, 10) << "an empty X is not stored as -1";
     EXPECT_EQ(keptHeight, 50u);
 }
+} // namespace VideoDisplayPagesTests

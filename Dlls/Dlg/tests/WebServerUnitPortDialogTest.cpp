@@ -18,7 +18,7 @@
 #include "Records/Communication/EthernetSetting.h"
 #include "TempFolder.h"
 
-namespace
+namespace WebServerUnitPortDialogTests
 {
 class WebServerUnitPortDialogTest : public PartSheetPageFixture
 {
@@ -99,7 +99,6 @@ protected:
     RecordingWindow m_loader;
     std::vector<std::pair<std::string, int>> m_units;
 };
-} // namespace
 
 TEST_F(WebServerUnitPortDialogTest, EachRouteShowsItsFieldsAndTheMasterAndPortAsStored)
 {
@@ -329,3 +328,4 @@ TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndW
         EXPECT_EQ(StoredPort(), "2102");
     }
 }
+} // namespace WebServerUnitPortDialogTests
