@@ -26,7 +26,7 @@
 
 using namespace AlarmListFields;
 
-namespace
+namespace AlarmListDisplayRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -175,7 +175,6 @@ std::vector<std::pair<int, UINT>> Errors(const CCsvFile& csv)
         errors.emplace_back(error.m_Column, error.m_MessageId);
     return errors;
 }
-} // namespace
 
 TEST_F(AlarmListTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
 {
@@ -536,3 +535,4 @@ TEST_F(AlarmListTest, ImportedRowsAreCheckedAndNewWordsTakeTheProjectsFlags)
         }
     }
 }
+} // namespace AlarmListDisplayRecordTests

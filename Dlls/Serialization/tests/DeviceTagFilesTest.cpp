@@ -22,7 +22,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "TagInfo/CTagInfoFile.h"
 
-namespace
+namespace DeviceTagFilesTests
 {
 AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::vector<int32_t> screens)
 {
@@ -153,7 +153,6 @@ protected:
     RecordingWindow m_sounds;
     RecordingWindow m_archive;
 };
-} // namespace
 
 TEST_F(DeviceTagFilesTest, DeviceDatComesBeforeAnyTagFile)
 {
@@ -371,3 +370,4 @@ TEST_F(DeviceTagFilesTest, ADeviceIsRewrittenOnlyForTheNativeTagLink)
     }
     EXPECT_TRUE(TempFolder::Read(m_project.File("Line4.Host0.tag")).empty()) << "nothing was written";
 }
+} // namespace DeviceTagFilesTests

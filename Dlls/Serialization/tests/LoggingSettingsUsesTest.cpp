@@ -17,7 +17,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace LoggingSettingsUsesTests
 {
 UsedTagEntry Address(uint8_t device, uint32_t number, uint8_t bit = 255)
 {
@@ -56,7 +56,6 @@ protected:
     CLoggingSettingsCodec470 m_image;
     CCrossRefRegistry m_collector;
 };
-} // namespace
 
 TEST_F(LoggingSettingsUses, GroupAddressesEnterAsDeviceLogUsesAndTheSeventhOnlyWhereMarked)
 {
@@ -169,3 +168,4 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
     AfxFreeLibrary(version470);
     AfxFreeLibrary(current);
 }
+} // namespace LoggingSettingsUsesTests

@@ -28,7 +28,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MessageSwitchRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -147,7 +147,6 @@ std::string FilledSwitchBytes(bool library)
     bytes.PaddedText("ab").PaddedText("cde");
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(MessageSwitchTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -360,3 +359,4 @@ TEST_F(MessageSwitchTest, ANameTooLongForTheHeadIsRefused)
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
     EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";
 }
+} // namespace MessageSwitchRecordTests

@@ -25,7 +25,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MeterRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -130,7 +130,6 @@ std::string FilledMeterBytes(bool library)
     bytes.U8(255).U8(0).U16(0).F32(100.5f).U32(0);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(MeterTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -416,3 +415,4 @@ TEST_F(MeterTest, ANameTooLongForTheHeadIsRefusedAndAStoredDataTypeGivesWayToThe
     record.FromEditorObject(m_meter);
     EXPECT_EQ(0xA0 | 1, record.m_Body.m_DataType) << "the code is replaced, not merged with the old one";
 }
+} // namespace MeterRecordTests

@@ -15,7 +15,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace NumDisplayEditorConversionTests
 {
 constexpr int kTextInset = DesignDoubles::kTextInset;
 
@@ -91,7 +91,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     NumDisplayRecord m_display;
 };
-} // namespace
 
 TEST_F(NumDisplayEditorConversion, TheBlocksTakeTheEditorsDisplay)
 {
@@ -297,3 +296,4 @@ TEST_F(NumDisplayEditorConversion, APictureDesignStoresTheFirstPicturesFileNumbe
     back = Reloaded(record);
     EXPECT_EQ(2, DesignType(back));
 }
+} // namespace NumDisplayEditorConversionTests

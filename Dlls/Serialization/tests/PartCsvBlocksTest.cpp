@@ -13,7 +13,7 @@
 #include "TempFolder.h"
 #include "TestPartRecords.h"
 
-namespace
+namespace PartCsvBlocksTests
 {
 class PartCsvBlocksTest : public ::testing::Test
 {
@@ -38,7 +38,6 @@ protected:
     TestConditionPart m_record;
     PartsRecord m_editor;
 };
-} // namespace
 
 TEST_F(PartCsvBlocksTest, WrittenBlocksReadBackUnchanged)
 {
@@ -322,3 +321,4 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_EQ(written.PartAppearanceRecord::m_OffFillPattern, read.PartAppearanceRecord::m_OffFillPattern) << c.name;
     }
 }
+} // namespace PartCsvBlocksTests

@@ -54,7 +54,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectRebuildTests
 {
 const char kTagSuffix[] = ".host1.tag";
 
@@ -381,7 +381,6 @@ protected:
     HINSTANCE m_current = nullptr;
     HINSTANCE m_version470 = nullptr;
 };
-} // namespace
 
 TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAndUses)
 {
@@ -651,3 +650,4 @@ TEST_F(ProjectRebuild, AFolderRebuiltBeforeItsHostDocumentsAreHeldKeepsItsHostTa
         EXPECT_EQ(m_reloads, c.reloads) << c.name;
     }
 }
+} // namespace ProjectRebuildTests

@@ -62,7 +62,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenDocumentsTests
 {
 const std::vector<FixturePart> kBaseParts = {{TYPE_NUM_DISPLAY, "Level", 10, 20}, {TYPE_NUM_INPUT, "Set", 30, 40}};
 const std::vector<FixturePart> kPopupParts = {{TYPE_CHR_INPUT, "Name", 5, 6}};
@@ -492,8 +492,6 @@ TEST_F(ScreenDocuments, EverySaveNumbersItsPartsFromOne)
     EXPECT_EQ(files[0], files[1]);
 }
 
-namespace
-{
 // A popup screen as PopupScreenBytes lays it out, holding the given part records, their entries and the
 // used script numbers (the records start after the empty figure section, at 64).
 std::string PopupBytesWith(const std::string& records, const std::string& entries, const std::string& scriptNumbers)
@@ -525,7 +523,6 @@ std::string FirstPartEntry(uint8_t kindTag, int16_t x, int16_t y)
 {
     return ExpectedBytes().U8(16).U8(2).U16(1).I16(x).I16(y).U32(64).U8(48).U8(kindTag).U16(1).I16(x).I16(y).U32(64 + 24).Bytes();
 }
-} // namespace
 
 // The print, script and timer commands and the potentiometer on a popup screen, each saved through the
 // screen request and compared with the bytes of its kind's layout: the kind block with the lengths of name
@@ -2151,7 +2148,6 @@ TEST_F(ScreenDocuments, OnlyARefusedTextTableGivesBackTheAddressesItRegistered)
     EXPECT_EQ(ImportTable(request, 0, "texts.csv"), 0);
     EXPECT_EQ(devices.m_released, std::vector<uint32_t>{d300}) << "D200 belongs to the screen's lamp";
 }
-} // namespace
 
 // Every part of a save asks for the project's settings (the conversion scale mode, the kept part
 // sizes, the model): one copy serves the whole save or reading, and a change made between two saves
@@ -2265,3 +2261,4 @@ TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemove
         }
     }
 }
+} // namespace ScreenDocumentsTests

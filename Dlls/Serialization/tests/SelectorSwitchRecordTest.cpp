@@ -29,7 +29,7 @@
 #include "StoredLayoutSizes.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace SelectorSwitchRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -117,7 +117,6 @@ ExpectedBytes& Zeros(ExpectedBytes& bytes, int count)
         bytes.U8(0);
     return bytes;
 }
-} // namespace
 
 TEST(SelectorSwitchRecordTest, ATwoPositionSwitchStoresTheLayoutTableAndLoadsBackToTheSameBytes)
 {
@@ -246,8 +245,6 @@ TEST(SelectorSwitchRecordTest, ADesignCountBeyondItsListFailsTheLoad)
     EXPECT_EQ(20, loaded.m_Body.m_Count1) << "twenty items still fit";
 }
 
-namespace
-{
 class SelectorSwitchEditorTest : public ::testing::Test
 {
 protected:
@@ -278,7 +275,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
-} // namespace
 
 TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndBothComeBack)
 {
@@ -374,8 +370,6 @@ TEST_F(SelectorSwitchEditorTest, TheDesignRectanglesAreTheBodyAndTheLeverSetsOfT
     EXPECT_EQ((std::vector<size_t>{3, 2, 2, 2}), counts);
 }
 
-namespace
-{
 ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
 {
     ByteTripleArray items;
@@ -451,7 +445,6 @@ protected:
     int m_answeredCount = -1; // the first list's count the manager answers; -1: its items
     std::vector<std::pair<UINT, CByteTripleArrays>> m_applied;
 };
-} // namespace
 
 TEST_F(SelectorSwitchDesignTest, TheBodyAndTheModesLeverSetsAreStoredRelativeToTheBodyAndGoBack)
 {
@@ -635,8 +628,6 @@ TEST_F(SelectorSwitchEditorTest, TextsByNumberStoreNoTextAndKeepTheirNumbers)
     EXPECT_EQ(101u, back.m_Positions[1].m_MessageNumber);
 }
 
-namespace
-{
 // The sheets' rows of a selector: written by one record, read into a fresh editor record.
 class SelectorSwitchCsvTest : public SelectorSwitchEditorTest
 {
@@ -699,7 +690,6 @@ protected:
     TempFolder m_folder;
     CSelectorSwitchFileRecord m_record;
 };
-} // namespace
 
 TEST_F(SelectorSwitchCsvTest, TheGeneralRowCarriesTheAddressesOfTheModesPositions)
 {
@@ -807,3 +797,4 @@ TEST_F(SelectorSwitchCsvTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(selector.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(selector.FirstFillBackground(), back.FirstFillBackground());
 }
+} // namespace SelectorSwitchRecordTests

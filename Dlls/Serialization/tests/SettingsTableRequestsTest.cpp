@@ -27,7 +27,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace SettingsTableRequestsTests
 {
 constexpr int kSlots[] = {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER};
 
@@ -257,7 +257,6 @@ const char* const kTable[] = {
     "T20367,T20369,D80",
     "T20149,T20063,D90",
 };
-} // namespace
 
 TEST_F(SettingsTableRequests, EachSerializerWritesTheEightBlocksAndReadsThemBackIntoRecordsWithoutTheirValues)
 {
@@ -498,8 +497,6 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
     }
 }
 
-namespace
-{
 // Every address member of a device log, in the record's order.
 std::vector<uint32_t> LogAddresses(const LogSettings& log)
 {
@@ -508,7 +505,6 @@ std::vector<uint32_t> LogAddresses(const LogSettings& log)
             log.m_Signal1Tag,   log.m_Signal2Tag,   log.m_GroupBitTag,  log.m_AuxTag,       log.m_AuxModeTag,
             log.m_AuxValue1Tag, log.m_AuxValue2Tag, log.m_AuxValue3Tag, log.m_AuxLimitTag};
 }
-} // namespace
 
 // Each device-log cell of the logging row names the member of its place in the record's order: a log
 // whose one pair is switched on writes that member's address after the pair's label, and reading the
@@ -594,3 +590,4 @@ TEST_F(SettingsTableRequests, EachDeviceLogCellCarriesTheMemberOfItsPlace)
             EXPECT_EQ(LogAddresses(read), LogAddresses(log)) << name;
         }
 }
+} // namespace SettingsTableRequestsTests

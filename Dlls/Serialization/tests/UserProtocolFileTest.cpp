@@ -11,7 +11,7 @@
 #include "SideFiles/UserProtocolFile.h"
 #include "TempFolder.h"
 
-namespace
+namespace UserProtocolFileTests
 {
 // The body of a command made from a default UserCommSetting: two unknown addresses, an empty frame
 // summary, a condition of size 12, no sub-commands, the end marker and an empty name.
@@ -79,7 +79,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(UserProtocolFileTest, AProtocolWithoutCommandsHasItsInfoBlockAtOffsetFour)
 {
@@ -216,3 +215,4 @@ TEST_F(UserProtocolFileTest, DamagedFilesAreRefused)
     UserProtocolFile image;
     EXPECT_EQ(image.Load(m_folder.Write("Good.upf", good).c_str()), 1) << "the undamaged fixture reads";
 }
+} // namespace UserProtocolFileTests

@@ -18,7 +18,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace WordButtonRecordTests
 {
 constexpr uint8_t kButtonModeBit = 0x04;
 
@@ -61,7 +61,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     WordButtonRecord m_button;
 };
-} // namespace
 
 TEST_F(WordButtonTest, OneConstantStoresFortyOwnBytesAfterTheButtonBase)
 {
@@ -202,3 +201,4 @@ TEST_F(WordButtonTest, AsAGroupsFirstMemberItGivesItsSubOperationTextAsTheCommen
     EXPECT_EQ(5.0, back.SecondValue());
     EXPECT_EQ(m_button.DestinationAddress(), back.DestinationAddress());
 }
+} // namespace WordButtonRecordTests

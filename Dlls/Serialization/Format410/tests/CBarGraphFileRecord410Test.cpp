@@ -25,7 +25,7 @@
 
 using namespace BarGraphEditorFields;
 
-namespace
+namespace CBarGraphFileRecord410Tests
 {
 using BarGraph = ser410::CBarGraphFileRecord;
 
@@ -109,7 +109,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     BarGraphRecord m_bar;
 };
-} // namespace
 
 TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -378,3 +377,4 @@ TEST_F(BarGraph410, TheScaleTextReadsBackWithCarriageReturnAndLineFeedLineEnds)
         EXPECT_EQ(CString(c.read), ScaleText(read.m_LimitB)) << c.written;
     }
 }
+} // namespace CBarGraphFileRecord410Tests

@@ -24,7 +24,7 @@
 using namespace NumericEditorFields;
 using namespace NumInputFields;
 
-namespace
+namespace CNumInputFileRecord410Tests
 {
 using NumInput = ser410::CNumInputFileRecord;
 
@@ -119,7 +119,6 @@ protected:
     ScriptCompilerDouble m_scripts{m_services.m_process};
     NumInputRecord m_input;
 };
-} // namespace
 
 TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -268,3 +267,4 @@ TEST_F(NumInput410, ExpressionBIsStoredBeforeExpressionAEachWithItsOwnFlag)
         EXPECT_EQ(ExpressionText(m_input, 2), ExpressionText(back, 2));
     }
 }
+} // namespace CNumInputFileRecord410Tests

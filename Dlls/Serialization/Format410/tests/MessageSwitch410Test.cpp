@@ -24,7 +24,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MessageSwitch410Tests
 {
 using Switch = ser410::CMessageSwitchFileRecord;
 
@@ -104,7 +104,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     MessageSwitchRecord m_switch;
 };
-} // namespace
 
 TEST_F(MessageSwitch410, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -188,3 +187,4 @@ TEST_F(MessageSwitch410, TheFormatsTableMakesTheMessageSwitchWithThePartsTrigger
     for (const int32_t kind : {3, 65})
         EXPECT_FALSE(made->IsSupportedType(kind)) << kind;
 }
+} // namespace MessageSwitch410Tests

@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ObjectsFile410Tests
 {
 class ObjectsFile410Test : public ::testing::Test
 {
@@ -78,7 +78,6 @@ MultiPointFigureRecord Triangle()
     polygon.m_SecondColour = 9;
     return polygon;
 }
-} // namespace
 
 TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsTheSameLine)
 {
@@ -277,3 +276,4 @@ TEST_F(ObjectsFile410Test, MutatedFilesAreReadSafely)
         ASSERT_EQ(TempFolder::Read(mutantPath), mutant) << round;
     }
 }
+} // namespace ObjectsFile410Tests

@@ -23,7 +23,7 @@
 #include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace PotentioMeter410Tests
 {
 using PotentioMeter = ser410::CPotentioMeterFileRecord;
 
@@ -112,8 +112,6 @@ protected:
     RecordingWindow m_designs;
     PotentioMeterRecord m_meter;
 };
-
-} // namespace
 
 TEST_F(PotentioMeter410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
 {
@@ -215,3 +213,4 @@ TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
               "T20116,T20211,T20118,003,T20117,008,T20121,T20211,T20123,006,T20119,004",
               rows[2]);
 }
+} // namespace PotentioMeter410Tests

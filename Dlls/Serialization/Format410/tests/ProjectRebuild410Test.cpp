@@ -31,7 +31,7 @@
 #include "SlotTable.h"
 #include "TagInfo/CTagInfoFile.h"
 
-namespace
+namespace ProjectRebuild410Tests
 {
 TagRefSpec Address(uint32_t number)
 {
@@ -175,7 +175,6 @@ protected:
     }
 
 };
-} // namespace
 
 TEST_F(ProjectRebuild410Test, TheProjectFileStepCollectsTheAddressesInUseAndRenamesTheFile)
 {
@@ -445,3 +444,4 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutItsTagArchiveKeepsTheTagsItsTagFiles
     }
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
+} // namespace ProjectRebuild410Tests

@@ -17,7 +17,7 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace ScreenChanges410Tests
 {
 using Button = ser410::CScreenButtonFileRecord;
 using Command = ser410::CScreenCommandFileRecord;
@@ -76,7 +76,6 @@ protected:
     ScreenButtonRecord m_button;
     std::unique_ptr<Button> m_record;
 };
-} // namespace
 
 TEST_F(ScreenChanges410, EachChangeKindStoresItsCodeAndScreenValueAndReadsBackAsItself)
 {
@@ -243,3 +242,4 @@ TEST_F(ScreenChanges410, TheGeneralRowsOfEachTargetFormReadBackUnchanged)
         }
     }
 }
+} // namespace ScreenChanges410Tests

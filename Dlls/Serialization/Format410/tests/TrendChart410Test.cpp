@@ -23,7 +23,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "Records/NumericEditorFields.h"
 
-namespace
+namespace TrendChart410Tests
 {
 using Trend = ser410::CTrendChartFileRecord;
 using NumericEditorFields::LimitsFromAddresses;
@@ -131,8 +131,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     TrendChartRecord m_chart;
 };
-
-} // namespace
 
 TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
 {
@@ -344,3 +342,4 @@ TEST_F(TrendChart410Test, UsesOnlyTheAddressesThisFormatStores)
     record.CollectUsedTagRefs(used);
     EXPECT_EQ(3u, used.GetCount()) << "the three control addresses";
 }
+} // namespace TrendChart410Tests
