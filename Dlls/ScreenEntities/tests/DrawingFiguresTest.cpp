@@ -24,7 +24,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DrawingFiguresTests
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -146,7 +146,6 @@ class DrawingFiguresTest : public ::testing::Test
 protected:
     SlotTableProcess m_process;
 };
-} // namespace
 
 TEST_F(DrawingFiguresTest, ALineKeepsItsDirectionThroughFlipsAndItsEndPointsAsHandles)
 {
@@ -557,3 +556,4 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
     }
     EXPECT_GT(madeInAll, 20) << "the drawings made their pens and brushes";
 }
+} // namespace DrawingFiguresTests

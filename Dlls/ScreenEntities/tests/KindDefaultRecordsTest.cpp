@@ -23,7 +23,7 @@
 #include "SlotDouble.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace KindDefaultRecordsTests
 {
 using F = KindDefaultField;
 
@@ -50,7 +50,6 @@ protected:
     SlotTableProcess m_process;
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries()};
 };
-} // namespace
 
 TEST_F(KindDefaultRecordsTest, AButtonWithAPlainDesignStoresTheDesignSourceOfTheStandardDesign)
 {
@@ -313,3 +312,4 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
             EXPECT_EQ(-1, key.m_AppearanceMode) << "nothing taken; " << c.name;
     }
 }
+} // namespace KindDefaultRecordsTests

@@ -30,7 +30,7 @@
 #include "TempFolder.h"
 #include "TestPart.h"
 
-namespace
+namespace PartDesignsTests
 {
 // A picture manager that keeps use counts by number, knows the pictures in m_pictures and imports
 // every file it is asked to under the next number.
@@ -113,7 +113,6 @@ BitButtonRecord Pictures(int32_t first, int32_t second)
     PartFields::DesignA(record) = second;
     return record;
 }
-} // namespace
 
 TEST_F(PartDesignsTest, MarginsByKindAndSourceOverrideTheManager)
 {
@@ -508,3 +507,4 @@ TEST_F(PartDesignsTest, SeriesWithoutPictureTransparencyImportOpaquePictures)
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }
+} // namespace PartDesignsTests

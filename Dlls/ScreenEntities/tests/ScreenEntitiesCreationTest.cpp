@@ -19,7 +19,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ScreenEntitiesCreationTests
 {
 constexpr uint32_t kScreen = 7;
 
@@ -146,7 +146,6 @@ protected:
     SlotDouble m_core{m_process.Table(), SLOT_CORE, nullptr};
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries(), TestKinds()};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesCreationTest, LoadedObjectsTakeConsecutiveReferencesAndTheListIsLeftAsItWas)
 {
@@ -367,3 +366,4 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
     AfxFreeLibrary(library);
 }
+} // namespace ScreenEntitiesCreationTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TextFigureRefitTests
 {
 LOGFONTA Courier(int height)
 {
@@ -111,7 +111,6 @@ protected:
                       }};
     HINSTANCE m_fontManager = nullptr;
 };
-} // namespace
 
 TEST_F(TextFigureRefitTest, AWindowsFontTakesTheLargestHeightAtWhichTheTextStillFits)
 {
@@ -255,3 +254,4 @@ TEST_F(TextFigureRefitTest, AMessageWithItsOwnFontIsRefittedInTheMessageManager)
         ++number;
     }
 }
+} // namespace TextFigureRefitTests
