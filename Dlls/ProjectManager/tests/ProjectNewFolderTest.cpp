@@ -15,7 +15,7 @@
 #include "ProjectMoveFixture.h"
 #include "Records/Project/UserSettingsRecord.h"
 
-namespace
+namespace ProjectNewFolderTests
 {
 class ProjectNewFolder : public ProjectMoveFixture
 {
@@ -26,7 +26,6 @@ protected:
         return Send(WM_PM_RENAME_PROJECT, reinterpret_cast<WPARAM>(&text));
     }
 };
-} // namespace
 
 TEST_F(ProjectNewFolder, RenamingMovesTheProjectIntoASiblingFolderWithItsProjectFile)
 {
@@ -179,8 +178,6 @@ TEST_F(ProjectNewFolder, AppliedSettingsWithANewNameMoveTheProjectFirst)
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
 }
 
-namespace
-{
 class SaveAsTagProject : public ProjectMoveFixture
 {
 protected:
@@ -205,7 +202,6 @@ protected:
     CString m_offeredName;
     uint32_t m_offeredPurpose = 0;
 };
-} // namespace
 
 TEST_F(SaveAsTagProject, TheParameterFileNamesTheNewFolderTheNewAndTheOldNameBeforeTheNotice)
 {
@@ -255,3 +251,4 @@ TEST_F(ProjectNewFolder, AFolderProjectsFileComesWithTheFolderAndTakesTheNewName
     EXPECT_FALSE(Exists(Sibling() + "Plant.vqz"));
     EXPECT_EQ(TempFolder::Read(m_parent.File("Plant.vqz")), "packed") << "a file beside the folder is not this project's";
 }
+} // namespace ProjectNewFolderTests

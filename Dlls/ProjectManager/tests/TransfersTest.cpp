@@ -23,7 +23,7 @@
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
-namespace
+namespace TransfersTests
 {
 std::vector<std::string> Sorted(const CStringArray& list)
 {
@@ -106,7 +106,6 @@ protected:
     CString m_progressTitle, m_progressSecondLine;
     BYTE m_slaveRouteCode = 0;
 };
-} // namespace
 
 TEST_F(Transfers, EachPanelOperationRunsItsCodeUnderItsTitleAndTheLibraryGoesAfterwards)
 {
@@ -309,3 +308,4 @@ TEST_F(LibraryTransferFiles, FromAScanOfTheFolders)
     EXPECT_EQ(record.m_RecipeFiles.GetSize(), 3);
     EXPECT_EQ(record.m_RecipeFiles[2], (folder + "MLib\\movie.lst").c_str());
 }
+} // namespace TransfersTests
