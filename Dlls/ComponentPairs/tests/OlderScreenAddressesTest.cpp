@@ -13,7 +13,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
-namespace
+namespace OlderScreenAddressesTests
 {
 
 template <class T> LPARAM Ptr(T* value)
@@ -79,7 +79,6 @@ protected:
     }
 
 };
-} // namespace
 
 // The device manager's text of "D300".
 const char* const kStoredAddress = "D 00300";
@@ -101,3 +100,4 @@ TEST_F(OlderScreenAddresses, AQuietlyLoadedPartKeepsTheAddressTheScreenNames)
         EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN_QUIET), kStoredAddress);
     }
 }
+} // namespace OlderScreenAddressesTests

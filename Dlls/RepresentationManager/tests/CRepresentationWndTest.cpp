@@ -22,7 +22,7 @@
 #include "TempFolder.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace CRepresentationWndTests
 {
 // Every part type with a design library.
 const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
@@ -77,7 +77,6 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
     record.SecondDesignNumber() = second;
     return record;
 }
-} // namespace
 
 TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
 {
@@ -190,8 +189,6 @@ TEST(CRepresentationWnd, SeriesTablesDifferInTheVideoDisplayAndThePictureLibrari
     }
 }
 
-namespace
-{
 class RepresentationLibraryTest : public ::testing::Test
 {
 protected:
@@ -230,7 +227,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(RepresentationLibraryTest, InstalledLibrariesGiveEveryTypeAFirstDesignInBothVariants)
 {
@@ -581,3 +577,4 @@ TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &noLibrary), 0);
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, nullptr), 0);
 }
+} // namespace CRepresentationWndTests

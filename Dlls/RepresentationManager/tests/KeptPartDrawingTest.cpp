@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace KeptPartDrawingTests
 {
 constexpr int32_t kSelector = 505;
 constexpr int32_t kPatternBitmap = 7001; // the test program's own resource
@@ -226,7 +226,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundAndAtEveryPlace)
 {
@@ -516,3 +515,4 @@ TEST_F(KeptPartDrawingTest, PartsOfEveryShapeKindDrawnInTurnAreEachTheDrawingOfA
         }
     }
 }
+} // namespace KeptPartDrawingTests
