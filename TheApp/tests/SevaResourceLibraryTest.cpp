@@ -13,7 +13,7 @@
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "InstallationFolder.h"
 
-namespace
+namespace SevaResourceLibraryTests
 {
 std::string Contents(const std::string& path)
 {
@@ -42,7 +42,6 @@ protected:
 
     HMODULE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(SevaResourceLibraryTest, IsTheModelIndependentLibraryInstalledTwice)
 {
@@ -144,3 +143,4 @@ TEST_F(SevaResourceLibraryTest, EveryContextMenuOfTheEditingViewHasItsStateItemW
         DestroyMenu(loaded);
     }
 }
+} // namespace SevaResourceLibraryTests

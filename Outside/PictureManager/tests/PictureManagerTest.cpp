@@ -43,7 +43,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Values/PictureChoiceSet.h"
 
-namespace
+namespace PictureManagerTests
 {
 
 constexpr int32_t kArrow = 1;
@@ -371,8 +371,6 @@ TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNo
     EXPECT_EQ(chosen.m_Numbers.GetSize(), 1);
 }
 
-} // namespace
-
 TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
 {
     EXPECT_EQ(Ask(WM_PIC_END_BATCH, PIC_BATCH_IMPORT, nullptr), 0); // no batch open
@@ -698,8 +696,6 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
 }
 
-namespace
-{
 // A 6 x 4 picture, red in its left half and white in its right half.
 void PaintHalves(CBitmap& picture)
 {
@@ -752,7 +748,6 @@ LRESULT SavePicture(PictureSaveRequest& request, CBitmap* picture)
     return SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, reinterpret_cast<WPARAM>(&request),
                       reinterpret_cast<LPARAM>(picture));
 }
-} // namespace
 
 // Each format code of the save dialog's file types gives a bitmap file of its depth that opens as a
 // picture with the picture's colours; red becomes black in the monochrome file.
@@ -1011,3 +1006,4 @@ TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrar
     ::CloseHandle(process.hProcess);
     ::DeleteFileA(handOver.c_str());
 }
+} // namespace PictureManagerTests

@@ -19,7 +19,7 @@
 #include "Contracts/StringResources/ToolBoxTexts.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
 
-namespace
+namespace StringResourcesTests
 {
 
 std::string VelmoraPath()
@@ -263,8 +263,6 @@ TEST(StringTablesTest, UsesOfDifferentMeaningReadDifferently)
     }
 }
 
-} // namespace
-
 // The serializer's sheets compare labels and coded-value texts exactly: each needs a text of its own.
 TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
 {
@@ -351,3 +349,4 @@ TEST_F(StringResourcesTest, TheTriggerKindNamesAreTheResourceLibrarysStringsOfTh
     AfxSetResourceHandle(nullptr);
     AfxFreeLibrary(resources);
 }
+} // namespace StringResourcesTests

@@ -30,7 +30,7 @@
 #include "SevaSeries.h"
 #include "SlotTable.h"
 
-namespace
+namespace InstalledSevaCoreTests
 {
 constexpr int kSevaModel = 48;
 
@@ -124,7 +124,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 TEST_F(InstalledSevaCoreTest, ANewProjectStartsOverEveryLibraryOfTheLoadList)
 {
@@ -302,3 +301,4 @@ TEST_F(InstalledSevaCoreTest, TheHostStationDialogOfTheNetworkPageReachesTheProj
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
+} // namespace InstalledSevaCoreTests

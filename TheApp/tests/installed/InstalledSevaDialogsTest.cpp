@@ -70,7 +70,7 @@
 #include "SlotTable.h"
 #include "UiText.h"
 
-namespace
+namespace InstalledSevaDialogsTests
 {
 bool IsBuilt(const char* factory);
 
@@ -142,8 +142,6 @@ int BuiltPagesAt(int typeCode, std::initializer_list<int> places)
 #undef NO_LIST
     return pages;
 }
-
-} // namespace
 
 TEST_F(InstalledSevaDialogsTest, CodesWithoutACaseAnswerCancelAndShowNothing)
 {
@@ -650,3 +648,4 @@ TEST_F(InstalledSevaDialogsTest, TheSecurityCommandAddsAnAccountThroughBothAccou
     }
     AfxFreeLibrary(users);
 }
+} // namespace InstalledSevaDialogsTests
