@@ -7,6 +7,7 @@
 
 #include "CCmdUI.h"
 #include "CDWordArray.h"
+#include "CDocManager.h"
 #include "CMDIChildWnd.h"
 #include "Screens/CScreenDocTemplate.h"
 #include "Screens/CSevaBaseScreenChildFrame.h"
@@ -411,6 +412,18 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_EQ(ScreenWindowCount(), 0);
     EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3)) << "the closed document gave its screen back";
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
+}
+
+// The tear-down deletes the application's document manager: its destructor deletes the templates,
+// which close their open screens and give the screens back.
+TEST_F(SevaWorkspaceScreensTest, DeletingTheDocumentManagerClosesTheOpenScreens)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    delete AfxGetApp()->m_pDocManager;
+    AfxGetApp()->m_pDocManager = nullptr;
+    EXPECT_EQ(ScreenWindowCount(), 0);
+    EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3));
 }
 
 TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)

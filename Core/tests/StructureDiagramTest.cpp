@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include "CDWordArray.h"
+#include "CDocManager.h"
 #include "CListCtrl.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "CDocManager.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "ComponentLibraries.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "CDocManager.h"
 #include "CFile.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
