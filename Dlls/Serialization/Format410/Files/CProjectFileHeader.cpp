@@ -1,7 +1,5 @@
 #include "Format410/Files/CProjectFileHeader.h"
 
-#include <cstring>
-
 #include "CIniFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -16,7 +14,8 @@ constexpr uint8_t kDefaultModel = 36;
 
 CProjectFileHeader::CProjectFileHeader()
 {
-    memset(&m_header, 0, sizeof m_header);
+    // Zero until read but for the model: not the defaults of a header made for writing (its form 3).
+    m_header.versionForm = 0;
     m_header.model = kDefaultModel;
 }
 
