@@ -7,7 +7,6 @@
 
 #include "CCmdUI.h"
 #include "CDWordArray.h"
-#include "CDocManager.h"
 #include "CMDIChildWnd.h"
 #include "Screens/CScreenDocTemplate.h"
 #include "Screens/CSevaBaseScreenChildFrame.h"
@@ -134,8 +133,7 @@ protected:
     void TearDown() override
     {
         m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
         AfxSetResourceHandle(nullptr);
@@ -414,16 +412,18 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
 }
 
-// The tear-down deletes the application's document manager: its destructor deletes the templates,
-// which close their open screens and give the screens back.
-TEST_F(SevaWorkspaceScreensTest, DeletingTheDocumentManagerClosesTheOpenScreens)
+// The document manager's deletion closes the open screens and gives them back; the pane views, which
+// share the active screen's document, leave it first, so that the main frame they stand in stays.
+TEST_F(SevaWorkspaceScreensTest, DeletingTheDocumentManagerClosesTheOpenScreensAndKeepsTheMainFrame)
 {
     ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
-    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
-    delete AfxGetApp()->m_pDocManager;
-    AfxGetApp()->m_pDocManager = nullptr;
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
+    ASSERT_NE(ActiveView(), nullptr);
+    m_workspace.DeleteDocumentManager();
+    EXPECT_EQ(AfxGetApp()->m_pDocManager, nullptr);
     EXPECT_EQ(ScreenWindowCount(), 0);
     EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3));
+    EXPECT_TRUE(::IsWindow(m_frame->GetSafeHwnd()));
 }
 
 TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)

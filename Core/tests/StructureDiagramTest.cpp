@@ -12,7 +12,6 @@
 #include <commctrl.h>
 
 #include "CDWordArray.h"
-#include "CDocManager.h"
 #include "CListCtrl.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
@@ -172,8 +171,7 @@ protected:
     }
     void TearDown() override
     {
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
         AfxSetResourceHandle(nullptr);

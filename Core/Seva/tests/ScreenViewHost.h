@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "CDocManager.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "ComponentLibraries.h"
@@ -116,8 +115,7 @@ public:
     void Stop()
     {
         m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         if (m_frame != nullptr)
             m_frame->DestroyWindow();

@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "CDocManager.h"
 #include "CFile.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
@@ -138,8 +137,7 @@ protected:
     void TearDown() override
     {
         // The windows go before the libraries their documents hold objects of.
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         if (m_mainFrame != nullptr)
             m_mainFrame->DestroyWindow();
