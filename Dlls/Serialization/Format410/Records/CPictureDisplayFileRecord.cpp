@@ -1,7 +1,7 @@
 #include "Format410/Records/CPictureDisplayFileRecord.h"
 
 #include "CArchive.h"
-#include "Records/FixedBlockExchange.h"
+#include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 using namespace FixedBlockExchange;
