@@ -171,6 +171,42 @@ TEST_F(RegisteredTextPageTest, TheOffTextMirrorsTheOnTextUnlessSetApart)
     EXPECT_EQ(part.m_SeparateOffTextFlag, 1u);
 }
 
+// Setting the OFF label apart enables the OFF controls of the label's source, which were disabled:
+// the text and its conversion, or the message number with its spin and chooser.
+TEST_F(RegisteredTextPageTest, ASeparateOffLabelEnablesTheOffControlsOfItsSource)
+{
+    const struct
+    {
+        bool messages;
+        std::vector<int> controls;
+    } cases[] = {
+        {false, {IDC_REGTEXT_OFF_TEXT, IDC_REGTEXT_OFF_CONVERT}},
+        {true, {IDC_REGTEXT_OFF_NUMBER, IDC_REGTEXT_OFF_NUMBER_SPIN, IDC_REGTEXT_OFF_CHOOSE}},
+    };
+    for (const auto& c : cases)
+    {
+        MultiButtonRecord part;
+        std::vector<int> enabledBefore;
+        std::vector<int> enabledAfter;
+        RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                if (c.messages)
+                    Click(page, IDC_REGTEXT_MESSAGE_SOURCE);
+                for (int id : c.controls)
+                    if (Enabled(page, id))
+                        enabledBefore.push_back(id);
+                Click(page, IDC_REGTEXT_SEPARATE_OFF);
+                for (int id : c.controls)
+                    if (Enabled(page, id))
+                        enabledAfter.push_back(id);
+            },
+            IDOK);
+        EXPECT_EQ(enabledBefore, std::vector<int>{}) << "messages " << c.messages;
+        EXPECT_EQ(enabledAfter, c.controls) << "messages " << c.messages;
+    }
+}
+
 // In the message-number source both numbers must lie within 1 to 32000 (the ON one checked first, an
 // empty edit read as 0): a refused OK shows message text 262 and keeps the sheet open; valid numbers
 // reach the record with both texts emptied.
