@@ -276,12 +276,11 @@ protected:
         }
         if (message != WM_SEC_GET_SCREEN_GROUPS)
             return 0;
-        // The same name twice is one group of the file.
-        for (uint32_t group : {2u, 5u})
+        for (uint32_t group = 0; group < m_screenGroups.size(); ++group)
         {
             SecurityGroupSlot slot;
-            slot.m_Group = group;
-            slot.m_Name = "Operators";
+            slot.m_Group = m_firstScreenGroup + group;
+            slot.m_Name = m_screenGroups[group].c_str();
             table.m_Slots.Add(slot);
         }
         return 1;
@@ -365,6 +364,10 @@ protected:
     CSerializerWnd m_window{Seva470Build()};
     std::vector<std::string> m_takenPictures;
     std::vector<std::string> m_takenGroups;
+    // The user manager's groups of the screen, numbered on from the first; the same name twice is
+    // one group of the file.
+    uint32_t m_firstScreenGroup = 2;
+    std::vector<std::string> m_screenGroups{"Operators", "Operators"};
     int32_t m_takenListMark = -1;
     CString m_takenListFolder;
 };
@@ -943,6 +946,21 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
     EXPECT_EQ(loaded.PopupOptionFlag(4), 1u);
     EXPECT_EQ(loaded.ScreenFont(), 12u); // from the title font code through the font manager
     EXPECT_EQ(loaded.ScreenName(), "AB");
+}
+
+// A group name keeps its first 16 bytes in the file; names that agree there are one group.
+TEST_F(ScreenDocuments, ALibraryScreenKeepsSixteenBytesOfAGroupName)
+{
+    m_screenGroups = {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRST", "Shift"};
+    ScreenRequest request(0);
+    LibraryRequest(request, "LIB1.lsc");
+    ASSERT_EQ(Save(&request), 1);
+
+    ScreenRequest loaded(0);
+    loaded.m_ScreenKind = 2;
+    loaded.m_FilePath = m_folder.File("LIB1.lsc").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(m_takenGroups, (std::vector<std::string>{"2/ABCDEFGHIJKLMNOP", "4/Shift"}));
 }
 
 TEST_F(ScreenDocuments, ALibraryScreenStoresItsPicturesAndGroupsOnceAndHandsThemOverOnLoad)
