@@ -350,7 +350,7 @@ TEST_F(ScreenChoiceDialogsTest, TheStationChoiceShowsTheStationAndAnswersTheChos
     for (const auto& c : cases)
     {
         StationChoiceRecord station;
-        station.m_Station = 12;
+        station.m_Station = 300; // beyond 8 bits
         std::string message, caption;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -363,8 +363,8 @@ TEST_F(ScreenChoiceDialogsTest, TheStationChoiceShowsTheStationAndAnswersTheChos
         EXPECT_EQ(Run(DLG_STATION_CHOICE, &station), c.press);
         EXPECT_EQ(station.m_Choice, c.expected) << "radio " << c.radio;
         CString expected;
-        expected.Format(format, 12);
+        expected.Format(format, 300);
         EXPECT_EQ(message, static_cast<LPCSTR>(expected));
-        EXPECT_NE(caption.find("12"), std::string::npos) << caption;
+        EXPECT_NE(caption.find("300"), std::string::npos) << caption;
     }
 }
