@@ -1212,6 +1212,7 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);
     layout.Kept(&KeyButtonRecord::m_Choice);
+    layout.Kept(&KeyButtonRecord::m_ChoiceResetMarker);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
 
