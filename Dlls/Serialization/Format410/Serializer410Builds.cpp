@@ -1,10 +1,10 @@
-// The request table of the format-4.10 serializer. It answers what the Rask build of format 4.70
-// answers with the same handlers, up to 1099: a request of the same meaning keeps its handler. Where
-// format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
-// that kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the
-// project settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098),
-// the template names and folder list (1079, 1080) agree with the later format byte for byte and keep
-// its handlers; so do the file versions (1087) but for the objects file's figures.
+// The profile of the format-4.10 serializer and its request table. It answers what the Rask build of
+// format 4.70 answers with the same handlers, up to 1099: a request of the same meaning keeps its handler.
+// Where format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of that
+// kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the project
+// settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098), the template
+// names and folder list (1079, 1080) agree with the later format byte for byte and keep its handlers; so do
+// the file versions (1087) but for the objects file's figures.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>
@@ -31,8 +31,13 @@
 #include "Format410/Files/SettingsFileRequests410.h"
 #include "Format410/Files/SideFileRequests.h"
 #include "Format410/Files/TemplateFileRequests.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "Format470/Serializer470Builds.h"
+#include "FormatProfile.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/CFontDownloadFile.h"
 #include "SlotTable.h"
 
 namespace ser410
@@ -118,6 +123,16 @@ const SavedScreenAnnouncement kSavedAnnouncements[] = {
     {SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED},
 };
 
+CFileRecord* MakeRecord410(int32_t typeCode, int32_t screenKind)
+{
+    return CRecordFactory::Format410().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord410(int32_t typeCode)
+{
+    return CRecordFactory::Format410().CreateEditorRecord(typeCode);
+}
+
 std::vector<SerializerRequest> Requests()
 {
     const SerializerBuild& rask470 = Rask470Build();
@@ -139,12 +154,23 @@ std::vector<SerializerRequest> Requests()
 const SerializerBuild& Rask410Build()
 {
     static const std::vector<SerializerRequest> requests = Requests();
-    static const SerializerBuild build = {"Rask 4.10",
-                                          SLOT_SERIALIZER,
-                                          requests.data(),
-                                          static_cast<int32_t>(requests.size()),
-                                          kSavedAnnouncements,
-                                          static_cast<int32_t>(std::size(kSavedAnnouncements))};
+    static const SerializerBuild build = {
+        "Rask 4.10",         SLOT_SERIALIZER,
+        requests.data(),     static_cast<int32_t>(requests.size()),
+        kSavedAnnouncements, static_cast<int32_t>(std::size(kSavedAnnouncements)),
+        &kRask410Profile};
     return build;
 }
+
+// The six ports and short records of the communication settings file, the fifteen font slots, the
+// screen list without video counts and with 29 part types; no empty line after a closing line break,
+// and the number list's room weighed by the bytes written.
+const FormatProfile kRask410Profile = {
+    "4.10",
+    410,
+    &Rask410Build,
+    {&MakeRecord410, &MakeEditorRecord410},
+    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410},
+    {false, CNumberListFile::RoomNeeded::TextBytes},
+    &kRaskSerializerSeries};
 } // namespace ser410

@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -32,24 +33,13 @@ static_assert(kStartBlocksSize == 76 && kWordPairBlocksSize == 112, "the start b
 constexpr size_t kOpt64Offset = 64;
 constexpr size_t kWord108Offset = 108;
 constexpr size_t kWord110Offset = 110;
-
-// The models a header keeps, a row each: the Seva models, then the Rask models a format-4.10 project
-// file stores, so that a Rask project converted from that format keeps its model.
-constexpr int32_t kStoredModels[] = {
-    48,
-    52,
-    54,
-    36,
-    40,
-};
 } // namespace
 
+// A header keeps the Seva models and the Rask models a format-4.10 project file stores, so that a Rask
+// project converted from that format keeps its model.
 bool CProjectDatFile::IsStoredModel(int32_t model)
 {
-    for (int32_t stored : kStoredModels)
-        if (stored == model)
-            return true;
-    return false;
+    return kSevaSerializerSeries.KeepsModel(model) || kRaskSerializerSeries.KeepsModel(model);
 }
 
 int32_t CProjectDatFile::ModelOfHeader(uint8_t stored)

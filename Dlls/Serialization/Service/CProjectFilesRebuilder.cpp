@@ -226,7 +226,9 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
     copy.CopyFrom(record);
     copy.m_ProjectName = m_collector->m_ProjectName;
     m_collector->SetPosition(0, -1);
-    if (CCommSettingsFile(&copy, m_series.shortCommSettings).ReadForFolder(m_folder, copy, *m_collector) == 1)
+    if (CCommSettingsFile(&copy,
+                          m_series.commSettings ? *m_series.commSettings : CCommSettingsFile::kLayout470)
+            .ReadForFolder(m_folder, copy, *m_collector) == 1)
         return 1;
     ReportUnreadable(path);
     return 0;

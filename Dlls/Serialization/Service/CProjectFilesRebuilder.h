@@ -22,6 +22,7 @@
 #include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
+struct CommSettingsLayout;
 class CLoggingSettingsCsv;
 class CScreenIndexRecord;
 class IFreeSpaceQuery;
@@ -45,7 +46,8 @@ struct RebuildSeries
     ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
     bool readsCommSettings = true; // the communication settings file's uses are collected
     DeviceFilesFormat tagFiles = DeviceFilesFormat(); // the tag files written from the collected uses
-    bool shortCommSettings = false; // the communication settings file of six ports and short records
+    // The communication settings file's layout; null: the later format's.
+    const CommSettingsLayout* commSettings = nullptr;
 };
 
 class CProjectFilesRebuilder

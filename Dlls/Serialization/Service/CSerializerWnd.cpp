@@ -1,5 +1,6 @@
 #include "Service/CSerializerWnd.h"
 
+#include "FormatProfile.h"
 #include <objbase.h>
 
 #include "Contracts/ProjectManager/FileFormatQuery.h"
@@ -28,6 +29,11 @@ constexpr int32_t kLastVersionedFile = 4;
 } // namespace
 
 CSerializerWnd::CSerializerWnd(const SerializerBuild& build) : m_build(build) {}
+
+const FormatProfile& CSerializerWnd::Profile() const
+{
+    return m_build.profile != nullptr ? *m_build.profile : kSeva470Profile;
+}
 
 CSerializerWnd::~CSerializerWnd()
 {
@@ -164,7 +170,8 @@ LRESULT CSerializerWnd::OnSaveTextFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnBuildFontBitmaps(WPARAM, LPARAM lParam)
 {
-    return BuildFontBitmaps(reinterpret_cast<TextBitmapRequest*>(lParam));
+    return BuildFontBitmaps(reinterpret_cast<TextBitmapRequest*>(lParam),
+                            Profile().switches.closingBreakAddsLine);
 }
 
 LRESULT CSerializerWnd::OnWorkerNotBuilt(WPARAM, LPARAM)

@@ -26,6 +26,8 @@ public:
 
     // Attributes
     const SerializerBuild& Build() const { return m_build; }
+    // The build's format profile, whose rows the workers read.
+    const FormatProfile& Profile() const;
     int LibraryNesting() const { return m_libraryNesting; }
     const CString& LibraryFolder() const { return m_libraryFolder; }
     const CString& LibraryProjectName() const { return m_libraryProjectName; }

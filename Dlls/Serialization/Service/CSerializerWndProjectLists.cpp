@@ -3,6 +3,7 @@
 // without any folder nothing is read or written, so no file lands in the program's current folder.
 #include "Service/CSerializerWnd.h"
 
+#include "FormatProfile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -20,12 +21,12 @@ CString GivenOrProjectFolder(LPARAM given)
 
 LRESULT CSerializerWnd::OnSaveScreensFile(WPARAM wParam, LPARAM lParam)
 {
-    return ScreensFile::SaveRequest(wParam, lParam, ScreensFile::kLayout470);
+    return ScreensFile::SaveRequest(wParam, lParam, *Profile().layouts.screensFile);
 }
 
 LRESULT CSerializerWnd::OnLoadScreensFile(WPARAM, LPARAM lParam)
 {
-    return ScreensFile::LoadRequest(lParam, ScreensFile::kLayout470);
+    return ScreensFile::LoadRequest(lParam, *Profile().layouts.screensFile);
 }
 
 LRESULT CSerializerWnd::OnSaveMessageFile(WPARAM wParam, LPARAM lParam)

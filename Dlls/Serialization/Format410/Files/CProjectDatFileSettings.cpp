@@ -19,11 +19,13 @@
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/SystemBlockConversions.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -37,7 +39,7 @@ constexpr uint32_t kProjectScriptUse = 6;
 
 bool IsStoredModel(int32_t model)
 {
-    return model == 36 || model == 40;
+    return kRask410Profile.series->KeepsModel(model);
 }
 
 // The trigger kinds of the project script and the codes the panel stores for them.

@@ -11,6 +11,7 @@
 #include "Format410/Files/DeviceFileRequests.h"
 #include "Format470/CProjectDatFile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "SideFiles/PictureLibraryFiles.h"
@@ -22,8 +23,8 @@ namespace
 {
 // This format's communication settings file always holds six ports and the short records.
 const RebuildSeries kRask410 = {
-    false,           false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410, true,
-    kDeviceFiles410, true};
+    false, false,           &RebuildProjectFileStep,       &RebuildPictureStep, ScreensFile::kLayout410,
+    true,  kDeviceFiles410, &CCommSettingsFile::kLayout410};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 

@@ -4,16 +4,18 @@
 
 #include "Contracts/Serializer/FontDownloadRequest.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
+#include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
 
 namespace ser410
 {
-LRESULT WriteFontDownloadFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT WriteFontDownloadFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<FontDownloadRequest*>(lParam);
-    return request == nullptr ? 0 : CFontDownloadFile::Write(*request, CFontDownloadFile::kLayout410);
+    return request == nullptr ? 0 : CFontDownloadFile::Write(*request, *window.Profile().layouts.fontImage);
 }
 
 LRESULT ReadLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
@@ -28,21 +30,21 @@ LRESULT WriteLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
     return codec ? codec->WriteSettingsFile(reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
 }
 
-LRESULT ReadCommSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT ReadCommSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings, true);
+    CCommSettingsFile file(settings, *window.Profile().layouts.commSettings);
     return file.Read(settings);
 }
 
-LRESULT WriteCommSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT WriteCommSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings, true);
+    CCommSettingsFile file(settings, *window.Profile().layouts.commSettings);
     return file.Write(settings);
 }
 } // namespace ser410
