@@ -11,7 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "FormatProfile.h"
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"

@@ -7,7 +7,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "FormatProfile.h"
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace

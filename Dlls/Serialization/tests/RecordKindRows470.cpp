@@ -7,8 +7,8 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "FormatProfile.h"
-#include "Records/CMessageSwitchFileRecord.h"
-#include "Records/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 

@@ -13,7 +13,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBox.h"
 #include "RecordKindRows410.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"

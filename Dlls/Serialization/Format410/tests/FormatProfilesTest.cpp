@@ -9,7 +9,7 @@
 #include "Format410/Serializer410Builds.h"
 #include "Format470/Serializer470Builds.h"
 #include "FormatProfile.h"
-#include "Records/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SerializerSeries.h"

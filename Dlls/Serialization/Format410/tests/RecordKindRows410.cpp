@@ -11,7 +11,7 @@
 #include "Format410/Records/CTrendChartFileRecord.h"
 #include "FormatProfile.h"
 #include "LampAndMessageParts410Goldens.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"

@@ -19,7 +19,7 @@
 #include "RecordKindRows410.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 
 namespace
 {
