@@ -2,8 +2,9 @@
 // version, its request table, the factory of its screen records, the layout rows of the files whose
 // layout differs from format to format, the named switches of the rules that differ by format, and
 // the series row it serves (Series/SerializerSeries.h). One constant a build; the window hands its
-// profile to the workers, which read the rows instead of asking which format they serve. An older
-// format is a profile whose rows name its own layouts and whose factory makes its record subclasses.
+// profile to the workers, which read the rows instead of asking which format or series they serve. An
+// older format is a profile whose rows name its own layouts and whose factory makes its record
+// subclasses.
 #pragma once
 #include <cstdint>
 
@@ -14,7 +15,9 @@
 class CFileRecord;
 class ScreenObjectRecord;
 struct CommSettingsLayout;
+struct DeviceFilesFormat;
 struct FontImageLayout;
+struct RebuildFormat;
 struct SerializerSeries;
 
 // The record classes of the format's screen documents: the file record of a type code, told the
@@ -31,6 +34,7 @@ struct FormatLayouts
     const CommSettingsLayout* commSettings; // the communication settings file
     const FontImageLayout* fontImage;       // the font download image
     const ScreensFile::Layout* screensFile; // "Screens.dat"
+    const DeviceFilesFormat* deviceFiles;   // the tag files and "Device.dat"
 };
 
 // The rules the formats give differently, by name.
@@ -49,8 +53,17 @@ struct FormatProfile
     FormatLayouts layouts;
     FormatSwitches switches;
     const SerializerSeries* series;
+    // The format's own steps of the project rebuild (1043); none: the later format's.
+    const RebuildFormat* rebuild = nullptr;
+    // The current-format serializer stores the projects of every series: its headers keep the models
+    // of them all.
+    bool storesEverySeries = false;
 
     const SerializerBuild& Requests() const { return requests(); }
+    // Whether a project header of this build keeps the model code: its series' models in its format.
+    bool KeepsHeaderModel(int32_t model) const;
+    // The stored model code when the build keeps it, else -1.
+    int32_t ModelOfHeader(uint8_t stored) const;
 };
 
 // The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER

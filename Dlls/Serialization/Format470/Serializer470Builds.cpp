@@ -16,6 +16,7 @@
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 namespace
@@ -113,10 +114,10 @@ const SerializerRequest kSevaRequests[] = {
 };
 // clang-format on
 
-// The Rask build's own handlers; the numbers it drops or answers as another are its series' rows.
+// The Rask build's own handler; the numbers it drops or answers as another are its series' rows, and its
+// rebuild follows its series' rules.
 const SerializerRequest kRaskOwn[] = {
-    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
-    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnSaveTagFilesRask}};
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
 
 template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])
 {
@@ -174,16 +175,21 @@ const SerializerBuild kSevaCurrent = {
 
 constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470};
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
-                                       &ScreensFile::kLayout470};
+                                       &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470};
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount};
 } // namespace
 
-const FormatProfile kSeva470Profile = {"4.70",      470,          &Seva470Build,         kRecords470,
-                                       kLayouts470, kSwitches470, &kSevaSerializerSeries};
-const FormatProfile kRask470Profile = {"4.70",      470,          &Rask470Build,         kRecords470,
-                                       kLayouts470, kSwitches470, &kRaskSerializerSeries};
-const FormatProfile kSevaCurrentProfile = {"4.70",      470,          &SevaCurrentBuild,     kRecords470,
-                                           kLayouts470, kSwitches470, &kSevaSerializerSeries};
+// clang-format off
+const FormatProfile kSeva470Profile = {
+    "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
+const FormatProfile kRask470Profile = {
+    "4.70", 470, &Rask470Build, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
+// Every series' project is stored through the current format: a Rask project converted from an older
+// format keeps its model.
+const FormatProfile kSevaCurrentProfile = {
+    "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries,
+    nullptr, true};
+// clang-format on
 
 const SerializerBuild& Seva470Build()
 {

@@ -1,12 +1,12 @@
 #include "Service/CSerializerWnd.h"
 
-#include "FormatProfile.h"
 #include <objbase.h>
 
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Format470/DefaultScreenLibraryFile.h"
 #include "Format470/TransferFileHeader.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CTextFileWorker.h"
@@ -137,7 +137,7 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     }
     if (query->m_Kind == kTransferProjectFile)
     {
-        TransferFileHeader header;
+        TransferFileHeader header(Profile());
         return header.ReadVersion(query->m_VersionText, query->m_Path);
     }
     ScreenFileRequest request;

@@ -3,8 +3,8 @@
 // without any folder nothing is read or written, so no file lands in the program's current folder.
 #include "Service/CSerializerWnd.h"
 
-#include "FormatProfile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SideFiles/MessageFile.h"

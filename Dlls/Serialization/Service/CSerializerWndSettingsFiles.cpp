@@ -6,7 +6,6 @@
 #include <new>
 
 #include "FormatProfile.h"
-
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"

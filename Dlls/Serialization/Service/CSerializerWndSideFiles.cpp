@@ -2,11 +2,11 @@
 // its file and answers what the worker answers.
 #include "Service/CSerializerWnd.h"
 
-#include "FormatProfile.h"
 #include "CByteArray.h"
 #include "CPtrArray.h"
 #include "CStringArray.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
+#include "FormatProfile.h"
 #include "Service/CTextFileWorker.h"
 #include "SideFiles/AddressCommentRequest.h"
 #include "SideFiles/CAddressListCsv.h"

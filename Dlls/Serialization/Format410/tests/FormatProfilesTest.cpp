@@ -1,10 +1,12 @@
 // The profiles of the builds: each names its request table and the table its profile, the window hands
-// its build's profile to the workers, the series rows keep their header models and swap their numbers.
+// its build's profile to the workers, the series rows keep their header models by format and swap
+// their numbers, and a build's headers keep the models its profile names.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format470/Serializer470Builds.h"
@@ -15,6 +17,7 @@
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 TEST(FormatProfiles, EachBuildNamesItsProfileAndItsWindowHandsItOn)
@@ -41,6 +44,30 @@ TEST(FormatProfiles, EachBuildNamesItsProfileAndItsWindowHandsItOn)
     EXPECT_EQ(ser410::kRask410Profile.series, &kRaskSerializerSeries);
 }
 
+// A build's header keeps its series' models in its format; the current format's keeps every series'
+// models, since every series' project is stored through it.
+TEST(FormatProfiles, ABuildsHeaderKeepsItsSeriesModelsAndTheCurrentFormatsKeepsEverySeries)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t stored;
+        int32_t kept;
+    } cases[] = {{&kSeva470Profile, 52, 52},         {&kSeva470Profile, 36, -1},
+                 {&kRask470Profile, 38, 38},         {&kRask470Profile, 42, 42},
+                 {&kRask470Profile, 48, -1},         {&ser410::kRask410Profile, 40, 40},
+                 {&ser410::kRask410Profile, 42, -1}, {&ser410::kRask410Profile, 52, -1},
+                 {&kSevaCurrentProfile, 48, 48},     {&kSevaCurrentProfile, 36, 36},
+                 {&kSevaCurrentProfile, 38, 38},     {&kSevaCurrentProfile, 42, 42},
+                 {&kSevaCurrentProfile, 23, -1},     {&kSevaCurrentProfile, 0, -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.kept, c.profile->ModelOfHeader(c.stored))
+            << c.profile->Requests().name << " " << int(c.stored);
+        EXPECT_EQ(c.kept != -1, c.profile->KeepsHeaderModel(c.stored)) << c.profile->Requests().name;
+    }
+}
+
 TEST(FormatProfiles, TheRowsOfFormat410AreItsOwnLayoutsAndRecords)
 {
     const FormatProfile& profile = ser410::kRask410Profile;
@@ -48,7 +75,11 @@ TEST(FormatProfiles, TheRowsOfFormat410AreItsOwnLayoutsAndRecords)
     EXPECT_EQ(profile.layouts.commSettings, &CCommSettingsFile::kLayout410);
     EXPECT_EQ(profile.layouts.fontImage, &CFontDownloadFile::kLayout410);
     EXPECT_EQ(profile.layouts.screensFile, &ScreensFile::kLayout410);
+    EXPECT_EQ(profile.layouts.deviceFiles, &DeviceTagFiles::kFormat410);
+    EXPECT_EQ(profile.rebuild, &ser410::kRebuild410);
     EXPECT_EQ(kSeva470Profile.layouts.commSettings, &CCommSettingsFile::kLayout470);
+    EXPECT_EQ(kSeva470Profile.layouts.deviceFiles, &DeviceTagFiles::kFormat470);
+    EXPECT_EQ(nullptr, kSeva470Profile.rebuild) << "the later format's steps";
     EXPECT_FALSE(profile.switches.closingBreakAddsLine);
     EXPECT_TRUE(kSeva470Profile.switches.closingBreakAddsLine);
 
@@ -70,20 +101,28 @@ TEST(FormatProfiles, TheRowsOfFormat410AreItsOwnLayoutsAndRecords)
     }
 }
 
-TEST(FormatProfiles, ASeriesRowKeepsItsModelsAndAnswersItsNumbers)
+TEST(FormatProfiles, ASeriesRowKeepsItsModelsByFormatAndAnswersItsNumbers)
 {
     const struct
     {
         const SerializerSeries* series;
+        int32_t version;
         uint8_t stored;
         int32_t kept;
-    } models[] = {{&kSevaSerializerSeries, 48, 48}, {&kSevaSerializerSeries, 52, 52},
-                  {&kSevaSerializerSeries, 54, 54}, {&kSevaSerializerSeries, 36, -1},
-                  {&kRaskSerializerSeries, 36, 36}, {&kRaskSerializerSeries, 40, 40},
-                  {&kRaskSerializerSeries, 52, -1}, {&kRaskSerializerSeries, 0, -1}};
+    } models[] = {{&kSevaSerializerSeries, 470, 48, 48}, {&kSevaSerializerSeries, 470, 52, 52},
+                  {&kSevaSerializerSeries, 450, 54, 54}, {&kSevaSerializerSeries, 470, 36, -1},
+                  {&kSevaSerializerSeries, 420, 48, -1}, {&kSevaSerializerSeries, 420, 52, 52},
+                  {&kSevaSerializerSeries, 410, 52, -1}, {&kRaskSerializerSeries, 410, 36, 36},
+                  {&kRaskSerializerSeries, 410, 40, 40}, {&kRaskSerializerSeries, 410, 38, -1},
+                  {&kRaskSerializerSeries, 420, 42, -1}, {&kRaskSerializerSeries, 342, 36, 36},
+                  {&kRaskSerializerSeries, 330, 36, -1}, {&kRaskSerializerSeries, 450, 38, 38},
+                  {&kRaskSerializerSeries, 470, 42, 42}, {&kRaskSerializerSeries, 470, 52, -1},
+                  {&kRaskSerializerSeries, 470, 0, -1},  {&kRaskSerializerSeries, 470, 255, -1}};
     for (const auto& m : models)
-        EXPECT_EQ(m.kept, m.series->ModelOfHeader(m.stored)) << m.series->name << " " << int(m.stored);
+        EXPECT_EQ(m.kept, m.series->ModelOfHeader(m.stored, m.version))
+            << m.series->name << " " << m.version << " " << int(m.stored);
     EXPECT_EQ(36, kRaskSerializerSeries.newHeaderModel);
+    EXPECT_EQ(52, kSevaSerializerSeries.newHeaderModel);
 
     EXPECT_TRUE(kRaskSerializerSeries.Drops(WM_SER_SYNC_PICTURE_LIBRARY));
     EXPECT_FALSE(kSevaSerializerSeries.Drops(WM_SER_SYNC_PICTURE_LIBRARY));
