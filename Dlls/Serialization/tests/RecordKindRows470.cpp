@@ -7,6 +7,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "FormatProfile.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -90,27 +91,8 @@ ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen)
 
 void FillMessageSwitch(CMessageSwitchFileRecord& record)
 {
-    record.m_PartHeader.m_Head.m_Number = 4;
-    record.m_ObjectName = "Sw";
-    record.m_Head.m_Head.m_Number = 2;
+    partfills::MessageSwitch(record, 5);
     record.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 0, 0};
-    record.m_Count = {2, 1, 2};
-    record.m_SwitchAddress = {1, 0, 255, 0, 300};
-    MessageSwitchBody& body = record.m_Body;
-    body.m_TextArea = {4, 4, 36, 16};
-    body.m_AnchorX = 5;
-    body.m_AnchorY = 10;
-    body.m_TextColour = 9;
-    body.m_PlateColour = 10;
-    body.m_Level = record.GetScreenKind() == 2 ? 0 : 5;
-    body.m_Width = 40;
-    body.m_Height = 20;
-    body.m_DesignWord = 77;
-    body.m_CountB = 1;
-    record.m_LibraryLevel.m_Level = 0x105;
-    record.m_DesignListB[0] = 0x04030201;
-    record.m_Entries = {{0, 11, 12, 1, 0, 7}, {4, 13, 14, 0, 0, -1}};
-    record.m_Texts = {"ab", "cde"};
 }
 
 std::string MessageSwitchBytes(bool library)

@@ -14,8 +14,8 @@ namespace rows470
 // The bytes of a new numeric display named "N1" up to its expression size, with its level block on a
 // library screen.
 ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen);
-// The stored switch "Sw" of two entries on a trigger of D100 bit 3, its group 5 on a base screen,
-// and its bytes.
+// The stored switch of the shared fills (PartRecordFills.h) on a trigger of D100 bit 3, its group 5 on a
+// base screen, and its bytes.
 void FillMessageSwitch(CMessageSwitchFileRecord& record);
 std::string MessageSwitchBytes(bool library);
 

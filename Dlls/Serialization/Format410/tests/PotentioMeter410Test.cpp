@@ -12,6 +12,7 @@
 #include "ArchiveImage.h"
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -32,7 +33,7 @@ protected:
     PotentioMeter410Test()
     {
         m_designs.SetScript([](UINT message, WPARAM, LPARAM lParam)
-                            { return rows410::PotentioMeterDesign(message, lParam); });
+                            { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
         m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
         rows410::FillPotentioMeter(m_meter, m_devices);
     }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "DesignLayoutDoubles.h"
 #include "DisplayParts410Goldens.h"
 #include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
@@ -11,12 +12,12 @@
 #include "Format410/Records/CTrendChartFileRecord.h"
 #include "FormatProfile.h"
 #include "LampAndMessageParts410Goldens.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "Records/Values/CByteTripleArrays.h"
 
 using namespace NumericEditorFields;
 using RecordKindHarness::CheckBack;
@@ -34,20 +35,6 @@ const FormatProfile* const kProfile = &ser410::kRask410Profile;
 const char* ScreenName(int32_t screenKind)
 {
     return screenKind == 0 ? "BaseScreen" : (screenKind == 1 ? "PopupScreen" : "LibraryScreen");
-}
-
-ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
-{
-    ByteTripleArray items;
-    for (uint8_t first : firstBytes)
-    {
-        ByteTriple item;
-        item.m_Bytes[0] = first;
-        item.m_Bytes[1] = static_cast<uint8_t>(first + 1);
-        item.m_Bytes[2] = static_cast<uint8_t>(first + 2);
-        items.Add(item);
-    }
-    return items;
 }
 
 double Minimum(const TrendChartRecord& chart)
@@ -117,7 +104,7 @@ RecordKindRow PotentioMeterRow(int32_t screenKind)
     row.setUp = [](RecordKindServices& kit)
     {
         kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam)
-                                     { return rows410::PotentioMeterDesign(message, lParam); });
+                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
         kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
     };
     row.fillEditor = FillEditor<PotentioMeterRecord>([](RecordKindServices& kit, PotentioMeterRecord& meter)
@@ -146,12 +133,7 @@ RecordKindRow MessageSwitchRow(int32_t screenKind)
                       screenKind,
                       IsRecordClass<Stored>,
                       IsEditorClass<MessageSwitchRecord>};
-    row.fillRecord = FillRecord<Stored>(
-        [screenKind](Stored& record)
-        {
-            rows410::FillMessageSwitch(record);
-            record.m_Body.m_Level = screenKind == 2 ? 0 : 200;
-        });
+    row.fillRecord = FillRecord<Stored>([](Stored& record) { partfills::MessageSwitch(record, 200); });
     row.expectedBytes = [screenKind]
     {
         golden410::MessageSwitchFields fields;
@@ -213,45 +195,8 @@ namespace rows410
 {
 void FillNumDisplay(NumDisplayRecord& d, DeviceManagerDouble& devices)
 {
-    d.NameText() = "N1";
-    d.m_Comment = "tank level";
-    d.m_StartPoint = CPoint(10, 20);
-    d.m_EndPoint = CPoint(60, 40);
-    HeadFlag(d) = 1;
-    ValueAddressHandle(d) = devices.Add(1, 2, 300, 255, "D300");
-    TypeFlag(d) = 1;
-    DataType(d) = 4;
-    FormatOptionB(d) = 0;
-    DecimalPointChar(d) = 3;
-    UseSecondAddress(d) = 1;
-    SecondAddressHandle(d) = devices.Add(1, 2, 310, 255, "D310");
-    UseDecimalPoint(d) = 1;
-    DecimalPlaces(d) = 2;
-    DisplayMode(d) = 1;
-    FormatOptionC(d) = 1;
-    DigitCount(d) = 6;
-    Font1(d) = 3;
-    Font2(d) = 4;
-    PartFontCode(d) = 1;
-    StyleCode(d) = 3;
-    MagnifyX(d) = 2;
-    MagnifyY(d) = 0;
-    ValueAlign(d) = 1;
-    VerticalAlign(d) = 3;
-    TextColour(d) = 5 * 0x010101u;
-    PlateColour(d) = 3 * 0x010101u;
+    partfills::NumDisplay(d, devices);
     DesignType(d) = 1; // a picture design: the first colour is stored all the same
-    UseLowerLimit(d) = 1;
-    UseUpperLimit(d) = 1;
-    SetLowerLimit(d, -2.0);
-    SetUpperLimit(d, 4000.0);
-    UseThirdAddress(d) = 1;
-    ThirdAddressHandle(d) = devices.Add(1, 0, 400, 255, "D400");
-    LimitOption4(d) = 1;
-    LevelB(d) = 6;
-    ExtraFlag(d) = 1;
-    ExtraByte(d) = 3;
-    ExtraNumber(d) = -5;
 }
 
 void FillPotentioMeter(PotentioMeterRecord& meter, DeviceManagerDouble& devices)
@@ -266,46 +211,6 @@ void FillPotentioMeter(PotentioMeterRecord& meter, DeviceManagerDouble& devices)
     meter.AddressHandle() = devices.Add(1, 0, 300, 255, "D300");
     meter.FirstSecurityNumber() = 3;
     meter.SecondSecurityNumber() = 5;
-}
-
-LRESULT PotentioMeterDesign(UINT message, LPARAM lParam)
-{
-    const auto area = [lParam](int32_t l, int32_t t, int32_t r, int32_t b)
-    {
-        auto* rect = reinterpret_cast<int32_t*>(lParam);
-        rect[0] = l, rect[1] = t, rect[2] = r, rect[3] = b;
-        return 1;
-    };
-    const auto attributes = [lParam](uint16_t value, std::initializer_list<uint8_t> first)
-    {
-        auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
-        design.m_FirstItems = Items(first);
-        design.m_SecondItems = Items({90});
-        design.m_FirstCount = static_cast<uint8_t>(design.m_FirstItems.GetSize());
-        design.m_SecondCount = 1;
-        design.m_FirstValue = value;
-        design.m_SecondValue = static_cast<uint16_t>(value + 1);
-        return 1;
-    };
-    switch (message)
-    {
-    case WM_REP_GET_DESIGN_ITEM:
-        return area(10, 20, 109, 59);
-    case WM_REP_LAYOUT_DESIGN_ITEMS:
-        return area(15, 25, 104, 54);
-    case WM_REP_GET_ITEM_A1_RECT:
-        return area(10, 30, 19, 49);
-    case WM_REP_GET_ITEM_A0_RECT:
-        return area(100, 30, 119, 49);
-    case WM_REP_GET_LAYER_ATTRIBUTES:
-        return attributes(7, {1, 4});
-    case WM_REP_GET_ITEM_A1_ATTRIBUTES:
-        return attributes(8, {10});
-    case WM_REP_GET_ITEM_A0_ATTRIBUTES:
-        return attributes(9, {20});
-    default:
-        return 0;
-    }
 }
 
 void FillTrendChart(TrendChartRecord& chart, DeviceManagerDouble& devices, ServiceDoubles& services)
@@ -341,31 +246,6 @@ void FillTrendChart(TrendChartRecord& chart, DeviceManagerDouble& devices, Servi
     services.m_fontOfType[5] = 12;
     chart.m_LimitB.TickKind() = 2;
     chart.m_LimitB.LabelFlag() = 0;
-}
-
-void FillMessageSwitch(ser410::CMessageSwitchFileRecord& record)
-{
-    record.m_PartHeader.m_Head.m_Number = 4;
-    record.m_ObjectName = "Sw";
-    record.m_Head.m_Head.m_Number = 2;
-    record.m_Count.m_Count = 2;
-    record.m_Count.m_Source = 1;
-    record.m_SwitchAddress = {1, 0, 255, 0, 300};
-    MessageSwitchBody& body = record.m_Body;
-    body.m_TextArea = {4, 4, 36, 16};
-    body.m_AnchorX = 5;
-    body.m_AnchorY = 10;
-    body.m_TextColour = 9;
-    body.m_PlateColour = 10;
-    body.m_Level = record.GetScreenKind() == 2 ? 0 : 200;
-    body.m_Width = 40;
-    body.m_Height = 20;
-    body.m_DesignWord = 77;
-    body.m_CountB = 1;
-    record.m_LibraryLevel.m_Level = 0x105;
-    record.m_DesignListB[0] = 0x04030201;
-    record.m_Entries = {{0, 11, 12, 1, 0, 7}, {4, 13, 14, 0, 0, -1}};
-    record.m_Texts = {"ab", "cde"};
 }
 
 std::vector<RecordKindRow> Rows()
