@@ -58,6 +58,11 @@ void ExpectCutStreamsRefused(const RecordKindRow& row, const std::string& bytes)
 }
 } // namespace
 
+void PrintTo(const RecordKindRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 namespace RecordKindHarness
 {
 std::vector<size_t> CutsOf(size_t size)

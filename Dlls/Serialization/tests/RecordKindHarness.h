@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct RecordKindRow
     // Further checks of the loaded record against the bytes.
     std::function<void(const CFileRecord& loaded, const std::string& bytes)> checkLoaded = nullptr;
 };
+
+// A failing row is named by its name, not by its bytes.
+void PrintTo(const RecordKindRow& row, std::ostream* out);
 
 namespace RecordKindHarness
 {

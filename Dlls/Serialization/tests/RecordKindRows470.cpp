@@ -13,9 +13,11 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
+using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillRecord;
 using RecordKindHarness::IsEditorClass;
 using RecordKindHarness::IsRecordClass;
+using RecordKindHarness::PresetBack;
 
 namespace
 {
@@ -38,7 +40,14 @@ RecordKindRow NumDisplayRow(bool library)
         FillRecord<CNumDisplayFileRecord>([](CNumDisplayFileRecord& record) { record.m_ObjectName = "N1"; });
     row.expectedBytes = [library] { return rows470::NumDisplayNewRecordBytes(library).U32(0).Bytes(); };
     row.expectedSize = library ? 156u : 148u; // 128 + the condition + the two padded texts
-    row.storesBackAlike = false;              // a new record's defaults are no editor record's save
+    row.presetBack = PresetBack<NumDisplayRecord>([](NumDisplayRecord& back) { back.m_TypeCode = 0; });
+    row.checkBack = CheckBack<NumDisplayRecord>(
+        [](RecordKindServices&, const NumDisplayRecord&, NumDisplayRecord& back)
+        {
+            EXPECT_EQ(515, back.m_TypeCode);
+            EXPECT_STREQ("N1", back.NameText());
+        });
+    row.storesBackAlike = false; // a new record's defaults are no editor record's save
     return row;
 }
 
@@ -52,6 +61,20 @@ RecordKindRow MessageSwitchRow(int32_t screenKind)
                       IsEditorClass<MessageSwitchRecord>};
     row.fillRecord = FillRecord<CMessageSwitchFileRecord>(&rows470::FillMessageSwitch);
     row.expectedBytes = [screenKind] { return rows470::MessageSwitchBytes(screenKind == 2); };
+    row.presetBack = PresetBack<MessageSwitchRecord>([](MessageSwitchRecord& back) { back.m_TypeCode = 0; });
+    row.checkBack = CheckBack<MessageSwitchRecord>(
+        [](RecordKindServices& kit, const MessageSwitchRecord&, MessageSwitchRecord& back)
+        {
+            EXPECT_EQ(512, back.m_TypeCode);
+            EXPECT_STREQ("Sw", back.NameText());
+            EXPECT_EQ(1u, back.SwitchKind());
+            ASSERT_NE(0u, back.SwitchAddressHandle());
+            EXPECT_EQ(300u, kit.devices.m_addresses.at(back.SwitchAddressHandle() - 1).m_AddressNumber);
+            ASSERT_EQ(2, back.m_Entries.GetSize());
+            EXPECT_EQ(CString("ab"), back.m_Entries[0].EntryText());
+            EXPECT_EQ(CString("cde"), back.m_Entries[1].EntryText());
+            EXPECT_EQ(7u, back.m_Entries[0].MessageNumber());
+        });
     row.storesBackAlike = false; // the stored fields hold design bytes no editor record carries
     row.checkLoaded = [](const CFileRecord& loaded, const std::string& bytes)
     {
