@@ -153,10 +153,15 @@ RecordKindRow MessageSwitchRow(int32_t screenKind)
     return row;
 }
 
-RecordKindRow TrendChartRow()
+// A base and a popup screen store the same layout; a library screen's reference value is its own test.
+RecordKindRow TrendChartRow(int32_t screenKind)
 {
     using Stored = ser410::CTrendChartFileRecord;
-    RecordKindRow row{"TrendChart_BaseScreen",        kProfile, 517, 0, IsRecordClass<Stored>,
+    RecordKindRow row{std::string("TrendChart_") + ScreenName(screenKind),
+                      kProfile,
+                      517,
+                      screenKind,
+                      IsRecordClass<Stored>,
                       IsEditorClass<TrendChartRecord>};
     row.fillEditor =
         FillEditor<TrendChartRecord>([](RecordKindServices& kit, TrendChartRecord& chart)
@@ -251,6 +256,7 @@ void FillTrendChart(TrendChartRecord& chart, DeviceManagerDouble& devices, Servi
 std::vector<RecordKindRow> Rows()
 {
     return {NumDisplayRow(0),    NumDisplayRow(1),    NumDisplayRow(2),    PotentioMeterRow(0),
-            PotentioMeterRow(2), MessageSwitchRow(0), MessageSwitchRow(2), TrendChartRow()};
+            PotentioMeterRow(2), MessageSwitchRow(0), MessageSwitchRow(2), TrendChartRow(0),
+            TrendChartRow(1)};
 }
 } // namespace rows410
