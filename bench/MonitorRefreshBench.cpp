@@ -94,7 +94,7 @@ LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_DM_LIST_DEVICES:
-        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(WordDevice());
+        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(WordDevice()));
         return 1;
     case WM_DM_LIST_DEVICES_FOR_BROWSER:
         ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(WordDevice());

@@ -16,11 +16,11 @@ void TakeScreen(ScreenFileRequest& entry, const ScreenFileRequest& record)
     entry.m_Objects.RemoveAll();
 }
 
-void UpdateNodes(CPtrArray& nodes, const ScreenFileRequest& record)
+void UpdateNodes(const OwnedPtrArray<ScreenNodeRecord>& nodes, const ScreenFileRequest& record)
 {
     for (int i = 0; i < nodes.GetSize(); ++i)
     {
-        auto* node = static_cast<ScreenNodeRecord*>(nodes.GetAt(i));
+        ScreenNodeRecord* node = nodes[i];
         if (node != nullptr && node->m_OwnerKey == record.m_OwnerKey)
             TakeScreen(*node, record);
     }

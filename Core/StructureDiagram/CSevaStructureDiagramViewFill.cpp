@@ -42,9 +42,9 @@ int AverageCharWidth(HWND window)
 }
 
 // Null for an empty element, which the diagram leaves out.
-ScreenNodeRecord* EntryAt(CPtrArray& list, int index)
+ScreenNodeRecord* EntryAt(const OwnedPtrArray<ScreenNodeRecord>& list, int index)
 {
-    return static_cast<ScreenNodeRecord*>(list.GetAt(index));
+    return list.GetAt(index);
 }
 
 int ItemHeight(CStructureDiagramTreeCtrl& tree, HTREEITEM item)

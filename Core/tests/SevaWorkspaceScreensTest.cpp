@@ -168,9 +168,9 @@ protected:
             auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
             auto* caller = new ScreenNodeRecord;
             caller->m_OwnerKey = 5;
-            diagram->m_FirstNodes.Add(caller);
+            diagram->m_FirstNodes.Add(TakeOwnership(caller));
             auto* overlay = new ScreenFileRequest(Screen(5, 0, 12, "Old"));
-            diagram->m_Screens.Add(overlay);
+            diagram->m_Screens.Add(TakeOwnership(overlay));
             return m_fillsDiagram;
         }
         case WM_PM_FIND_SCREEN:

@@ -62,7 +62,7 @@ ScreenNodeRecord* Group(int32_t link, int32_t kind, const char* text, std::vecto
     group->m_LinkTypeCode = link;
     group->m_DisplayText = text;
     for (ScreenNodeRecord* sub : subs)
-        group->m_Children.Add(sub);
+        group->m_Children.Add(TakeOwnership(sub));
     return group;
 }
 
@@ -198,36 +198,36 @@ protected:
         m_filledFor.push_back(key);
         if (key == kTop)
         {
-            diagram.m_FirstNodes.Add(Entry(3, kBase, 3, "Main"));
-            diagram.m_FirstNodes.Add(Entry(7, kBase, 7, ""));
-            diagram.m_FirstNodes.Add(Entry(12, kPopup, 12, "Menu"));
-            diagram.m_SecondNodes.Add(Entry(4, kBase, 4, "Next"));
-            diagram.m_SecondNodes.Add(Group(513, kBase, "Alarms", {Entry(5, kBase, 5, "Plant"), Entry(6, kBase, 6, "")}));
-            diagram.m_SecondNodes.Add(Entry(20, kPopup, 20, "Pad"));
+            diagram.m_FirstNodes.Add(TakeOwnership(Entry(3, kBase, 3, "Main")));
+            diagram.m_FirstNodes.Add(TakeOwnership(Entry(7, kBase, 7, "")));
+            diagram.m_FirstNodes.Add(TakeOwnership(Entry(12, kPopup, 12, "Menu")));
+            diagram.m_SecondNodes.Add(TakeOwnership(Entry(4, kBase, 4, "Next")));
+            diagram.m_SecondNodes.Add(TakeOwnership(Group(513, kBase, "Alarms", {Entry(5, kBase, 5, "Plant"), Entry(6, kBase, 6, "")})));
+            diagram.m_SecondNodes.Add(TakeOwnership(Entry(20, kPopup, 20, "Pad")));
             ScreenNodeRecord* placeholder = Entry(0, kPopup, 0, "");
             placeholder->m_DisplayText = m_placeholder.c_str();
-            diagram.m_SecondNodes.Add(placeholder);
+            diagram.m_SecondNodes.Add(TakeOwnership(placeholder));
             ScreenNodeRecord* system = Entry(0, 10, 0, "");
             system->m_DisplayText = m_systemText.c_str();
-            diagram.m_SecondNodes.Add(system);
-            diagram.m_SecondNodes.Add(Group(514, kPopup, "Log", {Entry(21, kPopup, 21, "Keys")}));
+            diagram.m_SecondNodes.Add(TakeOwnership(system));
+            diagram.m_SecondNodes.Add(TakeOwnership(Group(514, kPopup, "Log", {Entry(21, kPopup, 21, "Keys")})));
             for (const char* overlay : {"30 Back", "31"})
             {
                 auto* record = new ScreenFileRequest;
                 record->ScreenName() = overlay;
-                diagram.m_Screens.Add(record);
+                diagram.m_Screens.Add(TakeOwnership(record));
             }
         }
         else if (key == 4)
-            diagram.m_FirstNodes.Add(Entry(kTop, kBase, 1, "Top"));
+            diagram.m_FirstNodes.Add(TakeOwnership(Entry(kTop, kBase, 1, "Top")));
         else if (key == kForeign)
         {
             // Empty elements, a kind the diagram does not know and a group without screens.
             diagram.m_FirstNodes.Add(nullptr);
-            diagram.m_FirstNodes.Add(Entry(3, 5, 3, "Odd"));
+            diagram.m_FirstNodes.Add(TakeOwnership(Entry(3, 5, 3, "Odd")));
             diagram.m_SecondNodes.Add(nullptr);
-            diagram.m_SecondNodes.Add(Entry(9, 5, 9, "Odd"));
-            diagram.m_SecondNodes.Add(Group(513, kBase, "Empty", {nullptr}));
+            diagram.m_SecondNodes.Add(TakeOwnership(Entry(9, 5, 9, "Odd")));
+            diagram.m_SecondNodes.Add(TakeOwnership(Group(513, kBase, "Empty", {nullptr})));
             diagram.m_Screens.Add(nullptr);
         }
     }

@@ -27,6 +27,8 @@
 #include "HostTagFileDocuments.h"
 #include "ReferenceFilter.h"
 #include "TagReadings.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/OwnedPtrArray.h"
 
 class AddressUseRecord;
 class ProjectSettings;
@@ -278,7 +280,10 @@ private:
     void MergeEqualAddresses();
     BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
     // Device lists are in the order of the definition lines of the devices' own table.
+    // Where a device's entry goes in a list ordered by definition index.
+    static int DeviceEntryPosition(const CPtrArray& list, const CDevice& device, const DeviceTable& devices);
     static void InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices);
+    void InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const;
     void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
     {
         InsertDeviceEntry(list, device, m_Devices);

@@ -60,9 +60,8 @@ DeviceListEntry* NewListEntry(const CDevice& device)
 
 } // namespace
 
-void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+int CDeviceManagerWnd::DeviceEntryPosition(const CPtrArray& list, const CDevice& device, const DeviceTable& devices)
 {
-    DeviceListEntry* entry = NewListEntry(device);
     const int32_t index = device.m_DefinitionIndex;
     int at = 0;
     for (; at < list.GetSize(); ++at)
@@ -72,7 +71,17 @@ void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device
         if (device != nullptr && device->m_DefinitionIndex > index)
             break;
     }
-    list.InsertAt(at, entry);
+    return at;
+}
+
+void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+{
+    list.InsertAt(DeviceEntryPosition(list, device, devices), NewListEntry(device));
+}
+
+void CDeviceManagerWnd::InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const
+{
+    list.InsertAt(DeviceEntryPosition(list.Pointers(), device, m_Devices), TakeOwnership(NewListEntry(device)));
 }
 
 LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)

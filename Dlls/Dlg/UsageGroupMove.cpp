@@ -39,8 +39,7 @@ std::vector<UsageGroup> TakeGroups(BrowserAddressEntry& entry)
         if (!group.texts.empty())
             groups.push_back(group);
     }
-    DeleteOwnedRecords<BrowserReferenceEntry>(entry.m_References);
-    entry.m_References.RemoveAll();
+    entry.m_References.DeleteAll();
     entry.m_ReferenceTexts.RemoveAll();
     entry.m_SectionStarts.RemoveAll();
     return groups;
@@ -61,7 +60,7 @@ void GiveGroups(BrowserAddressEntry& entry, std::vector<UsageGroup>& groups)
                 reference->m_Text = group.texts[line];
             }
             entry.m_ReferenceTexts.Add(group.texts[line]);
-            entry.m_References.Add(reference);
+            entry.m_References.Add(TakeOwnership(reference));
         }
     }
     if (entry.m_ReferenceTexts.GetSize() > 0)

@@ -80,9 +80,9 @@ void CScreenListWnd::CollectReferringScreens(StructureDiagramRecord& request)
     SortByNumber(bases);
     SortByNumber(popups);
     for (ScreenNodeRecord* node : bases)
-        request.m_FirstNodes.Add(node);
+        request.m_FirstNodes.Add(TakeOwnership(node));
     for (ScreenNodeRecord* node : popups)
-        request.m_FirstNodes.Add(node);
+        request.m_FirstNodes.Add(TakeOwnership(node));
 }
 
 LRESULT CScreenListWnd::OnGetScreenLinks(WPARAM, LPARAM lParam)
@@ -112,7 +112,7 @@ LRESULT CScreenListWnd::OnGetScreenLinks(WPARAM, LPARAM lParam)
         auto* overlay = new ScreenFileRequest(*LookupScreen(key));
         overlay->m_FilePath = GetScreenFilePath(*overlay);
         overlay->m_Title = DisplayText(*overlay);
-        request->m_Screens.Add(overlay);
+        request->m_Screens.Add(TakeOwnership(overlay));
     }
     SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
     return 1;

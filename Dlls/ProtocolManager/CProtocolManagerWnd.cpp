@@ -104,7 +104,7 @@ void CProtocolManagerWnd::AddBuiltInProtocol(int nameText, int secondNameText)
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, nameText, reinterpret_cast<LPARAM>(&ProtocolFields::Name(*protocol)));
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, secondNameText,
                reinterpret_cast<LPARAM>(&ProtocolFields::SecondName(*protocol)));
-    m_Table.m_Interfaces.Add(protocol);
+    m_Table.m_Interfaces.Add(TakeOwnership(protocol));
 }
 
 LRESULT CProtocolManagerWnd::OnGetTable(WPARAM, LPARAM lParam)

@@ -214,9 +214,9 @@ LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
     SortByNumber(baseLike);
     SortByNumber(popupLike);
     for (ScreenNodeRecord* entry : baseLike)
-        diagram->m_SecondNodes.Add(entry);
+        diagram->m_SecondNodes.Add(TakeOwnership(entry));
     for (ScreenNodeRecord* entry : popupLike)
-        diagram->m_SecondNodes.Add(entry);
+        diagram->m_SecondNodes.Add(TakeOwnership(entry));
     return complete ? answer : kNoObject;
 }
 

@@ -160,9 +160,9 @@ LRESULT CPictureManagerWnd::OnStoreLibraryList(WPARAM wParam, LPARAM lParam)
     if (lParam == 0)
         return 0;
     if (wParam == PIC_LIBRARIES_OF_CHOICE_SET)
-        return m_pictures.ApplyLibraries(&ParamAs<const PictureChoiceSet>(lParam)->m_Libraries);
+        return m_pictures.ApplyLibraries(&ParamAs<const PictureChoiceSet>(lParam)->m_Libraries.Pointers());
     if (wParam == 0)
-        return m_pictures.ApplyLibraries(&ParamAs<const CPictureLibraryList>(lParam)->m_Libraries);
+        return m_pictures.ApplyLibraries(&ParamAs<const CPictureLibraryList>(lParam)->m_Libraries.Pointers());
     return 0;
 }
 

@@ -200,7 +200,7 @@ std::vector<uint8_t> BitmapFileOf(HBITMAP bitmap, int depth)
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
-        libraries.m_Libraries.Add(new CPictureLibrary);
+        libraries.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     return libraries.GetLibrary(0);
 }
 } // namespace
@@ -222,7 +222,7 @@ LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryLis
         entry->m_PictureNumber = number;
         entry->m_PictureName = picture->name;
         entry->m_FileType = kBitmapFileType;
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     return 1;
 }
@@ -243,14 +243,14 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
         entry->m_Height = picture->height;
         entry->m_LibraryName = library->m_LibraryName;
         entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     // The libraries made since hold no pictures of the store.
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary;
         empty->m_LibraryName = m_libraryNames[extra];
-        libraries->m_Libraries.Add(empty);
+        libraries->m_Libraries.Add(TakeOwnership(empty));
     }
     return 1;
 }

@@ -102,8 +102,8 @@ protected:
         switch (message)
         {
         case WM_DM_LIST_DEVICES:
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kWordDevice, "D", 1));
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kBitDevice, "M", 0));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kWordDevice, "D", 1)));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kBitDevice, "M", 0)));
             return 1;
         case WM_DM_LIST_DEVICES_FOR_BROWSER:
             ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(NewDevice(kWordDevice, "D", 1));

@@ -250,7 +250,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
             auto* entry = new IndexedNameSetting;
             entry->m_Index = 4;
             entry->m_Name = "Operators";
-            reinterpret_cast<AddressListSetting*>(lParam)->m_Names.Add(entry);
+            reinterpret_cast<AddressListSetting*>(lParam)->m_Names.Add(TakeOwnership(entry));
             return 1;
         }
         if (message == WM_SEC_IS_ACTIVE)

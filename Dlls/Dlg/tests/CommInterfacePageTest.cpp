@@ -26,7 +26,7 @@ template <class Port> Port* AddPort(ProjectSettings& record, int use, std::initi
     port->Function() = use;
     for (int code : allowed)
         port->AllowedFunctions().Add(static_cast<DWORD>(code));
-    record.PortList().m_Links.Add(port);
+    record.PortList().m_Links.Add(TakeOwnership(port));
     return port;
 }
 
@@ -458,7 +458,7 @@ TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
         auto* entry = new CommInterfaceSetting;
         entry->m_ProtocolName = "Custom";
         entry->m_InterfaceName = UiTextOf(use).c_str();
-        record.m_CommInterfaces.m_Interfaces.Add(entry);
+        record.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(RunOnPage(record, [](CPropertySheet&, HWND) {}), IDOK);
     const auto* first = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces.GetAt(0));
@@ -487,7 +487,7 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
                     for (int use : kind == 0 ? std::vector<int>{0, 2} : kind == 1 ? std::vector<int>{1, 16}
                                                                                    : std::vector<int>{1, 0})
                         port->AllowedFunctions().Add(static_cast<DWORD>(use));
-                    ports.m_Links.Add(port);
+                    ports.m_Links.Add(TakeOwnership(port));
                 }
             }
             if (message == WM_PDB_GET_PROTOCOL_LIST_MODE)

@@ -1589,7 +1589,7 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     {
         auto* link = new SmallFlagsRecord;
         link->m_field2[0] = static_cast<uint16_t>(number);
-        request.m_Root->m_Flags.Add(link);
+        request.m_Root->m_Flags.Add(TakeOwnership(link));
     }
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
     std::vector<std::string> callers;
@@ -1937,7 +1937,7 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     uint32_t key = Add(SCREEN_KIND_BASE, 1);
     auto* link = new SmallFlagsRecord;
     link->m_field2[0] = 3;
-    List().LookupScreen(key)->m_Flags.Add(link);
+    List().LookupScreen(key)->m_Flags.Add(TakeOwnership(link));
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
     EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);

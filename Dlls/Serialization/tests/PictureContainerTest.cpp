@@ -159,7 +159,7 @@ protected:
         {
             auto& list = *reinterpret_cast<CPictureLibraryList*>(lParam);
             for (const PictureSpec& spec : m_pictures)
-                LibraryOf(list, spec.library).m_Pictures.Add(EntryOf(spec));
+                LibraryOf(list, spec.library).m_Pictures.Add(TakeOwnership(EntryOf(spec)));
             return 1;
         }
         if (message != WM_PIC_GET_PICTURE_DATA)
@@ -183,7 +183,7 @@ protected:
                 return *list.GetLibrary(i);
         auto* library = new CPictureLibrary();
         library->m_LibraryName = name;
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
         return *library;
     }
     CPictureEntry* EntryOf(const PictureSpec& spec) const

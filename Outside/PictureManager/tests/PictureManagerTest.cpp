@@ -213,7 +213,7 @@ TEST_F(PictureManagerTest, TheReportGetsBitmapsAndCompletedPictureEntries)
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureNumber = number;
-        library.m_Pictures.Add(entry);
+        library.m_Pictures.Add(TakeOwnership(entry));
     }
     library.m_Pictures.Add(nullptr);
     ASSERT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, &library), 1);
@@ -284,13 +284,13 @@ TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGet
 
     // Taken back by name: a known name gets its number, an unknown one leaves the answer 0.
     CPictureLibraryList brought;
-    brought.m_Libraries.Add(new CPictureLibrary);
+    brought.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     for (const char* name : {"tank", "UNKNOWN"})
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureName = name;
         entry->m_PictureNumber = 40;
-        brought.GetLibrary(0)->m_Pictures.Add(entry);
+        brought.GetLibrary(0)->m_Pictures.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, &brought), 0);
     EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_PictureNumber, kTank);
@@ -936,23 +936,23 @@ TEST_F(PictureManagerTest, TheLibrariesOfEitherDialogAreAppliedByTheirFlags)
         return made;
     };
     CPictureLibraryList dialogList;
-    dialogList.m_Libraries.Add(library("Pic_Lib", 0));
-    dialogList.m_Libraries.Add(library("Pumps", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pic_Lib", 0)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pumps", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &dialogList), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Pumps", "Valves"})) << "a name is kept once";
 
     PictureChoiceSet browserSet;
-    browserSet.m_Libraries.Add(library("Tanks", CPictureLibrary::kChanged));
+    browserSet.m_Libraries.Add(TakeOwnership(library("Tanks", CPictureLibrary::kChanged)));
     CString oldName = "Pumps";
     EXPECT_EQ(Ask(WM_PIC_LIBRARY_RENAMING, 0, &oldName), 1);
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, &browserSet), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks", "Valves"})) << "the renamed library keeps its place";
 
     CPictureLibraryList deletions;
-    deletions.m_Libraries.Add(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged));
-    deletions.m_Libraries.Add(library("Pic_Lib", CPictureLibrary::kDeleted));
+    deletions.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged)));
+    deletions.m_Libraries.Add(TakeOwnership(library("Pic_Lib", CPictureLibrary::kDeleted)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &deletions), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks"}));
     CPictureLibraryList list;

@@ -144,10 +144,10 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     RecordArrayHolder holder;
     auto* entry = new MonitorAddressEntry;
     entry->m_Comment = "watched";
-    holder.m_Records.Add(entry);
+    holder.m_Records.Add(TakeOwnership(entry));
     RecordArrayHolder holderCopy;
-    holderCopy.m_Records.Add(new MonitorAddressEntry);
-    holderCopy.m_Records.Add(new MonitorAddressEntry);
+    holderCopy.m_Records.Add(std::make_unique<MonitorAddressEntry>());
+    holderCopy.m_Records.Add(std::make_unique<MonitorAddressEntry>());
     holderCopy.CopyFrom(holder);
     holderCopy.CopyFrom(holder);
     ASSERT_EQ(holderCopy.m_Records.GetSize(), 1);
@@ -157,10 +157,10 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     TextEntryListRecord list;
     auto* text = new DeviceListEntry;
     text->m_ExtraText = "third";
-    list.m_Entries.Add(text);
+    list.m_Entries.Add(TakeOwnership(text));
     list.m_field3.m_Words = {4, 5};
     TextEntryListRecord listCopy;
-    listCopy.m_Entries.Add(new DeviceListEntry);
+    listCopy.m_Entries.Add(std::make_unique<DeviceListEntry>());
     listCopy.CopyFrom(list);
     ASSERT_EQ(listCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(static_cast<DeviceListEntry*>(listCopy.m_Entries[0])->m_ExtraText, "third");
@@ -169,7 +169,7 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     MonitorListRecord monitors;
     auto* item = new BrowserAddressEntry;
     item->m_AddressText = "item";
-    monitors.m_Items.Add(item);
+    monitors.m_Items.Add(TakeOwnership(item));
     monitors.m_Text = "list";
     MonitorListRecord monitorsCopy(monitors);
     item->m_AddressText = "changed";
@@ -232,7 +232,7 @@ TEST(ChannelListRecord, LookupCommonTextsAndCopy)
         auto* entry = new ChannelDeviceEntry;
         entry->m_Number = number;
         entry->m_Texts.Add(number == 3 ? "three" : "five");
-        channels.m_Entries.Add(entry);
+        channels.m_Entries.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(channels.FindEntry(5), channels.m_Entries[1]);
     EXPECT_EQ(channels.FindEntry(4), nullptr);

@@ -358,9 +358,9 @@ TypedSetting* MarkedEntry(const TypedSetting*, int seed)
 }
 template <class T, class C> void MarkValue(OwnedPtrArray<T, C>& list, int seed)
 {
-    DeleteOwnedRecords<T>(list);
-    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed));
-    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed + 1));
+    list.DeleteAll();
+    list.Add(TakeOwnership(MarkedEntry(static_cast<const T*>(nullptr), seed)));
+    list.Add(TakeOwnership(MarkedEntry(static_cast<const T*>(nullptr), seed + 1)));
 }
 template <class T, class C> bool SameValue(const OwnedPtrArray<T, C>& a, const OwnedPtrArray<T, C>& b)
 {

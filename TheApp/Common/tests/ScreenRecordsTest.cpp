@@ -58,7 +58,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     source.m_ZoomFactor = 2.0f;
     auto* flags = new SmallFlagsRecord;
     flags->m_ScreenKey = 9;
-    source.m_Flags.Add(flags);
+    source.m_Flags.Add(TakeOwnership(flags));
     source.m_ObjectLists.m_field2 = "objects";
     source.m_ObjectLists.m_field1[23] = 5;
     source.m_ObjectLists.m_FirstAddresses[Address(1, 10)] = 100;
@@ -71,8 +71,8 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     ScreenFileRequest constructed(source);
     ScreenFileRequest assigned;
     assigned.m_ValueMap[8] = 80;
-    assigned.m_Flags.Add(new SmallFlagsRecord);
-    assigned.m_Flags.Add(new SmallFlagsRecord);
+    assigned.m_Flags.Add(std::make_unique<SmallFlagsRecord>());
+    assigned.m_Flags.Add(std::make_unique<SmallFlagsRecord>());
     assigned.m_ObjectLists.m_FirstAddresses[Address(3, 30)] = 300;
     assigned.CopyFrom(source);
 
@@ -133,8 +133,8 @@ TEST(ScreenNodeRecord, CopyIsDeep)
     ScreenNodeRecord root;
     root.m_DisplayText = "root";
     ScreenNodeRecord* child = Node("child", 1);
-    child->m_Children.Add(Node("grandchild", 2));
-    root.m_Children.Add(child);
+    child->m_Children.Add(TakeOwnership(Node("grandchild", 2)));
+    root.m_Children.Add(TakeOwnership(child));
     root.m_ZoomText = "75%";
 
     ScreenNodeRecord copy(root);
@@ -151,9 +151,9 @@ TEST(StructureDiagramRecord, CopyIntoARecordWithoutRootMakesOne)
 {
     StructureDiagramRecord source;
     source.m_Root = Node("top", 3);
-    source.m_Root->m_Children.Add(Node("under", 4));
-    source.m_FirstNodes.Add(Node("first", 5));
-    source.m_Screens.Add(new ScreenFileRequest);
+    source.m_Root->m_Children.Add(TakeOwnership(Node("under", 4)));
+    source.m_FirstNodes.Add(TakeOwnership(Node("first", 5)));
+    source.m_Screens.Add(std::make_unique<ScreenFileRequest>());
 
     StructureDiagramRecord empty;
     empty = source;

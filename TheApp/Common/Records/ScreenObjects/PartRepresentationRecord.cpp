@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "ValidAddress.h"
 
 namespace
 {
@@ -16,9 +15,7 @@ void FreeImageList(HIMAGELIST images)
 
 void DeleteImageSet(void* value)
 {
-    auto* set = static_cast<RepresentationImageSet*>(value);
-    if (set && AfxIsValidAddress(set, sizeof(RepresentationImageSet)))
-        delete set;
+    delete static_cast<RepresentationImageSet*>(value);
 }
 
 void DeleteImageSets(CMapWordToPtr& map)

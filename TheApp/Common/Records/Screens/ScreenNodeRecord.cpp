@@ -4,7 +4,7 @@ ScreenNodeRecord::~ScreenNodeRecord() = default;
 
 void ScreenNodeRecord::RemoveChildren()
 {
-    DeleteOwnedRecords<ScreenNodeRecord>(m_Children);
+    m_Children.DeleteAll();
 }
 
 ScreenNodeRecord& ScreenNodeRecord::CopyFrom(const ScreenNodeRecord& source)

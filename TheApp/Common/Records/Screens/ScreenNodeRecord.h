@@ -19,7 +19,7 @@ public:
     ~ScreenNodeRecord() override;
 
     // operations
-    // Deletes the children (skipping pointers that are not valid addresses) and empties the list.
+    // Deletes the children and empties the list.
     virtual void RemoveChildren();
     // The screen levels, then the children deeply, the value and the text.
     virtual ScreenNodeRecord& CopyFrom(const ScreenNodeRecord& source);

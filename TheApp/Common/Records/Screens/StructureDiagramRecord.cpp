@@ -1,6 +1,5 @@
 #include "Records/Screens/StructureDiagramRecord.h"
 
-#include "ValidAddress.h"
 
 StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& source)
 {
@@ -31,13 +30,12 @@ StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagram
 
 StructureDiagramRecord::~StructureDiagramRecord()
 {
-    if (m_Root && AfxIsValidAddress(m_Root, sizeof(ScreenNodeRecord)))
-        delete m_Root;
+    delete m_Root;
 }
 
 void StructureDiagramRecord::EmptyLists()
 {
-    DeleteOwnedRecords<ScreenNodeRecord>(m_FirstNodes);
-    DeleteOwnedRecords<ScreenNodeRecord>(m_SecondNodes);
-    DeleteOwnedRecords<ScreenFileRequest>(m_Screens);
+    m_FirstNodes.DeleteAll();
+    m_SecondNodes.DeleteAll();
+    m_Screens.DeleteAll();
 }
