@@ -28,12 +28,9 @@ std::vector<UsageGroup> TakeGroups(BrowserAddressEntry& entry)
         for (int line = static_cast<int>(entry.m_SectionStarts[g]); line < end; ++line)
         {
             group.texts.push_back(entry.m_ReferenceTexts[line]);
+            // the group holds the reference until GiveGroups hands it back to the entry
             BrowserReferenceEntry* reference =
-                line < entry.m_References.GetSize()
-                    ? static_cast<BrowserReferenceEntry*>(entry.m_References[line])
-                    : nullptr;
-            if (reference != nullptr)
-                entry.m_References.SetAt(line, nullptr);
+                line < entry.m_References.GetSize() ? entry.m_References.ReleaseAt(line).release() : nullptr;
             group.references.push_back(reference);
         }
         if (!group.texts.empty())

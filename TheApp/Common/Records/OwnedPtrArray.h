@@ -9,6 +9,7 @@
 // Its size and layout are CPtrArray's, for the records that carry one across libraries.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -65,11 +66,14 @@ public:
 
     // operations: what comes in is the list's to delete, what goes out is the caller's
     int Add(Owned entry) { return CPtrArray::Add(entry.release()); }
+    // The entry at the index is freed and the new one takes its place.
     void SetAt(int index, Owned entry)
     {
         delete GetAt(index);
         CPtrArray::SetAt(index, entry.release());
     }
+    // Not a way to empty a place: ClearAt frees the entry, ReleaseAt hands it to the caller.
+    void SetAt(int index, std::nullptr_t) = delete;
     void InsertAt(int index, Owned entry) { CPtrArray::InsertAt(index, entry.release()); }
     // A new entry made in place (of the record's class or one derived from it), for the caller to fill.
     template <class Kind = Record, class... Arguments> Kind* AddNew(Arguments&&... arguments)
@@ -91,6 +95,15 @@ public:
         CPtrArray::RemoveAt(index);
         return entry;
     }
+    // The entry at the index is handed to the caller; its place stays, null.
+    Owned ReleaseAt(int index)
+    {
+        Owned entry(GetAt(index));
+        CPtrArray::SetAt(index, nullptr);
+        return entry;
+    }
+    // The entry at the index is freed; its place stays, null.
+    void ClearAt(int index) { ReleaseAt(index).reset(); }
     void DeleteAt(int index, int count = 1)
     {
         for (int i = index; i < index + count && i < GetSize(); ++i)

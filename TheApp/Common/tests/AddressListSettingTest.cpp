@@ -53,7 +53,7 @@ TEST(AddressListSetting, UnusedNamePositionsBecomeFreshDefaults)
     AddressListSetting source;
     for (int i = 0; i < 15; ++i)
         source.m_Names.Add(TakeOwnership(i % 4 == 0 ? Name(-1, "stale") : Name(static_cast<int16_t>(i), "used")));
-    source.m_Names.SetAt(7, nullptr);
+    source.m_Names.ClearAt(7);
 
     AddressListSetting copy(source);
     ASSERT_EQ(copy.m_Names.GetSize(), 15);

@@ -3,6 +3,7 @@
 // list holds copies. So freeing two lists never frees one entry twice, and no entry is skipped.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <type_traits>
@@ -60,6 +61,7 @@ struct TakesEntryAt<List, Entry, std::void_t<decltype(std::declval<List&>().SetA
 // nor can the list be reached as the untyped array underneath it; only an entry handed over can.
 static_assert(!TakesEntry<TrackedList, TrackedEntry*>::value, "a raw pointer is not taken");
 static_assert(!TakesEntryAt<TrackedList, TrackedEntry*>::value, "a raw pointer is not set");
+static_assert(!TakesEntryAt<TrackedList, std::nullptr_t>::value, "a place is emptied by ClearAt or ReleaseAt");
 static_assert(TakesEntry<TrackedList, std::unique_ptr<TrackedEntry>>::value, "an entry handed over is taken");
 static_assert(!std::is_convertible_v<TrackedList&, CPtrArray&>, "the untyped array is not the caller's");
 static_assert(std::is_same_v<decltype(std::declval<TrackedList&>().Pointers()), const CPtrArray&>,
@@ -123,21 +125,26 @@ TEST_F(OwnedPtrArrayTest, ACopiedOrAssignedListHoldsItsOwnEntries)
 TEST_F(OwnedPtrArrayTest, WhatLeavesTheListIsFreedOnceOrHandedToTheCaller)
 {
     TrackedList list;
-    for (int value = 0; value < 6; ++value)
+    for (int value = 0; value < 7; ++value)
         list.AddNew(value);
 
-    list.SetAt(0, std::make_unique<TrackedEntry>(10)); // the replaced entry is freed
-    list.DeleteAt(1);                                   // value 1
-    std::unique_ptr<TrackedEntry> taken = list.TakeAt(1); // value 2, now the caller's
-    list.Resize(2);                                     // values 4 and 5
-    list.Swap(0, 1);
+    list.SetAt(0, std::make_unique<TrackedEntry>(10)); // 0 freed
+    std::unique_ptr<TrackedEntry> released = list.ReleaseAt(1); // 1 the caller's, its place null
+    list.ClearAt(2);                                    // 2 freed, its place null
+    std::unique_ptr<TrackedEntry> taken = list.TakeAt(3); // 3 the caller's, its place gone
+    list.DeleteAt(3);                                   // 4 freed
+    list.Resize(4);                                     // 6 freed
+    list.Swap(0, 3);
 
-    EXPECT_EQ(taken->m_Value, 2);
-    ASSERT_EQ(list.GetSize(), 2);
-    EXPECT_EQ(list[0]->m_Value, 3);
-    EXPECT_EQ(list[1]->m_Value, 10);
-    EXPECT_EQ(TrackedEntry::Alive().size(), 3u);
+    EXPECT_EQ(released->m_Value, 1);
+    EXPECT_EQ(taken->m_Value, 3);
+    ASSERT_EQ(list.GetSize(), 4);
+    EXPECT_EQ(list[0]->m_Value, 5);
+    EXPECT_EQ(list[1], nullptr);
+    EXPECT_EQ(list[2], nullptr);
+    EXPECT_EQ(list[3]->m_Value, 10);
+    EXPECT_EQ(TrackedEntry::Alive().size(), 4u);
     list.DeleteAll();
     EXPECT_TRUE(list.IsEmpty());
-    EXPECT_EQ(TrackedEntry::Alive().size(), 1u) << "only the taken entry lives";
+    EXPECT_EQ(TrackedEntry::Alive().size(), 2u) << "only the entries handed out live";
 }
