@@ -2,7 +2,6 @@
 
 #include <new>
 
-
 namespace
 {
 void FreeImageList(HIMAGELIST images)
@@ -51,7 +50,7 @@ RepresentationImageSet::~RepresentationImageSet()
 
 // Copies the appearance level only: the image sets are not copied.
 PartRepresentationRecord::PartRepresentationRecord(const PartRepresentationRecord& source)
-    : PartAppearanceRecord()
+    : DesignNameRequest()
 {
     PartAppearanceRecord::CopyFrom(source);
 }
