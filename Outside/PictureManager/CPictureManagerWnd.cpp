@@ -3,6 +3,7 @@
 #include "CDWordArray.h"
 #include "Records/Values/PictureChoiceSet.h"
 
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 
 #include "MessageParam.h"
@@ -280,7 +281,7 @@ LRESULT CPictureManagerWnd::OnGetLibraryList(WPARAM, LPARAM lParam)
 
 LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetPictureData(ParamAs<const CPictureEntry>(wParam), ParamAs<uint8_t*>(lParam));
+    return m_pictures.GetPictureData(ParamAs<const CPictureEntry>(wParam), ParamAs<PictureDataRequest>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)

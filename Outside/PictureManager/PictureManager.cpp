@@ -2,6 +2,7 @@
 
 #include "Records/Values/PictureChoiceSet.h"
 
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 
 #include <algorithm>
@@ -255,14 +256,14 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
     return 1;
 }
 
-LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const
+LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const
 {
     const StoredPicture* picture = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
-    if (picture == nullptr || buffer == nullptr)
+    if (picture == nullptr || request == nullptr)
         return 0;
     std::vector<uint8_t> file = BitmapFile(*picture);
-    *buffer = new uint8_t[file.size()];
-    std::copy(file.begin(), file.end(), *buffer);
+    request->m_Data = new uint8_t[file.size()];
+    std::copy(file.begin(), file.end(), request->m_Data);
     return 1;
 }
 

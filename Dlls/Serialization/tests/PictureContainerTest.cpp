@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CStringArray.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -169,9 +170,9 @@ protected:
             if (spec.number == entry.m_PictureNumber && spec.name == std::string(entry.m_PictureName) &&
                 !m_withoutData)
             {
-                auto* buffer = new uint8_t[spec.data.size()];
-                std::copy(spec.data.begin(), spec.data.end(), buffer);
-                *reinterpret_cast<uint8_t**>(lParam) = buffer;
+                auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
+                request.m_Data = new uint8_t[spec.data.size()];
+                std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
                 return 1;
             }
         return 0;

@@ -16,6 +16,7 @@
 #include "CDialog.h"
 #include "CString.h"
 #include "Records/Values/CPictureLibrary.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DialogDriver.h"
 #include "Module.h"
@@ -485,10 +486,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
         EXPECT_EQ(entry.m_Height, c.height) << c.name;
         EXPECT_EQ(entry.m_DataSize, 54 + 4 * c.width * c.height) << c.name;
 
-        uint8_t* data = nullptr;
+        PictureDataRequest request;
         ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry),
-                             reinterpret_cast<LPARAM>(&data)),
+                             reinterpret_cast<LPARAM>(&request)),
                   1);
+        uint8_t* data = request.m_Data;
         ASSERT_NE(data, nullptr);
         const auto* head = reinterpret_cast<const BITMAPFILEHEADER*>(data);
         const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(data + sizeof(BITMAPFILEHEADER));
@@ -517,11 +519,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
     }
     CPictureEntry unknown;
     unknown.m_PictureNumber = 9;
-    uint8_t* none = nullptr;
+    PictureDataRequest none;
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&unknown),
                          reinterpret_cast<LPARAM>(&none)),
               0);
-    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(none.m_Data, nullptr);
 }
 
 TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
