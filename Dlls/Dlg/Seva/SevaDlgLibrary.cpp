@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include "ComponentLibraryEntry.h"
-#include "DialogDispatcher.h"
-#include "DialogLibraryState.h"
-#include "KeyCodeConverterRegistry.h"
+#include "Frame/DialogDispatcher.h"
+#include "Frame/DialogLibraryState.h"
+#include "ObjectPages/Key/KeyCodeConverterRegistry.h"
 
 namespace
 {
