@@ -38,9 +38,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The protocol manager's uses of an address are kept under owner 9, object 9.
-constexpr uint32_t ADDRESS_USE_OWNER = 9;
-
 constexpr uint32_t PROTOCOL_TYPE_16 = 16;
 constexpr uint32_t PROTOCOL_TYPE_32 = 32;
 constexpr uint32_t PROTOCOL_TYPE_64 = 64;
@@ -254,8 +251,8 @@ void CProtocolManagerWnd::SendHandleUse(UINT message, uint32_t handle)
     if (handle == 0)
         return;
     ReferenceUse use;
-    use.m_UsageKind = ADDRESS_USE_OWNER;
-    use.m_SubKind = ADDRESS_USE_OWNER;
+    use.m_UsageKind = REFERENCE_USE_PROTOCOL;
+    use.m_SubKind = REFERENCE_USE_PROTOCOL;
     SendToSlot(SLOT_DEVICE_MANAGER, message, handle, reinterpret_cast<LPARAM>(&use));
 }
 

@@ -8,6 +8,7 @@
 #include "CommandLength.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -178,11 +179,24 @@ TEST_F(ProtocolManagerTest, ReplacingTheTableMovesEveryHandleOnceAndSettingItMov
     EXPECT_EQ(Ask(WM_PROTO_SET_TABLE, 0, Param(table)), 1);
     EXPECT_TRUE(m_devices.Received().empty());
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0);
+    std::set<std::pair<uint32_t, uint32_t>> kinds;
+    m_devices.SetScript(
+        [&kinds](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_ADD_ADDRESS_USE || message == WM_DM_REMOVE_ADDRESS_USE)
+            {
+                const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+                kinds.insert({use->m_UsageKind, use->m_SubKind});
+            }
+            return 0;
+        });
 
     EXPECT_EQ(Ask(WM_PROTO_REPLACE_TABLE, reinterpret_cast<WPARAM>(&table), 0), 1);
     const std::vector<WPARAM> all = {11, 12, 31, 21, 22, 23};
     EXPECT_EQ(Withdrawn(), all);
     EXPECT_EQ(Registered(), all);
+    EXPECT_EQ(kinds, (std::set<std::pair<uint32_t, uint32_t>>{{9u, 9u}}))
+        << "the protocol's uses: kind and sub-kind 9";
     EXPECT_EQ(m_triggers.WParamsOf(WM_TRIG_RELEASE_CONDITION), std::vector<WPARAM>{5});
 
     ProjectArraySetting copy;
