@@ -185,7 +185,7 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
     RefreshUserSettings();
     int32_t notation = m_settings.m_Notation;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Param(notation)) != 0 ||
-        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Param(notation)) != 0)
+        SendToSlot(SLOT_CORE, WM_CORE_GET_HOST_PROTOCOL_CODE, 0, Param(notation)) != 0)
         m_settings.m_Notation = notation;
     int32_t stationMode = m_settings.m_StationMode;
     int32_t stationRadix = m_settings.m_StationRadix;
