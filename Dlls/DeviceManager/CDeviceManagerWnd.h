@@ -35,7 +35,7 @@ class ProjectSettings;
 class ProjectSettingsBundle;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
-class DeviceAllocationItem;
+class DeviceAllocationEntry;
 class DeviceFileRecord;
 
 class CDeviceManagerWnd : public CComponentWnd
@@ -365,12 +365,12 @@ private:
     void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign);
     CString ExchangeFile(LPCSTR name) const;
     bool ExchangePeerRunning() const;
-    DeviceAddress ItemAddress(const DeviceAllocationItem& item) const;
-    void ApplyUpdateItem(DeviceAllocationItem& item);
-    void RegisterItemAddress(const DeviceAllocationItem& item);
+    DeviceAddress ItemAddress(const DeviceAllocationEntry& item) const;
+    void ApplyUpdateItem(DeviceAllocationEntry& item);
+    void RegisterItemAddress(const DeviceAllocationEntry& item);
     bool ReadReplacementList(const CString& path, LPCSTR onlineElement,
-                             std::vector<DeviceAllocationItem>& items) const;
-    void ApplyDeviceReplacement(const DeviceAllocationItem& old, const DeviceAllocationItem& replacement);
+                             std::vector<DeviceAllocationEntry>& items) const;
+    void ApplyDeviceReplacement(const DeviceAllocationEntry& old, const DeviceAllocationEntry& replacement);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

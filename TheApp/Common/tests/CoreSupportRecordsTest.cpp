@@ -8,8 +8,8 @@
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Values/IndexedTextRecord.h"
 #include "Records/Monitor/OnlineScreenData.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Values/NamedObjectMap.h"
@@ -45,7 +45,7 @@ TEST(CoreSupportRecords, Defaults)
     TextAndWordsRecord words;
     EXPECT_EQ(words.m_field1[2], -1);
     EXPECT_EQ(words.m_field5, -1);
-    MonitorAddressEntry entry;
+    MonitorValueRecord entry;
     EXPECT_EQ(entry.m_BitNumber, 255);
     EXPECT_EQ(entry.m_FirstWordValid, 1);
     EXPECT_EQ(entry.m_SecondWordValid, 1);
@@ -142,17 +142,17 @@ TEST(TimedWordListRecord, CopyConstructorKeepsStampsVirtualCopyDoesNot)
 TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
 {
     RecordArrayHolder holder;
-    auto* entry = new MonitorAddressEntry;
+    auto* entry = new MonitorValueRecord;
     entry->m_Comment = "watched";
     holder.m_Records.Add(TakeOwnership(entry));
     RecordArrayHolder holderCopy;
-    holderCopy.m_Records.Add(std::make_unique<MonitorAddressEntry>());
-    holderCopy.m_Records.Add(std::make_unique<MonitorAddressEntry>());
+    holderCopy.m_Records.Add(std::make_unique<MonitorValueRecord>());
+    holderCopy.m_Records.Add(std::make_unique<MonitorValueRecord>());
     holderCopy.CopyFrom(holder);
     holderCopy.CopyFrom(holder);
     ASSERT_EQ(holderCopy.m_Records.GetSize(), 1);
     EXPECT_NE(holderCopy.m_Records[0], entry);
-    EXPECT_EQ(static_cast<MonitorAddressEntry*>(holderCopy.m_Records[0])->m_Comment, "watched");
+    EXPECT_EQ(static_cast<MonitorValueRecord*>(holderCopy.m_Records[0])->m_Comment, "watched");
 
     TextEntryListRecord list;
     auto* text = new DeviceListEntry;
@@ -183,16 +183,16 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     ValueMapRecord values;
     AddressNode key = Chain("key", 1);
     key.m_AddressNumber = 40;
-    auto* item = new MonitorAddressEntry;
+    auto* item = new MonitorValueRecord;
     item->m_FirstWordValue = 9;
     values.m_Values[key] = item;
     ValueMapRecord valuesCopy;
     AddressNode other;
     other.m_AddressNumber = 41;
-    valuesCopy.m_Values[other] = new MonitorAddressEntry;
+    valuesCopy.m_Values[other] = new MonitorValueRecord;
     valuesCopy.CopyFrom(values);
     ASSERT_EQ(valuesCopy.m_Values.GetCount(), 1);
-    MonitorAddressEntry* copied = nullptr;
+    MonitorValueRecord* copied = nullptr;
     ASSERT_TRUE(valuesCopy.m_Values.Lookup(key, copied));
     EXPECT_NE(copied, item);
     EXPECT_EQ(copied->m_FirstWordValue, 9);

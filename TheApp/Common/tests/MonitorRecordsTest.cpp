@@ -10,7 +10,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -103,11 +103,11 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(blocksAssigned.m_field3, 5);
 
     MonitorEntryList entries;
-    entries.m_Entries.Add(std::make_unique<MonitorAddressEntry>());
+    entries.m_Entries.Add(std::make_unique<MonitorValueRecord>());
     entries.m_field2 = 3;
     MonitorEntryList entriesCopy;
-    entriesCopy.m_Entries.Add(std::make_unique<MonitorAddressEntry>());
-    entriesCopy.m_Entries.Add(std::make_unique<MonitorAddressEntry>());
+    entriesCopy.m_Entries.Add(std::make_unique<MonitorValueRecord>());
+    entriesCopy.m_Entries.Add(std::make_unique<MonitorValueRecord>());
     entriesCopy.CopyFrom(entries);
     EXPECT_EQ(entriesCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(entriesCopy.m_field2, 3u);
