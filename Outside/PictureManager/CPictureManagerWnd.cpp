@@ -134,9 +134,12 @@ LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lPara
 
 LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
 {
+    const bool loader = GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr;
     if (wParam == PIC_CHOOSE_SEVERAL)
         return m_pictures.ChooseForSet(ParamAs<PictureChoiceSet>(lParam));
-    if (GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr)
+    if (wParam == PIC_CHOOSE_PICTURE_LIST)
+        return m_pictures.ChoosePictureList(ParamAs<PictureChoiceSet>(lParam), loader);
+    if (loader)
         return m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
     return m_pictures.Choose(ParamAs<PictureChoice>(lParam));
 }

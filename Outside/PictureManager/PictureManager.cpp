@@ -393,27 +393,37 @@ LRESULT PictureManager::DrawInto(HDC dc, int32_t number, RECT rect) const
     return lines > 0 ? 1 : 0;
 }
 
+std::vector<int32_t> PictureManager::ChooseInList(int32_t current, bool several) const
+{
+    if (m_store.Numbers().empty())
+        return {};
+    CPictureChoiceDlg dialog(m_store, current, several);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    return dialog.Chosen();
+}
+
 LRESULT PictureManager::Choose(PictureChoice* choice) const
 {
-    if (choice == nullptr || m_store.Numbers().empty())
+    if (choice == nullptr)
         return 0;
-    CPictureChoiceDlg dialog(m_store, choice->m_PictureNumber);
-    if (dialog.DoModal() != IDOK || m_store.Find(dialog.Chosen()) == nullptr)
+    const std::vector<int32_t> chosen = ChooseInList(choice->m_PictureNumber, false);
+    if (chosen.empty() || m_store.Find(chosen.front()) == nullptr)
         return 0;
-    choice->m_PictureNumber = dialog.Chosen();
+    choice->m_PictureNumber = chosen.front();
     return 1;
 }
 
 LRESULT PictureManager::ChooseForSet(PictureChoiceSet* chosen) const
 {
-    if (chosen == nullptr || m_store.Numbers().empty())
+    if (chosen == nullptr)
         return 0;
-    CPictureChoiceDlg dialog(m_store, 0);
-    const StoredPicture* picture = dialog.DoModal() == IDOK ? m_store.Find(dialog.Chosen()) : nullptr;
+    const std::vector<int32_t> numbers = ChooseInList(0, false);
+    const StoredPicture* picture = numbers.empty() ? nullptr : m_store.Find(numbers.front());
     if (picture == nullptr)
         return 0;
     chosen->m_SecondTexts.Add(picture->name);
-    chosen->m_Numbers.Add(static_cast<DWORD>(dialog.Chosen()));
+    chosen->m_Numbers.Add(static_cast<DWORD>(numbers.front()));
     return 1;
 }
 

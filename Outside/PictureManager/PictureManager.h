@@ -94,6 +94,11 @@ public:
     // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
     // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
+    // Several pictures for the picture display's slots: through the browser when the loader has one
+    // (useBrowser), else the manager's own list, which takes several rows. 1 with the set's second
+    // text list and number list holding the chosen names and numbers in step (both emptied first),
+    // else 0 and the set untouched.
+    LRESULT ChoosePictureList(PictureChoiceSet* chosen, bool useBrowser);
     // The browser's requests: pictures deleted and renamed in the store, and the named pictures written
     // as bitmap files into the record's folder.
     LRESULT DeletePictures(const CDWordArray* numbers);
@@ -129,6 +134,11 @@ public:
     LRESULT EndHandOver();
 
 private:
+    // The browser on the record (its caller kind set by the caller), given the store's pictures and
+    // the manager's libraries; the browser's answer, 0 when the loader has no browser.
+    LRESULT RunBrowser(PictureChoiceSet& record) const;
+    // The manager's own list of the pictures, one or several rows: the chosen numbers, none on Cancel.
+    std::vector<int32_t> ChooseInList(int32_t current, bool several) const;
     // Stretches a picture into a rectangle already at the view's scale; 0 when nothing was drawn.
     LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
 

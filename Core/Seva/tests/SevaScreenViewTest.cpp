@@ -139,7 +139,7 @@ protected:
         m_views.DialogLoader().SetScript(
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_WORKSPACE_SETTINGS_8021)
+                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_ZOOM_PERCENT)
                     return 0;
                 *reinterpret_cast<float*>(lParam) = m_dialogZoom;
                 return m_dialogAnswer;

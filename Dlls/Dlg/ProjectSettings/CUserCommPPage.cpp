@@ -302,7 +302,7 @@ void CUserCommPPage::EditCommand(int row)
     auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[row]);
     UserCommSetting copy(*command);
     TagNameMode mode(UsesTagNames());
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &copy) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     *command = copy;
     FillCommands(row);

@@ -141,7 +141,7 @@ void CUserProtocolSettingsDlg::EditOrAdd()
     if (r < 0 || r >= n)
     {
         UserCommSetting command;
-        if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &command) != IDOK)
+        if (Lists::RunDialog(DLG_USER_COMM_SETTING, &command) != IDOK)
             return;
         m_record->m_UserComms.Add(std::make_unique<UserCommSetting>(command));
         // Nothing selected or a row below 31: the new empty row; row 31 filled the list.
@@ -158,7 +158,7 @@ void CUserProtocolSettingsDlg::EditCommandAt(int row)
     if (command == nullptr)
         return;
     UserCommSetting copy(*command);
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &copy) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     *command = copy;
     const bool last = row == CommandCount() - 1;
@@ -171,7 +171,7 @@ void CUserProtocolSettingsDlg::Insert()
     if (n > kMost - 1)
         return;
     UserCommSetting command;
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &command) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &command) != IDOK)
         return;
     const int r = Selected();
     if (r < 0 || r >= n)

@@ -372,6 +372,42 @@ TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNo
     EXPECT_EQ(chosen.m_Numbers.GetSize(), 1);
 }
 
+// The picture display's list form (33): the manager's own list takes several rows, which fill the
+// set's names and numbers in step and in list order, replacing what the set held; a cancel or OK
+// without a row leaves the set as it was.
+TEST_F(PictureManagerTest, TheListChoiceFillsTheSetWithEverySelectedPictureInListOrder)
+{
+    DialogDriver driver;
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_PICTURE_LIST);
+            ::SendMessageA(list, LB_SETSEL, TRUE, 1);
+            ::SendMessageA(list, LB_SETSEL, TRUE, 0);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    PictureChoiceSet chosen;
+    chosen.m_SecondTexts.Add("Old");
+    chosen.m_Numbers.Add(7);
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 1);
+    ASSERT_EQ(chosen.m_Numbers.GetSize(), 2);
+    ASSERT_EQ(chosen.m_SecondTexts.GetSize(), 2);
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[0]), kArrow);
+    EXPECT_EQ(chosen.m_SecondTexts[0], CString("Arrow"));
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[1]), kTank);
+    EXPECT_EQ(chosen.m_SecondTexts[1], CString("Tank"));
+
+    driver.Queue(DialogDriver::Press(IDCANCEL));
+    driver.Queue(DialogDriver::Press(IDOK)); // no row: refused, then cancelled by the driver
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 0) << attempt;
+        EXPECT_EQ(chosen.m_Numbers.GetSize(), 2) << attempt;
+    }
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_LIST_CHOICE, IDD_PICTURE_LIST_CHOICE, IDD_PICTURE_LIST_CHOICE}));
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, nullptr), 0);
+}
+
 } // namespace
 
 TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
@@ -888,6 +924,54 @@ TEST_F(PictureManagerTest, AChoiceRunsTheBrowserThroughTheLoaderAndTakesOnlyASel
     result = 1;
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr), 1) << "the editor's kind without a choice";
     EXPECT_EQ(seen.kind, static_cast<int32_t>(PIC_CHOOSE_EDITOR_KIND));
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+// With a dialog loader the list form is the browser's (kind 33): its selection, in its order, fills
+// the set, a number the store does not hold left out; Close leaves the set; a loader without the
+// browser falls back to the manager's own list.
+TEST_F(PictureManagerTest, TheListChoiceRunsTheBrowserAndTakesItsSelectionInOrder)
+{
+    int32_t kind = 0;
+    LRESULT result = 1;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto* record = reinterpret_cast<PictureChoiceSet*>(lParam);
+        kind = record->m_KindWord;
+        for (int32_t number : {kTank, 99, kArrow})
+        {
+            record->m_Numbers.Add(static_cast<DWORD>(number));
+            record->m_SecondTexts.Add("as the browser names it");
+        }
+        return result;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureChoiceSet chosen;
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 1);
+    EXPECT_EQ(kind, static_cast<int32_t>(PIC_CHOOSE_PICTURE_LIST));
+    ASSERT_EQ(chosen.m_Numbers.GetSize(), 2);
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[0]), kTank);
+    EXPECT_EQ(chosen.m_SecondTexts[0], CString("Tank")) << "the store's names";
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[1]), kArrow);
+
+    result = 1117;
+    PictureChoiceSet closed;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &closed), 0);
+    EXPECT_EQ(closed.m_Numbers.GetSize(), 0);
+
+    result = 0;
+    DialogDriver driver;
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_PICTURE_LIST, LB_SETSEL, TRUE, 1);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &closed), 1);
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_LIST_CHOICE}));
+    ASSERT_EQ(closed.m_Numbers.GetSize(), 1);
+    EXPECT_EQ(static_cast<int32_t>(closed.m_Numbers[0]), kTank);
     m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
 

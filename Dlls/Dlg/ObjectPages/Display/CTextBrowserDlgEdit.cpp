@@ -291,7 +291,7 @@ void CTextBrowserDlg::ReplaceInRow(int row, CString& shown, int position, int fi
 void CTextBrowserDlg::OnReplace()
 {
     SearchTextRecord request;
-    if (RunDialog(DLG_MESSAGE_DISPLAY_7964, &request) != IDOK)
+    if (RunDialog(DLG_REPLACE_TEXT, &request) != IDOK)
     {
         RefillList();
         return;

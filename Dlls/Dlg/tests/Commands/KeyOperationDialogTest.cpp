@@ -200,7 +200,7 @@ TEST_F(KeyOperationDialogTest, OpensAsADialogOfItsOwnAndOkStoresNameKeyAndView)
             DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Start");
             Click(window, IDOK);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_KEY_BUTTON_PAGE));
     EXPECT_TRUE(popup);
     EXPECT_EQ(title, UiOf(TXT_UI_KEY_OPERATION_TITLE));
@@ -261,7 +261,7 @@ TEST_F(KeyOperationDialogTest, SteppingAndCountedKeysTakeTheirCountWithinItsRang
                 Click(window, IDOK);
             });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
+        const int result = Run(DLG_KEY_BUTTON_OPERATION, &record);
         const std::string at = c.label + " " + c.typed;
         EXPECT_EQ(countShown, c.countShown) << at;
         if (c.stored >= 0)
@@ -303,7 +303,7 @@ TEST_F(KeyOperationDialogTest, AKeypadFontWithoutTheKeyClearsItAndOkWantsAKey)
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(codeAfter, 0);
     EXPECT_EQ(labelAfter, "");
     EXPECT_FALSE(markShown);
@@ -333,7 +333,7 @@ TEST_F(KeyOperationDialogTest, TheTwoWayKeysChoiceIsItsParameterAndAChosenKeyTak
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_TRUE(choiceShown);
     EXPECT_EQ(choiceAtOnce, 1u);
     EXPECT_EQ(m_boxes.Count(), boxes) << "no question before the labels change";
@@ -378,7 +378,7 @@ TEST_F(KeyOperationDialogTest, TheCopyKeyStoresItsFoldersOnlyWhenBothPass)
                     Click(window, IDCANCEL);
             });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
+        const int result = Run(DLG_KEY_BUTTON_OPERATION, &record);
         if (c.message == 0)
         {
             EXPECT_EQ(result, IDOK) << c.first;
@@ -432,7 +432,7 @@ TEST_F(KeyOperationDialogTest, TheEthernetStationIsCheckedWhenLeftAndAtOkNotAsIt
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_EQ(boxesSeen, (std::vector<size_t>{boxes, boxes + 1, boxes + 2}));
     EXPECT_EQ(focusAfterLeaving, IDC_KEYBTN_C2_STATION);
     for (const auto& box : m_boxes.Boxes())
@@ -481,7 +481,7 @@ TEST_F(KeyOperationDialogTest, BothSerialSpinsStepTheirStationByTheArrowsUnderTh
                 PressArrow(window, k.spin, true);
                 Click(window, IDOK);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK) << k.code;
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << k.code;
         EXPECT_EQ(seen, (std::vector<std::string>{"30", "31", "31", "28", "0"})) << k.code;
         EXPECT_EQ(record.KeyStation(), 1) << k.code;
     }
@@ -503,7 +503,7 @@ TEST_F(KeyOperationDialogTest, CancelStoresNeitherNameNorView)
             ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(std::string(record.m_KindName), "KeyButton");
     EXPECT_EQ(record.m_CommentFlag, 0u);
     EXPECT_EQ(record.m_KeyCode, 66) << "written by the key choice, as the Part says";

@@ -197,7 +197,7 @@ protected:
                     settings->m_KeywordColour = 0x00AA00;
                     return m_formatAnswer;
                 }
-                if (wParam == DLG_MESSAGE_DISPLAY_7964)
+                if (wParam == DLG_REPLACE_TEXT)
                 {
                     auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
                     request->m_SearchText = m_find.c_str();

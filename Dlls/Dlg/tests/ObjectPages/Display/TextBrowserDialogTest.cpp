@@ -60,7 +60,7 @@ protected:
             {
                 if (message != WM_DLGLOADER_RUN_DIALOG)
                     return 0;
-                if (wParam == DLG_MESSAGE_DISPLAY_7964 && !m_realReplaceDialog)
+                if (wParam == DLG_REPLACE_TEXT && !m_realReplaceDialog)
                 {
                     auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
                     request->m_SearchText = m_find.c_str();
