@@ -12,7 +12,8 @@
 #include "CPtrArray.h"
 #include "Records/OwnedPtrArray.h"
 
-namespace
+// Named, not anonymous: the fixture shares a unity batch with other test files.
+namespace OwnedPtrArrayTests
 {
 // An entry that knows which entries live, so that a second delete of one is seen, not only felt.
 struct TrackedEntry
@@ -79,7 +80,6 @@ protected:
         TrackedEntry::Alive().clear();
     }
 };
-} // namespace
 
 TEST_F(OwnedPtrArrayTest, AnEntryThatMovesToASecondListIsFreedOnceWithBothLists)
 {
@@ -148,3 +148,4 @@ TEST_F(OwnedPtrArrayTest, WhatLeavesTheListIsFreedOnceOrHandedToTheCaller)
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(TrackedEntry::Alive().size(), 2u) << "only the entries handed out live";
 }
+} // namespace OwnedPtrArrayTests
