@@ -11,6 +11,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace
@@ -46,7 +47,10 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-CProjectDatFile::CProjectDatFile() = default;
+CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
+
+CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile) {}
+
 CProjectDatFile::~CProjectDatFile() = default;
 
 int CProjectDatFile::Serialize(CArchive& ar)

@@ -75,8 +75,8 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
 
 LRESULT CProjectFilesRebuilder::PictureStep()
 {
-    if (m_series.pictureStep != nullptr)
-        return m_series.pictureStep(m_folder, m_collector->m_ProjectName, *m_collector);
+    if (m_format.pictureStep != nullptr)
+        return m_format.pictureStep(m_profile, m_folder, m_collector->m_ProjectName, *m_collector);
     PictureLibraryFiles files;
     CPictureLibraryList libraries;
     LRESULT answer = files.ReadPictureDat(m_folder, libraries);

@@ -66,6 +66,9 @@ bool Exists(const CString& path)
 }
 } // namespace
 
+const DeviceFilesFormat DeviceTagFiles::kFormat470 = {};
+const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false};
+
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&m_stationFlag),

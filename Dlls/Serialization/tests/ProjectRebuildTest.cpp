@@ -579,8 +579,7 @@ TEST_F(ProjectRebuild, ATightVolumeShowsTheFullDiskTextAndWritesNothing)
     TightVolume volume;
     ProjectSettings record = Record();
     CString folder = m_path.c_str();
-    EXPECT_EQ(CProjectFilesRebuilder(window, CProjectFilesRebuilder::kSeva, volume).Rebuild(&record, &folder),
-              0);
+    EXPECT_EQ(CProjectFilesRebuilder(window, volume).Rebuild(&record, &folder), 0);
     EXPECT_EQ(FolderFiles(), before);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "M264");
@@ -595,9 +594,7 @@ TEST_F(ProjectRebuild, TheRaskRebuildKeepsTheControllerFileAndNeverReloads)
     ProjectSettings record = Record();
     record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
     CString folder = m_path.c_str();
-    EXPECT_EQ(CProjectFilesRebuilder(window, CProjectFilesRebuilder::kRask, SystemFreeSpaceQuery::Instance())
-                  .Rebuild(&record, &folder),
-              1);
+    EXPECT_EQ(CProjectFilesRebuilder(window, SystemFreeSpaceQuery::Instance()).Rebuild(&record, &folder), 1);
     const std::vector<std::string> files = FolderFiles();
     EXPECT_NE(std::find(files.begin(), files.end(), "Old.ABTag.DAT"), files.end());
     EXPECT_TRUE(m_reloads.empty());

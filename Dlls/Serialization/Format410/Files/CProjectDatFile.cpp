@@ -9,6 +9,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
@@ -34,7 +35,7 @@ AccountBlock StoredUser(const PortAddressEntry& user)
 
 } // namespace
 
-CProjectDatFile::CProjectDatFile()
+CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile)
 {
     ResetImage();
 }
@@ -242,7 +243,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
         return 0;
     m_header = header;
     settings->m_FileLength = header.lengthLow;
-    settings->m_ModelCode = header.model == 36 || header.model == 40 ? header.model : -1;
+    settings->m_ModelCode = m_profile.ModelOfHeader(header.model);
     settings->m_FormatVersionText = FormatVersion();
     settings->m_Opt8 = header.opt8;
     settings->m_ModelVariant = header.mode;
@@ -261,7 +262,7 @@ int CProjectDatFile::ResaveProjectDat(const CString& folder, const ProjectScanNu
     settings.m_ProjectName = scan.projectName;
     if (ReadHeaderFile(&settings) != 1)
         return 0;
-    return ::CProjectDatFile().RewriteProjectDat(bundle, scan);
+    return ::CProjectDatFile(m_profile).RewriteProjectDat(bundle, scan);
 }
 
 int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetting* list)

@@ -255,7 +255,7 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
         SafeSettingsFileWrite::FreeSpaceQuery real;
     } volume;
     ProjectSettings settings = Project();
-    CCommSettingsFile file(&settings, true);
+    CCommSettingsFile file(&settings, CCommSettingsFile::kLayout410);
     EXPECT_EQ(file.Write(&settings), 0);
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     ASSERT_EQ(m_boxes.Count(), 1u);
@@ -459,7 +459,7 @@ TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
     m_folder.Write("PRJ.vqc", file);
     ProjectSettings settings = Project();
     CCrossRefRegistry collector;
-    CCommSettingsFile comm(&settings, true);
+    CCommSettingsFile comm(&settings, CCommSettingsFile::kLayout410);
     ASSERT_EQ(comm.ReadForFolder(Folder(), settings, collector), 1);
     std::set<uint32_t> addresses;
     for (const auto& entry : collector.TagUses())
@@ -469,7 +469,7 @@ TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
 
     m_folder.Write("PRJ.vqc", file.substr(0, file.size() - 6));
     CCrossRefRegistry again;
-    CCommSettingsFile damaged(&settings, true);
+    CCommSettingsFile damaged(&settings, CCommSettingsFile::kLayout410);
     EXPECT_EQ(damaged.ReadForFolder(Folder(), settings, again), 0) << "a short entry";
 }
 

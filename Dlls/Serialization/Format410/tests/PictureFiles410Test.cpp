@@ -35,6 +35,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "FormatProfile.h"
 
 namespace
 {
@@ -594,7 +595,8 @@ protected:
     }
     LRESULT Rebuild()
     {
-        return ser410::RebuildPictureStep(m_project.Path().c_str(), "Line", m_collector);
+        return ser410::RebuildPictureStep(ser410::kRask410Profile, m_project.Path().c_str(), "Line",
+                                          m_collector);
     }
     CPictureLibraryList PictureDat() const
     {
