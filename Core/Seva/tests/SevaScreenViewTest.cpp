@@ -434,7 +434,7 @@ TEST_F(SevaScreenViewTest, OverlayLayersCountOnlyWhileShownAndTheirBackgroundCom
         auto* overlay = new SmallFlagsRecord;
         overlay->m_field2 = {static_cast<uint16_t>(key), 0, 40};
         overlay->m_ScreenKey = key;
-        record.LinkedScreens().Add(overlay);
+        record.LinkedScreens().Add(TakeOwnership(overlay));
     }
     record.OwnIndex() = 2;
     CSevaScreenView* view = Open(record);

@@ -192,7 +192,7 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings)
         target->m_SetIpAddress = file.GetString("SET IP ADDRESS", "", section);
         target->m_SubnetMask = file.GetString("SUBNETMASK", "", section);
         target->m_DefaultGateway = file.GetString("DEFAULT GATEWAY", "", section);
-        settings.DownloadTargets().m_Entries.Add(target);
+        settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     }
     for (int n = 1; n <= kSlaveCount; ++n)
     {

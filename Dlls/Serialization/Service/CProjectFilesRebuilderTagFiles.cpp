@@ -44,7 +44,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
     for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
     {
         auto& tag = *static_cast<AddressUseRecord*>(tags.m_Addresses[i]);
-        tag.m_Uses.RemoveAll();
+        tag.m_Uses.DeleteAll();
         for (const auto& entry : collector.TagUses())
         {
             if (!SameAddress(entry->m_Address, tag.m_Address))
@@ -56,7 +56,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
                 copy->m_ScreenNumber = UsageItem::ScreenNumber(*use);
                 copy->m_ObjectNumber = UsageItem::ObjectNumber(*use);
                 copy->m_Name = use->m_Text;
-                tag.m_Uses.Add(copy);
+                tag.m_Uses.Add(TakeOwnership(copy));
             }
         }
     }

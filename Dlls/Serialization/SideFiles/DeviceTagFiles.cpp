@@ -268,7 +268,7 @@ bool DeviceTagFiles::NamesTagsByAddress()
     int32_t setting = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0,
                    reinterpret_cast<LPARAM>(&setting)) == 0)
-        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, reinterpret_cast<LPARAM>(&setting));
+        SendToSlot(SLOT_CORE, WM_CORE_GET_HOST_PROTOCOL_CODE, 0, reinterpret_cast<LPARAM>(&setting));
     return setting == 1;
 }
 

@@ -141,7 +141,7 @@ protected:
                         if (LinkSetting* link = LinkSetting::Create(port.first))
                         {
                             link->Function() = port.second;
-                            settings->PortList().m_Links.Add(link);
+                            settings->PortList().m_Links.Add(TakeOwnership(link));
                         }
                     return 1;
                 }
@@ -528,7 +528,7 @@ TEST_F(KeyOperationDialogTest, TheSerialLineIsItsNameInAnyLettersAndItsLinkTheHo
                 stationShown = Shown(window, IDC_KEYBTN_C2_SERIAL_STATION);
                 Click(window, IDOK);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK) << c.ports.size() << " ports";
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << c.ports.size() << " ports";
         EXPECT_TRUE(stationShown) << "the serial line, whatever its letters";
         EXPECT_EQ(record.m_KeySettingWord, c.link) << c.ports.size() << " ports, link " << c.link;
         EXPECT_EQ(record.KeyStation(), 30);
@@ -562,7 +562,7 @@ TEST_F(KeyOperationDialogTest, TheChoiceResetMarkerClearsTheParameterOfAnyKeyBut
                     ClickNow(window, IDC_KEYBTN_OPTION_1);
                 Click(window, IDOK);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK) << std::hex << c.code;
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << std::hex << c.code;
         EXPECT_EQ(record.KeyArgument(), c.parameter) << std::hex << c.code << " marker " << c.marker;
     }
 }

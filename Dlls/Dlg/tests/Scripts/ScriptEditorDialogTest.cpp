@@ -756,7 +756,7 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
             {
                 AddressNode key;
                 key.m_AddressNumber = 100;
-                auto* value = new MonitorAddressEntry;
+                auto* value = new MonitorValueRecord;
                 value->m_FirstWordValue = 4660;
                 reinterpret_cast<ValueMapRecord*>(lParam)->SetAt(key, value);
             }

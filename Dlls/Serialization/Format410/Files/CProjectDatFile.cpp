@@ -33,11 +33,6 @@ AccountBlock StoredUser(const PortAddressEntry& user)
     return block;
 }
 
-template <class Record> void EmptyList(CPtrArray& list)
-{
-    DeleteOwnedRecords<Record>(list);
-    list.RemoveAll();
-}
 } // namespace
 
 CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile)
@@ -144,21 +139,21 @@ void CProjectDatFile::AppendUsers(AddressListSetting& list) const
         user->Number() = block.number;
         user->GroupWord() = static_cast<uint16_t>(block.groups);
         user->Password() = FieldText(block.password);
-        list.m_PortAddresses.Add(user);
+        list.m_PortAddresses.Add(TakeOwnership(user));
     }
 }
 
 void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 {
-    EmptyList<IndexedNameSetting>(list.m_Names);
-    EmptyList<PortAddressEntry>(list.m_PortAddresses);
+    list.m_Names.DeleteAll();
+    list.m_PortAddresses.DeleteAll();
     for (int field = 1; field < GROUP_FIELDS; ++field)
     {
         auto* name = new IndexedNameSetting();
         name->m_Name = FieldText(m_groupNames[static_cast<size_t>(field)].name);
         if (!name->m_Name.IsEmpty())
             name->m_Index = static_cast<int16_t>(field);
-        list.m_Names.Add(name);
+        list.m_Names.Add(TakeOwnership(name));
     }
     AppendUsers(list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
@@ -276,7 +271,7 @@ int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetti
         return 1;
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
-    EmptyList<PortAddressEntry>(list->m_PortAddresses);
+    list->m_PortAddresses.DeleteAll();
     AppendUsers(*list);
     return 1;
 }

@@ -59,9 +59,7 @@ LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
         return 0;
     const int binary = worker->ReadBinaryProjectFile(bundle);
     // The download list is read in place of what the record held, not after it.
-    CPtrArray& targets = bundle->m_Settings.DownloadTargets().m_Entries;
-    DeleteOwnedRecords<NetworkAddressSetting>(targets);
-    targets.RemoveAll();
+    bundle->m_Settings.DownloadTargets().m_Entries.DeleteAll();
     const int keys = sections->ReadProjectDat(0, bundle);
     return binary == 1 && keys == 1 ? 1 : 0;
 }

@@ -196,7 +196,7 @@ protected:
             {
                 library = new CPictureLibrary();
                 library->m_LibraryName = spec.library;
-                list.m_Libraries.Add(library);
+                list.m_Libraries.Add(TakeOwnership(library));
             }
             auto* entry = new CPictureEntry();
             entry->m_PictureNumber = spec.number;
@@ -212,7 +212,7 @@ protected:
                 entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
                 entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(m_vectorLine, 0, CString()), 0, -1);
             }
-            library->m_Pictures.Add(entry);
+            library->m_Pictures.Add(TakeOwnership(entry));
         }
     }
 

@@ -30,7 +30,7 @@ TEST_F(ProjectFiles410Fixture, TheRebuildKeepsTheKeysOnlyProjectDatHoldsAndTakes
     auto* target = new NetworkAddressSetting();
     target->m_IpAddress = "10.0.0.5";
     target->m_SubnetMask = "255.0.0.0";
-    bundle.m_Settings.DownloadTargets().m_Entries.Add(target);
+    bundle.m_Settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
 
     ASSERT_EQ(worker.ResaveProjectDat(folder, scan), 1);

@@ -7,7 +7,6 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
-#include "ValidAddress.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
@@ -36,13 +35,8 @@ SubOperationList::~SubOperationList()
 
 void SubOperationList::DeleteAll()
 {
-    const CValidAddressScope knownRegions;
     for (int i = 0; i < GetSize(); ++i)
-    {
-        PartsRecord* record = GetAt(i);
-        if (record && AfxIsValidAddress(record, sizeof(PartsRecord)))
-            delete record;
-    }
+        delete GetAt(i);
     RemoveAll();
 }
 

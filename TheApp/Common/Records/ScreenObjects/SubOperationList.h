@@ -19,7 +19,7 @@ public:
     ~SubOperationList();
 
     // operations
-    // Deletes the records (skipping pointers that are not valid addresses) and empties the list.
+    // Deletes the records and empties the list.
     void DeleteAll();
     // Replaces the records by copies of every source record, in order; which kinds a series
     // offers is decided where sub-operations are chosen, not here. A record of a kind that is not

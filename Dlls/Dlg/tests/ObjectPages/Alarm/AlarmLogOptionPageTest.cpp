@@ -72,10 +72,9 @@ protected:
     // The user manager's group list: group 4 "Operators".
     static void ListOperators(LPARAM record)
     {
-        auto* entry = new IndexedNameSetting;
+        auto* entry = reinterpret_cast<AddressListSetting*>(record)->m_Names.AddNew();
         entry->m_Index = 4;
         entry->m_Name = "Operators";
-        reinterpret_cast<AddressListSetting*>(record)->m_Names.Add(entry);
     }
     static AlarmLogRecord Detailed()
     {

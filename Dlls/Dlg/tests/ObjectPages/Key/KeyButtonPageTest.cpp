@@ -80,7 +80,7 @@ protected:
                     if (LinkSetting* link = LinkSetting::Create(port.first))
                     {
                         link->Function() = port.second;
-                        settings->PortList().m_Links.Add(link);
+                        settings->PortList().m_Links.Add(TakeOwnership(link));
                     }
                 return 1;
             }
