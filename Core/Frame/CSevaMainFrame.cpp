@@ -550,7 +550,7 @@ LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
         {0, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
         {0, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
         {0, PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0, false},
-        {1, PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH_PARTS, 0, false},
+        {1, PaneView::PartRepresentation, WM_PARTREP_RELOAD, 0, false},
         {2, PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0, false},
         {3, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
         {4, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
@@ -612,8 +612,8 @@ LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
 LRESULT CSevaMainFrame::OnForwardToPane(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == 2)
-        return SendToPaneView(PaneView::ProjectTree, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, lParam);
+        return SendToPaneView(PaneView::ProjectTree, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0, lParam);
     if (wParam == 4)
-        return SendToPaneView(PaneView::ScreenList, WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, lParam);
+        return SendToPaneView(PaneView::ScreenList, WM_SCREEN_LIST_GET_CURRENT_SCREEN, 0, lParam);
     return 0;
 }
