@@ -14,6 +14,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenFileDialogIds.h"
+#include "Controls/CListGridCtrl.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenDialogsFixture.h"
 
@@ -268,6 +269,26 @@ TEST_F(ScreenFileDialogsTest, SaveAsRefusesNumbersOutsideTheKindsRange)
         EXPECT_EQ(empty.Get().m_Title, CString("Old")) << typed;
     }
     EXPECT_EQ(m_proposedKinds, (std::vector<int>{1, 1, 1, 1}));
+}
+
+// The open and save-as dialogs' lists show their cells' tips: each grid has its tip control.
+TEST_F(ScreenFileDialogsTest, TheOpenAndSaveAsListsHaveTheirTips)
+{
+    auto tipControlOf = [this](int code, void* record, int list) {
+        HWND tips = nullptr;
+        m_driver.Queue([&](CDialog& dialog) {
+            auto* grid = static_cast<CListGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog.GetSafeHwnd(), list)));
+            tips = grid != nullptr ? grid->ToolTip().GetSafeHwnd() : nullptr;
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(code, record), IDCANCEL) << code;
+        return tips;
+    };
+    auto open = Project();
+    EXPECT_NE(tipControlOf(DLG_OPEN_SCREENS, &open.Get(), IDC_OPEN_SCREENS_LIST), nullptr);
+    Offered<ScreenFileRequest> saveAs({kProject[4], kProject[5]});
+    saveAs.Get().m_ScreenKind = 1;
+    EXPECT_NE(tipControlOf(DLG_SAVE_AS_SCREEN, &saveAs.Get(), IDC_SAVE_AS_LIST), nullptr);
 }
 
 // The proposed free number and the record's name start the boxes; a clicked row fills both; OK stores
