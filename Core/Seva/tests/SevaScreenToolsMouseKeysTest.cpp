@@ -30,7 +30,7 @@
 #include "ScreenViewHost.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaScreenToolsMouseKeysTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -233,7 +233,6 @@ protected:
     HMODULE m_resources = nullptr;
     HINSTANCE m_programResources = nullptr;
 };
-} // namespace
 
 // ---- tools ----
 
@@ -386,7 +385,7 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheChosenMenuCommandReachesTheMainWindow)
     ASSERT_NE(view, nullptr);
     const ShownMenu menu = RightClick(*view, 50, 50, 'z'); // "&Zoom..."
     ASSERT_EQ(menu.shown, 1);
-    EXPECT_EQ(m_views.DialogLoader().WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_WORKSPACE_SETTINGS_8021})
+    EXPECT_EQ(m_views.DialogLoader().WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_ZOOM_PERCENT})
         << "the main window routed the view's zoom command to it";
 }
 
@@ -744,3 +743,4 @@ TEST_F(SevaScreenToolsMouseKeysTest, InVertexEditingAPressOnAVertexGrabsItAndOne
     EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEditDragging)
         << "the arc's start at " << stored.m_ArcStart.x << ", " << stored.m_ArcStart.y;
 }
+} // namespace SevaScreenToolsMouseKeysTests

@@ -53,7 +53,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenListScreensTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -190,7 +190,6 @@ protected:
     ScreenObjectStatistics m_frameCounts;
     std::vector<uint32_t> m_openedKeys; // the screen key of each record the core is asked to open
 };
-} // namespace
 
 TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRaisesItsFrame)
 {
@@ -521,8 +520,6 @@ TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
     }
 }
 
-namespace
-{
 COLORREF PixelOf(HBITMAP bitmap, int x, int y)
 {
     HDC context = ::CreateCompatibleDC(nullptr);
@@ -532,7 +529,6 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y)
     ::DeleteDC(context);
     return colour;
 }
-} // namespace
 
 // The screen-object library double paints the whole screen red; the picture keeps the screen's
 // proportions, centred on white.
@@ -672,8 +668,6 @@ TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
     EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
 }
 
-namespace
-{
 ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
 {
     ScreenFileRequest request;
@@ -682,7 +676,6 @@ ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
     request.m_Title = title;
     return request;
 }
-} // namespace
 
 // A renumbered screen moves to its new file; a number another screen holds, one out of range, or a
 // store that fails changes nothing and keeps the old file.
@@ -750,13 +743,10 @@ TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
     EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
 }
 
-namespace
-{
 const ScreenViewInfo& EntryOf(const CDWordArray& entries, int index)
 {
     return *reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries.GetAt(index)));
 }
-} // namespace
 
 TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
 {
@@ -1112,8 +1102,6 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
         << "a deleted screen gives its group back";
 }
 
-namespace
-{
 // The screen properties sheet and the duplicate dialog as the dialog library runs them.
 struct SheetChoice
 {
@@ -1122,7 +1110,6 @@ struct SheetChoice
     int32_t number = 4;
     ScreenFileRequest seen;
 };
-} // namespace
 
 TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 {
@@ -1334,8 +1321,6 @@ TEST_F(ScreenListScreens, ThePropertiesOfAnOpenScreenWithItsNumberOnlyMarkItsFra
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), key);
 }
 
-namespace
-{
 // Another project's folder with its screen files and a serializer that hands over its screen list.
 struct OtherProject
 {
@@ -1389,7 +1374,6 @@ SecurityGroupSlot Slot(uint32_t group, const char* name)
     slot.m_Name = name;
     return slot;
 }
-} // namespace
 
 class ScreenListImport : public ScreenListScreens
 {
@@ -1587,23 +1571,23 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     Add(SCREEN_KIND_LIBRARY, 0);
 
     StructureDiagramRecord request;
-    request.m_Root = new ScreenNodeRecord;
-    request.m_Root->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
+    request.m_Current = new StructureDiagramEntry;
+    request.m_Current->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
     for (int16_t number : {2, 44})
     {
         auto* link = new SmallFlagsRecord;
         link->m_field2[0] = static_cast<uint16_t>(number);
-        request.m_Root->m_Flags.Add(link);
+        request.m_Current->m_Flags.Add(TakeOwnership(link));
     }
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
     std::vector<std::string> callers;
-    for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
-        callers.push_back(
-            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_DisplayText));
+    for (int i = 0; i < request.m_Callers.GetSize(); ++i)
+        callers.push_back(static_cast<const char*>(
+            static_cast<StructureDiagramEntry*>(request.m_Callers[i])->m_DisplayText));
     EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"}))
         << "base screens by number, then popups";
-    ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";
-    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Screens[0])->m_Title, "2");
+    ASSERT_EQ(request.m_Overlays.GetSize(), 1) << "an overlay number without a base screen is left out";
+    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Overlays[0])->m_Title, "2");
     EXPECT_EQ(entities.Count(WM_SE_LIST_SCREEN_LINKS), 1);
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 5) << "the objects loaded for the search go again";
     EXPECT_EQ(m_hub.Count(WM_HUB_CLOSE_NOTICE), 1);
@@ -1945,15 +1929,13 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     uint32_t key = Add(SCREEN_KIND_BASE, 1);
     auto* link = new SmallFlagsRecord;
     link->m_field2[0] = 3;
-    List().LookupScreen(key)->m_Flags.Add(link);
+    List().LookupScreen(key)->m_Flags.Add(TakeOwnership(link));
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
     EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_CP), 0) << "only the two counts are taken";
 }
 
-namespace
-{
 // Answers the table file dialogs as the user would and notes what each one offered.
 struct TableDialogs
 {
@@ -1983,7 +1965,6 @@ struct TableDialogs
     }
     ~TableDialogs() { CFileDialogEx::SetAnswerer(nullptr); }
 };
-} // namespace
 
 TEST_F(ScreenListScreens, SeveralScreensExportIntoOneChosenFolderEachUnderItsOwnName)
 {
@@ -2193,3 +2174,4 @@ TEST_F(ScreenListScreens, TheLibrarysScreenDialogsAndQuestionWorkOnTheScreenList
     AfxFreeLibrary(library);
     ::FreeLibrary(resources);
 }
+} // namespace ScreenListScreensTests

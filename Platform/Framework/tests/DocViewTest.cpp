@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace DocViewTests
 {
 const UINT IDR_TEST_DOC = 3;
 
@@ -505,4 +505,4 @@ TEST(CFrameWnd, AnOpeningPopupAsksTheUpdateHandlersOfItsItems)
     ::DestroyMenu(menu);
     frame->DestroyWindow();
 }
-} // namespace
+} // namespace DocViewTests

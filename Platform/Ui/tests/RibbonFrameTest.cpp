@@ -31,7 +31,7 @@
 #include "CWinThread.h"
 #include "PaletteFixture.h"
 
-namespace
+namespace RibbonFrameTests
 {
 constexpr UINT kLarge = 40100;
 constexpr UINT kSmall = 40101;
@@ -193,7 +193,6 @@ protected:
     CBCGPRibbonSlider* m_slider = nullptr;
     CBCGPDockingControlBar m_panes[3];
 };
-} // namespace
 
 TEST_F(RibbonFrameTest, FindByIdSearchesShownCategoriesAndTheQuickAccessToolbar)
 {
@@ -671,3 +670,4 @@ TEST_F(RibbonFrameTest, TheGallerysPopupListsItsItemsAndTheChosenOneIsNotified)
     EXPECT_EQ(gallery->GetSelectedItem(), 4) << "an item the gallery lacks changes nothing";
     EXPECT_EQ(m_frame->m_commands.size(), 1u);
 }
+} // namespace RibbonFrameTests

@@ -30,7 +30,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace AlarmLogSettingSheetTests
 {
 constexpr char kGeneralPage[] = "CAlarmLogSettingGeneralPPage";
 constexpr char kChannelPage[] = "CAlarmLogSettingChannelPPage";
@@ -176,7 +176,6 @@ protected:
     int32_t m_screen[2] = {0, 0};
     std::vector<std::pair<WPARAM, LPARAM>> m_targets; // the notification targets the page set
 };
-} // namespace
 
 TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsTheRecord)
 {
@@ -378,7 +377,7 @@ TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSize
         {
             if (message == WM_DLGLOADER_SET_NOTIFY_WINDOW)
                 m_targets.push_back({wParam, lParam});
-            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_ALARM_LOG_SETTINGS_8035)
+            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_MEMORY_ALLOCATION)
             {
                 reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_AlarmSizeValue = 4000;
                 return IDOK;
@@ -895,7 +894,7 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
         RecordingWindow loader(
             [&](UINT message, WPARAM code, LPARAM) -> LRESULT
             {
-                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_LIST_139)
+                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_ITEM_SETTING)
                     editModeOn = tagMode ? 1 : 0;
                 return IDCANCEL;
             });
@@ -947,3 +946,4 @@ TEST_F(AlarmLogSettingSheetTest, TheAlarmRowsTakeTheWorkspacesRowHeight)
     });
     EXPECT_EQ(height, 27);
 }
+} // namespace AlarmLogSettingSheetTests

@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "SmallDialogsFixture.h"
 
-namespace
+namespace TrendChannelSettingsDialogTests
 {
 std::string Cell(HWND list, int row, int column)
 {
@@ -171,7 +171,6 @@ protected:
     std::vector<int> m_runs;
     std::function<LRESULT(int code, void* record)> m_sheet;
 };
-} // namespace
 
 // Rows from the channels; widths below 12 come back as 60; the sample count from the project; the
 // dialog is notification target 182 while it lives, and the allocation's notice updates the count.
@@ -411,7 +410,7 @@ TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndN
         uint32_t allocatedWords = 0;
         m_sheet = [&](int code, void* record) -> LRESULT
         {
-            if (code == DLG_ALARM_LOG_SETTINGS_8035)
+            if (code == DLG_MEMORY_ALLOCATION)
             {
                 auto* bundle = static_cast<ProjectSettingsBundle*>(record);
                 allocatedWords = bundle->m_LoggingSettings.m_Entries[0].m_ItemCount;
@@ -432,7 +431,7 @@ TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndN
               });
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_TREND_NO_SAMPLES));
-        EXPECT_EQ(m_runs, std::vector<int>{DLG_ALARM_LOG_SETTINGS_8035});
+        EXPECT_EQ(m_runs, std::vector<int>{DLG_MEMORY_ALLOCATION});
         EXPECT_EQ(allocatedWords, 2u) << "the allocation sees the dialog's channels";
         EXPECT_EQ(samples, "40");
     }
@@ -588,3 +587,4 @@ TEST_F(TrendChannelSettingsDialogTest, LeavingTheDetailStateResetsTheDetailSetti
     EXPECT_EQ(table.m_Entries[0].m_OutputOption2, 0u);
     EXPECT_EQ(table.m_Entries[0].m_LogItems.GetSize(), 1);
 }
+} // namespace TrendChannelSettingsDialogTests

@@ -10,7 +10,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
-namespace
+namespace FindTextAndSoundChoiceConstructionTests
 {
 class FindTextAndSoundChoiceConstructionTest : public PartSheetPageFixture
 {
@@ -22,11 +22,10 @@ protected:
     }
     RecordingWindow m_project;
 };
-} // namespace
 
 TEST_F(FindTextAndSoundChoiceConstructionTest, WithoutARecordEachCodeAnswersTwoAndOpensNothing)
 {
-    for (int code : {DLG_SEARCH_TEXT, DLG_MEMORY_CARD_5032, DLG_MEMORY_CARD_5032_SECOND_FORM})
+    for (int code : {DLG_SEARCH_TEXT, DLG_SOUND_SELECT, DLG_SOUND_SELECT_FOR_SCREENS})
     {
         m_devices.Clear();
         EXPECT_EQ(m_createDialog(code, nullptr), IDCANCEL) << code;
@@ -51,8 +50,8 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         WPARAM screenKey;
     } cases[] = {
         {DLG_SEARCH_TEXT, &search, 0, 0},
-        {DLG_MEMORY_CARD_5032, &part, 1, 0x1234},
-        {DLG_MEMORY_CARD_5032_SECOND_FORM, &screen, 1, 0x5678},
+        {DLG_SOUND_SELECT, &part, 1, 0x1234},
+        {DLG_SOUND_SELECT_FOR_SCREENS, &screen, 1, 0x5678},
     };
     for (const auto& c : cases)
     {
@@ -63,6 +62,9 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         EXPECT_EQ(m_devices.Count(WM_DM_LEAVE_SCOPE), 1) << c.code;
         ASSERT_EQ(m_project.Count(WM_PM_IS_LIBRARY_SCREEN), c.libraryQuestions) << c.code;
         if (c.libraryQuestions != 0)
+        {
             EXPECT_EQ(m_project.WParamsOf(WM_PM_IS_LIBRARY_SCREEN).front(), c.screenKey) << c.code;
+        }
     }
 }
+} // namespace FindTextAndSoundChoiceConstructionTests

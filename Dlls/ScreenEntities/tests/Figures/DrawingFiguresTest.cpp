@@ -14,6 +14,7 @@
 #include "Figures/CPolylineFigure.h"
 #include "Figures/CRegularPolygonFigure.h"
 #include "Figures/CRectangleFigure.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -24,7 +25,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DrawingFiguresTests
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -146,7 +147,6 @@ class DrawingFiguresTest : public ::testing::Test
 protected:
     SlotTableProcess m_process;
 };
-} // namespace
 
 TEST_F(DrawingFiguresTest, ALineKeepsItsDirectionThroughFlipsAndItsEndPointsAsHandles)
 {
@@ -372,7 +372,7 @@ TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesIt
     ScriptedSlotWindow loader(SLOT_DIALOG_LOADER,
                       [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                       {
-                          if (message != WM_DLGLOADER_RUN_DIALOG || wParam != CPictureFigure::kDialogCode)
+                          if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_POSITION_SIZE)
                               return 0;
                           auto* edited = reinterpret_cast<PictureFigureRecord*>(lParam);
                           counts.uses[3]--;
@@ -557,3 +557,4 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
     }
     EXPECT_GT(madeInAll, 20) << "the drawings made their pens and brushes";
 }
+} // namespace DrawingFiguresTests

@@ -19,7 +19,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ScreenEntitiesCreationTests
 {
 constexpr uint32_t kScreen = 7;
 
@@ -146,7 +146,6 @@ protected:
     SlotDouble m_core{m_process.Table(), SLOT_CORE, nullptr};
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries(), TestKinds()};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesCreationTest, LoadedObjectsTakeConsecutiveReferencesAndTheListIsLeftAsItWas)
 {
@@ -425,3 +424,4 @@ TEST_F(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCa
         EXPECT_EQ(farCorner, tracking.m_StartPoint) << c.kind << ": the extent a drag starts from";
     }
 }
+} // namespace ScreenEntitiesCreationTests

@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace LampStateDialogTests
 {
 constexpr uint32_t kChosenDesign = 7;
 
@@ -51,7 +51,7 @@ protected:
     {
         lamp.m_EditStateIndex = static_cast<uint32_t>(index);
         m_driver.Queue([action](CDialog& dialog) { action(dialog.GetSafeHwnd()); });
-        return m_createDialog(DLG_LAMP_STATE_8006, &lamp);
+        return m_createDialog(DLG_MULTI_STATE_LAMP_STATE, &lamp);
     }
     static void Send(HWND dialog, int button) { ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
     static void Post(HWND dialog, int button) { ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
@@ -61,7 +61,6 @@ protected:
     RecordingWindow m_messages;
     int32_t m_browsedFrom = -1;
 };
-} // namespace
 
 // The default state has no flag; OK without a chosen name names it UI text 465.
 TEST_F(LampStateDialogTest, TheDefaultStateHasNoFlagAndGetsTheDefaultName)
@@ -217,3 +216,4 @@ TEST_F(LampStateDialogTest, AForeignTextInputAnswerIsIgnored)
     EXPECT_EQ(shown, "mine");
     EXPECT_EQ(std::string(lamp.m_StateTexts[0].m_Text), "mine");
 }
+} // namespace LampStateDialogTests
