@@ -25,7 +25,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "MessageBox.h"
+#include "PrintedMessageBoxes.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -160,13 +160,7 @@ int main(int argc, char** argv)
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "ProjectOpenSaveBench.exe");
     if (relaunched >= 0)
         return relaunched;
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("    message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
+    PrintMessageBoxes("    ");
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     const std::string root = std::string(temp) + "ProjectOpenSaveBench\\";

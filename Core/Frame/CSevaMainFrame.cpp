@@ -1,7 +1,6 @@
 #include "Frame/CSevaMainFrame.h"
 
 #include <iterator>
-#include <vector>
 
 #include "Contracts/Core/PartLibraryVisitor.h"
 
@@ -537,43 +536,30 @@ LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM wParam, LPARAM lParam)
 // Each mode names the pane views it asks, in order; a view that does not exist is not asked.
 LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
 {
+    // The panes each mode refreshes, in order; the compare pane's refresh carries the caller's word.
     struct Ask
     {
+        LPARAM mode;
         PaneView view;
         UINT message;
         WPARAM wParam;
+        bool takesCallersWord;
     };
-    std::vector<Ask> asks;
-    switch (mode)
-    {
-    case 0:
-        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0},
-                {PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0},
-                {PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1},
-                {PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 1:
-        asks = {{PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH_PARTS, 0}};
-        break;
-    case 2:
-        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 3:
-        asks = {{PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 4:
-        asks = {{PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1}};
-        break;
-    case 6:
-        asks = {{PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, extra}};
-        break;
-    default:
-        break;
-    }
+    static constexpr Ask kAsks[] = {
+        {0, PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {0, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {0, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
+        {0, PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {1, PaneView::PartRepresentation, WM_PARTREP_RELOAD, 0, false},
+        {2, PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {3, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {4, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
+        {6, PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, 0, true},
+    };
     LRESULT answer = 0;
-    for (const Ask& ask : asks)
-        if (GetPaneView(ask.view) != nullptr)
-            answer = SendToPaneView(ask.view, ask.message, ask.wParam, 0);
+    for (const Ask& ask : kAsks)
+        if (ask.mode == mode && GetPaneView(ask.view) != nullptr)
+            answer = SendToPaneView(ask.view, ask.message, ask.takesCallersWord ? extra : ask.wParam, 0);
     return answer;
 }
 
@@ -626,8 +612,8 @@ LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
 LRESULT CSevaMainFrame::OnForwardToPane(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == 2)
-        return SendToPaneView(PaneView::ProjectTree, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, lParam);
+        return SendToPaneView(PaneView::ProjectTree, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0, lParam);
     if (wParam == 4)
-        return SendToPaneView(PaneView::ScreenList, WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, lParam);
+        return SendToPaneView(PaneView::ScreenList, WM_SCREEN_LIST_GET_CURRENT_SCREEN, 0, lParam);
     return 0;
 }

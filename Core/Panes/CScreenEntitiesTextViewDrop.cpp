@@ -20,7 +20,7 @@
 #include "Panes/CScreenEntitiesTextView.h"
 #include "Panes/ObjectListRecords.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -193,7 +193,7 @@ DWORD CScreenEntitiesTextView::OnDropEx(COleDataObject* pDataObject, DWORD, DWOR
     int applied = 0;
     if (WriteExchangeFile(path, text))
     {
-        DeviceAllocationItem allocation;
+        DeviceAllocationEntry allocation;
         allocation.Load(path);
         CXml xml;
         const bool document = xml.OpenWithoutDtd(path) != FALSE;

@@ -33,11 +33,16 @@ public:
     // The pane views on a document of the closing document's template leave it, before the frame
     // closes (a document's close takes the frames of all its views with it).
     void DetachPaneViews();
+    // Every pane view leaves the document it is on, whichever frame is active: before all the
+    // documents close together, none of which may take the main frame's panes with it.
+    static void DetachPaneViewsFromTheirDocuments();
 
 protected:
     CScreenDocBase* ActiveScreenDocument() const;
     // The pane views the main window lists, as views of this process.
     static void CollectPaneViews(CPtrArray& views);
+    // The pane view saves its layout and leaves its document.
+    static void DetachPaneView(CView& view);
     // Every pane view joins the active document and rebuilds; the frame's activation runs it.
     void AttachPaneViews();
 

@@ -41,7 +41,7 @@
 #include "Module.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace SevaWorkspaceScreensTests
 {
 // The object the serializer loads into every screen (references up to 100 are the list's markers).
 constexpr uint32_t kLoadedObject = 1077;
@@ -133,8 +133,7 @@ protected:
     void TearDown() override
     {
         m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
         AfxSetResourceHandle(nullptr);
@@ -166,11 +165,11 @@ protected:
         case WM_PM_GET_SCREEN_LINKS:
         {
             auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
-            auto* caller = new ScreenNodeRecord;
+            auto* caller = new StructureDiagramEntry;
             caller->m_OwnerKey = 5;
-            diagram->m_FirstNodes.Add(caller);
+            diagram->m_Callers.Add(TakeOwnership(caller));
             auto* overlay = new ScreenFileRequest(Screen(5, 0, 12, "Old"));
-            diagram->m_Screens.Add(overlay);
+            diagram->m_Overlays.Add(TakeOwnership(overlay));
             return m_fillsDiagram;
         }
         case WM_PM_FIND_SCREEN:
@@ -367,15 +366,15 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
     EXPECT_EQ(view->GetCallersTree()->GetCount(), 1u);
     StructureDiagramRecord* diagram = m_workspace.GetDiagramDocument()->GetDiagram();
     ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram->m_Root->m_OwnerKey, 9u);
+    EXPECT_EQ(diagram->m_Current->m_OwnerKey, 9u);
 
     ScreenFileRequest changed = Screen(5, 0, 12, "");
     EXPECT_EQ(Ask(WM_CORE_UPDATE_DIAGRAM_OBJECT, 0, &changed), 1);
-    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Screens.GetAt(0))->ScreenName(), "12");
+    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Overlays.GetAt(0))->ScreenName(), "12");
     changed.ScreenName() = "Alarm";
     Ask(WM_CORE_UPDATE_DIAGRAM_OBJECT, 0, &changed);
-    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Screens.GetAt(0))->ScreenName(), "12 Alarm");
-    EXPECT_STREQ(static_cast<ScreenNodeRecord*>(diagram->m_FirstNodes.GetAt(0))->ScreenName(), "Alarm");
+    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Overlays.GetAt(0))->ScreenName(), "12 Alarm");
+    EXPECT_STREQ(static_cast<StructureDiagramEntry*>(diagram->m_Callers.GetAt(0))->ScreenName(), "Alarm");
 
     ScreenFileRequest project;
     EXPECT_EQ(Ask(WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, &project), 1);
@@ -412,10 +411,21 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3)) << "the closed document gave its screen back";
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
 }
-} // namespace
 
-namespace
+// The document manager's deletion closes the open screens and gives them back; the pane views, which
+// share the active screen's document, leave it first, so that the main frame they stand in stays.
+TEST_F(SevaWorkspaceScreensTest, DeletingTheDocumentManagerClosesTheOpenScreensAndKeepsTheMainFrame)
 {
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
+    ASSERT_NE(ActiveView(), nullptr);
+    m_workspace.DeleteDocumentManager();
+    EXPECT_EQ(AfxGetApp()->m_pDocManager, nullptr);
+    EXPECT_EQ(ScreenWindowCount(), 0);
+    EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3));
+    EXPECT_TRUE(::IsWindow(m_frame->GetSafeHwnd()));
+}
+
 TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)
 {
     ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
@@ -557,10 +567,7 @@ TEST(ScreenSelectionStateTest, TheSelectionsGroupShapeIsTheState)
         document.GetSelection().RemoveAll();
     }
 }
-} // namespace
 
-namespace
-{
 // A screen document whose initialisation fails, and one whose class cannot be made.
 class RefusingScreenDoc : public CDocumentEx
 {
@@ -1075,4 +1082,4 @@ TEST_F(SevaScreenFrameTest, APopupScreensFrameKeepsItsCaptionTextAndPaintsIt)
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_PAINT_CAPTION, 0, nullptr), 1);
     EXPECT_EQ(m_projectManager.WParamsOf(WM_PM_GET_SCREEN_TITLE_FONT), std::vector<WPARAM>{6});
 }
-} // namespace
+} // namespace SevaWorkspaceScreensTests

@@ -106,11 +106,6 @@ bool EndsWithCsv(const CString& path)
     return point >= 0 && path.Mid(point).CompareNoCase(".CSV") == 0;
 }
 
-bool FileExists(const CString& path)
-{
-    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
 int ShowTransferMessage(UINT textNumber, UINT style)
 {
     CString text;
@@ -322,7 +317,7 @@ void CProjectManagerWnd::PrepareTransferRecord(CommunicationSettings& record, LP
             entry->m_DefaultGateway = own->m_DefaultGateway;
         }
         m_settings.DownloadTargets().RemoveAll();
-        m_settings.DownloadTargets().m_Entries.Add(entry);
+        m_settings.DownloadTargets().m_Entries.Add(TakeOwnership(entry));
     }
     m_settings.m_Ethernet.m_SlaveNumbers[0] = static_cast<uint16_t>(m_settings.m_FirstStationNumber);
     record.m_AddressList = m_settings.DownloadTargets();

@@ -40,15 +40,15 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
         picture->m_DataSize = stored->width * stored->height * 4;
         picture->m_LibraryName = library->m_LibraryName;
         picture->m_Text = "BMP";
-        library->m_Pictures.Add(picture);
+        library->m_Pictures.Add(TakeOwnership(picture));
         record.m_Names.SetAt(stored->name, picture);
     }
-    record.m_Libraries.Add(library);
+    record.m_Libraries.Add(TakeOwnership(library));
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary();
         empty->m_LibraryName = m_libraryNames[extra];
-        record.m_Libraries.Add(empty);
+        record.m_Libraries.Add(TakeOwnership(empty));
     }
     return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
                       reinterpret_cast<LPARAM>(&record));

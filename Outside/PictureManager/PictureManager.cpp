@@ -2,6 +2,7 @@
 
 #include "Records/Values/PictureChoiceSet.h"
 
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ std::vector<uint8_t> BitmapFileOf(HBITMAP bitmap, int depth)
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
-        libraries.m_Libraries.Add(new CPictureLibrary);
+        libraries.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     return libraries.GetLibrary(0);
 }
 } // namespace
@@ -222,7 +223,7 @@ LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryLis
         entry->m_PictureNumber = number;
         entry->m_PictureName = picture->name;
         entry->m_FileType = kBitmapFileType;
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     return 1;
 }
@@ -243,26 +244,26 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
         entry->m_Height = picture->height;
         entry->m_LibraryName = library->m_LibraryName;
         entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     // The libraries made since hold no pictures of the store.
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary;
         empty->m_LibraryName = m_libraryNames[extra];
-        libraries->m_Libraries.Add(empty);
+        libraries->m_Libraries.Add(TakeOwnership(empty));
     }
     return 1;
 }
 
-LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const
+LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const
 {
     const StoredPicture* picture = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
-    if (picture == nullptr || buffer == nullptr)
+    if (picture == nullptr || request == nullptr)
         return 0;
     std::vector<uint8_t> file = BitmapFile(*picture);
-    *buffer = new uint8_t[file.size()];
-    std::copy(file.begin(), file.end(), *buffer);
+    request->m_Data = new uint8_t[file.size()];
+    std::copy(file.begin(), file.end(), request->m_Data);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "PictureStore.h"
 #include "Records/Editor/EditorViewOptions.h"
 
+struct PictureDataRequest;
 class CPtrArray;
 class PartsRecord;
 class CDWordArray;
@@ -52,9 +53,10 @@ public:
     LRESULT TakeScreenPictures(CPictureLibraryList* libraries) const;
     // The picture containers' source: every stored picture, in number order, as an entry of the first
     // library (made when the list has none), a bitmap whose data is a 32-bit bitmap file of its
-    // pixels; and that file's bytes in a new buffer the caller frees with delete[].
+    // pixels; and that file's bytes in a new buffer of the request (m_Data), which the caller frees with
+    // delete[]; the request's header is the caller's.
     LRESULT GetLibraryList(CPictureLibraryList* libraries) const;
-    LRESULT GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const;
+    LRESULT GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const;
     // A picture file read out of a container: its bytes written whole under the path (beside first,
     // so that a failed write keeps an old file); 1 when written.
     LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;

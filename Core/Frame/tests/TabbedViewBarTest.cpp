@@ -7,7 +7,7 @@
 #include "Frame/CTreeViewEx.h"
 #include "Panes/CWindowTabCtrl.h"
 
-namespace
+namespace TabbedViewBarTests
 {
 // A view that counts the key messages it is sent.
 class CountingView : public CView
@@ -109,7 +109,6 @@ TEST_F(TabbedViewBarTest, OnlyKeyMessagesGoStraightToTheView)
     MSG treeTimer = {tree, WM_TIMER, 13, 0};
     EXPECT_FALSE(m_bar.PreTranslateMessage(&treeTimer));
 }
-} // namespace
 
 // Each tab has a tool of the tab control's tool tip, numbered as the tabs are: its text is the
 // label until another is set, and a removal renumbers the tools with their texts.
@@ -135,3 +134,4 @@ TEST_F(TabbedViewBarTest, EachTabHasAToolTipToolNumberedAsTheTabs)
     ASSERT_TRUE(m_bar.RemoveView(0));
     EXPECT_EQ("Counts keys", textOf(0)) << "the second tab's tool is now the first";
 }
+} // namespace TabbedViewBarTests

@@ -35,7 +35,7 @@
 #include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace WordBlockMonitorDlgTests
 {
 constexpr uint8_t kWordDevice = 10;
 constexpr uint8_t kBitDevice = 120; // a device without stations
@@ -102,8 +102,8 @@ protected:
         switch (message)
         {
         case WM_DM_LIST_DEVICES:
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kWordDevice, "D", 1));
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kBitDevice, "M", 0));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kWordDevice, "D", 1)));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kBitDevice, "M", 0)));
             return 1;
         case WM_DM_LIST_DEVICES_FOR_BROWSER:
             ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(NewDevice(kWordDevice, "D", 1));
@@ -146,7 +146,7 @@ protected:
                     at.m_AddressNumber += static_cast<uint32_t>(wParam);
                 else
                     ++at.m_BitNumber;
-                auto* entry = new MonitorAddressEntry;
+                auto* entry = new MonitorValueRecord;
                 entry->m_DeviceNumber = at.m_DeviceNumber;
                 entry->m_AddressNumber = at.m_AddressNumber;
                 entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
@@ -169,7 +169,7 @@ protected:
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
-                MonitorAddressEntry* entry = nullptr;
+                MonitorValueRecord* entry = nullptr;
                 map.GetNextAssoc(at, key, entry);
                 m_registered.push_back(key.m_AddressNumber);
             }
@@ -182,7 +182,7 @@ protected:
                 AddressNode key;
                 key.m_DeviceNumber = kWordDevice;
                 key.m_AddressNumber = address;
-                auto* entry = new MonitorAddressEntry;
+                auto* entry = new MonitorValueRecord;
                 entry->m_DeviceNumber = kWordDevice;
                 entry->m_AddressNumber = address;
                 entry->m_FirstWordValue = m_words[address];
@@ -196,7 +196,7 @@ protected:
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
-                MonitorAddressEntry* entry = nullptr;
+                MonitorValueRecord* entry = nullptr;
                 map.GetNextAssoc(at, key, entry);
                 m_written[key.m_AddressNumber] = entry->m_FirstWordValue;
             }
@@ -250,8 +250,6 @@ protected:
     LmAreaRecord m_block;
     CWordBlockMonitorDlg* m_monitor = nullptr;
 };
-
-} // namespace
 
 TEST_F(WordBlockMonitorTest, OpensOnTheFirstDeviceWithOneRowRegistered)
 {
@@ -441,8 +439,6 @@ TEST_F(WordBlockMonitorTest, StructuredAddressesAreShownInTheDevicesNotation)
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_SPIN)));
 }
 
-namespace
-{
 std::vector<std::string> g_boxes;
 int RecordBox(const AFX_MESSAGEBOX_REQUEST& request, void*)
 {
@@ -466,7 +462,6 @@ void PointAtCell(CMonitorListCtrl& list, int row, int column)
     list.SubItemHitTest(&hit);
     EXPECT_EQ(hit.iSubItem, column) << "the cursor stands on the cell";
 }
-} // namespace
 
 TEST_F(WordBlockMonitorTest, ADoubleClickedCellIsEditedAndAChangedTextWrittenOrRefused)
 {
@@ -532,8 +527,6 @@ TEST_F(WordBlockMonitorTest, ARefusedAddressIsToldAndTheRowsStay)
     AfxSetMessageBoxHandler(previous, nullptr);
 }
 
-namespace
-{
 // The word-block monitor against the installed data-acquisition library: its panel in memory holds
 // the words the test sets, and its cycles run on request.
 class WordBlockMonitorOnPanelTest : public WordBlockMonitorTest
@@ -589,7 +582,6 @@ protected:
     HINSTANCE m_panel = nullptr;
     CommunicationSettings m_settings;
 };
-} // namespace
 
 TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReachesIt)
 {
@@ -623,3 +615,4 @@ TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReache
     m_monitor->ResumeMonitor();
     EXPECT_EQ(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
 }
+} // namespace WordBlockMonitorDlgTests

@@ -16,7 +16,7 @@
 #include "Records/Screens/ObjectFileComparison.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace CompareTreeViewTests
 {
 struct Entry
 {
@@ -82,7 +82,7 @@ protected:
             entry->m_NumberText = each.title;
             entry->m_Icon = each.icon;
             entry->m_Colour = each.colour;
-            list.m_Entries.Add(entry);
+            list.m_Entries.Add(TakeOwnership(entry));
         }
         EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_REFRESH, reinterpret_cast<WPARAM>(&list), 0), 1);
     }
@@ -109,7 +109,6 @@ protected:
     CCompareTreeView* m_view = nullptr;
     CTreeCtrlEx* m_tree = nullptr;
 };
-} // namespace
 
 TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDifferentScripts)
 {
@@ -159,3 +158,4 @@ TEST_F(CompareTreeViewTest, PopupTitlesShowTheirFirstLine)
     EXPECT_EQ(Labels(m_view->GetPopupFolder()), std::vector<std::string>{"Upper"});
     EXPECT_EQ(ColourOf(m_view->FindEntryNode(5)), RGB(1, 2, 3));
 }
+} // namespace CompareTreeViewTests

@@ -33,7 +33,7 @@
 #include "Screens/CSevaScreenView.h"
 #include "ScreenViewHost.h"
 
-namespace
+namespace SevaScreenViewDragDropTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -111,7 +111,9 @@ protected:
         CSevaScreenView* view = m_views.Open(record);
         EXPECT_NE(view, nullptr);
         if (view != nullptr)
+        {
             EXPECT_EQ(1.0f, view->GetViewZoom());
+        }
         return view;
     }
 
@@ -157,7 +159,6 @@ protected:
 
     ScreenViewHost m_views;
 };
-} // namespace
 
 TEST_F(SevaScreenViewDragDropTest, ADropWithinTheViewMovesTheSelectionOrWithCtrlItsDuplicates)
 {
@@ -334,8 +335,6 @@ TEST_F(SevaScreenViewDragDropTest, APictureFileEntryBecomesTheObjectsTheLibraryR
     EXPECT_TRUE(view->GetScreenDocument()->IsModified());
 }
 
-namespace
-{
 // Real input at a screen point: the pointer moved there, and a button change when given.
 void InputAt(POINT screen, DWORD buttonFlags)
 {
@@ -370,7 +369,6 @@ template <class Condition> bool PumpUntil(Condition done)
     }
     return done();
 }
-} // namespace
 
 TEST_F(SevaScreenViewDragDropTest, AMouseDragCarriesTheSelectionToAnotherScreensView)
 {
@@ -441,8 +439,6 @@ TEST_F(SevaScreenViewDragDropTest, AMouseClickOnAnObjectSelectsItWithoutADrag)
     EXPECT_EQ(0, Pushes(UNDO_OP_MOVE)) << "a release within the drag distance is no drag";
 }
 
-namespace
-{
 // Palette entries dropped on a view over the installed screen-object library, representation
 // manager with the installed part designs, and undo/redo manager.
 class SevaScreenViewPaletteDropTest : public SevaScreenViewDragDropTest
@@ -494,7 +490,6 @@ protected:
     }
     int ToolState() const { return m_views.Frame()->GetToolState(); }
 };
-} // namespace
 
 TEST_F(SevaScreenViewPaletteDropTest, ALampEntryBecomesALampInTheEntrysDesignSelectedAndUndoable)
 {
@@ -656,3 +651,4 @@ TEST_F(SevaScreenViewPaletteDropTest, ALampOfThePalettesThumbnailsBecomesALampIn
     for (const auto& box : boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
+} // namespace SevaScreenViewDragDropTests

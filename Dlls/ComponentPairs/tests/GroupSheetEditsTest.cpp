@@ -37,7 +37,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 
-namespace GroupSheetEditsTest
+namespace GroupSheetEditsTests
 {
 constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kGroupBegin = 100;
@@ -393,4 +393,4 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sheets with an options page (the keypad's shows it only in its detailed view).
 INSTANTIATE_TEST_SUITE_P(ButtonsAndLamps, GroupOptionsPageEdits, ::testing::Values(kButtons, kLamps));
-} // namespace GroupSheetEditsTest
+} // namespace GroupSheetEditsTests

@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 
-namespace
+namespace ProjectSettingUsesTests
 {
 constexpr WPARAM kAlarmLogDialog = 44;
 constexpr uint32_t kProjectScripts = 1; // the owner of the global scripts' uses
@@ -64,7 +64,7 @@ private:
             script->m_ScriptNumber = 3;
             script->m_Name = "Start";
             script->m_SourceText = "RETURN = 1;";
-            reinterpret_cast<ScriptItemList*>(lParam)->Add(script);
+            reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(script));
             return 1;
         }
         if (message == WM_SER_LOAD_MESSAGE_FILE)
@@ -74,7 +74,7 @@ private:
             TextFontRecord item;
             item.m_Text = "Pump stopped";
             text->SetItem(0, item);
-            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(text);
+            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(TakeOwnership(text));
             return 1;
         }
         return 0;
@@ -87,7 +87,7 @@ std::vector<std::vector<uint32_t>> UsesOfScript3()
     ScriptItemList list;
     auto* script = new ScriptItemRecord;
     script->m_ScriptNumber = 3;
-    list.Add(script);
+    list.Add(TakeOwnership(script));
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_USES, 0, Ptr(&list));
     std::vector<std::vector<uint32_t>> uses;
     for (INT_PTR i = 0; i < list.At(0).m_Uses.GetSize(); ++i)
@@ -129,7 +129,6 @@ void SetFirstAlarmText(void* record, uint16_t text)
     alarms.RowsInUse() = 1;
     alarms.m_Cells[0].m_MessageNo = text;
 }
-} // namespace
 
 TEST_F(ProjectSettingUses, AGlobalScriptIsUsedByTheProjectScriptsOwnerUnderItsArea)
 {
@@ -163,3 +162,4 @@ TEST_F(ProjectSettingUses, AnAlarmTableTextIsUsedByItsSettingsArea)
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0), IDOK);
     EXPECT_TRUE(UsesOfMessage5().empty()) << "the same screen and reference withdrawn";
 }
+} // namespace ProjectSettingUsesTests

@@ -119,8 +119,7 @@ UserCommSetting* CUserCommPPage::SelectedCommand() const
 
 void CUserCommPPage::ReplaceInterface(int row, CommInterfaceSetting* replacement)
 {
-    delete InterfaceAt(row);
-    m_record->m_CommInterfaces.m_Interfaces.SetAt(row, replacement);
+    m_record->m_CommInterfaces.m_Interfaces.SetAt(row, TakeOwnership(replacement));
 }
 
 bool CUserCommPPage::IsUsed(int function) const

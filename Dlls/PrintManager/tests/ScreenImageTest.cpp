@@ -15,7 +15,7 @@
 #include "ScreenImage.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenImageTests
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -90,7 +90,7 @@ protected:
     {
         auto* entry = new SmallFlagsRecord;
         entry->m_field2 = {number, x, y};
-        m_screen.LinkedScreens().Add(entry);
+        m_screen.LinkedScreens().Add(TakeOwnership(entry));
     }
     HBITMAP Render()
     {
@@ -123,7 +123,6 @@ protected:
     int m_loads = 0;
     int m_releases = 0;
 };
-} // namespace
 
 TEST_F(ScreenImageTest, ModesChooseThePicturesAndThePercentageTheirSize)
 {
@@ -263,3 +262,4 @@ TEST(TitleBarButtons, TheProgramCarriesBothButtonBitmaps)
     }
     FreeLibrary(program);
 }
+} // namespace ScreenImageTests

@@ -5,7 +5,7 @@
 #include "CommSettingsFile.h"
 #include "TransferFixture.h"
 
-namespace
+namespace CommSettingsFileTests
 {
 NetworkAddressSetting* Address(const char* ip, const char* mask, const char* gateway, const char* comment)
 {
@@ -42,14 +42,13 @@ protected:
                "\r\nDebugger=1\r\nPlus Time=3\r\n" + (keepArea ? "Initialize LK & LKR Address Data=0\r\n" : "");
     }
 };
-} // namespace
 
 TEST_F(CommSettingsFileTest, APanelReachedByEthernetGetsItsTargetAddresses)
 {
     m_record.m_PortName = "Ethernet";
     m_record.m_RouteCode = 3;
-    m_record.m_AddressList.m_Entries.Add(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "Line A"));
-    m_record.m_AddressList.m_Entries.Add(Address("10.0.0.6", "255.255.0.0", "10.0.0.2", ""));
+    m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "Line A")));
+    m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.6", "255.255.0.0", "10.0.0.2", "")));
     EXPECT_EQ(Written(), Head("Ethernet", 0) +
                              "[TARGET IP ADDRESS]\r\nCOUNT=2\r\n"
                              "[1]\r\nIP Address=10.0.0.5\r\nDefault Gateway=10.0.0.1\r\nSubnet Mask=255.0.0.0\r\n"
@@ -74,7 +73,7 @@ TEST_F(CommSettingsFileTest, NoTargetSectionWithoutAddressesOrForATransferIntoAF
         m_record.m_CommunicateWith = c.communicateWith;
         m_record.m_AddressList.RemoveAll();
         if (c.withAddress)
-            m_record.m_AddressList.m_Entries.Add(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", ""));
+            m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "")));
         EXPECT_EQ(Written(), Head(c.port, static_cast<int>(c.communicateWith))) << c.port << c.communicateWith;
     }
 }
@@ -115,3 +114,4 @@ TEST_F(CommSettingsFileTest, AFolderThatCannotHoldTheFileIsReported)
     EXPECT_EQ(m_boxes.Count(), 1u);
     EXPECT_NE(m_boxes.Last().text.find("CommSettings.ini"), std::string::npos) << m_boxes.Last().text;
 }
+} // namespace CommSettingsFileTests

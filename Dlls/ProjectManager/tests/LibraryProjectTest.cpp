@@ -18,7 +18,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "TempFolder.h"
 
-namespace
+namespace LibraryProjectTests
 {
 class LibraryProject : public ProjectManagerFixture
 {
@@ -42,7 +42,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = 2;
                         entry->m_Name = name;
-                        summary.m_Names.Add(entry);
+                        summary.m_Names.Add(TakeOwnership(entry));
                     }
                 }
                 if (message == WM_SER_LOAD_SCREENS_FILE)
@@ -101,7 +101,6 @@ protected:
     std::vector<std::string> m_deleted;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(LibraryProject, AFreeProjectIsReadUnderItsModelAndItsFolderProjectKeepsItsFiles)
 {
@@ -154,3 +153,4 @@ TEST_F(LibraryProject, ALockedOrRefusedProjectIsNotTakenOver)
     EXPECT_FALSE(ScreenListTookOver());
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_SECURITY_ENTRIES});
 }
+} // namespace LibraryProjectTests

@@ -53,7 +53,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace ScreenListScreensTest
+namespace ScreenListScreensTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -1211,9 +1211,11 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 
     sheet.number = 4;
     m_frame.Clear();
+    int refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 1);
     uint32_t empty = List().FindScreen(4, SCREEN_KIND_BASE);
     ASSERT_NE(empty, 0u);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "the panes show the new screen";
     EXPECT_EQ(SectionSize(OpenBaseScreens), 1) << "opened empty in the editor";
     EXPECT_EQ(List().LookupScreen(empty)->m_FileName, "B0004.BSC");
     EXPECT_NE(List().LookupScreen(empty)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "new until first stored";
@@ -1225,7 +1227,9 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     templateFound = 1;
     sheet.kind = SCREEN_KIND_POPUP;
     sheet.number = 12;
+    refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, 5, 12), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "also for a screen from a template";
     EXPECT_EQ(sheet.seen.m_ScreenKind, SCREEN_KIND_BASE) << "mode 5 asks for a base screen";
     EXPECT_EQ(sheet.seen.m_ScreenNumber, 12);
     EXPECT_EQ(sheet.seen.CreateMode(), 5u);
@@ -1627,23 +1631,23 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     Add(SCREEN_KIND_LIBRARY, 0);
 
     StructureDiagramRecord request;
-    request.m_Root = new ScreenNodeRecord;
-    request.m_Root->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
+    request.m_Current = new StructureDiagramEntry;
+    request.m_Current->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
     for (int16_t number : {2, 44})
     {
         auto* link = new SmallFlagsRecord;
         link->m_field2[0] = static_cast<uint16_t>(number);
-        request.m_Root->m_Flags.Add(link);
+        request.m_Current->m_Flags.Add(TakeOwnership(link));
     }
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
     std::vector<std::string> callers;
-    for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
-        callers.push_back(
-            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_DisplayText));
+    for (int i = 0; i < request.m_Callers.GetSize(); ++i)
+        callers.push_back(static_cast<const char*>(
+            static_cast<StructureDiagramEntry*>(request.m_Callers[i])->m_DisplayText));
     EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"}))
         << "base screens by number, then popups";
-    ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";
-    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Screens[0])->m_Title, "2");
+    ASSERT_EQ(request.m_Overlays.GetSize(), 1) << "an overlay number without a base screen is left out";
+    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Overlays[0])->m_Title, "2");
     EXPECT_EQ(entities.Count(WM_SE_LIST_SCREEN_LINKS), 1);
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 5) << "the objects loaded for the search go again";
     EXPECT_EQ(m_hub.Count(WM_HUB_CLOSE_NOTICE), 1);
@@ -1796,9 +1800,13 @@ TEST(ThumbnailWndTest, APopupTitleBarShowsTheIconsItsFlagsAskFor)
         EXPECT_EQ(atLeft == caption, entry.left == 0) << entry.left << entry.right;
         EXPECT_EQ(atRight == caption, entry.right == 0) << entry.left << entry.right;
         if (entry.left == 1)
+        {
             EXPECT_EQ(atLeft, RGB(255, 255, 255));
+        }
         if (entry.right == 1)
+        {
             EXPECT_EQ(atRight, RGB(192, 192, 192));
+        }
     }
     ::SelectObject(context, previous);
     ::DeleteObject(bitmap);
@@ -1981,7 +1989,7 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     uint32_t key = Add(SCREEN_KIND_BASE, 1);
     auto* link = new SmallFlagsRecord;
     link->m_field2[0] = 3;
-    List().LookupScreen(key)->m_Flags.Add(link);
+    List().LookupScreen(key)->m_Flags.Add(TakeOwnership(link));
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
     EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);
@@ -2226,4 +2234,4 @@ TEST_F(ScreenListScreens, TheLibrarysScreenDialogsAndQuestionWorkOnTheScreenList
     AfxFreeLibrary(library);
     ::FreeLibrary(resources);
 }
-} // namespace ScreenListScreensTest
+} // namespace ScreenListScreensTests

@@ -9,6 +9,7 @@
 #include "CPartDesign.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/DesignNameRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -22,7 +23,7 @@
 #include "TempFolder.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace CRepresentationWndTests
 {
 // Every part type with a design library.
 const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
@@ -77,7 +78,6 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
     record.SecondDesignNumber() = second;
     return record;
 }
-} // namespace
 
 TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
 {
@@ -190,8 +190,6 @@ TEST(CRepresentationWnd, SeriesTablesDifferInTheVideoDisplayAndThePictureLibrari
     }
 }
 
-namespace
-{
 class RepresentationLibraryTest : public ::testing::Test
 {
 protected:
@@ -230,7 +228,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(RepresentationLibraryTest, InstalledLibrariesGiveEveryTypeAFirstDesignInBothVariants)
 {
@@ -523,11 +520,12 @@ TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)
     };
     for (const Case& c : cases)
     {
-        CString name = "unchanged";
-        EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, c.record, &name), c.answer) << c.name;
-        EXPECT_STREQ(name, c.name);
+        DesignNameRequest request(c.record);
+        request.m_DesignName = "unchanged";
+        EXPECT_EQ(Ask(WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), nullptr), c.answer) << c.name;
+        EXPECT_STREQ(request.m_DesignName, c.name);
     }
-    EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, Record(509, 0, 2), nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_FILL_DESIGN_NAME, 0, nullptr), 0);
 }
 
 TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
@@ -581,3 +579,4 @@ TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &noLibrary), 0);
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, nullptr), 0);
 }
+} // namespace CRepresentationWndTests

@@ -340,8 +340,8 @@ private:
                          const std::function<bool(CScreenEntity&)>& visit) const;
     // A new entry for the action's link into the base-like or popup-like list, unless it is listed
     // there already; answer takes the project manager's last answer.
-    void AddScreenLink(const LinkAction& action, std::vector<class ScreenNodeRecord*>& baseLike,
-                       std::vector<ScreenNodeRecord*>& popupLike, LRESULT& answer);
+    void AddScreenLink(const LinkAction& action, std::vector<class StructureDiagramEntry*>& baseLike,
+                       std::vector<StructureDiagramEntry*>& popupLike, LRESULT& answer);
     // Gives the list the standard layout of a key group and empties it.
     static void ResetGroupList(CObjectGroupList& list);
     // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from
@@ -542,6 +542,7 @@ private:
                                  bool figureCopy = false);
     // The object's right and bottom at the zoom of the target record's screen, into its first point.
     void ReportExtent(CScreenEntity& object, DataRecord* target);
+    void GivePlacedSize(CScreenEntity& object);
     // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.
     std::pair<int32_t, int32_t>& InputOrdersOf(uint32_t screenKey);
     void NumberNewInput(CScreenEntity& object, uint32_t screenKey);

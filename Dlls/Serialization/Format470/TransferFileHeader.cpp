@@ -1,20 +1,18 @@
 #include "Format470/TransferFileHeader.h"
 
-#include <cstring>
-
 #include <windows.h>
 
 #include "CException.h"
 #include "CFile.h"
 #include "CIniFile.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerSeries.h"
 #include "SideFiles/MissingFileMessage.h"
 
 namespace
 {
-constexpr uint8_t kTransferModel = 52;
-
 // The header of an opened file; false when the file is shorter.
 bool ReadHeader(CFile& file, ProjectFileHeader& header)
 {
@@ -34,10 +32,11 @@ bool ReadHeader(CFile& file, ProjectFileHeader& header)
 }
 } // namespace
 
-TransferFileHeader::TransferFileHeader()
+TransferFileHeader::TransferFileHeader(const FormatProfile& profile) : m_profile(profile)
 {
-    memset(&m_header, 0, sizeof m_header);
-    m_header.model = kTransferModel;
+    // Zero until read but for the model: not the defaults of a header made for writing (its form 3).
+    m_header.versionForm = 0;
+    m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
 }
 
 TransferFileHeader::~TransferFileHeader() = default;
@@ -63,7 +62,7 @@ int TransferFileHeader::ReadTransferProject(ProjectSettingsBundle* bundle)
         path = CProjectDatFile::BinaryFilePath(settings);
     if (!CProjectDatFile::ReadHeaderOf(path, m_header))
         return 0;
-    CProjectDatFile::HeaderToSettings(m_header, settings);
+    CProjectDatFile::HeaderToSettings(m_header, m_profile, settings);
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CStringArray.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -32,7 +33,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace PictureContainerTests
 {
 struct PictureSpec
 {
@@ -159,7 +160,7 @@ protected:
         {
             auto& list = *reinterpret_cast<CPictureLibraryList*>(lParam);
             for (const PictureSpec& spec : m_pictures)
-                LibraryOf(list, spec.library).m_Pictures.Add(EntryOf(spec));
+                LibraryOf(list, spec.library).m_Pictures.Add(TakeOwnership(EntryOf(spec)));
             return 1;
         }
         if (message != WM_PIC_GET_PICTURE_DATA)
@@ -169,9 +170,9 @@ protected:
             if (spec.number == entry.m_PictureNumber && spec.name == std::string(entry.m_PictureName) &&
                 !m_withoutData)
             {
-                auto* buffer = new uint8_t[spec.data.size()];
-                std::copy(spec.data.begin(), spec.data.end(), buffer);
-                *reinterpret_cast<uint8_t**>(lParam) = buffer;
+                auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
+                request.m_Data = new uint8_t[spec.data.size()];
+                std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
                 return 1;
             }
         return 0;
@@ -183,7 +184,7 @@ protected:
                 return *list.GetLibrary(i);
         auto* library = new CPictureLibrary();
         library->m_LibraryName = name;
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
         return *library;
     }
     CPictureEntry* EntryOf(const PictureSpec& spec) const
@@ -233,7 +234,6 @@ protected:
     bool m_withoutData = false;
     uint32_t m_vectorLine = 0;
 };
-} // namespace
 
 TEST_F(PictureContainers, BothContainersAndTheirPackedCopiesFollowTheirLayouts)
 {
@@ -340,8 +340,6 @@ TEST_F(PictureContainers, AnExportWritesTheFoldersProjectContainerAndNoCardConta
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_PICTURES, 0, 0), 0);
 }
 
-namespace
-{
 std::string VectorContainer(const std::string& fileName)
 {
     const std::string block = Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1);
@@ -357,7 +355,6 @@ const CPictureEntry& PictureAt(const CPictureLibraryList& list, int library, int
 {
     return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
 }
-} // namespace
 
 TEST_F(PictureContainers, AFolderImportRebuildsTheLibrariesOfItsContainer)
 {
@@ -491,8 +488,6 @@ TEST_F(PictureContainers, AnImportedVectorPictureKeepsItsFiguresAndIsWrittenAsAn
     EXPECT_EQ(TempFolder::Read(path), StandAlone(Block(LineRecord(0, 0, 21, 1, 0, 0, 20, 0), 1, 21, 1), path));
 }
 
-namespace
-{
 // A container of two bitmaps: "Dot.BMP" whole (its file header gives 10 bytes) and "Bar.bmp" packed,
 // three bytes wide and two rows high, its rows rounded to four bytes.
 std::string RasterContainer(TempFolder& folder, const std::string& dotData)
@@ -513,7 +508,6 @@ std::string RasterContainer(TempFolder& folder, const std::string& dotData)
         .PaddedText("Bar.bmp").PaddedText("L")
         .Bytes();
 }
-} // namespace
 
 TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureManager)
 {
@@ -573,3 +567,4 @@ TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureMan
               0);
     EXPECT_TRUE(stored.empty());
 }
+} // namespace PictureContainerTests

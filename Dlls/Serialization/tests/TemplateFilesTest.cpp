@@ -15,7 +15,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Communication/UserCommSetting.h"
 
-namespace
+namespace TemplateFilesTests
 {
 class TemplateFilesTest : public InstalledSerializers
 {
@@ -51,7 +51,7 @@ protected:
         CommInterfaceSetting protocol;
         protocol.m_ProtocolName = name;
         protocol.m_FilePath = m_templates.File(std::string(name) + ".upf").c_str();
-        protocol.m_UserComms.Add(new UserCommSetting());
+        protocol.m_UserComms.Add(std::make_unique<UserCommSetting>());
         ASSERT_EQ(SendTo(slot, WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1) << name;
     }
     CString HeaderName(int slot, const std::string& file)
@@ -93,7 +93,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_devices;
 };
-} // namespace
 
 TEST_F(TemplateFilesTest, TheFolderLoadsUnderFileTitlesAndARenamedFileIsRewritten)
 {
@@ -173,3 +172,4 @@ TEST_F(TemplateFilesTest, ADamagedTemplateEndsTheLoadWithZero)
         EXPECT_EQ(SendTo(slot, WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &one), 0);
     }
 }
+} // namespace TemplateFilesTests

@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace UserManagerTests
 {
 ScreenObjectRecord Object(uint32_t screenKey, uint32_t reference)
 {
@@ -61,7 +61,6 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(UserManagerTest, LoadingRegistersSlot26AndFreeingEmptiesIt)
 {
@@ -347,7 +346,7 @@ TEST_F(UserManagerTest, TheGroupNamesOfARecordHandedOverNameTheirGroups)
         auto* name = new IndexedNameSetting;
         name->m_Index = number;
         name->m_Name = text;
-        read.m_Names.Add(name);
+        read.m_Names.Add(TakeOwnership(name));
     }
     CString before;
     ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 2, &before), 1);
@@ -492,7 +491,7 @@ TEST_F(UserManagerTest, TheGroupDialogRunsTheLibrarysGroupDialogThroughTheLoader
         auto* group = new IndexedNameSetting;
         group->m_Index = static_cast<int16_t>(i + 1);
         group->m_Name = i == 3 ? "Night" : "";
-        project.m_Names.Add(group);
+        project.m_Names.Add(TakeOwnership(group));
     }
     ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &project), 1);
     LRESULT answer = IDOK;
@@ -554,7 +553,7 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
         account->m_Number = 1;
         account->m_Name = "Ann";
         account->m_GroupBits = 1u << 1;
-        record->m_PortAddresses.Add(account);
+        record->m_PortAddresses.Add(TakeOwnership(account));
         record->m_AccountsEnabled = 1;
         return answer;
     });
@@ -578,3 +577,4 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
     m_process.Table().UnregisterSlot(loader.Handle());
     m_process.Table().UnregisterSlot(texts.Handle());
 }
+} // namespace UserManagerTests

@@ -16,6 +16,7 @@
 #include "CDialog.h"
 #include "CString.h"
 #include "Records/Values/CPictureLibrary.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DialogDriver.h"
 #include "Module.h"
@@ -43,7 +44,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Values/PictureChoiceSet.h"
 
-namespace
+namespace PictureManagerTests
 {
 
 constexpr int32_t kArrow = 1;
@@ -213,7 +214,7 @@ TEST_F(PictureManagerTest, TheReportGetsBitmapsAndCompletedPictureEntries)
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureNumber = number;
-        library.m_Pictures.Add(entry);
+        library.m_Pictures.Add(TakeOwnership(entry));
     }
     library.m_Pictures.Add(nullptr);
     ASSERT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, &library), 1);
@@ -284,13 +285,13 @@ TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGet
 
     // Taken back by name: a known name gets its number, an unknown one leaves the answer 0.
     CPictureLibraryList brought;
-    brought.m_Libraries.Add(new CPictureLibrary);
+    brought.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     for (const char* name : {"tank", "UNKNOWN"})
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureName = name;
         entry->m_PictureNumber = 40;
-        brought.GetLibrary(0)->m_Pictures.Add(entry);
+        brought.GetLibrary(0)->m_Pictures.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, &brought), 0);
     EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_PictureNumber, kTank);
@@ -407,7 +408,6 @@ TEST_F(PictureManagerTest, TheListChoiceFillsTheSetWithEverySelectedPictureInLis
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, nullptr), 0);
 }
 
-} // namespace
 
 TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
 {
@@ -521,10 +521,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
         EXPECT_EQ(entry.m_Height, c.height) << c.name;
         EXPECT_EQ(entry.m_DataSize, 54 + 4 * c.width * c.height) << c.name;
 
-        uint8_t* data = nullptr;
+        PictureDataRequest request;
         ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry),
-                             reinterpret_cast<LPARAM>(&data)),
+                             reinterpret_cast<LPARAM>(&request)),
                   1);
+        uint8_t* data = request.m_Data;
         ASSERT_NE(data, nullptr);
         const auto* head = reinterpret_cast<const BITMAPFILEHEADER*>(data);
         const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(data + sizeof(BITMAPFILEHEADER));
@@ -553,11 +554,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
     }
     CPictureEntry unknown;
     unknown.m_PictureNumber = 9;
-    uint8_t* none = nullptr;
+    PictureDataRequest none;
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&unknown),
                          reinterpret_cast<LPARAM>(&none)),
               0);
-    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(none.m_Data, nullptr);
 }
 
 TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
@@ -734,8 +735,6 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
 }
 
-namespace
-{
 // A 6 x 4 picture, red in its left half and white in its right half.
 void PaintHalves(CBitmap& picture)
 {
@@ -788,7 +787,6 @@ LRESULT SavePicture(PictureSaveRequest& request, CBitmap* picture)
     return SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, reinterpret_cast<WPARAM>(&request),
                       reinterpret_cast<LPARAM>(picture));
 }
-} // namespace
 
 // Each format code of the save dialog's file types gives a bitmap file of its depth that opens as a
 // picture with the picture's colours; red becomes black in the monochrome file.
@@ -1020,23 +1018,23 @@ TEST_F(PictureManagerTest, TheLibrariesOfEitherDialogAreAppliedByTheirFlags)
         return made;
     };
     CPictureLibraryList dialogList;
-    dialogList.m_Libraries.Add(library("Pic_Lib", 0));
-    dialogList.m_Libraries.Add(library("Pumps", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pic_Lib", 0)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pumps", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &dialogList), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Pumps", "Valves"})) << "a name is kept once";
 
     PictureChoiceSet browserSet;
-    browserSet.m_Libraries.Add(library("Tanks", CPictureLibrary::kChanged));
+    browserSet.m_Libraries.Add(TakeOwnership(library("Tanks", CPictureLibrary::kChanged)));
     CString oldName = "Pumps";
     EXPECT_EQ(Ask(WM_PIC_LIBRARY_RENAMING, 0, &oldName), 1);
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, &browserSet), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks", "Valves"})) << "the renamed library keeps its place";
 
     CPictureLibraryList deletions;
-    deletions.m_Libraries.Add(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged));
-    deletions.m_Libraries.Add(library("Pic_Lib", CPictureLibrary::kDeleted));
+    deletions.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged)));
+    deletions.m_Libraries.Add(TakeOwnership(library("Pic_Lib", CPictureLibrary::kDeleted)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &deletions), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks"}));
     CPictureLibraryList list;
@@ -1095,3 +1093,4 @@ TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrar
     ::CloseHandle(process.hProcess);
     ::DeleteFileA(handOver.c_str());
 }
+} // namespace PictureManagerTests

@@ -29,7 +29,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace InstalledPartSecurityGroupTests
 {
 constexpr int kPartSheet = 22;
 constexpr uint32_t kScreenKey = 30;
@@ -79,7 +79,7 @@ protected:
         auto* added = new IndexedNameSetting;
         added->m_Index = static_cast<int16_t>(security.m_Names.GetSize() + 1);
         added->m_Name = name;
-        security.m_Names.Add(added);
+        security.m_Names.Add(TakeOwnership(added));
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(&security));
     }
 
@@ -135,7 +135,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_users = nullptr;
 };
-} // namespace
 
 TEST_F(InstalledPartSecurityGroupTest, TheGroupChosenOnTheOptionsPageIsTheLoadedPartsGroup)
 {
@@ -171,3 +170,4 @@ TEST_F(InstalledPartSecurityGroupTest, TheGroupChosenOnTheOptionsPageIsTheLoaded
     SaveAndLoad(display);
     EXPECT_EQ(display.FirstSecurityNumber(), chosen) << chosenName;
 }
+} // namespace InstalledPartSecurityGroupTests

@@ -128,8 +128,7 @@ void CMultiStateLampStatePPage::ChooseLook(int row)
     else
     {
         PartRepresentationRecord request(lamp);
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&request.m_DesignName));
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request)) == IDOK)
         {
             m_currentDesign = request.m_DesignNumbers[0];

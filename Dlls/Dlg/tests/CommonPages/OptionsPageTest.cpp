@@ -16,7 +16,7 @@
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace OptionsPageTests
 {
 constexpr uint32_t kScreen = 0x20007;
 
@@ -46,7 +46,7 @@ protected:
                 auto* entry = new IndexedNameSetting;
                 entry->m_Index = group.first;
                 entry->m_Name = group.second.c_str();
-                record->m_Names.Add(entry);
+                record->m_Names.Add(TakeOwnership(entry));
             }
             return 1;
         }
@@ -92,7 +92,6 @@ protected:
     RecordingWindow m_users;
     RecordingWindow m_project;
 };
-} // namespace
 
 // Each group number opens with its entry: none and the fixed groups without a name of their own on the
 // first entry (UI text 7), a named group by its name (the last entry of that number), a number no entry
@@ -290,3 +289,4 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
     EXPECT_FALSE(enabled);
     EXPECT_EQ(alone.FirstSecurityNumber(), 0u);
 }
+} // namespace OptionsPageTests

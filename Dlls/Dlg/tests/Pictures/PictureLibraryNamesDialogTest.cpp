@@ -43,10 +43,10 @@ CPictureLibraryList ListOf(const std::vector<Library>& libraries)
         library->m_LibraryFlags = l.flags;
         auto* deleted = new CPictureEntry;
         deleted->m_Flags = PictureEntryBase::kDeleted;
-        library->m_Pictures.Add(deleted);
+        library->m_Pictures.Add(TakeOwnership(deleted));
         if (l.undeletable)
-            library->m_Pictures.Add(new CPictureEntry);
-        list.m_Libraries.Add(library);
+            library->m_Pictures.Add(std::make_unique<CPictureEntry>());
+        list.m_Libraries.Add(TakeOwnership(library));
     }
     return list;
 }
@@ -272,7 +272,9 @@ TEST_F(PictureLibraryNamesDialogTest, DeleteMarksTheConfirmedLibrariesWhosePictu
         EXPECT_EQ(m_stored[0].flags, c.flags) << c.what << ": Close hands the marks over";
         ASSERT_EQ(m_boxes.Count(), boxes + c.refusals) << c.what;
         if (c.refusals != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, "D:\n" + Msg(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE)) << c.what;
+        }
     }
     ASSERT_FALSE(m_questions.empty());
     const MonitorItemRecord& question = m_questions[0];

@@ -18,7 +18,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace CommInterfacePageTests
 {
 template <class Port> Port* AddPort(ProjectSettings& record, int use, std::initializer_list<int> allowed)
 {
@@ -26,7 +26,7 @@ template <class Port> Port* AddPort(ProjectSettings& record, int use, std::initi
     port->Function() = use;
     for (int code : allowed)
         port->AllowedFunctions().Add(static_cast<DWORD>(code));
-    record.PortList().m_Links.Add(port);
+    record.PortList().m_Links.Add(TakeOwnership(port));
     return port;
 }
 
@@ -105,7 +105,6 @@ protected:
 };
 
 const std::initializer_list<int> kSerialUses = {0, 1, 8, 16, 32, 64};
-} // namespace
 
 // Each configuration against the rules of OK: a refusal shows its message and keeps the sheet open.
 TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
@@ -388,8 +387,8 @@ TEST_F(CommInterfacePageTest, AChannelMayNotListenOnTheHostPortExtensionsPort)
         if (c.extension)
         {
             record.m_HostPortExtensionCount = 2;
-            record.m_HostPortExtensionItems.Add(new HostPortExtensionItem("Unit", 1, 1, 0, 255));
-            record.m_HostPortExtensionItems.Add(new HostPortExtensionItem("Port", 1, 502, 0, 65535));
+            record.m_HostPortExtensionItems.AddNew("Unit", 1, 1, 0, 255);
+            record.m_HostPortExtensionItems.AddNew("Port", 1, 502, 0, 65535);
         }
         const size_t boxes = m_boxes.Count();
         const int result = RunOnPage(record, [](CPropertySheet&, HWND) {});
@@ -497,7 +496,7 @@ TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
         auto* entry = new CommInterfaceSetting;
         entry->m_ProtocolName = "Custom";
         entry->m_InterfaceName = UiTextOf(use).c_str();
-        record.m_CommInterfaces.m_Interfaces.Add(entry);
+        record.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(RunOnPage(record, [](CPropertySheet&, HWND) {}), IDOK);
     const auto* first = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces.GetAt(0));
@@ -526,7 +525,7 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
                     for (int use : kind == 0 ? std::vector<int>{0, 2} : kind == 1 ? std::vector<int>{1, 16}
                                                                                    : std::vector<int>{1, 0})
                         port->AllowedFunctions().Add(static_cast<DWORD>(use));
-                    ports.m_Links.Add(port);
+                    ports.m_Links.Add(TakeOwnership(port));
                 }
             }
             if (message == WM_PDB_GET_PROTOCOL_LIST_MODE)
@@ -560,3 +559,4 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
     EXPECT_EQ(record.Serial1BaudRate(), 19200u);
     EXPECT_EQ(record.Serial1Parameter(3), 2u);
 }
+} // namespace CommInterfacePageTests

@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectCardDetailsPagesTests
 {
 class ProjectPagesTest : public PartSheetPageFixture
 {
@@ -154,7 +154,6 @@ protected:
     int32_t m_offered = 1;
     int32_t m_tagKind = 0;
 };
-} // namespace
 
 // The folder and the address checks in order; a refused page writes nothing, an accepted one the
 // address with the options shown, and an address switched off stores 0 for it and every option.
@@ -314,7 +313,9 @@ TEST_F(ProjectPagesTest, TheProjectFileRenameIsCheckedBeforeItIsTaken)
         EXPECT_STREQ(record.m_ProjectName, "Line1") << c.typed;
         ASSERT_GE(asked, 1u) << c.typed;
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Boxes()[boxes].text, MessageTextOf(c.message)) << c.typed;
+        }
     }
 }
 
@@ -448,8 +449,6 @@ TEST(ColorStatic, ColoursBlinkPhasesAndNotifications)
     ::DestroyWindow(parent);
 }
 
-namespace
-{
 // A record whose ports use the given user-communication functions, with the three interfaces of the
 // given protocols (an empty name stands for none, UI text 377).
 void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, std::vector<std::string> protocols,
@@ -459,7 +458,7 @@ void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, st
     {
         auto* port = new LinkSetting3;
         port->Function() = use;
-        record.PortList().m_Links.Add(port);
+        record.PortList().m_Links.Add(TakeOwnership(port));
     }
     record.m_UserCommFlag = uses.size() > 0 ? 1 : 0;
     for (size_t i = 0; i < protocols.size(); ++i)
@@ -467,7 +466,7 @@ void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, st
         auto* entry = new CommInterfaceSetting;
         entry->m_ProtocolName = (protocols[i].empty() ? none : protocols[i]).c_str();
         entry->m_InterfaceName = interfaceNames[i].c_str();
-        record.m_CommInterfaces.m_Interfaces.Add(entry);
+        record.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(entry));
     }
 }
 
@@ -478,7 +477,6 @@ std::vector<std::string> ProtocolsOf(const ProjectSettings& record)
         names.push_back(static_cast<LPCSTR>(static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[i])->m_ProtocolName));
     return names;
 }
-} // namespace
 
 // Apply refuses a protocol given twice (384) and a used interface without protocol (390); an empty
 // interface list passes; OK drops the protocol of every interface no port uses.
@@ -508,7 +506,7 @@ TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOn
         {
             auto* port = new LinkSetting3;
             port->Function() = use;
-            record.PortList().m_Links.Add(port);
+            record.PortList().m_Links.Add(TakeOwnership(port));
         }
         record.m_UserCommFlag = 1;
         const size_t boxes = m_boxes.Count();
@@ -579,7 +577,7 @@ TEST_F(ProjectPagesTest, TagNameConditionsAreCommittedOnApplyOrRefuseThePage)
         auto* command = new UserCommSetting;
         command->m_Trigger.m_ConditionKind = 1;
         command->m_Trigger.m_TriggerText = "Tank_Full";
-        protocol->m_UserComms.Add(command);
+        protocol->m_UserComms.Add(TakeOwnership(command));
         const int result = RunOnPage(record, "CUserCommPPage", [](CPropertySheet&, HWND) {});
         const auto* kept = static_cast<UserCommSetting*>(static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[0])->m_UserComms[0]);
         if (check == 1)
@@ -597,8 +595,6 @@ TEST_F(ProjectPagesTest, TagNameConditionsAreCommittedOnApplyOrRefuseThePage)
     }
 }
 
-namespace
-{
 // The page with the installed protocol manager and serializer over a user protocol folder of the
 // test's own, and a dialog loader that runs the installed library's codes.
 class UserCommPageWithProtocolsTest : public ProjectPagesTest
@@ -651,7 +647,6 @@ protected:
     HINSTANCE m_serializer = nullptr;
     HINSTANCE m_serializer470 = nullptr;
 };
-} // namespace
 
 // With the protocol dialog not offered, the protocol is still chosen from the files: the chosen
 // protocol's commands come into the interface, whose name stays.
@@ -662,7 +657,7 @@ TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditB
     pump.m_ProtocolValue = 42;
     auto* command = new UserCommSetting;
     command->m_CommandName = "Start";
-    pump.m_UserComms.Add(command);
+    pump.m_UserComms.Add(TakeOwnership(command));
     pump.m_FilePath = m_folder.File("Pump.usr").c_str();
     ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&pump)), 1);
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES, 0, 0);
@@ -697,3 +692,4 @@ TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditB
     ASSERT_EQ(chosen->m_UserComms.GetSize(), 1);
     EXPECT_STREQ(static_cast<UserCommSetting*>(chosen->m_UserComms[0])->m_CommandName, "Start");
 }
+} // namespace ProjectCardDetailsPagesTests

@@ -34,7 +34,7 @@
 #include "ScreenDialogsFixture.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenPropertiesSheetTests
 {
 constexpr int32_t kPanelWidth = 320;
 constexpr int32_t kPanelHeight = 240;
@@ -210,7 +210,7 @@ protected:
                     auto* entry = new IndexedNameSetting;
                     entry->m_Index = static_cast<int16_t>(slot + 1);
                     entry->m_Name = slot == 4 ? "Operators" : slot == 7 ? "Service" : "";
-                    groups->m_Names.Add(entry);
+                    groups->m_Names.Add(TakeOwnership(entry));
                 }
                 return 1;
             }
@@ -233,7 +233,6 @@ protected:
     RecordingWindow m_messages;
     RecordingWindow m_users;
 };
-} // namespace
 
 // A new screen: the kind box switches the proposed number, the size and the listed screens; a popup's
 // title from a message is its first 40 characters with the line break shown as \n; OK writes it all.
@@ -582,3 +581,4 @@ TEST_F(ScreenPropertiesSheetTest, PopupStylesAndAskedForPopupsSetTheOptions)
     EXPECT_EQ(record.Get().PopupOptionFlag(3), 0u);
     EXPECT_EQ(record.Get().m_Width, kPanelWidth) << "an asked-for popup starts at the panel's size";
 }
+} // namespace ScreenPropertiesSheetTests

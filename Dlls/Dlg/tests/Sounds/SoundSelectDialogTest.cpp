@@ -41,7 +41,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = sound.first;
                         entry->m_Name = sound.second;
-                        record->m_Names.Add(entry);
+                        record->m_Names.Add(TakeOwnership(entry));
                     }
                     return 1;
                 }

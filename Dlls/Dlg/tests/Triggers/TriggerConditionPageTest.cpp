@@ -39,7 +39,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
-namespace
+namespace TriggerConditionPageTests
 {
 constexpr const char* kPage = "CTriggerConditionPPage";
 constexpr int CPartsObjectPSheet_ExtraButton = 100;
@@ -65,7 +65,6 @@ struct Offer
     bool options[3];
     bool checkBox;
 };
-} // namespace
 
 // Every kind that lists the page: the items of the kind combos, the item 0's text, which groups show,
 // the option buttons and the check box.
@@ -139,7 +138,9 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
             EXPECT_EQ(seen.options[i], c.offer.options[i]) << c.name << " option " << i;
         EXPECT_EQ(seen.checkBox, c.offer.checkBox) << c.name;
         if (c.offer.noneText != 0)
+        {
             EXPECT_EQ(none, UiTextOf(c.offer.noneText)) << c.name << ": a new part has no trigger";
+        }
     }
 }
 
@@ -368,7 +369,7 @@ TEST_F(TriggerConditionPageTest, AnExpressionTooInvolvedForTheEditorOpensOnlyAft
 }
 
 // A numerical input that takes no input (modes 1 to 3) has no first condition, whatever the combo
-// shows: its kind, data type, handle and address are 0 after Apply; the controls are disabled.
+// shows: its kind, data type, handle and both addresses are 0 after Apply; the controls are disabled.
 TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
 {
     for (uint32_t mode : {0u, 2u})
@@ -376,6 +377,7 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         NumInputRecord part;
         part.InputMode() = mode;
         part.m_ReferenceHandle = 77;
+        part.Address3004() = 55;
         bool enabled = false;
         OnPage(part, [&](CPropertySheet& sheet, HWND page) {
             enabled = Enabled(page, IDC_TRIG_FIRST_KIND);
@@ -388,6 +390,7 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         EXPECT_EQ(part.m_Trigger.m_ConditionKind, mode == 0 ? 1u : 0u) << mode;
         EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0] != 0, mode == 0) << mode;
         EXPECT_EQ(part.m_ReferenceHandle, mode == 0 ? 77u : 0u) << mode;
+        EXPECT_EQ(part.Address3004(), mode == 0 ? 55u : 0u) << "the numeric input's own address, mode " << mode;
     }
 }
 
@@ -478,3 +481,4 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(toggled, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
+} // namespace TriggerConditionPageTests

@@ -96,7 +96,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             AddText(command, "A");
         if (c.kinds == 2)
         {
-            command.m_SubCommands.Add(PortSetting::Create(SUBCMD_CHECK_CODE));
+            command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_CHECK_CODE)));
             AddText(command, "A");
         }
         if (c.kinds == 3)
@@ -106,10 +106,10 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             data->m_DataFormat = 3;
             data->m_LengthSource = static_cast<uint32_t>(-1);
             data->m_CommandMode = 1;
-            command.m_SubCommands.Add(data);
+            command.m_SubCommands.Add(TakeOwnership(data));
             PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
             count->m_CommandMode = 1;
-            command.m_SubCommands.Add(count);
+            command.m_SubCommands.Add(TakeOwnership(count));
         }
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -205,7 +205,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
     AddText(command, "A");
     PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
     count->m_CommandMode = 1;
-    command.m_SubCommands.Add(count);
+    command.m_SubCommands.Add(TakeOwnership(count));
     bool optionBefore = false, optionAfter = true;
     int firstType = -1, types = 0;
     m_driver.Queue([&](CDialog& dialog) {
@@ -304,8 +304,8 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         auto* hex = new HexSubCommand;
         hex->m_Text = "ABC";
         hex->m_CommandMode = 1;
-        command.m_SubCommands.Add(hex);
-        command.m_SubCommands.Add(PortSetting::Create(c.last));
+        command.m_SubCommands.Add(TakeOwnership(hex));
+        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(c.last)));
         std::string start, end;
         m_driver.Queue([&](CDialog& dialog) {
             start = Text(dialog.GetSafeHwnd(), IDC_UCMD_START_CODE);

@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace BitButtonTest
+namespace BitButtonTests
 {
 using namespace BitButtonFields;
 
@@ -274,4 +274,4 @@ TEST_F(BitButtonTest, TheServiceWindowLoadsDrawsAndAnswersForABitButton)
     EXPECT_EQ(1, window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&back)));
     EXPECT_EQ(TargetAddress(back), 11u);
 }
-} // namespace BitButtonTest
+} // namespace BitButtonTests

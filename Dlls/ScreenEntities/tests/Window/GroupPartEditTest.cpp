@@ -17,7 +17,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 
-namespace GroupPartEditTest
+namespace GroupPartEditTests
 {
 using F = KindDefaultField;
 
@@ -344,7 +344,9 @@ TEST(GroupPartEditTest, FontsFollowTheEditRecordsFontSwitch)
         EXPECT_STREQ(c.offTaken ? "EditOff" : "OwnOff", lamp.m_Font.m_LogFont.lfFaceName) << c.name;
         EXPECT_STREQ(c.onTaken ? "EditOn" : "OwnOn", lamp.m_SecondFont.m_LogFont.lfFaceName) << c.name;
         if (c.onTaken)
+        {
             EXPECT_EQ(0, lamp.m_SecondFont.m_RegisterPending) << "a font taken clears its marker; " << c.name;
+        }
         EXPECT_EQ(c.switchAfter, PartFields::WindowsFontFlag(lamp)) << c.name;
     }
 }
@@ -534,4 +536,4 @@ TEST(GroupPartEditTest, TheGroupRecordViewHoldsTheGroupFieldsAndNothingElse)
     EXPECT_EQ(TYPE_WORD_BUTTON, other.m_TypeCode);
     EXPECT_EQ(0, other.m_Objects.GetItemCount());
 }
-} // namespace GroupPartEditTest
+} // namespace GroupPartEditTests

@@ -45,16 +45,7 @@ UINT StoreRowsMessage()
     return message;
 }
 
-#pragma pack(push, 1)
-struct IndexEntry
-{
-    uint16_t m_Number;
-    uint8_t m_Card;
-    uint8_t m_Zero;
-    uint32_t m_Offset;
-};
-#pragma pack(pop)
-static_assert(sizeof(IndexEntry) == CPictureTransferFiles::kIndexEntrySize, "IndexEntry layout");
+using IndexEntry = CPictureTransferFiles::IndexEntry;
 
 // Reads through a transfer file held in memory; no read passes its end.
 class Cursor
@@ -318,13 +309,13 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             {
                 library = new CPictureLibrary();
                 library->m_LibraryName = picture.libraryName;
-                list.m_Libraries.Add(library);
+                list.m_Libraries.Add(TakeOwnership(library));
             }
             current = library;
         }
         if (current == defaultLibrary && !defaultListed)
         {
-            list.m_Libraries.Add(defaultLibrary);
+            list.m_Libraries.Add(TakeOwnership(defaultLibrary));
             defaultListed = true;
         }
         auto entry = std::make_unique<CPictureEntry>();
@@ -363,7 +354,7 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             }
         }
         entry->m_PictureName = picture.pictureName;
-        current->m_Pictures.Add(entry.release());
+        current->m_Pictures.Add(TakeOwnership(entry.release()));
     }
     if (!defaultListed)
         delete defaultLibrary;

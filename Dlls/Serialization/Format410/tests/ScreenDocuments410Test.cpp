@@ -213,14 +213,16 @@ TEST_F(ScreenDocuments410, APlacementTableAboveSixEntriesIsRefusedAndTheFileStay
             {
                 auto* linked = new SmallFlagsRecord;
                 linked->m_field2 = {static_cast<uint16_t>(10 + i), 0, 0};
-                request.LinkedScreens().Add(linked);
+                request.LinkedScreens().Add(TakeOwnership(linked));
             }
             m_folder.Write("placed.scr", "old");
             const size_t boxes = m_boxes.Count();
             EXPECT_EQ(Save(&request), extra == 0 ? 1 : 0) << c.kind << " " << extra;
             EXPECT_EQ(m_boxes.Count(), boxes + static_cast<size_t>(extra)) << c.kind;
             if (extra != 0)
+            {
                 EXPECT_EQ(TempFolder::Read(m_folder.File("placed.scr")), "old") << c.kind;
+            }
         }
     }
 }

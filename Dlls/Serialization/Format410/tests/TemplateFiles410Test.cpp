@@ -24,7 +24,7 @@
 #include "Records/Settings/CUserCommFileRecord.h"
 #include "UseEntries.h"
 
-namespace
+namespace TemplateFiles410Tests
 {
 constexpr int kFileKindTemplate = 3;
 
@@ -94,7 +94,6 @@ const Serial2PortSetting& DataAt(const CommInterfaceSetting& protocol, int comma
     const auto* setting = static_cast<const UserCommSetting*>(protocol.m_UserComms[command]);
     return *static_cast<const Serial2PortSetting*>(setting->m_SubCommands[index]);
 }
-} // namespace
 
 // A list of no commands: the directory size 4, the info block (size, kind byte, the version 4.1 as
 // minor 0x10, sub 0, major 4) and the padded name; read back, saved again, the same bytes.
@@ -147,9 +146,9 @@ TEST_F(TemplateFiles410, EveryDeviceDataFormatOfReadAndWriteCommandsComesBack)
         {
             Serial2PortSetting* data = DeviceData(format);
             data->m_CommandMode = mode;
-            command->m_SubCommands.Add(data);
+            command->m_SubCommands.Add(TakeOwnership(data));
         }
-        protocol.m_UserComms.Add(command);
+        protocol.m_UserComms.Add(TakeOwnership(command));
     }
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
 
@@ -248,9 +247,9 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
     command->m_CommandMode = 1;
     auto* text = new OiLinkPortSetting;
     text->m_Text = "STX";
-    command->m_SubCommands.Add(text);
-    command->m_SubCommands.Add(DeviceData(1));
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(text));
+    command->m_SubCommands.Add(TakeOwnership(DeviceData(1)));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
     const std::string seed = TempFolder::Read(m_templates.File("Seed.tpl"));
     std::mt19937 random(1075);
@@ -263,7 +262,9 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
         const LRESULT answer = Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read);
         ASSERT_TRUE(answer == 0 || answer == 1) << i;
         if (answer == 0)
+        {
             ASSERT_STREQ(read.m_ProtocolName, "kept") << i;
+        }
         FileFormatQuery query;
         query.m_Kind = kFileKindTemplate;
         query.m_Path = protocol.m_FilePath;
@@ -279,8 +280,8 @@ TEST_F(TemplateFiles410, ACopiedListOwnsItsCommandsAndKeepsTheFormatsCodes)
     protocol.m_ProtocolName = "Copy";
     auto* command = new UserCommSetting;
     command->m_CommandMode = 1;
-    command->m_SubCommands.Add(DeviceData(2));
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(DeviceData(2)));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     CUserCommFileRecord source;
     source.m_DeviceDataCodes = &ser410::kDeviceDataCodes;
     ASSERT_EQ(source.TakeFrom(&protocol), 1);
@@ -382,11 +383,11 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     command->m_CommandMode = 1;
     auto* text = new OiLinkPortSetting;
     text->m_Text = "STX";
-    command->m_SubCommands.Add(text);
+    command->m_SubCommands.Add(TakeOwnership(text));
     Serial2PortSetting* data = DeviceData(1);
     data->m_CommandMode = 1;
-    command->m_SubCommands.Add(data);
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(data));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
 
     const std::string noAddress = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
@@ -414,3 +415,4 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &read), 1);
     EXPECT_EQ(TempFolder::Read(m_templates.File("Frame.tpl")), stored);
 }
+} // namespace TemplateFiles410Tests

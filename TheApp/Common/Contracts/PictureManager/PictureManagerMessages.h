@@ -102,8 +102,9 @@ constexpr UINT WM_PIC_TAKE_SCREEN_PICTURES = 1043;
 // The project's picture libraries for the picture containers: wParam 0, lParam a CPictureLibraryList
 // that receives every library and picture (number, name, file type, flags, size, data size, key colour).
 constexpr UINT WM_PIC_GET_LIBRARY_LIST = 1058;
-// wParam the CPictureEntry, lParam uint8_t** that receives a buffer of the entry's data size with the
-// picture's file data; the caller frees it with delete[]. 0, and no buffer, for an unknown picture.
+// wParam the CPictureEntry, lParam a PictureDataRequest (PictureDataRequest.h) whose m_Data receives a
+// buffer of the entry's data size with the picture's file data; the caller frees it with delete[]. 0,
+// and no buffer, for an unknown picture.
 constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.

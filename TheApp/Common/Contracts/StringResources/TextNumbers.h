@@ -970,6 +970,8 @@
     X(TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, 61) \
     X(TXT_UI_VIDEOGEN_COLUMN_NAME, 40472) \
     X(TXT_UI_VIDEOGEN_COLUMN_NUMBER, 40477) \
+    /* the first of the video display's hidden sizes; the others are magnifications 5351, 77, 78 */ \
+    X(TXT_UI_VIDEOGEN_SIZE_QUARTER, 150) \
     /* the data settings dialog's pages and the user communication command's sub-command list: the device \
        data's option items and mode 0 format captions, the check code methods, the key tables' columns, \
        the length and the start and end codes */ \
@@ -1472,6 +1474,7 @@
     X(TXT_MSG_NO_PROJECT_AT_PATH, 4090) /* "%s": the chosen path */ \
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
+    X(TXT_MSG_MODEL_NOT_BUILT, 4093) /* "%s": the model's name */ \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
     /* the online window: a screen number ("%s": the number), the bar's title, a lost connection, a silent station */ \
     X(TXT_MSG_ONLINE_INVALID_SCREEN, 4006) \

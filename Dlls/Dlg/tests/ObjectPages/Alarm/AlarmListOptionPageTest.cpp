@@ -21,7 +21,7 @@
 #include "Records/Values/TextEntryRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmListOptionPageTests
 {
 constexpr const char* kOptionsPage = "CAlarmListDisplayOptionPPage";
 
@@ -49,7 +49,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = group.first;
                         entry->m_Name = group.second;
-                        record->m_Names.Add(entry);
+                        record->m_Names.Add(TakeOwnership(entry));
                     }
                     return 1;
                 }
@@ -77,7 +77,6 @@ protected:
     RecordingWindow m_users;
     RecordingWindow m_project;
 };
-} // namespace
 
 // Sixteen rows a word, labelled word and bit, with the table's screen numbers; OK writes the mode, the
 // position and one screen number per row.
@@ -169,6 +168,51 @@ TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
     EXPECT_EQ(stored, 5u) << "the item's group number, not its index 2";
 }
 
+// The arrow keys on the focused grid move its current cell as the sheet's loop hands them on: Left
+// and Right within the three columns, Up and Down within the alarms' rows, never onto the heading or
+// past the last alarm; a key on another control goes its usual way.
+TEST_F(AlarmListOptionPageTest, ArrowKeysMoveTheGridsCellWithinTheAlarms)
+{
+    AlarmListDisplayRecord alarms = Detailed(); // two words: rows 1 to 32
+    const struct
+    {
+        long row, col;
+        UINT key;
+        long movedRow, movedCol;
+    } cases[] = {
+        {1, 0, VK_LEFT, 1, 0},   {1, 0, VK_RIGHT, 1, 1},  {1, 2, VK_RIGHT, 1, 2},
+        {1, 1, VK_UP, 1, 1},     {2, 1, VK_UP, 1, 1},     {31, 1, VK_DOWN, 32, 1},
+        {32, 1, VK_DOWN, 32, 1}, {5, 2, VK_LEFT, 5, 1},
+    };
+    std::vector<std::string> wrong;
+    bool otherKeyTaken = true;
+    RunOnPage(
+        alarms, kOptionsPage,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            CGridControl& grid = GridOf(page);
+            grid.SetFocus();
+            for (const auto& c : cases)
+            {
+                grid.SetRow(c.row);
+                grid.SetCol(c.col);
+                MSG key = {grid.GetSafeHwnd(), WM_KEYDOWN, c.key, 1, 0, {0, 0}};
+                const bool taken = sheet.PreTranslateMessage(&key) != FALSE;
+                if (!taken || grid.GetRow() != c.movedRow || grid.GetCol() != c.movedCol)
+                    wrong.push_back(std::to_string(c.row) + "," + std::to_string(c.col) + " key " +
+                                    std::to_string(c.key) + " -> " + std::to_string(grid.GetRow()) + "," +
+                                    std::to_string(grid.GetCol()) + (taken ? "" : " not taken"));
+            }
+            HWND edit = ::GetDlgItem(page, IDC_ALOPT_X);
+            ::SetFocus(edit);
+            MSG key = {edit, WM_KEYDOWN, VK_DOWN, 1, 0, {0, 0}};
+            otherKeyTaken = sheet.PreTranslateMessage(&key) != FALSE;
+        },
+        IDCANCEL);
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    EXPECT_FALSE(otherKeyTaken) << "the grid's keys only";
+}
+
 TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
 {
     EXPECT_EQ(std::string(CAlarmListDisplayOptionPPage::RowLabel(2, 15)), "2-15");
@@ -178,8 +222,6 @@ TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
     EXPECT_TRUE(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(1, 0, 3000).empty());
 }
 
-namespace
-{
 // The project's screens of one kind (number to name), the screens the page asked to make (creation mode
 // and number) and the renames; the value entry (code 51) answers the typed text.
 struct ScreenProject
@@ -225,7 +267,6 @@ void DoubleClickCell(HWND page, long row, long col)
     NMHDR header = {::GetDlgItem(page, IDC_ALOPT_GRID), IDC_ALOPT_GRID, NM_DBLCLK};
     ::SendMessageA(page, WM_NOTIFY, IDC_ALOPT_GRID, reinterpret_cast<LPARAM>(&header));
 }
-} // namespace
 
 // A number whose screen is missing is offered for creation (message 5008 for a base screen, UI text
 // 5051 for a popup): Yes makes it through the screen list's creation mode of the kind and shows its
@@ -275,7 +316,9 @@ TEST_F(AlarmListOptionPageTest, AMissingScreenIsOfferedForCreationAndADeclinedOn
         EXPECT_EQ(first, c.firstNumber) << c.screenMode << c.oneRow << c.answer;
         EXPECT_EQ(name, c.firstName) << c.screenMode << c.oneRow << c.answer;
         if (c.oneRow)
+        {
             EXPECT_EQ(second, c.secondNumber);
+        }
         ASSERT_GT(m_boxes.Count(), boxesBefore);
         EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, c.question);
         if (c.createdMode != 0)
@@ -312,3 +355,4 @@ TEST_F(AlarmListOptionPageTest, TheNameCellRenamesTheRowsScreen)
     EXPECT_EQ(emptyRow, "");
     EXPECT_EQ(project.renamed, (std::vector<std::pair<WPARAM, std::string>>{{112, "Tanks"}}));
 }
+} // namespace AlarmListOptionPageTests

@@ -36,7 +36,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace TextBrowserDialogTests
 {
 struct Message
 {
@@ -124,7 +124,7 @@ protected:
                 text.m_BankIndex = 1;
                 message->SetItem(1, text);
             }
-            changes.m_Elements.Add(message);
+            changes.m_Elements.Add(TakeOwnership(message));
         }
         ASSERT_EQ(
             SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&changes)), 1);
@@ -181,7 +181,6 @@ protected:
     std::vector<MessageImportRow> m_importRows;
     TempFolder m_folder;
 };
-} // namespace
 
 // An empty table opens on number 1 with only Register and Import to press; a registered text moves the
 // box to the next number, and Save hands the new message to the manager.
@@ -280,7 +279,7 @@ TEST_F(TextBrowserDialogTest, ADamagedTableOpensAndCancelsWithoutHarm)
         TextFontRecord item;
         item.m_Text = text.c_str();
         message->SetItem(language, item);
-        table.m_Elements.Add(message);
+        table.m_Elements.Add(TakeOwnership(message));
     };
     add(0, "zero", 0);
     add(40000, std::string(5000, 'x'), 0);
@@ -867,3 +866,4 @@ TEST_F(TextBrowserDialogTest, BothListsTakeTheWorkspacesRowHeight)
     EXPECT_EQ(messages, 27);
     EXPECT_EQ(others, 27);
 }
+} // namespace TextBrowserDialogTests

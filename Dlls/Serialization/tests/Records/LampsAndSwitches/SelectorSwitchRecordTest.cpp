@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "CUsedTagSet.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -29,7 +30,7 @@
 #include "StoredLayoutSizes.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace SelectorSwitchRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -117,7 +118,6 @@ ExpectedBytes& Zeros(ExpectedBytes& bytes, int count)
         bytes.U8(0);
     return bytes;
 }
-} // namespace
 
 TEST(SelectorSwitchRecordTest, ATwoPositionSwitchStoresTheLayoutTableAndLoadsBackToTheSameBytes)
 {
@@ -246,8 +246,6 @@ TEST(SelectorSwitchRecordTest, ADesignCountBeyondItsListFailsTheLoad)
     EXPECT_EQ(20, loaded.m_Body.m_Count1) << "twenty items still fit";
 }
 
-namespace
-{
 class SelectorSwitchEditorTest : public ::testing::Test
 {
 protected:
@@ -278,7 +276,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
-} // namespace
 
 TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndBothComeBack)
 {
@@ -374,22 +371,6 @@ TEST_F(SelectorSwitchEditorTest, TheDesignRectanglesAreTheBodyAndTheLeverSetsOfT
     EXPECT_EQ((std::vector<size_t>{3, 2, 2, 2}), counts);
 }
 
-namespace
-{
-ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
-{
-    ByteTripleArray items;
-    for (uint8_t first : firstBytes)
-    {
-        ByteTriple item;
-        item.m_Bytes[0] = first;
-        item.m_Bytes[1] = static_cast<uint8_t>(first + 1);
-        item.m_Bytes[2] = static_cast<uint8_t>(first + 2);
-        items.Add(item);
-    }
-    return items;
-}
-
 // A layout of the representation manager: the body at (10, 20) to (109, 59) of the part, the face inside
 // it, lever set 1 at its left and lever set 2 reaching past its right; each design has items in both
 // lists. The messages asked and the designs applied are kept.
@@ -413,8 +394,8 @@ protected:
         const auto attributes = [this, lParam](uint16_t value, std::initializer_list<uint8_t> first)
         {
             auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
-            design.m_FirstItems = Items(first);
-            design.m_SecondItems = Items({90});
+            design.m_FirstItems = DesignItems(first);
+            design.m_SecondItems = DesignItems({90});
             design.m_FirstCount = static_cast<uint8_t>(m_answeredCount >= 0 ? m_answeredCount : design.m_FirstItems.GetSize());
             design.m_SecondCount = 1;
             design.m_FirstValue = value;
@@ -451,7 +432,6 @@ protected:
     int m_answeredCount = -1; // the first list's count the manager answers; -1: its items
     std::vector<std::pair<UINT, CByteTripleArrays>> m_applied;
 };
-} // namespace
 
 TEST_F(SelectorSwitchDesignTest, TheBodyAndTheModesLeverSetsAreStoredRelativeToTheBodyAndGoBack)
 {
@@ -635,8 +615,6 @@ TEST_F(SelectorSwitchEditorTest, TextsByNumberStoreNoTextAndKeepTheirNumbers)
     EXPECT_EQ(101u, back.m_Positions[1].m_MessageNumber);
 }
 
-namespace
-{
 // The sheets' rows of a selector: written by one record, read into a fresh editor record.
 class SelectorSwitchCsvTest : public SelectorSwitchEditorTest
 {
@@ -699,7 +677,6 @@ protected:
     TempFolder m_folder;
     CSelectorSwitchFileRecord m_record;
 };
-} // namespace
 
 TEST_F(SelectorSwitchCsvTest, TheGeneralRowCarriesTheAddressesOfTheModesPositions)
 {
@@ -807,3 +784,4 @@ TEST_F(SelectorSwitchCsvTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(selector.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(selector.FirstFillBackground(), back.FirstFillBackground());
 }
+} // namespace SelectorSwitchRecordTests

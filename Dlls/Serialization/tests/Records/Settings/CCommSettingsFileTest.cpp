@@ -18,7 +18,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CCommSettingsFileTests
 {
 constexpr uint32_t kPortBytes = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
 constexpr uint32_t kNetworkBytes = 604;
@@ -53,9 +53,9 @@ void FillProject(ProjectSettings& settings)
     auto* first = new CommInterfaceSetting();
     first->m_ProtocolName = "Proto";
     auto* second = new CommInterfaceSetting();
-    second->m_UserComms.Add(new UserCommSetting());
-    settings.m_CommInterfaces.m_Interfaces.Add(first);
-    settings.m_CommInterfaces.m_Interfaces.Add(second);
+    second->m_UserComms.Add(std::make_unique<UserCommSetting>());
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(first));
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(second));
 }
 
 // What a project with no settings of its own reads back into.
@@ -64,8 +64,8 @@ void FillEmptyProject(ProjectSettings& settings)
     for (int kind : {0, 1, 3, 4, 5, 6})
         SetPort(settings, kind, 0);
     settings.m_PrinterKind = 5;
-    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
-    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+    settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
+    settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
 }
 
 class CCommSettingsFileTest : public ::testing::Test
@@ -90,7 +90,7 @@ protected:
                         port->m_AllowedFunctions.Add(uses & 0xFFFF);
                         if (uses >> 16)
                             port->m_AllowedFunctions.Add(uses >> 16);
-                        ports.m_Links.Add(port);
+                        ports.m_Links.Add(TakeOwnership(port));
                     }
                 }
                 else
@@ -128,7 +128,6 @@ protected:
     TempFolder m_folder;
     ProjectSettings m_project; // what the project manager answers
 };
-} // namespace
 
 TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
 {
@@ -350,3 +349,4 @@ TEST_F(CCommSettingsFileTest, ABackupReadsTheFileOfAFolderWithoutTouchingTheSett
     EXPECT_EQ(CCommSettingsFile(&project).ReadForFolder(m_folder.Path().c_str(), project, none), 0);
     EXPECT_TRUE(none.TagUses().empty());
 }
+} // namespace CCommSettingsFileTests

@@ -11,7 +11,7 @@
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace CUserProtocolCommandRecordTests
 {
 std::string Address(uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
 {
@@ -56,9 +56,9 @@ protected:
         value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
         value->m_EndPosition = 5;
-        editor.m_SubCommands.Add(charKey);
-        editor.m_SubCommands.Add(hexKey);
-        editor.m_SubCommands.Add(value);
+        editor.m_SubCommands.Add(TakeOwnership(charKey));
+        editor.m_SubCommands.Add(TakeOwnership(hexKey));
+        editor.m_SubCommands.Add(TakeOwnership(value));
         return editor;
     }
 
@@ -68,7 +68,6 @@ protected:
     uint32_t m_address = 0;
     uint32_t m_second = 0;
 };
-} // namespace
 
 TEST_F(CUserProtocolCommandRecordTest, TheSmallestCommandIsFortyEightBytes)
 {
@@ -155,7 +154,7 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
     {
         UserCommSetting editor;
         for (const auto& make : c.records)
-            editor.m_SubCommands.Add(make());
+            editor.m_SubCommands.Add(TakeOwnership(make()));
         CUserProtocolCommandRecord command;
         ASSERT_EQ(command.FromEditorObject(editor), 1) << c.name;
         EXPECT_EQ(command.m_Summary.m_Flags, c.flags) << c.name;
@@ -222,3 +221,4 @@ TEST_F(CUserProtocolCommandRecordTest, ReadingStopsAtTheFirstTypeCodeAboveFive)
     LoadBody(loaded, body);
     EXPECT_TRUE(loaded.m_SubCommands.empty());
 }
+} // namespace CUserProtocolCommandRecordTests
