@@ -5,10 +5,10 @@
 // origin, where it drew a sliver across the screen.
 #include "SavedScreenPair.h"
 
-#include <string>
 #include <vector>
 
-#include "CDC.h"
+#include "Canvas.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -19,7 +19,6 @@
 namespace FigurePointListsTests
 {
 constexpr uint32_t kFigureSection = 0;
-constexpr COLORREF kBackground = RGB(10, 20, 30); // a colour of no figure
 
 struct PointListCase
 {
@@ -50,7 +49,6 @@ MultiPointFigureRecord Figure(const PointListCase& c, uint32_t screenKey)
     record.m_TypeCode = c.typeCode;
     record.m_OwnerKey = screenKey;
     record.m_Flags = 2; // placed where given, not snapped to a grid
-    record.m_LineColour = RGB(0, 0, 160);
     record.m_LineWidth = 1;
     for (const CPoint& vertex : c.given)
         record.m_Vertices.Add(vertex);
@@ -63,47 +61,26 @@ MultiPointFigureRecord Figure(const PointListCase& c, uint32_t screenKey)
     return record;
 }
 
-// A 320 x 240 bitmap, the size of the screen, in the background colour.
-struct ScreenCanvas
-{
-    static constexpr int kWidth = 320, kHeight = 240;
-    ScreenCanvas()
-    {
-        dc.CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-        RECT all = {0, 0, kWidth, kHeight};
-        HBRUSH background = CreateSolidBrush(kBackground);
-        FillRect(dc, &all, background);
-        DeleteObject(background);
-    }
-    ~ScreenCanvas()
-    {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-    }
-    ScreenCanvas(const ScreenCanvas&) = delete;
-    ScreenCanvas& operator=(const ScreenCanvas&) = delete;
-    // The pixels drawn in the rectangle.
-    int DrawnIn(const CRect& area) const
-    {
-        int drawn = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                drawn += GetPixel(dc, x, y) != kBackground ? 1 : 0;
-        return drawn;
-    }
-    CDC dc;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-};
-
 class FigurePointLists : public SavedScreenPair
 {
 protected:
+    // The project database's side of the colours: every stored colour number reads back as black, so
+    // that the loaded lines show on the white canvas.
+    FigurePointLists()
+        : m_colours([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+              if (message != WM_PDB_COLOUR_TO_RGB || lParam == 0)
+                  return 0;
+              *reinterpret_cast<uint32_t*>(lParam) = RGB(0, 0, 0);
+              return 1;
+          })
+    {
+    }
+    void SetUp() override
+    {
+        Stand(SLOT_PROJECT_DB, m_colours);
+        SavedScreenPair::SetUp();
+    }
+
     void SaveScreenOfEveryCase()
     {
         ScreenFileRequest request;
@@ -147,6 +124,8 @@ protected:
         }
         return records;
     }
+
+    RecordingWindow m_colours;
 };
 
 TEST_P(FigurePointLists, EachFigureComesBackWithItsVerticesAndIsDrawnInsideItsBox)
@@ -167,13 +146,16 @@ TEST_P(FigurePointLists, EachFigureComesBackWithItsVerticesAndIsDrawnInsideItsBo
         EXPECT_EQ(vertices, c.loaded) << c.name;
     }
 
-    ScreenCanvas canvas;
+    Canvas canvas(320, 240);
     ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED, reinterpret_cast<WPARAM>(&canvas.dc),
                          reinterpret_cast<LPARAM>(&request)),
               1);
-    EXPECT_GT(canvas.DrawnIn(CRect(140, 90, 300, 240)), 0) << "the figures are drawn";
-    EXPECT_EQ(canvas.DrawnIn(CRect(0, 0, 140, 240)), 0) << "nothing is drawn left of the boxes";
-    EXPECT_EQ(canvas.DrawnIn(CRect(0, 0, 320, 90)), 0) << "nothing is drawn above the boxes";
+    // The boxes span (150, 100)-(280, 230); a wide pen may stray a pixel past them, never to the origin.
+    const CRect ink = canvas.Ink();
+    EXPECT_FALSE(ink.IsRectEmpty()) << "the figures are drawn";
+    EXPECT_TRUE(CRect(148, 98, 283, 233).PtInRect(ink.TopLeft())) << ink.left << ", " << ink.top;
+    EXPECT_TRUE(CRect(148, 98, 283, 233).PtInRect(CPoint(ink.right - 1, ink.bottom - 1)))
+        << ink.right << ", " << ink.bottom;
 }
 
 INSTANTIATE_TEST_SUITE_P(CurrentAndOlderFormat, FigurePointLists, ::testing::ValuesIn(InstalledSerializers()));
