@@ -119,8 +119,12 @@ public:
     void RefreshProjectState();
     // Applies the workspace settings after the user changed them.
     void ApplySettings(int reason);
-    // Lets the panes fill the view-layout part of the workspace settings.
+    // Lets the panes fill the view-layout part of the workspace settings: both collections below.
     void FillViewLayout(ProjectFlagsSetting& settings);
+    // Before a settings sheet opens: the object list's column kinds, and the parts palette's chosen
+    // kind and library (6118), go into the settings; each answers what its view answers (0 without).
+    LRESULT CollectTextViewSettings(ProjectFlagsSetting& settings);
+    LRESULT CollectPartViewSettings(ProjectFlagsSetting& settings);
     // The pane state stored under a workspace value id by the close command; FALSE for an id the
     // frame does not keep.
     BOOL GetPaneState(uint32_t valueId, int32_t& value) const;

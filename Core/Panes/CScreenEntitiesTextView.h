@@ -27,6 +27,7 @@ class CObjectGroupList;
 class CScreenDocBase;
 class DataRecord;
 class ObjectTextRecord;
+class OrderedIndexSetting;
 struct GridTipRequest;
 struct TriggerWatchEntry;
 
@@ -88,6 +89,9 @@ public:
     // when the object was changed (the list is then rebuilt and the document marked modified).
     int ApplyCellText(CString text, int row, int column);
     void StopOnlineValues();
+    // Replaces the settings' column kinds with the visible kinds in column order; 1. The user and
+    // workspace settings sheets start from what the list shows.
+    LRESULT CopyColumnKindsTo(OrderedIndexSetting& settings) const;
 
     // overridables
     void DoDataExchange(CDataExchange* pDX) override;

@@ -9,10 +9,12 @@
 #include "CString.h"
 #include "CView.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageParam.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenDocumentMessages.h"
+#include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CBCGPMDIChildWnd)
 
@@ -59,6 +61,13 @@ CSize CChildFrame::FrameSizeFor(const RECT& client)
 CScreenDocBase* CChildFrame::ActiveScreenDocument() const
 {
     return dynamic_cast<CScreenDocBase*>(GetActiveDocument());
+}
+
+int32_t CChildFrame::GetGridFrameValue() const
+{
+    int32_t value = 0;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_GRID_FRAME_VALUE, 0, Ptr(value));
+    return value;
 }
 
 LRESULT CChildFrame::OnGetViewWindow(WPARAM, LPARAM lParam)

@@ -17,6 +17,11 @@
 #include "Screens/CPreviewScreenFrame.h"
 #include "Screens/CSevaLibraryScreenDoc.h"
 #include "Frame/CSevaMainFrame.h"
+#include "Panes/CScreenEntitiesTextView.h"
+#include "Panes/CSevaPartRepresentationView.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Records/Editor/GridFrameSettings.h"
+#include "Screens/CChildFrame.h"
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
@@ -43,6 +48,11 @@
 
 namespace
 {
+// A view that never gets a window.
+class WindowlessView : public CView
+{
+};
+
 // The object the serializer loads into every screen (references up to 100 are the list's markers).
 constexpr uint32_t kLoadedObject = 1077;
 
@@ -401,6 +411,76 @@ TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShow
     m_dialogs.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
     EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
     EXPECT_EQ(m_online.Count(1069), 1) << "a cancelled dialog changes nothing";
+}
+
+// The sheet starts from what the panes show, so confirming it keeps the object list's columns and
+// the parts palette's choice, which the workspace writes at closing and the palette reads at its next load.
+TEST_F(SevaWorkspaceScreensTest, TheWorkspaceSheetStartsFromTheObjectListsColumnsAndThePalettesChoice)
+{
+    auto* parts = dynamic_cast<CSevaPartRepresentationView*>(
+        m_frame->GetPaneView(CSevaMainFrame::PaneView::PartRepresentation));
+    auto* text = dynamic_cast<CScreenEntitiesTextView*>(m_frame->GetPaneView(CSevaMainFrame::PaneView::ObjectText));
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(text, nullptr);
+    ::SendMessageA(parts->GetSafeHwnd(), WM_PARTREP_RELOAD, 0, 0);
+    ASSERT_GT(parts->KindCombo().GetCount(), 3);
+    parts->KindCombo().SetCurSel(3);
+    OrderedIndexSetting shown;
+    shown.m_Order.RemoveAll();
+    for (DWORD kind : {OBJCOL_ADDRESS, OBJCOL_NAME, OBJCOL_TEXT})
+        shown.m_Order.Add(kind);
+    ASSERT_EQ(::SendMessageA(text->GetSafeHwnd(), WM_TEXTVIEW_SET_COLUMNS, 0, reinterpret_cast<LPARAM>(&shown)), 1);
+
+    std::vector<DWORD> sheetColumns;
+    int32_t sheetKind = -1;
+    m_dialogs.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 103)
+                return 0;
+            const auto* settings = reinterpret_cast<OrderedIndexSetting*>(lParam);
+            for (int index = 0; index < settings->m_Order.GetSize(); ++index)
+                sheetColumns.push_back(settings->m_Order[index]);
+            sheetKind = settings->m_PartKindIndex;
+            return IDOK;
+        });
+    EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
+    EXPECT_EQ(sheetColumns, (std::vector<DWORD>{OBJCOL_ADDRESS, OBJCOL_NAME, OBJCOL_TEXT}));
+    EXPECT_EQ(sheetKind, 3);
+    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_PartKindIndex, 3);
+    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_PartLibraryIndex, parts->LibraryCombo().GetCurSel());
+
+    // Without the panes' views the collections answer 0 and leave the record as it was.
+    ProjectFlagsSetting untouched;
+    untouched.m_OrderedIndex.m_PartKindIndex = 9;
+    WindowlessView absent; // the frame takes it as no view
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, &absent);
+    EXPECT_EQ(m_frame->CollectPartViewSettings(untouched), 0);
+    EXPECT_EQ(untouched.m_OrderedIndex.m_PartKindIndex, 9);
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, nullptr);
+}
+
+// A screen window asks the core for the grid-display flag, which the grid-frame manager's settings hold.
+TEST_F(SevaWorkspaceScreensTest, AScreenFrameReadsTheGridFlagFromTheCore)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    auto* child = dynamic_cast<CChildFrame*>(m_frame->MDIGetActive());
+    ASSERT_NE(child, nullptr);
+    for (int32_t shown : {1, 0})
+    {
+        RecordingWindow grid(
+            [shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_GRID_LOAD_SETTINGS)
+                    return 0;
+                reinterpret_cast<GridFrameSettings*>(lParam)->m_GridShown = shown;
+                return 1;
+            });
+        m_host.Register(SLOT_GRID_FRAME, grid);
+        EXPECT_EQ(child->GetGridFrameValue(), shown);
+        m_host.Unregister(grid);
+    }
 }
 
 TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithItsWindows)
