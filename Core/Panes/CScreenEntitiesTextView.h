@@ -26,6 +26,7 @@
 class CObjectGroupList;
 class CScreenDocBase;
 class DataRecord;
+class MultiLampRecord;
 class ObjectTextRecord;
 class OrderedIndexSetting;
 struct GridTipRequest;
@@ -183,6 +184,12 @@ private:
     BOOL FindGroupMarkers(int row, int& begin, int& end) const;
     void OnDoubleClick();
     void EditMessageNumberCell(int row);
+    // The text cell of a selector switch or a multi-state lamp, in the part's state dialog: 1 (the
+    // change, when confirmed, is applied), 0 when the lamp has no state to edit.
+    int EditStateText(int row);
+    BOOL EditSelectorPosition(uint32_t reference);
+    BOOL EditLampState(uint32_t reference, MultiLampRecord& lamp);
+    void ShowAppliedStateText();
     void SetStateCode(const ObjectListRow& rowRecord, uint32_t code);
     LRESULT OpenProperties();
     // row drag
