@@ -35,7 +35,7 @@
 #include "MessageBox.h"
 #include "Parts410.h"
 #include "RecordingWindow.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"

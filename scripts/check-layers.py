@@ -3,7 +3,9 @@
 - an include that reaches a layer above the including file's, or another component's implementation
   instead of its contract in the common library;
 - a CMake add_dependencies or target_link_libraries that names another folder's test program (a test
-  program says what it needs itself, with TEST_NEEDS).
+  program says what it needs itself, with TEST_NEEDS);
+- a folder of a component laid out by area (AREA_COMPONENTS) that holds more than FOLDER_SOURCE_LIMIT
+  source files directly, or that the layout tree of docs/ARCHITECTURE.md does not list.
 
 Layers, lowest first: Platform; TheApp/Common; Series and Testing; each component (Outside/<Name>,
 Dlls/<Name>, Core); TheApp. A component includes only its own folder and the layers below it.
@@ -27,6 +29,13 @@ CMAKE_COMMAND = re.compile(r'\b(vq_test|vq_component|add_dependencies|target_lin
 # Words of vq_component that take a value or start a list; TESTS names the test program.
 COMPONENT_KEYWORDS = {'DESTINATION', 'CLASSES', 'TESTS', 'TEST_SHARDS', 'ENTRY', 'CLASS_SOURCES', 'LIBS',
                       'INCLUDES', 'TEST_SOURCES', 'TEST_LIBS', 'TEST_NEEDS', 'SERIES'}
+# The components whose folders go by area, so that a class is found from its dialog code, page or record
+# kind in one step; their tests mirror them (a folder of tests/ is listed by the folder it mirrors). The
+# layout tree is the fenced block after LAYOUT_HEADING.
+AREA_COMPONENTS = ('Dlls/Dlg', 'Dlls/Serialization/Records', 'Dlls/ScreenEntities')
+FOLDER_SOURCE_LIMIT = 60
+LAYOUT_DOC = 'docs/ARCHITECTURE.md'
+LAYOUT_HEADING = '## Folders by area'
 
 
 def area(path):
@@ -210,6 +219,52 @@ def cmake_faults(root):
     return faults
 
 
+def layout_tree_folders(root):
+    """The folders the layout tree lists: one line a folder, "name/" indented two spaces a level under
+    its parent, then what it holds."""
+    try:
+        with open(os.path.join(root, LAYOUT_DOC), encoding='utf-8') as text:
+            lines = text.read().split('\n')
+    except OSError:
+        return set()
+    if LAYOUT_HEADING not in lines:
+        return set()
+    start = lines.index(LAYOUT_HEADING)
+    fences = [i for i in range(start, len(lines)) if lines[i].startswith('```')][:2]
+    if len(fences) < 2:
+        return set()
+    folders, stack = set(), []
+    for line in lines[fences[0] + 1:fences[1]]:
+        m = re.match(r'( *)(\S+)/(\s|$)', line)
+        if not m:
+            continue
+        depth = len(m.group(1)) // 2
+        stack[depth:] = [m.group(2)]
+        folders.add('/'.join(stack))
+    return folders
+
+
+def folder_faults(root):
+    listed = layout_tree_folders(root)
+    faults = []
+    for component in AREA_COMPONENTS:
+        top = os.path.join(root, component)
+        for folder, dirs, names in os.walk(top):
+            dirs[:] = sorted(d for d in dirs if d != 'fixtures')
+            count = sum(1 for name in names if name.endswith('.cpp'))
+            if not count:
+                continue
+            relative = os.path.relpath(folder, root).replace(os.sep, '/')
+            if count > FOLDER_SOURCE_LIMIT:
+                faults.append('%s/: holds %d source files directly, more than %d: split it by area'
+                              % (relative, count, FOLDER_SOURCE_LIMIT))
+            parts = relative.split('/')
+            mirrored = '/'.join(p for p in parts if p != 'tests')  # tests/ mirrors the folders it tests
+            if relative not in listed and mirrored not in listed:
+                faults.append('%s/: not in the layout tree of %s' % (relative, LAYOUT_DOC))
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     here = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
@@ -221,13 +276,14 @@ def main():
     if not os.path.isfile(os.path.join(build, 'compile_commands.json')):
         print('layers: %s has no compile_commands.json: configure the build first (scripts/build.sh)' % build)
         return 2
-    faults = include_faults(root, build) + cmake_faults(root)
+    faults = include_faults(root, build) + cmake_faults(root) + folder_faults(root)
     for fault in faults:
         print(fault)
     if faults:
         print('%d fault(s) against the layers' % len(faults))
         return 1
-    print('layers: every include goes one way, and every test program names its own needs')
+    print('layers: every include goes one way, every test program names its own needs, and the folders '
+          'by area are small and listed')
     return 0
 
 

@@ -1,6 +1,6 @@
 #include "ScreenEntitiesLibraryEntry.h"
 
-#include "ScreenFontCache.h"
+#include "Entities/ScreenFontCache.h"
 
 void ScreenEntitiesLibrary::ReleaseKeptFonts()
 {

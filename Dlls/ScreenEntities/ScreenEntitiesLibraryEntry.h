@@ -3,7 +3,7 @@
 // the kept fonts go with the library. A series' library declares it with one line:
 //     SCREEN_ENTITIES_LIBRARY_ENTRY(SevaScreenEntitiesSeries)
 #pragma once
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "ComponentLibraryEntry.h"
 #include "ScreenEntitiesSeries.h"
 

@@ -1,6 +1,6 @@
 #include "ScreenObjectSeries.h"
 
-#include "CScreenEntitiesWnd.h"
+#include "Window/CScreenEntitiesWnd.h"
 #include "SlotTable.h"
 
 namespace

@@ -155,5 +155,45 @@ class TestProgramRuleTest(unittest.TestCase):
         self.assertIn('Outside/Tool/tool.cmake:1: add_dependencies names SerializerExtraTests', out)
 
 
+class FolderRuleTest(unittest.TestCase):
+    LAYOUT = ('# How the pieces fit\n\n## Folders by area\n\n```\nDlls/Dlg/            the dialog library\n'
+              '  Frame/            the entry and the sheet bases\n```\n')
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.tree = Tree(self.folder.name)
+        self.tree.write('docs/ARCHITECTURE.md', self.LAYOUT)
+        self.tree.compile('Dlls/Dlg/Frame/CBaseDlg.cpp')
+        self.tree.write('Dlls/Dlg/tests/Frame/CBaseDlgTest.cpp')
+        self.tree.write('Dlls/Dlg/tests/fixtures/Fixture.cpp')
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_listed_folders_within_the_limit_pass(self):
+        code, out = self.tree.check()
+        self.assertEqual(code, 0, out)
+
+    def test_a_folder_missing_from_the_layout_tree_fails(self):
+        self.tree.write('Dlls/Dlg/Pictures/CPictureBrowserDlg.cpp')
+        self.tree.write('Dlls/Dlg/tests/Pictures/CPictureBrowserDlgTest.cpp')
+        self.tree.write('Dlls/Dlg/tests/Support/DialogHost.cpp')
+        code, out = self.tree.check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('Dlls/Dlg/Pictures/: not in the layout tree of docs/ARCHITECTURE.md', out)
+        self.assertIn('Dlls/Dlg/tests/Pictures/: not in the layout tree', out)
+        self.assertIn('Dlls/Dlg/tests/Support/: not in the layout tree', out)
+        self.assertNotIn('tests/Frame', out)
+
+    def test_a_folder_over_the_limit_fails_and_one_at_the_limit_passes(self):
+        for n in range(59):
+            self.tree.write('Dlls/Dlg/Frame/Page%d.cpp' % n)
+        self.assertEqual(self.tree.check()[0], 0)
+        self.tree.write('Dlls/Dlg/Frame/PageOneTooMany.cpp')
+        code, out = self.tree.check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('Dlls/Dlg/Frame/: holds 61 source files directly, more than 60', out)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -1,7 +1,7 @@
 // The dispatcher's table of "Seva\SevaDlg.dll", from the series' dialog list.
-#include "DialogCase.h"
-#include "DialogClasses.h"
-#include "DialogPatterns.h"
+#include "Frame/DialogCase.h"
+#include "Frame/DialogClasses.h"
+#include "Frame/DialogPatterns.h"
 #include "SevaDialogList.h"
 
 namespace

@@ -4,9 +4,9 @@
 // read their labels when the library loads.
 #include <windows.h>
 
-#include "DialogDispatcher.h"
-#include "DialogLibraryState.h"
-#include "KeyCodeConverterRegistry.h"
+#include "Frame/DialogDispatcher.h"
+#include "Frame/DialogLibraryState.h"
+#include "ObjectPages/Key/KeyCodeConverterRegistry.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)
 {

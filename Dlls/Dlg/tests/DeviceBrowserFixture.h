@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CDeviceBrowserDlg.h"
+#include "DeviceBrowser/CDeviceBrowserDlg.h"
 #include "TempFolder.h"
 
 class DeviceBrowserRequest;

@@ -7,14 +7,14 @@
 #include <map>
 #include <vector>
 
-#include "CBitCommand.h"
-#include "CKeyButton.h"
-#include "CScriptCommand.h"
+#include "ButtonsAndCommands/CBitCommand.h"
+#include "ButtonsAndCommands/CKeyButton.h"
+#include "ButtonsAndCommands/CScriptCommand.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"
-#include "PrintDropNotice.h"
+#include "Window/PrintDropNotice.h"
 #include "Records/ScreenObjects/SubOperationList.h"
 
 inline PartsRecord* BitAction(uint32_t target)

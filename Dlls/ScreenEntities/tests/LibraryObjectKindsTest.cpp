@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "CScreenEntity.h"
+#include "Entities/CScreenEntity.h"
 #include "LibraryObjectKinds.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 

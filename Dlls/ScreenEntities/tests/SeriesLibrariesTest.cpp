@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "CScreenEntitiesWnd.h"
-#include "CBitButton.h"
-#include "CScreenEntity.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "ButtonsAndCommands/CBitButton.h"
+#include "Entities/CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageLoop.h"
-#include "PrintDropNotice.h"
+#include "Window/PrintDropNotice.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"

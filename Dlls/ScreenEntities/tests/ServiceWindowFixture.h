@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "CScreenEntitiesWnd.h"
-#include "CScreenEntity.h"
+#include "Window/CScreenEntitiesWnd.h"
+#include "Entities/CScreenEntity.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "SevaScreenEntitiesSeries.h"

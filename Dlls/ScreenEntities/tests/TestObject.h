@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CGroupFrame.h"
+#include "Composites/CGroupFrame.h"
 
 class TestObject : public CGroupFrame
 {

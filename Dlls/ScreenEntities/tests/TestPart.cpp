@@ -1,7 +1,7 @@
 #include "TestPart.h"
 
 #include "Records/Screens/AddressCollection.h"
-#include "PartObjectInfo.h"
+#include "PartBases/PartObjectInfo.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 CTestPart::CTestPart(int mode, const BitButtonRecord* record)

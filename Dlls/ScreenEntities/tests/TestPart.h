@@ -2,7 +2,7 @@
 // parts base, in the order the part classes follow. Its record's reference handle is its one device
 // address; it shows the on state while its state is 1.
 #pragma once
-#include "CPartsObject.h"
+#include "PartBases/CPartsObject.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 
 // The Notify code under which the test part fills an AddressCollection.

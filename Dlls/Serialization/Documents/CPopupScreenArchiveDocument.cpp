@@ -7,7 +7,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/RecordTexts.h"
+#include "Records/PartBases/RecordTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 

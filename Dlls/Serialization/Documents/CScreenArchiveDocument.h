@@ -24,7 +24,7 @@
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
 #include "Documents/ScreenDocumentFormat.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Service/IScreenArchiveDocument.h"
 
 class CCrossRefRegistry;

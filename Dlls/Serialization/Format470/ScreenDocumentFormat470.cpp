@@ -4,11 +4,11 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/RecordTextTables.h"
 #include "Format470/ScreenRecordClasses.h"
-#include "Records/CFigureGroupFileRecord.h"
-#include "Records/CMultiButtonFileRecord.h"
-#include "Records/CMultiFunctionCommandFileRecord.h"
-#include "Records/CPartGroupFileRecord.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/Figures/CFigureGroupFileRecord.h"
+#include "Records/ButtonsAndCommands/CMultiButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CMultiFunctionCommandFileRecord.h"
+#include "Records/PartBases/CPartGroupFileRecord.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace

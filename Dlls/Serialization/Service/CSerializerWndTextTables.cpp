@@ -8,7 +8,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBox.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "UiText.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 
 class ColouredFigureRecord;
 

@@ -1,6 +1,6 @@
 // The line (kind 0) of a part design: its start and end points after the design figure header.
 #pragma once
-#include "Records/ShortPoint.h"
+#include "Records/Figures/ShortPoint.h"
 #include "SideFiles/CDesignFigureFileRecord.h"
 
 #pragma pack(push, 1)

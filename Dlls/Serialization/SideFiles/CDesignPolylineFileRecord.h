@@ -2,7 +2,7 @@
 // byte, the point count and the points. Its size is exactly the bytes it writes, as the side file's
 // index offsets are sums of its records' sizes.
 #pragma once
-#include "Records/ShortPointList.h"
+#include "Records/Figures/ShortPointList.h"
 #include "SideFiles/CDesignFigureFileRecord.h"
 
 class CDesignPolylineFileRecord : public CDesignFigureFileRecord

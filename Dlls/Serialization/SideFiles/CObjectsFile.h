@@ -14,7 +14,7 @@
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Documents/CScreenFileImage.h"
 #include "Documents/LibraryScreenHead.h"
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "SideFiles/ObjectsFileKinds.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 

@@ -12,7 +12,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "MessageBox.h"
-#include "Records/CFigureFileRecord.h"
+#include "Records/Figures/CFigureFileRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Service/GridSuspendToggle.h"

@@ -10,8 +10,8 @@
 
 #include "CArchive.h"
 #include "CString.h"
-#include "Records/CRecipeBlockFileRecord.h"
-#include "Records/RecipeNameTexts.h"
+#include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
+#include "Records/SideFileRecords/RecipeNameTexts.h"
 
 class CCrossRefRegistry;
 class CRecipeSettings;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CString.h"
-#include "Records/CStoredScript.h"
+#include "Records/SideFileRecords/CStoredScript.h"
 
 class ScriptItemList;
 

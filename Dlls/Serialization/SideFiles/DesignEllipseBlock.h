@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/ShortPoint.h"
+#include "Records/Figures/ShortPoint.h"
 
 #pragma pack(push, 1)
 

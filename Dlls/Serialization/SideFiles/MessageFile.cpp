@@ -17,7 +17,7 @@
 #include "Contracts/Serializer/TextBitmapFont.h"
 #include "MessageBox.h"
 #include "Records/Messages/LabelTable.h"
-#include "Records/RecordLabelSteps.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Service/CTextFileWorker.h"
 #include "SideFiles/DataFileSaveError.h"

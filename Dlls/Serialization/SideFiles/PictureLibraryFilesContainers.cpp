@@ -16,7 +16,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"

@@ -16,7 +16,7 @@
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CScreenFileImage.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Contracts/PictureManager/PictureFileData.h"

@@ -6,7 +6,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "SideFiles/MissingFileMessage.h"
 #include "Records/Communication/CommInterfaceSetting.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Settings/StoredBlockGuard.h"
 
 namespace

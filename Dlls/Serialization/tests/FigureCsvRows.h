@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CCsvFile.h"
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "TempFolder.h"
 
 namespace FigureCsvRows

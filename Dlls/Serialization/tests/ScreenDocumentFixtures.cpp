@@ -5,9 +5,9 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Format470/ScreenRecordClasses.h"
-#include "Records/CChrInputFileRecord.h"
-#include "Records/CNumDisplayFileRecord.h"
-#include "Records/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CChrInputFileRecord.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 
 namespace
 {

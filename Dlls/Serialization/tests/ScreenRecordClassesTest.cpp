@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Format470/ScreenRecordClasses.h"
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 TEST(ScreenRecordClasses, TheLookAheadChoosesKeyBitOrWordByTheClassData)

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/CButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 
 namespace StoredLayoutSizes
 {

@@ -1,7 +1,7 @@
 // The least concrete button: the button base and four bytes of its own, so the tests see the base's
 // part and a kind's part together.
 #pragma once
-#include "Records/CButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 
 class TestButtonRecord : public CButtonFileRecord
 {

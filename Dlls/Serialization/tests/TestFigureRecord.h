@@ -1,7 +1,7 @@
 // The least concrete figure of the attribute-block family: a rectangle-like figure with four bytes of
 // its own after the block, so the tests see the base's part and a class's own part together.
 #pragma once
-#include "Records/CFigureBaseFileRecord.h"
+#include "Records/Figures/CFigureBaseFileRecord.h"
 
 class TestFigureRecord : public CFigureBaseFileRecord
 {

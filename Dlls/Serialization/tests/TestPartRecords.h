@@ -2,8 +2,8 @@
 // number) with the name and comment as padded texts after it, and numbers itself with a counter of
 // its own, so the tests see the family's part and a kind's part together.
 #pragma once
-#include "Records/CConditionPartFileRecord.h"
-#include "Records/CNoConditionPartFileRecord.h"
+#include "Records/PartBases/CConditionPartFileRecord.h"
+#include "Records/PartBases/CNoConditionPartFileRecord.h"
 
 #pragma pack(push, 1)
 struct TestKindBlock

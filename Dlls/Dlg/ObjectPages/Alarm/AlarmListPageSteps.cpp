@@ -1,9 +1,9 @@
-#include "AlarmListPageSteps.h"
+#include "ObjectPages/Alarm/AlarmListPageSteps.h"
 
 #include <cstdlib>
 
-#include "CPartsObjectPSheet.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 

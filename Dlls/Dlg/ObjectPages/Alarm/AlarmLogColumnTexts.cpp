@@ -1,7 +1,7 @@
-#include "AlarmLogColumnTexts.h"
+#include "ObjectPages/Alarm/AlarmLogColumnTexts.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "CAlarmBatchSettingDlg.h"
+#include "ObjectPages/Alarm/CAlarmBatchSettingDlg.h"
 
 #include <commctrl.h>
 
-#include "AlarmEntrySteps.h"
+#include "ObjectPages/Alarm/AlarmEntrySteps.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
 #include "SlotTable.h"

@@ -1,14 +1,14 @@
-#include "CAlarmItemSettingDlg.h"
+#include "ObjectPages/Alarm/CAlarmItemSettingDlg.h"
 
 #include <commctrl.h>
 
-#include "AlarmEntrySteps.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/Alarm/AlarmEntrySteps.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"

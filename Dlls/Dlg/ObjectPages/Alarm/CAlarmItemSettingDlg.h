@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "CBaseDlg.h"
-#include "CImeControlEdit.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CImeControlEdit.h"
 
 class DeviceAddressRef;
 

@@ -1,17 +1,17 @@
-#include "CAlarmListDisplayFormatPPage.h"
+#include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "AlarmListPageSteps.h"
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/Alarm/AlarmListPageSteps.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayFormatPPage, CPartPropertyPage)

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class AlarmListDisplayRecord;
 class CColorButton;

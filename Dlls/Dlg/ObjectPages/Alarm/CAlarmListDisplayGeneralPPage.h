@@ -3,8 +3,8 @@
 // and an optional device address. It steers the sheet: the List page is in it only while the display
 // keeps its own word list, the Options page only in the detail view, both before the Comment page.
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class AlarmListDisplayRecord;
 class CellTableSetting;

@@ -1,14 +1,14 @@
-#include "CAlarmListDisplayListPPage.h"
+#include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "AddressCheck.h"
-#include "AlarmListPageSteps.h"
-#include "CBasePSheet.h"
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/Alarm/AlarmListPageSteps.h"
+#include "Frame/CBasePSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/ChannelIndividualRecord.h"
@@ -18,13 +18,13 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
-#include "TagNameMode.h"
+#include "Frame/TagNameMode.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayListPPage, CPartPropertyPage)
 

@@ -9,7 +9,7 @@
 
 #include "CArray.h"
 #include "CGridControl.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class AlarmListDisplayRecord;
 struct FlagTable;

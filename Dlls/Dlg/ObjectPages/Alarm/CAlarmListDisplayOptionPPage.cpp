@@ -1,13 +1,13 @@
-#include "CAlarmListDisplayOptionPPage.h"
+#include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "AlarmListPageSteps.h"
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "ObjectPages/Alarm/AlarmListPageSteps.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -15,8 +15,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "CDisabledItemComboBox.h"
+#include "CustomControls/CDisabledItemComboBox.h"
 #include "CGridControl.h"
-#include "CPartPropertyPage.h"
-#include "SecurityGroupLists.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 class AlarmListDisplayRecord;
 

@@ -1,19 +1,19 @@
-#include "CAlarmListDisplayViewPPage.h"
+#include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"
 
 #include <commctrl.h>
 
 #include <cstdlib>
 
-#include "AlarmListPageSteps.h"
-#include "CColorButton.h"
+#include "ObjectPages/Alarm/AlarmListPageSteps.h"
+#include "CustomControls/CColorButton.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DesignLookSteps.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/Alarm/DesignLookSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"

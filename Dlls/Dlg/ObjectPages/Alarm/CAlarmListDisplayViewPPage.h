@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 class AlarmListDisplayRecord;

@@ -1,18 +1,18 @@
-#include "CAlarmLogDisplayFormatPPage.h"
+#include "ObjectPages/Alarm/CAlarmLogDisplayFormatPPage.h"
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
-#include "ValueFontSteps.h"
+#include "CommonPages/ValueFontSteps.h"
 
 #include <commctrl.h>
 

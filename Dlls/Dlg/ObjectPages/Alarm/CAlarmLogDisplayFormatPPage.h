@@ -3,7 +3,7 @@
 // colour option boxes. The fifth colour and its two boxes are offered while detail flag 8 is set on
 // the General page.
 #pragma once
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 #include <array>
 #include <cstdint>

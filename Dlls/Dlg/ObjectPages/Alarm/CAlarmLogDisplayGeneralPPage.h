@@ -2,7 +2,7 @@
 // and the sheet's simple and detail view, which puts the Options page in before the Comment page and
 // shows the detail check boxes. The 20-dot layout box converts the row height and the positions.
 #pragma once
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class AlarmLogRecord;
 

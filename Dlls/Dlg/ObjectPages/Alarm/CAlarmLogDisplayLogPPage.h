@@ -5,7 +5,7 @@
 // that does not fit its field is refused, and an editor still open at OK or Apply is committed first.
 #pragma once
 #include "CFont.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Controls/CLogGridCtrl.h"
 #include "Records/Messages/TextFontRecord.h"
 

@@ -1,17 +1,17 @@
-#include "CAlarmLogDisplayOptionPPage.h"
+#include "ObjectPages/Alarm/CAlarmLogDisplayOptionPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
-#include "SecurityGroupLists.h"
-#include "SelectedNumberList.h"
+#include "CommonPages/SecurityGroupLists.h"
+#include "ObjectPages/Alarm/SelectedNumberList.h"
 #include "SlotTable.h"
 
 #include <commctrl.h>

@@ -3,8 +3,8 @@
 // list text, and the part's two security groups. The screen mode is the project's: the page shows it
 // and copies it into the record.
 #pragma once
-#include "CDisabledItemComboBox.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CDisabledItemComboBox.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 #include <cstdint>
 

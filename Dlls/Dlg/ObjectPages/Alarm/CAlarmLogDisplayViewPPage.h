@@ -3,7 +3,7 @@
 // the list area inside the design (when its area shape takes the record's colours) or of the part
 // itself, and a preview drawn by the representation manager.
 #pragma once
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "DesignLookSteps.h"
+#include "ObjectPages/Alarm/DesignLookSteps.h"
 
 #include <commctrl.h>
 
@@ -12,10 +12,10 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PartAppearanceRecord.h"
 #include "Records/Values/PatternChoice.h"

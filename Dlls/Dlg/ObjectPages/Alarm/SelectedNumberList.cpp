@@ -1,7 +1,7 @@
-#include "SelectedNumberList.h"
+#include "ObjectPages/Alarm/SelectedNumberList.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 #include <cctype>
 

@@ -1,25 +1,25 @@
-#include "CMessageDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageDisplayGeneralPPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "AddressCheck.h"
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
-#include "ColumnWidths.h"
+#include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageMarkers.h"
-#include "MessagePreview.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "SlotTable.h"

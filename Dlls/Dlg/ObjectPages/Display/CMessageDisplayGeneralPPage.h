@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Messages/TextFontRecord.h"
 

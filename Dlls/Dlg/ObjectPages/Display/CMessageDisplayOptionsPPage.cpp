@@ -1,13 +1,13 @@
-#include "CMessageDisplayOptionsPPage.h"
+#include "ObjectPages/Display/CMessageDisplayOptionsPPage.h"
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "SecurityGroupLists.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 IMPLEMENT_DYNCREATE(CMessageDisplayOptionsPPage, CPartPropertyPage)
 

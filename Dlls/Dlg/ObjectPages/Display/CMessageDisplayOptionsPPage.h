@@ -5,10 +5,10 @@
 #pragma once
 #include <cstdint>
 
-#include "CDisabledItemComboBox.h"
-#include "CPartPropertyPage.h"
-#include "GeneralPageSteps.h"
-#include "CImeControlEdit.h"
+#include "CustomControls/CDisabledItemComboBox.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "CustomControls/CImeControlEdit.h"
 
 class CColorButton;
 class MessageDisplayRecord;

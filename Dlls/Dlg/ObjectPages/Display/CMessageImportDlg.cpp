@@ -1,4 +1,4 @@
-#include "CMessageImportDlg.h"
+#include "ObjectPages/Display/CMessageImportDlg.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,7 +15,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
 #include "ObjectPages/Display/MessageImportReader.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Messages/MessageImportRow.h"
 

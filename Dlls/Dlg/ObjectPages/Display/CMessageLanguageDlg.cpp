@@ -1,10 +1,10 @@
-#include "CMessageLanguageDlg.h"
+#include "ObjectPages/Display/CMessageLanguageDlg.h"
 
 #include <commctrl.h>
 
 #include <cstdlib>
 
-#include "AddressCheck.h"
+#include "Frame/AddressCheck.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
@@ -13,8 +13,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "SlotTable.h"

@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CComboBox.h"
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 
 class CMessageTextList;
 

@@ -1,9 +1,9 @@
-#include "CMessageSwitchDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 
 IMPLEMENT_DYNCREATE(CMessageSwitchDisplayGeneralPPage, CPartGeneralPage)

@@ -2,8 +2,8 @@
 // selects the message, and the switching mode that sizes the Message page's table (16 or 1000 rows).
 // The detail view takes the Trigger condition and Option pages into the sheet.
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class MessageSwitchRecord;
 

@@ -1,21 +1,21 @@
-#include "CMessageSwitchDisplayMessagePPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
-#include "ColumnWidths.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "SlotTable.h"

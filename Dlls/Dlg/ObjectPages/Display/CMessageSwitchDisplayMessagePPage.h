@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"

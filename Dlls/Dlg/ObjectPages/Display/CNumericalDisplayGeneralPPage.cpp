@@ -1,15 +1,15 @@
-#include "CNumericalDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
-#include "NumInputDigitTable.h"
+#include "ObjectPages/Input/NumInputDigitTable.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SlotTable.h"
 

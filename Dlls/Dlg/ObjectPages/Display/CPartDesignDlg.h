@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CBaseDlg.h"
+#include "Frame/CBaseDlg.h"
 #include "CWnd.h"
 
 class PartRepresentationRecord;

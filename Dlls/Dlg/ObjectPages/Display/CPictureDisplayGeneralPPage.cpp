@@ -1,12 +1,12 @@
-#include "CPictureDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 

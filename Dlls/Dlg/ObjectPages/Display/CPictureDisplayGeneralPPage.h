@@ -5,8 +5,8 @@
 #pragma once
 #include <array>
 
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class PictureDisplayRecord;
 

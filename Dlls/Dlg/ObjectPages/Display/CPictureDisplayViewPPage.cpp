@@ -1,10 +1,10 @@
-#include "CPictureDisplayViewPPage.h"
+#include "ObjectPages/Display/CPictureDisplayViewPPage.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -12,9 +12,9 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
-#include "GeometryFields.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "CommonPages/GeometryFields.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"

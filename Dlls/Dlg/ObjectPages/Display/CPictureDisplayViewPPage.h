@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "CString.h"
 
 class PictureDisplayRecord;

@@ -1,19 +1,19 @@
-#include "CTextBrowserDlg.h"
+#include "ObjectPages/Display/CTextBrowserDlg.h"
 
 #include <commctrl.h>
 
 #include <cstdlib>
 
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
-#include "ColumnWidths.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageTextRules.h"
 #include "Records/Messages/LabelTable.h"

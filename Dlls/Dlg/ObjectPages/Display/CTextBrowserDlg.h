@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CBaseDlg.h"
-#include "CColorButton.h"
+#include "Frame/CBaseDlg.h"
+#include "CustomControls/CColorButton.h"
 #include "CComboBox.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Editor/CMessageTextList.h"

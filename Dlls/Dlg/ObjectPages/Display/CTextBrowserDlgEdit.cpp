@@ -1,6 +1,6 @@
 // The message text browser's work on many messages at once: delete the messages nothing uses, delete
 // the selected messages or their current-language texts, find and replace in the list's texts.
-#include "CTextBrowserDlg.h"
+#include "ObjectPages/Display/CTextBrowserDlg.h"
 
 #include <commctrl.h>
 
@@ -13,7 +13,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageTextRules.h"
 #include "Records/Messages/LabelTable.h"

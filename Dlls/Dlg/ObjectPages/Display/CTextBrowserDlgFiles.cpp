@@ -1,6 +1,6 @@
 // The message text browser's exchange with table files: the export of the current language's texts
 // through CCsvFile and the merge of the rows that the import dialog (code 26) read.
-#include "CTextBrowserDlg.h"
+#include "ObjectPages/Display/CTextBrowserDlg.h"
 
 #include <mbstring.h>
 
@@ -17,7 +17,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
 #include "ObjectPages/Display/MessageTextRules.h"

@@ -1,6 +1,6 @@
 // The font side of the message text browser: the panel font list with its "Windows" entry, the
 // current and the default Windows font, the text box's font and the Windows font's details.
-#include "CTextBrowserDlg.h"
+#include "ObjectPages/Display/CTextBrowserDlg.h"
 
 #include <mbstring.h>
 
@@ -14,7 +14,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Fonts/CFontEntryList.h"

@@ -1,15 +1,15 @@
-#include "CVideoDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "SlotTable.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Project/SizeLimitsSetting.h"
 

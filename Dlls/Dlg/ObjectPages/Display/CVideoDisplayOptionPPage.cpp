@@ -1,7 +1,7 @@
-#include "CVideoDisplayOptionPPage.h"
+#include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
 
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 
 IMPLEMENT_DYNCREATE(CVideoDisplayOptionPPage, CPartPropertyPage)

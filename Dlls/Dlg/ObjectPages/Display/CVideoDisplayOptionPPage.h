@@ -5,9 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "CDisabledItemComboBox.h"
-#include "CPartPropertyPage.h"
-#include "SecurityGroupLists.h"
+#include "CustomControls/CDisabledItemComboBox.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "CommonPages/SecurityGroupLists.h"
 
 class VideoDisplayRecord;
 

@@ -1,11 +1,11 @@
-#include "CVideoDisplayViewPPage.h"
+#include "ObjectPages/Display/CVideoDisplayViewPPage.h"
 
 #include <commctrl.h>
 
 #include <string>
 
 #include "CByteArray.h"
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "CMapStringToPtr.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -13,10 +13,10 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "GeneralPageSteps.h"
-#include "GeometryFields.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "CommonPages/GeometryFields.h"
 #include "Module.h"
-#include "PatternTable.h"
+#include "Choosers/PatternTable.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/Values/PatternChoice.h"

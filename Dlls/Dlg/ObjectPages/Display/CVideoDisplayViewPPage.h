@@ -5,7 +5,7 @@
 #pragma once
 #include <array>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 class CColorButton;

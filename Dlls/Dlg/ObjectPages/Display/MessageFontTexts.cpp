@@ -1,9 +1,9 @@
-#include "MessageFontTexts.h"
+#include "ObjectPages/Display/MessageFontTexts.h"
 
 #include <mbstring.h>
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace
 {

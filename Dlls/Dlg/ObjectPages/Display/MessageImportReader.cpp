@@ -1,4 +1,4 @@
-#include "MessageImportReader.h"
+#include "ObjectPages/Display/MessageImportReader.h"
 
 #include <cstring>
 

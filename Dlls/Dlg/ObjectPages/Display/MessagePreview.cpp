@@ -1,7 +1,7 @@
-#include "MessagePreview.h"
+#include "ObjectPages/Display/MessagePreview.h"
 
-#include "CPartsObjectPSheet.h"
-#include "CTextInputReceiver.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "TextInput/CTextInputReceiver.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Records/Messages/MessageFont.h"

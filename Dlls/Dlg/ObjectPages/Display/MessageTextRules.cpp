@@ -1,4 +1,4 @@
-#include "MessageTextRules.h"
+#include "ObjectPages/Display/MessageTextRules.h"
 
 #include <mbctype.h>
 #include <mbstring.h>

@@ -1,4 +1,4 @@
-#include "BarGraphRangeRules.h"
+#include "ObjectPages/Graph/BarGraphRangeRules.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CAcceleratorTable.h"
-#include "CImeControlEdit.h"
+#include "CustomControls/CImeControlEdit.h"
 #include "CString.h"
 #include "Controls/CListGridCtrl.h"
 

@@ -3,7 +3,7 @@
 // fill pattern. The rows are filled from the top without gaps; the selection stays within the filled
 // rows and the first empty one. OK writes the filled rows into the record's bars in row order.
 #pragma once
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "ObjectPages/Graph/CAddressRowList.h"
 
 class BarGraphRecord;

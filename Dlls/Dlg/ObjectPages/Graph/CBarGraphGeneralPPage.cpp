@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "ObjectPages/Graph/DataPartDetailReset.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"

@@ -4,8 +4,8 @@
 // the data-over, scale, label, trigger-condition and option pages out of the sheet. The number rules
 // of the values are BarGraphRangeRules'.
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
 #include "ObjectPages/Graph/IntegerDigitSource.h"
 

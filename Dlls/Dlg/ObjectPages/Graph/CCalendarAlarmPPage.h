@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
-#include "CalendarAlarmChecks.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "ObjectPages/Graph/CalendarAlarmChecks.h"
 
 class CalendarRecord;
 

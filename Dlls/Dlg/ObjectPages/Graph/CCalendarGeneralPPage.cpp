@@ -1,11 +1,11 @@
-#include "CCalendarGeneralPPage.h"
+#include "ObjectPages/Graph/CCalendarGeneralPPage.h"
 
-#include "CCommonFormatPPage.h"
-#include "CPartsObjectPSheet.h"
+#include "CommonPages/CCommonFormatPPage.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DateOrderTexts.h"
-#include "DialogTexts.h"
+#include "ObjectPages/Graph/DateOrderTexts.h"
+#include "Frame/DialogTexts.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 
 IMPLEMENT_DYNCREATE(CCalendarGeneralPPage, CPartGeneralPage)

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CPartGeneralPage.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 
 class CalendarRecord;
 

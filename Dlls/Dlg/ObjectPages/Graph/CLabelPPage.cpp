@@ -1,20 +1,20 @@
-#include "CLabelPPage.h"
+#include "ObjectPages/Graph/CLabelPPage.h"
 
 #include <commctrl.h>
 
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "CStringArray.h"
-#include "CTextInputReceiver.h"
-#include "CodexaLaunch.h"
+#include "TextInput/CTextInputReceiver.h"
+#include "TextInput/CodexaLaunch.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"

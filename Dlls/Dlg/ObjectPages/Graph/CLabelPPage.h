@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Messages/TextFontRecord.h"
 
 class CColorButton;

@@ -4,8 +4,8 @@
 // simple view takes the Range, Scale and Option pages out of the sheet. The number rules of the
 // bounds are the bar graph's BarGraphRangeRules (the meter has no hexadecimal notation).
 #pragma once
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
 #include "ObjectPages/Graph/IntegerDigitSource.h"
 

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CPieChartGeneralPPage, CPartGeneralPage)

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "CString.h"
 #include "ObjectPages/Graph/CAddressRowList.h"
 #include "Records/ScreenObjects/PieChartRecord.h"

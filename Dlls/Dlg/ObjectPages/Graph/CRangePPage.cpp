@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
+#include "CustomControls/CColorButton.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MeterRecord.h"

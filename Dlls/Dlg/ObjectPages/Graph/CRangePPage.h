@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
 
 class CColorButton;

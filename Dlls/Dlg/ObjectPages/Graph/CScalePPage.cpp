@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaScalePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/CMeterGeneralPPage.h"
 #include "ObjectPages/Graph/IntegerDigitSource.h"
@@ -21,7 +21,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CScalePPage, CPartPropertyPage)
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "ObjectPages/Graph/ScalePageControls.h"
 
 class CColorButton;

@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 namespace
 {

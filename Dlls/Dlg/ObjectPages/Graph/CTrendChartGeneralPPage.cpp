@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/DataPartDetailReset.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CImeControlEdit.h"
-#include "CPartGeneralPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
 #include "ObjectPages/Graph/IntegerDigitSource.h"
 

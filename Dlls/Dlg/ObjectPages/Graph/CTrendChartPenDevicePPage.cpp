@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
-#include "GeneralPageSteps.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "ObjectPages/Graph/PenLineLists.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "CAcceleratorTable.h"
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class CColorButton;
 class TrendChartRecord;

@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
-#include "ColumnWidths.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Frame/ColumnWidths.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "FilledRowsRule.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/Graph/FilledRowsRule.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/PenLineLists.h"
 #include "Records/Project/LogSettingsTable.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "CAcceleratorTable.h"
-#include "CPartPropertyPage.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "CString.h"
 #include "Controls/CListGridCtrl.h"
 #include "ObjectPages/Input/PenCountSource.h"

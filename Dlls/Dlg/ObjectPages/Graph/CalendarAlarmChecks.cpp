@@ -1,4 +1,4 @@
-#include "CalendarAlarmChecks.h"
+#include "ObjectPages/Graph/CalendarAlarmChecks.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "DateOrderTexts.h"
+#include "ObjectPages/Graph/DateOrderTexts.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 std::array<CString, 5> DateOrderTexts()
 {

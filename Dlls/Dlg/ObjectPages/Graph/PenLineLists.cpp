@@ -1,7 +1,7 @@
 #include "ObjectPages/Graph/PenLineLists.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 
 namespace
 {

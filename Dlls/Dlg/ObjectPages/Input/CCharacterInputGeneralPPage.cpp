@@ -1,15 +1,15 @@
-#include "CCharacterInputGeneralPPage.h"
+#include "ObjectPages/Input/CCharacterInputGeneralPPage.h"
 
 #include <commctrl.h>
 
-#include "CNumericalInputGeneralPPage.h"
-#include "CPartsObjectPSheet.h"
+#include "ObjectPages/Input/CNumericalInputGeneralPPage.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
+#include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "SlotTable.h"

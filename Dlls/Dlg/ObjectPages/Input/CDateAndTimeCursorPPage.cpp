@@ -1,24 +1,24 @@
-#include "CDateAndTimeCursorPPage.h"
+#include "ObjectPages/Input/CDateAndTimeCursorPPage.h"
 
 #include <commctrl.h>
 
-#include "AddressCheck.h"
-#include "CColorButton.h"
-#include "CPartsObjectPSheet.h"
+#include "Frame/AddressCheck.h"
+#include "CustomControls/CColorButton.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogTexts.h"
-#include "GeneralPageSteps.h"
+#include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/DateOrderTexts.h"
-#include "PenCountSource.h"
+#include "ObjectPages/Input/PenCountSource.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
-#include "WordConstantText.h"
+#include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CDateAndTimeCursorPPage, CPartPropertyPage)
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "CImeControlEdit.h"
-#include "CPartPropertyPage.h"
-#include "InputFontChoice.h"
+#include "CustomControls/CImeControlEdit.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "ObjectPages/Input/InputFontChoice.h"
 #include "Records/Fonts/CFontEntryList.h"
 
 class CColorButton;

@@ -6,7 +6,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CPartFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace ser410

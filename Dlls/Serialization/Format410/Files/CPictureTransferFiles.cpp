@@ -13,7 +13,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/FreeSpaceCheck.h"

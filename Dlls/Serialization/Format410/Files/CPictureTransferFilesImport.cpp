@@ -19,7 +19,7 @@
 #include "Documents/CScreenFileImage.h"
 #include "MessageBox.h"
 #include "PictureManagerSeries.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "WholeFileWriter.h"

@@ -7,7 +7,7 @@
 #include "CArchiveException.h"
 #include "Format410/Records/CButtonFileRecord.h"
 #include "Format410/Records/CExtendedPartFileRecord.h"
-#include "Records/AlarmEditorFields.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace ser410

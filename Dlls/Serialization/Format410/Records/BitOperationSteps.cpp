@@ -4,7 +4,7 @@
 
 #include "CArchiveException.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "SlotTable.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "CArchive.h"
-#include "Records/BitOperationForm.h"
+#include "Records/ButtonsAndCommands/BitOperationForm.h"
 
 namespace ser410
 {

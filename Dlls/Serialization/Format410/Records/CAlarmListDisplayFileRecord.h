@@ -4,7 +4,7 @@
 // offset check of the 4.10 alarm parts; the message numbers go back to the editor sign-extended.
 #pragma once
 #include "Format410/Records/AlarmPartRecord.h"
-#include "Records/CAlarmListDisplayFileRecord.h"
+#include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 
 namespace ser410
 {

@@ -1,6 +1,6 @@
 #include "Format410/Records/CAlarmLogFileRecord.h"
 
-#include "Records/AlarmEditorFields.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 
 namespace ser410

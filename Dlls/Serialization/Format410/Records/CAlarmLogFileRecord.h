@@ -5,7 +5,7 @@
 // stored format code above 4 leaves the editor's format code.
 #pragma once
 #include "Format410/Records/AlarmPartRecord.h"
-#include "Records/CAlarmLogFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 // imported rectangle) are those of format 4.70, so both formats share the one class.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CArcFileRecord.h"
+#include "Records/Figures/CArcFileRecord.h"
 
 namespace ser410
 {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Records/BarGraphEditorFields.h"
-#include "Records/FixedBlockExchange.h"
-#include "Records/MeterBlocks.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/ChartsAndGraphs/MeterBlocks.h"
 
 using namespace BarGraphEditorFields;
 

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CBarGraphFileRecord.h"
+#include "Records/ChartsAndGraphs/CBarGraphFileRecord.h"
 
 namespace ser410
 {

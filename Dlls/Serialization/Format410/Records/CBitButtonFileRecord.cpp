@@ -2,8 +2,8 @@
 
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/BitOperationSteps.h"
-#include "Records/CBitButtonFileRecord.h"
-#include "Records/CBitCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"

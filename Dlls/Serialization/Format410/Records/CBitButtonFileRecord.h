@@ -5,7 +5,7 @@
 // manager gives them; an operation code without a layout is refused on save and fails the load.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
-#include "Records/BitOperationForm.h"
+#include "Records/ButtonsAndCommands/BitOperationForm.h"
 
 namespace ser410
 {

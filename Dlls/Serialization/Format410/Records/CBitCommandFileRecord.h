@@ -6,7 +6,7 @@
 // writing a kind part whose size no reader can know.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CBitCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
 
 namespace ser410
 {

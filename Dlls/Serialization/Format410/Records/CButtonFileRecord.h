@@ -7,7 +7,7 @@
 // the group byte and refuses the save; a label in a Windows font stores the bare bitmap rows.
 #pragma once
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/CButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 
 namespace ser410
 {

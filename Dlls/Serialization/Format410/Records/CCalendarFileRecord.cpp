@@ -1,10 +1,10 @@
 #include "Format410/Records/CCalendarFileRecord.h"
 
 #include "Format410/Records/TextPartSteps.h"
-#include "Records/CalendarComponents.h"
-#include "Records/FixedBlockExchange.h"
-#include "Records/NumericEditorFields.h"
-#include "Records/RecordColours.h"
+#include "Records/InputsAndDisplays/CalendarComponents.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 
 namespace ser410

@@ -6,7 +6,7 @@
 // place of the magnifications, and counts the component addresses as bit uses.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CCalendarFileRecord.h"
+#include "Records/InputsAndDisplays/CCalendarFileRecord.h"
 
 namespace ser410
 {

@@ -7,7 +7,7 @@
 // base and popup screens.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
-#include "Records/CChrInputFileRecord.h"
+#include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 
 namespace ser410
 {

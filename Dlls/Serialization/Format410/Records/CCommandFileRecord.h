@@ -7,7 +7,7 @@
 // formats share it. A command stores no group numbers, so it neither gives nor takes any.
 #pragma once
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/CConditionPartFileRecord.h"
+#include "Records/PartBases/CConditionPartFileRecord.h"
 
 namespace ser410
 {

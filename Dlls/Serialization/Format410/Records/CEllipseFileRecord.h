@@ -3,7 +3,7 @@
 // row are those of format 4.70, so both formats share the one class.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CEllipseFigureFileRecord.h"
+#include "Records/Figures/CEllipseFigureFileRecord.h"
 
 namespace ser410
 {

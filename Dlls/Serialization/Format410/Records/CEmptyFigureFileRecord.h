@@ -2,7 +2,7 @@
 // such object is stored. Shared with format 4.70.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CEmptyFigureFileRecord.h"
+#include "Records/Figures/CEmptyFigureFileRecord.h"
 
 namespace ser410
 {

@@ -7,7 +7,7 @@
 // both formats share it.
 #pragma once
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/CNoConditionPartFileRecord.h"
+#include "Records/PartBases/CNoConditionPartFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 // screen-extent check. Shared with format 4.70, whose figure base is the same.
 #pragma once
 #include "Format410/Records/CFileRecord.h"
-#include "Records/CFigureFileRecord.h"
+#include "Records/Figures/CFigureFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 // group's begin and end rows of the figure table. Shared with format 4.70, which stores the same bytes.
 #pragma once
 #include "Format410/Records/CFigureFileRecord.h"
-#include "Records/CFigureGroupFileRecord.h"
+#include "Records/Figures/CFigureGroupFileRecord.h"
 
 namespace ser410
 {

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/CFileRecord.h"
+#include "Records/PartBases/CFileRecord.h"
 
 namespace ser410
 {

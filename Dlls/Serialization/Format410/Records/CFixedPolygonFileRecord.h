@@ -4,7 +4,7 @@
 // conversions and row are those of format 4.70, so both formats share the family.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CFixedPolygonFileRecord.h"
+#include "Records/Figures/CFixedPolygonFileRecord.h"
 
 namespace ser410
 {

@@ -1,10 +1,10 @@
 #include "Format410/Records/CKeyButtonFileRecord.h"
 
 #include "Format410/Records/ButtonActionTriggerKinds.h"
-#include "Records/CKeyButtonFileRecord.h"
-#include "Records/CKeyCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CKeyButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CKeyCommandFileRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
-#include "Records/SubOperationRow.h"
+#include "Records/ButtonsAndCommands/SubOperationRow.h"
 
 namespace ser410
 {

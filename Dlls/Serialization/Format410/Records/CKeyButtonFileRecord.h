@@ -5,7 +5,7 @@
 // and word buttons and loads as a key button by the key mark in byte 2 of its value block.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
-#include "Records/KeyOperationForm.h"
+#include "Records/ButtonsAndCommands/KeyOperationForm.h"
 
 namespace ser410
 {

@@ -4,7 +4,7 @@
 // takes over that record's conversions, numbering, index entry, cross references and rows.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CKeyCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CKeyCommandFileRecord.h"
 
 namespace ser410
 {

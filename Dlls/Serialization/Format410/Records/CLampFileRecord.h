@@ -6,7 +6,7 @@
 // editor, so the byte count the second-section length counts is the one written.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CLampFileRecord.h"
+#include "Records/LampsAndSwitches/CLampFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 // are those of format 4.70, so both formats share the one class.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CLineFigureFileRecord.h"
+#include "Records/Figures/CLineFigureFileRecord.h"
 
 namespace ser410
 {

@@ -8,7 +8,7 @@
 // with the part's name, and a load whose source count passes it fails.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CMessageDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
 
 namespace ser410
 {

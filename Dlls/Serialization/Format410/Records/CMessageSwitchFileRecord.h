@@ -8,7 +8,7 @@
 // switching mode allows (sixteen in mode 0) is refused on save and fails the load.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
-#include "Records/CMessageSwitchFileRecord.h"
+#include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 
 namespace ser410
 {

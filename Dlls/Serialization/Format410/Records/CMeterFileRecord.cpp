@@ -6,8 +6,8 @@
 #include "CArchiveException.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Records/FixedBlockExchange.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "UiText.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "Format410/Records/CExtendedPartFileRecord.h"
-#include "Records/CMeterFileRecord.h"
+#include "Records/ChartsAndGraphs/CMeterFileRecord.h"
 
 namespace ser410
 {

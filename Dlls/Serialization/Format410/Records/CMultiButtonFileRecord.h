@@ -7,7 +7,7 @@
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
 #include "Format410/Records/GroupMemberRows410.h"
-#include "Records/CMultiButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CMultiButtonFileRecord.h"
 
 namespace ser410
 {

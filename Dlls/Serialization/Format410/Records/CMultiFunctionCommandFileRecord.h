@@ -5,7 +5,7 @@
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
 #include "Format410/Records/GroupMemberRows410.h"
-#include "Records/CMultiFunctionCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CMultiFunctionCommandFileRecord.h"
 
 namespace ser410
 {

@@ -5,7 +5,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TextPartSteps.h"
-#include "Records/MultiLampEditorFields.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"

@@ -8,7 +8,7 @@
 // refused on save and fails the load.
 #pragma once
 #include "Format410/Records/CExtendedPartFileRecord.h"
-#include "Records/CMultiLampFileRecord.h"
+#include "Records/LampsAndSwitches/CMultiLampFileRecord.h"
 
 namespace ser410
 {

@@ -6,7 +6,7 @@
 // representation manager gives it; an expression holding ";" is refused.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 
 namespace ser410
 {

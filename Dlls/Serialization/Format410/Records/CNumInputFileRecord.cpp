@@ -1,8 +1,8 @@
 #include "Format410/Records/CNumInputFileRecord.h"
 
 #include "Format410/Records/TextPartSteps.h"
-#include "Records/NumericEditorFields.h"
-#include "Records/RecordColours.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 namespace ser410

@@ -7,7 +7,7 @@
 // cannot hold are refused on base and popup screens; an expression holding ";" is refused.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
-#include "Records/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 // 4.70, so both formats share the one class.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPaintFigureFileRecord.h"
 
 namespace ser410
 {

@@ -9,7 +9,7 @@
 // (0, 1, 2, 6 and 64). The operation condition of format 4.70 is never stored by a 4.10 record.
 #pragma once
 #include "Format410/Records/CFileRecord.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 
 namespace ser410
 {

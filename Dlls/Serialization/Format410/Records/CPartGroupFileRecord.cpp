@@ -2,7 +2,7 @@
 
 #include "CCsvFile.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Records/RecordTexts.h"
+#include "Records/PartBases/RecordTexts.h"
 #include "UiText.h"
 
 namespace ser410

@@ -5,7 +5,7 @@
 // named one the name, ":" and the message text 464 or 465, in both directions.
 #pragma once
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/CPartGroupFileRecord.h"
+#include "Records/PartBases/CPartGroupFileRecord.h"
 
 namespace ser410
 {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "CArchive.h"
-#include "Records/FixedBlockExchange.h"
+#include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 using namespace FixedBlockExchange;

@@ -4,7 +4,7 @@
 // block's bit 0 holds the display flag beside the always-set bit 4.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CPictureDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
 
 namespace ser410
 {

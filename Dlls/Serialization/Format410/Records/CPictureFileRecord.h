@@ -3,7 +3,7 @@
 // picture among the screen's used ones. Shared with format 4.70, whose picture stores the same bytes.
 #pragma once
 #include "Format410/Records/CFigureFileRecord.h"
-#include "Records/CPictureFigureFileRecord.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
 
 namespace ser410
 {

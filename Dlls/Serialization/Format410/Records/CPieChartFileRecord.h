@@ -4,7 +4,7 @@
 // the editor's data type as it is.
 #pragma once
 #include "Format410/Records/CExtendedPartFileRecord.h"
-#include "Records/CPieChartFileRecord.h"
+#include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
 
 namespace ser410
 {

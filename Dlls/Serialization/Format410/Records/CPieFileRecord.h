@@ -2,7 +2,7 @@
 // record with the fill cells in its row. Shared with format 4.70, whose pie stores the same bytes.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CPieFigureFileRecord.h"
+#include "Records/Figures/CPieFigureFileRecord.h"
 
 namespace ser410
 {

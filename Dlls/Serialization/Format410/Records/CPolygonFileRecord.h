@@ -4,7 +4,7 @@
 // count of 0 would read back as a record of one point.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CPolygonFigureFileRecord.h"
+#include "Records/Figures/CPolygonFigureFileRecord.h"
 
 namespace ser410
 {

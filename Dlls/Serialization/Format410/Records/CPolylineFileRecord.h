@@ -4,7 +4,7 @@
 // no point, and reads back empty.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CPolylineFigureFileRecord.h"
+#include "Records/Figures/CPolylineFigureFileRecord.h"
 
 namespace ser410
 {

@@ -4,7 +4,7 @@
 // stores as zeros.
 #pragma once
 #include "Format410/Records/ExtendedDesignPartRecord.h"
-#include "Records/CPotentioMeterFileRecord.h"
+#include "Records/InputsAndDisplays/CPotentioMeterFileRecord.h"
 
 namespace ser410
 {

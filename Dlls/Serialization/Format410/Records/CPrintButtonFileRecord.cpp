@@ -1,12 +1,12 @@
 #include "Format410/Records/CPrintButtonFileRecord.h"
 
 #include "Format410/Records/ButtonActionTriggerKinds.h"
-#include "Records/CKeyCommandFileRecord.h"
-#include "Records/FixedBlockExchange.h"
-#include "Records/NumericEditorFields.h"
-#include "Records/PrintBlockForm.h"
+#include "Records/ButtonsAndCommands/CKeyCommandFileRecord.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ButtonsAndCommands/PrintBlockForm.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
-#include "Records/SubOperationRow.h"
+#include "Records/ButtonsAndCommands/SubOperationRow.h"
 
 using namespace FixedBlockExchange;
 

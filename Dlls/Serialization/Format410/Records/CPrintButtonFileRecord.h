@@ -4,7 +4,7 @@
 // texts of the print operation, which come last.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
-#include "Records/OperationRecordBlocks.h"
+#include "Records/ButtonsAndCommands/OperationRecordBlocks.h"
 
 namespace ser410
 {

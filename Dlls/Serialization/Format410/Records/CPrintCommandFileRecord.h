@@ -3,7 +3,7 @@
 // format-4.70 print command, whose record this class takes over with its own print numbers.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CPrintCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CPrintCommandFileRecord.h"
 
 namespace ser410
 {

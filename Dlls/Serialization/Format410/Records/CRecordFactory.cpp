@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Format470/ScreenRecordClasses.h"
-#include "Records/CEmptyFigureFileRecord.h"
-#include "Records/CFigureGroupFileRecord.h"
+#include "Records/Figures/CEmptyFigureFileRecord.h"
+#include "Records/Figures/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CMeterFileRecord.h"
 #include "Format410/Records/CPictureDisplayFileRecord.h"
@@ -49,7 +49,7 @@
 #include "Format410/Records/CSelectorSwitchFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"

@@ -3,7 +3,7 @@
 // are those of format 4.70, so both formats share the one class.
 #pragma once
 #include "Format410/Records/CStyledFigureFileRecord.h"
-#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
 
 namespace ser410
 {

@@ -1,8 +1,8 @@
 #include "Format410/Records/CScreenButtonFileRecord.h"
 
 #include "Format410/Records/ButtonActionTriggerKinds.h"
-#include "Records/CScreenButtonFileRecord.h"
-#include "Records/CScreenCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CScreenButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 

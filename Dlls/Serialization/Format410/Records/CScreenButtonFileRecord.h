@@ -4,7 +4,7 @@
 // empty text. Format 4.10 knows the editor's change kinds 0 to 11; a higher one changes nothing.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
-#include "Records/ScreenChangeForm.h"
+#include "Records/ButtonsAndCommands/ScreenChangeForm.h"
 
 namespace ser410
 {

@@ -5,7 +5,7 @@
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
-#include "Records/CScreenCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CScreenCommandFileRecord.h"
 
 namespace ser410
 {

@@ -1,9 +1,9 @@
 #include "Format410/Records/CScriptButtonFileRecord.h"
 
 #include "Format410/Records/ButtonActionTriggerKinds.h"
-#include "Records/FixedBlockExchange.h"
+#include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
-#include "Records/ScriptOperationForm.h"
+#include "Records/ButtonsAndCommands/ScriptOperationForm.h"
 
 using namespace FixedBlockExchange;
 

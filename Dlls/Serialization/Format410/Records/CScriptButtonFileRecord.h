@@ -4,7 +4,7 @@
 // is the script manager's; a row naming a script it does not hold is refused.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
-#include "Records/OperationRecordBlocks.h"
+#include "Records/ButtonsAndCommands/OperationRecordBlocks.h"
 
 namespace ser410
 {

@@ -4,7 +4,7 @@
 // kinds 3 to 7 and rows; a rebuild's pass checks its extent.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CScriptCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CScriptCommandFileRecord.h"
 
 namespace ser410
 {

@@ -6,7 +6,7 @@
 // carries the middle position for modes 3 to 6 only.
 #pragma once
 #include "Format410/Records/ExtendedDesignPartRecord.h"
-#include "Records/CSelectorSwitchFileRecord.h"
+#include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 
 namespace ser410
 {

@@ -6,7 +6,7 @@
 // with the same maps, so both formats share it.
 #pragma once
 #include "Format410/Records/CFigureFileRecord.h"
-#include "Records/CFigureBaseFileRecord.h"
+#include "Records/Figures/CFigureBaseFileRecord.h"
 
 namespace ser410
 {

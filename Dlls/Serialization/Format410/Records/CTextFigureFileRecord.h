@@ -8,7 +8,7 @@
 // not name.
 #pragma once
 #include "Format410/Records/CFigureFileRecord.h"
-#include "Records/CTextFigureFileRecord.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 
 namespace ser410
 {

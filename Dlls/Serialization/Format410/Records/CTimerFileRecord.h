@@ -4,7 +4,7 @@
 // numbering, trigger kinds 1, 2 and 6 and row.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CTimerFileRecord.h"
+#include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 
 namespace ser410
 {

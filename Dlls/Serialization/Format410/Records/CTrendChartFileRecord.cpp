@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "Records/FixedBlockExchange.h"
+#include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
 using namespace FixedBlockExchange;

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CTrendChartFileRecord.h"
+#include "Records/ChartsAndGraphs/CTrendChartFileRecord.h"
 
 namespace ser410
 {

@@ -4,7 +4,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/ButtonActionTriggerKinds.h"
 #include "Format410/Records/WordOperationLoadCheck.h"
-#include "Records/CWordButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CWordButtonFileRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 

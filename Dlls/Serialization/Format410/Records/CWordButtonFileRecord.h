@@ -7,7 +7,7 @@
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Records/WordOperationForm.h"
+#include "Records/ButtonsAndCommands/WordOperationForm.h"
 
 namespace ser410
 {

@@ -6,7 +6,7 @@
 // missing reference.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
-#include "Records/CWordCommandFileRecord.h"
+#include "Records/ButtonsAndCommands/CWordCommandFileRecord.h"
 
 namespace ser410
 {

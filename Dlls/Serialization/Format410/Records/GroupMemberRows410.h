@@ -1,7 +1,7 @@
 // The member kinds of the groups of format 4.10: the same command types and editor conversions as
 // format 4.70's, over the member records of format 4.10.
 #pragma once
-#include "Records/GroupMemberTable.h"
+#include "Records/ButtonsAndCommands/GroupMemberTable.h"
 
 namespace ser410
 {

@@ -7,10 +7,10 @@
 
 #include "CString.h"
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/ButtonRecordBlocks.h"
+#include "Records/ButtonsAndCommands/ButtonRecordBlocks.h"
 #include "Records/Devices/UsedTagEntry.h"
-#include "Records/PartFamilyHeader.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartFamilyHeader.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 
 namespace ser410
 {

@@ -2,7 +2,7 @@
 
 #include "CArchive.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
-#include "Records/PartFamilyHeader.h"
+#include "Records/PartBases/PartFamilyHeader.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Format410/Records/CPartFileRecord.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 
 class CArchive;
 class PartsRecord;

@@ -3,7 +3,7 @@
 #pragma once
 #include "CArchive.h"
 #include "CArchiveException.h"
-#include "Records/WordOperationForm.h"
+#include "Records/ButtonsAndCommands/WordOperationForm.h"
 
 namespace ser410
 {

@@ -20,7 +20,7 @@
 #include "Format410/Records/CAlarmLogFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "LayerDesignDouble.h"
-#include "Records/AlarmEditorFields.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "ServiceDoubles.h"

@@ -34,7 +34,7 @@
 #include "InstallationFolder.h"
 #include "LayerDesignDouble.h"
 #include "Module.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"

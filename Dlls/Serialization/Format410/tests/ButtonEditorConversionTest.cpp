@@ -7,7 +7,7 @@
 #include "Format410/Records/CButtonFileRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "Records/ButtonEditorFields.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records410.h"
 #include "ServiceDoubles.h"

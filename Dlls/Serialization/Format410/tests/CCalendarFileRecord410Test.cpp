@@ -16,7 +16,7 @@
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"

@@ -17,7 +17,7 @@
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "ServiceDoubles.h"
 

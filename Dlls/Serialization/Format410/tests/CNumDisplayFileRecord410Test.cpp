@@ -15,7 +15,7 @@
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"

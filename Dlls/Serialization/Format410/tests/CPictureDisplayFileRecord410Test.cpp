@@ -15,7 +15,7 @@
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "ServiceDoubles.h"
 

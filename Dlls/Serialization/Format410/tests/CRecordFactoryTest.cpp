@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Records/CEmptyFigureFileRecord.h"
-#include "Records/CFigureGroupFileRecord.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/Figures/CEmptyFigureFileRecord.h"
+#include "Records/Figures/CFigureGroupFileRecord.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "EditorRecordFields.h"
-#include "Records/RecordColours.h"
+#include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"

@@ -14,7 +14,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Parts410.h"
 #include "RecordingWindow.h"
-#include "Records/IMemberGroup.h"
+#include "Records/ButtonsAndCommands/IMemberGroup.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "ServiceDoubles.h"

@@ -15,8 +15,8 @@
 #include "CCrossRefRegistry.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "LampAndMessageParts410Goldens.h"
-#include "Records/CPartFileRecord.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
 
 namespace

@@ -21,7 +21,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Parts410.h"
-#include "Records/ButtonEditorFields.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"

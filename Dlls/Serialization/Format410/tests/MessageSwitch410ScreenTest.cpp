@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Parts410.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 
 namespace

@@ -18,7 +18,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "MessageBox.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "ServiceDoubles.h"
 

@@ -23,8 +23,8 @@
 #include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/MultiLampEditorFields.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "ServiceDoubles.h"
 

@@ -7,7 +7,7 @@
 #include "ArchiveImage.h"
 #include "ExpectedBytes.h"
 #include "Records410.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "ExpectedBytes.h"
 #include "Parts410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"

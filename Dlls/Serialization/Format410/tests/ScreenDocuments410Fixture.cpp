@@ -5,7 +5,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format410/Documents/ScreenDocuments410.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Format410/Serializer410Builds.h"
 #include "SlotTable.h"

@@ -10,7 +10,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format410/Documents/ScreenDocuments410.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"

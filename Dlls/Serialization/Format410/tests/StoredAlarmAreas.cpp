@@ -9,7 +9,7 @@
 #include "Format410/Records/CAlarmListDisplayFileRecord.h"
 #include "Format410/Records/CAlarmLogFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace StoredAlarmAreas

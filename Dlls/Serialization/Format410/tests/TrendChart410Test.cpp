@@ -21,7 +21,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
-#include "Records/NumericEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 
 #pragma pack(push, 1)

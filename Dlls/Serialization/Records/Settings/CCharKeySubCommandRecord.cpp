@@ -1,6 +1,6 @@
 #include "Records/Settings/CCharKeySubCommandRecord.h"
 
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 
 void CCharKeySubCommandRecord::Serialize(CArchive& ar)
 {

@@ -2,7 +2,7 @@
 // values and one linked device address. Only the named fields convert; the rest keeps what was
 // constructed or read.
 #pragma once
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Settings/CCommPortRecord.h"
 
 #pragma pack(push, 1)

@@ -2,7 +2,7 @@
 
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Settings/StoredDeviceAddress.h"
 
 namespace

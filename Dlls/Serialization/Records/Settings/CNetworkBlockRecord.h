@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Settings/CParamItemBlock.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 

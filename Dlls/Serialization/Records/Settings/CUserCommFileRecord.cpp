@@ -7,7 +7,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Communication/CommInterfaceSetting.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/RecordListCopy.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "SlotTable.h"

@@ -6,9 +6,9 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "Records/CPartFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Settings/CUserProtocolCommandRecord.h"
 #include "Records/Settings/StoredDeviceAddress.h"
 #include "SlotTable.h"

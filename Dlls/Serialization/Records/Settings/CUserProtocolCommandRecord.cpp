@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Records/PaddedText.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/RecordListCopy.h"
 #include "Records/Settings/CCharKeySubCommandRecord.h"
 #include "Records/Settings/CCountSubCommandRecord.h"

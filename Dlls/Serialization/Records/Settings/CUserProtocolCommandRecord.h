@@ -13,7 +13,7 @@
 #include "CByteArray.h"
 #include "CString.h"
 #include "Records/Communication/UserCommSetting.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Settings/CDeviceDataSubCommandRecord.h"
 #include "Records/Settings/CSubCommandRecord.h"
 

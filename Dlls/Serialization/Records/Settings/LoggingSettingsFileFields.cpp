@@ -1,7 +1,7 @@
 #include "Records/Settings/LoggingSettingsFileFields.h"
 
-#include "Records/PaddedText.h"
-#include "Records/RecordCodes.h"
+#include "Records/SideFileRecords/PaddedText.h"
+#include "Records/PartBases/RecordCodes.h"
 
 namespace
 {

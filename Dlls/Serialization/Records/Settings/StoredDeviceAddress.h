@@ -5,7 +5,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/PartRecordBlocks.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "SlotTable.h"
 
 namespace StoredDeviceAddress

@@ -1,9 +1,0 @@
-// The second group page of the device-log entry dialog (template 5039): words 17 to 32 of the entry.
-#pragma once
-#include "CLogEntryGroupDlg.h"
-
-class CLogEntryGroup2Dlg : public CLogEntryGroupDlg
-{
-public:
-    explicit CLogEntryGroup2Dlg(CWnd* pParentWnd = nullptr);
-};

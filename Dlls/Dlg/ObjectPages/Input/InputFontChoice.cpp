@@ -1,0 +1,63 @@
+#include "ObjectPages/Input/InputFontChoice.h"
+
+#include <algorithm>
+
+namespace
+{
+// The entry a numerical input's standard font takes its name from.
+constexpr size_t kStandardFontEntry = 12;
+// A character input's list leaves the font manager's last two entries out.
+constexpr size_t kEntriesLeftOut = 2;
+
+void AddNamesOf(const std::vector<PanelFontListEntry>& fonts, size_t count, uint8_t id, std::vector<std::string>& names)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (fonts[i].id == id)
+            names.push_back(fonts[i].name);
+}
+
+int PositionOf(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+} // namespace
+
+std::vector<std::string> InputFontChoice::NumericalNames(const std::vector<PanelFontListEntry>& fonts)
+{
+    std::vector<std::string> names;
+    for (uint8_t id : {uint8_t{1}, uint8_t{34}, uint8_t{66}})
+        AddNamesOf(fonts, fonts.size(), id, names);
+    return names;
+}
+
+std::vector<std::string> InputFontChoice::CharacterNames(const std::vector<PanelFontListEntry>& fonts, int languageKind)
+{
+    const size_t count = fonts.size() > kEntriesLeftOut ? fonts.size() - kEntriesLeftOut : 0;
+    const std::vector<uint8_t> order =
+        languageKind == 0 ? std::vector<uint8_t>{2, 1, 6, 7, 8, 34} : std::vector<uint8_t>{1, 2, 6, 7, 8, 34};
+    std::vector<std::string> names;
+    for (uint8_t id : order)
+        AddNamesOf(fonts, count, id, names);
+    return names;
+}
+
+int InputFontChoice::NumericalSelection(const std::vector<PanelFontListEntry>& fonts,
+                                        const std::vector<std::string>& names, uint8_t fontId)
+{
+    if (fontId == kStandardFont)
+        return fonts.size() > kStandardFontEntry ? PositionOf(names, fonts[kStandardFontEntry].name) : -1;
+    for (const PanelFontListEntry& entry : fonts)
+        if (entry.id == fontId)
+            return PositionOf(names, entry.name);
+    return -1;
+}
+
+int InputFontChoice::CharacterSelection(const std::vector<PanelFontListEntry>& fonts,
+                                        const std::vector<std::string>& names, uint8_t fontId)
+{
+    for (const PanelFontListEntry& entry : fonts)
+        if (entry.id == fontId)
+            return PositionOf(names, entry.name);
+    return -1;
+}

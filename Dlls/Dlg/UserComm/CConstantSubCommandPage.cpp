@@ -1,0 +1,56 @@
+#include "UserComm/CConstantSubCommandPage.h"
+
+#include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "UserComm/SubCommandKinds.h"
+#include "UserComm/SubCommandSteps.h"
+
+CConstantSubCommandPage::CConstantSubCommandPage(UINT templateId, int editId, CSubPageHostDlg* host)
+    : CSubCommandPage(templateId, host), m_editId(editId)
+{
+}
+
+BOOL CConstantSubCommandPage::OnInitDialog()
+{
+    CSubCommandPage::OnInitDialog();
+    ::SendDlgItemMessageA(m_hWnd, m_editId, EM_LIMITTEXT, kMostCharacters, 0);
+    return FALSE;
+}
+
+CString* CConstantSubCommandPage::Value() const
+{
+    if (m_record == nullptr || (m_record->m_Kind != SUBCMD_TEXT && m_record->m_Kind != SUBCMD_HEX))
+        return nullptr;
+    // Both kinds are the base and one text, in one layout.
+    return &static_cast<TextSubCommand*>(m_record)->m_Text;
+}
+
+CString CConstantSubCommandPage::EditText()
+{
+    return GeneralPageSteps::TextOf(*this, m_editId);
+}
+
+void CConstantSubCommandPage::LoadRecord(PortSetting* record)
+{
+    CSubCommandPage::LoadRecord(record);
+    const CString* value = Value();
+    SetDlgItemText(m_editId, value != nullptr ? static_cast<LPCSTR>(*value) : "");
+    EnableHostOk(value != nullptr && !value->IsEmpty());
+}
+
+void CConstantSubCommandPage::StoreRecord()
+{
+    if (CString* value = Value())
+        *value = EditText();
+}
+
+BOOL CConstantSubCommandPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == m_editId && HIWORD(wParam) == EN_CHANGE)
+    {
+        EnableHostOk(!EditText().IsEmpty());
+        return TRUE;
+    }
+    return CSubCommandPage::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,531 @@
+// The Scale page in the part sheets (code 22) of the installed "Seva\SevaDlg.dll": the controls each
+// kind shows, what OK writes, the refused divisions, digits and decimals with the integer-digit
+// warning, the trend chart's label font, and the meter leaving its detail view from the Scale page.
+#include "PartSheetPageFixture.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaScalePageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Fonts/CFontEntryList.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr char kScalePage[] = "CScalePPage";
+constexpr int kReal = 6;
+
+enum class Kind
+{
+    kMeter,
+    kBarGraph,
+    kTrendChart
+};
+
+// A part of the kind in the detail view; for a bar graph the direction, for a trend chart the data
+// source, as the setting.
+std::unique_ptr<DataPartsRecord> Part(Kind kind, uint32_t setting = 0, uint32_t type = 0)
+{
+    if (kind == Kind::kMeter)
+    {
+        auto meter = std::make_unique<MeterRecord>();
+        meter->m_DataType = type;
+        meter->m_CommentFlag = 1;
+        return meter;
+    }
+    if (kind == Kind::kBarGraph)
+    {
+        auto graph = std::make_unique<BarGraphRecord>();
+        graph->Direction() = setting;
+        graph->DataType() = type;
+        graph->m_CommentFlag = 1;
+        return graph;
+    }
+    auto chart = std::make_unique<TrendChartRecord>();
+    chart->m_ChartKind = setting;
+    chart->DataType() = type;
+    chart->m_CommentFlag = 1; // the detail view, which shows the Scale page
+    return chart;
+}
+
+class ScalePageTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        m_fonts.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_FONT_GET_FONT_LIST)
+                    return 0;
+                for (const auto& font : m_fontList)
+                {
+                    auto* entry = new FontEntry;
+                    entry->m_FirstText = font.first.c_str();
+                    entry->m_FontNumber = font.second;
+                    reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+                }
+                return 1;
+            });
+        RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
+    }
+
+    static void Type(HWND page, int edit, const char* text)
+    {
+        DialogDriver::SetControlText(page, edit, text);
+    }
+    static void Choose(HWND page, int combo, int entry)
+    {
+        ::SendDlgItemMessageA(page, combo, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, combo)));
+    }
+    static std::string ComboEntries(HWND page, int combo)
+    {
+        std::string entries;
+        const int count = static_cast<int>(::SendDlgItemMessageA(page, combo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+        {
+            char text[64] = {};
+            ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                  reinterpret_cast<LPARAM>(text));
+            entries += std::string(text) + ";";
+        }
+        return entries;
+    }
+    std::string LastBoxText(size_t before) const
+    {
+        return m_boxes.Count() > before ? m_boxes.Boxes().back().text : std::string("<no box>");
+    }
+
+    RecordingWindow m_fonts;
+    // twelve fonts of other kinds, then the standard font whose name kind 1 shows, then the others
+    std::vector<std::pair<std::string, uint8_t>> m_fontList = {
+        {"F0", 2},  {"F1", 2},    {"F2", 6},       {"F3", 6},      {"F4", 7},
+        {"F5", 7},  {"F6", 8},    {"F7", 8},       {"F8", 2},      {"F9", 2},
+        {"F10", 6}, {"Small", 1}, {"Standard", 1}, {"Medium", 34}, {"Large", 66}};
+};
+} // namespace
+
+// What each kind shows at activation: a meter its one scale (with the float32 label format), a bar
+// graph the scale of its direction, a trend chart both scales with its label font, the first line
+// block only on device data.
+TEST_F(ScalePageTest, EachKindShowsItsScales)
+{
+    const struct
+    {
+        const char* label;
+        Kind kind;
+        uint32_t setting;
+        uint32_t type;
+        std::vector<int> shown;
+        std::vector<int> hidden;
+    } cases[] = {
+        {"float32 meter",
+         Kind::kMeter,
+         0,
+         kReal,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE1_MAIN, IDC_SCALE1_DIGITS, IDC_SCALE1_DECIMALS},
+         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN, IDC_SCALE_FONT,
+          IDC_SCALE2_LINE}},
+        {"16-bit meter",
+         Kind::kMeter,
+         0,
+         0,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_FORMAT_FRAME},
+         {IDC_SCALE1_DIGITS, IDC_SCALE1_DECIMALS_SET, IDC_SCALE2_VISIBLE}},
+        {"bar graph direction 2",
+         Kind::kBarGraph,
+         2,
+         0,
+         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE},
+         {IDC_SCALE_SECOND_FRAME, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE1_DIGITS}},
+        {"bar graph direction 1",
+         Kind::kBarGraph,
+         1,
+         kReal,
+         {IDC_SCALE_SECOND_FRAME, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE2_LABEL_COLOUR,
+          IDC_SCALE2_DIGITS},
+         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE, IDC_SCALE1_DIGITS, IDC_SCALE_FONT}},
+        {"trend chart on logged data",
+         Kind::kTrendChart,
+         0,
+         0,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE_FONT, IDC_SCALE2_LABEL_COLOUR},
+         {IDC_SCALE1_LINE, IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE1_DIGITS, IDC_SCALE2_DIGITS}},
+        {"float32 trend chart on device data",
+         Kind::kTrendChart,
+         2,
+         kReal,
+         {IDC_SCALE1_LINE, IDC_SCALE2_DIGITS},
+         {IDC_SCALE1_DIGITS}},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<DataPartsRecord> part = Part(c.kind, c.setting, c.type);
+        std::string wrong;
+        RunOnPage(
+            *part, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                for (int id : c.shown)
+                    if (!Shown(page, id))
+                        wrong += std::to_string(id) + " hidden; ";
+                for (int id : c.hidden)
+                    if (Shown(page, id))
+                        wrong += std::to_string(id) + " shown; ";
+            },
+            IDCANCEL);
+        EXPECT_EQ(wrong, "") << c.label;
+    }
+}
+
+// OK writes the page: divisions, the label format, the line block; a scale switched off keeps limit
+// lines (code 2), or grid lines (1) under the data-over mode.
+TEST_F(ScalePageTest, OkWritesTheScalesAndASwitchedOffScaleItsLineMode)
+{
+    auto meter = Part(Kind::kMeter, 0, kReal);
+    meter->m_LimitA.m_ScaleShown = 1;
+    meter->m_LimitA.m_NumbersShown = 1;
+    EXPECT_EQ(RunOnPage(
+                  *meter, kScalePage,
+                  [](CPropertySheet&, HWND page)
+                  {
+                      Type(page, IDC_SCALE1_MAIN, "7");
+                      Type(page, IDC_SCALE1_SUB, "12");
+                      Type(page, IDC_SCALE1_DIGITS, "8");
+                      Type(page, IDC_SCALE1_DECIMALS, "2");
+                  },
+                  IDOK),
+              IDOK);
+    const DataLimitBlock& scale = meter->m_LimitA;
+    EXPECT_EQ(scale.m_ScaleShown, 1u);
+    EXPECT_EQ(scale.m_NumbersShown, 1u);
+    EXPECT_EQ(scale.m_MajorDivisionCount, 7);
+    EXPECT_EQ(scale.m_MinorDivisionCount, 12);
+    EXPECT_EQ(scale.m_TotalDigits, 8);
+    EXPECT_EQ(scale.m_DecimalDigits, 2);
+    EXPECT_EQ(scale.m_FixedDecimalsFlag, 1u);
+
+    for (uint32_t dataOver : {0u, 1u})
+    {
+        auto graph = Part(Kind::kBarGraph, 0);
+        graph->m_LimitA.m_ScaleShown = 1;
+        graph->m_LimitA.m_LinesShown = 1;
+        graph->m_LimitA.m_LineStyle = 3;
+        graph->DataOverOption() = dataOver;
+        EXPECT_EQ(RunOnPage(
+                      *graph, kScalePage, [](CPropertySheet&, HWND page) { Click(page, IDC_SCALE1_VISIBLE); },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(graph->m_LimitA.m_ScaleShown, 0u) << dataOver;
+        EXPECT_EQ(graph->m_LimitA.m_LineMode, dataOver == 1 ? 1u : 2u) << dataOver;
+        EXPECT_EQ(graph->m_LimitA.m_LinesShown, dataOver == 1 ? 0u : 1u) << dataOver;
+        EXPECT_EQ(graph->m_LimitA.m_LineStyle, 3u) << dataOver;
+    }
+}
+
+// A meter whose dial has no scale (appearance 1) shows the scale switch off and disabled and stores
+// it off; a trend chart on logged data stores no first line block whatever the record said.
+TEST_F(ScalePageTest, WhatTheKindForbidsIsStoredOff)
+{
+    auto meter = Part(Kind::kMeter);
+    meter->m_AppearanceMode = 1;
+    meter->m_LimitA.m_ScaleShown = 1;
+    bool checked = true, enabled = true;
+    uint32_t stored = 1;
+    RunOnPage(
+        *meter, kScalePage,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            checked = Checked(page, IDC_SCALE1_VISIBLE);
+            enabled = Enabled(page, IDC_SCALE1_VISIBLE);
+            DialogDriver::ShowPage(sheet, 0);
+            stored = meter->m_LimitA.m_ScaleShown;
+        },
+        IDCANCEL);
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(stored, 0u) << "stored as the page is left";
+
+    auto chart = Part(Kind::kTrendChart, 0);
+    chart->m_LimitA.m_ScaleShown = 1;
+    chart->m_LimitA.m_LinesShown = 1;
+    EXPECT_EQ(RunOnPage(
+                  *chart, kScalePage, [](CPropertySheet&, HWND) {}, IDOK),
+              IDOK);
+    EXPECT_EQ(chart->m_LimitA.m_LinesShown, 0u);
+}
+
+// The checks of OK, each with its message and the focus on the edit; nothing refused is written, not
+// even when the page was left before. A hidden division edit is not checked.
+TEST_F(ScalePageTest, RefusedDivisionsDigitsAndDecimals)
+{
+    const struct
+    {
+        const char* label;
+        Kind kind;
+        uint32_t type;
+        int edit;
+        const char* text;
+        UINT message; // 0: accepted
+    } cases[] = {
+        {"main divisions 0", Kind::kBarGraph, 0, IDC_SCALE1_MAIN, "0", TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE},
+        {"main divisions empty", Kind::kBarGraph, 0, IDC_SCALE1_MAIN, "", TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE},
+        {"sub-divisions 21", Kind::kBarGraph, 0, IDC_SCALE1_SUB, "21", TXT_MSG_SCALE_SUB_DIVISIONS_RANGE},
+        {"hidden second scale's 0", Kind::kBarGraph, 0, IDC_SCALE2_MAIN, "0", 0},
+        {"digits 11", Kind::kMeter, kReal, IDC_SCALE1_DIGITS, "11", TXT_MSG_DIGIT_COUNT_INVALID},
+        {"decimals above the digits", Kind::kMeter, kReal, IDC_SCALE1_DECIMALS, "7",
+         TXT_MSG_DECIMAL_PLACES_INVALID},
+        {"decimals 0", Kind::kMeter, kReal, IDC_SCALE1_DECIMALS, "0", TXT_MSG_DECIMAL_PLACES_INVALID},
+    };
+    for (const auto& c : cases)
+    {
+        auto part = Part(c.kind, 0, c.type);
+        part->m_LimitA.m_ScaleShown = 1;
+        part->m_LimitA.m_NumbersShown = 1;
+        part->m_LimitA.m_MajorDivisionCount = 4;
+        part->m_LimitA.m_MinorDivisionCount = 5;
+        const size_t before = m_boxes.Count();
+        int focus = 0;
+        const int result = RunOnPage(
+            *part, kScalePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Type(page, c.edit, c.text);
+                GiveFirstPageAnAddress(sheet);
+                GiveBarGraphABar(sheet);
+                DialogDriver::ShowPage(sheet, 0); // left: the page writes what passes
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+                focus = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
+        if (c.message == 0)
+        {
+            EXPECT_EQ(result, IDOK) << c.label;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.label;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(c.message)) << c.label;
+        EXPECT_EQ(focus, c.edit) << c.label;
+        EXPECT_EQ(part->m_LimitA.m_MajorDivisionCount, 4) << c.label;
+        EXPECT_EQ(part->m_LimitA.m_MinorDivisionCount, 5) << c.label;
+        EXPECT_EQ(part->m_LimitA.m_TotalDigits, 6) << c.label;
+        EXPECT_EQ(part->m_LimitA.m_DecimalDigits, 3) << c.label;
+    }
+}
+
+// A float32 meter from -12345 to 100 needs five integer digits: six digits with three decimals
+// leave three and warn (Cancel refuses, OK goes on), eight digits pass without a question.
+TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
+{
+    const struct
+    {
+        const char* label;
+        const char* digits;
+        int answer;
+        bool asked;
+        int result;
+        uint8_t stored;
+    } cases[] = {
+        {"6 digits, cancelled", "6", IDCANCEL, true, IDCANCEL, 0},
+        {"6 digits, confirmed", "6", IDOK, true, IDOK, 6},
+        {"8 digits", "8", IDOK, false, IDOK, 8},
+    };
+    for (const auto& c : cases)
+    {
+        auto part = Part(Kind::kMeter, 0, kReal);
+        auto& meter = static_cast<MeterRecord&>(*part);
+        meter.SetScaleMinimum(-12345.0);
+        meter.m_ScaleMaximum = 100.0;
+        meter.m_LimitA.m_ScaleShown = 1;
+        meter.m_LimitA.m_NumbersShown = 1;
+        m_boxes.SetDefaultAnswer(c.answer);
+        const size_t before = m_boxes.Count();
+        const int result = RunOnPage(
+            meter, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                Type(page, IDC_SCALE1_DIGITS, c.digits);
+                Type(page, IDC_SCALE1_DECIMALS, "3");
+            },
+            IDOK);
+        EXPECT_EQ(result, c.result) << c.label;
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(meter.m_LimitA.m_TotalDigits, c.stored) << c.label;
+        }
+        ASSERT_EQ(m_boxes.Count() - before, c.asked ? 1u : 0u) << c.label;
+        if (!c.asked)
+            continue;
+        EXPECT_EQ(m_boxes.Boxes().back().text, MessageTextOf(TXT_MSG_DIGIT_COUNT_INVALID)) << c.label;
+        EXPECT_EQ(m_boxes.Boxes().back().type & MB_TYPEMASK, static_cast<UINT>(MB_OKCANCEL)) << c.label;
+    }
+}
+
+// The trend chart's label font: three names (the last of kinds 1, 34 and 66; an empty one for a
+// missing kind); kind 1 keeps its two size codes and leaves the point size, another kind takes the
+// typed point size; 200 is refused as it is typed, 5 only by OK.
+TEST_F(ScalePageTest, TheTrendChartsLabelFont)
+{
+    auto sizedByCodes = Part(Kind::kTrendChart);
+    sizedByCodes->m_LimitB.m_ScaleShown = sizedByCodes->m_LimitB.m_NumbersShown = 1;
+    sizedByCodes->m_ScaleFontKind = 1;
+    sizedByCodes->m_ScaleFontPointSize = 20;
+    std::string names;
+    int selected = -1;
+    EXPECT_EQ(RunOnPage(
+                  *sizedByCodes, kScalePage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      names = ComboEntries(page, IDC_SCALE_FONT);
+                      selected =
+                          static_cast<int>(::SendDlgItemMessageA(page, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
+                      ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL, 3, 0);
+                      ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL, 4, 0);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(names, "Standard;Medium;Large;");
+    EXPECT_EQ(selected, 0) << "kind 1 is named by the thirteenth entry";
+    EXPECT_EQ(sizedByCodes->ScaleFontSizeCode1(), 3u);
+    EXPECT_EQ(sizedByCodes->ScaleFontSizeCode2(), 4u);
+    EXPECT_EQ(sizedByCodes->m_ScaleFontPointSize, 20);
+    EXPECT_EQ(sizedByCodes->m_ScaleFontKind, 1);
+
+    const struct
+    {
+        const char* typed;
+        bool refusedAtOnce;
+        int result;
+        uint8_t stored;
+    } cases[] = {{"40", false, IDOK, 40}, {"200", true, IDCANCEL, 8}, {"5", false, IDCANCEL, 8}};
+    for (const auto& c : cases)
+    {
+        auto chart = Part(Kind::kTrendChart);
+        chart->m_LimitB.m_ScaleShown = chart->m_LimitB.m_NumbersShown = 1;
+        const size_t before = m_boxes.Count();
+        size_t atOnce = 0;
+        bool pointsShown = false;
+        const int result = RunOnPage(
+            *chart, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                Choose(page, IDC_SCALE_FONT, 1);
+                pointsShown = Shown(page, IDC_SCALE_POINT_SIZE) && !Shown(page, IDC_SCALE_SIZE_CODE_1);
+                Type(page, IDC_SCALE_POINT_SIZE, c.typed);
+                atOnce = m_boxes.Count() - before;
+            },
+            IDOK);
+        CString range;
+        range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), 8, 128);
+        EXPECT_TRUE(pointsShown) << c.typed;
+        EXPECT_EQ(atOnce, c.refusedAtOnce ? 1u : 0u) << c.typed;
+        EXPECT_EQ(result, c.result) << c.typed;
+        if (c.result != IDOK)
+        {
+            EXPECT_EQ(LastBoxText(before), std::string(range)) << c.typed;
+        }
+        EXPECT_EQ(chart->m_ScaleFontPointSize, c.stored) << c.typed;
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(chart->m_ScaleFontKind, 34) << c.typed;
+            EXPECT_EQ(chart->m_ScaleFontIndex, 1u) << c.typed;
+        }
+    }
+
+    m_fontList = {{"Standard", 1}, {"Large", 66}};
+    auto chart = Part(Kind::kTrendChart);
+    RunOnPage(
+        *chart, kScalePage, [&](CPropertySheet&, HWND page) { names = ComboEntries(page, IDC_SCALE_FONT); },
+        IDCANCEL);
+    EXPECT_EQ(names, "Standard;;Large;");
+}
+
+// Leaving the meter's detail view from its Scale page writes what the page shows first.
+TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
+{
+    auto meter = Part(Kind::kMeter);
+    meter->m_LimitA.m_ScaleShown = 1;
+    int pagesAfter = 0;
+    int divisions = 0;
+    m_boxes.SetDefaultAnswer(IDCANCEL);
+    RunOnPage(
+        *meter, kScalePage,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            Type(page, IDC_SCALE1_MAIN, "9");
+            ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
+            pagesAfter = sheet.GetPageCount();
+            divisions = meter->m_LimitA.m_MajorDivisionCount;
+        },
+        IDCANCEL);
+    EXPECT_EQ(pagesAfter, 3) << "General, View, Comment";
+    EXPECT_EQ(divisions, 9);
+}
+
+// Apply on the Scale page checks it first: a refused division applies nothing and clears the sheet's
+// applied flag; a good one writes the record and hands it to the screen objects.
+TEST_F(ScalePageTest, ApplyChecksWritesAndTellsTheScreenObjects)
+{
+    for (const char* divisions : {"30", "9"})
+    {
+        auto graph = Part(Kind::kBarGraph, 0);
+        graph->m_LimitA.m_ScaleShown = 1;
+        int applied = -1;
+        int flag = -1;
+        int stored = 0;
+        RunOnPage(
+            *graph, kScalePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Type(page, IDC_SCALE1_MAIN, divisions);
+                const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+                ApplyNow(sheet);
+                applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - before;
+                flag = static_cast<CPartsObjectPSheet&>(sheet).m_ApplyResult;
+                stored = graph->m_LimitA.m_MajorDivisionCount;
+            },
+            IDCANCEL);
+        const bool good = std::string(divisions) == "9";
+        EXPECT_EQ(applied, good ? 1 : 0) << divisions;
+        EXPECT_EQ(flag, good ? 1 : 0) << divisions;
+        EXPECT_EQ(stored, good ? 9 : 1) << divisions;
+    }
+}
+
+// A damaged record opens with the page's fallbacks and is written back sound: an unknown line style
+// and size code, a font kind the list lacks, a point size of 0 where no point size is shown, and a
+// division count of 0 on the scale the bar's direction hides.
+TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
+{
+    auto graph = Part(Kind::kBarGraph, 0);
+    graph->m_LimitA.m_ScaleShown = 1;
+    graph->m_LimitA.m_LineStyle = 9;
+    graph->m_LimitA.m_LineMode = 7;
+    graph->m_LimitB.m_MajorDivisionCount = 0;
+    graph->m_ScaleFontKind = 200;
+    graph->m_ScaleFontPointSize = 0;
+    graph->ScaleFontSizeCode1() = 40;
+    std::string style;
+    EXPECT_EQ(RunOnPage(
+                  *graph, kScalePage,
+                  [&](CPropertySheet&, HWND page) { style = SelectedText(page, IDC_SCALE1_LINE_STYLE); },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(style, UiTextOf(TXT_UI_SCALE_LINE_STYLE_0));
+    EXPECT_EQ(graph->m_LimitA.m_LineStyle, 0u);
+    EXPECT_EQ(graph->m_LimitA.m_LineMode, 1u) << "grid lines: the first entry";
+    EXPECT_EQ(graph->m_LimitB.m_MajorDivisionCount, 0) << "the hidden scale is neither checked nor rewritten";
+    EXPECT_EQ(graph->m_ScaleFontIndex, 0u);
+}

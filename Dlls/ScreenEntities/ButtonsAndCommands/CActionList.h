@@ -1,0 +1,55 @@
+// The actions of a multi-function part: whole command and key-button records kept in the part's own
+// record. An action is never an object of the screen; each visit builds a short-lived command of the
+// action's class from a copy of the record, runs its action operation with the part's record as the
+// owner (so every address use and every problem is the part's), writes changed addresses back into
+// the action and drops the command again. Key-button actions take part only in the check.
+#pragma once
+#include "PartBases/CPartsObject.h"
+#include "Records/ScreenObjects/SubOperationList.h"
+
+class ObjectListsRecord;
+class ObjectTextRecord;
+
+class CActionList
+{
+public:
+    explicit CActionList(SubOperationList& actions) : m_actions(actions) {}
+
+    bool IsEmpty() const { return m_actions.GetSize() == 0; }
+
+    // address uses, in the owner's name; 1 when every action's uses were taken (or there is none)
+    int RegisterAddresses(const PartsRecord& owner);
+    int ReleaseAddresses(const PartsRecord& owner);
+    // copies: the first refusal (its error box shown) answers 0; the advance writes back
+    int ValidateAddresses(int32_t addressIncrement);
+    int AdvanceAddresses(const IncrementSettings& settings);
+    // 1 when an address of an action was replaced
+    int RemapAddresses(const AddressHandleMap& handles);
+    // Each action's check under the owner's name; true when none found a problem. An empty list can
+    // do nothing: a problem, counted unless a library screen is being taken over.
+    bool Check(int code, ObjectListsRecord& check, const PartsRecord& owner);
+
+    // The scripts of the script actions, registered in the owner's name; the number the script
+    // manager answers (a renumbered script) is written into the action.
+    int RegisterScripts(const PartsRecord& owner);
+    int ReleaseScripts(const PartsRecord& owner);
+
+    // What the editor shows of the part: its first action.
+    void FillFirstActionTexts(ObjectTextRecord& info);
+    // The label's value; false when it is a number rather than an address handle.
+    bool FirstActionLabel(uint32_t& value);
+
+    // Leaves out what a record the part takes may not bring along: the protocol keys of another
+    // protocol's library screen and the print actions the panel model cannot carry out; the user
+    // is told of dropped print actions.
+    void AdmitFromRecord();
+
+private:
+    template <class Visitor> int VisitCommands(Visitor visit, bool writeBack, int answer, bool orAnswers);
+    template <class Use> int VisitScripts(const PartsRecord& owner, Use use);
+    void RemoveAt(int index);
+    void DropProtocolKeys();
+    int DropUnsupportedPrints();
+
+    SubOperationList& m_actions;
+};

@@ -1,0 +1,35 @@
+#include "ButtonsAndCommands/CScriptCommand.h"
+
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+
+bool CScriptCommand::LabelOf(uint32_t& value, BOOL& isNumber)
+{
+    value = static_cast<uint32_t>(PartFields::ScriptNumber(m_record));
+    isNumber = TRUE;
+    return true;
+}
+
+void CScriptCommand::FillAddressInfo(ObjectTextRecord& info)
+{
+    const int32_t number = PartFields::ScriptNumber(m_record);
+    info.m_AddressText.Format("%d", number);
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_NAME, static_cast<WPARAM>(number),
+               reinterpret_cast<LPARAM>(&info.m_AddressTip));
+}
+
+int CScriptCommand::RegisterKindReferences(ScriptCommandRecord& record)
+{
+    return AddScriptReference(record);
+}
+
+int CScriptCommand::ReleaseKindReferences(ScriptCommandRecord& record)
+{
+    return ReleaseScriptReference(record);
+}
+
+// The new record takes the number the manager answers; a refused release refuses the whole change,
+// so the command never drops a use it still holds.
+int CScriptCommand::MoveKindReferences(ScriptCommandRecord& oldRecord, ScriptCommandRecord& newRecord)
+{
+    return SwapScriptReference(oldRecord, newRecord);
+}

@@ -1,0 +1,110 @@
+// Grid snapping of figure records against the project manager's screen extents and a grid-frame
+// manager's grid: points strictly inside the screen snap, the origin moves the whole rectangle, and
+// the no-snap flag holds unless a snap is pending.
+#include <gtest/gtest.h>
+
+#include "Figures/CFigureEntity.h"
+#include "GridFrameDouble.h"
+#include "ProjectManagerDouble.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr uint32_t kScreen = 3;
+
+class FigureSnappingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_projectManager.AddScreen(kScreen, {100, 80, 1.0f});
+    }
+
+    static FigureRecord Record(POINT start, POINT end, uint32_t flags, int32_t snapPending)
+    {
+        FigureRecord record;
+        record.m_OwnerKey = kScreen;
+        record.m_TypeCode = 9;
+        record.m_StartPoint = start;
+        record.m_EndPoint = end;
+        record.m_Flags = flags;
+        record.m_SnapPending = snapPending;
+        return record;
+    }
+
+    SlotTableProcess m_process;
+    ProjectManagerDouble m_projectManager{m_process.Table()};
+    GridFrameDouble m_grid{m_process.Table(), 10, 10};
+};
+} // namespace
+
+TEST_F(FigureSnappingTest, APointSnapsOnlyStrictlyInsideTheScreen)
+{
+    const struct
+    {
+        POINT point;
+        uint32_t screen;
+        int answer;
+        POINT expected;
+    } cases[] = {
+        {{13, 27}, kScreen, 1, {10, 30}},
+        {{99, 79}, kScreen, 1, {100, 80}}, // inside: the grid may put it on the edge
+        {{100, 27}, kScreen, 1, {100, 27}}, // on the right edge: outside
+        {{13, 80}, kScreen, 1, {13, 80}},
+        {{13, 27}, kScreen + 1, 0, {13, 27}}, // no such screen
+    };
+    for (const auto& c : cases)
+    {
+        POINT point = c.point;
+        EXPECT_EQ(c.answer, CFigureEntity::SnapPointInScreen(&point, c.screen, -1))
+            << c.point.x << "," << c.point.y << " on screen " << c.screen;
+        EXPECT_EQ(c.expected.x, point.x) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(c.expected.y, point.y) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(FigureSnappingTest, TheOriginSnapMovesTheRectangleUnlessTheFlagsForbidIt)
+{
+    const struct
+    {
+        uint32_t flags;
+        int32_t snapPending;
+        bool snapOn;
+        POINT start;
+        POINT end;
+    } cases[] = {
+        {0, -1, true, {10, 30}, {50, 70}},
+        {2, -1, true, {13, 27}, {53, 67}}, // the no-snap flag
+        {2, 1, true, {10, 30}, {50, 70}},  // a pending snap overrides it once
+        {0, 0, false, {13, 27}, {53, 67}}, // the grid does not snap
+    };
+    for (const auto& c : cases)
+    {
+        m_grid.SetSnapOn(c.snapOn);
+        FigureRecord record = Record({13, 27}, {53, 67}, c.flags, c.snapPending);
+        EXPECT_EQ(0, CFigureEntity::SnapRecordOrigin(record, -1));
+        EXPECT_EQ(CPoint(c.start), record.m_StartPoint) << "flags " << c.flags << " pending " << c.snapPending;
+        EXPECT_EQ(CPoint(c.end), record.m_EndPoint) << "flags " << c.flags << " pending " << c.snapPending;
+        EXPECT_EQ(0, record.m_SnapPending) << "the pending snap is used up";
+    }
+}
+
+TEST_F(FigureSnappingTest, AnOriginOutsideTheScreenStaysWhereItIs)
+{
+    FigureRecord record = Record({105, 27}, {130, 60}, 0, -1);
+    CFigureEntity::SnapRecordOrigin(record, -1);
+    EXPECT_EQ(CPoint(105, 27), record.m_StartPoint);
+    EXPECT_EQ(CPoint(130, 60), record.m_EndPoint);
+}
+
+TEST_F(FigureSnappingTest, AResizeSnapsTheMovingCornerOnTheGrid)
+{
+    FigureRecord record = Record({10, 10}, {40, 40}, 0, -1);
+    FigureRecord target = Record({40, 40}, {57, 63}, 0, -1);
+    EditorViewOptions options;
+    CRect rect = CFigureEntity::ComputeTrackingRect(options, record, target, 5, 5, HANDLE_BOTTOM_RIGHT, TRUE, 8);
+    EXPECT_EQ(CRect(10, 10, 60, 60), rect) << "the bottom-right corner on the nearest grid point";
+}

@@ -1,0 +1,238 @@
+#include "Records/ButtonsAndCommands/BitOperationForm.h"
+
+#include "CCrossRefRegistry.h"
+#include "CUsedTagSet.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "SlotTable.h"
+
+using namespace FixedBlockExchange;
+
+
+namespace
+{
+constexpr uint32_t kClassHeaderSize = sizeof(BlockHeader);
+constexpr uint32_t kCommentValueSize = 4;
+constexpr uint32_t kBitOperationBody =
+    sizeof(BitOperationBlock) + sizeof(UsedTagEntry) + sizeof(BitOptionBlock);
+constexpr uint32_t kWordOperationBody = sizeof(WordOperationBlock) + 4 * sizeof(UsedTagEntry);
+
+constexpr uint8_t kBitOperationBit = 0x10;
+constexpr uint8_t kOperation2Or3Bit = 0x20;
+constexpr uint8_t kFixedBitOperationBits = 0xC0;
+constexpr uint8_t kThirdAddressBit = 0x01;
+constexpr uint8_t kFourthAddressBit = 0x02;
+constexpr uint8_t kFixedWordBits = 0x84;
+constexpr int32_t kUpperWordForm = 2; // the number stands in the upper 16 bits
+
+int32_t AddressFormOf(uint8_t deviceNumber)
+{
+    int32_t form = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber,
+               reinterpret_cast<LPARAM>(&form));
+    return form;
+}
+
+// The devices whose bits the panel reads back when a bit operation of kind 4 writes them.
+bool IsReadBackDevice(uint8_t device)
+{
+    return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
+}
+
+void ForwardUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName)
+{
+    TagUseRef use;
+    use.m_DeviceNumber = address.m_DeviceNumber;
+    use.m_StationNumber = address.m_StationNumber;
+    use.m_BitNumber = address.m_BitNumber;
+    use.m_AddressNumber = address.m_AddressNumber;
+    use.m_PartName = partName;
+    registry.ForwardTagReference(use);
+}
+} // namespace
+
+uint8_t BitOperationForm::ClassHeaderLength(const CString& firstText, const CString& secondText) const
+{
+    uint32_t length =
+        kClassHeaderSize + CPartFileRecord::PaddedSize(firstText) + CPartFileRecord::PaddedSize(secondText);
+    if (IsOperationCode())
+        length += kCommentValueSize;
+    return static_cast<uint8_t>(length);
+}
+
+uint32_t BitOperationForm::GetStoredSize(const CString& firstText, const CString& secondText) const
+{
+    if (!IsOperationCode())
+        return kClassHeaderSize;
+    const uint32_t body = m_Header.m_Code == kBitOperationCode ? kBitOperationBody : kWordOperationBody;
+    return kClassHeaderSize + kCommentValueSize + CPartFileRecord::PaddedSize(firstText) +
+           CPartFileRecord::PaddedSize(secondText) + body;
+}
+
+void BitOperationForm::Serialize(CArchive& ar, CString& firstText, CString& secondText)
+{
+    if (ar.IsStoring() && IsOperationCode())
+        m_Header.m_Length = ClassHeaderLength(firstText, secondText);
+    Exchange(ar, &m_Header, sizeof m_Header);
+    if (m_Header.m_Code == kBitOperationCode)
+        Exchange(ar, &m_CommentCheck, sizeof m_CommentCheck);
+    else if (m_Header.m_Code == kWordOperationCode)
+    {
+        Exchange(ar, &m_WordCommentCheck, sizeof m_WordCommentCheck);
+        Exchange(ar, &m_WordConstant, sizeof m_WordConstant);
+    }
+    else
+        return;
+    ExchangePaddedString(ar, firstText);
+    ExchangePaddedString(ar, secondText);
+    if (m_Header.m_Code == kBitOperationCode)
+    {
+        Exchange(ar, &m_Operation, sizeof m_Operation);
+        Exchange(ar, &m_OperatedBit, sizeof m_OperatedBit);
+        Exchange(ar, &m_Option, sizeof m_Option);
+        return;
+    }
+    Exchange(ar, &m_Word, sizeof m_Word);
+    Exchange(ar, m_WordAddresses.data(), sizeof m_WordAddresses);
+}
+
+bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, uint8_t option,
+                                     uint8_t wordCount)
+{
+    if (operationCode == kWordOperation)
+    {
+        m_Header.m_Code = kWordOperationCode;
+        m_Word.m_Flags =
+            static_cast<uint8_t>((m_Word.m_Flags & ~(kThirdAddressBit | kFourthAddressBit)) | kFixedWordBits);
+        m_Word.m_WordCount = wordCount;
+        m_Word.m_WordCountCopy = wordCount;
+        m_WordAddresses[2] = UsedTagEntry();
+        m_WordAddresses[3] = UsedTagEntry();
+        m_WordCommentCheck = commentCheck ? 1 : 0;
+        return true;
+    }
+    if (operationCode < 0 || operationCode > 4)
+        return false;
+    m_Header.m_Code = kBitOperationCode;
+    const bool twoOrThree = operationCode == 2 || operationCode == 3;
+    m_Operation.m_Flags = static_cast<uint8_t>((m_Operation.m_Flags & ~kOperation2Or3Bit) | kBitOperationBit |
+                                               kFixedBitOperationBits | (twoOrThree ? kOperation2Or3Bit : 0));
+    m_Operation.m_Enable = operationCode == 1 ? 0 : 1;
+    // cleared for the others too, so that a record filled again never keeps an earlier operation 4
+    m_Operation.m_Operation4Marker = operationCode == 4 ? 1 : 0;
+    m_Option.m_Option = option;
+    m_CommentCheck = commentCheck ? 1 : 0;
+    return true;
+}
+
+int32_t BitOperationForm::StoredOperation() const
+{
+    if (m_Header.m_Code == kWordOperationCode)
+        return kWordOperation;
+    if (m_Header.m_Code != kBitOperationCode)
+        return kUnchanged;
+    const bool twoOrThree = (m_Operation.m_Flags & kOperation2Or3Bit) != 0;
+    if (m_Operation.m_Enable == 0 && !twoOrThree)
+        return 1;
+    if (m_Operation.m_Enable == 1 && !twoOrThree)
+        return m_Operation.m_Operation4Marker == 1 ? 4 : 0;
+    if (m_Operation.m_Enable == 1)
+        return 2;
+    return kUnchanged;
+}
+
+bool BitOperationForm::StoredCommentCheck() const
+{
+    return m_Header.m_Code == kWordOperationCode ? m_WordCommentCheck == 1 : m_CommentCheck == 1;
+}
+
+const UsedTagEntry& BitOperationForm::OperatedAddress() const
+{
+    return m_Header.m_Code == kWordOperationCode ? m_WordAddresses[1] : m_OperatedBit;
+}
+
+bool BitOperationForm::IsOperation4Bit() const
+{
+    return m_Header.m_Code == kBitOperationCode && m_Operation.m_Enable == 1 &&
+           (m_Operation.m_Flags & kOperation2Or3Bit) == 0 && m_Operation.m_Operation4Marker == 1;
+}
+
+void BitOperationForm::AddTagUses(CCrossRefRegistry& registry, const CString& partName) const
+{
+    if (m_Header.m_Code == kBitOperationCode)
+    {
+        ForwardUse(registry, m_OperatedBit, partName);
+        return;
+    }
+    if (m_Header.m_Code != kWordOperationCode)
+        return;
+    ForwardUse(registry, m_WordAddresses[0], partName);
+    ForwardUse(registry, m_WordAddresses[1], partName);
+    if (m_Word.m_Flags & kThirdAddressBit)
+        ForwardUse(registry, m_WordAddresses[2], partName);
+    if (m_Word.m_Flags & kFourthAddressBit)
+        ForwardUse(registry, m_WordAddresses[3], partName);
+}
+
+void BitOperationForm::CollectUsedTagRefs(CUsedTagSet& usedTags) const
+{
+    if (!IsOperationCode())
+        return;
+    CPartFileRecord::AddUsedTagRef(OperatedAddress(), usedTags, 0, 1);
+    if (IsOperation4Bit() && IsReadBackDevice(m_OperatedBit.m_DeviceNumber))
+        CPartFileRecord::AddUsedTagRef(m_OperatedBit, usedTags, 1, 1);
+    if (m_Header.m_Code == kWordOperationCode)
+        CPartFileRecord::AddUsedTagRef(m_WordAddresses[0], usedTags, 1, m_Word.m_WordCount);
+}
+
+UsedTagEntry BitOperationForm::StoredAddress(uint32_t addressHandle, bool secondWordBits)
+{
+    if (secondWordBits)
+        return CPartFileRecord::TagRefFromAddress(addressHandle);
+    UsedTagEntry address;
+    CPartFileRecord::AddressToTagRef(addressHandle, address);
+    if (AddressFormOf(address.m_DeviceNumber) == kUpperWordForm)
+        address.m_AddressNumber <<= 16;
+    return address;
+}
+
+uint32_t BitOperationForm::HandleOfStored(const UsedTagEntry& address, bool secondWordBits)
+{
+    if (address.m_DeviceNumber == 0)
+        return 0;
+    if (secondWordBits)
+        return CPartFileRecord::RegisterTagRef(address);
+    DeviceAddress device;
+    device.m_DeviceNumber = address.m_DeviceNumber;
+    device.m_StationNumber = address.m_StationNumber;
+    device.m_AddressNumber = address.m_AddressNumber;
+    device.m_BitNumber = address.m_BitNumber;
+    if (AddressFormOf(address.m_DeviceNumber) == kUpperWordForm)
+    {
+        device.m_AddressNumber >>= 16;
+        device.m_AddressKind = kUpperWordForm;
+    }
+    uint32_t handle = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&device),
+               reinterpret_cast<LPARAM>(&handle));
+    return handle;
+}
+
+uint16_t BitOperationForm::NextNumber()
+{
+    if (!IsOperationCode())
+        return 0;
+    int32_t& counter = CPartFileRecord::SharedCounter(m_Header.m_Code == kBitOperationCode
+                                                          ? CPartFileRecord::kBitClassCounter
+                                                          : CPartFileRecord::kWordClassCounter);
+    m_Header.m_Number = static_cast<uint16_t>(++counter);
+    return m_Header.m_Number;
+}
+
+void BitOperationForm::ResetNumbers()
+{
+    CPartFileRecord::SharedCounter(CPartFileRecord::kBitClassCounter) = 0;
+    CPartFileRecord::SharedCounter(CPartFileRecord::kWordClassCounter) = 0;
+}

@@ -1,0 +1,129 @@
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
+
+#include "CCrossRefRegistry.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace
+{
+constexpr uint8_t kButtonModeBit = 0x04;
+constexpr uint8_t kOwnAddressBit = 0x10;
+constexpr int32_t kPressedMode = 3;
+constexpr int32_t kTouchedMode = 2;
+
+BitButtonRecord& AsBitButton(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<BitButtonRecord&>(static_cast<const BitButtonRecord&>(editorRecord));
+}
+
+void SetBit(uint8_t& flags, uint8_t bit, bool set)
+{
+    flags = static_cast<uint8_t>(set ? flags | bit : flags & ~bit);
+}
+} // namespace
+
+void CBitButtonFileRecord::Serialize(CArchive& ar)
+{
+    CButtonFileRecord::Serialize(ar);
+    if (!ar.IsStoring())
+    {
+        m_ExtraText.Empty();
+        m_EmptyText.Empty();
+    }
+    m_Form.Serialize(ar, m_ExtraText, m_EmptyText);
+    if (!ar.IsStoring())
+        m_EmptyText.Empty();
+}
+
+uint32_t CBitButtonFileRecord::GetRecordSize() const
+{
+    return CButtonFileRecord::GetRecordSize() + m_Form.GetStoredSize(m_ExtraText, m_EmptyText);
+}
+
+void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    CButtonFileRecord::FromEditorObject(editorRecord);
+    BitButtonRecord& button = AsBitButton(editorRecord);
+    const int32_t operation = button.OperationCode();
+    uint8_t& flags = m_ButtonGeometry.m_OptionBits;
+    if (m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(),
+                             button.WordCount()))
+    {
+        if (operation == BitOperationForm::kWordOperation)
+        {
+            m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(button.WordAddress(), true);
+            m_Form.m_WordAddresses[1] = BitOperationForm::StoredAddress(button.OperationAddress(), true);
+        }
+        else
+            m_Form.m_OperatedBit = BitOperationForm::StoredAddress(button.OperationAddress(), true);
+        SetBit(flags, kButtonModeBit, operation == 3);
+    }
+    else
+    {
+        m_Form.m_Header.m_Code = 0; // no operation: the class header alone, counting the two texts
+        m_Form.m_Header.m_Length = m_Form.ClassHeaderLength(m_ExtraText, m_EmptyText);
+    }
+    if (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode)
+        SetBit(flags, kButtonModeBit, button.m_ButtonMode == kPressedMode);
+    SetBit(flags, kOwnAddressBit, button.ButtonAddressMode() == kReadButtonAddress);
+}
+
+void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    CButtonFileRecord::ToEditorObject(editorRecord);
+    BitButtonRecord& button = AsBitButton(editorRecord);
+    button.m_TypeCode = TYPE_BIT_BUTTON;
+    const bool modeBit = (m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0;
+    const int32_t operation = m_Form.StoredOperation();
+    if (operation != BitOperationForm::kUnchanged)
+        button.OperationCode() = operation == 2 && modeBit ? 3 : operation;
+    if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
+    {
+        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, true);
+        button.OperationOption() = m_Form.m_Option.m_Option;
+    }
+    else if (m_Form.m_Header.m_Code == BitOperationForm::kWordOperationCode)
+    {
+        button.WordCount() = m_Form.m_Word.m_WordCount;
+        button.WordAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[0], true);
+        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[1], true);
+    }
+    if (m_Form.IsOperationCode())
+        button.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
+    button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
+    button.ButtonAddressMode() = (m_ButtonGeometry.m_OptionBits & kOwnAddressBit) ? kReadButtonAddress : 0;
+}
+
+BOOL CBitButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
+{
+    CButtonFileRecord::AddCrossReferences(unused, registry);
+    m_Form.AddTagUses(registry, m_ObjectName);
+    return TRUE;
+}
+
+void CBitButtonFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
+{
+    m_Form.CollectUsedTagRefs(usedTags);
+    if (m_ButtonGeometry.m_OptionBits & kOwnAddressBit)
+        AddUsedTagRef(m_ButtonAddress, usedTags, 1, 1);
+    CollectDisplayConditionTags(usedTags);
+    CollectOperationConditionTags(usedTags);
+}
+
+int32_t CBitButtonFileRecord::AssignObjectNumber()
+{
+    CButtonFileRecord::AssignObjectNumber();
+    return m_Form.NextNumber();
+}
+
+void CBitButtonFileRecord::ResetObjectNumbers()
+{
+    CButtonFileRecord::ResetObjectNumbers();
+    BitOperationForm::ResetNumbers();
+}
+
+void CBitButtonFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
+{
+    FillFamilyIndexEntry(entry, m_ButtonBlock.m_Head, m_Anchor.data(), position, m_Form.m_Header.m_Code,
+                         m_Form.m_Header.m_Number, position + CButtonFileRecord::GetRecordSize());
+}

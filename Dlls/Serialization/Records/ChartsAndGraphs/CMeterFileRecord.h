@@ -1,0 +1,81 @@
+// The record of the meter (kind 519), on the family without a condition: the head with name and
+// comment, the body with data type, range and level, the level of a library screen, the value
+// address, the text area, the design block with its lists, the scale and label blocks, an empty
+// text, the gauge block and up to five zones (floats for real data, integers otherwise).
+#pragma once
+#include <array>
+
+#include "Records/PartBases/CNoConditionPartFileRecord.h"
+#include "Records/ChartsAndGraphs/MeterBlocks.h"
+#include "Records/InputsAndDisplays/NumDisplayRecordBlocks.h"
+
+class MeterRecord;
+
+class CMeterFileRecord : public CNoConditionPartFileRecord
+{
+public:
+    static constexpr int32_t kKindCode = 519;
+    static constexpr UINT kKindTextId = 20033;
+    static constexpr uint8_t kKindTag = 21;
+    static constexpr size_t kMostZones = 5;
+
+    // construction
+    CMeterFileRecord() = default;
+    // A copy takes the whole record: screen kind, name, comment and lists included.
+    CMeterFileRecord(const CMeterFileRecord& source);
+
+    // overridables
+    void Serialize(CArchive& ar) override;
+    uint32_t GetRecordSize() const override;
+    int32_t GetKindCode() const override { return kKindCode; }
+    UINT GetKindTextId() const override { return kKindTextId; }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
+    int32_t AssignObjectNumber() override;
+    int32_t GetKindNumber() const override { return m_Head.m_Number; }
+    void ResetObjectNumbers() override;
+    void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
+    // Only the second level is stored: a word on a library screen, else the level byte.
+    void SetLevelPair(int32_t unused, int32_t level) override;
+    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The general row: row number, kind cells and the value address.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The design row: place and size, design, area colour and plate colour.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+
+    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // The bytes of the name: its characters and zeros up to a 4-byte boundary after the 9-byte head.
+    static uint32_t NameSize(const CString& name);
+    // The words the value takes: one for the one-word data codes and codes outside the table, else two.
+    int ValueWordCount() const;
+
+    // attributes, as stored
+    MeterHead m_Head;
+    MeterBody m_Body;
+    LibraryLevelBlock m_LibraryLevel;
+    UsedTagEntry m_ValueAddress;
+    MeterTextArea m_TextArea;
+    MeterDesignBlock m_Design;
+    MeterScaleBlock m_Scale;
+    MeterLabelBlock m_Label;
+    MeterGaugeBlock m_Gauge;
+    MeterZoneHeader m_ZoneHeader;
+    std::array<MeterZone, kMostZones> m_Zones = {};
+
+protected:
+    void ExchangeName(CArchive& ar);
+    void ExchangeEmptyText(CArchive& ar);
+
+private:
+    void RangeFromEditor(MeterRecord& meter);
+    void ScaleFromEditor(MeterRecord& meter);
+    void ZonesFromEditor(MeterRecord& meter);
+    void ScaleToEditor(MeterRecord& meter) const;
+    void ZonesToEditor(MeterRecord& meter) const;
+
+    static int32_t s_KindCounter;
+};

@@ -1,9 +1,0 @@
-#include "Records/IMemberGroup.h"
-
-#include "Records/GroupMembers.h"
-
-void IMemberGroup::FillMemberIndexEntries(std::vector<ObjectIndexEntry>& entries, size_t& next,
-                                          uint32_t position)
-{
-    Members().FillIndexEntries(entries, next, position + GetHeaderSize());
-}

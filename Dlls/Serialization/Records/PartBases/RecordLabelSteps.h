@@ -1,0 +1,90 @@
+// The label steps the records with two label texts share: the texts' extent and anchor inside the
+// part, the stored scale codes, the alignment bits, and the labels rendered into bitmaps for fonts
+// the panel does not hold (rendered once per save, only their lengths kept between saves).
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+
+// A label as rendered for one save: the cached metrics and style it was rendered with.
+struct RenderedLabel
+{
+    CByteArray bitmap;
+    std::array<uint8_t, 12> metrics = {};
+    std::array<uint8_t, 20> style = {};
+};
+
+// One label of a record: its text and face name, its font, the stored bitmap length and extents.
+struct LabelSlot
+{
+    CString& text;
+    CString& faceName;
+    FontRecord& font;
+    int32_t& dataLength;
+    std::array<int32_t, 2>& bitmapSize;
+    RenderedLabel& rendered;
+};
+
+// Lines and the longest line of a label text.
+struct TextExtent
+{
+    int32_t lines = 0;
+    int32_t longest = 0;
+};
+
+class RecordLabelSteps
+{
+public:
+    static constexpr uint8_t kDefaultSystemFontKind = 16;
+    static constexpr uint8_t kRenderedLabelScale = 255;
+    static constexpr uint32_t kBitmapBlocksSize = 32; // metrics and style around the bitmap
+
+    // Lines end with a carriage return and a line feed; the extent of two labels is the larger.
+    static TextExtent ExtentOf(const CString& text);
+    static TextExtent LargerExtent(const CString& first, const CString& second);
+    // The label's anchor in a part of this width and height by the alignment codes; the centred
+    // codes 5 and 8 centre a text of the given size.
+    static int32_t AnchorX(int horizontal, int32_t width, int32_t textWidth);
+    static int32_t AnchorY(int vertical, int32_t height, int32_t textHeight);
+
+    static bool IsVariableHeightFont(uint8_t fontKind) { return fontKind == 34 || fontKind == 50; }
+    static bool IsDotFont(uint8_t fontKind) { return IsVariableHeightFont(fontKind) || fontKind == 66; }
+    // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
+    static uint8_t StoredScale(int32_t code);
+    static int32_t EditorScale(uint8_t stored);
+    // A zero scale code counts as a half.
+    static double ScaleFactor(uint8_t code) { return code == 0 ? 0.5 : code; }
+    static float ScaleFactorF(uint8_t code) { return code == 0 ? 0.5f : code; }
+
+    // The alignment bits of a label from the horizontal and vertical codes, and back.
+    static uint8_t AlignmentBits(int horizontal, int vertical);
+    static void AlignmentCodes(uint8_t bits, int& horizontal, int& vertical);
+    // The font kind the font manager names as its system font's, 16 when it does not answer.
+    static uint8_t SystemFontKind();
+
+    // The label font's two stored bytes from the editor's panel font number: the font manager's
+    // description of it gives the size code (8 stored as 2) and the font kind; a label whose texts come
+    // from message numbers takes the kind the project database names for the model's message texts (1,
+    // or 2 for its answer 0). A byte whose component does not answer keeps its value. The description
+    // (its character cell and code page) is answered for the label's layout.
+    static PanelFontDescription LabelFontFromEditor(int32_t fontNumber, bool fromMessages, uint8_t& sizeCode,
+                                                    uint8_t& fontKind);
+    // The editor's panel font number of a stored font kind; unanswered leaves it.
+    static void LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber);
+    // The kind of message-number texts the project database names for the model: false, with the
+    // kind unchanged, when it does not answer.
+    static bool MessageTextFontKind(uint8_t& fontKind);
+
+    // Rendered labels: the length a fresh rendering would store, the stored size of the bitmap part,
+    // rendering for the save, and the label's bytes written and read (the bitmap is skipped).
+    static int32_t MeasuredLength(CPartFileRecord& part, const FontRecord& font, const CString& text,
+                                  CString& faceName);
+    static uint32_t BitmapPartSize(int32_t dataLength, const CString& faceName);
+    static bool IsRenderingStale(const LabelSlot& label);
+    static void Render(CPartFileRecord& part, const LabelSlot& label);
+    static void Write(CArchive& ar, const CPartFileRecord& part, const LabelSlot& label);
+    static void Read(CArchive& ar, CPartFileRecord& part, const LabelSlot& label);
+};
