@@ -19,6 +19,7 @@
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Records/ScreenObjects/ObjectNameRectList.h"
 #include "Screens/CDocumentEx.h"
+#include "Screens/CSevaChildFrame.h"
 #include "Screens/ScreenViewCommands.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -212,12 +213,6 @@ void MainFrameOptions(EditorViewOptions& options)
         frame->GetViewOptions(options);
 }
 
-BOOL AllLayersShown()
-{
-    CSevaMainFrame* frame = CSevaMainFrame::Current();
-    return frame != nullptr && frame->IsShowAllOverlayScreens();
-}
-
 bool IsUsableZoom(float zoom)
 {
     return std::isfinite(zoom) && zoom > 0.0f;
@@ -284,7 +279,7 @@ void CSevaScreenView::OnDraw(HDC hDC)
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(previous));
     EditorViewOptions options;
     MainFrameOptions(options);
-    DrawLayers(&dc, &detail, AllLayersShown(), &options);
+    DrawLayers(&dc, &detail, CSevaChildFrame::IsShowAllOverlayScreens(), &options);
     // The library keeps its previous options, with the input-order display of this screen.
     previous.m_ShowInputOrder = detail.InputOrder() == kInputOrderShown ? 1 : 0;
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(previous));
@@ -421,7 +416,7 @@ void CSevaScreenView::OnUpdateToggleLayer(CCmdUI* pCmdUI)
 {
     CUIntArray& layers = GetLayerFlags();
     const int layer = static_cast<int>(pCmdUI->m_nID - CMD_VIEW_OVERLAY_LAYER_FIRST);
-    pCmdUI->Enable(!AllLayersShown());
+    pCmdUI->Enable(!CSevaChildFrame::IsShowAllOverlayScreens());
     pCmdUI->SetCheck(layer < layers.GetSize() && layers[layer] != 0 ? 1 : 0);
 }
 

@@ -1001,6 +1001,24 @@ TEST_F(SevaScreenFrameTest, DrawingValuesLiveInTheMainFrame)
     AfxGetApp()->m_pMainWnd = m_frame;
 }
 
+// The views read the main frame's all-layers flag and its three spare view flags through their frame;
+// nothing sets the spare ones.
+TEST_F(SevaScreenFrameTest, TheViewFlagsComeFromTheMainFrame)
+{
+    for (BOOL shown : {TRUE, FALSE})
+    {
+        m_frame->SetShowAllOverlayScreens(shown);
+        EXPECT_EQ(CSevaChildFrame::IsShowAllOverlayScreens(), shown);
+    }
+    m_frame->SetShowAllOverlayScreens(TRUE);
+    for (int index = -1; index <= CSevaMainFrame::kSpareViewFlagCount; ++index)
+        EXPECT_FALSE(CSevaChildFrame::GetSpareViewFlag(index)) << index;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_FALSE(CSevaChildFrame::IsShowAllOverlayScreens()) << "no main frame";
+    AfxGetApp()->m_pMainWnd = m_frame;
+    m_frame->SetShowAllOverlayScreens(FALSE);
+}
+
 // The objects' check against the screen's rectangle counts into the screen list's record.
 TEST_F(SevaScreenFrameTest, TheScreensObjectsCheckThemselvesAgainstItsRectangle)
 {
