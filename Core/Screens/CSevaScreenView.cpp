@@ -34,6 +34,9 @@ ON_UPDATE_COMMAND_UI_RANGE(CMD_VIEW_OVERLAY_LAYER_FIRST, CMD_VIEW_OVERLAY_LAYER_
 ON_COMMAND(CMD_VIEW_ZOOM, OnZoom)
 ON_UPDATE_COMMAND_UI(CMD_VIEW_ZOOM, OnUpdateZoom)
 ON_COMMAND(CMD_VIEW_REDRAW, OnRedraw)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 // tools, mouse, keys and context menus (the tool commands: OnCmdMsg's table)
 ON_COMMAND(CMD_SELECT_POINTER, OnSelectPointer)
 ON_WM_LBUTTONDOWN()
@@ -284,6 +287,11 @@ void CSevaScreenView::OnDraw(HDC hDC)
     previous.m_ShowInputOrder = detail.InputOrder() == kInputOrderShown ? 1 : 0;
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(previous));
     dc.Detach();
+}
+
+BOOL CSevaScreenView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
 }
 
 void CSevaScreenView::GrowToObjects(CSize& extent, const CObjectGroupList& objects, CPoint offset, float zoom)
