@@ -215,15 +215,21 @@ void CChildFrame::DetachPaneViews()
 {
     CDocument* document = GetActiveDocument();
     CMDIFrameWnd* main = GetMDIFrame();
-    if (document == nullptr || main == nullptr || main->MDIGetActive() != this)
+    if (document == nullptr)
         return;
+    const bool active = main != nullptr && main->MDIGetActive() == this;
     CPtrArray views;
     CollectPaneViews(views);
     for (int index = 0; index < views.GetSize(); ++index)
     {
         auto* view = static_cast<CView*>(views[index]);
         CDocument* attached = view->GetDocument();
-        if (attached == nullptr || attached->GetDocTemplate() != document->GetDocTemplate())
+        // The closing frame's own document never keeps a pane view, active or not: the view would keep
+        // the document, and its hold on the screen, after the window is gone (a frame that was active
+        // before the structure diagram opened is not the active one again once the diagram closed).
+        const bool leaves = attached == document || (active && attached != nullptr &&
+                                                     attached->GetDocTemplate() == document->GetDocTemplate());
+        if (!leaves)
             continue;
         view->SendMessage(WM_TEXTVIEW_DETACH, 0, 0);
         attached->RemoveView(view);

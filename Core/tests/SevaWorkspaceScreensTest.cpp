@@ -22,6 +22,9 @@
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Screens/CChildFrame.h"
+#include "CDocument.h"
+#include "MailAccess.h"
+#include "OleInit.h"
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
@@ -1121,6 +1124,71 @@ TEST_F(SevaScreenFrameTest, AFrameClosesOnlyWhenTheScreenListAgreesAndAt6046With
         EXPECT_EQ(m_projectManager.Count(WM_PM_SCREEN_WINDOW_CLOSING), 0) << "6046 never asks";
         EXPECT_EQ(ScreenWindowCount(), 0);
     }
+}
+
+// Base, popup and library screens and the structure diagram stand for automation objects: each holds
+// the application's lock while its document exists. The diagram closes first, so the screen that was
+// active when it opened is no longer the active one when it closes.
+TEST_F(SevaScreenFrameTest, EveryScreenAndTheDiagramHoldTheApplicationsLockWhileOpen)
+{
+    const LONG before = AfxOleGetLockCount();
+    std::vector<HWND> frames;
+    for (uint32_t kind : {CSevaWorkspace::kBaseScreenKind, CSevaWorkspace::kPopupScreenKind, CSevaWorkspace::kLibraryScreenKind})
+    {
+        ScreenFileRequest screen = Screen(3 + kind, kind, 3 + kind, "Held");
+        frames.push_back(Open(screen));
+        ASSERT_NE(frames.back(), nullptr) << kind;
+        EXPECT_EQ(before + static_cast<LONG>(frames.size()), AfxOleGetLockCount()) << kind;
+    }
+    ASSERT_EQ(Ask(WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, nullptr), 1);
+    EXPECT_EQ(before + 4, AfxOleGetLockCount());
+    EXPECT_FALSE(AfxOleCanExitApp());
+    HWND diagram = nullptr;
+    ASSERT_EQ(Ask(WM_CORE_GET_STRUCTURE_DIAGRAM, 0, &diagram), 1);
+    ::SendMessageA(diagram, WM_CLOSE, 0, 0);
+    EXPECT_EQ(before + 3, AfxOleGetLockCount()) << "the diagram's document went with its window";
+    LONG held = before + 3;
+    for (HWND frame : frames)
+    {
+        EXPECT_EQ(Send(frame, WM_CORE_FRAME_CLOSE, CSevaChildFrame::kCloseWithoutQuestion, nullptr), 1);
+        EXPECT_FALSE(::IsWindow(frame));
+        EXPECT_EQ(--held, AfxOleGetLockCount()) << "a screen's document went with its window";
+    }
+    // The screen that was active when the diagram opened takes its document along too.
+    for (uint32_t kind : {CSevaWorkspace::kBaseScreenKind, CSevaWorkspace::kPopupScreenKind, CSevaWorkspace::kLibraryScreenKind})
+    {
+        CDocTemplate* kindTemplate = m_workspace.GetDocTemplate(kind);
+        EXPECT_EQ(kindTemplate->GetFirstDocPosition(), nullptr) << "a document of kind " << kind << " is left";
+    }
+}
+
+namespace
+{
+std::vector<std::string> s_mailed;
+BOOL MailThere()
+{
+    return TRUE;
+}
+ULONG RecordMail(HWND, const CString& subject, const CString&, const CString&)
+{
+    s_mailed.push_back(static_cast<LPCSTR>(subject));
+    return 0;
+}
+} // namespace
+
+// The ribbon frame routes the mail-send command through the active screen's view to its document,
+// which mails itself under its title.
+TEST_F(SevaScreenFrameTest, TheMailSendCommandReachesTheActiveScreensDocument)
+{
+    const MailAccess previous = AfxSetMailAccess(MailAccess{MailThere, RecordMail});
+    s_mailed.clear();
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_NE(Open(screen), nullptr);
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_SEND_MAIL, 0);
+    ASSERT_EQ(s_mailed.size(), 1u);
+    EXPECT_EQ(s_mailed[0], std::string(Document()->GetTitle()));
+    EXPECT_FALSE(s_mailed[0].empty());
+    AfxSetMailAccess(previous);
 }
 
 // A screen that does not open leaves no window, and the screen list keeps the window it had.
