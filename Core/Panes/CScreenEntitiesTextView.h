@@ -73,6 +73,9 @@ public:
     const ValueMapRecord& WatchedAddresses() const { return m_watched; }
     const std::vector<TriggerRowLink>& TriggerLinks() const { return m_triggerLinks; }
     ObjectListRow* RowRecord(int row) const;
+    // The number of entries in a section of the document's object list (0 figures, 1 parts); 0
+    // without a document or list.
+    int SectionSize(int section) const;
     BOOL IsDragging() const { return m_dragging; }
     int DropRow() const { return m_dropRow; }
     int DropColumn() const { return m_dropColumn; }
