@@ -303,7 +303,7 @@ void CSevaEditorCommands::OnDeviceList()
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(*request));
     int32_t settingA = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(settingA)) == 0)
-        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Ptr(settingA));
+        SendToSlot(SLOT_CORE, WM_CORE_GET_HOST_PROTOCOL_CODE, 0, Ptr(settingA));
     AddressChangeRequest change;
     change.m_Notation = settingA;
     for (int index = 0; index < request->m_Devices.GetSize(); ++index)

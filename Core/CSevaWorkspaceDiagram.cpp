@@ -52,7 +52,7 @@ LRESULT CSevaWorkspace::OnStructureDiagramRequest(WPARAM, LPARAM lParam)
     auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (m_diagramDocument == nullptr || record == nullptr)
         return 0;
-    ScreenNodeRecord screen;
+    StructureDiagramEntry screen;
     screen.ScreenFileRequest::CopyFrom(*record);
     return m_diagramDocument->LoadScreen(screen);
 }
@@ -70,11 +70,11 @@ LRESULT CSevaWorkspace::OnDiagramScreenToProject(WPARAM, LPARAM lParam)
 {
     StructureDiagramRecord* diagram =
         m_diagramDocument != nullptr ? m_diagramDocument->GetDiagram() : nullptr;
-    if (diagram == nullptr || diagram->m_Root == nullptr || lParam == 0)
+    if (diagram == nullptr || diagram->m_Current == nullptr || lParam == 0)
         return 1;
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
-                                static_cast<WPARAM>(diagram->m_Root->ScreenNumber()),
-                                static_cast<LPARAM>(diagram->m_Root->ScreenKind()));
+                                static_cast<WPARAM>(diagram->m_Current->ScreenNumber()),
+                                static_cast<LPARAM>(diagram->m_Current->ScreenKind()));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen), lParam);
     return 1;
 }

@@ -244,7 +244,7 @@ LRESULT CWorkspace::OnLoadIpAddressList(WPARAM, LPARAM lParam)
         entry->m_DefaultGateway = file.GetString("Default Gateway", kNoAddress);
         entry->m_Comment = file.GetString("Comment", "");
         entry->m_PortNumber = file.GetInt("Port Number", 0);
-        list->m_Entries.Add(entry);
+        list->m_Entries.Add(TakeOwnership(entry));
     }
     return 1;
 }
@@ -278,7 +278,7 @@ LRESULT CWorkspace::OnLoadTargetIpAddress(WPARAM, LPARAM lParam)
     auto* entry = new NetworkAddressSetting;
     entry->m_IpAddress = file.GetString("ADDRESS", "");
     entry->m_PortNumber = file.GetInt("Port Number", 0);
-    list->m_Entries.Add(entry);
+    list->m_Entries.Add(TakeOwnership(entry));
     return 1;
 }
 

@@ -16,7 +16,7 @@ std::set<std::string> UsedAddressTexts(uint32_t usageKind)
     for (POSITION at = used.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         used.m_Values.GetNextAssoc(at, key, entry);
         texts.insert(static_cast<LPCSTR>(entry->m_AddressText));
     }

@@ -78,7 +78,7 @@ LRESULT ListFollowingAddresses(WPARAM step, FollowingAddressesRequest& request)
     for (int i = 0; i < request.m_Count; ++i)
     {
         at.m_AddressNumber += static_cast<uint32_t>(step);
-        auto* entry = new MonitorAddressEntry;
+        auto* entry = new MonitorValueRecord;
         entry->m_DeviceNumber = at.m_DeviceNumber;
         entry->m_AddressNumber = at.m_AddressNumber;
         entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
@@ -94,7 +94,7 @@ LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_DM_LIST_DEVICES:
-        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(WordDevice());
+        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(WordDevice()));
         return 1;
     case WM_DM_LIST_DEVICES_FOR_BROWSER:
         ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(WordDevice());
@@ -145,7 +145,7 @@ public:
     {
         ValueMapRecord request;
         for (int row = m_list.GetTopIndex(); row < m_list.GetItemCount() && row < m_list.GetTopIndex() + 32; ++row)
-            request.SetAt(Key(row), new MonitorAddressEntry);
+            request.SetAt(Key(row), new MonitorValueRecord);
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_REGISTERS, Ptr(request));
     }
     void Refresh()
@@ -154,7 +154,7 @@ public:
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, Ptr(values));
         const int top = m_list.GetTopIndex();
         for (int row = top; row < m_list.GetItemCount() && row < top + 32; ++row)
-            if (const MonitorAddressEntry* value = values.Find(Key(row)))
+            if (const MonitorValueRecord* value = values.Find(Key(row)))
             {
                 CString text;
                 text.Format("%0.0f", value->m_FirstWordValue);

@@ -52,7 +52,7 @@ void FillPictures(CPictureLibraryList& list, int pictures)
     {
         auto* library = new CPictureLibrary();
         library->m_LibraryName.Format("Lib%d", l);
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
     }
     for (int p = 0; p < pictures; ++p)
     {
@@ -64,7 +64,7 @@ void FillPictures(CPictureLibraryList& list, int pictures)
         entry->m_Height = kRowCount;
         entry->m_Flags = p % 10 == 9 ? PictureEntryBase::kStoredInConfiguration : 0;
         entry->m_DataSize = kRowLength * kRowCount;
-        list.GetLibrary(p % kLibraries)->m_Pictures.Add(entry);
+        list.GetLibrary(p % kLibraries)->m_Pictures.Add(TakeOwnership(entry));
     }
 }
 
@@ -123,7 +123,7 @@ void FillScripts(ScriptItemList& list, int scripts)
             script->m_Bytes.Add(static_cast<uint8_t>(s + b));
         script->m_SourceText.Format("[W:D%d]=[W:D%d]+%d;\r\nIF([W:D%d]>100) [W:D%d]=0;", s, s + 1, s, s, s);
         script->AddUse(0, static_cast<uint32_t>(s + 1), 1, "Button");
-        list.Add(script);
+        list.Add(TakeOwnership(script));
     }
 }
 
@@ -140,8 +140,8 @@ void FillMessages(ConditionListRecord& list, int messages)
         auto* use = new LabelUsageEntry;
         use->m_HighWord = static_cast<uint16_t>(m / kMessagesPerScreen + 1);
         use->m_Name = "Lamp";
-        message->m_Usage.Add(use);
-        list.m_Elements.Add(message);
+        message->m_Usage.Add(TakeOwnership(use));
+        list.m_Elements.Add(TakeOwnership(message));
     }
 }
 
@@ -152,7 +152,7 @@ LRESULT AnswerMessages(UINT message, WPARAM wParam, LPARAM lParam, const Conditi
     case WM_MSGM_EXPORT_MESSAGES:
         for (int i = 0; i < held.m_Elements.GetSize(); ++i)
             reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
-                new LabelTable(*static_cast<const LabelTable*>(held.m_Elements[i])));
+                std::make_unique<LabelTable>(*held.m_Elements[i]));
         return 1;
     case WM_MSGM_GET_LANGUAGE_COUNT:
         *reinterpret_cast<int*>(wParam) = kMessageSets;
@@ -190,9 +190,9 @@ void FillSecurityGroups(SecurityDataRecord& data, int groups)
             use->m_ScreenNumber = static_cast<uint32_t>(g * kScreensPerSecurityGroup + 1);
             use->m_ObjectNumber = static_cast<uint32_t>(u + 1);
             use->m_Text = "Lamp";
-            group->m_Uses.Add(use);
+            group->m_Uses.Add(TakeOwnership(use));
         }
-        data.m_Groups.Add(group);
+        data.m_Groups.Add(TakeOwnership(group));
     }
 }
 
@@ -213,7 +213,7 @@ void FillTags(DeviceFileRecord& list, int tags)
         use->m_ScreenNumber = t / kTagsPerScreen + 1;
         use->m_ObjectNumber = t % kTagsPerScreen + 1;
         use->m_Name = "Lamp";
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
         list.m_Addresses.Add(tag);
     }
 }

@@ -11,7 +11,8 @@ through, a computed value) are left alone.
 
 With --audit it lists, instead, every message that one of our components sends another with a record
 pointer, the type the sender fills and the type the receiver casts to, per component pair, marking
-each difference; with --table it prints the table's rows for the messages whose sides agree."""
+each difference; with --table it prints the table's rows for the messages whose sides agree. With
+--root <folder> it reads another tree than this checkout (its own tests run it on small trees)."""
 import os
 import re
 import sys
@@ -371,6 +372,11 @@ def table(files):
 
 
 def main():
+    global root, TABLE_DOC
+    arguments = sys.argv[1:]
+    if '--root' in arguments:
+        root = os.path.abspath(arguments[arguments.index('--root') + 1])
+        TABLE_DOC = os.path.join(root, 'docs', 'ARCHITECTURE.md')
     files = list(sources())
     if '--audit' in sys.argv[1:]:
         return audit(files)

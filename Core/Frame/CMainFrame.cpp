@@ -12,7 +12,6 @@
 #include "SlotTable.h"
 #include "Frame/OwnerDrawnMenus.h"
 #include "UiText.h"
-#include "ValidAddress.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
 
@@ -81,8 +80,7 @@ CMainFrame::~CMainFrame()
         WORD key = 0;
         PopupMenuText* text = nullptr;
         m_popupTexts.GetNextAssoc(position, key, text);
-        if (AfxIsValidAddress(text, sizeof(PopupMenuText), FALSE))
-            delete text;
+        delete text;
     }
     m_popupTexts.RemoveAll();
 }

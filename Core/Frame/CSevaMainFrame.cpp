@@ -570,7 +570,7 @@ LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
                 {PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0}};
         break;
     case 1:
-        asks = {{PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH_PARTS, 0}};
+        asks = {{PaneView::PartRepresentation, WM_PARTREP_RELOAD, 0}};
         break;
     case 2:
         asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0}};
@@ -643,8 +643,8 @@ LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
 LRESULT CSevaMainFrame::OnForwardToPane(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == 2)
-        return SendToPaneView(PaneView::ProjectTree, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, lParam);
+        return SendToPaneView(PaneView::ProjectTree, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0, lParam);
     if (wParam == 4)
-        return SendToPaneView(PaneView::ScreenList, WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, lParam);
+        return SendToPaneView(PaneView::ScreenList, WM_SCREEN_LIST_GET_CURRENT_SCREEN, 0, lParam);
     return 0;
 }

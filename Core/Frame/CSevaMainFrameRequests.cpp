@@ -285,19 +285,19 @@ LRESULT CSevaMainFrame::OnCommandToMode(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSevaMainFrame::OnNotifyPartPane(WPARAM wParam, LPARAM)
 {
-    SendToPaneView(PaneView::PartRepresentation, WM_CORE_PANE_VIEW_NOTIFY_6101, wParam, 0);
+    SendToPaneView(PaneView::PartRepresentation, WM_PARTREP_SHOW_NAMES, wParam, 0);
     return 1;
 }
 
 LRESULT CSevaMainFrame::OnNotifyTextView(WPARAM wParam, LPARAM lParam)
 {
-    SendToPaneView(PaneView::ObjectText, WM_CORE_PANE_VIEW_NOTIFY_6103, wParam, lParam);
+    SendToPaneView(PaneView::ObjectText, WM_TEXTVIEW_SET_COLUMNS, wParam, lParam);
     return 1;
 }
 
 LRESULT CSevaMainFrame::OnNotifyPartPane2(WPARAM wParam, LPARAM lParam)
 {
-    SendToPaneView(PaneView::PartRepresentation, WM_CORE_PANE_VIEW_NOTIFY_6107, wParam, lParam);
+    SendToPaneView(PaneView::PartRepresentation, WM_PARTREP_REFRESH, wParam, lParam);
     return 1;
 }
 

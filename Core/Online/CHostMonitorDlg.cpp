@@ -158,7 +158,7 @@ void CHostMonitorDlg::SortStationNumbers()
     for (POSITION at = m_stations.m_Values.GetStartPosition(); at != nullptr;)
     {
         AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         m_stations.m_Values.GetNextAssoc(at, key, entry);
         m_stationNumbers.Add(entry != nullptr ? entry->m_StationNumber : key.m_StationNumber);
     }

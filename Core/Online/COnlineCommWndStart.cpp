@@ -274,7 +274,7 @@ LRESULT COnlineCommWnd::OnChooseStation(WPARAM, LPARAM lParam)
         return StopOnlineMode();
     }
     StationChoiceRecord choice;
-    choice.m_Station = static_cast<uint8_t>(lParam & 0xFF);
+    choice.m_Station = static_cast<int16_t>(lParam & 0xFF);
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_STATION_CHOICE, Ptr(choice));
     if (choice.m_Choice == STATION_CHOICE_PAUSE)
         return OnTogglePause(0, 0);

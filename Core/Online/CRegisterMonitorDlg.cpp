@@ -146,7 +146,7 @@ int CRegisterMonitorDlg::FindHolder(const CString& text, const AddressNode& node
 
 void CRegisterMonitorDlg::StoreValueRecord(const AddressNode& node, const CString& text)
 {
-    auto* record = new MonitorAddressEntry;
+    auto* record = new MonitorValueRecord;
     record->m_DeviceNumber = node.m_DeviceNumber;
     record->m_AddressNumber = node.m_AddressNumber;
     record->m_BitNumber = node.m_BitNumber;

@@ -91,7 +91,7 @@ BOOL CScreenMonitorDlg::PreTranslateMessage(MSG* pMsg)
 CString CScreenMonitorDlg::RowComment(int row) const
 {
     const AddressNode* node = RowNode(row);
-    const MonitorAddressEntry* record = node != nullptr ? m_values.Find(*node) : nullptr;
+    const MonitorValueRecord* record = node != nullptr ? m_values.Find(*node) : nullptr;
     return record != nullptr ? record->m_Comment : CString();
 }
 
@@ -125,7 +125,7 @@ BOOL CScreenMonitorDlg::RebuildRows()
     for (POSITION at = m_values.m_Values.GetStartPosition(); at != nullptr;)
     {
         AddressNode key;
-        MonitorAddressEntry* record = nullptr;
+        MonitorValueRecord* record = nullptr;
         m_values.m_Values.GetNextAssoc(at, key, record);
         if (DeviceAddressKind(key.m_DeviceNumber) == kTagAddressKind)
             continue;

@@ -234,13 +234,13 @@ void CValueMonitorDlg::RegisterVisibleRows()
     for (int row = first; any && row <= last; ++row)
     {
         const AddressNode* node = RowNode(row);
-        const MonitorAddressEntry* record = node != nullptr ? m_values.Find(*node) : nullptr;
+        const MonitorValueRecord* record = node != nullptr ? m_values.Find(*node) : nullptr;
         if (record == nullptr)
             continue;
         const AddressNode key = KeyForLibrary(*node);
         if (request.Find(key) != nullptr)
             continue;
-        auto* copy = new MonitorAddressEntry(*record);
+        auto* copy = new MonitorValueRecord(*record);
         copy->m_BitNumber = key.m_BitNumber;
         request.SetAt(key, copy);
     }
@@ -264,7 +264,7 @@ void CValueMonitorDlg::RefreshMonitorValues()
     for (int row = first; row <= last; ++row)
     {
         const AddressNode* node = RowNode(row);
-        const MonitorAddressEntry* acquired = node != nullptr ? current.Find(KeyForLibrary(*node)) : nullptr;
+        const MonitorValueRecord* acquired = node != nullptr ? current.Find(KeyForLibrary(*node)) : nullptr;
         if (acquired == nullptr)
             continue;
         const int dataType = DataTypeFromName(m_list.GetItemText(row, typeColumn));
@@ -301,7 +301,7 @@ void CValueMonitorDlg::ResumeMonitor()
 CString CValueMonitorDlg::DerivedText(MonitorColumn column, int row, const CString& valueText) const
 {
     const int dataType = DataTypeFromName(m_list.GetItemText(row, ColumnOf(COLUMN_TYPE)));
-    const MonitorAddressEntry* current = nullptr;
+    const MonitorValueRecord* current = nullptr;
     ValueMapRecord values;
     const AddressNode* node = RowNode(row);
     // A real's columns show its raw words, so they are asked for again.
@@ -335,11 +335,12 @@ void CValueMonitorDlg::RefreshDerivedColumns(int first, int last)
     FillDerivedColumn(COLUMN_BINARY, first, last);
 }
 
-void CValueMonitorDlg::SendValueRecord(UINT message, const AddressNode& node, const MonitorAddressEntry& record)
+void CValueMonitorDlg::SendValueRecord(UINT message, const AddressNode& node,
+                                       const MonitorValueRecord& record)
 {
     const AddressNode key = KeyForLibrary(node);
     ValueMapRecord request;
-    auto* copy = new MonitorAddressEntry(record);
+    auto* copy = new MonitorValueRecord(record);
     copy->m_BitNumber = key.m_BitNumber;
     request.SetAt(key, copy);
     SendToSlot(SLOT_DATA_ACQUISITION, message, m_kind, Ptr(request));

@@ -150,7 +150,7 @@ private:
     int HeaderTextWidth(MonitorColumn column) const;
     void FillDerivedColumn(MonitorColumn column, int first = 0, int last = -1);
     CString DerivedText(MonitorColumn column, int row, const CString& valueText) const;
-    void SendValueRecord(UINT message, const AddressNode& node, const MonitorAddressEntry& record);
+    void SendValueRecord(UINT message, const AddressNode& node, const MonitorValueRecord& record);
     bool LoadPlacement(int (&fields)[7]);
 
     enum EditKind

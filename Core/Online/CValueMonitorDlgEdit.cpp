@@ -132,7 +132,7 @@ void CValueMonitorDlg::RejectValueEdit(int row, int column, const CString& oldTe
 BOOL CValueMonitorDlg::WriteValue(int row, LPCSTR text, int displayMode)
 {
     const AddressNode* node = RowNode(row);
-    const MonitorAddressEntry* record = node != nullptr ? m_values.Find(*node) : nullptr;
+    const MonitorValueRecord* record = node != nullptr ? m_values.Find(*node) : nullptr;
     if (record == nullptr)
         return FALSE;
     m_busy = TRUE;
@@ -147,7 +147,7 @@ BOOL CValueMonitorDlg::WriteValue(int row, LPCSTR text, int displayMode)
     accepted = accepted && MonitorValueRules::IsValueInRange(dataType, value);
     if (accepted)
     {
-        MonitorAddressEntry written(*record);
+        MonitorValueRecord written(*record);
         written.m_FirstWordValue = value;
         SendValueRecord(WM_DAQ_WRITE_VALUES, *node, written);
         const int column = m_editColumn >= 0 && m_editRow == row ? m_editColumn : ColumnOf(COLUMN_VALUE);
@@ -173,7 +173,7 @@ BOOL CValueMonitorDlg::ChangeDataType(int row, LPCSTR typeName)
         RegisterVisibleRows();
         return TRUE;
     }
-    if (const MonitorAddressEntry* record = m_values.Find(*node))
+    if (const MonitorValueRecord* record = m_values.Find(*node))
         SendValueRecord(WM_DAQ_SET_VALUE_TYPES, *node, *record);
     return TRUE;
 }

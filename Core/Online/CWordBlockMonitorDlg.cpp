@@ -177,7 +177,7 @@ void CWordBlockMonitorDlg::ReadProjectSettings()
 void CWordBlockMonitorDlg::FillConnectionModes()
 {
     ::SendDlgItemMessageA(m_hWnd, IDC_WORD_BLOCK_MODE, CB_RESETCONTENT, 0, 0);
-    m_projectDevices.m_Entries.RemoveAll();
+    m_projectDevices.m_Entries.DeleteAll();
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES, 0, Ptr(m_projectDevices)) != 1)
         return;
     ProjectSettings settings;

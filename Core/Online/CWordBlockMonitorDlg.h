@@ -153,9 +153,9 @@ private:
     int ValueColumn() const;
     void UpdateDerivedColumns();
     void SetCellText(int row, int column, const CString& text);
-    CString RowValueText(int row, const MonitorAddressEntry& entry) const;
+    CString RowValueText(int row, const MonitorValueRecord& entry) const;
     void FetchVisibleValues(ValueMapRecord& values);
-    const MonitorAddressEntry* FindItem(const AddressNode& key) const;
+    const MonitorValueRecord* FindItem(const AddressNode& key) const;
 
     // editing (CWordBlockMonitorDlgEdit.cpp)
     void BeginCellEdit(int row, int column);

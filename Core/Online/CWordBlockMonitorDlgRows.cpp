@@ -21,7 +21,7 @@ namespace
 {
 const char* const kWordBlockUnknownValue = "????";
 
-AddressNode KeyOf(const MonitorAddressEntry& entry)
+AddressNode KeyOf(const MonitorValueRecord& entry)
 {
     AddressNode key;
     key.m_DeviceNumber = entry.m_DeviceNumber;
@@ -32,7 +32,7 @@ AddressNode KeyOf(const MonitorAddressEntry& entry)
 }
 
 // The acquired words of an entry and their validity, as the library delivered them.
-void TakeWords(MonitorAddressEntry& target, const MonitorAddressEntry& source)
+void TakeWords(MonitorValueRecord& target, const MonitorValueRecord& source)
 {
     target.m_FirstWordValue = source.m_FirstWordValue;
     target.m_SecondWordValue = source.m_SecondWordValue;
@@ -65,7 +65,7 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
         return answer;
     }
     CPtrArray entries;
-    auto* first = new MonitorAddressEntry;
+    auto* first = new MonitorValueRecord;
     first->m_DeviceNumber = address.m_DeviceNumber;
     first->m_AddressNumber = address.m_AddressNumber;
     first->m_BitNumber = static_cast<uint16_t>(address.m_BitNumber);
@@ -89,12 +89,12 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
     m_items.RemoveAll();
     for (int i = 0; i < entries.GetSize(); ++i)
     {
-        auto* entry = static_cast<MonitorAddressEntry*>(entries[i]);
-        m_items.SetAt(KeyOf(*entry), new MonitorAddressEntry(*entry));
+        auto* entry = static_cast<MonitorValueRecord*>(entries[i]);
+        m_items.SetAt(KeyOf(*entry), new MonitorValueRecord(*entry));
     }
     MatchListToItems(entries);
     for (int i = 0; i < entries.GetSize(); ++i)
-        delete static_cast<MonitorAddressEntry*>(entries[i]);
+        delete static_cast<MonitorValueRecord*>(entries[i]);
     m_rowCount = m_list.GetItemCount();
     // What the rows are built for: a field left unchanged then rebuilds nothing (a rebuild would end
     // an edit the user just began in the list).
@@ -124,7 +124,7 @@ void CWordBlockMonitorDlg::MatchListToItems(CPtrArray& entries)
     }
     for (int row = 0; row < wanted; ++row)
     {
-        const auto* entry = static_cast<const MonitorAddressEntry*>(entries[row]);
+        const auto* entry = static_cast<const MonitorValueRecord*>(entries[row]);
         if (row >= m_list.GetItemCount())
             m_list.InsertItem(row, entry->m_AddressText);
         else
@@ -149,7 +149,7 @@ void CWordBlockMonitorDlg::DeleteRowData()
     }
 }
 
-const MonitorAddressEntry* CWordBlockMonitorDlg::FindItem(const AddressNode& key) const
+const MonitorValueRecord* CWordBlockMonitorDlg::FindItem(const AddressNode& key) const
 {
     return m_items.Find(key);
 }
@@ -177,9 +177,9 @@ void CWordBlockMonitorDlg::RequestValues()
     for (int row = m_topRow; row < last; ++row)
     {
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
-        const MonitorAddressEntry* item = key != nullptr ? FindItem(*key) : nullptr;
+        const MonitorValueRecord* item = key != nullptr ? FindItem(*key) : nullptr;
         if (item != nullptr)
-            request.SetAt(*key, new MonitorAddressEntry(*item));
+            request.SetAt(*key, new MonitorValueRecord(*item));
     }
     if (!m_typeTold)
     {
@@ -225,10 +225,10 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
     for (int row = top; row < last; ++row)
     {
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         if (key == nullptr || !values.m_Values.Lookup(*key, value) || value == nullptr)
             continue;
-        MonitorAddressEntry* item = nullptr;
+        MonitorValueRecord* item = nullptr;
         if (m_items.m_Values.Lookup(*key, item) && item != nullptr)
             TakeWords(*item, *value);
         SetCellText(row, valueColumn, RowValueText(row, *value));
@@ -237,7 +237,7 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
     return TRUE;
 }
 
-CString CWordBlockMonitorDlg::RowValueText(int, const MonitorAddressEntry& entry) const
+CString CWordBlockMonitorDlg::RowValueText(int, const MonitorValueRecord& entry) const
 {
     const int selected = ComboSelection(IDC_WORD_BLOCK_TYPE);
     const int type = selected < 0 ? 0 : static_cast<int>(ComboData(IDC_WORD_BLOCK_TYPE, selected));
@@ -268,7 +268,7 @@ void CWordBlockMonitorDlg::UpdateDerivedColumns()
     {
         const CString value = m_list.GetItemText(row, valueColumn);
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
-        const MonitorAddressEntry* current = key != nullptr ? FindItem(*key) : nullptr;
+        const MonitorValueRecord* current = key != nullptr ? FindItem(*key) : nullptr;
         if (hexColumn >= 0)
             SetCellText(row, hexColumn, MonitorValueRules::HexColumnText(value, type, m_wordOrder, current));
         if (binaryColumn >= 0)
@@ -283,7 +283,7 @@ int CWordBlockMonitorDlg::WriteCell(int row, int editMode, const CString& text)
     const auto* key = row >= 0 && row < m_list.GetItemCount()
                           ? reinterpret_cast<const AddressNode*>(m_list.GetItemData(row))
                           : nullptr;
-    const MonitorAddressEntry* item = key != nullptr ? FindItem(*key) : nullptr;
+    const MonitorValueRecord* item = key != nullptr ? FindItem(*key) : nullptr;
     if (item == nullptr)
         return 0;
     m_busy = TRUE;
@@ -299,7 +299,7 @@ int CWordBlockMonitorDlg::WriteCell(int row, int editMode, const CString& text)
     if (accepted)
     {
         ValueMapRecord written;
-        auto* copy = new MonitorAddressEntry(*item);
+        auto* copy = new MonitorValueRecord(*item);
         copy->m_FirstWordValue = number;
         written.SetAt(*key, copy);
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_WRITE_VALUES, m_kind, Ptr(written));

@@ -167,7 +167,7 @@ bool MonitorValueRules::ConvertRawValue(int dataType, double& value)
     return IsValueInRange(dataType, value);
 }
 
-CString MonitorValueRules::FormatMonitorValue(int dataType, int wordOrder, const MonitorAddressEntry& record)
+CString MonitorValueRules::FormatMonitorValue(int dataType, int wordOrder, const MonitorValueRecord& record)
 {
     const int order = ResolveWordOrder(wordOrder, record.m_DeviceNumber);
     const bool firstValid = record.m_FirstWordValid == 1;
@@ -238,7 +238,8 @@ bool MonitorValueRules::IsValidEditText(LPCSTR text, int displayMode)
     return digits > 0;
 }
 
-CString MonitorValueRules::HexColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current)
+CString MonitorValueRules::HexColumnText(LPCSTR valueText, int dataType, int wordOrder,
+                                         const MonitorValueRecord* current)
 {
     const CString value(valueText == nullptr ? "" : valueText);
     if (!IsKnownType(dataType) || IsBcdType(dataType))
@@ -268,7 +269,8 @@ CString MonitorValueRules::HexColumnText(LPCSTR valueText, int dataType, int wor
     return (half.m_UnknownAtEnd ? hex + kUnknown : kUnknown + hex) + "H";
 }
 
-CString MonitorValueRules::BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current)
+CString MonitorValueRules::BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder,
+                                            const MonitorValueRecord* current)
 {
     const CString value(valueText == nullptr ? "" : valueText);
     if (!IsKnownType(dataType) || IsBcdType(dataType))

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "CString.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 
 // How the two words of an address join into one 32-bit value.
 constexpr int MONITOR_WORDS_FIRST_LOW = 0;
@@ -21,7 +21,7 @@ public:
     static int ResolveWordOrder(int wordOrder, int deviceNumber);
 
     // The value text of an acquired record shown as a data type (-1: no type, a bit row).
-    static CString FormatMonitorValue(int dataType, int wordOrder, const MonitorAddressEntry& record);
+    static CString FormatMonitorValue(int dataType, int wordOrder, const MonitorValueRecord& record);
 
     // Replaces a 4- or 8-digit BCD value by its number; false when the digits are no BCD.
     static bool DecodeBcdValue(int dataType, double& value);
@@ -35,8 +35,10 @@ public:
 
     // The hexadecimal and binary column texts of a row from its value text. For the real type the
     // raw words of the row's current record are shown (as an unsigned 32-bit value).
-    static CString HexColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current);
-    static CString BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current);
+    static CString HexColumnText(LPCSTR valueText, int dataType, int wordOrder,
+                                 const MonitorValueRecord* current);
+    static CString BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder,
+                                    const MonitorValueRecord* current);
 
 private:
     // A raw value converted for the type: BCD decoded, or cast when out of range. False when the

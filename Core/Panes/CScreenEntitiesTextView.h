@@ -17,6 +17,7 @@
 #include "CImageList.h"
 #include "COleDropTarget.h"
 #include "CTextViewGridCtrl.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Controls/CFixedRectEdit.h"
 #include "Panes/ObjectListLayout.h"
 #include "Panes/ObjectListRow.h"
@@ -32,11 +33,10 @@ class OrderedIndexSetting;
 struct GridTipRequest;
 struct TriggerWatchEntry;
 
-// What the view answers besides the pane messages of the screen documents.
+// What the view answers besides the pane messages of the screen documents and the core's contract.
 // The trigger-condition library's refusal of a condition typed into a cell (WM_TRIG_NOTIFY_REFUSAL, lParam
 // its ConditionRefusal*, the record every window a condition request names receives): a message box; 1.
-constexpr UINT WM_TEXTVIEW_EDIT_CELL = 2030;       // command: the address or condition editor of the cell
-constexpr UINT WM_TEXTVIEW_SET_COLUMNS = 6103;     // lParam an OrderedIndexSetting*: new visible kinds; 1
+constexpr UINT WM_TEXTVIEW_EDIT_CELL = 2030; // command: the address or condition editor of the cell
 
 // The controls of the pane's form.
 constexpr UINT IDC_OBJLIST_LIST = 1000;

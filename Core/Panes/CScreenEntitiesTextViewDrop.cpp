@@ -22,7 +22,7 @@
 #include "Panes/CScreenEntitiesTextView.h"
 #include "Panes/ObjectListRecords.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -229,7 +229,7 @@ DWORD CScreenEntitiesTextView::OnDropEx(COleDataObject* pDataObject, DWORD, DWOR
     CXml xml;
     if (WriteExchangeFile(path, text) && xml.OpenWithoutDtd(path) && IsAllocationDocument(xml))
     {
-        DeviceAllocationItem allocation;
+        DeviceAllocationEntry allocation;
         allocation.Load(path);
         const ObjectListRow* record = RowRecord(m_dropRow);
         ProjectSettings settings;

@@ -82,7 +82,7 @@ void CScreenEntitiesTextView::EnterAddress(const CString& address, uint32_t data
     const bool singleWord = format == 0 || format == 1 || format == 4 || format == -1;
     if (m_watched.Find(node) != nullptr && !singleWord)
         return;
-    auto* item = new MonitorAddressEntry;
+    auto* item = new MonitorValueRecord;
     item->m_DeviceNumber = node.m_DeviceNumber;
     item->m_AddressNumber = node.m_AddressNumber;
     item->m_BitNumber = node.m_BitNumber;
@@ -261,9 +261,9 @@ void CScreenEntitiesTextView::TakeOverValues(bool secondStep)
     for (POSITION at = acquired.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         acquired.m_Values.GetNextAssoc(at, key, value);
-        MonitorAddressEntry* watched = m_watched.Find(key);
+        MonitorValueRecord* watched = m_watched.Find(key);
         if (watched == nullptr || value == nullptr)
             continue;
         watched->m_FirstWordValue = value->m_FirstWordValue;
@@ -333,7 +333,7 @@ int CScreenEntitiesTextView::TriggerStateOf(uint32_t triggerNumber, int32_t trig
     for (POSITION at = m_watched.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* item = nullptr;
+        MonitorValueRecord* item = nullptr;
         m_watched.m_Values.GetNextAssoc(at, key, item);
         if (item == nullptr || !NamesAddress(condition, false, item->m_AddressText))
             continue;
@@ -389,7 +389,7 @@ LRESULT CScreenEntitiesTextView::ComposeValueTip(GridTipRequest& request)
     for (POSITION at = m_watched.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* item = nullptr;
+        MonitorValueRecord* item = nullptr;
         m_watched.m_Values.GetNextAssoc(at, key, item);
         if (item == nullptr)
             continue;

@@ -101,7 +101,7 @@ BOOL CScreenEntitiesTextView::EditSelectorPosition(uint32_t reference)
     if (!ReadPart(reference, selector))
         return FALSE;
     NotchRequestRecord notch = NotchOf(selector);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_LAMP_STATE_8009, Ptr(notch)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SELECTOR_SWITCH_NOTCH, Ptr(notch)) != IDOK)
         return FALSE;
     StateTextRecord first;
     first.m_Address = notch.m_AddressHandle;
@@ -118,7 +118,7 @@ BOOL CScreenEntitiesTextView::EditSelectorPosition(uint32_t reference)
 BOOL CScreenEntitiesTextView::EditLampState(uint32_t reference, MultiLampRecord& lamp)
 {
     NameTheLook(lamp, *StateToEdit(lamp));
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_LAMP_STATE_8006, Ptr(lamp)) != IDOK ||
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MULTI_STATE_LAMP_STATE, Ptr(lamp)) != IDOK ||
         StateToEdit(lamp) == nullptr)
         return FALSE;
     return SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, reference, Ptr(lamp)) == 1;

@@ -41,7 +41,7 @@ BEGIN_MESSAGE_MAP(CScreenListView, CListView)
     ON_MESSAGE(WM_CORE_PANE_VIEW_REFRESH, OnPaneRefresh)
     ON_MESSAGE(WM_SCREEN_LIST_DROP_ITEM, OnDropItem)
     ON_MESSAGE(WM_SCREEN_LIST_SORT, OnSort)
-    ON_MESSAGE(WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, OnGetCurrentScreen)
+    ON_MESSAGE(WM_SCREEN_LIST_GET_CURRENT_SCREEN, OnGetCurrentScreen)
     // the screen commands of the context menu and the accelerators
     ON_COMMAND(33011, OnOpenScreens)
     ON_UPDATE_COMMAND_UI(33011, OnUpdateOpenScreens)

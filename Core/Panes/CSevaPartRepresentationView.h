@@ -11,6 +11,7 @@
 #include "CComboBox.h"
 #include "CFormView.h"
 #include "CListCtrl.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Frame/CNumberDragSource.h"
 #include "Records/Editor/PartLibrary.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
@@ -18,14 +19,10 @@
 class DragObjectRecord;
 class ProjectFlagsSetting;
 
-// The pane's requests (the main frame relays them): 6090 the first load; 6101 wParam the show-names
-// flag; 6105 wParam a screen key (0 the active screen) whose background the thumbnails take; 6107
-// wParam 2 reloads the chosen kind, else refreshes the thumbnails; 6118 lParam the workspace's
-// ProjectFlagsSetting, into which the pane writes its two chosen indexes. Each answers 1.
-constexpr UINT WM_PARTREP_RELOAD = 6090;
-constexpr UINT WM_PARTREP_SHOW_NAMES = 6101;
+// The pane's requests besides those the main frame relays (6090, 6101, 6107 in the core's contract):
+// 6105 wParam a screen key (0 the active screen) whose background the thumbnails take; 6118 lParam the
+// workspace's ProjectFlagsSetting, into which the pane writes its two chosen indexes. Each answers 1.
 constexpr UINT WM_PARTREP_SET_SCREEN = 6105;
-constexpr UINT WM_PARTREP_REFRESH = 6107;
 constexpr UINT WM_PARTREP_SAVE_SELECTION = 6118;
 
 class CSevaPartRepresentationView : public CFormView

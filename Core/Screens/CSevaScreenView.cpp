@@ -433,7 +433,7 @@ void CSevaScreenView::OnZoom()
 {
     CScreenDocBase* document = GetScreenDocument();
     float zoom = document != nullptr ? document->GetZoom() : 1.0f;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_WORKSPACE_SETTINGS_8021, Ptr(zoom)) != IDOK ||
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ZOOM_PERCENT, Ptr(zoom)) != IDOK ||
         !IsUsableZoom(zoom))
         return;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_ZOOM_FACTOR, 0, Ptr(zoom));

@@ -16,25 +16,25 @@ void TakeScreen(ScreenFileRequest& entry, const ScreenFileRequest& record)
     entry.m_Objects.RemoveAll();
 }
 
-void UpdateNodes(CPtrArray& nodes, const ScreenFileRequest& record)
+void UpdateNodes(const OwnedPtrArray<StructureDiagramEntry>& nodes, const ScreenFileRequest& record)
 {
     for (int i = 0; i < nodes.GetSize(); ++i)
     {
-        auto* node = static_cast<ScreenNodeRecord*>(nodes.GetAt(i));
+        StructureDiagramEntry* node = nodes[i];
         if (node != nullptr && node->m_OwnerKey == record.m_OwnerKey)
             TakeScreen(*node, record);
     }
 }
 } // namespace
 
-int CSevaStructureDiagramDoc::LoadScreen(const ScreenNodeRecord& screen)
+int CSevaStructureDiagramDoc::LoadScreen(const StructureDiagramEntry& screen)
 {
     if (m_diagram)
         m_diagram->EmptyLists();
     else
         m_diagram = std::make_unique<StructureDiagramRecord>();
-    delete m_diagram->m_Root;
-    m_diagram->m_Root = new ScreenNodeRecord(screen);
+    delete m_diagram->m_Current;
+    m_diagram->m_Current = new StructureDiagramEntry(screen);
     int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_LINKS, 0,
                                              reinterpret_cast<LPARAM>(m_diagram.get())));
     if (answer != 1)
@@ -54,13 +54,13 @@ void CSevaStructureDiagramDoc::UpdateScreen(const ScreenFileRequest& record)
 {
     if (!m_diagram)
         return;
-    UpdateNodes(m_diagram->m_FirstNodes, record);
-    UpdateNodes(m_diagram->m_SecondNodes, record);
-    if (m_diagram->m_Root != nullptr && m_diagram->m_Root->m_OwnerKey == record.m_OwnerKey)
-        TakeScreen(*m_diagram->m_Root, record);
-    for (int i = 0; i < m_diagram->m_Screens.GetSize(); ++i)
+    UpdateNodes(m_diagram->m_Callers, record);
+    UpdateNodes(m_diagram->m_Callees, record);
+    if (m_diagram->m_Current != nullptr && m_diagram->m_Current->m_OwnerKey == record.m_OwnerKey)
+        TakeScreen(*m_diagram->m_Current, record);
+    for (int i = 0; i < m_diagram->m_Overlays.GetSize(); ++i)
     {
-        auto* overlay = static_cast<ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
+        auto* overlay = static_cast<ScreenFileRequest*>(m_diagram->m_Overlays.GetAt(i));
         if (overlay == nullptr || overlay->m_OwnerKey != record.m_OwnerKey)
             continue;
         TakeScreen(*overlay, record);

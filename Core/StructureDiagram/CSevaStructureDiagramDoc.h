@@ -18,7 +18,7 @@ public:
 
     // operations
     // Centres the diagram on the screen: the project manager's answer, 1 when the views were rebuilt.
-    int LoadScreen(const ScreenNodeRecord& screen);
+    int LoadScreen(const StructureDiagramEntry& screen);
     // Every entry and the current screen with the record's screen key take its values; overlay
     // screens get their label "number" or "number name" again.
     void UpdateScreen(const ScreenFileRequest& record);

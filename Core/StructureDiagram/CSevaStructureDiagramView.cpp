@@ -205,7 +205,7 @@ LRESULT CSevaStructureDiagramView::OnRebuild(WPARAM, LPARAM)
     ResetScrollPosition();
     DestroyControls();
     CreateControls();
-    if (m_diagram->m_Root == nullptr || m_diagram->m_Root->ScreenKind() == DiagramEntryKinds::kNoScreen)
+    if (m_diagram->m_Current == nullptr || m_diagram->m_Current->ScreenKind() == DiagramEntryKinds::kNoScreen)
         RebuildEmpty();
     else
     {

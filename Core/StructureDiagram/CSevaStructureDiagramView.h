@@ -2,7 +2,7 @@
 // middle and the callees tree on the right, all rebuilt from the document's diagram record whenever
 // the document loads a screen; the view paints the connectors between them and the overlay list
 // under the current screen, and handles the clicks and the screen commands on the three controls.
-// An entry of the diagram is a ScreenNodeRecord (its link part's type code, its display text and the
+// An entry of the diagram is a StructureDiagramEntry (its link part's type code, its display text and the
 // screens of a group); every control item carries the address of its entry.
 #pragma once
 #include <cstdint>
@@ -16,7 +16,7 @@
 class CCmdUI;
 class CListCtrl;
 class CStructureDiagramTreeCtrl;
-class ScreenNodeRecord;
+class StructureDiagramEntry;
 class StructureDiagramRecord;
 
 class CSevaStructureDiagramView : public CScrollView
@@ -52,10 +52,10 @@ public:
     // The text rule of an entry of kind 0 or 1: its name refreshed from the message manager when it
     // comes from a message, then the number, with the name when showNames is set and it has one.
     // Placeholders, panel system screens and groups keep their texts.
-    static void ApplyTextRule(ScreenNodeRecord& entry, BOOL showNames);
+    static void ApplyTextRule(StructureDiagramEntry& entry, BOOL showNames);
     // The text that marks an entry whose popup number a device gives at run time.
     static CString PlaceholderText();
-    static BOOL IsPlaceholder(const ScreenNodeRecord& entry);
+    static BOOL IsPlaceholder(const StructureDiagramEntry& entry);
 
 protected:
     afx_msg LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
@@ -94,10 +94,10 @@ private:
 
     // content (CSevaStructureDiagramViewFill.cpp)
     void FillCallers();
-    void AppendCaller(ScreenNodeRecord& entry, int image);
+    void AppendCaller(StructureDiagramEntry& entry, int image);
     void FillCallees();
-    void AddCallee(ScreenNodeRecord& entry, BOOL anyKind);
-    HTREEITEM InsertTopItem(CStructureDiagramTreeCtrl& tree, ScreenNodeRecord& entry, int image);
+    void AddCallee(StructureDiagramEntry& entry, BOOL anyKind);
+    HTREEITEM InsertTopItem(CStructureDiagramTreeCtrl& tree, StructureDiagramEntry& entry, int image);
     void InsertCurrentItem();
     CString CurrentLabel();
     int MeasureOverlayWidth();
@@ -128,9 +128,9 @@ private:
     void OnTreeDoubleClick(CStructureDiagramTreeCtrl* tree);
     void OnTreeRightClick(CStructureDiagramTreeCtrl* tree, LRESULT* pResult);
     void ShowScreenMenu(int32_t kind);
-    ScreenNodeRecord* TreeEntry(CStructureDiagramTreeCtrl* tree, HTREEITEM item) const;
-    ScreenNodeRecord* CurrentEntry() const;
-    ScreenNodeRecord* CommandTarget() const;
+    StructureDiagramEntry* TreeEntry(CStructureDiagramTreeCtrl* tree, HTREEITEM item) const;
+    StructureDiagramEntry* CurrentEntry() const;
+    StructureDiagramEntry* CommandTarget() const;
     void ForgetClick();
 
     StructureDiagramOptions m_options;

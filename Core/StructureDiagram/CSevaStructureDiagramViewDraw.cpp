@@ -48,14 +48,14 @@ void DrawMarker(CDC& dc, int x, int y)
 
 // Blue for a base-like target or a group of base screens, magenta for the popup-like ones; false
 // for an entry that gets no connector.
-bool CalleeColourIsBlue(const ScreenNodeRecord& entry, bool& blue)
+bool CalleeColourIsBlue(const StructureDiagramEntry& entry, bool& blue)
 {
     if (IsBaseLike(entry.ScreenKind()) || IsPopupLike(entry.ScreenKind()))
     {
         blue = IsBaseLike(entry.ScreenKind());
         return true;
     }
-    const ScreenNodeRecord* first = IsGroup(entry) ? FirstSubEntry(entry) : nullptr;
+    const StructureDiagramEntry* first = IsGroup(entry) ? FirstSubEntry(entry) : nullptr;
     if (first == nullptr || !IsEditorScreen(first->ScreenKind()))
         return false;
     blue = first->ScreenKind() == kBaseScreen;
@@ -91,8 +91,8 @@ void CSevaStructureDiagramView::OnDraw(HDC hDC)
 
 void CSevaStructureDiagramView::DrawOverlayList(CDC& dc)
 {
-    const ScreenNodeRecord* current = m_diagram->m_Root;
-    const int count = static_cast<int>(m_diagram->m_Screens.GetSize());
+    const StructureDiagramEntry* current = m_diagram->m_Current;
+    const int count = static_cast<int>(m_diagram->m_Overlays.GetSize());
     if (current == nullptr || current->ScreenKind() == kNoScreen ||
         (m_options.m_ShowOverlays == 0 && m_options.m_ShowAll == 0) || count < 1)
         return;
@@ -109,7 +109,7 @@ void CSevaStructureDiagramView::DrawOverlayList(CDC& dc)
     const int position = static_cast<int>(current->m_OwnIndex);
     for (int i = 0; i < count; ++i)
     {
-        const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
+        const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Overlays.GetAt(i));
         CString line;
         line.Format("%d: %s", i + 1, overlay != nullptr ? static_cast<LPCSTR>(overlay->m_Title) : "");
         const int y = m_overlayList.y + i * metrics.tmHeight;

@@ -42,9 +42,9 @@ int AverageCharWidth(HWND window)
 }
 
 // Null for an empty element, which the diagram leaves out.
-ScreenNodeRecord* EntryAt(CPtrArray& list, int index)
+StructureDiagramEntry* EntryAt(const OwnedPtrArray<StructureDiagramEntry>& list, int index)
 {
-    return static_cast<ScreenNodeRecord*>(list.GetAt(index));
+    return list.GetAt(index);
 }
 
 int ItemHeight(CStructureDiagramTreeCtrl& tree, HTREEITEM item)
@@ -84,13 +84,13 @@ CString CSevaStructureDiagramView::PlaceholderText()
 }
 
 // An empty text marks nothing: without the string resources no entry is a placeholder.
-BOOL CSevaStructureDiagramView::IsPlaceholder(const ScreenNodeRecord& entry)
+BOOL CSevaStructureDiagramView::IsPlaceholder(const StructureDiagramEntry& entry)
 {
     CString placeholder = PlaceholderText();
     return !placeholder.IsEmpty() && entry.m_DisplayText == placeholder;
 }
 
-void CSevaStructureDiagramView::ApplyTextRule(ScreenNodeRecord& entry, BOOL showNames)
+void CSevaStructureDiagramView::ApplyTextRule(StructureDiagramEntry& entry, BOOL showNames)
 {
     if (!IsEditorScreen(entry.ScreenKind()) || IsPlaceholder(entry))
         return;
@@ -103,8 +103,8 @@ void CSevaStructureDiagramView::ApplyTextRule(ScreenNodeRecord& entry, BOOL show
         entry.m_DisplayText.Format("%d", entry.ScreenNumber());
 }
 
-HTREEITEM CSevaStructureDiagramView::InsertTopItem(CStructureDiagramTreeCtrl& tree, ScreenNodeRecord& entry,
-                                                  int image)
+HTREEITEM CSevaStructureDiagramView::InsertTopItem(CStructureDiagramTreeCtrl& tree,
+                                                   StructureDiagramEntry& entry, int image)
 {
     TVINSERTSTRUCTA insert = {};
     insert.hParent = TVI_ROOT;
@@ -116,7 +116,7 @@ HTREEITEM CSevaStructureDiagramView::InsertTopItem(CStructureDiagramTreeCtrl& tr
     return tree.InsertItem(&insert);
 }
 
-void CSevaStructureDiagramView::AppendCaller(ScreenNodeRecord& entry, int image)
+void CSevaStructureDiagramView::AppendCaller(StructureDiagramEntry& entry, int image)
 {
     HTREEITEM item = InsertTopItem(*m_callers, entry, image);
     if (item == nullptr)
@@ -134,9 +134,9 @@ void CSevaStructureDiagramView::FillCallers()
     m_callersWidth = m_callersHeight = 0;
     if (m_callers == nullptr)
         return;
-    for (int i = 0; i < m_diagram->m_FirstNodes.GetSize(); ++i)
+    for (int i = 0; i < m_diagram->m_Callers.GetSize(); ++i)
     {
-        ScreenNodeRecord* entry = EntryAt(m_diagram->m_FirstNodes, i);
+        StructureDiagramEntry* entry = EntryAt(m_diagram->m_Callers, i);
         if (entry == nullptr)
             continue;
         ApplyTextRule(*entry, m_options.m_ShowNames);
@@ -147,24 +147,24 @@ void CSevaStructureDiagramView::FillCallers()
 }
 
 // One callees entry; anyKind adds groups and popup-like entries whatever ShowPopups says.
-void CSevaStructureDiagramView::AddCallee(ScreenNodeRecord& entry, BOOL anyKind)
+void CSevaStructureDiagramView::AddCallee(StructureDiagramEntry& entry, BOOL anyKind)
 {
     HTREEITEM item = nullptr;
     if (IsGroup(entry))
     {
-        const ScreenNodeRecord* first = FirstSubEntry(entry);
+        const StructureDiagramEntry* first = FirstSubEntry(entry);
         if (!anyKind && first != nullptr && first->ScreenKind() == kPopupScreen && m_options.m_ShowPopups == 0)
             return;
         item = InsertTopItem(*m_callees, entry, GroupImage(entry));
         if (item == nullptr)
             return;
         m_calleesHeight += ItemHeight(*m_callees, item);
-        for (int i = 0; i < entry.m_Children.GetSize(); ++i)
+        for (int i = 0; i < entry.m_SubEntries.GetSize(); ++i)
         {
-            ScreenNodeRecord* subEntry = EntryAt(entry.m_Children, i);
+            StructureDiagramEntry* subEntry = EntryAt(entry.m_SubEntries, i);
             if (subEntry == nullptr || !IsEditorScreen(subEntry->ScreenKind()))
                 continue;
-            ScreenNodeRecord& sub = *subEntry;
+            StructureDiagramEntry& sub = *subEntry;
             ApplyTextRule(sub, m_options.m_ShowNames);
             TVINSERTSTRUCTA insert = {};
             insert.hParent = item;
@@ -201,14 +201,14 @@ void CSevaStructureDiagramView::FillCallees()
     m_calleesWidth = m_calleesHeight = 0;
     if (m_callees == nullptr)
         return;
-    for (int i = 0; i < m_diagram->m_SecondNodes.GetSize(); ++i)
-        if (ScreenNodeRecord* entry = EntryAt(m_diagram->m_SecondNodes, i))
+    for (int i = 0; i < m_diagram->m_Callees.GetSize(); ++i)
+        if (StructureDiagramEntry* entry = EntryAt(m_diagram->m_Callees, i))
             AddCallee(*entry, FALSE);
 }
 
 CString CSevaStructureDiagramView::CurrentLabel()
 {
-    ScreenNodeRecord& current = *m_diagram->m_Root;
+    StructureDiagramEntry& current = *m_diagram->m_Current;
     if (IsEditorScreen(current.ScreenKind()))
     {
         ApplyTextRule(current, m_options.m_ShowNames);
@@ -226,8 +226,8 @@ void CSevaStructureDiagramView::InsertCurrentItem()
     LVITEMA item = {};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(label));
-    item.iImage = IsPopupLike(m_diagram->m_Root->ScreenKind()) ? kPopupImage : kBaseImage;
-    item.lParam = reinterpret_cast<LPARAM>(m_diagram->m_Root);
+    item.iImage = IsPopupLike(m_diagram->m_Current->ScreenKind()) ? kPopupImage : kBaseImage;
+    item.lParam = reinterpret_cast<LPARAM>(m_diagram->m_Current);
     m_current->InsertItem(&item);
     ::SendMessageA(m_current->GetSafeHwnd(), LVM_ARRANGE, LVA_ALIGNLEFT, 0);
 }
@@ -241,9 +241,9 @@ int CSevaStructureDiagramView::MeasureOverlayWidth()
         return 0;
     const int charWidth = AverageCharWidth(m_callers->GetSafeHwnd());
     int widest = 0;
-    for (int i = 0; i < m_diagram->m_Screens.GetSize(); ++i)
+    for (int i = 0; i < m_diagram->m_Overlays.GetSize(); ++i)
     {
-        const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
+        const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Overlays.GetAt(i));
         if (overlay == nullptr)
             continue;
         CString line;
@@ -294,9 +294,9 @@ void CSevaStructureDiagramView::ShowPopupEntries()
         return;
     if (m_callers != nullptr && m_firstCaller != nullptr)
     {
-        for (int i = 0; i < m_diagram->m_FirstNodes.GetSize(); ++i)
+        for (int i = 0; i < m_diagram->m_Callers.GetSize(); ++i)
         {
-            ScreenNodeRecord* entry = EntryAt(m_diagram->m_FirstNodes, i);
+            StructureDiagramEntry* entry = EntryAt(m_diagram->m_Callers, i);
             if (entry == nullptr || IsBaseLike(entry->ScreenKind()))
                 continue;
             ApplyTextRule(*entry, m_options.m_ShowNames);
@@ -307,9 +307,9 @@ void CSevaStructureDiagramView::ShowPopupEntries()
         FillCallers();
     if (m_callees != nullptr && m_firstCallee != nullptr)
     {
-        for (int i = 0; i < m_diagram->m_SecondNodes.GetSize(); ++i)
+        for (int i = 0; i < m_diagram->m_Callees.GetSize(); ++i)
         {
-            ScreenNodeRecord* entry = EntryAt(m_diagram->m_SecondNodes, i);
+            StructureDiagramEntry* entry = EntryAt(m_diagram->m_Callees, i);
             if (entry != nullptr && !IsBaseLike(entry->ScreenKind()))
                 AddCallee(*entry, TRUE);
         }
@@ -334,7 +334,7 @@ int CSevaStructureDiagramView::CallersRightEdge() const
 
 void CSevaStructureDiagramView::Relabel()
 {
-    if (m_diagram == nullptr || m_diagram->m_Root == nullptr)
+    if (m_diagram == nullptr || m_diagram->m_Current == nullptr)
         return;
     ResetScrollPosition();
     const BOOL names = m_options.m_ShowNames;
@@ -342,7 +342,7 @@ void CSevaStructureDiagramView::Relabel()
     {
         for (HTREEITEM item = m_firstCaller; item != nullptr; item = m_callers->GetNextSiblingItem(item))
         {
-            ScreenNodeRecord* entry = TreeEntry(m_callers, item);
+            StructureDiagramEntry* entry = TreeEntry(m_callers, item);
             ApplyTextRule(*entry, names);
             m_callers->SetItemText(item, entry->m_DisplayText);
         }
@@ -361,13 +361,13 @@ void CSevaStructureDiagramView::Relabel()
     {
         for (HTREEITEM item = m_firstCallee; item != nullptr; item = m_callees->GetNextSiblingItem(item))
         {
-            ScreenNodeRecord* entry = TreeEntry(m_callees, item);
+            StructureDiagramEntry* entry = TreeEntry(m_callees, item);
             if (IsGroup(*entry))
             {
                 for (HTREEITEM child = m_callees->GetChildItem(item); child != nullptr;
                      child = m_callees->GetNextSiblingItem(child))
                 {
-                    ScreenNodeRecord* sub = TreeEntry(m_callees, child);
+                    StructureDiagramEntry* sub = TreeEntry(m_callees, child);
                     ApplyTextRule(*sub, names);
                     m_callees->SetItemText(child, sub->m_DisplayText);
                 }
@@ -398,9 +398,10 @@ void CSevaStructureDiagramView::PlaceCallers()
 void CSevaStructureDiagramView::PlaceCurrent()
 {
     CString label;
-    if (m_diagram != nullptr && m_diagram->m_Root != nullptr && m_diagram->m_Root->ScreenKind() != kNoScreen)
+    if (m_diagram != nullptr && m_diagram->m_Current != nullptr &&
+        m_diagram->m_Current->ScreenKind() != kNoScreen)
     {
-        const ScreenNodeRecord& current = *m_diagram->m_Root;
+        const StructureDiagramEntry& current = *m_diagram->m_Current;
         label = IsEditorScreen(current.ScreenKind()) ? current.m_DisplayText : current.m_Title;
     }
     m_labelWidth = m_current != nullptr && !label.IsEmpty() ? m_current->GetStringWidth(label) : 0;

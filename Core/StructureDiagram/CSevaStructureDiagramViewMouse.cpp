@@ -98,21 +98,22 @@ bool IsMenuHitFlag(UINT flags)
 }
 } // namespace
 
-ScreenNodeRecord* CSevaStructureDiagramView::TreeEntry(CStructureDiagramTreeCtrl* tree, HTREEITEM item) const
+StructureDiagramEntry* CSevaStructureDiagramView::TreeEntry(CStructureDiagramTreeCtrl* tree,
+                                                            HTREEITEM item) const
 {
     if (tree == nullptr || item == nullptr)
         return nullptr;
-    return reinterpret_cast<ScreenNodeRecord*>(tree->GetItemData(item));
+    return reinterpret_cast<StructureDiagramEntry*>(tree->GetItemData(item));
 }
 
-ScreenNodeRecord* CSevaStructureDiagramView::CurrentEntry() const
+StructureDiagramEntry* CSevaStructureDiagramView::CurrentEntry() const
 {
     if (m_current == nullptr || m_current->GetItemCount() == 0)
         return nullptr;
-    return reinterpret_cast<ScreenNodeRecord*>(m_current->GetItemData(0));
+    return reinterpret_cast<StructureDiagramEntry*>(m_current->GetItemData(0));
 }
 
-ScreenNodeRecord* CSevaStructureDiagramView::CommandTarget() const
+StructureDiagramEntry* CSevaStructureDiagramView::CommandTarget() const
 {
     if (m_hitItem != nullptr && m_hitTree != nullptr)
         return TreeEntry(m_hitTree, m_hitItem);
@@ -149,7 +150,7 @@ void CSevaStructureDiagramView::OnTreeClick(CStructureDiagramTreeCtrl* tree)
 {
     HitTestTree(tree);
     m_hasClickedScreen = FALSE;
-    if (ScreenNodeRecord* entry = TreeEntry(tree, m_hitItem))
+    if (StructureDiagramEntry* entry = TreeEntry(tree, m_hitItem))
         if (!IsGroup(*entry) && !IsPlaceholder(*entry))
         {
             m_clickPending = 1;
@@ -180,7 +181,7 @@ void CSevaStructureDiagramView::OnTreeDoubleClick(CStructureDiagramTreeCtrl* tre
     m_clickPending = 0;
     m_hasClickedScreen = FALSE;
     HitTestTree(tree);
-    ScreenNodeRecord* entry = TreeEntry(tree, m_hitItem);
+    StructureDiagramEntry* entry = TreeEntry(tree, m_hitItem);
     if (entry != nullptr && !HasValidNumber(entry->m_OwnerKey, 0))
         ShowMessage(TXT_MSG_DIAGRAM_INVALID_SCREEN_NUMBER, kInvalidNumberText);
     else if (entry != nullptr && !IsGroup(*entry))
@@ -199,7 +200,7 @@ void CSevaStructureDiagramView::OnTreeRightClick(CStructureDiagramTreeCtrl* tree
         return;
     UINT flags = 0;
     HitTestTree(tree, &flags);
-    ScreenNodeRecord* entry = TreeEntry(tree, m_hitItem);
+    StructureDiagramEntry* entry = TreeEntry(tree, m_hitItem);
     if (entry != nullptr && IsMenuHitFlag(flags) && !IsGroup(*entry))
     {
         if (entry->ScreenKind() == kBaseScreen)
@@ -304,7 +305,7 @@ void CSevaStructureDiagramView::OnCalleesRightClick(NMHDR*, LRESULT* pResult)
 
 void CSevaStructureDiagramView::OnCurrentDoubleClick(NMHDR*, LRESULT*)
 {
-    ScreenNodeRecord* entry = CurrentEntry();
+    StructureDiagramEntry* entry = CurrentEntry();
     if (entry == nullptr)
         return;
     if (!HasValidNumber(entry->m_OwnerKey, 0))
@@ -319,7 +320,7 @@ void CSevaStructureDiagramView::OnCurrentRightClick(NMHDR*, LRESULT* pResult)
 {
     m_hitItem = nullptr;
     m_hitTree = nullptr;
-    ScreenNodeRecord* entry = CurrentEntry();
+    StructureDiagramEntry* entry = CurrentEntry();
     if (entry != nullptr && IsGroup(*entry))
         ::SendMessageA(m_current->GetSafeHwnd(), LVM_SETSELECTIONMARK, 0, 0);
     else if (entry != nullptr && IsEditorScreen(entry->ScreenKind()))
@@ -330,7 +331,7 @@ void CSevaStructureDiagramView::OnCurrentRightClick(NMHDR*, LRESULT* pResult)
 
 void CSevaStructureDiagramView::OnScreenOpen()
 {
-    ScreenNodeRecord* target = CommandTarget();
+    StructureDiagramEntry* target = CommandTarget();
     if (target == nullptr)
         return;
     if (!HasValidNumber(target->m_OwnerKey, 0))
@@ -341,13 +342,13 @@ void CSevaStructureDiagramView::OnScreenOpen()
 
 void CSevaStructureDiagramView::OnUpdateScreenOpen(CCmdUI* pCmdUI)
 {
-    if (ScreenNodeRecord* target = CommandTarget())
+    if (StructureDiagramEntry* target = CommandTarget())
         pCmdUI->Enable(OpenEditingWindow(target->m_OwnerKey) == nullptr);
 }
 
 void CSevaStructureDiagramView::OnScreenProperties()
 {
-    ScreenNodeRecord* target = CommandTarget();
+    StructureDiagramEntry* target = CommandTarget();
     if (target == nullptr || !IsEditorScreen(target->ScreenKind()))
         return;
     if (HWND window = OpenEditingWindow(target->m_OwnerKey))
@@ -358,13 +359,13 @@ void CSevaStructureDiagramView::OnScreenProperties()
 
 void CSevaStructureDiagramView::OnUpdateScreenProperties(CCmdUI* pCmdUI)
 {
-    if (ScreenNodeRecord* target = CommandTarget())
+    if (StructureDiagramEntry* target = CommandTarget())
         pCmdUI->Enable(IsEditorScreen(target->ScreenKind()) && ScreenExists(target->m_OwnerKey));
 }
 
 void CSevaStructureDiagramView::OnScreenSetAttribute()
 {
-    ScreenNodeRecord* target = CommandTarget();
+    StructureDiagramEntry* target = CommandTarget();
     if (target == nullptr || !IsEditorScreen(target->ScreenKind()))
         return;
     CDWordArray keys;
@@ -381,14 +382,14 @@ void CSevaStructureDiagramView::OnUpdateScreenSetAttribute(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
-    if (ScreenNodeRecord* target = CommandTarget())
+    if (StructureDiagramEntry* target = CommandTarget())
         if (IsEditorScreen(target->ScreenKind()))
             pCmdUI->Enable(ScreenExists(target->m_OwnerKey));
 }
 
 void CSevaStructureDiagramView::OnScreenExport(UINT id)
 {
-    ScreenNodeRecord* target = CommandTarget();
+    StructureDiagramEntry* target = CommandTarget();
     if (target == nullptr)
         return;
     ScreenListRecord list;
@@ -406,7 +407,7 @@ void CSevaStructureDiagramView::OnScreenExport(UINT id)
 
 void CSevaStructureDiagramView::OnScreenImport(UINT id)
 {
-    ScreenNodeRecord* target = CommandTarget();
+    StructureDiagramEntry* target = CommandTarget();
     if (target == nullptr || !IsEditorScreen(target->ScreenKind()) || !HasValidNumber(target->m_OwnerKey, 0))
         return;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IMPORT_SCREEN_LIST, target->m_OwnerKey, TransferFormat(id));
@@ -414,6 +415,6 @@ void CSevaStructureDiagramView::OnScreenImport(UINT id)
 
 void CSevaStructureDiagramView::OnUpdateScreenTransfer(CCmdUI* pCmdUI)
 {
-    if (ScreenNodeRecord* target = CommandTarget())
+    if (StructureDiagramEntry* target = CommandTarget())
         pCmdUI->Enable(IsEditorScreen(target->ScreenKind()) && HasValidNumber(target->m_OwnerKey, 0));
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 
 namespace DiagramEntryKinds
 {
@@ -34,13 +34,13 @@ inline bool IsEditorScreen(int32_t kind)
 {
     return kind == kBaseScreen || kind == kPopupScreen;
 }
-inline bool IsGroup(const ScreenNodeRecord& entry)
+inline bool IsGroup(const StructureDiagramEntry& entry)
 {
     return entry.m_LinkTypeCode == kAlarmListGroup || entry.m_LinkTypeCode == kAlarmLogGroup ||
            entry.m_LinkTypeCode == kVideoDisplayGroup;
 }
 // The small image of a group entry, -1 for other entries.
-inline int GroupImage(const ScreenNodeRecord& entry)
+inline int GroupImage(const StructureDiagramEntry& entry)
 {
     switch (entry.m_LinkTypeCode)
     {
@@ -53,9 +53,10 @@ inline int GroupImage(const ScreenNodeRecord& entry)
     }
     return -1;
 }
-inline const ScreenNodeRecord* FirstSubEntry(const ScreenNodeRecord& entry)
+inline const StructureDiagramEntry* FirstSubEntry(const StructureDiagramEntry& entry)
 {
-    return entry.m_Children.GetSize() > 0 ? static_cast<const ScreenNodeRecord*>(entry.m_Children.GetAt(0))
-                                          : nullptr;
+    return entry.m_SubEntries.GetSize() > 0
+               ? static_cast<const StructureDiagramEntry*>(entry.m_SubEntries.GetAt(0))
+               : nullptr;
 }
 } // namespace DiagramEntryKinds

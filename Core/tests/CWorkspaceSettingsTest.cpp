@@ -366,9 +366,8 @@ TEST_F(CWorkspaceSettingsTest, AddressListLoadsAppendAndSaveNumbersTheEntries)
 
     // A saved list of three reads back as three; an empty list writes nothing.
     first->m_DefaultGateway = "10.0.0.1";
-    list.m_Entries.RemoveAt(3);
-    delete second;
-    list.m_Entries.RemoveAt(1);
+    list.m_Entries.DeleteAt(3);
+    list.m_Entries.DeleteAt(1);
     workspace.SendMessage(WM_CORE_SAVE_IP_ADDRESS_LIST, 0, reinterpret_cast<LPARAM>(&list));
     CommunicationPortList empty;
     EXPECT_EQ(workspace.SendMessage(WM_CORE_SAVE_IP_ADDRESS_LIST, 0, reinterpret_cast<LPARAM>(&empty)), 1);
@@ -417,7 +416,7 @@ TEST_F(CWorkspaceSettingsTest, TransferTargetsRoundTrip)
     auto* entry = new NetworkAddressSetting;
     entry->m_IpAddress = "172.16.1.9";
     entry->m_PortNumber = 5001;
-    target.m_Entries.Add(entry);
+    target.m_Entries.Add(TakeOwnership(entry));
     workspace.SendMessage(WM_CORE_SAVE_TARGET_IP_ADDRESS, 0, reinterpret_cast<LPARAM>(&target));
     CommunicationPortList loaded;
     workspace.SendMessage(WM_CORE_LOAD_TARGET_IP_ADDRESS, 0, reinterpret_cast<LPARAM>(&loaded));

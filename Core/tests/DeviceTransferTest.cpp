@@ -186,7 +186,7 @@ protected:
         {
             auto* entry = new NetworkAddressSetting;
             entry->m_IpAddress = m_targetAddress.c_str();
-            reinterpret_cast<CommunicationPortList*>(lParam)->m_Entries.Add(entry);
+            reinterpret_cast<CommunicationPortList*>(lParam)->m_Entries.Add(TakeOwnership(entry));
         }
         else if (message == 1069)
         {

@@ -313,7 +313,7 @@ TEST_F(ScreenDocOrderingTest, ScreenRectangleAndOverlayEntriesComeFromTheScreenR
     {
         auto* entry = new SmallFlagsRecord;
         entry->m_field2[0] = number;
-        record.m_Flags.Add(entry);
+        record.m_Flags.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(m_document.GetOverlayCount(), 2);
     const std::pair<int, int> cases[] = {{0, 7}, {1, -2}, {2, -1}, {-1, -1}};

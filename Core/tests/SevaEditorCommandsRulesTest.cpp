@@ -436,7 +436,7 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
                          return LRESULT(1);
                      });
     m_projectManager.Answer(WM_PM_GET_PROJECT_SETTING_A, 0);
-    m_core.AnswerInt(WM_CORE_GET_SETTING_A_1096, 9);
+    m_core.AnswerInt(WM_CORE_GET_HOST_PROTOCOL_CODE, 9);
     std::vector<int> listedKinds;
     uint32_t settingA = 0;
     m_dialogs.Answer(WM_DLGLOADER_RUN_DIALOG,

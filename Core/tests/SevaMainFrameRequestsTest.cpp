@@ -252,7 +252,7 @@ TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkip
     EXPECT_EQ(tree.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), std::vector<WPARAM>{0});
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 0), 5);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 1), 5);
-    EXPECT_EQ(parts.m_window.Count(WM_CORE_PANE_VIEW_REFRESH_PARTS), 1);
+    EXPECT_EQ(parts.m_window.Count(WM_PARTREP_RELOAD), 1);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 3), 3);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 5), 0);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 6), 1) << "the compare tree the pane made answers";
@@ -261,15 +261,15 @@ TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkip
     EXPECT_EQ(Send(WM_CORE_MAIN_FORWARD_TO_PANE, 2, 77), 2);
     EXPECT_EQ(Send(WM_CORE_MAIN_FORWARD_TO_PANE, 4, 77), 4);
     EXPECT_EQ(Send(WM_CORE_MAIN_FORWARD_TO_PANE, 3, 77), 0);
-    EXPECT_EQ(tree.m_window.Count(WM_CORE_PANE_VIEW_OFFER_SCREEN_1128), 1);
-    EXPECT_EQ(list.m_window.Count(WM_CORE_PANE_VIEW_OFFER_SCREEN_1129), 1);
+    EXPECT_EQ(tree.m_window.Count(WM_PROJECT_TREE_GET_SCREEN_RECORD), 1);
+    EXPECT_EQ(list.m_window.Count(WM_SCREEN_LIST_GET_CURRENT_SCREEN), 1);
 
     EXPECT_EQ(Send(WM_CORE_MAIN_NOTIFY_PART_PANE, 7, 8), 1);
     EXPECT_EQ(Send(WM_CORE_MAIN_NOTIFY_PART_PANE_2, 9, 10), 1);
     EXPECT_EQ(Send(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, 11, 12), 1);
-    EXPECT_EQ(parts.m_window.WParamsOf(WM_CORE_PANE_VIEW_NOTIFY_6101), std::vector<WPARAM>{7});
-    EXPECT_EQ(parts.m_window.WParamsOf(WM_CORE_PANE_VIEW_NOTIFY_6107), std::vector<WPARAM>{9});
-    EXPECT_EQ(text.m_window.WParamsOf(WM_CORE_PANE_VIEW_NOTIFY_6103), std::vector<WPARAM>{11});
+    EXPECT_EQ(parts.m_window.WParamsOf(WM_PARTREP_SHOW_NAMES), std::vector<WPARAM>{7});
+    EXPECT_EQ(parts.m_window.WParamsOf(WM_PARTREP_REFRESH), std::vector<WPARAM>{9});
+    EXPECT_EQ(text.m_window.WParamsOf(WM_TEXTVIEW_SET_COLUMNS), std::vector<WPARAM>{11});
     EXPECT_EQ(Send(WM_CORE_MAIN_RUN_CALLBACK), 1);
     EXPECT_EQ(parts.m_initialUpdates, 1);
 

@@ -129,7 +129,7 @@ protected:
     {
         auto* overlay = new SmallFlagsRecord;
         overlay->m_field2[0] = screenNumber;
-        m_document.GetScreenRecord().LinkedScreens().Add(overlay);
+        m_document.GetScreenRecord().LinkedScreens().Add(TakeOwnership(overlay));
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     int ModeImage()

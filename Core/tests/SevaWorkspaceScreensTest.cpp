@@ -179,11 +179,11 @@ protected:
         case WM_PM_GET_SCREEN_LINKS:
         {
             auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
-            auto* caller = new ScreenNodeRecord;
+            auto* caller = new StructureDiagramEntry;
             caller->m_OwnerKey = 5;
-            diagram->m_FirstNodes.Add(caller);
+            diagram->m_Callers.Add(TakeOwnership(caller));
             auto* overlay = new ScreenFileRequest(Screen(5, 0, 12, "Old"));
-            diagram->m_Screens.Add(overlay);
+            diagram->m_Overlays.Add(TakeOwnership(overlay));
             return m_fillsDiagram;
         }
         case WM_PM_FIND_SCREEN:
@@ -380,15 +380,15 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
     EXPECT_EQ(view->GetCallersTree()->GetCount(), 1u);
     StructureDiagramRecord* diagram = m_workspace.GetDiagramDocument()->GetDiagram();
     ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram->m_Root->m_OwnerKey, 9u);
+    EXPECT_EQ(diagram->m_Current->m_OwnerKey, 9u);
 
     ScreenFileRequest changed = Screen(5, 0, 12, "");
     EXPECT_EQ(Ask(WM_CORE_UPDATE_DIAGRAM_OBJECT, 0, &changed), 1);
-    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Screens.GetAt(0))->ScreenName(), "12");
+    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Overlays.GetAt(0))->ScreenName(), "12");
     changed.ScreenName() = "Alarm";
     Ask(WM_CORE_UPDATE_DIAGRAM_OBJECT, 0, &changed);
-    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Screens.GetAt(0))->ScreenName(), "12 Alarm");
-    EXPECT_STREQ(static_cast<ScreenNodeRecord*>(diagram->m_FirstNodes.GetAt(0))->ScreenName(), "Alarm");
+    EXPECT_STREQ(static_cast<ScreenFileRequest*>(diagram->m_Overlays.GetAt(0))->ScreenName(), "12 Alarm");
+    EXPECT_STREQ(static_cast<StructureDiagramEntry*>(diagram->m_Callers.GetAt(0))->ScreenName(), "Alarm");
 
     ScreenFileRequest project;
     EXPECT_EQ(Ask(WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, &project), 1);

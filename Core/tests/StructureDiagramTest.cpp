@@ -43,9 +43,9 @@ constexpr int32_t kPopup = 1;
 constexpr uint32_t kTop = 1; // the first current screen's key
 constexpr uint32_t kForeign = 8; // a screen whose diagram holds what the view does not show
 
-ScreenNodeRecord* Entry(uint32_t key, int32_t kind, int32_t number, const char* name, int32_t link = 503)
+StructureDiagramEntry* Entry(uint32_t key, int32_t kind, int32_t number, const char* name, int32_t link = 503)
 {
-    auto* entry = new ScreenNodeRecord;
+    auto* entry = new StructureDiagramEntry;
     entry->m_OwnerKey = key;
     entry->ScreenKind() = kind;
     entry->ScreenNumber() = number;
@@ -55,14 +55,15 @@ ScreenNodeRecord* Entry(uint32_t key, int32_t kind, int32_t number, const char* 
     return entry;
 }
 
-ScreenNodeRecord* Group(int32_t link, int32_t kind, const char* text, std::vector<ScreenNodeRecord*> subs)
+StructureDiagramEntry* Group(int32_t link, int32_t kind, const char* text,
+                             std::vector<StructureDiagramEntry*> subs)
 {
-    auto* group = new ScreenNodeRecord;
+    auto* group = new StructureDiagramEntry;
     group->ScreenKind() = kind;
     group->m_LinkTypeCode = link;
     group->m_DisplayText = text;
-    for (ScreenNodeRecord* sub : subs)
-        group->m_Children.Add(sub);
+    for (StructureDiagramEntry* sub : subs)
+        group->m_SubEntries.Add(TakeOwnership(sub));
     return group;
 }
 
@@ -194,41 +195,42 @@ protected:
     }
     void FillDiagram(StructureDiagramRecord& diagram)
     {
-        const uint32_t key = diagram.m_Root->m_OwnerKey;
+        const uint32_t key = diagram.m_Current->m_OwnerKey;
         m_filledFor.push_back(key);
         if (key == kTop)
         {
-            diagram.m_FirstNodes.Add(Entry(3, kBase, 3, "Main"));
-            diagram.m_FirstNodes.Add(Entry(7, kBase, 7, ""));
-            diagram.m_FirstNodes.Add(Entry(12, kPopup, 12, "Menu"));
-            diagram.m_SecondNodes.Add(Entry(4, kBase, 4, "Next"));
-            diagram.m_SecondNodes.Add(Group(513, kBase, "Alarms", {Entry(5, kBase, 5, "Plant"), Entry(6, kBase, 6, "")}));
-            diagram.m_SecondNodes.Add(Entry(20, kPopup, 20, "Pad"));
-            ScreenNodeRecord* placeholder = Entry(0, kPopup, 0, "");
+            diagram.m_Callers.Add(TakeOwnership(Entry(3, kBase, 3, "Main")));
+            diagram.m_Callers.Add(TakeOwnership(Entry(7, kBase, 7, "")));
+            diagram.m_Callers.Add(TakeOwnership(Entry(12, kPopup, 12, "Menu")));
+            diagram.m_Callees.Add(TakeOwnership(Entry(4, kBase, 4, "Next")));
+            diagram.m_Callees.Add(TakeOwnership(
+                Group(513, kBase, "Alarms", {Entry(5, kBase, 5, "Plant"), Entry(6, kBase, 6, "")})));
+            diagram.m_Callees.Add(TakeOwnership(Entry(20, kPopup, 20, "Pad")));
+            StructureDiagramEntry* placeholder = Entry(0, kPopup, 0, "");
             placeholder->m_DisplayText = m_placeholder.c_str();
-            diagram.m_SecondNodes.Add(placeholder);
-            ScreenNodeRecord* system = Entry(0, 10, 0, "");
+            diagram.m_Callees.Add(TakeOwnership(placeholder));
+            StructureDiagramEntry* system = Entry(0, 10, 0, "");
             system->m_DisplayText = m_systemText.c_str();
-            diagram.m_SecondNodes.Add(system);
-            diagram.m_SecondNodes.Add(Group(514, kPopup, "Log", {Entry(21, kPopup, 21, "Keys")}));
+            diagram.m_Callees.Add(TakeOwnership(system));
+            diagram.m_Callees.Add(TakeOwnership(Group(514, kPopup, "Log", {Entry(21, kPopup, 21, "Keys")})));
             for (const char* overlay : {"30 Back", "31"})
             {
                 auto* record = new ScreenFileRequest;
                 record->ScreenName() = overlay;
-                diagram.m_Screens.Add(record);
+                diagram.m_Overlays.Add(TakeOwnership(record));
             }
         }
         else if (key == 4)
-            diagram.m_FirstNodes.Add(Entry(kTop, kBase, 1, "Top"));
+            diagram.m_Callers.Add(TakeOwnership(Entry(kTop, kBase, 1, "Top")));
         else if (key == kForeign)
         {
             // Empty elements, a kind the diagram does not know and a group without screens.
-            diagram.m_FirstNodes.Add(nullptr);
-            diagram.m_FirstNodes.Add(Entry(3, 5, 3, "Odd"));
-            diagram.m_SecondNodes.Add(nullptr);
-            diagram.m_SecondNodes.Add(Entry(9, 5, 9, "Odd"));
-            diagram.m_SecondNodes.Add(Group(513, kBase, "Empty", {nullptr}));
-            diagram.m_Screens.Add(nullptr);
+            diagram.m_Callers.Add(nullptr);
+            diagram.m_Callers.Add(TakeOwnership(Entry(3, 5, 3, "Odd")));
+            diagram.m_Callees.Add(nullptr);
+            diagram.m_Callees.Add(TakeOwnership(Entry(9, 5, 9, "Odd")));
+            diagram.m_Callees.Add(TakeOwnership(Group(513, kBase, "Empty", {nullptr})));
+            diagram.m_Overlays.Add(nullptr);
         }
     }
 

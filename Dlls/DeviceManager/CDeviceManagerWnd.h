@@ -27,13 +27,15 @@
 #include "HostTagFileDocuments.h"
 #include "ReferenceFilter.h"
 #include "TagReadings.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/OwnedPtrArray.h"
 
 class AddressUseRecord;
 class ProjectSettings;
 class ProjectSettingsBundle;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
-class DeviceAllocationItem;
+class DeviceAllocationEntry;
 class DeviceFileRecord;
 
 class CDeviceManagerWnd : public CComponentWnd
@@ -278,7 +280,10 @@ private:
     void MergeEqualAddresses();
     BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
     // Device lists are in the order of the definition lines of the devices' own table.
+    // Where a device's entry goes in a list ordered by definition index.
+    static int DeviceEntryPosition(const CPtrArray& list, const CDevice& device, const DeviceTable& devices);
     static void InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices);
+    void InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const;
     void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
     {
         InsertDeviceEntry(list, device, m_Devices);
@@ -360,12 +365,12 @@ private:
     void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign);
     CString ExchangeFile(LPCSTR name) const;
     bool ExchangePeerRunning() const;
-    DeviceAddress ItemAddress(const DeviceAllocationItem& item) const;
-    void ApplyUpdateItem(DeviceAllocationItem& item);
-    void RegisterItemAddress(const DeviceAllocationItem& item);
+    DeviceAddress ItemAddress(const DeviceAllocationEntry& item) const;
+    void ApplyUpdateItem(DeviceAllocationEntry& item);
+    void RegisterItemAddress(const DeviceAllocationEntry& item);
     bool ReadReplacementList(const CString& path, LPCSTR onlineElement,
-                             std::vector<DeviceAllocationItem>& items) const;
-    void ApplyDeviceReplacement(const DeviceAllocationItem& old, const DeviceAllocationItem& replacement);
+                             std::vector<DeviceAllocationEntry>& items) const;
+    void ApplyDeviceReplacement(const DeviceAllocationEntry& old, const DeviceAllocationEntry& replacement);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

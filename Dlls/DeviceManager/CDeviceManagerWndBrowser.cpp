@@ -166,7 +166,7 @@ void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_
     {
         const int labelAt = entry.m_ReferenceTexts.GetSize();
         entry.m_ReferenceTexts.Add(label);
-        entry.m_References.Add(NewReference(label, kind, CObjectGroupItem()));
+        entry.m_References.Add(TakeOwnership(NewReference(label, kind, CObjectGroupItem())));
         for (int i = 0; i < list->GetItemCount(); ++i)
         {
             CObjectGroupItem use;
@@ -177,13 +177,13 @@ void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_
                    entry.m_ReferenceTexts[at].CompareNoCase(name) <= 0)
                 ++at;
             entry.m_ReferenceTexts.InsertAt(at, name);
-            entry.m_References.InsertAt(at, NewReference(name, kind, use));
+            entry.m_References.InsertAt(at, TakeOwnership(NewReference(name, kind, use)));
         }
     }
     else if (!label.IsEmpty())
     {
         entry.m_ReferenceTexts.Add(label);
-        entry.m_References.Add(NewReference(label, 0, CObjectGroupItem()));
+        entry.m_References.Add(TakeOwnership(NewReference(label, 0, CObjectGroupItem())));
     }
 }
 

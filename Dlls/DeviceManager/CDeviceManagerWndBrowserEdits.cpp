@@ -70,23 +70,21 @@ std::vector<ReferenceSection> TakeSections(BrowserAddressEntry& entry)
         for (int line = static_cast<int>(entry.m_SectionStarts[s]); line < end; ++line)
         {
             section.texts.push_back(entry.m_ReferenceTexts[line]);
-            section.references.push_back(line < entry.m_References.GetSize()
-                                             ? static_cast<BrowserReferenceEntry*>(entry.m_References[line])
-                                             : nullptr);
+            section.references.push_back(line < entry.m_References.GetSize() ? entry.m_References[line] : nullptr);
         }
         sections.push_back(section);
     }
     // References beyond the sections (none in a well-formed entry) stay owned by the entry.
-    for (int line = 0; line < entry.m_References.GetSize(); ++line)
+    while (!entry.m_References.IsEmpty())
     {
+        std::unique_ptr<BrowserReferenceEntry> reference = entry.m_References.TakeAt(0);
         bool taken = false;
         for (const ReferenceSection& section : sections)
-            taken = taken || std::find(section.references.begin(), section.references.end(),
-                                       entry.m_References[line]) != section.references.end();
-        if (!taken)
-            delete static_cast<BrowserReferenceEntry*>(entry.m_References[line]);
+            taken = taken || std::find(section.references.begin(), section.references.end(), reference.get()) !=
+                                 section.references.end();
+        if (taken)
+            reference.release(); // its section holds it until PutSections hands it back
     }
-    entry.m_References.RemoveAll();
     entry.m_ReferenceTexts.RemoveAll();
     entry.m_SectionStarts.RemoveAll();
     return sections;
@@ -100,8 +98,8 @@ void PutSections(BrowserAddressEntry& entry, const std::vector<ReferenceSection>
         for (size_t line = 0; line < section.texts.size(); ++line)
         {
             entry.m_ReferenceTexts.Add(section.texts[line]);
-            entry.m_References.Add(section.references[line] ? section.references[line]
-                                                            : new BrowserReferenceEntry{section.texts[line]});
+            entry.m_References.Add(TakeOwnership(section.references[line] ? section.references[line]
+                                                                     : new BrowserReferenceEntry{section.texts[line]}));
         }
     }
     if (!sections.empty())

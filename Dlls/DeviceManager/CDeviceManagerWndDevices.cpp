@@ -60,9 +60,8 @@ DeviceListEntry* NewListEntry(const CDevice& device)
 
 } // namespace
 
-void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+int CDeviceManagerWnd::DeviceEntryPosition(const CPtrArray& list, const CDevice& device, const DeviceTable& devices)
 {
-    DeviceListEntry* entry = NewListEntry(device);
     const int32_t index = device.m_DefinitionIndex;
     int at = 0;
     for (; at < list.GetSize(); ++at)
@@ -72,7 +71,17 @@ void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device
         if (device != nullptr && device->m_DefinitionIndex > index)
             break;
     }
-    list.InsertAt(at, entry);
+    return at;
+}
+
+void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+{
+    list.InsertAt(DeviceEntryPosition(list, device, devices), NewListEntry(device));
+}
+
+void CDeviceManagerWnd::InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const
+{
+    list.InsertAt(DeviceEntryPosition(list.Pointers(), device, m_Devices), TakeOwnership(NewListEntry(device)));
 }
 
 LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
@@ -176,7 +185,7 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
     RefreshUserSettings();
     int32_t notation = m_settings.m_Notation;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Param(notation)) != 0 ||
-        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Param(notation)) != 0)
+        SendToSlot(SLOT_CORE, WM_CORE_GET_HOST_PROTOCOL_CODE, 0, Param(notation)) != 0)
         m_settings.m_Notation = notation;
     int32_t stationMode = m_settings.m_StationMode;
     int32_t stationRadix = m_settings.m_StationRadix;

@@ -20,7 +20,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -277,7 +277,7 @@ bool CDeviceManagerWnd::ExchangePeerRunning() const
     return HoldsLiveWindow(SLOT_TAG_EDITOR) || HoldsLiveWindow(SLOT_LAUNCHER);
 }
 
-DeviceAddress CDeviceManagerWnd::ItemAddress(const DeviceAllocationItem& item) const
+DeviceAddress CDeviceManagerWnd::ItemAddress(const DeviceAllocationEntry& item) const
 {
     DeviceAddress address;
     address.m_DeviceNumber = item.m_DeviceID;
@@ -292,7 +292,7 @@ DeviceAddress CDeviceManagerWnd::ItemAddress(const DeviceAllocationItem& item) c
 
 LRESULT CDeviceManagerWnd::OnUpdateDevice(WPARAM, LPARAM)
 {
-    DeviceAllocationItem item;
+    DeviceAllocationEntry item;
     const char* internalName = m_series.internalProgramFileName ? m_series.internalProgramFileName : "";
     // A missing or damaged file, or one no running peer wrote, changes nothing.
     if (!ExchangePeerRunning() || !item.ReadItemFile(ExchangeFile(kUpdateFile), internalName))
@@ -309,7 +309,7 @@ LRESULT CDeviceManagerWnd::OnUpdateDevice(WPARAM, LPARAM)
     return 1;
 }
 
-void CDeviceManagerWnd::ApplyUpdateItem(DeviceAllocationItem& item)
+void CDeviceManagerWnd::ApplyUpdateItem(DeviceAllocationEntry& item)
 {
     const DeviceAddress address = ItemAddress(item);
     if (item.m_AllocationNo.IsEmpty())
@@ -364,11 +364,11 @@ void CDeviceManagerWnd::ApplyUpdateItem(DeviceAllocationItem& item)
 
 LRESULT CDeviceManagerWnd::OnReplaceDevice(WPARAM, LPARAM)
 {
-    std::vector<DeviceAllocationItem> items;
+    std::vector<DeviceAllocationEntry> items;
     if (!ExchangePeerRunning() || !ReadReplacementList(ExchangeFile(kReplaceFile), "Device", items) ||
         items.size() < 2)
         return 0;
-    for (const DeviceAllocationItem& item : items)
+    for (const DeviceAllocationEntry& item : items)
     {
         // ItemType of the online file follows its program-file text.
         if (!item.m_AllocationNo.IsEmpty())
@@ -381,10 +381,10 @@ LRESULT CDeviceManagerWnd::OnReplaceDevice(WPARAM, LPARAM)
 LRESULT CDeviceManagerWnd::OnApplyOfflineReplacement(WPARAM, LPARAM lParam)
 {
     const auto* path = reinterpret_cast<const CString*>(lParam);
-    std::vector<DeviceAllocationItem> items;
+    std::vector<DeviceAllocationEntry> items;
     if (path == nullptr || !ReadReplacementList(*path, nullptr, items))
         return 1;
-    for (DeviceAllocationItem& item : items)
+    for (DeviceAllocationEntry& item : items)
     {
         AddressTextRequest request;
         request.m_AddressText = item.m_AllocationNo;
@@ -400,7 +400,7 @@ LRESULT CDeviceManagerWnd::OnApplyOfflineReplacement(WPARAM, LPARAM lParam)
     return 1;
 }
 
-void CDeviceManagerWnd::RegisterItemAddress(const DeviceAllocationItem& item)
+void CDeviceManagerWnd::RegisterItemAddress(const DeviceAllocationEntry& item)
 {
     DeviceAddress address;
     address.m_DeviceNumber = item.m_DeviceID;
@@ -417,7 +417,7 @@ void CDeviceManagerWnd::RegisterItemAddress(const DeviceAllocationItem& item)
 // "OldDevice" and "NewDevice" children of each "ReplaceDevice" of each "OffLineReplaceDevices"), in
 // document order. False when the file does not open or an item's numbers do not read.
 bool CDeviceManagerWnd::ReadReplacementList(const CString& path, LPCSTR onlineElement,
-                                            std::vector<DeviceAllocationItem>& items) const
+                                            std::vector<DeviceAllocationEntry>& items) const
 {
     CXml xml;
     if (!xml.Open(path))
@@ -450,7 +450,7 @@ bool CDeviceManagerWnd::ReadReplacementList(const CString& path, LPCSTR onlineEl
     }
     for (CXmlNode& element : elements)
     {
-        DeviceAllocationItem item;
+        DeviceAllocationEntry item;
         if (!item.ReadListedFields(element))
             return false;
         CXmlNodePtr program = element.GetChild("ProgramFileName");
@@ -462,8 +462,8 @@ bool CDeviceManagerWnd::ReadReplacementList(const CString& path, LPCSTR onlineEl
     return true;
 }
 
-void CDeviceManagerWnd::ApplyDeviceReplacement(const DeviceAllocationItem& old,
-                                               const DeviceAllocationItem& replacement)
+void CDeviceManagerWnd::ApplyDeviceReplacement(const DeviceAllocationEntry& old,
+                                               const DeviceAllocationEntry& replacement)
 {
     const DeviceAddress from = ItemAddress(old);
     DeviceAddress to = ItemAddress(replacement);
@@ -529,7 +529,7 @@ LRESULT CDeviceManagerWnd::OnShowDeviceType(WPARAM wParam, LPARAM lParam)
     const auto* number = reinterpret_cast<const int32_t*>(lParam);
     if (entry == nullptr)
         return 0;
-    DeviceAllocationItem item;
+    DeviceAllocationEntry item;
     item.m_DeviceID = entry->m_Address.m_DeviceNumber;
     if (m_series.deviceTypeItemCarriesTexts)
     {

@@ -8,7 +8,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 
 namespace
 {
@@ -150,7 +150,7 @@ LRESULT CDeviceManagerWnd::OnListFollowingAddresses(WPARAM wParam, LPARAM lParam
                      : SendOwn(WM_DM_NEXT_BIT, 0, reinterpret_cast<LPARAM>(&stepped));
         if (answer != 1)
             continue;
-        auto* entry = new MonitorAddressEntry;
+        auto* entry = new MonitorValueRecord;
         entry->m_DeviceNumber = stepped.m_DeviceNumber;
         entry->m_AddressNumber = stepped.m_AddressNumber;
         entry->m_BitNumber = static_cast<uint16_t>(stepped.m_BitNumber);

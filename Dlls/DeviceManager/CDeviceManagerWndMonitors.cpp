@@ -50,7 +50,7 @@ LRESULT CDeviceManagerWnd::OnListUsedAddresses(WPARAM wParam, LPARAM lParam)
         if ((address->m_Flags & kUnusedMarks) != 0 || usages == nullptr ||
             !UsedUnderRequestedKind(*usages, *request))
             continue;
-        auto* entry = new MonitorAddressEntry;
+        auto* entry = new MonitorValueRecord;
         entry->m_DeviceNumber = address->m_DeviceNumber;
         entry->m_AddressNumber = address->m_AddressNumber;
         entry->m_BitNumber = static_cast<uint16_t>(address->m_BitNumber);
@@ -86,10 +86,10 @@ LRESULT CDeviceManagerWnd::OnCollectStations(WPARAM wParam, LPARAM)
             continue;
         AddressNode key;
         key.m_StationNumber = address->m_StationNumber;
-        MonitorAddressEntry* known = nullptr;
+        MonitorValueRecord* known = nullptr;
         if (monitor->m_Values.Lookup(key, known))
             continue;
-        auto* entry = new MonitorAddressEntry;
+        auto* entry = new MonitorValueRecord;
         entry->m_StationNumber = address->m_StationNumber;
         monitor->SetAt(key, entry);
         added = 1;

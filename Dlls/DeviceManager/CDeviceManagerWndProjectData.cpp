@@ -89,7 +89,7 @@ void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& reco
             entry->m_ScreenKind = screenKind;
             entry->m_UseNumber = static_cast<int32_t>(use.m_Reserved1);
             entry->m_UseIndex = static_cast<int32_t>(use.m_Reserved2);
-            record.m_Uses.Add(entry);
+            record.m_Uses.Add(TakeOwnership(entry));
         }
     }
 }

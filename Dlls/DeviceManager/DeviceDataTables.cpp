@@ -75,7 +75,7 @@ void DeviceDataTables::AppendForeign(int32_t deviceKind, CPtrArray& records,
         if (kept->m_Address.m_AddressKind != deviceKind)
             continue;
         auto* record = new AddressUseRecord(*kept);
-        DeleteOwnedRecords<AddressUseEntry>(record->m_Uses);
+        record->m_Uses.DeleteAll();
         fillUses(handle, *record);
         records.Add(record);
     }

@@ -159,7 +159,7 @@ void TagUseBookkeeping::SendCrossReference(const DeviceAddress& address, uint32_
             entry->m_ScreenNumber = static_cast<int32_t>(use.m_Reference);
         entry->m_UseNumber = static_cast<int32_t>(use.m_Reserved1);
         entry->m_UseIndex = static_cast<int32_t>(use.m_Reserved2);
-        record->m_Uses.Add(entry);
+        record->m_Uses.Add(TakeOwnership(entry));
     }
     m_crossReference = std::move(record);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_REFRESH_DEVICE_TAGS,

@@ -143,9 +143,7 @@ LRESULT CMessageManagerWnd::OnExportTable(WPARAM, LPARAM lParam)
     if (lParam == 0)
         return 0;
     auto* table = ParamAs<ConditionListRecord>(lParam);
-    for (int i = 0; i < table->m_Elements.GetSize(); ++i)
-        delete static_cast<LabelTable*>(table->m_Elements[i]);
-    table->m_Elements.RemoveAll();
+    table->m_Elements.DeleteAll();
     table->SetLanguage(m_DialogLanguage);
     ExportInto(*table);
     return 1;
@@ -159,16 +157,14 @@ void CMessageManagerWnd::ExportInto(ConditionListRecord& table) const
     for (int i = 0; i < added.m_Elements.GetSize(); ++i)
         BuildUsage(*static_cast<LabelTable*>(added.m_Elements[i]));
     // Appended after what the caller's table held, each before the first greater number.
-    for (int i = 0; i < added.m_Elements.GetSize(); ++i)
+    while (!added.m_Elements.IsEmpty())
     {
-        auto* message = static_cast<LabelTable*>(added.m_Elements[i]);
+        std::unique_ptr<LabelTable> message = added.m_Elements.TakeAt(0);
         int position = first;
-        while (position < table.m_Elements.GetSize() &&
-               static_cast<LabelTable*>(table.m_Elements[position])->m_Number <= message->m_Number)
+        while (position < table.m_Elements.GetSize() && table.m_Elements[position]->m_Number <= message->m_Number)
             ++position;
-        table.m_Elements.InsertAt(position, message);
+        table.m_Elements.InsertAt(position, std::move(message));
     }
-    added.m_Elements.RemoveAll();
 }
 
 LRESULT CMessageManagerWnd::OnImportTable(WPARAM, LPARAM lParam)

@@ -216,8 +216,8 @@ void CMessageManagerWnd::DropLanguagesFrom(int32_t count)
 BOOL CMessageManagerWnd::MoveLanguageDevice(uint32_t from, uint32_t to) const
 {
     ReferenceUse user;
-    user.m_UsageKind = MSGM_LANGUAGE_DEVICE_USER;
-    user.m_SubKind = MSGM_LANGUAGE_DEVICE_USER;
+    user.m_UsageKind = REFERENCE_USE_MESSAGE;
+    user.m_SubKind = REFERENCE_USE_MESSAGE;
     const LPARAM userParam = reinterpret_cast<LPARAM>(&user);
     const bool withdrawn =
         from == 0 || (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, from, userParam) & 1) != 0;

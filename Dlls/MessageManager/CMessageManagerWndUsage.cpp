@@ -195,7 +195,7 @@ void CMessageManagerWnd::BuildUsage(LabelTable& message) const
                 if (!QueryObjectName(item.GetReference(), entry->m_Name))
                     entry->m_Name = m_ObjectNames.Get(screen, entry->m_Object);
             }
-            message.m_Usage.Add(entry);
+            message.m_Usage.Add(TakeOwnership(entry));
         }
     }
 }

@@ -61,6 +61,6 @@ void MessageStore::ExportInto(ConditionListRecord& table) const
                static_cast<uint32_t>(static_cast<LabelTable*>(table.m_Elements[position])->m_Number) <=
                    number)
             ++position;
-        table.m_Elements.InsertAt(position, new LabelTable(*message));
+        table.m_Elements.InsertAt(position, std::make_unique<LabelTable>(*message));
     }
 }

@@ -197,7 +197,7 @@ void CPrintJob::PrintPictures()
         entry->m_PictureNumber = numbers[i];
         if (i < names.GetSize()) // a name list shorter than the numbers leaves the rest unnamed
             entry->m_PictureName = names[i];
-        library.m_Pictures.Add(entry);
+        library.m_Pictures.Add(TakeOwnership(entry));
     }
     if (library.m_Pictures.GetSize() > 0)
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_COMPLETE_LIBRARY, 0, Ptr(library));

@@ -188,7 +188,7 @@ void CSystemSettingsSection::PrintGroupBlock(AddressListSetting& accounts)
 
 bool CSystemSettingsSection::HasPortUse(ProjectSettings& settings, int32_t use)
 {
-    const auto& ports = settings.PortList().m_Links;
+    const CPtrArray& ports = settings.PortList().m_Links.Pointers();
     for (int i = 0; i < ports.GetSize(); ++i)
         if (PortAt(ports, i) != nullptr && PortUse(*PortAt(ports, i)) == use)
             return true;
@@ -322,7 +322,7 @@ void CSystemSettingsSection::PrintStation(ProjectSettings& settings, int station
 void CSystemSettingsSection::PrintPortBlock(ProjectSettings& settings)
 {
     BeginBlock(206);
-    const auto& ports = settings.PortList().m_Links;
+    const CPtrArray& ports = settings.PortList().m_Links.Pointers();
     for (int i = 0; i < ports.GetSize(); ++i)
         if (PortAt(ports, i) != nullptr)
             PrintPort(*PortAt(ports, i));

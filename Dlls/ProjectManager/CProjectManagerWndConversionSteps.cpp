@@ -218,9 +218,9 @@ LRESULT CProjectManagerWnd::ResetHostLinksOnChange(const ProjectSettings& old, c
 void CProjectManagerWnd::RefillSerialPorts(const ProjectSettings& old, const ProjectSettings& target)
 {
     CString protocol = m_settings.m_ProtocolName;
-    const CPtrArray& newPorts = target.m_Links.m_Links;
-    const CPtrArray& oldPorts = old.m_Links.m_Links;
-    CPtrArray& ports = m_settings.PortList().m_Links;
+    const CPtrArray& newPorts = target.m_Links.m_Links.Pointers();
+    const CPtrArray& oldPorts = old.m_Links.m_Links.Pointers();
+    const CPtrArray& ports = m_settings.PortList().m_Links.Pointers();
     for (int i = 0; i < newPorts.GetSize() && i < ports.GetSize(); ++i)
     {
         auto* entry = dynamic_cast<LinkSetting1*>(static_cast<LinkSetting*>(ports.GetAt(i)));

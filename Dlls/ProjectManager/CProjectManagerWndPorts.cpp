@@ -301,8 +301,8 @@ void AssignEthernet(ProjectSettings& settings, LinkSetting4& port, const CommCon
 {
     port.Function() = assignment.m_PortUse;
     port.EthernetValue(1) = settings.EthernetValue(1) = assignment.m_IpAddress;
-    const CPtrArray& addresses = assignment.m_Addresses.m_Entries;
-    CPtrArray& stations = settings.StationList().m_Entries;
+    const CPtrArray& addresses = assignment.m_Addresses.m_Entries.Pointers();
+    const CPtrArray& stations = settings.StationList().m_Entries.Pointers();
     for (int i = 0; i < addresses.GetSize() && i < stations.GetSize(); ++i)
     {
         const auto* address = static_cast<const NetworkAddressSetting*>(addresses[i]);
@@ -390,8 +390,8 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
             CarryOverForModelChange(*oldPort, *port);
         else if (LinkSetting* copy = LinkSetting::CreateCopy(*oldPort))
         {
-            delete port;
-            ports.m_Links[i] = port = copy;
+            ports.m_Links.SetAt(i, TakeOwnership(copy));
+            port = copy;
         }
         if (modelChange && oldPort->Function() == kFunctionPrinter)
             port->Function() = kFunctionNone;

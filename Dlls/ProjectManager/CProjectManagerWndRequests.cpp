@@ -125,7 +125,7 @@ LRESULT CProjectManagerWnd::OnProjectNumberDialog(WPARAM, LPARAM)
 {
     ProjectSettingsBundle bundle;
     FillProjectInfo(bundle);
-    return RunDialog(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
+    return RunDialog(DLG_MEMORY_ALLOCATION, &bundle);
 }
 
 LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)

@@ -322,7 +322,7 @@ void CProjectManagerWnd::PrepareTransferRecord(CommunicationSettings& record, LP
             entry->m_DefaultGateway = own->m_DefaultGateway;
         }
         m_settings.DownloadTargets().RemoveAll();
-        m_settings.DownloadTargets().m_Entries.Add(entry);
+        m_settings.DownloadTargets().m_Entries.Add(TakeOwnership(entry));
     }
     m_settings.m_Ethernet.m_SlaveNumbers[0] = static_cast<uint16_t>(m_settings.m_FirstStationNumber);
     record.m_AddressList = m_settings.DownloadTargets();

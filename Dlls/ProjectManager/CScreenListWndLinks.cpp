@@ -31,10 +31,10 @@ CString DisplayText(const ScreenFileRequest& record)
     return text;
 }
 
-void SortByNumber(std::vector<ScreenNodeRecord*>& nodes)
+void SortByNumber(std::vector<StructureDiagramEntry*>& nodes)
 {
     std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const ScreenNodeRecord* a, const ScreenNodeRecord* b)
+                     [](const StructureDiagramEntry* a, const StructureDiagramEntry* b)
                      { return a->m_ScreenNumber < b->m_ScreenNumber; });
 }
 } // namespace
@@ -49,10 +49,10 @@ void CScreenListWnd::ReleaseSearchedObjects(ScreenFileRequest& scratch, BOOL loa
 
 void CScreenListWnd::CollectReferringScreens(StructureDiagramRecord& request)
 {
-    const ScreenNodeRecord& target = *request.m_Root;
+    const StructureDiagramEntry& target = *request.m_Current;
     DWORD start = ::GetTickCount();
     bool noticeShown = false;
-    std::vector<ScreenNodeRecord*> bases, popups;
+    std::vector<StructureDiagramEntry*> bases, popups;
     for (uint32_t key :
          KeysOfSections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens}))
     {
@@ -65,7 +65,7 @@ void CScreenListWnd::CollectReferringScreens(StructureDiagramRecord& request)
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_IS_SCREEN_LINKED, reinterpret_cast<WPARAM>(&target),
                        Ptr(&scratch.m_Objects)) == 1)
         {
-            auto* node = new ScreenNodeRecord;
+            auto* node = new StructureDiagramEntry;
             node->ScreenFileRequest::CopyFrom(*record);
             node->m_DisplayText = DisplayText(*record);
             (record->m_ScreenKind == SCREEN_KIND_POPUP ? popups : bases).push_back(node);
@@ -79,19 +79,19 @@ void CScreenListWnd::CollectReferringScreens(StructureDiagramRecord& request)
     }
     SortByNumber(bases);
     SortByNumber(popups);
-    for (ScreenNodeRecord* node : bases)
-        request.m_FirstNodes.Add(node);
-    for (ScreenNodeRecord* node : popups)
-        request.m_FirstNodes.Add(node);
+    for (StructureDiagramEntry* node : bases)
+        request.m_Callers.Add(TakeOwnership(node));
+    for (StructureDiagramEntry* node : popups)
+        request.m_Callers.Add(TakeOwnership(node));
 }
 
 LRESULT CScreenListWnd::OnGetScreenLinks(WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<StructureDiagramRecord*>(lParam);
-    if (request == nullptr || request->m_Root == nullptr)
+    if (request == nullptr || request->m_Current == nullptr)
         return 0;
     CollectReferringScreens(*request);
-    ScreenNodeRecord& target = *request->m_Root;
+    StructureDiagramEntry& target = *request->m_Current;
     if (target.m_ScreenKind >= kFirstOtherTarget && target.m_ScreenKind <= kLastOtherTarget)
         FetchUiText(kTargetTitles[target.m_ScreenKind - kFirstOtherTarget], target.m_Title);
 
@@ -112,7 +112,7 @@ LRESULT CScreenListWnd::OnGetScreenLinks(WPARAM, LPARAM lParam)
         auto* overlay = new ScreenFileRequest(*LookupScreen(key));
         overlay->m_FilePath = GetScreenFilePath(*overlay);
         overlay->m_Title = DisplayText(*overlay);
-        request->m_Screens.Add(overlay);
+        request->m_Overlays.Add(TakeOwnership(overlay));
     }
     SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
     return 1;

@@ -104,7 +104,7 @@ LRESULT CScreenListWnd::OnSetScreenSecurityGroup(WPARAM, LPARAM lParam)
     ScreenFileRequest dialog;
     dialog.m_SecurityGroup = common;
     LRESULT answer =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032_SECOND_FORM, Ptr(&dialog));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SOUND_SELECT_FOR_SCREENS, Ptr(&dialog));
     if (answer != 1 || dialog.m_SecurityGroup == kMixedGroups)
         return answer;
     LRESULT result = 1;

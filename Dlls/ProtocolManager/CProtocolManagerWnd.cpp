@@ -38,9 +38,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The protocol manager's uses of an address are kept under owner 9, object 9.
-constexpr uint32_t ADDRESS_USE_OWNER = 9;
-
 constexpr uint32_t PROTOCOL_TYPE_16 = 16;
 constexpr uint32_t PROTOCOL_TYPE_32 = 32;
 constexpr uint32_t PROTOCOL_TYPE_64 = 64;
@@ -104,7 +101,7 @@ void CProtocolManagerWnd::AddBuiltInProtocol(int nameText, int secondNameText)
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, nameText, reinterpret_cast<LPARAM>(&ProtocolFields::Name(*protocol)));
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, secondNameText,
                reinterpret_cast<LPARAM>(&ProtocolFields::SecondName(*protocol)));
-    m_Table.m_Interfaces.Add(protocol);
+    m_Table.m_Interfaces.Add(TakeOwnership(protocol));
 }
 
 LRESULT CProtocolManagerWnd::OnGetTable(WPARAM, LPARAM lParam)
@@ -254,8 +251,8 @@ void CProtocolManagerWnd::SendHandleUse(UINT message, uint32_t handle)
     if (handle == 0)
         return;
     ReferenceUse use;
-    use.m_UsageKind = ADDRESS_USE_OWNER;
-    use.m_SubKind = ADDRESS_USE_OWNER;
+    use.m_UsageKind = REFERENCE_USE_PROTOCOL;
+    use.m_SubKind = REFERENCE_USE_PROTOCOL;
     SendToSlot(SLOT_DEVICE_MANAGER, message, handle, reinterpret_cast<LPARAM>(&use));
 }
 

@@ -124,7 +124,7 @@ LRESULT CProtocolManagerWnd::OnEdit(WPARAM mode, LPARAM lParam)
             const CommInterfaceSetting* chosen = FindFileEntry(dialog.m_ChosenNames[i]);
             if (chosen == nullptr)
                 return 0;
-            choice->m_Protocols.Add(new CommInterfaceSetting(*chosen));
+            choice->m_Protocols.Add(std::make_unique<CommInterfaceSetting>(*chosen));
         }
     }
     return answer;

@@ -6,6 +6,7 @@
 #include "CComplexDesign.h"
 #include "CDesignShape.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/DesignNameRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "DesignFileReader.h"
 #include "DesignFolder.h"
@@ -334,7 +335,7 @@ CPartDesign* CRepresentationWnd::ShownDesign(const PartsRecord& record)
     return RecordDesign(record, SecondDesignNumberOf(record));
 }
 
-CPartDesign* CRepresentationWnd::RecordDesign(const PartsRecord& record, int32_t designNumber)
+CPartDesign* CRepresentationWnd::RecordDesign(const PartAppearanceRecord& record, int32_t designNumber)
 {
     const CString* library = FindTypeLibrary(TypeCodeOf(record));
     if (library == nullptr || m_designLibraries == nullptr)
@@ -526,16 +527,16 @@ LRESULT CRepresentationWnd::OnResolveDesignName(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-LRESULT CRepresentationWnd::OnFillDesignName(WPARAM wParam, LPARAM lParam)
+LRESULT CRepresentationWnd::OnFillDesignName(WPARAM wParam, LPARAM)
 {
-    const auto* record = reinterpret_cast<const PartsRecord*>(wParam);
-    auto* name = ParamAs<CString>(lParam);
-    if (record == nullptr || name == nullptr || SecondDesignNumberOf(*record) == 0)
+    auto* request = reinterpret_cast<DesignNameRequest*>(wParam);
+    if (request == nullptr || request->m_DesignNumbers[0] == 0)
         return 0;
-    const CPartDesign* design = ShownDesign(*record);
+    // the second design number, as the part records keep it
+    const CPartDesign* design = RecordDesign(*request, static_cast<int32_t>(request->m_DesignNumbers[0]));
     if (design == nullptr || design->Name().IsEmpty())
         return 0;
-    *name = design->Name();
+    request->m_DesignName = design->Name();
     return 1;
 }
 

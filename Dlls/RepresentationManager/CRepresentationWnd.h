@@ -30,6 +30,7 @@ class CComplexDesign;
 class CPartDesign;
 class PartRepresentationRecord;
 class PartsRecord;
+class PartAppearanceRecord;
 
 using CTypeLibraryMap = CMap<int32_t, int32_t, CString*, CString*>;
 using CLibraryExtentMap =
@@ -168,7 +169,7 @@ private:
     void RecordLibraryExtent(const CString& entryName);
     BOOL ReadSwitchIdTables(const CString& folder);
     // The design of a record's design number in its type's library, or null.
-    CPartDesign* RecordDesign(const PartsRecord& record, int32_t designNumber);
+    CPartDesign* RecordDesign(const PartAppearanceRecord& record, int32_t designNumber);
     // The design the record shows: that of its second design number.
     CPartDesign* ShownDesign(const PartsRecord& record);
     void Release();

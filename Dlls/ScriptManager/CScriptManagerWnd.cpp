@@ -231,6 +231,6 @@ LRESULT CScriptManagerWnd::OnGetAll(WPARAM, LPARAM lParam)
     if (list == nullptr)
         return 0;
     for (uint32_t number : m_Scripts.Numbers())
-        list->Add(new ScriptItemRecord(*m_Scripts.Find(number)));
+        list->Add(TakeOwnership(new ScriptItemRecord(*m_Scripts.Find(number))));
     return 1;
 }

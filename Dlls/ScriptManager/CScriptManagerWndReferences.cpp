@@ -25,8 +25,6 @@
 
 namespace
 {
-// The script manager's uses of an address are kept under owner 6, object 6.
-constexpr uint32_t ADDRESS_USE_OWNER = 6;
 // A tag of a tag protocol.
 constexpr int32_t ADDRESS_KIND_TAG = 2;
 // The collection stops once it holds more than the project's limit.
@@ -41,8 +39,8 @@ void SendAddressUse(UINT message, const DataBlockRecord& script)
         if (handle == 0)
             continue;
         ReferenceUse use;
-        use.m_UsageKind = ADDRESS_USE_OWNER;
-        use.m_SubKind = ADDRESS_USE_OWNER;
+        use.m_UsageKind = REFERENCE_USE_SCRIPT;
+        use.m_SubKind = REFERENCE_USE_SCRIPT;
         SendToSlot(SLOT_DEVICE_MANAGER, message, handle, reinterpret_cast<LPARAM>(&use));
     }
 }

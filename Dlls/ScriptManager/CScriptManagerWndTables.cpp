@@ -104,7 +104,7 @@ LRESULT CScriptManagerWnd::OnSaveFile(WPARAM, LPARAM)
         auto* copy = new ScriptItemRecord(*m_Scripts.Find(number));
         copy->m_Uses = ScriptUseList();
         FillUses(*copy, true);
-        list.Add(copy);
+        list.Add(TakeOwnership(copy));
     }
     return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, 0, reinterpret_cast<LPARAM>(&list));
 }
@@ -146,10 +146,10 @@ void CScriptManagerWnd::BuildSortedList(ScriptItemList& list)
 {
     for (uint32_t number : m_Scripts.SortedNumbers())
     {
-        auto* copy = new ScriptItemRecord(*m_Scripts.Find(number));
+        auto copy = std::make_unique<ScriptItemRecord>(*m_Scripts.Find(number));
         copy->m_Uses = ScriptUseList();
         FillUses(*copy, false);
-        list.InsertByNumber(copy);
+        list.InsertByNumber(std::move(copy));
     }
 }
 

@@ -142,7 +142,7 @@ BOOL CCrossRefRegistry::MergeInto(CPictureLibraryList& libraries) const
                 !FindPictureEntry(static_cast<int16_t>(picture->m_PictureNumber), index))
                 continue;
             for (const auto& use : m_PictureUses.entries[static_cast<size_t>(index)]->m_Uses)
-                picture->m_References.Add(new IndexedTextRecord(*use));
+                picture->m_References.Add(std::make_unique<IndexedTextRecord>(*use));
         }
     }
     return TRUE;

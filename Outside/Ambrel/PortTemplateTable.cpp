@@ -66,7 +66,7 @@ LRESULT PortTemplateTable::FillPortTemplate(OwnedRecordArray* ports)
         LinkSetting* port = LinkSetting::Create(row.kind);
         for (int i = 0; i < row.count; ++i)
             port->AllowedFunctions().Add(static_cast<DWORD>(row.allowed[static_cast<size_t>(i)]));
-        ports->m_Links.Add(port);
+        ports->m_Links.Add(TakeOwnership(port));
     }
     return 1;
 }

@@ -294,9 +294,9 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
                 use->m_ScreenNumber = static_cast<uint32_t>(packed) >> 16;
             }
             use->m_ObjectNumber = reference;
-            group->m_Uses.Add(use);
+            group->m_Uses.Add(TakeOwnership(use));
         }
-        data->m_Groups.Add(group);
+        data->m_Groups.Add(TakeOwnership(group));
     }
     return 1;
 }
@@ -447,7 +447,7 @@ LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
 {
     AddressListSetting edited(m_securityRecord);
     while (edited.m_Names.GetSize() < 15)
-        edited.m_Names.Add(new IndexedNameSetting);
+        edited.m_Names.Add(std::make_unique<IndexedNameSetting>());
     const int builtIn[3] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE, TXT_UI_GROUP_OPERATORS};
     for (int slot = 0; slot < 3; ++slot)
     {

@@ -118,7 +118,7 @@ LRESULT CDataAcquisitionWnd::OnWriteValues(WPARAM kind, LPARAM values)
     for (POSITION at = written.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         written.GetNextAssoc(at, key, value);
         const int dataType = kind == ACQUISITION_KIND_WORD_BLOCKS ? m_Kinds[kind].m_DataType : static_cast<int>(key.m_DataType);
         allWritten = value != nullptr && m_Panel.WriteValue(key, *value, dataType < 0 ? 0 : dataType) && allWritten;
@@ -380,7 +380,7 @@ void CDataAcquisitionWnd::FillValues(WPARAM kind, ValueMapRecord& values) const
     for (POSITION at = values.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         values.m_Values.GetNextAssoc(at, key, value);
         if (value != nullptr)
             m_Panel.ReadValue(key, *value);

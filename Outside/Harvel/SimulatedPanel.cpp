@@ -8,7 +8,7 @@ namespace
 constexpr LPARAM kHighestPanelScreen = 65535;
 constexpr int kWholeWord = 255;
 
-void TakeAddress(MonitorAddressEntry& value, const AddressNode& key)
+void TakeAddress(MonitorValueRecord& value, const AddressNode& key)
 {
     value.m_DeviceNumber = key.m_DeviceNumber;
     value.m_AddressNumber = key.m_AddressNumber;
@@ -136,7 +136,7 @@ bool SimulatedPanel::TakePopupReport()
     return due;
 }
 
-void SimulatedPanel::ReadValue(const AddressNode& key, MonitorAddressEntry& value) const
+void SimulatedPanel::ReadValue(const AddressNode& key, MonitorValueRecord& value) const
 {
     TakeAddress(value, key);
     PanelMemory::Word first;
@@ -155,7 +155,7 @@ void SimulatedPanel::ReadValue(const AddressNode& key, MonitorAddressEntry& valu
     value.m_SecondWordValid = answering && second.m_Valid ? 1 : -1;
 }
 
-bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorAddressEntry& value, int dataType)
+bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorValueRecord& value, int dataType)
 {
     if (!m_Connected || !IsAnswering(key.m_StationNumber))
         return false;

@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "PanelMemory.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/OnlineScreenData.h"
 #include "Contracts/Online/StationTable.h"
 
@@ -51,9 +51,9 @@ public:
     // Values
     PanelMemory& Memory() { return m_Memory; }
     // Fills the record's words from the panel's memory as the key names them.
-    void ReadValue(const AddressNode& key, MonitorAddressEntry& value) const;
+    void ReadValue(const AddressNode& key, MonitorValueRecord& value) const;
     // Writes the record's first word value as the data type (-1 a bit: 0 or 1); false when refused.
-    bool WriteValue(const AddressNode& key, const MonitorAddressEntry& value, int dataType);
+    bool WriteValue(const AddressNode& key, const MonitorValueRecord& value, int dataType);
 
     // Host stations
     void SetStationTable(const StationTable& table);

@@ -2,8 +2,9 @@
 
 #include "PictureChoiceIds.h"
 
-CPictureChoiceDlg::CPictureChoiceDlg(const PictureStore& store, int32_t current)
-    : CDialog(IDD_PICTURE_CHOICE), m_store(store), m_current(current)
+CPictureChoiceDlg::CPictureChoiceDlg(const PictureStore& store, int32_t current, bool several)
+    : CDialog(several ? IDD_PICTURE_LIST_CHOICE : IDD_PICTURE_CHOICE), m_store(store), m_current(current),
+      m_several(several)
 {
 }
 
@@ -25,9 +26,23 @@ BOOL CPictureChoiceDlg::OnInitDialog()
 void CPictureChoiceDlg::OnOK()
 {
     HWND list = ::GetDlgItem(m_hWnd, IDC_PICTURE_LIST);
-    LRESULT index = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (index == LB_ERR)
+    std::vector<int> rows;
+    if (m_several)
+    {
+        rows.resize(static_cast<size_t>(::SendMessageA(list, LB_GETCOUNT, 0, 0)));
+        const LRESULT selected =
+            rows.empty() ? 0 : ::SendMessageA(list, LB_GETSELITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data()));
+        rows.resize(selected > 0 ? static_cast<size_t>(selected) : 0);
+    }
+    else
+    {
+        const LRESULT index = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
+        if (index != LB_ERR)
+            rows.push_back(static_cast<int>(index));
+    }
+    if (rows.empty())
         return; // nothing chosen yet: the dialog stays open
-    m_chosen = static_cast<int32_t>(::SendMessageA(list, LB_GETITEMDATA, index, 0));
+    for (int row : rows)
+        m_chosen.push_back(static_cast<int32_t>(::SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0)));
     CDialog::OnOK();
 }

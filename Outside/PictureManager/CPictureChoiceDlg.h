@@ -1,6 +1,8 @@
-// The picture choice: the store's pictures by name in a list; OK takes the selected one.
+// The picture choice: the store's pictures by name in a list; OK takes the selected one, or in the
+// list form the selected rows in list order.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "CDialog.h"
 #include "PictureStore.h"
@@ -8,11 +10,12 @@
 class CPictureChoiceDlg : public CDialog
 {
 public:
-    // Construction: the current number is selected first when the store holds it.
-    CPictureChoiceDlg(const PictureStore& store, int32_t current);
+    // Construction: the current number is selected first when the store holds it; several chooses the
+    // list form, whose list takes more than one row.
+    CPictureChoiceDlg(const PictureStore& store, int32_t current, bool several = false);
 
-    // Attributes: the number taken on OK, 0 when none was selected.
-    int32_t Chosen() const { return m_chosen; }
+    // Attributes: the numbers taken on OK, none when the dialog was cancelled.
+    const std::vector<int32_t>& Chosen() const { return m_chosen; }
 
     BOOL OnInitDialog() override;
 
@@ -22,5 +25,6 @@ protected:
 private:
     const PictureStore& m_store;
     int32_t m_current;
-    int32_t m_chosen = 0;
+    bool m_several;
+    std::vector<int32_t> m_chosen;
 };

@@ -3,6 +3,7 @@
 #include "CDWordArray.h"
 #include "Records/Values/PictureChoiceSet.h"
 
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 
 #include "MessageParam.h"
@@ -133,9 +134,12 @@ LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lPara
 
 LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
 {
+    const bool loader = GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr;
     if (wParam == PIC_CHOOSE_SEVERAL)
         return m_pictures.ChooseForSet(ParamAs<PictureChoiceSet>(lParam));
-    if (GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr)
+    if (wParam == PIC_CHOOSE_PICTURE_LIST)
+        return m_pictures.ChoosePictureList(ParamAs<PictureChoiceSet>(lParam), loader);
+    if (loader)
         return m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
     return m_pictures.Choose(ParamAs<PictureChoice>(lParam));
 }
@@ -160,9 +164,9 @@ LRESULT CPictureManagerWnd::OnStoreLibraryList(WPARAM wParam, LPARAM lParam)
     if (lParam == 0)
         return 0;
     if (wParam == PIC_LIBRARIES_OF_CHOICE_SET)
-        return m_pictures.ApplyLibraries(&ParamAs<const PictureChoiceSet>(lParam)->m_Libraries);
+        return m_pictures.ApplyLibraries(&ParamAs<const PictureChoiceSet>(lParam)->m_Libraries.Pointers());
     if (wParam == 0)
-        return m_pictures.ApplyLibraries(&ParamAs<const CPictureLibraryList>(lParam)->m_Libraries);
+        return m_pictures.ApplyLibraries(&ParamAs<const CPictureLibraryList>(lParam)->m_Libraries.Pointers());
     return 0;
 }
 
@@ -280,7 +284,7 @@ LRESULT CPictureManagerWnd::OnGetLibraryList(WPARAM, LPARAM lParam)
 
 LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetPictureData(ParamAs<const CPictureEntry>(wParam), ParamAs<uint8_t*>(lParam));
+    return m_pictures.GetPictureData(ParamAs<const CPictureEntry>(wParam), ParamAs<PictureDataRequest>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 #include "CDWordArray.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -22,15 +23,8 @@ constexpr int32_t kBrowserBitmapType = 1;
 constexpr int kBrowserSelected = 1;
 } // namespace
 
-LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
+LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
 {
-    PictureChoiceSet record;
-    record.m_KindWord = callerKind;
-    if (choice != nullptr)
-    {
-        record.m_PictureNumber = choice->m_PictureNumber;
-        record.m_LastWord = choice->m_LastWord;
-    }
     auto* library = new CPictureLibrary();
     library->m_LibraryName = m_libraryNames.empty() ? CString(kBrowserLibraryName) : m_libraryNames.front();
     for (int32_t number : m_store.Numbers())
@@ -46,18 +40,30 @@ LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
         picture->m_DataSize = stored->width * stored->height * 4;
         picture->m_LibraryName = library->m_LibraryName;
         picture->m_Text = "BMP";
-        library->m_Pictures.Add(picture);
+        library->m_Pictures.Add(TakeOwnership(picture));
         record.m_Names.SetAt(stored->name, picture);
     }
-    record.m_Libraries.Add(library);
+    record.m_Libraries.Add(TakeOwnership(library));
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary();
         empty->m_LibraryName = m_libraryNames[extra];
-        record.m_Libraries.Add(empty);
+        record.m_Libraries.Add(TakeOwnership(empty));
     }
-    LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
-                                reinterpret_cast<LPARAM>(&record));
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
+                      reinterpret_cast<LPARAM>(&record));
+}
+
+LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
+{
+    PictureChoiceSet record;
+    record.m_KindWord = callerKind;
+    if (choice != nullptr)
+    {
+        record.m_PictureNumber = choice->m_PictureNumber;
+        record.m_LastWord = choice->m_LastWord;
+    }
+    const LRESULT result = RunBrowser(record);
     // A loader without a dialog library of the browser: the manager's own list.
     if (result == 0)
         return Choose(choice);
@@ -66,6 +72,35 @@ LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
     if (m_store.Find(record.m_PictureNumber) == nullptr)
         return 0;
     choice->m_PictureNumber = record.m_PictureNumber;
+    return 1;
+}
+
+// The browser imports into the store while it runs, so an empty store may still end with a choice.
+LRESULT PictureManager::ChoosePictureList(PictureChoiceSet* chosen, bool useBrowser)
+{
+    if (chosen == nullptr)
+        return 0;
+    std::vector<int32_t> numbers;
+    PictureChoiceSet record;
+    record.m_KindWord = static_cast<int32_t>(PIC_CHOOSE_PICTURE_LIST);
+    const LRESULT result = useBrowser ? RunBrowser(record) : 0;
+    if (result == 0)
+        numbers = ChooseInList(0, true);
+    else if (result == kBrowserSelected)
+        for (INT_PTR i = 0; i < record.m_Numbers.GetSize(); ++i)
+            numbers.push_back(static_cast<int32_t>(record.m_Numbers[i]));
+    numbers.erase(std::remove_if(numbers.begin(), numbers.end(),
+                                 [this](int32_t number) { return m_store.Find(number) == nullptr; }),
+                  numbers.end());
+    if (numbers.empty())
+        return 0;
+    chosen->m_SecondTexts.RemoveAll();
+    chosen->m_Numbers.RemoveAll();
+    for (int32_t number : numbers)
+    {
+        chosen->m_SecondTexts.Add(m_store.Find(number)->name);
+        chosen->m_Numbers.Add(static_cast<DWORD>(number));
+    }
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Records/Values/PictureChoiceSet.h"
 
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ std::vector<uint8_t> BitmapFileOf(HBITMAP bitmap, int depth)
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
-        libraries.m_Libraries.Add(new CPictureLibrary);
+        libraries.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     return libraries.GetLibrary(0);
 }
 } // namespace
@@ -222,7 +223,7 @@ LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryLis
         entry->m_PictureNumber = number;
         entry->m_PictureName = picture->name;
         entry->m_FileType = kBitmapFileType;
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     return 1;
 }
@@ -243,26 +244,26 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
         entry->m_Height = picture->height;
         entry->m_LibraryName = library->m_LibraryName;
         entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
     // The libraries made since hold no pictures of the store.
     for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
     {
         auto* empty = new CPictureLibrary;
         empty->m_LibraryName = m_libraryNames[extra];
-        libraries->m_Libraries.Add(empty);
+        libraries->m_Libraries.Add(TakeOwnership(empty));
     }
     return 1;
 }
 
-LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const
+LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const
 {
     const StoredPicture* picture = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
-    if (picture == nullptr || buffer == nullptr)
+    if (picture == nullptr || request == nullptr)
         return 0;
     std::vector<uint8_t> file = BitmapFile(*picture);
-    *buffer = new uint8_t[file.size()];
-    std::copy(file.begin(), file.end(), *buffer);
+    request->m_Data = new uint8_t[file.size()];
+    std::copy(file.begin(), file.end(), request->m_Data);
     return 1;
 }
 
@@ -392,27 +393,37 @@ LRESULT PictureManager::DrawInto(HDC dc, int32_t number, RECT rect) const
     return lines > 0 ? 1 : 0;
 }
 
+std::vector<int32_t> PictureManager::ChooseInList(int32_t current, bool several) const
+{
+    if (m_store.Numbers().empty())
+        return {};
+    CPictureChoiceDlg dialog(m_store, current, several);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    return dialog.Chosen();
+}
+
 LRESULT PictureManager::Choose(PictureChoice* choice) const
 {
-    if (choice == nullptr || m_store.Numbers().empty())
+    if (choice == nullptr)
         return 0;
-    CPictureChoiceDlg dialog(m_store, choice->m_PictureNumber);
-    if (dialog.DoModal() != IDOK || m_store.Find(dialog.Chosen()) == nullptr)
+    const std::vector<int32_t> chosen = ChooseInList(choice->m_PictureNumber, false);
+    if (chosen.empty() || m_store.Find(chosen.front()) == nullptr)
         return 0;
-    choice->m_PictureNumber = dialog.Chosen();
+    choice->m_PictureNumber = chosen.front();
     return 1;
 }
 
 LRESULT PictureManager::ChooseForSet(PictureChoiceSet* chosen) const
 {
-    if (chosen == nullptr || m_store.Numbers().empty())
+    if (chosen == nullptr)
         return 0;
-    CPictureChoiceDlg dialog(m_store, 0);
-    const StoredPicture* picture = dialog.DoModal() == IDOK ? m_store.Find(dialog.Chosen()) : nullptr;
+    const std::vector<int32_t> numbers = ChooseInList(0, false);
+    const StoredPicture* picture = numbers.empty() ? nullptr : m_store.Find(numbers.front());
     if (picture == nullptr)
         return 0;
     chosen->m_SecondTexts.Add(picture->name);
-    chosen->m_Numbers.Add(static_cast<DWORD>(dialog.Chosen()));
+    chosen->m_Numbers.Add(static_cast<DWORD>(numbers.front()));
     return 1;
 }
 

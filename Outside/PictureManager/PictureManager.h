@@ -11,6 +11,7 @@
 #include "PictureStore.h"
 #include "Records/Editor/EditorViewOptions.h"
 
+struct PictureDataRequest;
 class CPtrArray;
 class PartsRecord;
 class CDWordArray;
@@ -52,9 +53,10 @@ public:
     LRESULT TakeScreenPictures(CPictureLibraryList* libraries) const;
     // The picture containers' source: every stored picture, in number order, as an entry of the first
     // library (made when the list has none), a bitmap whose data is a 32-bit bitmap file of its
-    // pixels; and that file's bytes in a new buffer the caller frees with delete[].
+    // pixels; and that file's bytes in a new buffer of the request (m_Data), which the caller frees with
+    // delete[]; the request's header is the caller's.
     LRESULT GetLibraryList(CPictureLibraryList* libraries) const;
-    LRESULT GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const;
+    LRESULT GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const;
     // A picture file read out of a container: its bytes written whole under the path (beside first,
     // so that a failed write keeps an old file); 1 when written.
     LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
@@ -92,6 +94,11 @@ public:
     // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
     // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
+    // Several pictures for the picture display's slots: through the browser when the loader has one
+    // (useBrowser), else the manager's own list, which takes several rows. 1 with the set's second
+    // text list and number list holding the chosen names and numbers in step (both emptied first),
+    // else 0 and the set untouched.
+    LRESULT ChoosePictureList(PictureChoiceSet* chosen, bool useBrowser);
     // The browser's requests: pictures deleted and renamed in the store, and the named pictures written
     // as bitmap files into the record's folder.
     LRESULT DeletePictures(const CDWordArray* numbers);
@@ -127,6 +134,11 @@ public:
     LRESULT EndHandOver();
 
 private:
+    // The browser on the record (its caller kind set by the caller), given the store's pictures and
+    // the manager's libraries; the browser's answer, 0 when the loader has no browser.
+    LRESULT RunBrowser(PictureChoiceSet& record) const;
+    // The manager's own list of the pictures, one or several rows: the chosen numbers, none on Cancel.
+    std::vector<int32_t> ChooseInList(int32_t current, bool several) const;
     // Stretches a picture into a rectangle already at the view's scale; 0 when nothing was drawn.
     LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
 

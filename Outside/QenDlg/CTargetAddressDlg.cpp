@@ -30,7 +30,7 @@ void CTargetAddressDlg::OnOK()
     if (!AcceptAddressAndPort(*this, m_address, m_port, port))
         return;
     if (m_record.m_Entries.GetSize() == 0)
-        m_record.m_Entries.Add(new NetworkAddressSetting);
+        m_record.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
     NetworkAddressSetting* first = static_cast<NetworkAddressSetting*>(m_record.m_Entries[0]);
     first->m_IpAddress = m_address;
     first->m_PortNumber = static_cast<int32_t>(port);

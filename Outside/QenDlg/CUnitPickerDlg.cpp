@@ -39,6 +39,6 @@ void CUnitPickerDlg::OnOK()
     unit->m_SubnetMask = m_subnetMask;
     unit->m_DefaultGateway = m_gateway;
     unit->m_PortNumber = static_cast<int32_t>(port);
-    m_record.m_Entries.Add(unit);
+    m_record.m_Entries.Add(TakeOwnership(unit));
     EndDialog(IDOK);
 }

@@ -1407,6 +1407,7 @@ static const TextRow kRows[] = {
     {TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, "Background colour"},
     {TXT_UI_VIDEOGEN_COLUMN_NAME, "Name"},
     {TXT_UI_VIDEOGEN_COLUMN_NUMBER, "No."},
+    {TXT_UI_VIDEOGEN_SIZE_QUARTER, "1/4"},
     // the data settings dialog's pages and the user communication command's sub-command list
     {TXT_UI_SUBDEV_FORMAT_0_MODE_0, "Binary (send)"},
     {TXT_UI_SUBDEV_FORMAT_1_MODE_0, "BCD (send)"},

@@ -40,12 +40,12 @@
     /* the key choice of the key buttons */                                                                  \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the print, script and key operations of the multi-function parts */                                \
-    CASE(DLG_MULTI_FUNCTION_ACTION_7976, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
-    CASE(DLG_MULTI_FUNCTION_ACTION_7997, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
-    CASE(DLG_MULTI_FUNCTION_ACTION_209, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
+    CASE(DLG_PRINT_COMMAND_OPERATION, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
+    CASE(DLG_SCRIPT_COMMAND_OPERATION, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
+    CASE(DLG_KEY_BUTTON_OPERATION, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
-    CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
+    CASE(DLG_MULTI_STATE_LAMP_STATE, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
+    CASE(DLG_SELECTOR_SWITCH_NOTCH, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
     /* the label dialog of the key buttons and the string list */                                            \
     CASE(DLG_LABEL, Modal, CLabelDlg, KeyButtonRecord)                                                       \
     CASE(DLG_TEXT_LIST, Modal, CStringListDlg, CStringArray)                                                 \
@@ -74,8 +74,8 @@
     /* the project settings sheet (code 134 builds it through this row) */                                  \
     CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)                     \
     /* the bit, word and screen operations of the multi-function parts */                              \
-    CASE(DLG_MULTI_FUNCTION_170, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
-    CASE(DLG_MULTI_FUNCTION_ACTION_169, Held, CWordCommandOperationDlg, WordCommandRecord)               \
+    CASE(DLG_BIT_COMMAND_OPERATION, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
+    CASE(DLG_WORD_COMMAND_OPERATION, Held, CWordCommandOperationDlg, WordCommandRecord)               \
     CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord) \
     /* the message text browser, opened by the message manager */ \
     CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord) \
@@ -89,12 +89,12 @@
     CASE(DLG_SCRIPT_EDITOR, Held, CScriptEditorDlg, ScriptEditRecord) \
     CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList) \
     /* the channel and project dialogs */ \
-    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
+    CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
     CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
-    CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
-    CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
-    CASE(DLG_MESSAGE_DISPLAY_7964, Held, CReplaceTextDlg, SearchTextRecord) \
+    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
+    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
+    CASE(DLG_REPLACE_TEXT, Held, CReplaceTextDlg, SearchTextRecord) \
     CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
     /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
     CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
@@ -102,7 +102,7 @@
     CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
     /* the user communication command and its data settings */ \
-    CASE(DLG_USER_COMMUNICATION_5018, Held, CUserCommSettingDlg, UserCommSetting) \
+    CASE(DLG_USER_COMM_SETTING, Held, CUserCommSettingDlg, UserCommSetting) \
     CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting) \
     /* the open, save and save-as screen dialogs */ \
     CASE(DLG_OPEN_SCREENS, Modal, COpenScreensDlg, ScreenListRecord) \
@@ -112,18 +112,18 @@
     CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
     /* the swatch palette (code 12 reaches it or the colour palette of code 14 through the dispatcher), number entry and list choice */ \
     CASE(DLG_SWATCH_PALETTE, Held, CSwatchPaletteDlg, StyledTextItemRecord) \
-    CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
+    CASE(DLG_NUMBER_ENTRY, Modal, CNumberEntryDlg, NumberEntryRecord) \
     CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
     /* the print-out settings sheet */ \
     CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings) \
     /* the figure property dialogs: lines, closed figures, rectangles */ \
-    CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
-    CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
-    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
+    CASE(DLG_LINE_FIGURE, Modal, CLineFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_FILLED_FIGURE, Modal, CFilledFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_RECTANGLE_FIGURE, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
     CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
-    CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
-    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_BATCH_SETTING, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_ITEM_SETTING, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
     /* the operation log settings sheet */ \
     CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
@@ -136,7 +136,7 @@
     CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting) \
     /* the workspace settings sheet and the zoom dialog */ \
     CASE(DLG_WORKSPACE_SETTINGS_PSHEET, Sheet, CWorkspaceSettingsPSheet, OrderedIndexSetting) \
-    CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
+    CASE(DLG_ZOOM_PERCENT, Held, CZoomPercentDlg, float) \
     /* the user settings sheet */ \
     CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
     /* the operator account sheets */ \
@@ -146,7 +146,7 @@
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
     CASE(DLG_WEB_SERVER_UNIT_PORT, Held, CWebServerUnitPortDlg, EthernetSetting) \
     /* the text figure's property dialog */ \
-    CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
+    CASE(DLG_TEXT_FIGURE, Held, CTextFigureDlg, TextFigureRecord) \
     /* the movie and video settings sheet */ \
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \

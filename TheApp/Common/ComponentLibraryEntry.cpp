@@ -11,6 +11,8 @@ BOOL ComponentLibraryEntry::OnEntry(HINSTANCE library, DWORD reason, LPVOID rese
 
 BOOL ComponentLibraryEntry::Attach(HINSTANCE library)
 {
+    if (m_factory == nullptr)
+        return m_windowless.attach == nullptr || m_windowless.attach(library);
     if (m_resources == JoinResourceChain)
     {
         if (!AfxInitExtensionModule(m_module, library))
@@ -33,6 +35,12 @@ BOOL ComponentLibraryEntry::Attach(HINSTANCE library)
 
 void ComponentLibraryEntry::Detach(LPVOID reserved)
 {
+    if (m_factory == nullptr)
+    {
+        if (m_windowless.detach != nullptr)
+            m_windowless.detach();
+        return;
+    }
     if (reserved == nullptr && m_window != nullptr)
     {
         m_window->Unregister();

@@ -2,11 +2,13 @@
 // which puts itself into its slot (the window class's Initialize names the slot); on FreeLibrary it
 // takes the window out of the slot and destroys it. A library with its own resources joins them to the
 // resource chain before the window is made and leaves the chain when it goes. A library with state of
-// its own beside the window sets it up and releases it in the entry's hooks. A library declares its
-// entry with one line:
+// its own beside the window sets it up and releases it in the entry's hooks. A library without a
+// service window of this kind (a dialog library, which the dialog-library loader calls through its
+// export) gives its load and free steps alone. A library declares its entry with one line:
 //     COMPONENT_LIBRARY_ENTRY(NewComponentWindow<CArchiveWnd>)
 //     COMPONENT_LIBRARY_ENTRY(NewComponentWindow<COsmarinCoreWnd>, ComponentLibraryEntry::JoinResourceChain)
 //     COMPONENT_LIBRARY_ENTRY(NewSevaPrintWindow, ComponentLibraryEntry::NoResources, {&Attached, &Detached})
+//     COMPONENT_LIBRARY_ENTRY(ComponentLibraryEntry::WindowlessHooks{&AttachLibrary, &DetachLibrary})
 #pragma once
 #include <windows.h>
 
@@ -30,11 +32,22 @@ public:
         void (*attached)();
         void (*detached)();
     };
+    // A library without a window: attach runs on load (FALSE: the library does not load), detach on
+    // every detach, a free's or the process end's.
+    struct WindowlessHooks
+    {
+        BOOL (*attach)(HINSTANCE library);
+        void (*detach)();
+    };
 
     // Construction: constant, so the entry is ready before the C runtime calls the library's entry.
     constexpr explicit ComponentLibraryEntry(WindowFactory factory, Resources resources = NoResources,
                                              Hooks hooks = Hooks{nullptr, nullptr})
         : m_factory(factory), m_resources(resources), m_hooks(hooks)
+    {
+    }
+    constexpr explicit ComponentLibraryEntry(WindowlessHooks hooks)
+        : m_factory(nullptr), m_resources(NoResources), m_hooks(Hooks{nullptr, nullptr}), m_windowless(hooks)
     {
     }
 
@@ -51,6 +64,7 @@ private:
     WindowFactory m_factory;
     Resources m_resources;
     Hooks m_hooks;
+    WindowlessHooks m_windowless = {nullptr, nullptr};
     AFX_EXTENSION_MODULE m_module = {};
     CComponentWnd* m_window = nullptr;
 };

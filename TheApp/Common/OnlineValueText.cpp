@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 
 namespace
 {
@@ -34,7 +34,7 @@ bool IsBcd(int32_t dataType)
 }
 
 // Word order 0 takes the second word as the high half, 1 the first; 2 decides by the device kind.
-bool FirstWordIsHigh(uint8_t wordOrder, const MonitorAddressEntry& item)
+bool FirstWordIsHigh(uint8_t wordOrder, const MonitorValueRecord& item)
 {
     if (wordOrder == 1)
         return true;
@@ -82,7 +82,7 @@ double FromBits(uint32_t bits, int32_t dataType)
 }
 
 // Both words acquired: the words joined by the word order and read by the type.
-bool BothWords(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordOrder, CString& text)
+bool BothWords(int32_t dataType, const MonitorValueRecord& item, uint8_t wordOrder, CString& text)
 {
     const CString first = Hex4(item.m_FirstWordValue);
     const CString second = Hex4(item.m_SecondWordValue);
@@ -97,7 +97,7 @@ bool BothWords(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordOr
     return valid;
 }
 
-bool ByStatuses(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordOrder, CString& text)
+bool ByStatuses(int32_t dataType, const MonitorValueRecord& item, uint8_t wordOrder, CString& text)
 {
     const int32_t s1 = item.m_FirstWordValid;
     const int32_t s2 = item.m_SecondWordValid;
@@ -128,7 +128,7 @@ bool ByStatuses(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordO
 
 namespace OnlineValueText
 {
-CString FormatOnlineValue(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordOrder)
+CString FormatOnlineValue(int32_t dataType, const MonitorValueRecord& item, uint8_t wordOrder)
 {
     CString text;
     bool valid = true;
@@ -145,7 +145,7 @@ CString FormatOnlineValue(int32_t dataType, const MonitorAddressEntry& item, uin
     return kUnknownWord;
 }
 
-void AppendRawHex(int32_t dataType, CString& text, const MonitorAddressEntry& item, uint8_t wordOrder)
+void AppendRawHex(int32_t dataType, CString& text, const MonitorValueRecord& item, uint8_t wordOrder)
 {
     CString raw;
     if (IsBcd(dataType) || dataType < 0 || dataType > 6)

@@ -7,14 +7,14 @@
 
 #include "CString.h"
 
-class MonitorAddressEntry;
+class MonitorValueRecord;
 
 namespace OnlineValueText
 {
 // The value text of an item for a data type code (0 to 6; any other code has no valid value).
-CString FormatOnlineValue(int32_t dataType, const MonitorAddressEntry& item, uint8_t wordOrder);
+CString FormatOnlineValue(int32_t dataType, const MonitorValueRecord& item, uint8_t wordOrder);
 // Appends " (" + the raw part + "), " to a text that FormatOnlineValue made.
-void AppendRawHex(int32_t dataType, CString& text, const MonitorAddressEntry& item, uint8_t wordOrder);
+void AppendRawHex(int32_t dataType, CString& text, const MonitorValueRecord& item, uint8_t wordOrder);
 // The raw hexadecimal form of a decimal text for types 0 to 3; the out text's length.
 int FormatRawHex(int32_t dataType, const CString& text, CString& out);
 // Types 4 and 5: the BCD digits of v as a decimal value; 0, leaving v, when they are no BCD digits.

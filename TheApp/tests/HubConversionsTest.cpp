@@ -419,14 +419,14 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
                                       entriesSeen = table->m_Interfaces.GetSize();
                                       auto* entry = new CommInterfaceSetting;
                                       entry->m_ProtocolName = "Host link";
-                                      table->m_Interfaces.Add(entry);
+                                      table->m_Interfaces.Add(TakeOwnership(entry));
                                       return 9;
                                   });
     ProjectOpenRecord record;
     record.m_ModelCode = 40;
     record.m_ProtocolName = "Logix";
     record.m_TagProtocolKind = 2;
-    record.m_ProtocolTable.m_Interfaces.Add(new CommInterfaceSetting); // a stale entry
+    record.m_ProtocolTable.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>()); // a stale entry
     EXPECT_EQ(9, Load(record)); // the last request's answer: the protocol manager's
     EXPECT_EQ((std::vector<std::string>{"kind 2", "Logix.def"}), deviceManagerRequests);
     EXPECT_EQ(0, entriesSeen);

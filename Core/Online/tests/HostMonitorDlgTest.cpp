@@ -64,7 +64,7 @@ protected:
         {
             AddressNode key;
             key.m_StationNumber = static_cast<uint8_t>(station);
-            auto* entry = new MonitorAddressEntry;
+            auto* entry = new MonitorValueRecord;
             entry->m_StationNumber = static_cast<uint8_t>(station);
             stations->SetAt(key, entry);
         }

@@ -10,9 +10,9 @@ namespace
 constexpr int kNoType = -1;
 constexpr int kMissing = -1;
 
-MonitorAddressEntry Words(double first, double second, int firstValid = 1, int secondValid = 1, int device = 1)
+MonitorValueRecord Words(double first, double second, int firstValid = 1, int secondValid = 1, int device = 1)
 {
-    MonitorAddressEntry record;
+    MonitorValueRecord record;
     record.m_DeviceNumber = static_cast<uint8_t>(device);
     record.m_FirstWordValue = first;
     record.m_SecondWordValue = second;
@@ -76,7 +76,7 @@ TEST(MonitorValueRules, ValueTextsOfMissingWords)
                      MonitorValueRules::FormatMonitorValue(c.type, c.order, Words(5, 7, c.firstValid, c.secondValid)))
             << "type " << c.type << " order " << c.order << " valid " << c.firstValid << "," << c.secondValid;
 
-    MonitorAddressEntry bit = Words(1, 0, 1, kMissing);
+    MonitorValueRecord bit = Words(1, 0, 1, kMissing);
     bit.m_BitNumber = 3;
     EXPECT_STREQ("????1", MonitorValueRules::FormatMonitorValue(kNoType, 0, bit)); // a bit row shows its text
 }
@@ -149,7 +149,7 @@ TEST(MonitorValueRules, HexadecimalAndBinaryColumns)
     }
 
     // A real's columns show the raw bits of its words, not the rounded number.
-    const MonitorAddressEntry real = Words(0x0000, 0x3FC0);
+    const MonitorValueRecord real = Words(0x0000, 0x3FC0);
     EXPECT_STREQ("3FC00000H", MonitorValueRules::HexColumnText("1.50000", MONITOR_TYPE_REAL, 0, &real));
     EXPECT_STREQ(" 00 11 11 11 11 00 00 00 00 00 00 00 00 00 00 00",
                  MonitorValueRules::BinaryColumnText("1.50000", MONITOR_TYPE_REAL, 0, &real));

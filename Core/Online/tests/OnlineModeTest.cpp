@@ -12,7 +12,7 @@
 #include "Contracts/DataAcquisition/PanelControl.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
@@ -461,7 +461,7 @@ protected:
             AddressNode node;
             node.m_DeviceNumber = 3;
             node.m_AddressNumber = address;
-            auto* entry = new MonitorAddressEntry;
+            auto* entry = new MonitorValueRecord;
             entry->m_DeviceNumber = 3;
             entry->m_AddressNumber = address;
             entry->m_AddressText.Format("D%u", address);

@@ -178,7 +178,7 @@ protected:
         {
             AddressNode node;
             ParseTestAddress(text, node);
-            auto* entry = new MonitorAddressEntry;
+            auto* entry = new MonitorValueRecord;
             entry->m_DeviceNumber = node.m_DeviceNumber;
             entry->m_AddressNumber = node.m_AddressNumber;
             entry->m_AddressText = text;

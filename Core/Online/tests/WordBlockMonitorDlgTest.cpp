@@ -102,8 +102,8 @@ protected:
         switch (message)
         {
         case WM_DM_LIST_DEVICES:
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kWordDevice, "D", 1));
-            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(NewDevice(kBitDevice, "M", 0));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kWordDevice, "D", 1)));
+            ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kBitDevice, "M", 0)));
             return 1;
         case WM_DM_LIST_DEVICES_FOR_BROWSER:
             ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(NewDevice(kWordDevice, "D", 1));
@@ -146,7 +146,7 @@ protected:
                     at.m_AddressNumber += static_cast<uint32_t>(wParam);
                 else
                     ++at.m_BitNumber;
-                auto* entry = new MonitorAddressEntry;
+                auto* entry = new MonitorValueRecord;
                 entry->m_DeviceNumber = at.m_DeviceNumber;
                 entry->m_AddressNumber = at.m_AddressNumber;
                 entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
@@ -169,7 +169,7 @@ protected:
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
-                MonitorAddressEntry* entry = nullptr;
+                MonitorValueRecord* entry = nullptr;
                 map.GetNextAssoc(at, key, entry);
                 m_registered.push_back(key.m_AddressNumber);
             }
@@ -182,7 +182,7 @@ protected:
                 AddressNode key;
                 key.m_DeviceNumber = kWordDevice;
                 key.m_AddressNumber = address;
-                auto* entry = new MonitorAddressEntry;
+                auto* entry = new MonitorValueRecord;
                 entry->m_DeviceNumber = kWordDevice;
                 entry->m_AddressNumber = address;
                 entry->m_FirstWordValue = m_words[address];
@@ -196,7 +196,7 @@ protected:
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
-                MonitorAddressEntry* entry = nullptr;
+                MonitorValueRecord* entry = nullptr;
                 map.GetNextAssoc(at, key, entry);
                 m_written[key.m_AddressNumber] = entry->m_FirstWordValue;
             }

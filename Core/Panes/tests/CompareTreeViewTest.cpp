@@ -82,7 +82,7 @@ protected:
             entry->m_NumberText = each.title;
             entry->m_Icon = each.icon;
             entry->m_Colour = each.colour;
-            list.m_Entries.Add(entry);
+            list.m_Entries.Add(TakeOwnership(entry));
         }
         EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_REFRESH, reinterpret_cast<WPARAM>(&list), 0), 1);
     }

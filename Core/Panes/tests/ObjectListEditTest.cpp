@@ -459,14 +459,14 @@ TEST_F(ObjectListEditTest, TheTextCellOfASwitchOrAMultiLampOpensItsStateDialog)
         {
             if (message != WM_DLGLOADER_RUN_DIALOG)
                 return 0;
-            if (code == DLG_LAMP_STATE_8009)
+            if (code == DLG_SELECTOR_SWITCH_NOTCH)
             {
                 auto* notch = reinterpret_cast<NotchRequestRecord*>(record);
                 seen.push_back(std::string(notch->m_LabelText) + "@" + std::to_string(notch->m_AddressHandle) + "#" +
                                std::to_string(notch->m_MessageNumber));
                 notch->m_LabelText = "Stop";
             }
-            else if (code == DLG_LAMP_STATE_8006)
+            else if (code == DLG_MULTI_STATE_LAMP_STATE)
             {
                 auto* edited = reinterpret_cast<MultiLampRecord*>(record);
                 seen.push_back(std::string(edited->m_StateTexts[0].m_Text) + "/" +

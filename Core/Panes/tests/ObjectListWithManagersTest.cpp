@@ -151,7 +151,7 @@ TEST_F(ObjectListWithManagersTest, OnlineModeShowsThePanelsValuesUntilThePanelLe
     // default station).
     POSITION first = m_list->WatchedAddresses().m_Values.GetStartPosition();
     AddressNode watched;
-    MonitorAddressEntry* entry = nullptr;
+    MonitorValueRecord* entry = nullptr;
     m_list->WatchedAddresses().m_Values.GetNextAssoc(first, watched, entry);
     EXPECT_EQ(watched.m_AddressNumber, AddressOf(handle).m_AddressNumber);
     SetPanelWord(watched, 321);

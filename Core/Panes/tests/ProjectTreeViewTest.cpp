@@ -163,16 +163,24 @@ TEST_F(ProjectTreeViewTest, TheScreenRecordRequestAnswersForTheCurrentNode)
     m_invalid = {32};
     Refresh();
     ScreenFileRequest record;
-    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 0)
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0,
+                             reinterpret_cast<LPARAM>(&record)),
+              0)
         << "the project node is current after a refresh";
     m_view->SetCurrentNode(ScreenNode(32));
-    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 2);
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0,
+                             reinterpret_cast<LPARAM>(&record)),
+              2);
     m_view->SetCurrentNode(ScreenNode(31));
-    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0,
+                             reinterpret_cast<LPARAM>(&record)),
+              1);
     EXPECT_EQ(record.m_OwnerKey, 31u);
     EXPECT_EQ(record.m_ScreenNumber, 1);
     m_view->SetCurrentNode(Node(NodeScripts));
-    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 0);
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_PROJECT_TREE_GET_SCREEN_RECORD, 0,
+                             reinterpret_cast<LPARAM>(&record)),
+              0);
 }
 
 TEST_F(ProjectTreeViewTest, MenusAreChosenByNodeKindAndTrimmed)

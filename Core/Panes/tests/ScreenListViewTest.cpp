@@ -208,11 +208,11 @@ TEST_F(ScreenListViewTest, AClickCollectsTheSelectedScreensAndOffersTheHitOneToT
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1);
 
     ScreenFileRequest current;
-    EXPECT_EQ(view.SendMessage(WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, Ptr(current)), 1);
+    EXPECT_EQ(view.SendMessage(WM_SCREEN_LIST_GET_CURRENT_SCREEN, 0, Ptr(current)), 1);
     EXPECT_EQ(current.m_ScreenNumber, 3);
     Click(ItemOfKey(32));
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1) << "an invalid screen is not offered";
-    EXPECT_EQ(view.SendMessage(WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, Ptr(current)), 2);
+    EXPECT_EQ(view.SendMessage(WM_SCREEN_LIST_GET_CURRENT_SCREEN, 0, Ptr(current)), 2);
 }
 
 TEST_F(ScreenListViewTest, CommandsAreEnabledByTheHitScreen)

@@ -386,7 +386,7 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheChosenMenuCommandReachesTheMainWindow)
     ASSERT_NE(view, nullptr);
     const ShownMenu menu = RightClick(*view, 50, 50, 'z'); // "&Zoom..."
     ASSERT_EQ(menu.shown, 1);
-    EXPECT_EQ(m_views.DialogLoader().WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_WORKSPACE_SETTINGS_8021})
+    EXPECT_EQ(m_views.DialogLoader().WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_ZOOM_PERCENT})
         << "the main window routed the view's zoom command to it";
 }
 

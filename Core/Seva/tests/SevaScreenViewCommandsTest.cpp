@@ -1044,7 +1044,7 @@ TEST_F(SevaScreenViewCommandsTest, TheRibbonButtonsFollowTheOpenScreensCounts)
 
     ScreenFileRequest& record = Document(*view).GetScreenRecord();
     auto* overlay = new SmallFlagsRecord;
-    record.LinkedScreens().Add(overlay);
+    record.LinkedScreens().Add(TakeOwnership(overlay));
     EXPECT_TRUE(State(*view, CMD_OVERLAY_MENU).enabled);
     for (int32_t* count : {&popups, &libraries})
     {

@@ -142,7 +142,7 @@ protected:
         m_views.DialogLoader().SetScript(
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_WORKSPACE_SETTINGS_8021)
+                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_ZOOM_PERCENT)
                     return 0;
                 *reinterpret_cast<float*>(lParam) = m_dialogZoom;
                 return m_dialogAnswer;
@@ -505,7 +505,7 @@ TEST_F(SevaScreenViewTest, OverlayLayersCountOnlyWhileShownAndTheirBackgroundCom
         auto* overlay = new SmallFlagsRecord;
         overlay->m_field2 = {static_cast<uint16_t>(key), 0, 40};
         overlay->m_ScreenKey = key;
-        record.LinkedScreens().Add(overlay);
+        record.LinkedScreens().Add(TakeOwnership(overlay));
     }
     record.OwnIndex() = 2;
     CSevaScreenView* view = Open(record);

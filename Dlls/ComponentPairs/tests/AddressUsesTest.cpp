@@ -51,7 +51,7 @@ TEST_F(AddressUses, TheScriptManagersReferencesAreFiledUnderItsOwnKind)
             reference.m_AddressHandle = m_first;
             reference.m_Name = "D100";
             script->m_FirstArray.Add(reference);
-            reinterpret_cast<ScriptItemList*>(lParam)->Add(script);
+            reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(script));
             return 1;
         });
     Stand(SLOT_CURRENT_SERIALIZER, serializer);
@@ -70,8 +70,8 @@ TEST_F(AddressUses, TheProtocolManagersCommandAddressesAreFiledUnderItsOwnKind)
     auto* protocol = new CommInterfaceSetting;
     auto* command = new UserCommSetting;
     command->m_CommandAddresses = {m_first, m_second};
-    protocol->m_UserComms.Add(command);
-    table.m_Interfaces.Add(protocol);
+    protocol->m_UserComms.Add(TakeOwnership(command));
+    table.m_Interfaces.Add(TakeOwnership(protocol));
 
     ASSERT_EQ(SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE, reinterpret_cast<WPARAM>(&table), 0), 1);
     EXPECT_EQ(FiledUses(m_first), (std::vector<FiledUse>{{9, 9, 0, 0}}));

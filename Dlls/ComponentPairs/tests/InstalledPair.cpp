@@ -39,7 +39,7 @@ bool ListedUnder(uint32_t usageKind, const DeviceAddress& address)
     for (POSITION at = used.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         used.m_Values.GetNextAssoc(at, key, entry);
         if (entry->m_DeviceNumber == address.m_DeviceNumber && entry->m_AddressNumber == address.m_AddressNumber &&
             entry->m_StationNumber == address.m_StationNumber)

@@ -64,7 +64,7 @@ private:
             script->m_ScriptNumber = 3;
             script->m_Name = "Start";
             script->m_SourceText = "RETURN = 1;";
-            reinterpret_cast<ScriptItemList*>(lParam)->Add(script);
+            reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(script));
             return 1;
         }
         if (message == WM_SER_LOAD_MESSAGE_FILE)
@@ -74,7 +74,7 @@ private:
             TextFontRecord item;
             item.m_Text = "Pump stopped";
             text->SetItem(0, item);
-            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(text);
+            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(TakeOwnership(text));
             return 1;
         }
         return 0;
@@ -87,7 +87,7 @@ std::vector<std::vector<uint32_t>> UsesOfScript3()
     ScriptItemList list;
     auto* script = new ScriptItemRecord;
     script->m_ScriptNumber = 3;
-    list.Add(script);
+    list.Add(TakeOwnership(script));
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_USES, 0, Ptr(&list));
     std::vector<std::vector<uint32_t>> uses;
     for (INT_PTR i = 0; i < list.At(0).m_Uses.GetSize(); ++i)

@@ -43,7 +43,7 @@ std::vector<int32_t> DevicesUsedOnScreen()
     for (POSITION at = used.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         used.m_Values.GetNextAssoc(at, key, entry);
         devices.push_back(entry->m_DeviceNumber);
     }

@@ -84,7 +84,7 @@ protected:
                                      auto* script = new ScriptItemRecord;
                                      script->m_ScriptNumber = kScript;
                                      script->m_Name = "Mix";
-                                     reinterpret_cast<ScriptItemList*>(lParam)->Add(script);
+                                     reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(script));
                                      return 1;
                                  }};
     RecordingWindow m_projects{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT

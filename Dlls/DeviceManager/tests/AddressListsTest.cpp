@@ -6,7 +6,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
@@ -117,7 +117,7 @@ TEST_F(AddressListsTest, FollowingAddressesStopListingAtTheDevicesEnd)
     request.m_Value = 7;
     EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 1, request), 0) << "the last step no longer moves";
     ASSERT_EQ(request.m_Entries.GetSize(), 2);
-    const auto* last = static_cast<MonitorAddressEntry*>(request.m_Entries[1]);
+    const auto* last = static_cast<MonitorValueRecord*>(request.m_Entries[1]);
     EXPECT_EQ(last->m_AddressText, "DR 9999");
     EXPECT_EQ(last->m_AddressNumber, 0x9999u);
     EXPECT_EQ(last->m_Value, 7);
@@ -129,6 +129,6 @@ TEST_F(AddressListsTest, FollowingAddressesStopListingAtTheDevicesEnd)
     bits.m_StepAddresses = 0;
     EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 0, bits), 1);
     ASSERT_EQ(bits.m_Entries.GetSize(), 1);
-    EXPECT_EQ(static_cast<MonitorAddressEntry*>(bits.m_Entries[0])->m_AddressText, "DR 0100.15");
+    EXPECT_EQ(static_cast<MonitorValueRecord*>(bits.m_Entries[0])->m_AddressText, "DR 0100.15");
 }
 } // namespace

@@ -15,7 +15,7 @@ AddressUseRecord Foreign(int32_t addressKind, const char* tagName, int uses)
     record.m_TagName = tagName;
     record.m_AddressText = "OLD 42";
     for (int i = 0; i < uses; ++i)
-        record.m_Uses.Add(new AddressUseEntry);
+        record.m_Uses.Add(std::make_unique<AddressUseEntry>());
     return record;
 }
 
@@ -64,7 +64,7 @@ TEST(DeviceDataTables, ForeignAddressesOfTheKindAreCopiedWithTheirCurrentUses)
                          [&asked](AddressHandle handle, AddressUseRecord& record)
                          {
                              asked.push_back(handle);
-                             record.m_Uses.Add(new AddressUseEntry);
+                             record.m_Uses.Add(std::make_unique<AddressUseEntry>());
                          });
     ASSERT_EQ(file.m_Addresses.GetSize(), 1);
     const auto* record = static_cast<AddressUseRecord*>(file.m_Addresses[0]);

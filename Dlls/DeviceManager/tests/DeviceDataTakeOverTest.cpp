@@ -178,7 +178,7 @@ TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWi
     use->m_ScreenKind = 0;
     use->m_ScreenNumber = 5;
     use->m_ObjectNumber = 8;
-    remote->m_Uses.Add(use);
+    remote->m_Uses.Add(TakeOwnership(use));
     written.m_Addresses.Add(remote);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
 
@@ -227,8 +227,8 @@ protected:
             auto* nameless = new AddressUseRecord; // of no device, without text or tag name
             nameless->m_Address.m_DeviceNumber = 0x55;
             nameless->m_AddressText = "QQ 0001";
-            nameless->m_Uses.Add(new AddressUseEntry);
-            nameless->m_Uses.Add(new AddressUseEntry);
+            nameless->m_Uses.Add(std::make_unique<AddressUseEntry>());
+            nameless->m_Uses.Add(std::make_unique<AddressUseEntry>());
             record.m_Addresses.Add(nameless);
             return (answer = 1) != 0;
         };

@@ -31,7 +31,7 @@ protected:
         for (POSITION at = map.m_Values.GetStartPosition(); at;)
         {
             AddressNode key;
-            MonitorAddressEntry* entry = nullptr;
+            MonitorValueRecord* entry = nullptr;
             map.m_Values.GetNextAssoc(at, key, entry);
             texts.insert(std::string(entry->m_AddressText));
         }
@@ -52,7 +52,7 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     ValueMapRecord monitor;
     AddressNode stale;
     stale.m_AddressNumber = 0x7777;
-    monitor.SetAt(stale, new MonitorAddressEntry);
+    monitor.SetAt(stale, new MonitorValueRecord);
     UsedAddressesRequest request;
     request.m_UsageKind = 41;
     request.m_FurtherKinds[4] = 0;
@@ -64,7 +64,7 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     key.m_BitNumber = 3;
     key.m_AddressNumber = 0x100;
     key.m_StationNumber = 2;
-    MonitorAddressEntry* bit = nullptr;
+    MonitorValueRecord* bit = nullptr;
     ASSERT_TRUE(monitor.m_Values.Lookup(key, bit)) << "keyed by device, bit, address and station";
     EXPECT_EQ(bit->m_BitNumber, 3);
     EXPECT_EQ(bit->m_StationNumber, 2);
@@ -74,7 +74,7 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     for (POSITION at = monitor.m_Values.GetStartPosition(); at;)
     {
         AddressNode filed;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         monitor.m_Values.GetNextAssoc(at, filed, entry);
         int32_t unit = -2;
         Send(WM_DM_GET_DEVICE_UNIT, filed.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit));
@@ -102,7 +102,7 @@ TEST_F(MonitorListsTest, StationsInUseAreCollectedOnceEach)
     for (POSITION at = stations.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorAddressEntry* entry = nullptr;
+        MonitorValueRecord* entry = nullptr;
         stations.m_Values.GetNextAssoc(at, key, entry);
         EXPECT_EQ(key.m_StationNumber, entry->m_StationNumber);
         EXPECT_EQ(key.m_DeviceNumber, 0) << "the key holds the station only";

@@ -14,7 +14,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "TempFolder.h"
 
@@ -54,14 +54,14 @@ protected:
             return (answer = 1) != 0;
         };
     }
-    void WriteUpdate(const DeviceAllocationItem& item)
+    void WriteUpdate(const DeviceAllocationEntry& item)
     {
         ASSERT_TRUE(item.WriteUpdateFile(m_exchange.File("WM_UPDATE_DEVICE.LParam.xml").c_str()));
     }
-    static DeviceAllocationItem Item(const char* allocation, uint8_t device, int32_t address, const char* tag,
-                                     const char* comment = "")
+    static DeviceAllocationEntry Item(const char* allocation, uint8_t device, int32_t address,
+                                      const char* tag, const char* comment = "")
     {
-        DeviceAllocationItem item;
+        DeviceAllocationEntry item;
         item.m_AllocationNo = allocation;
         item.m_DeviceID = device;
         item.m_AddressNumber = address;
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(TagEditorExchangeTest, AnUpdateWithoutAddressSetsOrRemovesAHostTagByKey)
 {
-    DeviceAllocationItem item = Item("", 0, 0, "Pump");
+    DeviceAllocationEntry item = Item("", 0, 0, "Pump");
     item.m_Key = 5;
     WriteUpdate(item);
     EXPECT_EQ(Send(WM_DM_UPDATE_DEVICE), 1);
@@ -136,7 +136,7 @@ TEST_F(TagEditorExchangeTest, AnUpdateReadsTheAddressInHexAndRenewsAnUnusedRegis
 
 TEST_F(TagEditorExchangeTest, AnUpdateThatCannotBeTrustedOrReadChangesNothing)
 {
-    DeviceAllocationItem kept = Item("", 0, 0, "Kept");
+    DeviceAllocationEntry kept = Item("", 0, 0, "Kept");
     WriteUpdate(kept);
     ASSERT_EQ(Send(WM_DM_UPDATE_DEVICE), 1);
     const std::map<std::string, std::string> before = TagNames();
@@ -148,7 +148,7 @@ TEST_F(TagEditorExchangeTest, AnUpdateThatCannotBeTrustedOrReadChangesNothing)
         std::function<void()> prepare;
     };
     const std::string path = m_exchange.File("WM_UPDATE_DEVICE.LParam.xml");
-    DeviceAllocationItem removal = Item("", 0, 0, ""); // would remove host tag 0
+    DeviceAllocationEntry removal = Item("", 0, 0, ""); // would remove host tag 0
     const Case cases[] = {
         {"no file", [&] { DeleteFileA(path.c_str()); }},
         {"not XML", [&] { m_exchange.Write("WM_UPDATE_DEVICE.LParam.xml", "<Device><Tag>"); }},
@@ -157,13 +157,13 @@ TEST_F(TagEditorExchangeTest, AnUpdateThatCannotBeTrustedOrReadChangesNothing)
                                                               "<Originator>TCE</Originator></Device>"); }},
         {"an originator of neither program", [&]
          {
-             DeviceAllocationItem stranger = removal;
+             DeviceAllocationEntry stranger = removal;
              stranger.m_Originator = "XYZ";
              WriteUpdate(stranger);
          }},
         {"the launcher named but not running", [&]
          {
-             DeviceAllocationItem launcher = removal;
+             DeviceAllocationEntry launcher = removal;
              launcher.m_Originator = "WCF";
              WriteUpdate(launcher);
          }},

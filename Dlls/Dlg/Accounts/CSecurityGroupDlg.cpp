@@ -220,9 +220,9 @@ void CSecurityGroupDlg::Add()
     if (free >= 0)
     {
         while (m_request->m_Names.GetSize() <= free)
-            m_request->m_Names.Add(new IndexedNameSetting);
+            m_request->m_Names.Add(std::make_unique<IndexedNameSetting>());
         if (GroupAt(*m_request, free) == nullptr)
-            m_request->m_Names.SetAt(free, new IndexedNameSetting);
+            m_request->m_Names.SetAt(free, std::make_unique<IndexedNameSetting>());
         IndexedNameSetting* group = GroupAt(*m_request, free);
         group->m_Name = name;
         group->m_Index = static_cast<int16_t>(free + 1);

@@ -156,13 +156,8 @@ void CUserPasswordGeneralPPage::SortAccountsByNumber()
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
         {
-            auto* first = static_cast<PortAddressEntry*>(accounts[i]);
-            auto* second = static_cast<PortAddressEntry*>(accounts[j]);
-            if (second->m_Number < first->m_Number)
-            {
-                accounts.SetAt(i, second);
-                accounts.SetAt(j, first);
-            }
+            if (accounts[j]->m_Number < accounts[i]->m_Number)
+                accounts.Swap(i, j);
         }
 }
 
@@ -177,7 +172,7 @@ void CUserPasswordGeneralPPage::OnAddAccount()
     if (UserAccountRules::AccountCount(*m_record) >= UserAccountRules::kMaxAccounts)
         return;
     AddressListSetting copy(*m_record);
-    copy.m_PortAddresses.Add(new PortAddressEntry);
+    copy.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
     copy.m_CurrentAccountIndex = static_cast<int32_t>(copy.m_PortAddresses.GetSize()) - 1;
     copy.m_ListFlag5 = UserAccountRules::kAddAccount;
     if (!RunAccountSheet(copy))
@@ -375,7 +370,7 @@ void CUserPasswordGeneralPPage::OnOK()
             added->m_Password = password;
             for (int group = 1; group <= 3; ++group)
                 UserAccountRules::SetMember(*added, group);
-            m_record->m_PortAddresses.Add(added);
+            m_record->m_PortAddresses.Add(TakeOwnership(added));
         }
     }
     m_record->m_AccountsEnabled = m_listMode;

@@ -50,8 +50,7 @@ void UserAccountRules::RemoveAccount(AddressListSetting& record, int index)
     PortAddressEntry* account = Account(record, index);
     if (account == nullptr && (index < 0 || index >= AccountCount(record)))
         return;
-    record.m_PortAddresses.RemoveAt(index);
-    delete account;
+    record.m_PortAddresses.DeleteAt(index);
 }
 
 int UserAccountRules::FindAccountByName(const AddressListSetting& record, const CString& name)

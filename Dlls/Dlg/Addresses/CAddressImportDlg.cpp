@@ -138,7 +138,7 @@ void CAddressImportDlg::OnOK()
         entry->m_Comment = read->m_Comment;
         entry->m_AddressText = read->m_AddressText;
         entry->m_DeviceText = read->m_DeviceText;
-        m_record->m_Items.Add(entry);
+        m_record->m_Items.Add(TakeOwnership(entry));
     }
     m_read.reset();
     EndDialog(IDOK);

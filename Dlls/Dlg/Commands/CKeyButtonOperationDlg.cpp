@@ -16,7 +16,7 @@ constexpr DWORD kHelpContext = 204673;
 constexpr int kNameLength = 20;
 // The condition's address is looked up as a second bit address.
 constexpr int kConditionUsage = 5;
-constexpr KeyChoiceRules kOperationKeyRules = {false, true, 0, true};
+constexpr KeyChoiceRules kOperationKeyRules = {false, true, 0, true, true};
 } // namespace
 
 CKeyButtonOperationDlg::CKeyButtonOperationDlg(KeyButtonRecord* record, CWnd*)
@@ -129,5 +129,8 @@ void CKeyButtonOperationDlg::OnOK()
     StoreCondition();
     m_record->m_CommentFlag = IsExtended() ? 1 : 0;
     m_key.Write();
+    // Without the two-way choice shown, a record marked for it has its choice's parameter reset.
+    if (!m_key.ChoiceShown() && m_record->m_ChoiceResetMarker == 1)
+        m_record->KeyArgument() = 0;
     COperationDlg::OnOK();
 }

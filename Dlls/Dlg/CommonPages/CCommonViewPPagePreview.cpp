@@ -255,8 +255,7 @@ void CCommonViewPPage::ChooseDesign()
     if (IsPilotLamp())
         view.m_DesignNumbers[0] = view.m_DesignNumbers[1];
     PartRepresentationRecord request(view);
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&request.m_DesignName));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));
     const uint32_t chosen = request.m_DesignNumbers[0];
     if (chosen == Parts()->SecondDesignNumber())

@@ -12,8 +12,6 @@ namespace
 {
 constexpr WPARAM kLibraryBracket = 1;
 constexpr WPARAM kWholeSecurityRecord = 1;
-// A group number above this one is a group of its own; 1 to 3 fall back to the none entry.
-constexpr int32_t kLastFixedGroup = 3;
 
 int FindExact(const CComboBox& list, const CString& wanted)
 {
@@ -40,8 +38,8 @@ SecurityGroupLists::LibraryScope::~LibraryScope()
         SendToSlot(SLOT_USER_MANAGER, WM_UM_END_LIBRARY_SCREEN, kLibraryBracket, 0);
 }
 
-SecurityGroupLists::SecurityGroupLists(uint32_t ownerScreen, bool libraryScreen)
-    : m_ownerScreen(ownerScreen), m_libraryScreen(libraryScreen)
+SecurityGroupLists::SecurityGroupLists(uint32_t ownerScreen, bool libraryScreen, const Rule& rule)
+    : m_ownerScreen(ownerScreen), m_libraryScreen(libraryScreen), m_rule(rule)
 {
 }
 
@@ -72,7 +70,7 @@ void SecurityGroupLists::Fill(CDisabledItemComboBox& list, int32_t number) const
     AddressListSetting groups;
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kWholeSecurityRecord, reinterpret_cast<LPARAM>(&groups));
     list.SetItemData(list.AddString(none), 0);
-    CString wanted = number > 0 ? CString() : none;
+    CString wanted = number == 0 ? none : CString();
     for (int i = 0; i < groups.m_Names.GetSize(); ++i)
     {
         const auto* entry = static_cast<const IndexedNameSetting*>(groups.m_Names[i]);
@@ -83,17 +81,15 @@ void SecurityGroupLists::Fill(CDisabledItemComboBox& list, int32_t number) const
         if (number > 0 && group == number)
             wanted = entry->m_Name;
     }
-    int selection = FindExact(list, wanted);
-    if (selection < 0)
+    int selection = wanted.IsEmpty() ? -1 : FindExact(list, wanted);
+    if (selection < 0 && number >= m_rule.noneFrom && number <= m_rule.noneTo)
         selection = 0;
-    if (wanted.IsEmpty() && number > kLastFixedGroup)
-        selection = -1;
     list.SetCurSel(selection);
 }
 
 void SecurityGroupLists::ShowLibraryName(CDisabledItemComboBox& list, int32_t number) const
 {
-    if (!m_libraryScreen || number <= kLastFixedGroup || list.GetSafeHwnd() == nullptr)
+    if (!m_libraryScreen || number <= m_rule.ownGroupsAbove || list.GetSafeHwnd() == nullptr)
         return;
     CString name;
     const WPARAM request = (static_cast<WPARAM>(number) << 16) | (m_ownerScreen & 0xFFFF);

@@ -4,6 +4,7 @@
 // on a library screen keeps its own group names: each request for it lies inside the user manager's
 // library-screen bracket.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 #include "CString.h"
@@ -27,7 +28,22 @@ public:
         bool m_open;
     };
 
-    SecurityGroupLists(uint32_t ownerScreen, bool libraryScreen);
+    // Where the pages' lists differ: which numbers without a named entry select the none entry (the
+    // others select nothing), and above which number a group of a library screen is its own, named by
+    // the library.
+    struct Rule
+    {
+        int32_t noneFrom;
+        int32_t noneTo;
+        int32_t ownGroupsAbove;
+    };
+    // The common pages: fixed groups 1 to 3 (and any number below them) fall back to the none entry,
+    // a library's own groups lie above 3.
+    static constexpr Rule kCommonPages = {INT32_MIN, 3, 3};
+    // The alarm pages: only 0 is the none entry, a library's own groups lie above 15.
+    static constexpr Rule kAlarmPages = {0, 0, 15};
+
+    SecurityGroupLists(uint32_t ownerScreen, bool libraryScreen, const Rule& rule = kCommonPages);
 
     // Whether the project manager counts the screen as a library screen.
     static bool IsLibraryScreen(uint32_t ownerScreen);
@@ -35,11 +51,12 @@ public:
     static bool AreAvailable();
 
     bool LibraryScreen() const { return m_libraryScreen; }
-    // Fills the list and selects the group of the number: the none entry for no group (and for a
-    // fixed group 1 to 3 without a name of its own), a named group by the name of the last entry of
-    // that number, nothing for a number above the fixed groups that no entry holds.
+    // Fills the list and selects the group of the number: the none entry for no group (0), a named
+    // group by the name of the last entry of that number; a number that no entry names selects the
+    // none entry within the rule's none range, else nothing.
     void Fill(CDisabledItemComboBox& list, int32_t number) const;
-    // On a library screen, the name the library gives a group of its own is the list's display text.
+    // On a library screen, the name the library gives a group of its own (above the rule's bound) is
+    // the list's display text.
     void ShowLibraryName(CDisabledItemComboBox& list, int32_t number) const;
     // The user manager's group dialog on the list's selected group; true when a group was chosen,
     // its number (0 for none) then in number.
@@ -54,4 +71,5 @@ public:
 private:
     uint32_t m_ownerScreen;
     bool m_libraryScreen;
+    Rule m_rule;
 };

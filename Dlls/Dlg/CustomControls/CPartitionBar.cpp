@@ -1,5 +1,7 @@
 #include "CustomControls/CPartitionBar.h"
 
+#include "CustomControls/TwoWayGradient.h"
+
 #include <cstdlib>
 
 namespace
@@ -9,7 +11,6 @@ constexpr float kWideSegmentWidth = 470.0f;
 constexpr float kNarrowestSegment = 2.0f;
 constexpr int kBoundaryReach = 3; // a boundary is hit strictly within this many pixels
 constexpr int kSmallestDragWidth = 3;
-constexpr COLOR16 kDarkening = 0x5500;
 constexpr int kCornerEllipse = 10;
 constexpr int kSamplesAtMost = 29165;
 
@@ -133,16 +134,6 @@ bool CPartitionBar::CanMove(int segment, DWORD value, int diff)
             return !((stop.shrinkFloor != 0 && value <= stop.shrinkFloor && diff < 0) ||
                      (value >= stop.growCeiling && diff > 0));
     return true;
-}
-
-void CPartitionBar::ShadeOf(COLORREF colour, COLOR16 full[3], COLOR16 dark[3])
-{
-    const BYTE channels[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-    for (int i = 0; i < 3; ++i)
-    {
-        full[i] = static_cast<COLOR16>(channels[i] << 8);
-        dark[i] = full[i] == 0 ? 0 : full[i] > kDarkening ? static_cast<COLOR16>(full[i] - kDarkening) : 0;
-    }
 }
 
 void CPartitionBar::RecomputeValues()
@@ -293,20 +284,7 @@ void CPartitionBar::Draw(HDC dc)
 
 void CPartitionBar::DrawSegment(HDC dc, const RECT& rect, COLORREF colour)
 {
-    COLOR16 full[3];
-    COLOR16 dark[3];
-    ShadeOf(colour, full, dark);
-    const LONG mid = rect.bottom / 2;
-    TRIVERTEX vertices[4] = {
-        {rect.left, rect.top, dark[0], dark[1], dark[2], 0},
-        {rect.right, mid, full[0], full[1], full[2], 0},
-        {rect.left, mid, full[0], full[1], full[2], 0},
-        {rect.right, rect.bottom, dark[0], dark[1], dark[2], 0},
-    };
-    GRADIENT_RECT upper = {0, 1};
-    GRADIENT_RECT lower = {2, 3};
-    ::GradientFill(dc, vertices, 2, &upper, 1, GRADIENT_FILL_RECT_V);
-    ::GradientFill(dc, vertices + 2, 2, &lower, 1, GRADIENT_FILL_RECT_V);
+    TwoWayGradient::Fill(dc, rect, rect.bottom / 2, colour);
 }
 
 void CPartitionBar::OnPaint()

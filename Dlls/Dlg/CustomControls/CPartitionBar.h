@@ -65,9 +65,6 @@ public:
     static DWORD LimitValue(int segment, DWORD value);
     // Whether the boundary of the segment with value v may move by diff.
     static bool CanMove(int segment, DWORD value, int diff);
-    // The gradient channels of a colour, full and dark (0x5500 less on each channel that is not 0,
-    // never below 0).
-    static void ShadeOf(COLORREF colour, COLOR16 full[3], COLOR16 dark[3]);
 
     // attributes
     int32_t m_SegmentCount = 0;

@@ -477,7 +477,7 @@ void CDeviceBrowserDlg::OnProjectNumber()
 {
     ProjectSettingsBundle bundle;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LOG_SETTINGS_8035,
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle));
 }
 

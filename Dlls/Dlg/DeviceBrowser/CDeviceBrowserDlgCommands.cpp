@@ -48,8 +48,7 @@ void ForgetUsage(BrowserAddressEntry& entry)
 {
     entry.m_SectionStarts.RemoveAll();
     entry.m_ReferenceTexts.RemoveAll();
-    DeleteOwnedRecords<BrowserReferenceEntry>(entry.m_References);
-    entry.m_References.RemoveAll();
+    entry.m_References.DeleteAll();
 }
 
 CString FieldText(HWND dialog, int id)
@@ -321,7 +320,7 @@ void CDeviceBrowserDlg::OnImportAddresses()
     MonitorListRecord read;
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MONITOR_DEVICE_LIST,
                reinterpret_cast<LPARAM>(&read));
-    if (!MergeReadEntries(read.m_Items))
+    if (!MergeReadEntries(read.m_Items.Pointers()))
         return;
     HandOver();
     UpdateListButtons();

@@ -122,7 +122,7 @@ void CDeviceBrowserDlg::OnImportComments()
         return;
     OwnedPtrArray<BrowserAddressEntry> read;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IMPORT_ADDRESS_LIST, Ptr(file), Ptr(read));
-    if (!MergeReadEntries(read))
+    if (!MergeReadEntries(read.Pointers()))
         return;
     RefillUsageListFiltered();
     HandOver();

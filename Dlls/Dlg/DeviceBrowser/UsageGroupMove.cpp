@@ -28,19 +28,15 @@ std::vector<UsageGroup> TakeGroups(BrowserAddressEntry& entry)
         for (int line = static_cast<int>(entry.m_SectionStarts[g]); line < end; ++line)
         {
             group.texts.push_back(entry.m_ReferenceTexts[line]);
+            // the group holds the reference until GiveGroups hands it back to the entry
             BrowserReferenceEntry* reference =
-                line < entry.m_References.GetSize()
-                    ? static_cast<BrowserReferenceEntry*>(entry.m_References[line])
-                    : nullptr;
-            if (reference != nullptr)
-                entry.m_References.SetAt(line, nullptr);
+                line < entry.m_References.GetSize() ? entry.m_References.ReleaseAt(line).release() : nullptr;
             group.references.push_back(reference);
         }
         if (!group.texts.empty())
             groups.push_back(group);
     }
-    DeleteOwnedRecords<BrowserReferenceEntry>(entry.m_References);
-    entry.m_References.RemoveAll();
+    entry.m_References.DeleteAll();
     entry.m_ReferenceTexts.RemoveAll();
     entry.m_SectionStarts.RemoveAll();
     return groups;
@@ -61,7 +57,7 @@ void GiveGroups(BrowserAddressEntry& entry, std::vector<UsageGroup>& groups)
                 reference->m_Text = group.texts[line];
             }
             entry.m_ReferenceTexts.Add(group.texts[line]);
-            entry.m_References.Add(reference);
+            entry.m_References.Add(TakeOwnership(reference));
         }
     }
     if (entry.m_ReferenceTexts.GetSize() > 0)

@@ -14,6 +14,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ResourceLibrary/SevaFigureDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -37,6 +38,8 @@ constexpr int kStyles = 6;
 constexpr int kFieldLength = 3;
 constexpr int32_t kEllipse = 10;
 constexpr int kPlaceFoundDialog = 6079;
+// The notification code of a command that comes from a key table.
+constexpr int kFromKeyTable = 1;
 const int kCornerTexts[3] = {TXT_UI_CORNER_SQUARE, TXT_UI_CORNER_ROUNDED, TXT_UI_CORNER_CUT};
 const int kFrameTexts[3] = {TXT_UI_FRAME_EFFECT_NONE, TXT_UI_FRAME_EFFECT_RAISED, TXT_UI_FRAME_EFFECT_SUNKEN};
 
@@ -178,9 +181,41 @@ BOOL CFigurePropertiesDlg::OnInitDialog()
         m_fillButton = new CColorButton(m_fillColour, 0);
         m_fillButton->SubclassWindow(::GetDlgItem(m_hWnd, m_layout.fillSwatch));
     }
+    m_keys.Load(m_layout.keys);
     if (m_widthKind != 1 || m_style != 0)
         EnableFrameEffect(false);
     return TRUE;
+}
+
+BOOL CFigurePropertiesDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_keys.IsLoaded() && m_keys.Translate(m_hWnd, pMsg))
+        return TRUE;
+    return CBaseDlg::PreTranslateMessage(pMsg);
+}
+
+BOOL CFigurePropertiesDlg::OnKey(int command)
+{
+    const struct
+    {
+        int command;
+        int control;
+    } roles[] = {
+        {ID_FIGURE_KEY_LINE_COLOUR, m_layout.lineSwatch},
+        {ID_FIGURE_KEY_FILL_COLOUR, m_layout.fillSwatch},
+        {ID_FIGURE_KEY_PATTERN, m_layout.pattern},
+        {ID_FIGURE_KEY_PREVIEW, IDC_FIGURE_PREVIEW},
+    };
+    for (const auto& role : roles)
+    {
+        if (role.command != command)
+            continue;
+        HWND control = role.control != 0 ? ::GetDlgItem(m_hWnd, role.control) : nullptr;
+        if (control != nullptr && ::IsWindowEnabled(control))
+            OnCommand(MAKEWPARAM(role.control, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CFigurePropertiesDlg::ShowValues()
@@ -414,6 +449,8 @@ BOOL CFigurePropertiesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
+    if (code == kFromKeyTable && OnKey(id))
+        return TRUE;
     if (code == EN_CHANGE && id == m_layout.width && m_layout.family == Family::Closed)
         OnWidthTextChange();
     if (code != BN_CLICKED && !(code == CBN_SELCHANGE && id == m_layout.cornerKind && id != 0))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "CAcceleratorTable.h"
 #include "Frame/CBaseDlg.h"
 
 class CColorButton;
@@ -37,6 +38,7 @@ public:
         int cornerKind, radius, radiusSpin; // 0 for none
         int option;
         int frameEffect, frameLabel; // 0 for none
+        UINT keys;                   // the key table of the resource library
     };
     static constexpr int kDefaultScreenWidth = 320;
     static constexpr int kDefaultScreenHeight = 240;
@@ -46,6 +48,7 @@ public:
     ~CFigurePropertiesDlg() override;
 
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
 
 protected:
@@ -69,6 +72,9 @@ private:
     bool ValidateCorner();
     void StoreRecord();
     void OnPreview();
+    // A key of the table acts as a click on its role's control, where the dialog has one that is
+    // enabled; FALSE for a command that is no key of the table.
+    BOOL OnKey(int command);
 
     Layout m_layout;
     ColouredFigureRecord* m_record;
@@ -82,4 +88,5 @@ private:
     CColorButton* m_lineButton = nullptr;
     CColorButton* m_fillButton = nullptr;
     HICON m_patternIcon = nullptr;
+    CAcceleratorTable m_keys;
 };

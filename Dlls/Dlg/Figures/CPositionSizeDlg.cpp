@@ -24,9 +24,14 @@ CPositionSizeDlg::CPositionSizeDlg(PictureFigureRecord* record, CWnd* pParentWnd
     }
 }
 
+// The picture flag is the one value the controls exchange; the four fields are read as numbers.
 void CPositionSizeDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate)
+        m_pictureFlag = GeneralPageSteps::IsChecked(*this, IDC_POSSIZE_PICTURE_FLAG) ? 1 : 0;
+    else
+        GeneralPageSteps::Check(*this, IDC_POSSIZE_PICTURE_FLAG, m_pictureFlag == 1);
 }
 
 void CPositionSizeDlg::ReadScreenSize(int32_t& width, int32_t& height) const
@@ -51,8 +56,8 @@ BOOL CPositionSizeDlg::OnInitDialog()
     GeneralPageSteps::SetSpinRange(*this, IDC_POSSIZE_HEIGHT_SPIN, 0, height);
     for (int edit : {IDC_POSSIZE_LEFT, IDC_POSSIZE_TOP, IDC_POSSIZE_WIDTH, IDC_POSSIZE_HEIGHT})
         ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, kFieldLength, 0);
-    GeneralPageSteps::Check(*this, IDC_POSSIZE_PICTURE_FLAG, m_pictureFlag == 1);
     ShowRecordValues();
+    UpdateData(FALSE);
     return TRUE;
 }
 
@@ -72,6 +77,7 @@ void CPositionSizeDlg::ShowRecordValues()
 
 bool CPositionSizeDlg::ValidateAndStore()
 {
+    UpdateData(TRUE);
     int32_t screenWidth = 0, screenHeight = 0;
     ReadScreenSize(screenWidth, screenHeight);
     const int height = GeneralPageSteps::NumberOf(*this, IDC_POSSIZE_HEIGHT);
@@ -129,8 +135,20 @@ void CPositionSizeDlg::ChoosePicture()
     GeneralPageSteps::SetNumber(*this, IDC_POSSIZE_HEIGHT, size[1]);
 }
 
+bool CPositionSizeDlg::IsField(int id)
+{
+    return id == IDC_POSSIZE_LEFT || id == IDC_POSSIZE_TOP || id == IDC_POSSIZE_WIDTH || id == IDC_POSSIZE_HEIGHT;
+}
+
 BOOL CPositionSizeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // A changed field has the controls' values taken and shown again, once the field exists.
+    if (m_record != nullptr && HIWORD(wParam) == EN_CHANGE && IsField(LOWORD(wParam)) && lParam != 0)
+    {
+        UpdateData(TRUE);
+        UpdateData(FALSE);
+        return TRUE;
+    }
     if (m_record == nullptr || HIWORD(wParam) != BN_CLICKED)
         return CBaseDlg::OnCommand(wParam, lParam);
     switch (LOWORD(wParam))

@@ -16,6 +16,8 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    // The picture flag as the dialog holds it (the record takes it at OK).
+    int32_t PictureFlag() const { return m_pictureFlag; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -27,6 +29,8 @@ private:
 
     // The screen's width and height from the project manager (0 and 0 for an unknown screen).
     void ReadScreenSize(int32_t& width, int32_t& height) const;
+    // One of the four position and size fields.
+    static bool IsField(int id);
     void ShowValues(int32_t left, int32_t top, int32_t width, int32_t height);
     void ShowRecordValues();
     bool ValidateAndStore();

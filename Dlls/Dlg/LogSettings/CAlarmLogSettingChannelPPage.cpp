@@ -477,7 +477,7 @@ void CAlarmLogSettingChannelPPage::RunEditDialog()
                 edited.m_ScreenNo = kSeveral16;
         }
     }
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LIST_139, reinterpret_cast<LPARAM>(&edited)) !=
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_ITEM_SETTING, reinterpret_cast<LPARAM>(&edited)) !=
         IDOK)
         return;
     const bool single = rows.size() == 1;
@@ -537,7 +537,7 @@ void CAlarmLogSettingChannelPPage::RunBatchDialog()
     batch.m_MessageNo = 1;
     batch.m_ScreenNo = m_record->m_AlarmCode != 0 ? 1 : 0;
     batch.m_WordMode = m_word ? 1u : 0u;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LIST_140, reinterpret_cast<LPARAM>(&batch)) !=
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_BATCH_SETTING, reinterpret_cast<LPARAM>(&batch)) !=
         IDOK)
         return;
     const int channels = UsableChannels(m_count);

@@ -163,7 +163,7 @@ void CAlarmLogSettingGeneralPPage::OnAllocateButton()
     ProjectSettingsBundle bundle;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
         return;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LOG_SETTINGS_8035,
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle)) != IDOK)
         return;
     ShowAllocatedSize(static_cast<int16_t>(bundle.m_CellTable.m_AlarmSizeValue));

@@ -766,7 +766,7 @@ void CTrendChartChannelSettingsDlg::RunMemoryAllocation()
         // The allocation may write the channels' alarm-log count back; the dialog's record stays as it was.
         const LogSettingsTable kept(*m_record);
         bundle.m_LoggingSettings = *m_record;
-        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LOG_SETTINGS_8035,
+        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                        reinterpret_cast<LPARAM>(&bundle)) == 1)
             ShowSamples(bundle.m_Settings.m_LogSampleCount);
         *m_record = kept;
@@ -936,7 +936,7 @@ void CTrendChartChannelSettingsDlg::OnOK()
         ProjectSettingsBundle bundle;
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
         bundle.m_LoggingSettings = *m_record;
-        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LOG_SETTINGS_8035,
+        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                        reinterpret_cast<LPARAM>(&bundle)) == 1)
         {
             ShowSamples(bundle.m_Settings.m_LogSampleCount);

@@ -18,6 +18,7 @@
 
 #include "CDWordArray.h"
 #include "CImageList.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "CustomControls/CLibraryListBox.h"
 #include "Pictures/CPictureListCtrl.h"
 #include "Frame/CResizableDlg.h"
@@ -32,11 +33,11 @@ class PictureImportEntry;
 class CPictureBrowserDlg : public CResizableDlg, public LibraryListOwner, public PictureListOwner
 {
 public:
-    // Caller kinds.
-    static constexpr int CALLER_MANAGE = 31;
-    static constexpr int CALLER_ONE_PICTURE = 32;
-    static constexpr int CALLER_PICTURE_LIST = 33;
-    static constexpr int CALLER_PRINT = 85;
+    // Caller kinds: the kind words of the picture manager's choice.
+    static constexpr int CALLER_MANAGE = PIC_CHOOSE_EDITOR_KIND;
+    static constexpr int CALLER_ONE_PICTURE = PICTURE_CHOICE_FIGURE;
+    static constexpr int CALLER_PICTURE_LIST = PIC_CHOOSE_PICTURE_LIST;
+    static constexpr int CALLER_PRINT = PIC_CHOOSE_SEVERAL;
     // Picture flags.
     static constexpr uint32_t PICTURE_DELETED = PictureEntryBase::kDeleted;
     static constexpr uint32_t PICTURE_NEW = 1u << 3;

@@ -74,7 +74,7 @@ void CPictureBrowserDlg::OnNewLibrary()
     auto* library = new CPictureLibrary();
     library->m_LibraryName = name;
     library->m_LibraryFlags = LIBRARY_CHANGED;
-    m_record->m_Libraries.Add(library);
+    m_record->m_Libraries.Add(TakeOwnership(library));
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
     CleanUpLibraries();
     ++m_NextLibraryNumber;
@@ -250,10 +250,9 @@ void CPictureBrowserDlg::CleanUpLibraries()
         if (library->m_LibraryFlags & LIBRARY_DELETED)
         {
             SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
-            m_record->m_Libraries.RemoveAt(l);
+            const std::unique_ptr<CPictureLibrary> removed = m_record->m_Libraries.TakeAt(l);
             for (INT_PTR p = 0; p < library->m_Pictures.GetSize(); ++p)
                 m_record->m_Names.RemoveKey(PictureAt(*library, p)->m_PictureName);
-            delete library;
             continue;
         }
         library->m_LibraryFlags &= ~LIBRARY_CHANGED;

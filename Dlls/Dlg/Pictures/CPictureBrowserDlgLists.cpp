@@ -267,20 +267,23 @@ void CPictureBrowserDlg::ReorderCurrentLibrary()
             }
         }
     }
-    // The pictures left out stay owned by the record's name map only through the library: keep them.
-    std::vector<CPictureEntry*> dropped;
-    for (INT_PTR i = 0; i < library->m_Pictures.GetSize(); ++i)
-        if (std::find(kept.begin(), kept.end(), PictureAt(*library, i)) == kept.end())
-            dropped.push_back(PictureAt(*library, i));
-    library->m_Pictures.RemoveAll();
+    // The pictures left out stay owned by the record's name map only through the library: keep them,
+    // after the kept ones, in their order.
+    std::vector<std::unique_ptr<CPictureEntry>> taken;
+    while (!library->m_Pictures.IsEmpty())
+        taken.push_back(library->m_Pictures.TakeAt(0));
     m_ShownNames.RemoveAll();
     for (CPictureEntry* picture : kept)
     {
-        library->m_Pictures.Add(picture);
+        auto owned = std::find_if(taken.begin(), taken.end(), [picture](const auto& entry) { return entry.get() == picture; });
+        if (owned == taken.end())
+            continue; // shown twice: the library holds it once
+        library->m_Pictures.Add(std::move(*owned));
         m_ShownNames.Add(picture->m_PictureName);
     }
-    for (CPictureEntry* picture : dropped)
-        library->m_Pictures.Add(picture);
+    for (auto& picture : taken)
+        if (picture != nullptr)
+            library->m_Pictures.Add(std::move(picture));
     RebuildThumbnails();
 }
 

@@ -221,7 +221,7 @@ void CPictureBrowserDlg::MergeIntoRecord(PictureImportEntry& item)
                 continue;
             auto* picture = new CPictureEntry();
             CopyEntryToPicture(item, *picture);
-            library->m_Pictures.Add(picture);
+            library->m_Pictures.Add(TakeOwnership(picture));
             m_record->m_Names.SetAt(picture->m_PictureName, picture);
         }
     };
@@ -238,9 +238,9 @@ void CPictureBrowserDlg::MergeIntoRecord(PictureImportEntry& item)
                 item.m_Flags &= ~static_cast<int32_t>(PICTURE_REPLACED);
                 if (item.m_Folder != library->m_LibraryName)
                 {
-                    library->m_Pictures.RemoveAt(p);
+                    std::unique_ptr<CPictureEntry> removed = library->m_Pictures.TakeAt(p);
                     m_record->m_Names.RemoveKey(picture->m_PictureName);
-                    delete picture;
+                    removed.reset();
                     addToOwnLibrary();
                 }
                 else

@@ -122,7 +122,7 @@ void CPictureLibraryNamesDlg::OnOK()
     auto* library = new CPictureLibrary();
     library->m_LibraryName = name;
     library->m_LibraryFlags |= CPictureLibrary::kChanged;
-    m_record->m_Libraries.Add(library);
+    m_record->m_Libraries.Add(TakeOwnership(library));
     StoreAndClose();
 }
 

@@ -190,7 +190,7 @@ std::vector<CString> CPrnUserCommPPage::ChooseMore()
         if (protocol == nullptr || IsListed(protocol->m_ProtocolName) || Contains(added, protocol->m_ProtocolName))
             continue;
         added.push_back(protocol->m_ProtocolName);
-        Record()->m_UserProtocols.Add(new CommInterfaceSetting(*protocol));
+        Record()->m_UserProtocols.Add(std::make_unique<CommInterfaceSetting>(*protocol));
     }
     return added;
 }
@@ -203,8 +203,7 @@ void CPrnUserCommPPage::RemoveFromRecord(const CString& name)
         auto* protocol = static_cast<CommInterfaceSetting*>(protocols[i]);
         if (protocol != nullptr && protocol->m_ProtocolName == name)
         {
-            protocols.RemoveAt(i);
-            delete protocol;
+            protocols.DeleteAt(i);
             return;
         }
     }

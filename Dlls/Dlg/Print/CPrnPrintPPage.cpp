@@ -273,7 +273,7 @@ void CPrnPrintPPage::OnSection(int id)
         else if (section == PRINT_LIBRARY_SCREENS)
             m_record->m_LibraryScreenChoice.m_ChosenScreens.RemoveAll();
         else if (section == PRINT_USER_COMMUNICATION)
-            DeleteOwnedRecords<CommInterfaceSetting>(m_record->m_UserProtocols);
+            m_record->m_UserProtocols.DeleteAll();
     }
 }
 

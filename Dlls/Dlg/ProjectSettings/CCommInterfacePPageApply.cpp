@@ -215,8 +215,7 @@ void CCommInterfacePPage::ReplaceUnusedUserComms()
             auto* fresh = new CommInterfaceSetting;
             fresh->m_ProtocolName = UseName(USE_NONE);
             fresh->m_InterfaceName = old->m_InterfaceName;
-            delete old;
-            interfaces.SetAt(i, fresh);
+            interfaces.SetAt(i, TakeOwnership(fresh)); // the old interface goes
             break;
         }
     }

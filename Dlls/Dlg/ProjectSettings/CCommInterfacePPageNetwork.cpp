@@ -426,14 +426,16 @@ void CCommInterfacePPage::ReleaseQueuedReferences()
 // port the panel keeps.
 bool CCommInterfacePPage::PortNumbersFree()
 {
-    // The host port extension page is not in this build: its port counts as absent.
     int64_t webPort = -1;
-    const int64_t extensionPort = -1;
+    int64_t extensionPort = -1;
     if (CProjectSettingPSheet* sheet = Sheet())
+    {
+        extensionPort = sheet->HostPortExtensionPort();
         for (int i = 0; i < sheet->GetPageCount(); ++i)
             if (CString(sheet->GetPage(i)->GetRuntimeClass()->m_lpszClassName) == "CWebServerPPage")
                 if (auto* ethernet = static_cast<LinkSetting4*>(Entry(RowOfKind(PORT_ETHERNET))))
                     webPort = ethernet->WebServerPort();
+    }
     const CString notUsed = UiText(TXT_UI_USER_PROTOCOL);
     int64_t portB[3] = {0, 0, 0};
     int64_t modeTwoPort[3] = {0, 0, 0};

@@ -114,6 +114,16 @@ void CProjectSettingPSheet::RememberPages()
     }
 }
 
+int64_t CProjectSettingPSheet::HostPortExtensionPort() const
+{
+    if (m_record == nullptr || !IsInSheet(PSP_HOST_PORT_EXTENSION))
+        return -1;
+    const auto& items = m_record->m_HostPortExtensionItems;
+    if (items.GetSize() < 2 || items.GetAt(1) == nullptr)
+        return -1;
+    return static_cast<const HostPortExtensionItem*>(items.GetAt(1))->m_Value;
+}
+
 bool CProjectSettingPSheet::IsInSheet(ProjectSettingPage role) const
 {
     return m_roles[role] != nullptr && GetPageIndex(m_roles[role]) >= 0;

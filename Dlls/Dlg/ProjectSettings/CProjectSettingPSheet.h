@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 
 #include "Frame/CBasePSheet.h"
 #include "CButton.h"
@@ -52,6 +53,9 @@ public:
     CPropertyPage* PageOf(ProjectSettingPage role) const { return m_roles[role]; }
     // The run-time class name of the role's page.
     static const char* ClassNameOf(ProjectSettingPage role);
+    // The port of the host port extension (its list's second item) while its page is in the sheet;
+    // -1 when the page is not, or the list has no second item. The pages' port checks compare with it.
+    int64_t HostPortExtensionPort() const;
 
     // operations
     // The flags, the title and the pages of list 101 on the record; then the visible page set.

@@ -119,8 +119,7 @@ UserCommSetting* CUserCommPPage::SelectedCommand() const
 
 void CUserCommPPage::ReplaceInterface(int row, CommInterfaceSetting* replacement)
 {
-    delete InterfaceAt(row);
-    m_record->m_CommInterfaces.m_Interfaces.SetAt(row, replacement);
+    m_record->m_CommInterfaces.m_Interfaces.SetAt(row, TakeOwnership(replacement));
 }
 
 bool CUserCommPPage::IsUsed(int function) const
@@ -303,7 +302,7 @@ void CUserCommPPage::EditCommand(int row)
     auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[row]);
     UserCommSetting copy(*command);
     TagNameMode mode(UsesTagNames());
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &copy) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     *command = copy;
     FillCommands(row);

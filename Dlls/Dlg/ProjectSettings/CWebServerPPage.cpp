@@ -115,20 +115,6 @@ BOOL CWebServerPPage::OnKillActive()
     return CProjectSettingsPage::OnKillActive();
 }
 
-int64_t CWebServerPPage::ExtensionPort()
-{
-    CProjectSettingPSheet* sheet = Sheet();
-    if (sheet == nullptr || m_record == nullptr)
-        return -1;
-    CPropertyPage* extension = sheet->PageOf(PSP_HOST_PORT_EXTENSION);
-    if (extension == nullptr || sheet->GetPageIndex(extension) < 0)
-        return -1;
-    const auto& items = m_record->m_HostPortExtensionItems;
-    if (items.GetSize() < 2 || items.GetAt(1) == nullptr)
-        return -1;
-    return static_cast<const HostPortExtensionItem*>(items.GetAt(1))->m_Value;
-}
-
 BOOL CWebServerPPage::OnApply()
 {
     if (m_record == nullptr || GetSafeHwnd() == nullptr || Ethernet() == nullptr)
@@ -142,7 +128,7 @@ BOOL CWebServerPPage::OnApply()
             return Refuse(IDC_WEB_PORT, TXT_MSG_COMM_PORT_RANGE, lowest, highest);
         if (port == kReservedPort1 || port == kReservedPort2)
             return Refuse(IDC_WEB_PORT, TXT_MSG_WEB_PORT_RESERVED);
-        if (port == ExtensionPort())
+        if (Sheet() != nullptr && port == Sheet()->HostPortExtensionPort())
             return Refuse(IDC_WEB_PORT, TXT_MSG_WEB_PORT_OF_EXTENSION);
         m_value = value;
         m_port = port;

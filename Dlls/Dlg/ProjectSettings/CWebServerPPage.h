@@ -35,8 +35,6 @@ private:
     LinkSetting4* Ethernet() const;
     void RuleDefaults();
     void TakePort();
-    // The port of the host port extension's second item while the sheet shows that page, else -1.
-    int64_t ExtensionPort();
 
     bool m_defaults = true;
     bool m_options[3] = {false, false, true};

@@ -66,6 +66,7 @@ BOOL CDuplicateScreensDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     m_list.SubclassWindow(::GetDlgItem(m_hWnd, IDC_DUPLICATE_LIST));
     m_list.PreSubclassWindow(); // its header, whose clicks sort
+    m_list.EnableToolTips();
     m_kinds.SubclassWindow(::GetDlgItem(m_hWnd, IDC_DUPLICATE_KIND));
     ScreenListRows::FillKinds(m_kinds, {});
     m_kinds.SetCurSel(0);

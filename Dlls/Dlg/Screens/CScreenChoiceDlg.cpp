@@ -37,6 +37,7 @@ BOOL CScreenChoiceDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, 0x30000 + m_layout.templateId);
     m_list.SubclassWindow(::GetDlgItem(m_hWnd, m_layout.listId));
     m_list.PreSubclassWindow(); // its header, whose clicks sort
+    m_list.EnableToolTips();
     ScreenListRows::SetUpColumns(m_list, m_layout.widthKey, kHeadings);
     m_kinds.SubclassWindow(::GetDlgItem(m_hWnd, m_layout.kindId));
     ScreenListRows::FillKinds(m_kinds, {UiText(TXT_UI_SCREEN_KIND_ALL)});

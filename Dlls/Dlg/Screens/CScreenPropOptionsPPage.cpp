@@ -453,7 +453,7 @@ void CScreenPropOptionsPPage::OnOK()
             m_style = static_cast<uint32_t>(style);
     m_record->m_PopupMode = m_style;
     m_record->m_ZoomText = m_percent = Steps::TextOf(*this, IDC_POPUP_STYLE_PERCENT);
-    DeleteOwnedRecords<SmallFlagsRecord>(m_record->m_Flags);
+    m_record->m_Flags.DeleteAll();
     for (int i = 0; i < kRows; ++i)
     {
         int32_t number = 0;
@@ -464,7 +464,7 @@ void CScreenPropOptionsPPage::OnOK()
         entry->m_field2 = {static_cast<uint16_t>(number), static_cast<uint16_t>(ValueOf(m_hWnd, kRowControls[i].x)),
                            static_cast<uint16_t>(ValueOf(m_hWnd, kRowControls[i].y))};
         entry->m_ScreenKey = 0;
-        m_record->m_Flags.Add(entry);
+        m_record->m_Flags.Add(TakeOwnership(entry));
     }
     uint32_t group = 0;
     if (!SecurityGroupLists(0, false).AppliedGroup(m_groups, group))

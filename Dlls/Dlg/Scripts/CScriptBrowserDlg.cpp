@@ -238,8 +238,7 @@ void CScriptBrowserDlg::DropDeleted(uint32_t number)
     for (int i = m_Request->GetCount() - 1; i >= 0; --i)
         if (m_Request->At(i).m_ScriptNumber == number && IsDeleted(m_Request->At(i)))
         {
-            delete &m_Request->At(i);
-            m_Request->m_Scripts.RemoveAt(i);
+            m_Request->m_Scripts.DeleteAt(i);
             return;
         }
 }
@@ -260,7 +259,7 @@ void CScriptBrowserDlg::OnNew()
     auto* entry = new ScriptItemRecord(script);
     entry->m_StateFlags |= SCRIPT_STATE_NEW;
     DropDeleted(entry->m_ScriptNumber);
-    m_Request->Add(entry);
+    m_Request->Add(TakeOwnership(entry));
     SelectRow(-1);
     SelectRow(InsertRow(*entry));
     ShowPreview(entry);
@@ -399,7 +398,7 @@ void CScriptBrowserDlg::OnChoose()
             copy->m_SourceText = GeneralPageSteps::TextOf(*this, IDC_SCRBR_PREVIEW);
             copy->m_StateFlags |= SCRIPT_STATE_NEW;
             DropDeleted(copy->m_ScriptNumber);
-            m_Request->Add(copy);
+            m_Request->Add(TakeOwnership(copy));
         }
     }
     else if (mode == SCRIPT_BROWSE_MULTIPLE)

@@ -31,7 +31,6 @@ namespace
 {
 constexpr int kFirstNumber = 1;
 constexpr int kLastNumber = 32000;
-constexpr uint32_t kUseKind = 6;
 constexpr int32_t kDeviceAddressKind = 0;
 constexpr uint32_t kControllerTagKind = 2;
 constexpr int kErrorLineReach = 1023;
@@ -214,8 +213,8 @@ BOOL CScriptEditorDlg::ValidateForClose()
 void CScriptEditorDlg::RegisterAddressReferences()
 {
     ReferenceUse use;
-    use.m_UsageKind = kUseKind;
-    use.m_SubKind = kUseKind;
+    use.m_UsageKind = REFERENCE_USE_SCRIPT;
+    use.m_SubKind = REFERENCE_USE_SCRIPT;
     if (m_Record->m_EditMode == static_cast<int32_t>(SCRIPT_EDIT_CHANGE))
         for (int i = 0; i < m_AddressesBefore.GetSize(); ++i)
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, m_AddressesBefore[i].m_AddressHandle,

@@ -106,7 +106,7 @@ void CScriptEditorDlg::Replace()
     const bool inSelection = selectionStart != selectionEnd;
     SearchTextRecord request;
     PutWindowRect(m_hWnd, request.m_WindowRect);
-    if (RunDialog(DLG_MESSAGE_DISPLAY_7964, &request) != kReplaceStart)
+    if (RunDialog(DLG_REPLACE_TEXT, &request) != kReplaceStart)
         return;
     const int mode = ScriptTextSearch::ModeOf(request);
     const CString find = request.m_SearchText;

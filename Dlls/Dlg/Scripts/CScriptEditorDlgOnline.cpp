@@ -70,7 +70,7 @@ void CScriptEditorDlg::FillValueMap()
         const CString text = ScriptAddressTexts::FormattedText(reference);
         if (!text.IsEmpty())
             reference.m_Name = text;
-        auto* value = new MonitorAddressEntry;
+        auto* value = new MonitorValueRecord;
         value->m_DeviceNumber = reference.m_Address.m_Device;
         value->m_AddressNumber = reference.m_Address.m_Address;
         value->m_BitNumber = reference.m_Address.m_Bit;
@@ -121,9 +121,9 @@ LRESULT CScriptEditorDlg::OnValuesChanged(WPARAM, LPARAM)
     while (position != nullptr)
     {
         AddressNode key;
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         current.m_Values.GetNextAssoc(position, key, value);
-        MonitorAddressEntry* mine = value != nullptr ? m_Values.Find(key) : nullptr;
+        MonitorValueRecord* mine = value != nullptr ? m_Values.Find(key) : nullptr;
         if (mine == nullptr)
             continue;
         mine->m_FirstWordValue = value->m_FirstWordValue;
@@ -144,7 +144,7 @@ LRESULT CScriptEditorDlg::OnGetValueText(WPARAM wParam, LPARAM lParam)
     while (position != nullptr)
     {
         AddressNode key;
-        MonitorAddressEntry* value = nullptr;
+        MonitorValueRecord* value = nullptr;
         m_Values.m_Values.GetNextAssoc(position, key, value);
         if (value == nullptr || value->m_AddressText.Compare(address) != 0)
             continue;

@@ -1,29 +1,33 @@
 // The entry point and the dispatcher of "Seva\SevaDlg.dll". The library joins the resource chain as
 // an extension library; its device browser and service window objects live from the load to the
 // core's project close (code 115), and COM is set up on the loading thread. The key-code converters
-// read their labels when the library loads.
+// read their labels when the library loads. It has no slot window: the dialog-library loader calls
+// its export.
 #include <windows.h>
 
+#include "ComponentLibraryEntry.h"
 #include "Frame/DialogDispatcher.h"
 #include "Frame/DialogLibraryState.h"
 #include "ObjectPages/Key/KeyCodeConverterRegistry.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)
+namespace
 {
-    if (reason == DLL_PROCESS_ATTACH)
-    {
-        if (!DialogLibraryState::Attach(library))
-            return FALSE;
-        KeyCodeConverterRegistry::Library().CreateConverters();
-        return TRUE;
-    }
-    if (reason == DLL_PROCESS_DETACH)
-    {
-        KeyCodeConverterRegistry::Library().DestroyConverters();
-        DialogLibraryState::Detach();
-    }
+BOOL AttachDialogLibrary(HINSTANCE library)
+{
+    if (!DialogLibraryState::Attach(library))
+        return FALSE;
+    KeyCodeConverterRegistry::Library().CreateConverters();
     return TRUE;
 }
+
+void DetachDialogLibrary()
+{
+    KeyCodeConverterRegistry::Library().DestroyConverters();
+    DialogLibraryState::Detach();
+}
+} // namespace
+
+COMPONENT_LIBRARY_ENTRY(ComponentLibraryEntry::WindowlessHooks{&AttachDialogLibrary, &DetachDialogLibrary})
 
 // C linkage and the export list keep the name undecorated.
 extern "C" int __cdecl CreateVQDlg(int code, void* record)

@@ -35,6 +35,9 @@ constexpr int kMinimumWidth = 10;
 constexpr WPARAM kAddressHelpKind = 35;
 constexpr int kRequestBrowse = 5;
 constexpr int kNameEditorExtraHeight = 10;
+constexpr int kRowHeight = 16;
+// The device flag of a browsed address that keeps the table's own text for it.
+constexpr int32_t kDeviceFlagOwnText = 1;
 
 struct ColumnHeading
 {
@@ -87,15 +90,17 @@ bool KeepsNotation(const ProjectSettings& settings)
 void CSoundManagerDlg::SetupColumns()
 {
     std::vector<int> widths = ColumnWidths::Load(kWidthKey, ColumnCount, kMinimumWidth);
-    // The font manager names the face it keeps for "MiscFont"; the name as answered is used.
+    m_table.SetRowHeight(kRowHeight);
+    // The font manager names the face of the table's cells; the name as answered is used, "MiscFont"
+    // when it gives none.
     CString face = "MiscFont";
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_CHECK_FACE, 0, reinterpret_cast<LPARAM>(&face));
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&face));
     for (int column = 0; column < ColumnCount; ++column)
     {
         const ColumnHeading& heading = kHeadings[column];
         m_table.InsertColumn(column, heading.text != 0 ? UiText(heading.text) : CString(heading.literal),
                              LVCFMT_LEFT, widths[column]);
-        m_table.SetCellFontName(face, column, -1);
+        m_table.SetCellFontName(face, column, 0);
     }
     for (int column : {ColumnChooseFile, ColumnSize, ColumnBrowseAddress})
         m_table.AddGreyColumn(column);
@@ -170,6 +175,7 @@ void CSoundManagerDlg::FillSoundList()
     m_table.SetRedraw(FALSE);
     m_table.DeleteAllItems();
     m_table.ClearMarkedCells();
+    m_table.EnableToolTips();
     m_nameEditor.ResetContent();
     for (int number = 1; number <= SoundFileRules::kHighestNumber; ++number)
     {
@@ -297,11 +303,16 @@ void CSoundManagerDlg::BrowseSoundAddress(SoundEntry& sound, int row)
     uint32_t handle = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&handle));
+    int32_t deviceFlag = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, handle, reinterpret_cast<LPARAM>(&deviceFlag));
     sound.m_Address = handle;
     sound.m_Text = request.m_AddressText;
     m_modified = true;
     RebuildKeepingTop();
-    m_table.SetItemText(row, ColumnAddress, request.m_AddressText);
+    // The rebuilt row shows the device manager's text of the address; any flag but 1 keeps the
+    // browsed text in the cell instead.
+    if (deviceFlag != kDeviceFlagOwnText)
+        m_table.SetItemText(row, ColumnAddress, request.m_AddressText);
 }
 
 void CSoundManagerDlg::OnTableRightClick(int row, int column, POINT at)

@@ -285,7 +285,7 @@ void CWebServerUnitDlg::OnOK()
     }
     m_record->RemoveAll();
     for (const NetworkAddressSetting& entry : entries)
-        m_record->m_Entries.Add(new NetworkAddressSetting(entry));
+        m_record->m_Entries.Add(std::make_unique<NetworkAddressSetting>(entry));
     EndDialog(IDOK);
 }
 

@@ -2,6 +2,8 @@
 // and commits, the tag references, and the device browser and condition editor of its two buttons.
 #include "Triggers/CTriggerConditionPPage.h"
 
+#include "Records/ScreenObjects/NumInputRecord.h"
+
 #include "Frame/AddressCheck.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -57,10 +59,13 @@ void CTriggerConditionPPage::ReadFirst()
     TriggerConditionSetting& trigger = Trigger();
     if (InputSwitchesFirstOff())
     {
+        // A numeric input that takes no input keeps neither the first condition nor the two addresses
+        // that go with it, its own and the part's.
         trigger.m_ConditionKind = 0;
         trigger.m_ModeWord = 0;
         trigger.m_ConditionNumbers[0] = 0;
         Parts()->m_ReferenceHandle = 0;
+        static_cast<NumInputRecord*>(Record())->Address3004() = 0;
     }
     else
         trigger.m_ConditionKind = static_cast<uint32_t>(SelectedData(IDC_TRIG_FIRST_KIND));

@@ -192,8 +192,7 @@ void CDataSettingsDlg::OnOK()
     if (replacement == nullptr)
         return;
     replacement->m_CommandMode = mode;
-    delete m_current;
-    m_command->m_SubCommands.SetAt(m_command->m_CurrentSubCommand, replacement);
+    m_command->m_SubCommands.SetAt(m_command->m_CurrentSubCommand, TakeOwnership(replacement));
     m_current = replacement;
     if (CheckCommand() == 1)
         EndDialog(IDOK);

@@ -106,15 +106,14 @@ void CUserCommSettingDlg::InsertEntry(bool atEnd)
     const int index = !atEnd && selected >= 0 && selected < count ? selected : count;
     PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
     entry->m_CommandMode = static_cast<uint32_t>(m_mode);
-    m_command->m_SubCommands.InsertAt(index, entry);
+    m_command->m_SubCommands.InsertAt(index, TakeOwnership(entry));
     m_command->m_CurrentSubCommand = static_cast<uint32_t>(index);
     if (RunDataSettings() == IDOK)
         ShowListWithEmptyRow(atEnd ? static_cast<int>(m_command->m_SubCommands.GetSize()) : index);
     else
     {
         // The dialog may have replaced the new entry: whatever stands at its index goes.
-        delete SubCommandAt(*m_command, index);
-        m_command->m_SubCommands.RemoveAt(index);
+        m_command->m_SubCommands.DeleteAt(index);
     }
     ShowLengthAndCodes();
 }
@@ -138,8 +137,7 @@ void CUserCommSettingDlg::EditEntry()
     }
     else if (backup != nullptr)
     {
-        delete SubCommandAt(*m_command, selected);
-        m_command->m_SubCommands.SetAt(selected, backup);
+        m_command->m_SubCommands.SetAt(selected, TakeOwnership(backup));
     }
     ShowLengthAndCodes();
 }
@@ -150,8 +148,7 @@ void CUserCommSettingDlg::DeleteEntry()
     const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     if (selected >= 0 && selected < count)
     {
-        delete SubCommandAt(*m_command, selected);
-        m_command->m_SubCommands.RemoveAt(selected);
+        m_command->m_SubCommands.DeleteAt(selected);
         const int next = selected < count - 1 ? selected : selected - 1;
         ShowListWithEmptyRow(next < 0 ? 0 : next);
     }
@@ -165,8 +162,6 @@ void CUserCommSettingDlg::MoveEntry(int step)
     const int target = selected + step;
     if (selected < 0 || selected >= count || target < 0 || target >= count)
         return;
-    void* moved = m_command->m_SubCommands.GetAt(selected);
-    m_command->m_SubCommands.SetAt(selected, m_command->m_SubCommands.GetAt(target));
-    m_command->m_SubCommands.SetAt(target, moved);
+    m_command->m_SubCommands.Swap(selected, target);
     ShowListWithEmptyRow(target);
 }

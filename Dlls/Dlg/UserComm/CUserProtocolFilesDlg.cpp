@@ -471,7 +471,7 @@ void CUserProtocolFilesDlg::OnCommandDoubleClick(int row)
         return;
     auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[row]);
     UserCommSetting copy(*command);
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &copy) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     MarkChanged(*protocol);
     *command = copy;

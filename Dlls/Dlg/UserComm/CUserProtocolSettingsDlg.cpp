@@ -141,9 +141,9 @@ void CUserProtocolSettingsDlg::EditOrAdd()
     if (r < 0 || r >= n)
     {
         UserCommSetting command;
-        if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &command) != IDOK)
+        if (Lists::RunDialog(DLG_USER_COMM_SETTING, &command) != IDOK)
             return;
-        m_record->m_UserComms.Add(new UserCommSetting(command));
+        m_record->m_UserComms.Add(std::make_unique<UserCommSetting>(command));
         // Nothing selected or a row below 31: the new empty row; row 31 filled the list.
         Rebuild(r < kMost - 1 ? CommandCount() : CommandCount() - 1);
         return;
@@ -158,7 +158,7 @@ void CUserProtocolSettingsDlg::EditCommandAt(int row)
     if (command == nullptr)
         return;
     UserCommSetting copy(*command);
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &copy) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     *command = copy;
     const bool last = row == CommandCount() - 1;
@@ -171,16 +171,16 @@ void CUserProtocolSettingsDlg::Insert()
     if (n > kMost - 1)
         return;
     UserCommSetting command;
-    if (Lists::RunDialog(DLG_USER_COMMUNICATION_5018, &command) != IDOK)
+    if (Lists::RunDialog(DLG_USER_COMM_SETTING, &command) != IDOK)
         return;
     const int r = Selected();
     if (r < 0 || r >= n)
     {
-        m_record->m_UserComms.Add(new UserCommSetting(command));
+        m_record->m_UserComms.Add(std::make_unique<UserCommSetting>(command));
         Rebuild(CommandCount() - 1);
         return;
     }
-    m_record->m_UserComms.InsertAt(r, new UserCommSetting(command));
+    m_record->m_UserComms.InsertAt(r, std::make_unique<UserCommSetting>(command));
     Rebuild(r);
 }
 
@@ -190,7 +190,7 @@ void CUserProtocolSettingsDlg::CopyCommand()
     UserCommSetting* command = CommandAt(r);
     if (command == nullptr || CommandCount() >= kMost)
         return;
-    m_record->m_UserComms.Add(new UserCommSetting(*command));
+    m_record->m_UserComms.Add(std::make_unique<UserCommSetting>(*command));
     Rebuild(r);
 }
 
@@ -200,8 +200,7 @@ void CUserProtocolSettingsDlg::DeleteCommand()
     UserCommSetting* command = CommandAt(r);
     if (command == nullptr)
         return;
-    delete command;
-    m_record->m_UserComms.RemoveAt(r);
+    m_record->m_UserComms.DeleteAt(r);
     const int n = CommandCount();
     Rebuild(n == 0 ? 0 : (r < n ? r : n - 1));
 }

@@ -209,8 +209,7 @@ int UserProtocolLists::EditElement(UserCommSetting& command, int index)
     const INT_PTR place = static_cast<INT_PTR>(command.m_CurrentSubCommand);
     if (backup != nullptr && place >= 0 && place < command.m_SubCommands.GetSize())
     {
-        delete SubCommandAt(command, place);
-        command.m_SubCommands.SetAt(place, backup);
+        command.m_SubCommands.SetAt(place, TakeOwnership(backup));
     }
     else
         delete backup;

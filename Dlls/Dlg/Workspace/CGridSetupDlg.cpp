@@ -11,7 +11,6 @@
 #include "DataExchangeNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
-#include "ValidAddress.h"
 #include "ObjectPages/Button/WordConstantText.h"
 #include "Contracts/Hub/HubMessages.h"
 
@@ -41,8 +40,7 @@ CGridSetupDlg::CGridSetupDlg(GridFrameSettings* record, CWnd* pParentWnd)
 
 CGridSetupDlg::~CGridSetupDlg()
 {
-    if (m_colourButton != nullptr && AfxIsValidAddress(m_colourButton, sizeof(CColorButton), TRUE))
-        delete m_colourButton;
+    delete m_colourButton;
 }
 
 void CGridSetupDlg::DoDataExchange(CDataExchange* pDX)

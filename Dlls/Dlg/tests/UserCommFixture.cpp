@@ -117,5 +117,5 @@ void UserCommFixture::AddText(UserCommSetting& command, const std::string& text)
     entry->m_Text = text.c_str();
     entry->m_DescriptionText = ("\"" + text + "\"").c_str();
     entry->m_CommandMode = command.m_CommandMode;
-    command.m_SubCommands.Add(entry);
+    command.m_SubCommands.Add(TakeOwnership(entry));
 }

@@ -87,7 +87,7 @@ protected:
                     return 0;
                 auto* table = reinterpret_cast<ConditionListRecord*>(lParam);
                 for (LabelTable* message : m_file)
-                    table->m_Elements.Add(new LabelTable(*message));
+                    table->m_Elements.Add(std::make_unique<LabelTable>(*message));
                 return 1;
             });
     }
@@ -359,11 +359,11 @@ TEST_F(MessageManagerTest, AChangeThatDeletesEveryTextRemovesTheMessage)
     LabelTable* change = NewMessage(3, {"three"});
     change->m_Kind = LABEL_CHANGED;
     change->Item(0)->m_EditState = TEXT_ITEM_DELETED;
-    changes.m_Elements.Add(change);
+    changes.m_Elements.Add(TakeOwnership(change));
     LabelTable* added = NewMessage(12, {"twelve", "zwoelf"});
     added->m_Kind = LABEL_ADDED;
     added->Item(1)->m_EditState = TEXT_ITEM_DELETED;
-    changes.m_Elements.Add(added);
+    changes.m_Elements.Add(TakeOwnership(added));
     Ask(WM_MSGM_IMPORT_TABLE, 0, &changes);
     EXPECT_EQ(ExportedNumbers(), (std::vector<uint32_t>{8, 12}));
     LabelTable copy;
@@ -418,7 +418,7 @@ TEST_P(MessageClashTest, APastedNumberThatIsTakenIsDecidedOnceAndTheGivenNumberL
                 auto* table = reinterpret_cast<ConditionListRecord*>(lParam);
                 LabelTable* chosen = NewMessage(50, {table->m_Text});
                 chosen->m_Kind = LABEL_ADDED;
-                table->m_Elements.Add(chosen);
+                table->m_Elements.Add(TakeOwnership(chosen));
                 table->m_MessageNumber = 50;
                 return MSGM_BROWSER_CHOSEN;
             }

@@ -71,7 +71,7 @@ protected:
                   auto* entry = new BrowserAddressEntry;
                   entry->m_DisplayText = "PLC 1";
                   entry->m_Address.m_AddressNumber = 0x1F4;
-                  reinterpret_cast<MonitorListRecord*>(lParam)->m_Items.Add(entry);
+                  reinterpret_cast<MonitorListRecord*>(lParam)->m_Items.Add(TakeOwnership(entry));
                   return 1;
               })
     {

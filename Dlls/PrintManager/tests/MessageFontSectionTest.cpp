@@ -61,7 +61,7 @@ protected:
                 return 0;
             for (int i = 0; i < m_fonts.m_Tables.GetSize(); ++i)
                 reinterpret_cast<MessageFontTable*>(lParam)->m_Tables.Add(
-                    new TextFontTable(*static_cast<TextFontTable*>(m_fonts.m_Tables[i])));
+                    std::make_unique<TextFontTable>(*m_fonts.m_Tables[i]));
             return 1;
         case WM_MSGM_GET_LANGUAGE_COUNT:
             *reinterpret_cast<int*>(wParam) = 2;

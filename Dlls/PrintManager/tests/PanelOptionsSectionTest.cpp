@@ -46,7 +46,7 @@ protected:
     {
         auto* parameter = new Kind;
         parameter->m_Name = name;
-        HostParameters(m_settings).m_Settings.Add(parameter);
+        HostParameters(m_settings).m_Settings.Add(TakeOwnership(parameter));
         return parameter;
     }
 
@@ -265,7 +265,7 @@ TEST_F(PanelOptionsSectionTest, UserProtocolsPrintTheEntriesWhoseKeyNamesAUse)
         auto* item = new CommInterfaceSetting;
         item->m_ProtocolName = entry.first;
         item->m_InterfaceName = entry.second;
-        ProtocolTable(m_settings).m_Interfaces.Add(item);
+        ProtocolTable(m_settings).m_Interfaces.Add(TakeOwnership(item));
     }
     m_section.PrintUserProtocolBlock(m_settings);
     EXPECT_TRUE(

@@ -90,7 +90,7 @@ protected:
     {
         auto* entry = new SmallFlagsRecord;
         entry->m_field2 = {number, x, y};
-        m_screen.LinkedScreens().Add(entry);
+        m_screen.LinkedScreens().Add(TakeOwnership(entry));
     }
     HBITMAP Render()
     {

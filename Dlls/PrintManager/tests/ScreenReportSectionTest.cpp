@@ -250,10 +250,10 @@ BrowserAddressEntry* AddressEntry(AddressHandle handle, int32_t unit, std::initi
 TEST_F(ScreenReportSectionTest, TheAddressListJoinsTheUsesAfterTheLeadingText)
 {
     MonitorListRecord list;
-    list.m_Items.Add(AddressEntry(4, 1, {""}));
-    list.m_Items.Add(AddressEntry(5, 0, {"", "Lamp 1", "Button 2"}));
+    list.m_Items.Add(TakeOwnership(AddressEntry(4, 1, {""})));
+    list.m_Items.Add(TakeOwnership(AddressEntry(5, 0, {"", "Lamp 1", "Button 2"})));
     list.m_Items.Add(nullptr);
-    list.m_Items.Add(AddressEntry(6, 2, {}));
+    list.m_Items.Add(TakeOwnership(AddressEntry(6, 2, {})));
     m_writer.PrintAddressList(list);
     EXPECT_TRUE(CallsAre(Calls(), {"DrawRule(1)", Row(528, "", 0), "DrawRule(1)", Heading(529),
                                    Line("4/1 "), Line("5/0 Lamp 1-Button 2"), Line("6/2 "), "DrawRule(1)"}));

@@ -39,7 +39,7 @@ protected:
     {
         auto* entry = new SmallFlagsRecord;
         entry->m_field2 = {number, x, y};
-        m_screen.LinkedScreens().Add(entry);
+        m_screen.LinkedScreens().Add(TakeOwnership(entry));
     }
     bool Printed(const std::string& call) const
     {

@@ -24,10 +24,10 @@ LRESULT AnswerScripts(UINT message, WPARAM, LPARAM lParam)
     if (message != WM_SCRIPT_GET_ALL)
         return 0;
     auto* list = reinterpret_cast<ScriptItemList*>(lParam);
-    list->Add(MakeScript(5, "Five", 1, "a = 5;"));
+    list->Add(TakeOwnership(MakeScript(5, "Five", 1, "a = 5;")));
     list->Add(nullptr);
-    list->Add(MakeScript(2, "Two", 0, "b = 2;"));
-    list->Add(MakeScript(9, "Nine", 2, "c = 9;"));
+    list->Add(TakeOwnership(MakeScript(2, "Two", 0, "b = 2;")));
+    list->Add(TakeOwnership(MakeScript(9, "Nine", 2, "c = 9;")));
     return 1;
 }
 

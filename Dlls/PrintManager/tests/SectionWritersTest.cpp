@@ -36,7 +36,7 @@ protected:
         entry->m_Address.m_BitNumber = suffix;
         entry->m_Unit = kind;
         entry->m_DisplayText = "Entry";
-        m_list.m_Items.Add(entry);
+        m_list.m_Items.Add(TakeOwnership(entry));
         return *entry;
     }
     std::vector<std::string> Matching(const std::string& prefix) const
@@ -141,7 +141,7 @@ TEST_F(SectionWritersTest, EachPictureHasItsTableHeadingAndPictureWithoutAPictur
     auto* entry = new CPictureEntry;
     entry->m_PictureName = "Logo";
     entry->m_SecondText = "bmp";
-    pictures.m_Pictures.Add(entry);
+    pictures.m_Pictures.Add(TakeOwnership(entry));
     CPictureListReportWriter(m_settings).Write(&pictures);
     const std::vector<std::string>& calls = RecordingOutputDevice::Journal();
     const std::vector<std::string> tail(calls.begin() + 5, calls.end());

@@ -83,14 +83,14 @@ protected:
     void AddPort(LinkSetting* port, int32_t use)
     {
         port->m_Function = use;
-        Settings().PortList().m_Links.Add(port);
+        Settings().PortList().m_Links.Add(TakeOwnership(port));
     }
     void AddStation(const char* name, int32_t number)
     {
         auto* entry = new NetworkAddressSetting;
         entry->m_IpAddress = name;
         entry->m_PortNumber = number;
-        Settings().StationList().m_Entries.Add(entry);
+        Settings().StationList().m_Entries.Add(TakeOwnership(entry));
     }
     ProjectSettings& Settings() { return m_bundle.m_Settings; }
     // The calls from the block whose title is titleId up to its EndTable.
@@ -336,7 +336,7 @@ protected:
         m_network = 0;
         auto* parameter = new TypedSetting1;
         parameter->m_Name = "Timeout";
-        Settings().m_TypedSettings.m_Settings.Add(parameter);
+        Settings().m_TypedSettings.m_Settings.Add(TakeOwnership(parameter));
     }
     RecordingWindow m_core{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                            {

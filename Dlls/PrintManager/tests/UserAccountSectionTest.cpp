@@ -17,7 +17,7 @@ protected:
     {
         auto* group = new IndexedNameSetting;
         group->m_Name = name;
-        m_accounts.m_Names.Add(group);
+        m_accounts.m_Names.Add(TakeOwnership(group));
     }
     void AddAccount(int16_t number, const char* name, const char* password, uint16_t groups)
     {
@@ -26,7 +26,7 @@ protected:
         account->Name() = name;
         account->Password() = password;
         account->GroupWord() = groups;
-        m_accounts.m_PortAddresses.Add(account);
+        m_accounts.m_PortAddresses.Add(TakeOwnership(account));
     }
 
     AddressListSetting m_accounts;

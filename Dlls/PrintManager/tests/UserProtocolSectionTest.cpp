@@ -40,9 +40,9 @@ protected:
         command->m_Trigger.m_ConditionNumbers[0] = 5;
         PortSetting* port = PortSetting::Create(0);
         port->m_DescriptionText = "STX";
-        command->m_SubCommands.Add(port);
-        protocol->m_UserComms.Add(command);
-        m_settings.m_UserProtocols.Add(protocol);
+        command->m_SubCommands.Add(TakeOwnership(port));
+        protocol->m_UserComms.Add(TakeOwnership(command));
+        m_settings.m_UserProtocols.Add(TakeOwnership(protocol));
         return *command;
     }
 
@@ -77,9 +77,7 @@ TEST_F(UserProtocolSectionTest, ACommandPrintsTheRowsOfItsKindAndAction)
     };
     for (const auto& c : cases)
     {
-        for (int i = 0; i < m_settings.m_UserProtocols.GetSize(); ++i)
-            delete static_cast<CommInterfaceSetting*>(m_settings.m_UserProtocols[i]);
-        m_settings.m_UserProtocols.RemoveAll();
+        m_settings.m_UserProtocols.DeleteAll();
         UserCommSetting& command = AddCommand();
         command.m_CommandMode = static_cast<uint32_t>(c.kind);
         command.m_Trigger.m_ConditionKind = c.action;

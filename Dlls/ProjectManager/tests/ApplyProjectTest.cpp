@@ -343,7 +343,7 @@ TEST_F(ApplyProject, ThePanelsPortsHaveTheirEntriesWhenTheCommunicationSettingsA
         {
             if (message == WM_PDB_GET_PROTOCOL_TYPES)
                 for (int32_t kind : {1, 0, 4})
-                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(LinkSetting::Create(kind));
+                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(LinkSetting::Create(kind)));
             return Answer(SLOT_PROJECT_DB, message, wParam, lParam);
         });
     std::vector<std::pair<int32_t, int32_t>> read; // kind and use of each named entry

@@ -48,8 +48,8 @@ TEST_F(CommSettingsFileTest, APanelReachedByEthernetGetsItsTargetAddresses)
 {
     m_record.m_PortName = "Ethernet";
     m_record.m_RouteCode = 3;
-    m_record.m_AddressList.m_Entries.Add(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "Line A"));
-    m_record.m_AddressList.m_Entries.Add(Address("10.0.0.6", "255.255.0.0", "10.0.0.2", ""));
+    m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "Line A")));
+    m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.6", "255.255.0.0", "10.0.0.2", "")));
     EXPECT_EQ(Written(), Head("Ethernet", 0) +
                              "[TARGET IP ADDRESS]\r\nCOUNT=2\r\n"
                              "[1]\r\nIP Address=10.0.0.5\r\nDefault Gateway=10.0.0.1\r\nSubnet Mask=255.0.0.0\r\n"
@@ -74,7 +74,7 @@ TEST_F(CommSettingsFileTest, NoTargetSectionWithoutAddressesOrForATransferIntoAF
         m_record.m_CommunicateWith = c.communicateWith;
         m_record.m_AddressList.RemoveAll();
         if (c.withAddress)
-            m_record.m_AddressList.m_Entries.Add(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", ""));
+            m_record.m_AddressList.m_Entries.Add(TakeOwnership(Address("10.0.0.5", "255.0.0.0", "10.0.0.1", "")));
         EXPECT_EQ(Written(), Head(c.port, static_cast<int>(c.communicateWith))) << c.port << c.communicateWith;
     }
 }

@@ -42,7 +42,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = 2;
                         entry->m_Name = name;
-                        summary.m_Names.Add(entry);
+                        summary.m_Names.Add(TakeOwnership(entry));
                     }
                 }
                 if (message == WM_SER_LOAD_SCREENS_FILE)

@@ -240,10 +240,10 @@ TEST_F(ModelChange, ASerialPortWhoseOldFunctionIsNoLongerOfferedTakesTheFirstOff
     for (const Case& c : cases)
     {
         for (ProjectSettings* settings : std::initializer_list<ProjectSettings*>{&m_old, &m_new, &m_window.Settings()})
-            DeleteOwnedRecords<LinkSetting>(settings->PortList().m_Links);
-        m_old.PortList().m_Links.Add(serialPort(c.oldFunction));
-        m_new.PortList().m_Links.Add(serialPort(1));
-        m_window.Settings().PortList().m_Links.Add(serialPort(0));
+            settings->PortList().m_Links.DeleteAll();
+        m_old.PortList().m_Links.Add(TakeOwnership(serialPort(c.oldFunction)));
+        m_new.PortList().m_Links.Add(TakeOwnership(serialPort(1)));
+        m_window.Settings().PortList().m_Links.Add(TakeOwnership(serialPort(0)));
         SyncTagFiles();
         auto* port = static_cast<LinkSetting*>(m_window.Settings().PortList().m_Links.GetAt(0));
         EXPECT_EQ(port->Function(), c.expected) << "old function " << c.oldFunction;

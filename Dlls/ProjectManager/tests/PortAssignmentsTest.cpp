@@ -38,7 +38,7 @@ LinkSetting& AddPort(ProjectSettings& settings, int32_t kind, int32_t function)
 {
     LinkSetting* port = LinkSetting::Create(kind);
     port->Function() = function;
-    settings.PortList().m_Links.Add(port);
+    settings.PortList().m_Links.Add(TakeOwnership(port));
     return *port;
 }
 
@@ -71,7 +71,7 @@ protected:
                 LinkSetting* port = LinkSetting::Create(row.kind);
                 for (int32_t code : row.allowed)
                     port->AllowedFunctions().Add(static_cast<DWORD>(code));
-                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
             }
             return 1;
         case WM_PDB_GET_PROTOCOL_LIST_MODE:
@@ -114,7 +114,7 @@ protected:
             {
                 auto* entry = new CommInterfaceSetting;
                 entry->m_ProtocolName = name;
-                table->m_Interfaces.Add(entry);
+                table->m_Interfaces.Add(TakeOwnership(entry));
             }
             return 1;
         }
@@ -294,7 +294,7 @@ TEST_F(PortAssignments, AConfigurationAssignsEachPortOfItsKindAndClearsTheOthers
     ethernet->m_PortUse = 1;
     ethernet->m_IpAddress = 0x0D0C0B0A;
     for (int i = 0; i < 3; ++i)
-        ethernet->m_Addresses.m_Entries.Add(new NetworkAddressSetting);
+        ethernet->m_Addresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
     auto* slave = static_cast<NetworkAddressSetting*>(ethernet->m_Addresses.m_Entries[1]);
     slave->m_IpAddress = "10.0.0.9";
     slave->m_PortNumber = -1;
@@ -304,7 +304,7 @@ TEST_F(PortAssignments, AConfigurationAssignsEachPortOfItsKindAndClearsTheOthers
     usb->m_PortUse = 8;
     usb->m_PrinterCode = 5;
     for (CommConfigRecord* port : {link, serial1, ethernet, usb})
-        configuration.m_Ports.Add(port);
+        configuration.m_Ports.Add(TakeOwnership(port));
 
     ASSERT_EQ(Send(WM_PM_APPLY_PORT_ASSIGNMENTS, 0, reinterpret_cast<LPARAM>(&configuration)), 1);
 

@@ -87,9 +87,9 @@ public: // the cases of the address check arrange the doubles' answers
                 {
                     auto* command = new UserCommSetting;
                     command->m_Trigger.m_ConditionNumbers[0] = number;
-                    protocol->m_UserComms.Add(command);
+                    protocol->m_UserComms.Add(TakeOwnership(command));
                 }
-                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(TakeOwnership(protocol));
                 return 1;
             });
         m_hub.SetScript(HubWithMainWindow(m_mainWindow));

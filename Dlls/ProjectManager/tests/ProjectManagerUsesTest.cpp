@@ -445,7 +445,7 @@ TEST_F(ProjectManagerUses, TheSecurityEntriesDialogRunsOnlyWhenThereIsSomethingT
                 auto* name = new IndexedNameSetting;
                 name->m_Index = entry.flags;
                 name->m_Name = entry.name;
-                record->m_Names.Add(name);
+                record->m_Names.Add(TakeOwnership(name));
             }
             return 1;
         });

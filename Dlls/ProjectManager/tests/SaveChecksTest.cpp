@@ -57,9 +57,9 @@ public: // the cases arrange the doubles' answers
                     auto* command = new UserCommSetting;
                     command->m_CommandOption = enabled;
                     command->m_Trigger.m_ConditionNumbers[0] = 20 + enabled;
-                    protocol->m_UserComms.Add(command);
+                    protocol->m_UserComms.Add(TakeOwnership(command));
                 }
-                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(TakeOwnership(protocol));
                 return 1;
             });
         m_triggers.SetScript(

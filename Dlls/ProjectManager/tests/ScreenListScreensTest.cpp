@@ -1583,23 +1583,23 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     Add(SCREEN_KIND_LIBRARY, 0);
 
     StructureDiagramRecord request;
-    request.m_Root = new ScreenNodeRecord;
-    request.m_Root->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
+    request.m_Current = new StructureDiagramEntry;
+    request.m_Current->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
     for (int16_t number : {2, 44})
     {
         auto* link = new SmallFlagsRecord;
         link->m_field2[0] = static_cast<uint16_t>(number);
-        request.m_Root->m_Flags.Add(link);
+        request.m_Current->m_Flags.Add(TakeOwnership(link));
     }
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
     std::vector<std::string> callers;
-    for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
-        callers.push_back(
-            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_DisplayText));
+    for (int i = 0; i < request.m_Callers.GetSize(); ++i)
+        callers.push_back(static_cast<const char*>(
+            static_cast<StructureDiagramEntry*>(request.m_Callers[i])->m_DisplayText));
     EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"}))
         << "base screens by number, then popups";
-    ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";
-    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Screens[0])->m_Title, "2");
+    ASSERT_EQ(request.m_Overlays.GetSize(), 1) << "an overlay number without a base screen is left out";
+    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Overlays[0])->m_Title, "2");
     EXPECT_EQ(entities.Count(WM_SE_LIST_SCREEN_LINKS), 1);
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 5) << "the objects loaded for the search go again";
     EXPECT_EQ(m_hub.Count(WM_HUB_CLOSE_NOTICE), 1);
@@ -1937,7 +1937,7 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     uint32_t key = Add(SCREEN_KIND_BASE, 1);
     auto* link = new SmallFlagsRecord;
     link->m_field2[0] = 3;
-    List().LookupScreen(key)->m_Flags.Add(link);
+    List().LookupScreen(key)->m_Flags.Add(TakeOwnership(link));
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
     EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);

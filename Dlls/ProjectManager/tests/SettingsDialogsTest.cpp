@@ -380,7 +380,7 @@ TEST_F(SettingsDialogs, TheProjectSettingsSheetRunsOnACopyAndAppliesTheConfirmed
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message == WM_PROTO_GET_TABLE)
-                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(new CommInterfaceSetting);
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
             return 1;
         });
     PutDouble(SLOT_PROTOCOL_MANAGER, protocols);

@@ -193,15 +193,15 @@ TEST_F(TransferPackageFileTest, ThePictureBytesCountInTheDataLengthOnlyWithThePi
 
 TEST_F(TransferPackageFileTest, TheLastAccountMarkedForThePanelGoesIntoTheHeaderInHex)
 {
-    m_accounts.m_PortAddresses.Add(Account("first", "ab", 0x0002));
-    m_accounts.m_PortAddresses.Add(Account("other", "zz", 0x0001));
-    m_accounts.m_PortAddresses.Add(Account("chosen", "k\xE9", 0x0006));
+    m_accounts.m_PortAddresses.Add(TakeOwnership(Account("first", "ab", 0x0002)));
+    m_accounts.m_PortAddresses.Add(TakeOwnership(Account("other", "zz", 0x0001)));
+    m_accounts.m_PortAddresses.Add(TakeOwnership(Account("chosen", "k\xE9", 0x0006)));
     CString text;
     EXPECT_EQ(TransferPackageFile::AccountHexText(text), 1);
     EXPECT_STREQ(text, "6BFFFFFFE9") << "bytes read as signed characters";
     EXPECT_EQ(Written().substr(32, 32), std::string("6BFFFFFFE9") + std::string(22, '\0'));
 
-    m_accounts.m_PortAddresses.Add(Account("long", "abcdefghijklmnopq", 0x0002)); // 34 hex digits
+    m_accounts.m_PortAddresses.Add(TakeOwnership(Account("long", "abcdefghijklmnopq", 0x0002))); // 34 hex digits
     EXPECT_EQ(Written().substr(32, 32), "6162636465666768696A6B6C6D6E6F70") << "cut after 32 characters";
 }
 

@@ -68,7 +68,7 @@ protected:
                 {
                     auto* entry = new NetworkAddressSetting;
                     entry->m_IpAddress = "10.0.0.5";
-                    reinterpret_cast<CommunicationPortList*>(lParam)->m_Entries.Add(entry);
+                    reinterpret_cast<CommunicationPortList*>(lParam)->m_Entries.Add(TakeOwnership(entry));
                 }
                 if (code == DLG_TARGET_SLAVE)
                 {

@@ -8,6 +8,7 @@
 #include "CommandLength.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -65,8 +66,8 @@ CommInterfaceSetting* NewProtocol(const char* name)
     item->m_FormatOption = 1;
     item->m_LengthSource = 1;
     item->m_LengthAddress = 23;
-    command->m_SubCommands.Add(item);
-    protocol->m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(item));
+    protocol->m_UserComms.Add(TakeOwnership(command));
     return protocol;
 }
 
@@ -157,7 +158,7 @@ TEST_F(ProtocolManagerTest, EverySeriesBuildServesSlot24AndLeavesItWhenFreed)
         {
             // The copies the library made go before the library does.
             ProjectArraySetting table;
-            table.m_Interfaces.Add(NewProtocol(series));
+            table.m_Interfaces.Add(TakeOwnership(NewProtocol(series)));
             EXPECT_EQ(Ask(WM_PROTO_SET_TABLE, 0, Param(table)), 1) << series;
             ProjectArraySetting copy;
             EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(copy)), 1) << series;
@@ -174,15 +175,28 @@ TEST_F(ProtocolManagerTest, ReplacingTheTableMovesEveryHandleOnceAndSettingItMov
 {
     Load();
     ProjectArraySetting table;
-    table.m_Interfaces.Add(NewProtocol("P1"));
+    table.m_Interfaces.Add(TakeOwnership(NewProtocol("P1")));
     EXPECT_EQ(Ask(WM_PROTO_SET_TABLE, 0, Param(table)), 1);
     EXPECT_TRUE(m_devices.Received().empty());
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0);
+    std::set<std::pair<uint32_t, uint32_t>> kinds;
+    m_devices.SetScript(
+        [&kinds](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_ADD_ADDRESS_USE || message == WM_DM_REMOVE_ADDRESS_USE)
+            {
+                const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+                kinds.insert({use->m_UsageKind, use->m_SubKind});
+            }
+            return 0;
+        });
 
     EXPECT_EQ(Ask(WM_PROTO_REPLACE_TABLE, reinterpret_cast<WPARAM>(&table), 0), 1);
     const std::vector<WPARAM> all = {11, 12, 31, 21, 22, 23};
     EXPECT_EQ(Withdrawn(), all);
     EXPECT_EQ(Registered(), all);
+    EXPECT_EQ(kinds, (std::set<std::pair<uint32_t, uint32_t>>{{9u, 9u}}))
+        << "the protocol's uses: kind and sub-kind 9";
     EXPECT_EQ(m_triggers.WParamsOf(WM_TRIG_RELEASE_CONDITION), std::vector<WPARAM>{5});
 
     ProjectArraySetting copy;
@@ -195,7 +209,7 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
 {
     Load();
     ProjectArraySetting table;
-    table.m_Interfaces.Add(NewProtocol("P1"));
+    table.m_Interfaces.Add(TakeOwnership(NewProtocol("P1")));
     Ask(WM_PROTO_SET_TABLE, 0, Param(table));
     DeviceReplacementNotice request;
     request.m_Handles.SetAt(12, 112);
@@ -266,9 +280,9 @@ TEST(CommandLength, AddsEachItemByItsType)
     for (const LengthCase& c : cases)
     {
         UserCommSetting one;
-        one.m_SubCommands.Add(NewItem(c));
+        one.m_SubCommands.Add(TakeOwnership(NewItem(c)));
         EXPECT_EQ(CommandLength::Of(one), c.expected) << "type " << c.type << " " << c.text;
-        all.m_SubCommands.Add(NewItem(c));
+        all.m_SubCommands.Add(TakeOwnership(NewItem(c)));
         total = static_cast<uint16_t>(total + c.expected);
     }
     EXPECT_EQ(CommandLength::Of(all), total);
@@ -282,16 +296,16 @@ TEST_F(ProtocolManagerTest, AnswersTheCommandLength)
 {
     Load();
     UserCommSetting command;
-    command.m_SubCommands.Add(NewItem({1, "ABC", 0, 2}));
+    command.m_SubCommands.Add(TakeOwnership(NewItem({1, "ABC", 0, 2})));
     uint32_t length = 0;
     Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
     EXPECT_EQ(length, 2u);
     // 65536 + 1500 bytes: a 16-bit sum would wrap to 1500 and pass the length limit.
     auto* big = new ExtraPortSetting;
     big->m_ByteCount = 65536;
-    command.m_SubCommands.Add(big);
+    command.m_SubCommands.Add(TakeOwnership(big));
     const std::string digits(2996, 'A');
-    command.m_SubCommands.Add(NewItem({1, digits.c_str(), 0, 0}));
+    command.m_SubCommands.Add(TakeOwnership(NewItem({1, digits.c_str(), 0, 0})));
     Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
     EXPECT_EQ(length, 2u + 65536u + 1498u);
 }

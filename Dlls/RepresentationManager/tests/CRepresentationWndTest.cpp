@@ -9,6 +9,7 @@
 #include "CPartDesign.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/DesignNameRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -523,11 +524,12 @@ TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)
     };
     for (const Case& c : cases)
     {
-        CString name = "unchanged";
-        EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, c.record, &name), c.answer) << c.name;
-        EXPECT_STREQ(name, c.name);
+        DesignNameRequest request(c.record);
+        request.m_DesignName = "unchanged";
+        EXPECT_EQ(Ask(WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), nullptr), c.answer) << c.name;
+        EXPECT_STREQ(request.m_DesignName, c.name);
     }
-    EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, Record(509, 0, 2), nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_FILL_DESIGN_NAME, 0, nullptr), 0);
 }
 
 TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)

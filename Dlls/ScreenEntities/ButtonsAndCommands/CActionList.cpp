@@ -261,9 +261,12 @@ int CActionList::DropUnsupportedPrints()
     return dropped;
 }
 
+// The list is a copy of the record given, and a record's copy on a model that cannot print has left
+// the print actions out already: those count as dropped too.
 void CActionList::AdmitFromRecord()
 {
     DropProtocolKeys();
-    if (DropUnsupportedPrints() != 0)
+    const int leftOutByCopies = SubOperationList::TakeLeftOutPrints();
+    if (DropUnsupportedPrints() + leftOutByCopies > 0)
         PrintDropNotice::Report(TXT_MSG_PRINT_ACTIONS_DROPPED);
 }

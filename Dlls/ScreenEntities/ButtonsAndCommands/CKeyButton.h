@@ -15,7 +15,7 @@ inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // The keypad marks: the design number is held by a keypad's first key only (0 in every other key),
 // the first-key word marks that key until the keypad is refreshed.
 inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWord; }
-inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12[0]; }
+inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12; }
 // Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's. The
 // word follows the two pending words; a key used as an action stores its link number there.
 inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_ShortKeyWords[0]; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
@@ -399,7 +400,7 @@ int CArcFigure::EditProperties()
 {
     ArcFigureRecord edited(m_record);
     ArcFigureRecord untouched(m_record);
-    if (!RunPropertyDialog(kDialogCode, edited))
+    if (!RunPropertyDialog(DLG_LINE_FIGURE, edited))
     {
         m_record.ColouredFigureRecord::CopyFrom(untouched);
         return 0;

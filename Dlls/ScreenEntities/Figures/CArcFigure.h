@@ -44,8 +44,6 @@ public:
     static int SnapArcPosition(ArcFigureRecord& record);
     static void ScaleArcToRect(ArcFigureRecord& record, const RECT& box);
 
-    static constexpr WPARAM kDialogCode = 17;
-
 protected:
     void DrawArcInverted(CDC* dc, const RECT& rect, POINT start, POINT end);
     // The point the drag request starts on: 1 the start point, 2 the end point, 0 neither.

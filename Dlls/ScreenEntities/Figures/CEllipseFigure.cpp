@@ -1,5 +1,6 @@
 #include "Figures/CEllipseFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CEllipseFigure::CEllipseFigure()
@@ -71,7 +72,7 @@ int CEllipseFigure::DrawPreview(CDC* dc, EditorViewOptions* options, FigureRecor
 int CEllipseFigure::EditProperties()
 {
     ColouredFigureRecord edited(m_record);
-    if (!RunPropertyDialog(kDialogCode, edited))
+    if (!RunPropertyDialog(DLG_FILLED_FIGURE, edited))
         return 0;
     int result = SetRecord(&edited);
     m_record.CopyFrom(edited);

@@ -17,8 +17,6 @@ public:
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
 
-    static constexpr WPARAM kDialogCode = 18;
-
 private:
     static void DrawInvertedEllipse(CDC* dc, const RECT& rect);
 };

@@ -1,5 +1,6 @@
 #include "Figures/CLineFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
@@ -141,7 +142,7 @@ int CLineFigure::Resize(FigureRecord* target, int handle)
 int CLineFigure::EditProperties()
 {
     ColouredFigureRecord edited(m_record);
-    if (!RunPropertyDialog(kDialogCode, edited))
+    if (!RunPropertyDialog(DLG_LINE_PROPERTIES, edited))
         return 0;
     int result = SetRecord(&edited);
     m_record.CopyFrom(edited);

@@ -24,6 +24,4 @@ public:
     int Resize(FigureRecord* target, int handle) override;
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
-
-    static constexpr WPARAM kDialogCode = 16;
 };

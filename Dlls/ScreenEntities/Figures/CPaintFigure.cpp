@@ -1,5 +1,6 @@
 #include "Figures/CPaintFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CPaintFigure::CPaintFigure()
@@ -149,7 +150,7 @@ int CPaintFigure::EditProperties()
 {
     ColouredFigureRecord edited(m_record);
     ColouredFigureRecord untouched(m_record);
-    if (RunPropertyDialog(kDialogCode, edited))
+    if (RunPropertyDialog(DLG_PAINT_FIGURE, edited))
         return SetRecord(&edited);
     TakeRecord(untouched);
     return 0;

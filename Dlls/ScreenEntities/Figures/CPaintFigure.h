@@ -25,8 +25,6 @@ public:
     int Resize(FigureRecord* target, int handle) override;
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
-
-    static constexpr WPARAM kDialogCode = 41;
     static constexpr int kMarkerSize = 5;
 
 protected:

@@ -1,6 +1,7 @@
 #include "Figures/CPictureFigure.h"
 
 #include "CFont.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ScreenObjects/PictureChoice.h"
@@ -174,7 +175,7 @@ int CPictureFigure::EditProperties()
         return ChoosePicture();
     PictureFigureRecord edited(m_record);
     PictureFigureRecord untouched(m_record);
-    if (RunPropertyDialog(kDialogCode, edited))
+    if (RunPropertyDialog(DLG_POSITION_SIZE, edited))
         return SetRecord(&edited);
     if (edited.m_PictureNumber != untouched.m_PictureNumber)
     {

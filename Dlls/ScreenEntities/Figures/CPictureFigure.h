@@ -29,8 +29,6 @@ public:
     // Takes the record without touching any picture reference (a serializer's copy).
     int TakeRecordWithoutReferences(const PictureFigureRecord& record);
 
-    static constexpr WPARAM kDialogCode = 42;
-
 private:
     // Moves the figure's reference from one picture to another; false (with nothing changed at the
     // manager) when it refuses either half.

@@ -1,5 +1,6 @@
 #include "Figures/CPieFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CPieFigure::CPieFigure()
@@ -33,7 +34,7 @@ int CPieFigure::EditProperties()
 {
     ArcFigureRecord edited(m_record);
     int result = 0;
-    if (RunPropertyDialog(kDialogCode, edited))
+    if (RunPropertyDialog(DLG_FILLED_FIGURE, edited))
     {
         result = SetRecord(&edited);
         m_record.ColouredFigureRecord::CopyFrom(edited);

@@ -14,6 +14,4 @@ public:
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
     void DrawArcShape(CDC* dc, const RECT& rect, POINT start, POINT end) override;
-
-    static constexpr WPARAM kDialogCode = 18;
 };

@@ -1,5 +1,6 @@
 #include "Figures/CPolygonFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CPolygonFigure::CPolygonFigure()
@@ -30,5 +31,5 @@ int CPolygonFigure::DrawAtOffset(CDC* dc, EditorViewOptions* options)
 
 int CPolygonFigure::EditProperties()
 {
-    return EditPointListProperties(kDialogCode);
+    return EditPointListProperties(DLG_FILLED_FIGURE);
 }

@@ -13,6 +13,4 @@ public:
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
-
-    static constexpr WPARAM kDialogCode = 18;
 };

@@ -1,5 +1,6 @@
 #include "Figures/CPolylineFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CPolylineFigure::CPolylineFigure()
@@ -30,7 +31,7 @@ int CPolylineFigure::DrawAtOffset(CDC* dc, EditorViewOptions* options)
 
 int CPolylineFigure::EditProperties()
 {
-    return EditPointListProperties(kDialogCode);
+    return EditPointListProperties(DLG_LINE_FIGURE);
 }
 
 int CPolylineFigure::Notify(int code, void* data)

@@ -15,6 +15,4 @@ public:
     // Adds its vertices to the screen's vertex total before the screen-area check.
     int Notify(int code, void* data) override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
-
-    static constexpr WPARAM kDialogCode = 17;
 };

@@ -1,5 +1,6 @@
 #include "Figures/CRectangleFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CRectangleFigure::CRectangleFigure()
@@ -90,7 +91,7 @@ int CRectangleFigure::DrawAtOffset(CDC* dc, EditorViewOptions* options)
 int CRectangleFigure::EditProperties()
 {
     RectangleFigureRecord edited(m_record);
-    if (!RunPropertyDialog(kDialogCode, edited))
+    if (!RunPropertyDialog(DLG_RECTANGLE_FIGURE, edited))
         return 0;
     int result = SetRecord(&edited);
     m_record.ColouredFigureRecord::CopyFrom(edited);

@@ -17,8 +17,6 @@ public:
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
 
-    static constexpr WPARAM kDialogCode = 76;
-
 protected:
     void TakeRecord(const RectangleFigureRecord& source) override;
 

@@ -1,5 +1,6 @@
 #include "Figures/CRegularPolygonFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 CRegularPolygonFigure::CRegularPolygonFigure(int32_t typeCode, uint32_t corners, int creationMode,
                                              const MultiPointFigureRecord& record)
 {
@@ -102,5 +103,5 @@ int CRegularPolygonFigure::RefreshFromRecord(int code, DataRecord* record)
 
 int CRegularPolygonFigure::EditProperties()
 {
-    return EditPointListProperties(kDialogCode);
+    return EditPointListProperties(DLG_FILLED_FIGURE);
 }

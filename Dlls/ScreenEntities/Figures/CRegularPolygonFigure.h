@@ -22,8 +22,6 @@ public:
     int EditProperties() override;
     int DrawAtOffset(CDC* dc, EditorViewOptions* options) override;
 
-    static constexpr WPARAM kDialogCode = 18;
-
 protected:
     CRegularPolygonFigure(int32_t typeCode, uint32_t corners, int creationMode,
                           const MultiPointFigureRecord& record);

@@ -1,5 +1,6 @@
 #include "Figures/CTextFigure.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -371,7 +372,7 @@ int CTextFigure::EditProperties()
     TextFigureRecord unedited(m_record);
     if (working.m_TextFont.m_RegisterPending != 0 || working.m_WindowsFontFlag == 0)
         LoadWindowsFontDetails(working.m_TextFont);
-    if (!RunPropertyDialog(kDialogCode, working))
+    if (!RunPropertyDialog(DLG_TEXT_FIGURE, working))
     {
         UpdateMessageReference(working, unedited); // gives back a message the dialog may have taken
         TakeRecord(unedited);

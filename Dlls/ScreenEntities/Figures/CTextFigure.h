@@ -91,8 +91,6 @@ public:
     int32_t IsResized() const { return m_Resized; }
     int32_t BlockWidth() const { return m_BlockWidth; }
     int32_t BlockHeight() const { return m_BlockHeight; }
-
-    static constexpr WPARAM kDialogCode = 43;
     static constexpr int kMinimumSide = 5;
     static constexpr SIZE kNewFigureSize = {61, 21};
 

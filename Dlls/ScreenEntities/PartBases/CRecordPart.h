@@ -148,7 +148,7 @@ public:
         if (GetSlotWindow(SLOT_DIALOG_LOADER) == nullptr)
             return 0;
         KindRecord copy(m_record);
-        const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032,
+        const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SOUND_SELECT,
                                           reinterpret_cast<LPARAM>(&copy));
         if (answer != IDOK)
             return static_cast<int>(answer);

@@ -344,8 +344,8 @@ private:
                          const std::function<bool(CScreenEntity&)>& visit) const;
     // A new entry for the action's link into the base-like or popup-like list, unless it is listed
     // there already; answer takes the project manager's last answer.
-    void AddScreenLink(const LinkAction& action, std::vector<class ScreenNodeRecord*>& baseLike,
-                       std::vector<ScreenNodeRecord*>& popupLike, LRESULT& answer);
+    void AddScreenLink(const LinkAction& action, std::vector<class StructureDiagramEntry*>& baseLike,
+                       std::vector<StructureDiagramEntry*>& popupLike, LRESULT& answer);
     // Gives the list the standard layout of a key group and empties it.
     static void ResetGroupList(CObjectGroupList& list);
     // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from

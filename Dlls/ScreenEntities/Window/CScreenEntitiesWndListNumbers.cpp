@@ -252,7 +252,7 @@ LRESULT CScreenEntitiesWnd::EditMergedListNumbers(const CObjectGroupList& list)
         if (!HoldsLists(part->GetTypeCode()) || part->Query(kMergeListNumbers, &merged) == 0)
             return 0;
     BitButtonRecord shown(merged);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032,
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SOUND_SELECT,
                    reinterpret_cast<LPARAM>(&shown)) != kDialogAnsweredOk)
         return 0;
     PartFields::ListNumber1(merged) = PartFields::ListNumber1(shown);

@@ -22,7 +22,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 #include "Records/Screens/StructureDiagramRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -88,7 +88,7 @@ bool IsBaseLike(int32_t linkCode)
     return linkCode == kBaseLink || linkCode == 9 || linkCode == 13;
 }
 
-void SortByNumber(std::vector<ScreenNodeRecord*>& entries)
+void SortByNumber(std::vector<StructureDiagramEntry*>& entries)
 {
     // Neighbours are exchanged only when out of order, so equal numbers keep their order.
     for (size_t pass = 0; pass + 1 < entries.size(); ++pass)
@@ -201,8 +201,8 @@ LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
     const auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
     if (diagram == nullptr || list == nullptr)
         return 0;
-    std::vector<ScreenNodeRecord*> baseLike;
-    std::vector<ScreenNodeRecord*> popupLike;
+    std::vector<StructureDiagramEntry*> baseLike;
+    std::vector<StructureDiagramEntry*> popupLike;
     LRESULT answer = 1;
     const bool complete = ForEachExamined(*list,
                                           [&](CScreenEntity& object)
@@ -213,22 +213,23 @@ LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
                                           });
     SortByNumber(baseLike);
     SortByNumber(popupLike);
-    for (ScreenNodeRecord* entry : baseLike)
-        diagram->m_SecondNodes.Add(entry);
-    for (ScreenNodeRecord* entry : popupLike)
-        diagram->m_SecondNodes.Add(entry);
+    for (StructureDiagramEntry* entry : baseLike)
+        diagram->m_Callees.Add(TakeOwnership(entry));
+    for (StructureDiagramEntry* entry : popupLike)
+        diagram->m_Callees.Add(TakeOwnership(entry));
     return complete ? answer : kNoObject;
 }
 
-void CScreenEntitiesWnd::AddScreenLink(const LinkAction& action, std::vector<ScreenNodeRecord*>& baseLike,
-                                       std::vector<ScreenNodeRecord*>& popupLike, LRESULT& answer)
+void CScreenEntitiesWnd::AddScreenLink(const LinkAction& action,
+                                       std::vector<StructureDiagramEntry*>& baseLike,
+                                       std::vector<StructureDiagramEntry*>& popupLike, LRESULT& answer)
 {
     const ActionLink* link = LinkOfAction(action.action);
     if (link == nullptr)
         return;
-    std::vector<ScreenNodeRecord*>& into = IsBaseLike(link->linkCode) ? baseLike : popupLike;
+    std::vector<StructureDiagramEntry*>& into = IsBaseLike(link->linkCode) ? baseLike : popupLike;
     const bool addressed = link->linkCode == kPopupLink && action.numberFromAddress == 1;
-    auto entry = std::make_unique<ScreenNodeRecord>();
+    auto entry = std::make_unique<StructureDiagramEntry>();
     entry->m_ScreenKind = link->linkCode;
     const bool listedScreen = (link->linkCode == kBaseLink || link->linkCode == kPopupLink) && !addressed;
     if (listedScreen)
@@ -248,7 +249,7 @@ void CScreenEntitiesWnd::AddScreenLink(const LinkAction& action, std::vector<Scr
         FetchUiText(addressed ? kAddressedPopupText : link->text, entry->m_DisplayText);
     // A link already listed is listed once, unless its number comes from an address at run time.
     if (!addressed)
-        for (const ScreenNodeRecord* present : into)
+        for (const StructureDiagramEntry* present : into)
             if (present->m_ScreenKind == link->linkCode &&
                 (!listedScreen || present->m_ScreenNumber == entry->m_ScreenNumber))
                 return;

@@ -82,7 +82,7 @@ LRESULT MessageManagerDouble::ExportTable(LPARAM list) const
         auto* item = new LabelTable;
         item->m_Number = message.first;
         item->SetItem(0, message.second);
-        table->m_Elements.Add(item);
+        table->m_Elements.Add(TakeOwnership(item));
     }
     return 1;
 }

@@ -121,7 +121,7 @@ protected:
     {
         m_file = ScriptItemList();
         for (ScriptItemRecord* script : scripts)
-            m_file.Add(script);
+            m_file.Add(TakeOwnership(script));
     }
     LRESULT LoadScripts(WPARAM mode = SCRIPT_LOAD_PLAIN)
     {

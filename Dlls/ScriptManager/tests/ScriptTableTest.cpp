@@ -71,7 +71,7 @@ TEST_F(ScriptTableTest, AProjectOfAnOlderFormatIsReadByItsSerializerAndCompiledO
         {
             if (message != WM_SER_LOAD_SCRIPT_FILE)
                 return 0;
-            reinterpret_cast<ScriptItemList*>(lParam)->Add(NewScript(2, "Old", "[PLC1:D1] = 1;"));
+            reinterpret_cast<ScriptItemList*>(lParam)->Add(TakeOwnership(NewScript(2, "Old", "[PLC1:D1] = 1;")));
             return 1;
         });
     const int oldFormat = 1;
@@ -186,7 +186,7 @@ TEST_F(ScriptTableTest, TheBrowsersChangesAreAppliedAndADeletedScriptWithdrawsIt
         }
         ScriptItemRecord* made = NewScript(changes.newNumber, "New", "[PLC1:D9] = 9;");
         made->m_StateFlags = SCRIPT_STATE_NEW;
-        browser.Add(made);
+        browser.Add(TakeOwnership(made));
         browser.m_SelectedNumber = changes.selected;
         return changes.answer;
     };
@@ -322,7 +322,7 @@ TEST_F(ScriptImportTest, NoLetsTheUserGiveThePendingScriptANewNumberThatEveryUse
         EXPECT_STREQ(browser.m_Text, "[PLC1:D2] = 2;");
         ScriptItemRecord* made = NewScript(9, "Renumbered", "");
         made->m_StateFlags = SCRIPT_STATE_NEW;
-        browser.Add(made);
+        browser.Add(TakeOwnership(made));
         browser.m_SelectedNumber = 9;
         return SCRIPT_BROWSER_CHOSEN;
     };

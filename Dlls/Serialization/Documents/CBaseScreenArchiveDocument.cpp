@@ -175,7 +175,7 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
     if (IsInputOrder(static_cast<uint16_t>(m_header.m_InputOrder)))
         request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
     OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();
-    DeleteOwnedRecords<SmallFlagsRecord>(linked);
+    linked.DeleteAll();
     for (int place = 0; place < m_tableCount; ++place)
     {
         const LinkedScreenEntry& entry = m_table[place];
@@ -187,6 +187,6 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
         auto* screen = new SmallFlagsRecord;
         screen->m_field2 = {static_cast<uint16_t>(entry.m_ScreenNumber), static_cast<uint16_t>(entry.m_X),
                             static_cast<uint16_t>(entry.m_Y)};
-        linked.Add(screen);
+        linked.Add(TakeOwnership(screen));
     }
 }

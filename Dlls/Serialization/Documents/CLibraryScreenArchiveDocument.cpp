@@ -270,9 +270,9 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
         entry->m_PictureName = parts.GetSize() > 0 ? parts[0] : picture.m_FileName;
         const CString extension = parts.GetSize() > 1 ? parts[1] : CString();
         entry->m_FileType = extension.CompareNoCase("NMF") == 0 ? kNmfPictureKind : 0;
-        library->m_Pictures.Add(entry);
+        library->m_Pictures.Add(TakeOwnership(entry));
     }
-    libraries.m_Libraries.Add(library);
+    libraries.m_Libraries.Add(TakeOwnership(library));
     if (m_createMode7 != 0)
     {
         libraries.m_Number = 7;

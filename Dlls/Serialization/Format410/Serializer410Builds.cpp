@@ -1,10 +1,13 @@
-// The request table of the format-4.10 serializer. It answers what the Rask build of format 4.70
-// answers with the same handlers, up to 1099: a request of the same meaning keeps its handler. Where
-// format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
-// that kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the
-// project settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098),
-// the template names and folder list (1079, 1080) agree with the later format byte for byte and keep
-// its handlers; so do the file versions (1087) but for the objects file's figures.
+// The profile of the format-4.10 serializer and its request table. It answers what the Rask build of
+// format 4.70 answers with the same handlers, up to 1099: a request of the same meaning keeps its
+// handler. A file that differs only in its layout keeps the later format's handler, which reads the
+// profile's rows (the communication settings, font download, screen list, tag and number list files,
+// the font bitmaps and the rebuild's steps). Where format 4.10 keeps its data otherwise the row names
+// the format's own handler; a handler of that kind still to come answers 0. The CSV lists (1059,
+// 1060), the text tables of a screen and of the project settings (1068, 1069, 1071, 1072), the address
+// list through its file dialogs (1097, 1098), the template names and folder list (1079, 1080) agree
+// with the later format byte for byte and keep its handlers; so do the file versions (1087) but for the
+// objects file's figures.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>
@@ -17,22 +20,24 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
-#include "Format410/Files/DeviceFileRequests.h"
-#include "Format410/Files/FontBitmapRequests.h"
-#include "Format410/Files/NumberListRequests.h"
 #include "Format410/Files/ObjectsFileRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
 #include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreenLoadRequests410.h"
-#include "Format410/Files/ScreensFileRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
 #include "Format410/Files/SettingsFileRequests410.h"
 #include "Format410/Files/SideFileRequests.h"
 #include "Format410/Files/TemplateFileRequests.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "Format470/Serializer470Builds.h"
+#include "FormatProfile.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 namespace ser410
@@ -43,14 +48,8 @@ constexpr UINT kLastRequest = 1099;
 
 // clang-format off
 const SerializerRequest kOwnRequests[] = {
-    // The cross-reference rebuild with this format's project file and packed transfer files.
-    {WM_SER_SAVE_TAG_FILES, nullptr, &RebuildCrossReferences},
-    // The communication settings file: the six ports and short records of an older model's file.
-    {WM_SER_READ_BINARY_SETTINGS, nullptr, &ReadCommSettings},
-    {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
-    {WM_SER_READ_BINARY_SETTINGS_2, nullptr, &ReadCommSettings}, // the handler of 1077
     // The project files: the 4.10 binary project file and transfer header ("Project.dat" keeps 4.70's
-    // keys), and the screen list in its 4.10 keys.
+    // keys).
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
     {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
@@ -59,11 +58,6 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_TRANSFER_PROJECT_INFO, nullptr, &ReadTransferProjectInfo},
     {WM_SER_LOAD_PROJECT_WORKER_A, nullptr, &ReadProjectFlag},
     {WM_SER_LOAD_PROJECT_WORKER_B, nullptr, &ReadProjectWords},
-    {WM_SER_SAVE_SCREENS_FILE, nullptr, &SaveScreensFile},
-    {WM_SER_LOAD_SCREENS_FILE, nullptr, &LoadScreensFile},
-    // The device and tag files: the later format's, with the plain tag file only.
-    {WM_SER_LOAD_DEVICE_FILE, nullptr, &LoadDeviceFile},
-    {WM_SER_PACK_TAG_FILES, nullptr, &PackTagFiles},
     // The recipe file in the 4.10 channel layout, and numbered recipe data files.
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
     {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
@@ -80,19 +74,13 @@ const SerializerRequest kOwnRequests[] = {
     // The screen import: loaded by the 4.10 documents, stored in the current format.
     {WM_SER_IMPORT_SCREEN_FILES, nullptr, &ImportScreenFolder},
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
-    // The font bitmaps: no empty line after a closing line break.
-    {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
-    // The number list's room check weighs the bytes written; the objects file and its version keep
-    // this format's figures.
-    {WM_SER_SAVE_NUMBER_LIST, nullptr, &SaveNumberList},
+    // The objects file and its version keep this format's figures.
     {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
     {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
     {WM_SER_READ_FILE_VERSION, nullptr, &ReadFileVersion},
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
-    // The font download image: fifteen slots, font 14 alone before the closing block's unused word.
-    {WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &WriteFontDownloadFile},
     // The logging-settings file in its 4.10 layout: 32-byte header, twenty entries, 64 alarm groups.
     {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &ReadLoggingSettings},
     {WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &WriteLoggingSettings},
@@ -118,6 +106,16 @@ const SavedScreenAnnouncement kSavedAnnouncements[] = {
     {SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED},
 };
 
+CFileRecord* MakeRecord410(int32_t typeCode, int32_t screenKind)
+{
+    return CRecordFactory::Format410().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord410(int32_t typeCode)
+{
+    return CRecordFactory::Format410().CreateEditorRecord(typeCode);
+}
+
 std::vector<SerializerRequest> Requests()
 {
     const SerializerBuild& rask470 = Rask470Build();
@@ -139,12 +137,26 @@ std::vector<SerializerRequest> Requests()
 const SerializerBuild& Rask410Build()
 {
     static const std::vector<SerializerRequest> requests = Requests();
-    static const SerializerBuild build = {"Rask 4.10",
-                                          SLOT_SERIALIZER,
-                                          requests.data(),
-                                          static_cast<int32_t>(requests.size()),
-                                          kSavedAnnouncements,
-                                          static_cast<int32_t>(std::size(kSavedAnnouncements))};
+    static const SerializerBuild build = {
+        "Rask 4.10",         SLOT_SERIALIZER,
+        requests.data(),     static_cast<int32_t>(requests.size()),
+        kSavedAnnouncements, static_cast<int32_t>(std::size(kSavedAnnouncements)),
+        &kRask410Profile};
     return build;
 }
+
+// The six ports and short records of the communication settings file, the fifteen font slots (font 14
+// alone before the closing block's unused word), the screen list without video counts and with 29 part
+// types, the plain tag files only; no empty line after a closing line break, the number list's room
+// weighed by the bytes written; the rebuild over this format's project file and packed pictures.
+// clang-format off
+const FormatProfile kRask410Profile = {
+    "4.10", 410, &Rask410Build,
+    {&MakeRecord410, &MakeEditorRecord410},
+    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+     &DeviceTagFiles::kFormat410},
+    {false, CNumberListFile::RoomNeeded::TextBytes},
+    &kRaskSerializerSeries,
+    &kRebuild410};
+// clang-format on
 } // namespace ser410

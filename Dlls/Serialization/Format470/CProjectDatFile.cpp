@@ -11,6 +11,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace
@@ -46,7 +47,10 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-CProjectDatFile::CProjectDatFile() = default;
+CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
+
+CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile) {}
+
 CProjectDatFile::~CProjectDatFile() = default;
 
 int CProjectDatFile::Serialize(CArchive& ar)
@@ -156,7 +160,7 @@ void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
         name->m_Name = FieldText(m_groupNames[static_cast<size_t>(slot)].name);
         if (!name->m_Name.IsEmpty())
             name->m_Index = static_cast<int16_t>(slot);
-        list.m_Names.Add(name);
+        list.m_Names.Add(TakeOwnership(name));
     }
     AppendAccounts(list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
@@ -171,7 +175,7 @@ void CProjectDatFile::AppendAccounts(AddressListSetting& list) const
         account->Number() = block.number;
         account->GroupWord() = static_cast<uint16_t>(block.groups);
         account->Password() = FieldText(block.password);
-        list.m_PortAddresses.Add(account);
+        list.m_PortAddresses.Add(TakeOwnership(account));
     }
 }
 

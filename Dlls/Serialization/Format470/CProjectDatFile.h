@@ -22,6 +22,7 @@ class CMessageTextList;
 class CRecipeSettings;
 class DeviceAddress;
 class FigureTextRecord;
+struct FormatProfile;
 class LargeOptionsSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
@@ -47,8 +48,10 @@ public:
     static constexpr int MAX_ACCOUNTS = 15;
     static constexpr int32_t FIXED_FILE_SIZE = 884;
 
-    // construction
+    // construction: for the build whose profile gives the models a header keeps; without one, the
+    // current format's, which keeps those of every series
     CProjectDatFile();
+    explicit CProjectDatFile(const FormatProfile& profile);
     virtual ~CProjectDatFile();
     CProjectDatFile(const CProjectDatFile&) = delete;
     CProjectDatFile& operator=(const CProjectDatFile&) = delete;
@@ -155,14 +158,11 @@ public:
     static int32_t ParseTriggerKind(const CString& text);
     void ReleaseRegisteredHandles();
 
-    // The header's own members of a settings record: length, model, version and the option bytes 8
-    // and 17 to 20; the transfer file header shares them.
-    static void HeaderToSettings(const ProjectFileHeader& header, ProjectSettings& settings);
+    // The header's own members of a settings record: length, model (the profile's models kept, any
+    // other byte -1), version and the option bytes 8 and 17 to 20; the transfer file header shares them.
+    static void HeaderToSettings(const ProjectFileHeader& header, const FormatProfile& profile,
+                                 ProjectSettings& settings);
     static CString FormatVersion(const ProjectFileHeader& header);
-    // The model codes a header keeps: the Seva models 48, 52 and 54 and the Rask models 36 and 40; any
-    // other byte reads as -1.
-    static bool IsStoredModel(int32_t model);
-    static int32_t ModelOfHeader(uint8_t stored);
     // The first bytes of a file; false when it cannot be opened or is shorter.
     static bool ReadFileStart(const CString& path, void* bytes, UINT size);
     static bool ReadHeaderOf(const CString& path, ProjectFileHeader& header);
@@ -191,6 +191,8 @@ public:
     CDWordArray m_registeredHandles;
 
 private:
+    const FormatProfile& m_profile;
+
     // The keys of "Project.dat" that only the settings hold: comment, the two project values, the
     // download list (in place of the settings' own), slaves and master address.
     static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings);

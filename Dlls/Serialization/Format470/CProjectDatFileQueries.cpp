@@ -12,6 +12,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
@@ -32,30 +33,7 @@ static_assert(kStartBlocksSize == 76 && kWordPairBlocksSize == 112, "the start b
 constexpr size_t kOpt64Offset = 64;
 constexpr size_t kWord108Offset = 108;
 constexpr size_t kWord110Offset = 110;
-
-// The models a header keeps, a row each: the Seva models, then the Rask models a format-4.10 project
-// file stores, so that a Rask project converted from that format keeps its model.
-constexpr int32_t kStoredModels[] = {
-    48,
-    52,
-    54,
-    36,
-    40,
-};
 } // namespace
-
-bool CProjectDatFile::IsStoredModel(int32_t model)
-{
-    for (int32_t stored : kStoredModels)
-        if (stored == model)
-            return true;
-    return false;
-}
-
-int32_t CProjectDatFile::ModelOfHeader(uint8_t stored)
-{
-    return IsStoredModel(stored) ? stored : -1;
-}
 
 bool CProjectDatFile::ReadFileStart(const CString& path, void* bytes, UINT size)
 {
@@ -87,10 +65,11 @@ CString CProjectDatFile::BinaryFilePath(const ProjectSettings& settings)
     return settings.m_ProjectFolder + settings.m_ProjectName + "." + extension;
 }
 
-void CProjectDatFile::HeaderToSettings(const ProjectFileHeader& header, ProjectSettings& settings)
+void CProjectDatFile::HeaderToSettings(const ProjectFileHeader& header, const FormatProfile& profile,
+                                       ProjectSettings& settings)
 {
     settings.m_FileLength = header.lengthLow;
-    settings.m_ModelCode = ModelOfHeader(header.model);
+    settings.m_ModelCode = profile.ModelOfHeader(header.model);
     settings.m_FormatVersionText = FormatVersion(header);
     settings.m_Opt8 = header.opt8;
     settings.m_ModelVariant = header.mode;
@@ -144,7 +123,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
     ProjectFileHeader header;
     if (!ReadHeaderOf(BinaryFilePath(*settings), header))
         return 0;
-    HeaderToSettings(header, *settings);
+    HeaderToSettings(header, m_profile, *settings);
     settings->m_Opt21 = header.opt21;
     return 1;
 }

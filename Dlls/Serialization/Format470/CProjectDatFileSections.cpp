@@ -10,6 +10,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -191,7 +192,7 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings)
         target->m_SetIpAddress = file.GetString("SET IP ADDRESS", "", section);
         target->m_SubnetMask = file.GetString("SUBNETMASK", "", section);
         target->m_DefaultGateway = file.GetString("DEFAULT GATEWAY", "", section);
-        settings.DownloadTargets().m_Entries.Add(target);
+        settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     }
     for (int n = 1; n <= kSlaveCount; ++n)
     {
@@ -233,7 +234,7 @@ int CProjectDatFile::RebuildProjectDat(const CString& folder, const ProjectScanN
     ProjectFileHeader header;
     if (!ReadHeaderOf(BinaryFilePath(settings), header))
         return 0;
-    settings.m_ModelCode = ModelOfHeader(header.model);
+    settings.m_ModelCode = m_profile.ModelOfHeader(header.model);
     settings.m_ModelVariant = header.mode;
     settings.m_Opt21 = header.opt21;
     return RewriteProjectDat(*bundle, scan);

@@ -18,6 +18,7 @@
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/SystemBlockConversions.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -127,7 +128,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 {
     m_header.model = 0;
-    if (IsStoredModel(settings.m_ModelCode))
+    if (m_profile.KeepsHeaderModel(settings.m_ModelCode))
     {
         CString modelText;
         int32_t code = 0;
@@ -263,7 +264,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 {
     ProjectSettings& settings = bundle.m_Settings;
     settings.m_FileLength = m_header.lengthLow;
-    settings.m_ModelCode = ModelOfHeader(m_header.model);
+    settings.m_ModelCode = m_profile.ModelOfHeader(m_header.model);
     settings.m_Opt8 = m_header.opt8;
     settings.m_ModelVariant = m_header.mode;
     settings.m_Opt18 = m_header.opt18;

@@ -67,19 +67,14 @@ std::vector<int> StoredAccountOrder(const AddressListSetting& list)
     return order;
 }
 
-void OrderByNumber(CPtrArray& accounts)
+void OrderByNumber(OwnedPtrArray<PortAddressEntry>& accounts)
 {
     const int count = accounts.GetSize();
     for (int i = 0; i < count; ++i)
         for (int j = 0; j < count; ++j)
         {
-            auto* first = static_cast<PortAddressEntry*>(accounts[i]);
-            auto* second = static_cast<PortAddressEntry*>(accounts[j]);
-            if (first->Number() < second->Number())
-            {
-                accounts[i] = second;
-                accounts[j] = first;
-            }
+            if (accounts[i]->Number() < accounts[j]->Number())
+                accounts.Swap(i, j);
         }
 }
 } // namespace ProjectFileConversions

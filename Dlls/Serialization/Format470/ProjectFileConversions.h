@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CArchive.h"
+#include "Records/Communication/PortAddressEntry.h"
+#include "Records/OwnedPtrArray.h"
 
 class AddressListSetting;
 class CPtrArray;
@@ -31,7 +33,7 @@ uint32_t LoadBit(uint8_t byte, int bit);
 std::vector<int> StoredAccountOrder(const AddressListSetting& list);
 // The panel's own ordering of read accounts: every pair of positions exchanged while the first holds
 // the smaller number.
-void OrderByNumber(CPtrArray& accounts);
+void OrderByNumber(OwnedPtrArray<PortAddressEntry>& accounts);
 
 template <typename Block> void Exchange(CArchive& ar, Block& block)
 {

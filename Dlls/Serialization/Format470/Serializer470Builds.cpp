@@ -1,15 +1,22 @@
-// The request tables of the format-4.70 serializer: the Seva build answers every number from 1025 to
-// 1112; the Rask build of the same format answers 78 of them, two under other numbers, and writes a
-// default screen library file at 1100. Where two numbers share a handler, the handler is the same one.
+// The profiles of the format-4.70 serializer and their request tables: the Seva build answers every
+// number from 1025 to 1112; the Rask build of the same format answers 78 of them, two under other
+// numbers (its series' rows), and writes a default screen library file at 1100. Where two numbers
+// share a handler, the handler is the same one. The current-format serializer is the 4.70 profile of
+// the Seva series in SLOT_CURRENT_SERIALIZER.
 #include "Format470/Serializer470Builds.h"
 
-#include <algorithm>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/ScreenRecordClasses.h"
+#include "FormatProfile.h"
+#include "Records/PartBases/CFileRecord.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 namespace
@@ -107,19 +114,10 @@ const SerializerRequest kSevaRequests[] = {
 };
 // clang-format on
 
-// Where the Rask build departs from the Seva build: the requests it lacks, and the numbers that answer
-// what another Seva number answers or have a handler of their own.
-const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION_TAG_XML,
-                             WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
-                             WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
-                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_PROJECT_DB_BINARY,
-                             WM_SER_LOAD_PROJECT_DB_BINARY, WM_SER_READ_LOGGING_FILE_VALUES};
-const std::pair<UINT, UINT> kRaskAnswersAs[] = {
-    {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
-    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
+// The Rask build's own handler; the numbers it drops or answers as another are its series' rows, and its
+// rebuild follows its series' rules.
 const SerializerRequest kRaskOwn[] = {
-    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
-    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnSaveTagFilesRask}};
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
 
 template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])
 {
@@ -136,16 +134,15 @@ SerializerHandler SevaHandlerOf(UINT number)
 
 std::vector<SerializerRequest> RaskRequests()
 {
+    const SerializerSeries& series = kRaskSerializerSeries;
     std::vector<SerializerRequest> requests;
     for (const SerializerRequest& request : kSevaRequests)
     {
-        if (std::find(std::begin(kRaskDropped), std::end(kRaskDropped), request.number) !=
-            std::end(kRaskDropped))
+        if (series.Drops(request.number))
             continue;
         SerializerRequest rask = request;
-        for (const auto& [number, asNumber] : kRaskAnswersAs)
-            if (number == request.number)
-                rask.handler = SevaHandlerOf(asNumber);
+        if (series.AnsweredAs(request.number) != request.number)
+            rask.handler = SevaHandlerOf(series.AnsweredAs(request.number));
         for (const SerializerRequest& own : kRaskOwn)
             if (own.number == request.number)
                 rask.handler = own.handler;
@@ -154,10 +151,45 @@ std::vector<SerializerRequest> RaskRequests()
     return requests;
 }
 
-const SerializerBuild kSeva470 = {"Seva 4.70", SLOT_SERIALIZER, kSevaRequests, CountOf(kSevaRequests)};
-const SerializerBuild kSevaCurrent = {"Seva current", SLOT_CURRENT_SERIALIZER, kSevaRequests,
-                                      CountOf(kSevaRequests)};
+CFileRecord* MakeRecord470(int32_t typeCode, int32_t screenKind)
+{
+    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
+    if (row == nullptr || row->m_MakeRecord == nullptr)
+        return nullptr;
+    CFileRecord* record = row->m_MakeRecord();
+    record->SetScreenKind(screenKind);
+    return record;
+}
+
+ScreenObjectRecord* MakeEditorRecord470(int32_t typeCode)
+{
+    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
+    return row == nullptr || row->m_MakeEditorRecord == nullptr ? nullptr : row->m_MakeEditorRecord();
+}
+
+const SerializerBuild kSeva470 = {
+    "Seva 4.70", SLOT_SERIALIZER, kSevaRequests, CountOf(kSevaRequests), nullptr, 0, &kSeva470Profile};
+const SerializerBuild kSevaCurrent = {
+    "Seva current",      SLOT_CURRENT_SERIALIZER, kSevaRequests, CountOf(kSevaRequests), nullptr, 0,
+    &kSevaCurrentProfile};
+
+constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470};
+constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
+                                       &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470};
+constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount};
 } // namespace
+
+// clang-format off
+const FormatProfile kSeva470Profile = {
+    "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
+const FormatProfile kRask470Profile = {
+    "4.70", 470, &Rask470Build, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
+// Every series' project is stored through the current format: a Rask project converted from an older
+// format keeps its model.
+const FormatProfile kSevaCurrentProfile = {
+    "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries,
+    nullptr, true};
+// clang-format on
 
 const SerializerBuild& Seva470Build()
 {
@@ -167,8 +199,9 @@ const SerializerBuild& Seva470Build()
 const SerializerBuild& Rask470Build()
 {
     static const std::vector<SerializerRequest> requests = RaskRequests();
-    static const SerializerBuild build = {"Rask 4.70", SLOT_SERIALIZER, requests.data(),
-                                          static_cast<int32_t>(requests.size())};
+    static const SerializerBuild build = {
+        "Rask 4.70", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
+        0,           &kRask470Profile};
     return build;
 }
 

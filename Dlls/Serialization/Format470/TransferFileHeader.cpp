@@ -8,13 +8,13 @@
 #include "CFile.h"
 #include "CIniFile.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerSeries.h"
 #include "SideFiles/MissingFileMessage.h"
 
 namespace
 {
-constexpr uint8_t kTransferModel = 52;
-
 // The header of an opened file; false when the file is shorter.
 bool ReadHeader(CFile& file, ProjectFileHeader& header)
 {
@@ -34,10 +34,10 @@ bool ReadHeader(CFile& file, ProjectFileHeader& header)
 }
 } // namespace
 
-TransferFileHeader::TransferFileHeader()
+TransferFileHeader::TransferFileHeader(const FormatProfile& profile) : m_profile(profile)
 {
     memset(&m_header, 0, sizeof m_header);
-    m_header.model = kTransferModel;
+    m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
 }
 
 TransferFileHeader::~TransferFileHeader() = default;
@@ -63,7 +63,7 @@ int TransferFileHeader::ReadTransferProject(ProjectSettingsBundle* bundle)
         path = CProjectDatFile::BinaryFilePath(settings);
     if (!CProjectDatFile::ReadHeaderOf(path, m_header))
         return 0;
-    CProjectDatFile::HeaderToSettings(m_header, settings);
+    CProjectDatFile::HeaderToSettings(m_header, m_profile, settings);
     return 1;
 }
 

@@ -6,12 +6,14 @@
 #include "Format470/ProjectFileBlocks.h"
 
 class ProjectSettingsBundle;
+struct FormatProfile;
 
 class TransferFileHeader
 {
 public:
-    // construction: every byte 0 but the model byte, 52
-    TransferFileHeader();
+    // construction: every byte 0 but the model byte, the new header's model of the build's series (52),
+    // for the build whose profile gives the models a header keeps
+    explicit TransferFileHeader(const FormatProfile& profile);
     virtual ~TransferFileHeader();
 
     // operations
@@ -24,4 +26,7 @@ public:
     int ReadVersion(CString& version, const CString& path);
 
     ProjectFileHeader m_header;
+
+private:
+    const FormatProfile& m_profile;
 };

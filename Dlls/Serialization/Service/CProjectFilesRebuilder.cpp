@@ -13,11 +13,13 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/RebuildFileSnapshot.h"
 #include "SideFiles/IFreeSpaceQuery.h"
@@ -66,12 +68,15 @@ uint64_t SizeOfMatches(const CString& pattern, const CString& folder)
 }
 } // namespace
 
-const RebuildSeries CProjectFilesRebuilder::kSeva = {true, true};
-const RebuildSeries CProjectFilesRebuilder::kRask = {false, false};
+namespace
+{
+// The later format's rows: its own steps, the communication settings file read.
+const RebuildFormat kLaterFormat;
+} // namespace
 
-CProjectFilesRebuilder::CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series,
-                                               const IFreeSpaceQuery& freeSpace)
-    : m_window(window), m_series(series), m_freeSpace(freeSpace)
+CProjectFilesRebuilder::CProjectFilesRebuilder(CSerializerWnd& window, const IFreeSpaceQuery& freeSpace)
+    : m_window(window), m_profile(window.Profile()), m_series(*m_profile.series),
+      m_format(m_profile.rebuild != nullptr ? *m_profile.rebuild : kLaterFormat), m_freeSpace(freeSpace)
 {
 }
 
@@ -112,12 +117,12 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
     LRESULT r = RecipeStep();
-    if (r == 1 && m_series.readsCommSettings)
+    if (r == 1 && m_format.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();
     const bool nativeTags =
-        m_series.nativeTagBranch && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
+        m_series.rebuildRestoresNativeTags && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
     if (!nativeTags)
     {
         if (r == 1)
@@ -226,7 +231,8 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
     copy.CopyFrom(record);
     copy.m_ProjectName = m_collector->m_ProjectName;
     m_collector->SetPosition(0, -1);
-    if (CCommSettingsFile(&copy, m_series.shortCommSettings).ReadForFolder(m_folder, copy, *m_collector) == 1)
+    if (CCommSettingsFile(&copy, *m_profile.layouts.commSettings)
+            .ReadForFolder(m_folder, copy, *m_collector) == 1)
         return 1;
     ReportUnreadable(path);
     return 0;
@@ -256,14 +262,14 @@ LRESULT CProjectFilesRebuilder::CollectLoggingUses(ProjectSettingsBundle& bundle
 
 LRESULT CProjectFilesRebuilder::ProjectFileStep()
 {
-    if (m_series.projectFileStep != nullptr)
-        return m_series.projectFileStep(m_folder, m_collector->m_ProjectName, *m_collector);
+    if (m_format.projectFileStep != nullptr)
+        return m_format.projectFileStep(m_profile, m_folder, m_collector->m_ProjectName, *m_collector);
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_ProjectFolder = m_folder;
     settings.m_ProjectName = m_collector->m_ProjectName;
     m_collector->SetPosition(0, -1);
-    auto projectFile = std::make_unique<CProjectDatFile>();
+    auto projectFile = std::make_unique<CProjectDatFile>(m_profile);
     const int read = projectFile->ReadBlocks(*bundle);
     if (read != 1)
     {

@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "CString.h"
-#include "SideFiles/DeviceTagFiles.h"
-#include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
 class CLoggingSettingsCsv;
@@ -29,34 +27,30 @@ class ProjectSettings;
 class ProjectSettingsBundle;
 class ScreenFileRequest;
 class CSerializerWnd;
+struct FormatProfile;
+struct SerializerSeries;
 
 // A format's own step over the folder's files for the project of the name: 1, or the failing answer.
-using RebuildStep = LRESULT (*)(const CString& folder, const CString& projectName, CCrossRefRegistry& collector);
+using RebuildStep = LRESULT (*)(const FormatProfile& profile, const CString& folder,
+                                const CString& projectName, CCrossRefRegistry& collector);
 
-// Where the series' and formats' rebuilds differ.
-struct RebuildSeries
+// The rebuild's rows of a format whose project file or picture files differ from the later format's:
+// its own steps, which run in place of the later format's, and whether the communication settings
+// file's uses are collected. The rest comes from the build's profile: the layouts of "Screens.dat",
+// the communication settings file and the tag files, and its series' rules.
+struct RebuildFormat
 {
-    bool nativeTagBranch; // the native-tag link restores the tag files before the scripts
-    bool abTagRenaming;   // ".ABTag.DAT" files follow the project name
-    // A format whose project file or picture files differ from the later format's names its own
-    // steps; without one the later format's run.
     RebuildStep projectFileStep = nullptr; // the binary project file, the logging settings, "Project.dat"
     RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
-    ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
-    bool readsCommSettings = true; // the communication settings file's uses are collected
-    DeviceFilesFormat tagFiles = DeviceFilesFormat(); // the tag files written from the collected uses
-    bool shortCommSettings = false; // the communication settings file of six ports and short records
+    bool readsCommSettings = true;
 };
 
 class CProjectFilesRebuilder
 {
 public:
-    static const RebuildSeries kSeva;
-    static const RebuildSeries kRask;
-
-    // construction: the window makes the screen documents and answers the requests sent to itself
-    CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series,
-                           const IFreeSpaceQuery& freeSpace);
+    // construction: the window makes the screen documents, answers the requests sent to itself and
+    // names the build's profile, whose rows the steps follow
+    CProjectFilesRebuilder(CSerializerWnd& window, const IFreeSpaceQuery& freeSpace);
     ~CProjectFilesRebuilder();
     CProjectFilesRebuilder(const CProjectFilesRebuilder&) = delete;
     CProjectFilesRebuilder& operator=(const CProjectFilesRebuilder&) = delete;
@@ -102,7 +96,9 @@ private:
     CString ProjectFilePath(UINT extensionRequest) const;
 
     CSerializerWnd& m_window;
-    const RebuildSeries& m_series;
+    const FormatProfile& m_profile;
+    const SerializerSeries& m_series;
+    const RebuildFormat& m_format;
     const IFreeSpaceQuery& m_freeSpace;
     std::unique_ptr<CCrossRefRegistry> m_collector;
     CString m_folder;

@@ -49,11 +49,11 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
     for (int i = 0; i < scripts.GetCount(); ++i)
     {
         ScriptItemRecord& script = scripts.At(i);
-        script.m_Uses.RemoveAll();
+        script.m_Uses.DeleteAll();
         const NumberedUseEntry* uses =
             FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_ScriptNumber));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
-            script.m_Uses.Add(new IndexedTextRecord(*uses->m_Uses[u]));
+            script.m_Uses.Add(std::make_unique<IndexedTextRecord>(*uses->m_Uses[u]));
     }
     answer = ScriptDataFile(&m_folder, &scripts).Write();
     // The scripts' own addresses join the tag uses after the script file is written.
@@ -75,8 +75,8 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
 
 LRESULT CProjectFilesRebuilder::PictureStep()
 {
-    if (m_series.pictureStep != nullptr)
-        return m_series.pictureStep(m_folder, m_collector->m_ProjectName, *m_collector);
+    if (m_format.pictureStep != nullptr)
+        return m_format.pictureStep(m_profile, m_folder, m_collector->m_ProjectName, *m_collector);
     PictureLibraryFiles files;
     CPictureLibraryList libraries;
     LRESULT answer = files.ReadPictureDat(m_folder, libraries);
@@ -86,7 +86,7 @@ LRESULT CProjectFilesRebuilder::PictureStep()
     {
         CPictureLibrary* library = libraries.GetLibrary(l);
         for (int p = 0; library != nullptr && p < library->m_Pictures.GetSize(); ++p)
-            static_cast<CPictureEntry*>(library->m_Pictures[p])->m_References.RemoveAll();
+            library->m_Pictures[p]->m_References.DeleteAll();
     }
     answer = m_collector->MergeInto(libraries);
     return answer == TRUE ? files.WritePictureDat(m_folder, libraries) : 0;
@@ -115,7 +115,7 @@ LRESULT CProjectFilesRebuilder::MessageStep()
             entry->m_HighWord = UsageItem::ScreenNumber(use);
             entry->m_Object = static_cast<uint32_t>(UsageItem::ObjectNumber(use));
             entry->m_Name = use.m_Text;
-            message.m_Usage.Add(entry);
+            message.m_Usage.Add(TakeOwnership(entry));
         }
     }
     return MessageFile::RewriteUses(m_folder, messages);
@@ -131,7 +131,7 @@ LRESULT CProjectFilesRebuilder::SecurityStep()
         return 0;
     }
     for (int g = 0; g < groups.GetCount(); ++g)
-        groups.At(g).m_Uses.RemoveAll();
+        groups.At(g).m_Uses.DeleteAll();
     for (const auto& collected : m_collector->SecurityUses())
     {
         SecurityGroupRecord* group = nullptr;
@@ -143,10 +143,10 @@ LRESULT CProjectFilesRebuilder::SecurityStep()
             group = new SecurityGroupRecord;
             group->m_Head.m_Index = collected->m_GroupNumber;
             group->m_Head.m_Name = collected->m_GroupName;
-            groups.m_Groups.Add(group);
+            groups.m_Groups.Add(TakeOwnership(group));
         }
         for (const auto& use : collected->m_Uses)
-            group->m_Uses.Add(new IndexedTextRecord(*use));
+            group->m_Uses.Add(std::make_unique<IndexedTextRecord>(*use));
     }
     return SecurityDataFile().Save(&m_folder, &groups);
 }

@@ -9,6 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Documents/CScreenArchiveDocument.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -62,7 +63,7 @@ void CProjectFilesRebuilder::RebuildScreenList()
             list.m_GroupStarts.Add(static_cast<DWORD>(start));
     }
     list.m_Total = static_cast<uint32_t>(list.GetCount());
-    ScreensFile::Save(m_folder, list, m_series.screensLayout);
+    ScreensFile::Save(m_folder, list, *m_profile.layouts.screensFile);
 }
 
 // A file that does not load is told and left out; the other screens of its kind stay in the list.

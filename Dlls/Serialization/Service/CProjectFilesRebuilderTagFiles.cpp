@@ -11,11 +11,13 @@
 #include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FormatProfile.h"
 #include "Module.h"
 #include "ProgramFolder.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SerializerSeries.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
@@ -42,7 +44,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
     for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
     {
         auto& tag = *static_cast<AddressUseRecord*>(tags.m_Addresses[i]);
-        tag.m_Uses.RemoveAll();
+        tag.m_Uses.DeleteAll();
         for (const auto& entry : collector.TagUses())
         {
             if (!SameAddress(entry->m_Address, tag.m_Address))
@@ -54,7 +56,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
                 copy->m_ScreenNumber = UsageItem::ScreenNumber(*use);
                 copy->m_ObjectNumber = UsageItem::ObjectNumber(*use);
                 copy->m_Name = use->m_Text;
-                tag.m_Uses.Add(copy);
+                tag.m_Uses.Add(TakeOwnership(copy));
             }
         }
     }
@@ -137,12 +139,12 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
     DeviceFileRecord projectTags;
     DeviceFileRecord internalTags;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA,
-                   static_cast<WPARAM>(DeviceTagFiles(m_series.tagFiles).KindToWrite(record)),
+                   static_cast<WPARAM>(DeviceTagFiles(*m_profile.layouts.deviceFiles).KindToWrite(record)),
                    reinterpret_cast<LPARAM>(&projectTags)) == 0 ||
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, TAG_FILE_INTERNAL_DEVICE,
                    reinterpret_cast<LPARAM>(&internalTags)) == 0)
         return 0;
-    DeviceTagFiles files(m_series.tagFiles);
+    DeviceTagFiles files(*m_profile.layouts.deviceFiles);
     DeviceFileRecord storedTags;
     DeviceFileRecord storedInternal;
     files.ReadTagFilesOf(m_folder, m_collector->m_ProjectName, record, storedTags, storedInternal);
@@ -169,7 +171,7 @@ void CProjectFilesRebuilder::RenameTagFiles()
     for (const CString& name : names)
     {
         const CString path = m_folder + name;
-        if (m_series.abTagRenaming && name.Find(kAbTagEnding) >= 0)
+        if (m_series.rebuildRenamesAbTagFiles && name.Find(kAbTagEnding) >= 0)
             RenameAbTagFile(path, name);
         if (name.Find(kTagEnding) >= 0)
             RenameTagFile(path, name);

@@ -6,6 +6,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Format470/DefaultScreenLibraryFile.h"
 #include "Format470/TransferFileHeader.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CTextFileWorker.h"
@@ -28,6 +29,11 @@ constexpr int32_t kLastVersionedFile = 4;
 } // namespace
 
 CSerializerWnd::CSerializerWnd(const SerializerBuild& build) : m_build(build) {}
+
+const FormatProfile& CSerializerWnd::Profile() const
+{
+    return m_build.profile != nullptr ? *m_build.profile : kSeva470Profile;
+}
 
 CSerializerWnd::~CSerializerWnd()
 {
@@ -131,7 +137,7 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     }
     if (query->m_Kind == kTransferProjectFile)
     {
-        TransferFileHeader header;
+        TransferFileHeader header(Profile());
         return header.ReadVersion(query->m_VersionText, query->m_Path);
     }
     ScreenFileRequest request;
@@ -164,7 +170,8 @@ LRESULT CSerializerWnd::OnSaveTextFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnBuildFontBitmaps(WPARAM, LPARAM lParam)
 {
-    return BuildFontBitmaps(reinterpret_cast<TextBitmapRequest*>(lParam));
+    return BuildFontBitmaps(reinterpret_cast<TextBitmapRequest*>(lParam),
+                            Profile().switches.closingBreakAddsLine);
 }
 
 LRESULT CSerializerWnd::OnWorkerNotBuilt(WPARAM, LPARAM)

@@ -26,6 +26,8 @@ public:
 
     // Attributes
     const SerializerBuild& Build() const { return m_build; }
+    // The build's format profile, whose rows the workers read.
+    const FormatProfile& Profile() const;
     int LibraryNesting() const { return m_libraryNesting; }
     const CString& LibraryFolder() const { return m_libraryFolder; }
     const CString& LibraryProjectName() const { return m_libraryProjectName; }
@@ -162,10 +164,9 @@ public:
     LRESULT OnLoadRecipeFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveRecipeBlock(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadRecipeBlock(WPARAM wParam, LPARAM lParam);
-    // The project rebuild (wParam the ProjectSettings, lParam the CString* folder), in the Seva and the
-    // Rask form, and the logging-settings header probe (wParam the CString* path, lParam the bundle).
+    // The project rebuild (wParam the ProjectSettings, lParam the CString* folder) by the profile's
+    // rows, and the logging-settings header probe (wParam the CString* path, lParam the bundle).
     LRESULT OnSaveTagFiles(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSaveTagFilesRask(WPARAM wParam, LPARAM lParam);
     LRESULT OnProbeLoggingSettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);

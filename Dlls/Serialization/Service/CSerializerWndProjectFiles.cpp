@@ -12,9 +12,10 @@
 
 namespace
 {
-template <typename Worker> std::unique_ptr<Worker> NewWorker()
+// A worker of the window's build.
+template <typename Worker> std::unique_ptr<Worker> NewWorker(const CSerializerWnd& window)
 {
-    return std::unique_ptr<Worker>(new (std::nothrow) Worker());
+    return std::unique_ptr<Worker>(new (std::nothrow) Worker(window.Profile()));
 }
 
 ProjectSettingsBundle* BundleOf(LPARAM lParam)
@@ -35,7 +36,7 @@ const CString* PathOf(WPARAM wParam)
 
 LRESULT CSerializerWnd::OnSaveProjectFile(WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
     // Both files are written even when the first fails.
@@ -46,7 +47,7 @@ LRESULT CSerializerWnd::OnSaveProjectFile(WPARAM, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
     const int binary = worker->LoadProjectFile(BundleOf(lParam));
@@ -56,33 +57,33 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnSaveProjectSections(WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     return worker ? worker->WriteProjectDat(BundleOf(lParam)) : 0;
 }
 
 LRESULT CSerializerWnd::OnReadProjectKeys(WPARAM, LPARAM lParam)
 {
-    if (auto worker = NewWorker<CProjectDatFile>())
+    if (auto worker = NewWorker<CProjectDatFile>(*this))
         worker->ReadProjectName(SettingsOf(lParam));
     return 1;
 }
 
 LRESULT CSerializerWnd::OnReadProjectSettings(WPARAM, LPARAM lParam)
 {
-    CProjectDatFile worker;
+    CProjectDatFile worker(Profile());
     return worker.ReadHeaderFile(SettingsOf(lParam));
 }
 
 LRESULT CSerializerWnd::OnReadProjectSummary(WPARAM wParam, LPARAM lParam)
 {
-    CProjectDatFile worker;
+    CProjectDatFile worker(Profile());
     return worker.ReadEntryList(reinterpret_cast<ProjectSettings*>(wParam),
                                 reinterpret_cast<AddressListSetting*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnReadProjectStartBlocks(WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker || PathOf(wParam) == nullptr)
         return 0;
     return worker->ReadStartBlocks(*PathOf(wParam), SettingsOf(lParam));
@@ -90,7 +91,7 @@ LRESULT CSerializerWnd::OnReadProjectStartBlocks(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnReadProjectWordPair(WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker || PathOf(wParam) == nullptr)
         return 0;
     return worker->ReadWordPair(*PathOf(wParam), BundleOf(lParam));
@@ -98,26 +99,26 @@ LRESULT CSerializerWnd::OnReadProjectWordPair(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnSaveAbTagFile(WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     return worker ? worker->SaveAbTagFile(SettingsOf(lParam)) : 0;
 }
 
 LRESULT CSerializerWnd::OnLoadAbTagFile(WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(*this);
     return worker ? worker->LoadAbTagFile(BundleOf(lParam)) : 0;
 }
 
 LRESULT CSerializerWnd::OnReadTransferProject(WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<TransferFileHeader>();
+    auto worker = NewWorker<TransferFileHeader>(*this);
     return worker ? worker->ReadTransferProject(BundleOf(lParam)) : 0;
 }
 
 LRESULT CSerializerWnd::OnReadTransferProjectInfo(WPARAM wParam, LPARAM lParam)
 {
     ProjectSettings* settings = SettingsOf(lParam);
-    auto worker = NewWorker<TransferFileHeader>();
+    auto worker = NewWorker<TransferFileHeader>(*this);
     std::unique_ptr<ProjectSettingsBundle> bundle(new (std::nothrow) ProjectSettingsBundle());
     if (settings == nullptr || !worker || !bundle)
         return 0;

@@ -4,6 +4,7 @@
 #include "Service/CSerializerWnd.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SideFiles/MessageFile.h"
@@ -20,12 +21,12 @@ CString GivenOrProjectFolder(LPARAM given)
 
 LRESULT CSerializerWnd::OnSaveScreensFile(WPARAM wParam, LPARAM lParam)
 {
-    return ScreensFile::SaveRequest(wParam, lParam, ScreensFile::kLayout470);
+    return ScreensFile::SaveRequest(wParam, lParam, *Profile().layouts.screensFile);
 }
 
 LRESULT CSerializerWnd::OnLoadScreensFile(WPARAM, LPARAM lParam)
 {
-    return ScreensFile::LoadRequest(lParam, ScreensFile::kLayout470);
+    return ScreensFile::LoadRequest(lParam, *Profile().layouts.screensFile);
 }
 
 LRESULT CSerializerWnd::OnSaveMessageFile(WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,5 @@
-// The project rebuild (1043) and the logging-settings header probe (1112): each makes its worker for the
-// one request.
+// The project rebuild (1043), by the rows of the build's profile, and the logging-settings header probe
+// (1112): each makes its worker for the one request.
 #include "Service/CSerializerWnd.h"
 
 #include <memory>
@@ -9,24 +9,11 @@
 #include "Service/CProjectFilesRebuilder.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 
-namespace
-{
-LRESULT Rebuild(CSerializerWnd& window, const RebuildSeries& series, WPARAM wParam, LPARAM lParam)
-{
-    CProjectFilesRebuilder rebuilder(window, series, SystemFreeSpaceQuery::Instance());
-    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam),
-                             reinterpret_cast<const CString*>(lParam));
-}
-} // namespace
-
 LRESULT CSerializerWnd::OnSaveTagFiles(WPARAM wParam, LPARAM lParam)
 {
-    return Rebuild(*this, CProjectFilesRebuilder::kSeva, wParam, lParam);
-}
-
-LRESULT CSerializerWnd::OnSaveTagFilesRask(WPARAM wParam, LPARAM lParam)
-{
-    return Rebuild(*this, CProjectFilesRebuilder::kRask, wParam, lParam);
+    CProjectFilesRebuilder rebuilder(*this, SystemFreeSpaceQuery::Instance());
+    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam),
+                             reinterpret_cast<const CString*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnProbeLoggingSettings(WPARAM wParam, LPARAM lParam)

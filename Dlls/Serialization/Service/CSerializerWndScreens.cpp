@@ -16,7 +16,6 @@
 #include "Service/LibraryScreenBracket.h"
 #include "ProjectSettingsSnapshot.h"
 #include "SlotTable.h"
-#include "ValidAddress.h"
 
 namespace
 {
@@ -71,10 +70,8 @@ LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
     LRESULT result = 0;
     {
-        // Its parts read the project's settings one by one; nothing of the save changes them. The
-        // records it makes and frees are checked one by one before they go, as in a load.
+        // Its parts read the project's settings one by one; nothing of the save changes them.
         const ProjectSettingsSnapshot settings;
-        const CValidAddressScope knownRegions;
         result = document->Save(request);
     }
     if (result != 0)
@@ -117,9 +114,6 @@ LRESULT CSerializerWnd::LoadScreen(WPARAM mode, ScreenFileRequest* request, Load
 {
     if (request == nullptr)
         return 0;
-    // A screen's records and the address uses it registers are freed by the thousand while it loads,
-    // each after an address check; the heap regions the first checks find serve the rest.
-    const CValidAddressScope knownRegions;
     ReleaseDocument();
     GridSuspendToggle grid;
     IScreenArchiveDocument* document = ReplaceDocument(*request);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
@@ -25,7 +26,7 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings);
+    CCommSettingsFile file(settings, *Profile().layouts.commSettings);
     return file.Read(settings);
 }
 
@@ -34,7 +35,7 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings);
+    CCommSettingsFile file(settings, *Profile().layouts.commSettings);
     return file.Write(settings);
 }
 

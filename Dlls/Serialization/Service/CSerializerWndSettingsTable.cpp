@@ -43,7 +43,7 @@ LRESULT CSerializerWnd::OnExportTextTable(WPARAM wParam, LPARAM)
     if (!csv.OpenForWrite(request->m_Path))
         return 0;
     csv.SetSeparator(request->m_Separator);
-    CProjectDatFile worker;
+    CProjectDatFile worker(Profile());
     const LRESULT result = WriteSettingsTableHead(csv) && worker.WriteSettingsTable(*request, csv) ? 1 : 0;
     csv.Close();
     return result;
@@ -72,7 +72,7 @@ LRESULT CSerializerWnd::OnImportTextTable(WPARAM wParam, LPARAM)
         return 0;
     // The records are read into a copy, so that a refused table leaves the request's records whole.
     TextCsvExchange imported(*request);
-    CProjectDatFile worker;
+    CProjectDatFile worker(Profile());
     bool closing = true;
     if (ImportSettingsTable(imported, csv, worker, closing) == 1)
     {

@@ -6,6 +6,7 @@
 #include "CPtrArray.h"
 #include "CStringArray.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
+#include "FormatProfile.h"
 #include "Service/CTextFileWorker.h"
 #include "SideFiles/AddressCommentRequest.h"
 #include "SideFiles/CAddressListCsv.h"
@@ -19,7 +20,7 @@
 LRESULT CSerializerWnd::OnWriteFontDownloadFile(WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<FontDownloadRequest*>(lParam);
-    return request == nullptr ? 0 : CFontDownloadFile::Write(*request);
+    return request == nullptr ? 0 : CFontDownloadFile::Write(*request, *Profile().layouts.fontImage);
 }
 
 LRESULT CSerializerWnd::OnSaveRegMonitorList(WPARAM wParam, LPARAM lParam)
@@ -64,7 +65,8 @@ LRESULT CSerializerWnd::OnSaveNumberList(WPARAM wParam, LPARAM lParam)
     const auto* path = reinterpret_cast<const CString*>(lParam);
     if (values == nullptr || path == nullptr)
         return 0;
-    return CNumberListFile::Save(*values, *path, &CTextFileWorker::FreeBytesAt);
+    return CNumberListFile::Save(*values, *path, &CTextFileWorker::FreeBytesAt,
+                                 Profile().switches.numberListRoom);
 }
 
 LRESULT CSerializerWnd::OnLoadNumberList(WPARAM wParam, LPARAM lParam)

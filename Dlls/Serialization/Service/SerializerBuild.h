@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CSerializerWnd;
+struct FormatProfile;
 
 using SerializerHandler = LRESULT (CSerializerWnd::*)(WPARAM wParam, LPARAM lParam);
 using SerializerWorker = LRESULT (*)(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
@@ -35,4 +36,6 @@ struct SerializerBuild
     // Who is told of a stored screen, in this order; none given: the window's own list.
     const SavedScreenAnnouncement* savedAnnouncements = nullptr;
     int32_t savedAnnouncementCount = 0;
+    // The profile whose request table this is; none given: the format-4.70 profile of the Seva series.
+    const FormatProfile* profile = nullptr;
 };

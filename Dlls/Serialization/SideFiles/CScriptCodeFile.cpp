@@ -132,6 +132,6 @@ void CScriptCodeFile::AppendToList() const
         auto* script = new ScriptItemRecord;
         script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
         m_entries[i]->ToScriptRecord(*script);
-        m_scripts->Add(script);
+        m_scripts->Add(TakeOwnership(script));
     }
 }

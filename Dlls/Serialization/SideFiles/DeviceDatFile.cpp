@@ -52,7 +52,7 @@ std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number)
         use->m_Carried2 = static_cast<int32_t>(usage.m_Numbers[2]);
         use->m_ObjectNumber = static_cast<int32_t>(usage.m_Numbers[3]);
         use->m_Name = usage.m_PartName;
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;
 }

@@ -66,6 +66,9 @@ bool Exists(const CString& path)
 }
 } // namespace
 
+const DeviceFilesFormat DeviceTagFiles::kFormat470 = {};
+const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false};
+
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&m_stationFlag),
@@ -265,7 +268,7 @@ bool DeviceTagFiles::NamesTagsByAddress()
     int32_t setting = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0,
                    reinterpret_cast<LPARAM>(&setting)) == 0)
-        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, reinterpret_cast<LPARAM>(&setting));
+        SendToSlot(SLOT_CORE, WM_CORE_GET_HOST_PROTOCOL_CODE, 0, reinterpret_cast<LPARAM>(&setting));
     return setting == 1;
 }
 

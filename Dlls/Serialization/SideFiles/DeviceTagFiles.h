@@ -35,7 +35,12 @@ struct DeviceFilesFormat
 class DeviceTagFiles
 {
 public:
-    explicit DeviceTagFiles(const DeviceFilesFormat& format = DeviceFilesFormat());
+    // The later format's files, and format 4.10's: plain files only, "Device.dat" the whole list, no
+    // sound or item uses and address names as they stand.
+    static const DeviceFilesFormat kFormat470;
+    static const DeviceFilesFormat kFormat410;
+
+    explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470);
 
     // The kind of the project's tag files this format writes.
     int32_t KindToWrite(const ProjectSettings& settings) const;

@@ -135,9 +135,9 @@ MessageFont* FontOf(const BankMessage& message)
 void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
 {
     int position = 0;
-    for (int i = 0; i < loaded.m_Elements.GetSize(); ++i)
+    while (!loaded.m_Elements.IsEmpty())
     {
-        LabelTable* message = Entry(loaded, i);
+        std::unique_ptr<LabelTable> message = loaded.m_Elements.TakeAt(0);
         while (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number < message->m_Number)
             ++position;
         if (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number == message->m_Number)
@@ -151,13 +151,11 @@ void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
                 held->SetItem(bank, *text);
             }
             for (int u = 0; u < message->m_Usage.GetSize(); ++u)
-                held->m_Usage.Add(new LabelUsageEntry(*static_cast<LabelUsageEntry*>(message->m_Usage[u])));
-            delete message;
+                held->m_Usage.Add(std::make_unique<LabelUsageEntry>(*message->m_Usage[u]));
         }
         else
-            set.m_Elements.InsertAt(position, message);
+            set.m_Elements.InsertAt(position, std::move(message));
     }
-    loaded.m_Elements.RemoveAll();
 }
 } // namespace
 
@@ -391,7 +389,7 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
         banks.SetLanguage(bank, name);
     }
     for (auto& [number, message] : index)
-        loaded.m_Elements.Add(message);
+        loaded.m_Elements.Add(TakeOwnership(message));
     if (!ReadUses(folder, index))
         return 0;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0);
@@ -465,7 +463,7 @@ bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
                 continue;
             auto* use = new LabelUsageEntry;
             ReadUseLine(line, *use);
-            found->second->m_Usage.Add(use);
+            found->second->m_Usage.Add(TakeOwnership(use));
         }
     }
     return true;

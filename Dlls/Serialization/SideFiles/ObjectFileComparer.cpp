@@ -147,23 +147,23 @@ void ObjectFileComparer::Insert(ObjectFileCompareEntry* entry)
             continue;
         if (held.m_Number > entry->m_Number)
         {
-            m_list.m_Entries.InsertAt(i, entry);
+            m_list.m_Entries.InsertAt(i, TakeOwnership(entry));
             return;
         }
         lastOfKind = i;
     }
     if (lastOfKind >= 0)
     {
-        m_list.m_Entries.InsertAt(lastOfKind + 1, entry);
+        m_list.m_Entries.InsertAt(lastOfKind + 1, TakeOwnership(entry));
         return;
     }
     if (entry->m_Kind != ObjectFileCompareEntry::kBaseScreen)
     {
-        m_list.m_Entries.Add(entry);
+        m_list.m_Entries.Add(TakeOwnership(entry));
         return;
     }
     int firstPopup = 0;
     while (firstPopup < count && m_list.At(firstPopup).m_Kind != ObjectFileCompareEntry::kPopupScreen)
         ++firstPopup;
-    m_list.m_Entries.InsertAt(firstPopup < count ? firstPopup : 0, entry);
+    m_list.m_Entries.InsertAt(firstPopup < count ? firstPopup : 0, TakeOwnership(entry));
 }

@@ -187,10 +187,10 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
         const CString section = LibrarySection(i);
         auto* library = new CPictureLibrary();
         library->m_LibraryName = ini.GetString("LNM", "", section);
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
         const int pictures = ini.GetInt("PCNT", 0, section);
         for (int j = 1; j <= pictures; ++j)
-            library->m_Pictures.Add(ReadPicture(ini, library->m_LibraryName, i, j, layout));
+            library->m_Pictures.Add(TakeOwnership(ReadPicture(ini, library->m_LibraryName, i, j, layout)));
     }
     return 1;
 }
@@ -217,7 +217,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
     {
         auto* use = new IndexedTextRecord();
         ParseUsageLine(ini.GetString(Number(k), "", section), *use);
-        picture->m_References.Add(use);
+        picture->m_References.Add(TakeOwnership(use));
     }
     return picture;
 }

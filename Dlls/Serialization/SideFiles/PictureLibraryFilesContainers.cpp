@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CFile.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -286,10 +287,10 @@ bool PictureLibraryFiles::PicturePayload(CPictureEntry& picture, bool card, std:
         return VectorPayload(picture, payload);
     if (picture.m_DataSize < 0)
         return false;
-    uint8_t* buffer = nullptr;
+    PictureDataRequest request;
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&picture),
-               reinterpret_cast<LPARAM>(&buffer));
-    std::unique_ptr<uint8_t[]> data(buffer);
+               reinterpret_cast<LPARAM>(&request));
+    std::unique_ptr<uint8_t[]> data(request.m_Data);
     if (data == nullptr && picture.m_DataSize > 0)
         return false; // no data to write: refused rather than a record of nothing
     Put(payload, static_cast<uint32_t>(picture.m_DataSize));

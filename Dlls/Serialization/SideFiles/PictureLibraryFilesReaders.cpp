@@ -246,7 +246,7 @@ public:
         {
             library = new CPictureLibrary();
             library->m_LibraryName = name;
-            m_list.m_Libraries.Add(library);
+            m_list.m_Libraries.Add(TakeOwnership(library));
         }
         return *library;
     }
@@ -270,7 +270,7 @@ CPictureEntry& AddEntry(CPictureLibrary& library, const IndexEntry& entry, Conta
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
     picture->m_PictureName = WithoutExtension(record.fileName);
     picture->m_ObjectRecord = std::move(record.figures);
-    library.m_Pictures.Add(picture);
+    library.m_Pictures.Add(TakeOwnership(picture));
     return *picture;
 }
 
@@ -321,9 +321,8 @@ LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, C
     }
     for (const auto& [path, picture] : vectorFiles)
         WriteVectorFile(path, *picture->m_ObjectRecord);
-    for (int i = 0; i < read.m_Libraries.GetSize(); ++i)
-        list.m_Libraries.Add(read.m_Libraries.GetAt(i));
-    read.m_Libraries.RemoveAll(); // the caller's list owns them now
+    while (!read.m_Libraries.IsEmpty())
+        list.m_Libraries.Add(read.m_Libraries.TakeAt(0));
     return 1;
 }
 

@@ -180,7 +180,7 @@ void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script) con
     {
         auto* use = new IndexedTextRecord;
         UsageLine::Fill(usage, *use);
-        script.m_Uses.Add(use);
+        script.m_Uses.Add(TakeOwnership(use));
     }
     script.m_FirstArray.RemoveAll();
     for (NamedArrayRecord entry : read.m_Devices)

@@ -114,7 +114,7 @@ LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
         for (int g = 1; g <= count; ++g)
         {
             auto* group = new SecurityGroupRecord;
-            read.m_Groups.Add(group);
+            read.m_Groups.Add(TakeOwnership(group));
             if (!ReadGroup(file, *group, g))
                 return 0;
         }
@@ -139,7 +139,7 @@ bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int
         if (line == kMissing)
             return false;
         auto* use = new IndexedTextRecord;
-        group.m_Uses.Add(use);
+        group.m_Uses.Add(TakeOwnership(use));
         UsageFields usage = UsageLine::FieldsOf(*use);
         UsageLine::Parse(line, usage);
         UsageLine::Fill(usage, *use);

@@ -89,7 +89,7 @@ AddressUseRecord* TagFileDeviceConversion::FromTagFile(const TagInfoEntry& entry
         use->m_Name = reference.PartName;
         use->m_UseNumber = reference.Value1;
         use->m_UseIndex = reference.Value2;
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;
 }

@@ -100,8 +100,8 @@ void FillMessages(ConditionListRecord& set, int messages)
         use->m_HighWord = 1 + number % 1000;
         use->m_Object = static_cast<uint32_t>(number);
         use->m_Name.Format("Part %d, display", number);
-        message->m_Usage.Add(use);
-        set.m_Elements.Add(message);
+        message->m_Usage.Add(TakeOwnership(use));
+        set.m_Elements.Add(TakeOwnership(message));
     }
 }
 } // namespace
@@ -269,23 +269,23 @@ void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, 
     CPictureLibraryList pictures;
     auto* library = new CPictureLibrary;
     library->m_LibraryName = "Bench";
-    pictures.m_Libraries.Add(library);
+    pictures.m_Libraries.Add(TakeOwnership(library));
     for (int screen = 0; screen < screens; ++screen)
     {
         auto* script = new ScriptItemRecord;
         script->m_ScriptNumber = static_cast<uint32_t>(screen + 1);
-        script->m_Uses.Add(ScreenUse(screen));
-        scripts.Add(script);
+        script->m_Uses.Add(TakeOwnership(ScreenUse(screen)));
+        scripts.Add(TakeOwnership(script));
         auto* group = new SecurityGroupRecord;
         group->m_Head.m_Index = static_cast<int16_t>(screen % 1000 + 1);
         group->m_Head.m_Name.Format("Group %d", screen);
-        group->m_Uses.Add(ScreenUse(screen));
-        groups.m_Groups.Add(group);
+        group->m_Uses.Add(TakeOwnership(ScreenUse(screen)));
+        groups.m_Groups.Add(TakeOwnership(group));
         auto* picture = new CPictureEntry;
         picture->m_PictureNumber = screen + 1;
         picture->m_PictureName.Format("PIC%d", screen);
-        picture->m_References.Add(ScreenUse(screen));
-        library->m_Pictures.Add(picture);
+        picture->m_References.Add(TakeOwnership(ScreenUse(screen)));
+        library->m_Pictures.Add(TakeOwnership(picture));
     }
     const LARGE_INTEGER start = Now();
     const LRESULT scriptsSaved = Ask(WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folderText),

@@ -98,9 +98,9 @@ TEST(CCrossRefRegistry, MergingPictureUsesCopiesThemEachTime)
     {
         auto* picture = new CPictureEntry;
         picture->m_PictureNumber = number;
-        library->m_Pictures.Add(picture);
+        library->m_Pictures.Add(TakeOwnership(picture));
     }
-    libraries.m_Libraries.Add(library);
+    libraries.m_Libraries.Add(TakeOwnership(library));
     EXPECT_TRUE(registry.MergeInto(libraries));
     EXPECT_TRUE(registry.MergeInto(libraries));
     auto* used = static_cast<CPictureEntry*>(library->m_Pictures[1]);

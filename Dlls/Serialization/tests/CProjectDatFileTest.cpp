@@ -109,12 +109,12 @@ TEST_F(ProjectDatFileTest, DefaultFileIsTheTableDefaultsAndReadsBackToTheSameByt
 TEST_F(ProjectDatFileTest, AccountsAreStoredGroupLeadersFirstWithTextsCutToTheirFields)
 {
     AddressListSetting list;
-    list.m_PortAddresses.Add(Account("plain", 3, 0x0000, "1234"));
-    list.m_PortAddresses.Add(Account("second", 1, 0x0004, "abcd"));
-    list.m_PortAddresses.Add(Account("firstgrp", 2, 0x0002, "0123456789ABCDEFGH"));
-    list.m_PortAddresses.Add(Account("thirdgroup", 4, 0x000A, ""));
-    list.m_Names.Add(GroupName("Operators"));
-    list.m_Names.Add(GroupName("Maintenance staff"));
+    list.m_PortAddresses.Add(TakeOwnership(Account("plain", 3, 0x0000, "1234")));
+    list.m_PortAddresses.Add(TakeOwnership(Account("second", 1, 0x0004, "abcd")));
+    list.m_PortAddresses.Add(TakeOwnership(Account("firstgrp", 2, 0x0002, "0123456789ABCDEFGH")));
+    list.m_PortAddresses.Add(TakeOwnership(Account("thirdgroup", 4, 0x000A, "")));
+    list.m_Names.Add(TakeOwnership(GroupName("Operators")));
+    list.m_Names.Add(TakeOwnership(GroupName("Maintenance staff")));
 
     CProjectDatFile worker;
     ASSERT_TRUE(worker.StoreAccounts(list, "Administrators"));
@@ -155,9 +155,9 @@ TEST_F(ProjectDatFileTest, AccountsAreStoredGroupLeadersFirstWithTextsCutToTheir
 TEST_F(ProjectDatFileTest, AnAccountLeadingSeveralGroupsIsWrittenOnceAndTheFollowingLeadersAreNotSought)
 {
     AddressListSetting list;
-    list.m_PortAddresses.Add(Account("a", 1, 0x0000, ""));
-    list.m_PortAddresses.Add(Account("b", 2, 0x000E, ""));
-    list.m_PortAddresses.Add(Account("c", 3, 0x0004, ""));
+    list.m_PortAddresses.Add(TakeOwnership(Account("a", 1, 0x0000, "")));
+    list.m_PortAddresses.Add(TakeOwnership(Account("b", 2, 0x000E, "")));
+    list.m_PortAddresses.Add(TakeOwnership(Account("c", 3, 0x0004, "")));
     CProjectDatFile worker;
     ASSERT_TRUE(worker.StoreAccounts(list, "Admin"));
     ASSERT_EQ(3u, worker.m_accounts.size());
@@ -169,11 +169,11 @@ TEST_F(ProjectDatFileTest, AnAccountLeadingSeveralGroupsIsWrittenOnceAndTheFollo
 TEST_F(ProjectDatFileTest, MoreAccountsThanThePanelKeepsAreRefusedWithNothingChanged)
 {
     AddressListSetting list;
-    list.m_PortAddresses.Add(Account("one", 1, 0, ""));
+    list.m_PortAddresses.Add(TakeOwnership(Account("one", 1, 0, "")));
     CProjectDatFile worker;
     ASSERT_TRUE(worker.StoreAccounts(list, "Admin"));
     for (int16_t number = 2; number <= 16; ++number)
-        list.m_PortAddresses.Add(Account("user", number, 0, ""));
+        list.m_PortAddresses.Add(TakeOwnership(Account("user", number, 0, "")));
     EXPECT_FALSE(worker.StoreAccounts(list, "Admin"));
     ASSERT_EQ(1u, worker.m_accounts.size());
     EXPECT_EQ(912, worker.GetFileSize());
@@ -207,7 +207,7 @@ TEST_F(ProjectDatFileTest, VersionTextTakesItsDecimalDigitsAsHexBytes)
 TEST_F(ProjectDatFileTest, ShortOrMissingFilesAnswerZero)
 {
     AddressListSetting list;
-    list.m_PortAddresses.Add(Account("one", 1, 0, ""));
+    list.m_PortAddresses.Add(TakeOwnership(Account("one", 1, 0, "")));
     CProjectDatFile worker;
     ASSERT_TRUE(worker.StoreAccounts(list, "Admin"));
     ASSERT_EQ(1, worker.WriteFile(Path("P.prj")));

@@ -47,7 +47,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             {
                 LinkSetting* port = LinkSetting::Create(0);
                 port->m_AllowedFunctions.Add(16);
-                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
             }
             else
                 return 0;
@@ -80,8 +80,8 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         saved.m_OptionCode = 7 + slot % 2;
         auto* protocol = new CommInterfaceSetting();
         protocol->m_ProtocolName = "Scale";
-        protocol->m_UserComms.Add(new UserCommSetting());
-        saved.m_CommInterfaces.m_Interfaces.Add(protocol);
+        protocol->m_UserComms.Add(std::make_unique<UserCommSetting>());
+        saved.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(protocol));
         ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1) << slot;
 
         for (UINT read : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
@@ -90,7 +90,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             loaded.CopyFrom(project);
             SetPort(loaded, 1, 0);
             SetPort(loaded, 4, 0);
-            loaded.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+            loaded.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
             ASSERT_EQ(Ask(slot, read, loaded), 1) << slot << " " << read;
             EXPECT_EQ(loaded.m_PortEntries[1].m_Use, 1);
             EXPECT_EQ(loaded.m_PortEntries[4].m_Use, 16);
@@ -109,7 +109,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         table->m_RowCount = 2;
         table->m_Pairs[0] = {"01", 1};
         table->m_Pairs.Add({"0102", 2});
-        command->m_SubCommands.Add(table);
+        command->m_SubCommands.Add(TakeOwnership(table));
         EXPECT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 0) << slot;
         EXPECT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, saved), 1) << "the old file stays";

@@ -76,7 +76,7 @@ protected:
         case WM_MSGM_EXPORT_MESSAGES:
             for (int i = 0; i < m_held.m_Elements.GetSize(); ++i)
                 reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
-                    new LabelTable(*static_cast<LabelTable*>(m_held.m_Elements[i])));
+                    std::make_unique<LabelTable>(*m_held.m_Elements[i]));
             return m_exportAnswer;
         case WM_MSGM_GET_LANGUAGE_COUNT:
             *reinterpret_cast<int*>(wParam) = static_cast<int>(m_bankNames.size());
@@ -132,7 +132,7 @@ protected:
                 return *static_cast<LabelTable*>(m_held.m_Elements[i]);
         auto* message = new LabelTable;
         message->m_Number = number;
-        m_held.m_Elements.Add(message);
+        m_held.m_Elements.Add(TakeOwnership(message));
         return *message;
     }
     void AddText(int32_t number, int32_t bank, const char* text, int32_t font, COLORREF colour)
@@ -150,7 +150,7 @@ protected:
         use->m_HighWord = screen;
         use->m_Object = object;
         use->m_Name = name;
-        message.m_Usage.Add(use);
+        message.m_Usage.Add(TakeOwnership(use));
     }
 
     LRESULT Save(int slot) { return SendToSlot(slot, WM_SER_SAVE_MESSAGE_FILE, 0, 0); }
@@ -533,7 +533,7 @@ TEST_F(MessageFileRequestsTest, TheMessageManagersMessagesComeBackIntoIt)
             item.m_EditState = TEXT_ITEM_ADDED;
             message->SetItem(bank, item);
         }
-        table.m_Elements.Add(message);
+        table.m_Elements.Add(TakeOwnership(message));
         return table;
     };
     ConditionListRecord added = change(LABEL_ADDED);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CStringArray.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -159,7 +160,7 @@ protected:
         {
             auto& list = *reinterpret_cast<CPictureLibraryList*>(lParam);
             for (const PictureSpec& spec : m_pictures)
-                LibraryOf(list, spec.library).m_Pictures.Add(EntryOf(spec));
+                LibraryOf(list, spec.library).m_Pictures.Add(TakeOwnership(EntryOf(spec)));
             return 1;
         }
         if (message != WM_PIC_GET_PICTURE_DATA)
@@ -169,9 +170,9 @@ protected:
             if (spec.number == entry.m_PictureNumber && spec.name == std::string(entry.m_PictureName) &&
                 !m_withoutData)
             {
-                auto* buffer = new uint8_t[spec.data.size()];
-                std::copy(spec.data.begin(), spec.data.end(), buffer);
-                *reinterpret_cast<uint8_t**>(lParam) = buffer;
+                auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
+                request.m_Data = new uint8_t[spec.data.size()];
+                std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
                 return 1;
             }
         return 0;
@@ -183,7 +184,7 @@ protected:
                 return *list.GetLibrary(i);
         auto* library = new CPictureLibrary();
         library->m_LibraryName = name;
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
         return *library;
     }
     CPictureEntry* EntryOf(const PictureSpec& spec) const

@@ -49,16 +49,16 @@ void FillList(CPictureLibraryList& list)
     pumps->m_LibraryName = "Pumps";
     CPictureEntry* bitmap = Picture(3, "Pump A", 1, PictureEntryBase::kCompressed);
     bitmap->m_KeyColourFlag = 1;
-    bitmap->m_References.Add(Use(0, 5, 2, "Lamp"));
-    bitmap->m_References.Add(Use(1, 7, 4, "Tank, left"));
-    bitmap->m_References.Add(Use(-1, 0, 0, ""));
-    pumps->m_Pictures.Add(bitmap);
-    pumps->m_Pictures.Add(Picture(4, "Outline", 12, PictureEntryBase::kStoredInConfiguration));
-    list.m_Libraries.Add(pumps);
+    bitmap->m_References.Add(TakeOwnership(Use(0, 5, 2, "Lamp")));
+    bitmap->m_References.Add(TakeOwnership(Use(1, 7, 4, "Tank, left")));
+    bitmap->m_References.Add(TakeOwnership(Use(-1, 0, 0, "")));
+    pumps->m_Pictures.Add(TakeOwnership(bitmap));
+    pumps->m_Pictures.Add(TakeOwnership(Picture(4, "Outline", 12, PictureEntryBase::kStoredInConfiguration)));
+    list.m_Libraries.Add(TakeOwnership(pumps));
     auto* valves = new CPictureLibrary();
     valves->m_LibraryName = "Valves";
-    valves->m_Pictures.Add(Picture(9, "Valve", 4, 0));
-    list.m_Libraries.Add(valves);
+    valves->m_Pictures.Add(TakeOwnership(Picture(9, "Valve", 4, 0)));
+    list.m_Libraries.Add(TakeOwnership(valves));
 }
 
 std::string Read(CIniFile& ini, const char* section, const char* key)
@@ -250,8 +250,7 @@ TEST(PictureLibraryFiles, TheLoadRequestReadsTheLibraryScreensFileInsideItsScope
         });
     CPictureLibraryList one, two;
     FillList(two);
-    delete static_cast<CPictureLibrary*>(two.m_Libraries.GetAt(1));
-    two.m_Libraries.RemoveAt(1);
+    two.m_Libraries.DeleteAt(1);
     FillList(one);
     ASSERT_EQ(PictureLibraryFiles().WritePictureDat(project.Path().c_str(), one), 1);
     ASSERT_EQ(PictureLibraryFiles().WritePictureDat(library.Path().c_str(), two), 1);

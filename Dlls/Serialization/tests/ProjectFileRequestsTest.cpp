@@ -93,14 +93,14 @@ void AddAccount(AddressListSetting& list, const char* name, int16_t number, uint
     account->Number() = number;
     account->GroupWord() = groups;
     account->Password() = password;
-    list.m_PortAddresses.Add(account);
+    list.m_PortAddresses.Add(TakeOwnership(account));
 }
 
 void AddName(AddressListSetting& list, const char* name)
 {
     auto* entry = new IndexedNameSetting();
     entry->m_Name = name;
-    list.m_Names.Add(entry);
+    list.m_Names.Add(TakeOwnership(entry));
 }
 
 SectionKeys ExpectedProjectDat()
@@ -204,7 +204,7 @@ protected:
         target->m_SetIpAddress = "192.168.0.5";
         target->m_SubnetMask = "255.255.255.0";
         target->m_DefaultGateway = "192.168.0.1";
-        s.DownloadTargets().m_Entries.Add(target);
+        s.DownloadTargets().m_Entries.Add(TakeOwnership(target));
         s.m_SlaveNumbers[2] = -4;
         s.m_MasterIpAddress = "10.0.0.1";
     }

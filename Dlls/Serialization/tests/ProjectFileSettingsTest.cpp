@@ -219,7 +219,7 @@ TEST_F(ProjectFileSettingsTest, ProjectDatIsRebuiltFromTheHeaderAndTheScan)
     bundle.m_Settings.m_MasterIpAddress = "10.0.0.9";
     auto* target = new NetworkAddressSetting();
     target->m_IpAddress = "10.0.0.5";
-    bundle.m_Settings.DownloadTargets().m_Entries.Add(target);
+    bundle.m_Settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
     ASSERT_EQ(worker.RebuildProjectDat(m_folder.Path().c_str(), scan), 1);
     SectionKeys keys = ReadSectionKeys(m_folder.File("Project.dat"), true);

@@ -94,7 +94,7 @@ AddressUseRecord* Tag(uint8_t device, uint32_t number, const char* name, int sta
         auto* use = new AddressUseEntry;
         use->m_ScreenNumber = 99;
         use->m_Name = "gone";
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;
 }
@@ -238,8 +238,8 @@ protected:
                     auto* use = new LabelUsageEntry;
                     use->m_HighWord = 99;
                     use->m_Name = "gone";
-                    held->m_Usage.Add(use);
-                    reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(held);
+                    held->m_Usage.Add(TakeOwnership(use));
+                    reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(TakeOwnership(held));
                 }
                 else if (message == WM_MSGM_GET_LANGUAGE_COUNT)
                     *reinterpret_cast<int*>(wParam) = 1;
@@ -306,7 +306,7 @@ protected:
         device.m_Address.m_Address = 300;
         script->m_FirstArray.Add(device);
         script->AddUse(0, 99, 1, "gone");
-        scripts.Add(script);
+        scripts.Add(TakeOwnership(script));
         CString folder = m_path.c_str();
         ASSERT_EQ(SendToSlot(slot, WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folder),
                              reinterpret_cast<LPARAM>(&scripts)),
@@ -323,16 +323,16 @@ protected:
         picture->m_PictureName = "BELL";
         auto* use = new IndexedTextRecord;
         use->m_Text = "gone";
-        picture->m_References.Add(use);
-        library->m_Pictures.Add(picture);
-        libraries.m_Libraries.Add(library);
+        picture->m_References.Add(TakeOwnership(use));
+        library->m_Pictures.Add(TakeOwnership(picture));
+        libraries.m_Libraries.Add(TakeOwnership(library));
         ASSERT_EQ(PictureLibraryFiles().WritePictureDat(m_path.c_str(), libraries), 1);
         SecurityDataRecord groups;
         auto* group = new SecurityGroupRecord;
         group->m_Head.m_Index = 1;
         group->m_Head.m_Name = "Operators";
-        group->m_Uses.Add(new IndexedTextRecord(*use));
-        groups.m_Groups.Add(group);
+        group->m_Uses.Add(std::make_unique<IndexedTextRecord>(*use));
+        groups.m_Groups.Add(TakeOwnership(group));
         const CString folder = m_path.c_str();
         ASSERT_EQ(SecurityDataFile().Save(&folder, &groups), 1);
     }
@@ -579,8 +579,7 @@ TEST_F(ProjectRebuild, ATightVolumeShowsTheFullDiskTextAndWritesNothing)
     TightVolume volume;
     ProjectSettings record = Record();
     CString folder = m_path.c_str();
-    EXPECT_EQ(CProjectFilesRebuilder(window, CProjectFilesRebuilder::kSeva, volume).Rebuild(&record, &folder),
-              0);
+    EXPECT_EQ(CProjectFilesRebuilder(window, volume).Rebuild(&record, &folder), 0);
     EXPECT_EQ(FolderFiles(), before);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "M264");
@@ -595,9 +594,7 @@ TEST_F(ProjectRebuild, TheRaskRebuildKeepsTheControllerFileAndNeverReloads)
     ProjectSettings record = Record();
     record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
     CString folder = m_path.c_str();
-    EXPECT_EQ(CProjectFilesRebuilder(window, CProjectFilesRebuilder::kRask, SystemFreeSpaceQuery::Instance())
-                  .Rebuild(&record, &folder),
-              1);
+    EXPECT_EQ(CProjectFilesRebuilder(window, SystemFreeSpaceQuery::Instance()).Rebuild(&record, &folder), 1);
     const std::vector<std::string> files = FolderFiles();
     EXPECT_NE(std::find(files.begin(), files.end(), "Old.ABTag.DAT"), files.end());
     EXPECT_TRUE(m_reloads.empty());

@@ -33,13 +33,17 @@ protected:
     }
 };
 
+// The Seva build of format 4.70 keeps the Seva models; the current format's serializer, through which
+// every series' project is stored, keeps the Rask models besides.
 TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOptions)
 {
     const struct
     {
         uint8_t stored;
-        int32_t model;
-    } models[] = {{52, 52}, {48, 48}, {54, 54}, {53, -1}, {56, -1}, {40, 40}, {36, 36}};
+        int32_t model;        // SLOT_SERIALIZER, the Seva 4.70 build
+        int32_t currentModel; // SLOT_CURRENT_SERIALIZER
+    } models[] = {{52, 52, 52}, {48, 48, 48}, {54, 54, 54}, {53, -1, -1}, {56, -1, -1},
+                  {40, -1, 40}, {36, -1, 36}, {38, -1, 38}, {42, -1, 42}, {23, -1, -1}};
     WriteProjectDatNaming("Line");
     for (int slot : kSerializerSlots)
         for (const auto& m : models)
@@ -50,7 +54,7 @@ TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOpt
             Name(bundle.m_Settings);
             ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &bundle), 1);
             const ProjectSettings& s = bundle.m_Settings;
-            EXPECT_EQ(s.m_ModelCode, m.model);
+            EXPECT_EQ(s.m_ModelCode, slot == SLOT_CURRENT_SERIALIZER ? m.currentModel : m.model);
             EXPECT_EQ(s.m_FileLength, 1234);
             EXPECT_EQ(s.m_FormatVersionText, "4.7000");
             EXPECT_EQ(s.m_Opt8, 77u);

@@ -46,11 +46,11 @@ TEST(Serializer470Builds, RaskDropsTenRequestsAndMovesTwo)
     EXPECT_TRUE(rask[WM_SER_SAVE_SCREEN_LIBRARY] == seva[WM_SER_LIST_OBJECT_FILES]);
     EXPECT_TRUE(rask[WM_SER_REFRESH_DEVICE_TAGS] == seva[WM_SER_READ_LOGGING_FILE_VALUES]);
     EXPECT_TRUE(rask[WM_SER_LOAD_SCREEN_LIBRARY] == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
-    EXPECT_TRUE(rask[WM_SER_SAVE_TAG_FILES] == &CSerializerWnd::OnSaveTagFilesRask);
+    // The rebuild (1043) is the Seva build's handler too: it follows the series' rules of the profile.
     for (const auto& [number, handler] : rask)
     {
         if (number != WM_SER_SAVE_SCREEN_LIBRARY && number != WM_SER_REFRESH_DEVICE_TAGS &&
-            number != WM_SER_LOAD_SCREEN_LIBRARY && number != WM_SER_SAVE_TAG_FILES)
+            number != WM_SER_LOAD_SCREEN_LIBRARY)
         {
             EXPECT_TRUE(handler == seva[number]) << number << " answers as in the Seva build";
         }

@@ -51,7 +51,7 @@ protected:
         CommInterfaceSetting protocol;
         protocol.m_ProtocolName = name;
         protocol.m_FilePath = m_templates.File(std::string(name) + ".upf").c_str();
-        protocol.m_UserComms.Add(new UserCommSetting());
+        protocol.m_UserComms.Add(std::make_unique<UserCommSetting>());
         ASSERT_EQ(SendTo(slot, WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1) << name;
     }
     CString HeaderName(int slot, const std::string& file)

@@ -27,10 +27,10 @@ CPictureLibraryList TwoLibrariesOfThree()
             picture->m_PictureNumber = l * 10 + p;
             if (p == 1)
                 picture->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
-            picture->m_References.Add(new IndexedTextRecord);
-            library->m_Pictures.Add(picture);
+            picture->m_References.Add(std::make_unique<IndexedTextRecord>());
+            library->m_Pictures.Add(TakeOwnership(picture));
         }
-        list.m_Libraries.Add(library);
+        list.m_Libraries.Add(TakeOwnership(library));
     }
     return list;
 }
@@ -66,7 +66,7 @@ TEST(PictureLibraryList, ChoiceSetCopiesLibrariesAndLeavesTheNamedObjects)
 {
     int named = 5;
     auto* choice = new PictureChoiceSet;
-    choice->m_Libraries.Add(new CPictureLibrary);
+    choice->m_Libraries.Add(std::make_unique<CPictureLibrary>());
     choice->m_Names.SetAt("five", &named);
     choice->m_NumberI = 7;
     choice->m_FirstText = "not copied";

@@ -347,7 +347,7 @@ TEST_F(UserManagerTest, TheGroupNamesOfARecordHandedOverNameTheirGroups)
         auto* name = new IndexedNameSetting;
         name->m_Index = number;
         name->m_Name = text;
-        read.m_Names.Add(name);
+        read.m_Names.Add(TakeOwnership(name));
     }
     CString before;
     ASSERT_EQ(Send(WM_UM_GET_LIST_TEXT, 2, &before), 1);
@@ -492,7 +492,7 @@ TEST_F(UserManagerTest, TheGroupDialogRunsTheLibrarysGroupDialogThroughTheLoader
         auto* group = new IndexedNameSetting;
         group->m_Index = static_cast<int16_t>(i + 1);
         group->m_Name = i == 3 ? "Night" : "";
-        project.m_Names.Add(group);
+        project.m_Names.Add(TakeOwnership(group));
     }
     ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &project), 1);
     LRESULT answer = IDOK;
@@ -554,7 +554,7 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
         account->m_Number = 1;
         account->m_Name = "Ann";
         account->m_GroupBits = 1u << 1;
-        record->m_PortAddresses.Add(account);
+        record->m_PortAddresses.Add(TakeOwnership(account));
         record->m_AccountsEnabled = 1;
         return answer;
     });

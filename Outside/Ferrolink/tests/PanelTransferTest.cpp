@@ -23,7 +23,7 @@ TEST(PanelFolderTest, NamesTheTargetFromTheRecord)
     ethernet.m_RouteCode = DEVCOMM_PORT_ETHERNET;
     auto* entry = new NetworkAddressSetting;
     entry->m_IpAddress = "192.168.1.20";
-    ethernet.m_AddressList.m_Entries.Add(entry);
+    ethernet.m_AddressList.m_Entries.Add(TakeOwnership(entry));
     CommunicationSettings noAddress;
     noAddress.m_RouteCode = DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     CommunicationSettings slave;

@@ -35,9 +35,9 @@ AddressNode Address(uint32_t address, uint8_t bit = 255, uint8_t station = 0, in
     return node;
 }
 
-MonitorAddressEntry ValueAt(const AddressNode& node)
+MonitorValueRecord ValueAt(const AddressNode& node)
 {
-    MonitorAddressEntry value;
+    MonitorValueRecord value;
     value.m_DeviceNumber = node.m_DeviceNumber;
     value.m_AddressNumber = node.m_AddressNumber;
     value.m_BitNumber = node.m_BitNumber;
@@ -50,7 +50,7 @@ ValueMapRecord Addresses(std::initializer_list<AddressNode> nodes)
     ValueMapRecord map;
     for (const AddressNode& node : nodes)
     {
-        map.SetAt(node, new MonitorAddressEntry(ValueAt(node)));
+        map.SetAt(node, new MonitorValueRecord(ValueAt(node)));
     }
     return map;
 }
@@ -165,7 +165,7 @@ protected:
         Send(WM_DAQ_PANEL_GET_STATE, 0, state);
         return state;
     }
-    const MonitorAddressEntry* ValueOf(const ValueMapRecord& values, const AddressNode& key)
+    const MonitorValueRecord* ValueOf(const ValueMapRecord& values, const AddressNode& key)
     {
         return values.Find(key);
     }
@@ -229,13 +229,13 @@ TEST_F(DataAcquisitionTest, RegisteredAddressesAreReportedEachCycleWithThePanels
     const Reports::Data* report = m_reports.LastOf(ACQUISITION_KIND_REGISTERS);
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->values.m_Values.GetCount(), 3);
-    const MonitorAddressEntry* word = ValueOf(report->values, Address(10));
+    const MonitorValueRecord* word = ValueOf(report->values, Address(10));
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->m_FirstWordValue, 0x1234);
     EXPECT_EQ(word->m_SecondWordValue, 0x5678); // the next word, for a 32-bit type
     EXPECT_EQ(word->m_FirstWordValid, 1);
     EXPECT_EQ(word->m_AddressNumber, 10u);
-    const MonitorAddressEntry* bit = ValueOf(report->values, Address(20, 2));
+    const MonitorValueRecord* bit = ValueOf(report->values, Address(20, 2));
     ASSERT_NE(bit, nullptr);
     EXPECT_EQ(bit->m_FirstWordValue, 1);
     EXPECT_EQ(bit->m_BitNumber, 2);
@@ -263,9 +263,9 @@ TEST_F(DataAcquisitionTest, AtMostThirtyTwoAddressesAreAcquiredForAKind)
     ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS), 1);
     ValueMapRecord rows;
     for (uint32_t address = 0; address < 32; ++address)
-        rows.SetAt(Address(address), new MonitorAddressEntry);
+        rows.SetAt(Address(address), new MonitorValueRecord);
     EXPECT_EQ(Send(WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_WORD_BLOCKS, rows), 1);
-    rows.SetAt(Address(32), new MonitorAddressEntry);
+    rows.SetAt(Address(32), new MonitorValueRecord);
     EXPECT_EQ(Send(WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_WORD_BLOCKS, rows), 0);
     EXPECT_EQ(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], 32); // the previous set stays
 }
@@ -299,15 +299,15 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
     {
         SetWord(c.key.m_AddressNumber, 0);
         SetWord(c.key.m_AddressNumber + 1, 0);
-        MonitorAddressEntry value = ValueAt(c.key);
+        MonitorValueRecord value = ValueAt(c.key);
         value.m_FirstWordValue = c.value;
         ValueMapRecord write;
-        write.SetAt(c.key, new MonitorAddressEntry(value));
+        write.SetAt(c.key, new MonitorValueRecord(value));
         EXPECT_EQ(Send(WM_DAQ_WRITE_VALUES, c.kind, write), c.answer) << c.key.m_AddressNumber;
 
         ValueMapRecord read = Addresses({c.key});
         ASSERT_EQ(Send(WM_DAQ_GET_VALUES, c.kind, read), 1);
-        const MonitorAddressEntry* now = read.Find(c.key);
+        const MonitorValueRecord* now = read.Find(c.key);
         ASSERT_NE(now, nullptr);
         EXPECT_EQ(now->m_FirstWordValue, c.first < 0 ? 0 : c.first) << c.key.m_AddressNumber;
         if (c.second >= 0)
@@ -333,10 +333,10 @@ TEST_F(DataAcquisitionTest, A32BitValueIsWrittenInTheEditorsWordOrder)
         ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS), 1);
         AddressNode key = Address(500, 255, 0, 2);
         key.m_DeviceNumber = c.device;
-        MonitorAddressEntry value = ValueAt(key);
+        MonitorValueRecord value = ValueAt(key);
         value.m_FirstWordValue = 0x12345678;
         ValueMapRecord write;
-        write.SetAt(key, new MonitorAddressEntry(value));
+        write.SetAt(key, new MonitorValueRecord(value));
         ASSERT_EQ(Send(WM_DAQ_WRITE_VALUES, ACQUISITION_KIND_REGISTERS, write), 1);
         ValueMapRecord read = Addresses({key});
         ASSERT_EQ(Send(WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, read), 1);

@@ -16,6 +16,7 @@
 #include "CDialog.h"
 #include "CString.h"
 #include "Records/Values/CPictureLibrary.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DialogDriver.h"
 #include "Module.h"
@@ -213,7 +214,7 @@ TEST_F(PictureManagerTest, TheReportGetsBitmapsAndCompletedPictureEntries)
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureNumber = number;
-        library.m_Pictures.Add(entry);
+        library.m_Pictures.Add(TakeOwnership(entry));
     }
     library.m_Pictures.Add(nullptr);
     ASSERT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, &library), 1);
@@ -284,13 +285,13 @@ TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGet
 
     // Taken back by name: a known name gets its number, an unknown one leaves the answer 0.
     CPictureLibraryList brought;
-    brought.m_Libraries.Add(new CPictureLibrary);
+    brought.m_Libraries.Add(std::make_unique<CPictureLibrary>());
     for (const char* name : {"tank", "UNKNOWN"})
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureName = name;
         entry->m_PictureNumber = 40;
-        brought.GetLibrary(0)->m_Pictures.Add(entry);
+        brought.GetLibrary(0)->m_Pictures.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, &brought), 0);
     EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_PictureNumber, kTank);
@@ -369,6 +370,42 @@ TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNo
     driver.Queue(DialogDriver::Press(IDCANCEL));
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_SEVERAL, &chosen), 0);
     EXPECT_EQ(chosen.m_Numbers.GetSize(), 1);
+}
+
+// The picture display's list form (33): the manager's own list takes several rows, which fill the
+// set's names and numbers in step and in list order, replacing what the set held; a cancel or OK
+// without a row leaves the set as it was.
+TEST_F(PictureManagerTest, TheListChoiceFillsTheSetWithEverySelectedPictureInListOrder)
+{
+    DialogDriver driver;
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_PICTURE_LIST);
+            ::SendMessageA(list, LB_SETSEL, TRUE, 1);
+            ::SendMessageA(list, LB_SETSEL, TRUE, 0);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    PictureChoiceSet chosen;
+    chosen.m_SecondTexts.Add("Old");
+    chosen.m_Numbers.Add(7);
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 1);
+    ASSERT_EQ(chosen.m_Numbers.GetSize(), 2);
+    ASSERT_EQ(chosen.m_SecondTexts.GetSize(), 2);
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[0]), kArrow);
+    EXPECT_EQ(chosen.m_SecondTexts[0], CString("Arrow"));
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[1]), kTank);
+    EXPECT_EQ(chosen.m_SecondTexts[1], CString("Tank"));
+
+    driver.Queue(DialogDriver::Press(IDCANCEL));
+    driver.Queue(DialogDriver::Press(IDOK)); // no row: refused, then cancelled by the driver
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 0) << attempt;
+        EXPECT_EQ(chosen.m_Numbers.GetSize(), 2) << attempt;
+    }
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_LIST_CHOICE, IDD_PICTURE_LIST_CHOICE, IDD_PICTURE_LIST_CHOICE}));
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, nullptr), 0);
 }
 
 } // namespace
@@ -485,10 +522,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
         EXPECT_EQ(entry.m_Height, c.height) << c.name;
         EXPECT_EQ(entry.m_DataSize, 54 + 4 * c.width * c.height) << c.name;
 
-        uint8_t* data = nullptr;
+        PictureDataRequest request;
         ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry),
-                             reinterpret_cast<LPARAM>(&data)),
+                             reinterpret_cast<LPARAM>(&request)),
                   1);
+        uint8_t* data = request.m_Data;
         ASSERT_NE(data, nullptr);
         const auto* head = reinterpret_cast<const BITMAPFILEHEADER*>(data);
         const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(data + sizeof(BITMAPFILEHEADER));
@@ -517,11 +555,11 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
     }
     CPictureEntry unknown;
     unknown.m_PictureNumber = 9;
-    uint8_t* none = nullptr;
+    PictureDataRequest none;
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&unknown),
                          reinterpret_cast<LPARAM>(&none)),
               0);
-    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(none.m_Data, nullptr);
 }
 
 TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
@@ -889,6 +927,54 @@ TEST_F(PictureManagerTest, AChoiceRunsTheBrowserThroughTheLoaderAndTakesOnlyASel
     m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
 
+// With a dialog loader the list form is the browser's (kind 33): its selection, in its order, fills
+// the set, a number the store does not hold left out; Close leaves the set; a loader without the
+// browser falls back to the manager's own list.
+TEST_F(PictureManagerTest, TheListChoiceRunsTheBrowserAndTakesItsSelectionInOrder)
+{
+    int32_t kind = 0;
+    LRESULT result = 1;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto* record = reinterpret_cast<PictureChoiceSet*>(lParam);
+        kind = record->m_KindWord;
+        for (int32_t number : {kTank, 99, kArrow})
+        {
+            record->m_Numbers.Add(static_cast<DWORD>(number));
+            record->m_SecondTexts.Add("as the browser names it");
+        }
+        return result;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureChoiceSet chosen;
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &chosen), 1);
+    EXPECT_EQ(kind, static_cast<int32_t>(PIC_CHOOSE_PICTURE_LIST));
+    ASSERT_EQ(chosen.m_Numbers.GetSize(), 2);
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[0]), kTank);
+    EXPECT_EQ(chosen.m_SecondTexts[0], CString("Tank")) << "the store's names";
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[1]), kArrow);
+
+    result = 1117;
+    PictureChoiceSet closed;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &closed), 0);
+    EXPECT_EQ(closed.m_Numbers.GetSize(), 0);
+
+    result = 0;
+    DialogDriver driver;
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_PICTURE_LIST, LB_SETSEL, TRUE, 1);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, &closed), 1);
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_LIST_CHOICE}));
+    ASSERT_EQ(closed.m_Numbers.GetSize(), 1);
+    EXPECT_EQ(static_cast<int32_t>(closed.m_Numbers[0]), kTank);
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
 TEST_F(PictureManagerTest, TheBrowsersRenamesAndDeletionsChangeTheStore)
 {
     CString name = "Big Tank";
@@ -936,23 +1022,23 @@ TEST_F(PictureManagerTest, TheLibrariesOfEitherDialogAreAppliedByTheirFlags)
         return made;
     };
     CPictureLibraryList dialogList;
-    dialogList.m_Libraries.Add(library("Pic_Lib", 0));
-    dialogList.m_Libraries.Add(library("Pumps", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
-    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pic_Lib", 0)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Pumps", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
+    dialogList.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kChanged)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &dialogList), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Pumps", "Valves"})) << "a name is kept once";
 
     PictureChoiceSet browserSet;
-    browserSet.m_Libraries.Add(library("Tanks", CPictureLibrary::kChanged));
+    browserSet.m_Libraries.Add(TakeOwnership(library("Tanks", CPictureLibrary::kChanged)));
     CString oldName = "Pumps";
     EXPECT_EQ(Ask(WM_PIC_LIBRARY_RENAMING, 0, &oldName), 1);
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, &browserSet), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks", "Valves"})) << "the renamed library keeps its place";
 
     CPictureLibraryList deletions;
-    deletions.m_Libraries.Add(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged));
-    deletions.m_Libraries.Add(library("Pic_Lib", CPictureLibrary::kDeleted));
+    deletions.m_Libraries.Add(TakeOwnership(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged)));
+    deletions.m_Libraries.Add(TakeOwnership(library("Pic_Lib", CPictureLibrary::kDeleted)));
     EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &deletions), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Tanks"}));
     CPictureLibraryList list;

@@ -22,6 +22,7 @@ ON_WM_KILLFOCUS()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
 ON_WM_HSCROLL()
 ON_WM_DESTROY()
 ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, OnItemChanged)
@@ -79,7 +80,12 @@ void CListGridCtrl::PreSubclassWindow()
         m_header.SubclassWindow(hWndHeader);
 }
 
-void CListGridCtrl::OnDestroy() {}
+void CListGridCtrl::OnDestroy()
+{
+    if (m_toolTip.GetSafeHwnd() != nullptr)
+        m_toolTip.DestroyWindow();
+    m_tipTool = -1;
+}
 
 int CListGridCtrl::SetDrawMode(int mode)
 {
@@ -456,18 +462,21 @@ void SetCurrentCellFromHit(CListGridCtrl& grid, CPoint point, int& row, int& col
 
 void CListGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    RelayToToolTip();
     SetCurrentCellFromHit(*this, point, m_editRow, m_editColumn);
     CListCtrl::OnLButtonDown(nFlags, point);
 }
 
 void CListGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    RelayToToolTip();
     SetCurrentCellFromHit(*this, point, m_editRow, m_editColumn);
     CListCtrl::OnLButtonDblClk(nFlags, point);
 }
 
 void CListGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    RelayToToolTip();
     SetCurrentCellFromHit(*this, point, m_editRow, m_editColumn);
     CListCtrl::OnRButtonDown(nFlags, point);
 }

@@ -8,6 +8,7 @@
 #include "CMapStringToString.h"
 #include "CPen.h"
 #include "CRect.h"
+#include "CToolTipCtrl.h"
 #include "Controls/CListGridHeaderCtrl.h"
 #include "Controls/GridDateTime.h"
 #include "Controls/GridFontRecord.h"
@@ -53,7 +54,13 @@ public:
     void ResetEditCell();
     void SetCellFont(const LOGFONTA& logFont, int column, int row);
     void SetCellFontName(LPCSTR faceName, int column, int row);
+    // The font a cell is drawn in: its own, else its column's (row 0); null for the list's font.
+    GridFontRecord* CellFont(int column, int row) const;
     WORD SetToolTipHitMask(WORD mask);
+    // Switches the cells' tips on (the grid's own tip control, made at the first call) or off: a cell
+    // under the pointer that is a tool (the hit mask) shows its tip text once the pointer rests there.
+    void EnableToolTips(BOOL enable = TRUE);
+    const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CString GetRowRecordText(int row) const;
     void SetRowRecordText(int row, LPCSTR text);
     void DeleteRowRecords();
@@ -77,7 +84,9 @@ public:
     void SetRowHeight(int height);
     // The row height of dialog lists the workspace keeps, 0 when it answers none.
     static int WorkspaceRowHeight();
-    void SetNumberRange(int minimum, int maximum, int base);
+    // The bounds and base (8, 10 or 16) of the numeric editor; wide enough for a signed or an
+    // unsigned 32-bit value (1 to 4294967295 for an unsigned word).
+    void SetNumberRange(int64_t minimum, int64_t maximum, int base);
     void SetEditTextLimit(int limit);
     void CreateEditors(BOOL listOnly);
     void BeginEdit(int row, int column, int kind);
@@ -146,6 +155,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     afx_msg void OnDestroy();
     // Keeps the current row and answers FALSE, so that the parent has the notice as well.
@@ -192,7 +202,6 @@ protected:
     // fonts
     int FindOrAddFont(std::unique_ptr<GridFontRecord> pRecord, const LOGFONTA& logFont, bool pointFont);
     void StoreCellFont(int column, int row, int index);
-    GridFontRecord* CellFont(int column, int row) const;
     GridRowRecord* RowRecordOf(int row) const;
     GridRowRecord* EnsureRowRecord(int row);
     // editing
@@ -205,6 +214,8 @@ protected:
     void HideEditors();
     void RedrawSelection();
     void RemeasureRows();
+    // tips: the mouse message being handled goes to the tip control, the cell under it its tool
+    void RelayToToolTip();
     // drawing
     void DrawSubItems(CDC& dc, const DRAWITEMSTRUCT& item, CRect highlightRect, COLORREF textColour);
     void DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted);
@@ -229,14 +240,16 @@ protected:
     CString m_rightAlignMarker;
     CMapStringToString m_cellTexts;
     WORD m_toolTipHitMask = LVHT_ONITEMLABEL;
+    CToolTipCtrl m_toolTip;
+    INT_PTR m_tipTool = -1; // the cell that is the tip control's tool, -1 for none
     int m_listMode = 0;
     std::vector<int32_t> m_magentaRows;
     std::vector<int32_t> m_greyRows;
     std::vector<int32_t> m_greyColumns;
     std::vector<std::pair<int, int>> m_markedCells;
     std::vector<int32_t> m_lightColumns;
-    int m_maximum = 32000;
-    int m_minimum = 1;
+    int64_t m_maximum = 32000;
+    int64_t m_minimum = 1;
     int m_numberBase = 10;
     CFont m_editorFont;
     int m_savedTextLimit = 0;

@@ -15,10 +15,9 @@ const UINT kSpinId = 2;
 const UINT kComboId = 4;
 const RECT kNoRect = {0, 0, 0, 0};
 
-long long Clamp(long long value, int minimum, int maximum)
+long long Clamp(long long value, int64_t minimum, int64_t maximum)
 {
-    long long upper = static_cast<long long>(static_cast<unsigned int>(maximum));
-    return std::max<long long>(minimum, std::min(value, upper));
+    return std::max<long long>(minimum, std::min<long long>(value, maximum));
 }
 
 long long ReadNumber(const CString& text, const char* format)
@@ -30,7 +29,7 @@ long long ReadNumber(const CString& text, const char* format)
 }
 } // namespace
 
-void CListGridCtrl::SetNumberRange(int minimum, int maximum, int base)
+void CListGridCtrl::SetNumberRange(int64_t minimum, int64_t maximum, int base)
 {
     m_minimum = minimum;
     m_maximum = maximum;
@@ -124,7 +123,8 @@ void CListGridCtrl::BeginNumericEdit(const CString& text, RECT rect)
     m_pEdit->SetFocus();
     m_pSpin->SetBuddy(m_pEdit);
     m_pSpin->SetBase(m_numberBase == 16 ? 16 : 10);
-    m_pSpin->SetRange32(0, m_maximum);
+    // The arrows step the text (StepValue); the control's own range only has to keep its direction.
+    m_pSpin->SetRange32(0, static_cast<int>(std::min<int64_t>(m_maximum, INT32_MAX)));
     UDACCEL accel = {1, 1};
     m_pSpin->SetAccel(1, &accel);
 }
@@ -226,9 +226,12 @@ LRESULT CListGridCtrl::OnInPlaceControlKey(WPARAM, LPARAM)
     return 1;
 }
 
+// The numeric editors step their text: kind 0 by its arrows and keys, kind 3, whose up-down control
+// has no width and stays hidden, by the Up and Down keys alone.
 void CListGridCtrl::StepValue(NMUPDOWN* pUpDown)
 {
-    if (m_pSpin == nullptr || !m_pSpin->IsWindowVisible())
+    const bool numeric = m_editorKind == 0 || m_editorKind == 3;
+    if (m_pSpin == nullptr || m_pEdit == nullptr || m_editing != 1 || !numeric || !m_pEdit->IsWindowVisible())
         return;
     CString text;
     m_pEdit->GetWindowText(text);

@@ -1,12 +1,11 @@
 // A framework map whose values are heap records it owns, so that a record holding one can take
 // the compiler's copy: a copy is the map's own copy (the source's table size and order) with each
-// value replaced by a new copy of the source's (null values kept), and the map deletes its valid
+// value replaced by a new copy of the source's (null values kept), and the map deletes its
 // values when it is emptied by a copy or goes. Still the framework map to every caller; its size
 // is the map's.
 #pragma once
 
 #include "CMap.h"
-#include "ValidAddress.h"
 
 // Calls visit(value) with a reference to every value of the map, in enumeration order.
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Visit>
@@ -50,12 +49,7 @@ private:
 
     void DeleteValues()
     {
-        const CValidAddressScope knownRegions;
-        ForEachMapValue(*this, [](auto& value) {
-            Record* record = static_cast<Record*>(value);
-            if (record != nullptr && AfxIsValidAddress(record, sizeof(Record)))
-                delete record;
-        });
+        ForEachMapValue(*this, [](auto& value) { delete static_cast<Record*>(value); });
         Map::RemoveAll();
     }
 };

@@ -1,22 +1,17 @@
-// How the settings records free and copy the pointer lists of heap records they own: deleted
-// only where the address is valid, copied deeply by index, null entries kept.
+// How the settings records free and copy the pointer lists of heap records they own: every entry
+// deleted once, copied deeply by index, null entries kept. A list must hold each entry once and no
+// other owner may hold it (OwnedPtrArray makes sure of both).
 #pragma once
 
 #include <typeinfo>
 
 #include "CPtrArray.h"
-#include "ValidAddress.h"
 
-// Deletes every entry that points at readable and writable memory, skips the others, empties the list.
+// Deletes every entry and empties the list.
 template <class Record> void DeleteOwnedRecords(CPtrArray& list)
 {
-    const CValidAddressScope knownRegions;
     for (int i = 0; i < list.GetSize(); ++i)
-    {
-        Record* record = static_cast<Record*>(list[i]);
-        if (record != nullptr && AfxIsValidAddress(record, sizeof(Record)))
-            delete record;
-    }
+        delete static_cast<Record*>(list[i]);
     list.RemoveAll();
 }
 
@@ -51,16 +46,12 @@ template <class Record> void AssignOwnedRecords(CPtrArray& destination, const CP
 {
     if (&destination == &source)
         return;
-    const CValidAddressScope knownRegions;
     const int kept = destination.GetSize() < source.GetSize() ? destination.GetSize() : source.GetSize();
     for (int i = 0; i < destination.GetSize(); ++i)
     {
         Record* existing = static_cast<Record*>(destination[i]);
-        if (existing == nullptr || !AfxIsValidAddress(existing, sizeof(Record)))
-        {
-            destination[i] = nullptr;
+        if (existing == nullptr)
             continue;
-        }
         const Record* entry = i < kept ? static_cast<const Record*>(source[i]) : nullptr;
         if (entry != nullptr && typeid(*existing) == typeid(Record))
         {

@@ -33,10 +33,10 @@ TEST(AddressListSetting, NameListCopyHasTheSourcesLength)
     {
         AddressListSetting source;
         for (int i = 0; i < c.sourceCount; ++i)
-            source.m_Names.Add(Name(static_cast<int16_t>(i), "station"));
+            source.m_Names.Add(TakeOwnership(Name(static_cast<int16_t>(i), "station")));
         AddressListSetting copy;
         for (int i = 0; i < 15; ++i)
-            copy.m_Names.Add(Name(1, "old"));
+            copy.m_Names.Add(TakeOwnership(Name(1, "old")));
 
         copy = source;
         ASSERT_EQ(copy.m_Names.GetSize(), c.sourceCount) << "source of " << c.sourceCount;
@@ -52,9 +52,8 @@ TEST(AddressListSetting, UnusedNamePositionsBecomeFreshDefaults)
 {
     AddressListSetting source;
     for (int i = 0; i < 15; ++i)
-        source.m_Names.Add(i % 4 == 0 ? Name(-1, "stale") : Name(static_cast<int16_t>(i), "used"));
-    delete static_cast<IndexedNameSetting*>(source.m_Names[7]);
-    source.m_Names[7] = nullptr;
+        source.m_Names.Add(TakeOwnership(i % 4 == 0 ? Name(-1, "stale") : Name(static_cast<int16_t>(i), "used")));
+    source.m_Names.ClearAt(7);
 
     AddressListSetting copy(source);
     ASSERT_EQ(copy.m_Names.GetSize(), 15);
@@ -78,16 +77,16 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
     source.m_Password = "twelve";
     auto* address = new PortAddressEntry();
     address->m_Name = "port";
-    source.m_PortAddresses.Add(address);
+    source.m_PortAddresses.Add(TakeOwnership(address));
     auto* arrays = new TextArraysRecord();
     arrays->m_Texts.Add("text");
     arrays->m_References.Add(2);
-    source.m_TextArrays.Add(arrays);
-    source.m_TextArrays.Add(new TextArraysRecord());
+    source.m_TextArrays.Add(TakeOwnership(arrays));
+    source.m_TextArrays.Add(std::make_unique<TextArraysRecord>());
 
     AddressListSetting copy;
-    copy.m_PortAddresses.Add(new PortAddressEntry());
-    copy.m_PortAddresses.Add(new PortAddressEntry());
+    copy.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
+    copy.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
     copy = source;
     EXPECT_EQ(copy.m_CurrentAccountIndex, 4);
     EXPECT_EQ(copy.m_CurrentGroupIndex, 5);

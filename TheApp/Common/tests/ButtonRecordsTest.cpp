@@ -6,6 +6,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -18,6 +19,8 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "TestWindowClass.h"
+
+#include <vector>
 
 namespace
 {
@@ -57,6 +60,25 @@ LRESULT CALLBACK FakeServicesProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 1;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The project database of the print-operation copies: the model it names (answering 0 when told to)
+// and the number of times it was asked.
+struct ModelAnswer
+{
+    int32_t model = 0;
+    LRESULT answer = 1;
+    int asked = 0;
+} g_modelAnswer;
+
+LRESULT CALLBACK ModelDatabaseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PDB_GET_MODEL)
+        return DefWindowProcA(window, message, wParam, lParam);
+    ++g_modelAnswer.asked;
+    if (g_modelAnswer.answer != 0)
+        *reinterpret_cast<int32_t*>(lParam) = g_modelAnswer.model;
+    return g_modelAnswer.answer;
 }
 
 HWND CreateFakeServices()
@@ -317,6 +339,63 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
 
     copy.CopyFrom(copy);
     EXPECT_EQ(copy.m_StateTexts.GetSize(), 2);
+}
+
+// The panel models 36 and 40 have no printer: while the project database names one of them, a copy
+// of either record with a sub-operation list leaves its print operations out and keeps the others;
+// any other model, and a database that does not answer, keeps them. The copies count what they left
+// out for the screen-object library's notice.
+TEST(SubOperationList, APrinterlessModelLeavesThePrintOperationsOutOfACopy)
+{
+    SlotTableProcess host;
+    ASSERT_TRUE(host.IsReady());
+    HWND database = CreateTestWindow("ButtonRecordsModelDatabase", ModelDatabaseProc, HWND_MESSAGE, 0);
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(host.Table().RegisterSlot(SLOT_PROJECT_DB, database));
+    g_modelAnswer = ModelAnswer();
+    SubOperationList::TakeLeftOutPrints();
+    const struct
+    {
+        int32_t model;
+        LRESULT answer;
+        std::vector<int32_t> kinds;
+    } cases[] = {
+        {36, 1, {TYPE_BIT_COMMAND, TYPE_KEY_BUTTON}},
+        {40, 1, {TYPE_BIT_COMMAND, TYPE_KEY_BUTTON}},
+        {38, 1, {TYPE_PRINT_COMMAND, TYPE_BIT_COMMAND, TYPE_PRINT_COMMAND, TYPE_KEY_BUTTON}},
+        {36, 0, {TYPE_PRINT_COMMAND, TYPE_BIT_COMMAND, TYPE_PRINT_COMMAND, TYPE_KEY_BUTTON}},
+    };
+    for (const auto& c : cases)
+    {
+        g_modelAnswer.model = c.model;
+        g_modelAnswer.answer = c.answer;
+        MultiFunctionCommandRecord command;
+        MultiButtonRecord button;
+        SubOperationList* sources[] = {&command.m_SubOperations, &button.m_SubOperations};
+        for (SubOperationList* list : sources)
+        {
+            list->Add(new PrintCommandRecord);
+            list->Add(new BitCommandRecord);
+            list->Add(new PrintCommandRecord);
+            list->Add(new KeyButtonRecord);
+        }
+        const MultiFunctionCommandRecord commandCopy(command);
+        MultiButtonRecord buttonCopy;
+        buttonCopy.CopyFrom(button);
+        const SubOperationList* copies[] = {&commandCopy.m_SubOperations, &buttonCopy.m_SubOperations};
+        for (const SubOperationList* list : copies)
+        {
+            std::vector<int32_t> kinds;
+            for (int i = 0; i < list->GetSize(); ++i)
+                kinds.push_back(list->GetAt(i)->m_TypeCode);
+            EXPECT_EQ(kinds, c.kinds) << "model " << c.model << " answered " << c.answer;
+        }
+    }
+    EXPECT_EQ(g_modelAnswer.asked, 16) << "asked for each print operation";
+    EXPECT_EQ(SubOperationList::TakeLeftOutPrints(), 8) << "two of each list on models 36 and 40";
+    EXPECT_EQ(SubOperationList::TakeLeftOutPrints(), 0) << "taken, the count starts again";
+    host.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+    ::DestroyWindow(database);
 }
 
 TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)

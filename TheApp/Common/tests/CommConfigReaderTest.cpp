@@ -207,7 +207,7 @@ TEST_F(CommConfigReaderTest, SlaveEntriesFillCodesAndOneToManyAddresses)
     EXPECT_EQ(port.m_PrinterCode, 0) << "the last entry's empty printer code";
     EXPECT_EQ(port.m_ConnectedType, 1) << "the third entry's missing type leaves the second's";
 
-    const CPtrArray& addresses = port.m_Addresses.m_Entries;
+    const CPtrArray& addresses = port.m_Addresses.m_Entries.Pointers();
     ASSERT_EQ(addresses.GetSize(), 32);
     for (int i = 0; i < 32; ++i)
     {
@@ -231,7 +231,7 @@ TEST(ProjectDescriptorRecord, SplitFilePathAndCopy)
     descriptor.m_ComponentModel = "model";
     descriptor.m_SecondUserPortTaken = 1;
     descriptor.m_ControllerProgramFile = "source.prg";
-    descriptor.m_Ports.Add(new CommConfigRecord());
+    descriptor.m_Ports.Add(std::make_unique<CommConfigRecord>());
     ProjectDescriptorRecord copy;
     copy.m_ControllerProgramFile = "kept.prg";
     copy.CopyFrom(descriptor);

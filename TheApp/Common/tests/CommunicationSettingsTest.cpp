@@ -30,7 +30,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     settings.m_PortNumber = 80;
     settings.m_InitializeAddressData = 0;
     settings.m_Ethernet.m_SlaveSelected[14] = 9;
-    settings.m_AddressList.m_Entries.Add(new NetworkAddressSetting());
+    settings.m_AddressList.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
     settings.m_Title = "kept";
     settings.m_field59 = "kept too";
     settings.m_PlusTime = 4;
@@ -61,7 +61,7 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
     auto* address = new NetworkAddressSetting();
     address->m_IpAddress = "192.168.0.1";
     address->m_field8.m_Password = "station";
-    source.m_AddressList.m_Entries.Add(address);
+    source.m_AddressList.m_Entries.Add(TakeOwnership(address));
     source.m_Ethernet.m_MasterIpAddress = "10.0.0.1";
     source.m_Ethernet.m_SlaveNumbers[14] = 15;
     source.m_Ethernet.m_field9.m_field4.Add("table");
@@ -155,12 +155,12 @@ TEST(CommConfigRecord, CopyKeepsItsStationsAndAddressList)
     source.m_StationFlags.fill(1);
     source.m_IpAddress = 0x0100A8C0;
     source.m_ConnectedType = 2;
-    source.m_Addresses.m_Entries.Add(new NetworkAddressSetting());
+    source.m_Addresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
 
     CommConfigRecord destination;
     destination.m_StationFlags[5] = 7;
-    destination.m_Addresses.m_Entries.Add(new NetworkAddressSetting());
-    destination.m_Addresses.m_Entries.Add(new NetworkAddressSetting());
+    destination.m_Addresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
+    destination.m_Addresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
     destination.CopyFrom(source);
     EXPECT_EQ(destination.m_PortKind, 4);
     EXPECT_EQ(destination.m_PortUse, 16);

@@ -1,7 +1,7 @@
 // A component library's entry point: loading the library puts its window into its slot (and its
 // resources on the chain), freeing it takes both away; a library whose window cannot be made does not
 // load and leaves nothing behind. The attach hook runs once the window stands, the detach hook on
-// every detach.
+// every detach. A library without a window (a dialog library) runs only its own load and free steps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,4 +86,31 @@ TEST(ComponentLibraryEntry, ALibraryWhoseWindowCannotBeMadeDoesNotLoad)
     EXPECT_EQ(nullptr, GetModuleHandleA("EntryFixtureFails.dll"));
     EXPECT_FALSE(ChainHasFixtureText()) << "nothing of the failed library stays on the chain";
     EXPECT_EQ(0, host.RegisterRequestCount());
+}
+
+TEST(ComponentLibraryEntry, ALibraryWithoutAWindowRunsItsLoadAndFreeStepsAndTakesNoSlot)
+{
+    SlotTableProcess host;
+    ASSERT_TRUE(host.IsReady());
+    TakeHooksRun();
+
+    HMODULE library = LoadFixture("EntryFixtureWindowless.dll");
+    ASSERT_NE(nullptr, library);
+    EXPECT_EQ("attach;", TakeHooksRun()) << "the load step gets the library's instance";
+    EXPECT_EQ(0, host.RegisterRequestCount());
+
+    ASSERT_TRUE(FreeLibrary(library));
+    EXPECT_EQ("detach;", TakeHooksRun());
+    EXPECT_EQ(nullptr, GetModuleHandleA("EntryFixtureWindowless.dll"));
+}
+
+TEST(ComponentLibraryEntry, ALibraryWithoutAWindowWhoseLoadStepRefusesDoesNotLoad)
+{
+    SlotTableProcess host;
+    ASSERT_TRUE(host.IsReady());
+    TakeHooksRun();
+
+    EXPECT_EQ(nullptr, LoadFixture("EntryFixtureWindowlessRefuses.dll"));
+    EXPECT_EQ("attach;detach;", TakeHooksRun()) << "the free step undoes what a refused load began";
+    EXPECT_EQ(nullptr, GetModuleHandleA("EntryFixtureWindowlessRefuses.dll"));
 }

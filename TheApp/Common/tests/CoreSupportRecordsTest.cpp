@@ -8,8 +8,8 @@
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Values/IndexedTextRecord.h"
 #include "Records/Monitor/OnlineScreenData.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Values/NamedObjectMap.h"
@@ -45,7 +45,7 @@ TEST(CoreSupportRecords, Defaults)
     TextAndWordsRecord words;
     EXPECT_EQ(words.m_field1[2], -1);
     EXPECT_EQ(words.m_field5, -1);
-    MonitorAddressEntry entry;
+    MonitorValueRecord entry;
     EXPECT_EQ(entry.m_BitNumber, 255);
     EXPECT_EQ(entry.m_FirstWordValid, 1);
     EXPECT_EQ(entry.m_SecondWordValid, 1);
@@ -142,25 +142,25 @@ TEST(TimedWordListRecord, CopyConstructorKeepsStampsVirtualCopyDoesNot)
 TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
 {
     RecordArrayHolder holder;
-    auto* entry = new MonitorAddressEntry;
+    auto* entry = new MonitorValueRecord;
     entry->m_Comment = "watched";
-    holder.m_Records.Add(entry);
+    holder.m_Records.Add(TakeOwnership(entry));
     RecordArrayHolder holderCopy;
-    holderCopy.m_Records.Add(new MonitorAddressEntry);
-    holderCopy.m_Records.Add(new MonitorAddressEntry);
+    holderCopy.m_Records.Add(std::make_unique<MonitorValueRecord>());
+    holderCopy.m_Records.Add(std::make_unique<MonitorValueRecord>());
     holderCopy.CopyFrom(holder);
     holderCopy.CopyFrom(holder);
     ASSERT_EQ(holderCopy.m_Records.GetSize(), 1);
     EXPECT_NE(holderCopy.m_Records[0], entry);
-    EXPECT_EQ(static_cast<MonitorAddressEntry*>(holderCopy.m_Records[0])->m_Comment, "watched");
+    EXPECT_EQ(static_cast<MonitorValueRecord*>(holderCopy.m_Records[0])->m_Comment, "watched");
 
     TextEntryListRecord list;
     auto* text = new DeviceListEntry;
     text->m_ExtraText = "third";
-    list.m_Entries.Add(text);
+    list.m_Entries.Add(TakeOwnership(text));
     list.m_field3.m_Words = {4, 5};
     TextEntryListRecord listCopy;
-    listCopy.m_Entries.Add(new DeviceListEntry);
+    listCopy.m_Entries.Add(std::make_unique<DeviceListEntry>());
     listCopy.CopyFrom(list);
     ASSERT_EQ(listCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(static_cast<DeviceListEntry*>(listCopy.m_Entries[0])->m_ExtraText, "third");
@@ -169,7 +169,7 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     MonitorListRecord monitors;
     auto* item = new BrowserAddressEntry;
     item->m_AddressText = "item";
-    monitors.m_Items.Add(item);
+    monitors.m_Items.Add(TakeOwnership(item));
     monitors.m_Text = "list";
     MonitorListRecord monitorsCopy(monitors);
     item->m_AddressText = "changed";
@@ -183,16 +183,16 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     ValueMapRecord values;
     AddressNode key = Chain("key", 1);
     key.m_AddressNumber = 40;
-    auto* item = new MonitorAddressEntry;
+    auto* item = new MonitorValueRecord;
     item->m_FirstWordValue = 9;
     values.m_Values[key] = item;
     ValueMapRecord valuesCopy;
     AddressNode other;
     other.m_AddressNumber = 41;
-    valuesCopy.m_Values[other] = new MonitorAddressEntry;
+    valuesCopy.m_Values[other] = new MonitorValueRecord;
     valuesCopy.CopyFrom(values);
     ASSERT_EQ(valuesCopy.m_Values.GetCount(), 1);
-    MonitorAddressEntry* copied = nullptr;
+    MonitorValueRecord* copied = nullptr;
     ASSERT_TRUE(valuesCopy.m_Values.Lookup(key, copied));
     EXPECT_NE(copied, item);
     EXPECT_EQ(copied->m_FirstWordValue, 9);
@@ -232,7 +232,7 @@ TEST(ChannelListRecord, LookupCommonTextsAndCopy)
         auto* entry = new ChannelDeviceEntry;
         entry->m_Number = number;
         entry->m_Texts.Add(number == 3 ? "three" : "five");
-        channels.m_Entries.Add(entry);
+        channels.m_Entries.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(channels.FindEntry(5), channels.m_Entries[1]);
     EXPECT_EQ(channels.FindEntry(4), nullptr);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 #include "TempFolder.h"
 
 namespace
@@ -16,9 +16,9 @@ std::string Allocation(const std::string& elements)
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Drop>" + elements + "</Drop>";
 }
 
-DeviceAllocationItem Loaded(const TempFolder& folder, const std::string& xml)
+DeviceAllocationEntry Loaded(const TempFolder& folder, const std::string& xml)
 {
-    DeviceAllocationItem item;
+    DeviceAllocationEntry item;
     item.Load(folder.Write("Temp_Drop_20260101120000.XML", xml).c_str());
     return item;
 }
@@ -26,12 +26,14 @@ DeviceAllocationItem Loaded(const TempFolder& folder, const std::string& xml)
 TEST(DeviceAllocationLoad, ReadsEveryFieldInAnyOrderTheLastOfARepeatedOneWinning)
 {
     TempFolder folder;
-    const DeviceAllocationItem item = Loaded(
-        folder, Allocation("<Tag>Motor</Tag><DeviceAddress>1A</DeviceAddress><DeviceID>ff</DeviceID>"
-                           "<PortNo>1A</PortNo><Bit>12</Bit><Comment>main</Comment><AllocationNo>D26</AllocationNo>"
-                           "<ProgramFileName>QenQ1/Q4/Q2/Q5/Q6/Q3</ProgramFileName><Key>-4</Key><Type>2</Type>"
-                           "<Used>1</Used><DeviceType>D</DeviceType><ColorCode>7</ColorCode><Originator>TCE</Originator>"
-                           "<TagFileName>tags.csv</TagFileName><Unknown>9</Unknown><Tag>Pump</Tag>"));
+    const DeviceAllocationEntry item = Loaded(
+        folder,
+        Allocation(
+            "<Tag>Motor</Tag><DeviceAddress>1A</DeviceAddress><DeviceID>ff</DeviceID>"
+            "<PortNo>1A</PortNo><Bit>12</Bit><Comment>main</Comment><AllocationNo>D26</AllocationNo>"
+            "<ProgramFileName>QenQ1/Q4/Q2/Q5/Q6/Q3</ProgramFileName><Key>-4</Key><Type>2</Type>"
+            "<Used>1</Used><DeviceType>D</DeviceType><ColorCode>7</ColorCode><Originator>TCE</Originator>"
+            "<TagFileName>tags.csv</TagFileName><Unknown>9</Unknown><Tag>Pump</Tag>"));
     EXPECT_EQ(item.m_AddressNumber, 26);
     EXPECT_EQ(item.m_DeviceID, 255);
     EXPECT_EQ(item.m_PortNo, 1); // decimal up to the first non-digit
@@ -70,7 +72,7 @@ TEST(DeviceAllocationLoad, MissingAndOddTextsGiveTheDefaults)
     };
     for (const Case& c : cases)
     {
-        const DeviceAllocationItem item = Loaded(folder, Allocation(c.elements));
+        const DeviceAllocationEntry item = Loaded(folder, Allocation(c.elements));
         EXPECT_EQ(item.m_Bit, c.bit) << c.elements;
         EXPECT_EQ(item.m_ItemType, c.itemType) << c.elements;
         EXPECT_EQ(item.m_Key, c.key) << c.elements;
@@ -92,13 +94,13 @@ TEST(DeviceAllocationLoad, AFileThatDoesNotReadChangesNothing)
     };
     for (const std::string& xml : files)
     {
-        DeviceAllocationItem item;
+        DeviceAllocationEntry item;
         item.m_Tag = "before";
         item.Load(folder.Write("drop.xml", xml).c_str());
         EXPECT_STREQ(item.m_Tag, "before") << xml;
         EXPECT_EQ(item.m_AddressNumber, 0) << xml;
     }
-    DeviceAllocationItem missing;
+    DeviceAllocationEntry missing;
     missing.Load(folder.File("missing.xml").c_str());
     EXPECT_EQ(missing.m_Bit, 255);
 }

@@ -10,7 +10,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -75,12 +75,12 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     auto* entry = new AddressUseEntry;
     entry->m_UseIndex = 88;
     entry->m_Name = "lamp";
-    source.m_Uses.Add(entry);
+    source.m_Uses.Add(TakeOwnership(entry));
     source.m_KeyText = "fourth";
     source.m_Address.m_AddressNumber = 12;
     AddressUseRecord target;
     for (int i = 0; i < 3; ++i)
-        target.m_Uses.Add(new AddressUseEntry);
+        target.m_Uses.Add(std::make_unique<AddressUseEntry>());
     target.CopyFrom(source);
     ASSERT_EQ(target.m_Uses.GetSize(), 1);
     EXPECT_NE(target.m_Uses[0], entry);
@@ -90,7 +90,7 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(target.m_Address.m_AddressNumber, 12u);
 
     WordBlockMonitorRecord blocks;
-    blocks.m_Entries.Add(new WordBlockEntry);
+    blocks.m_Entries.Add(std::make_unique<WordBlockEntry>());
     blocks.m_AddressNumber = 77;
     blocks.m_field3 = 5;
     WordBlockMonitorRecord blocksCopy(blocks);
@@ -103,11 +103,11 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(blocksAssigned.m_field3, 5);
 
     MonitorEntryList entries;
-    entries.m_Entries.Add(new MonitorAddressEntry);
+    entries.m_Entries.Add(std::make_unique<MonitorValueRecord>());
     entries.m_field2 = 3;
     MonitorEntryList entriesCopy;
-    entriesCopy.m_Entries.Add(new MonitorAddressEntry);
-    entriesCopy.m_Entries.Add(new MonitorAddressEntry);
+    entriesCopy.m_Entries.Add(std::make_unique<MonitorValueRecord>());
+    entriesCopy.m_Entries.Add(std::make_unique<MonitorValueRecord>());
     entriesCopy.CopyFrom(entries);
     EXPECT_EQ(entriesCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(entriesCopy.m_field2, 3u);
@@ -116,7 +116,7 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     auto* fourEntry = new BrowserReferenceEntry;
     fourEntry->m_Text = "entry";
     fourEntry->m_Use.m_Reference = 44;
-    four.m_References.Add(fourEntry);
+    four.m_References.Add(TakeOwnership(fourEntry));
     four.m_ReferenceTexts.Add("listed");
     four.m_DisplayText = "tenth";
     BrowserAddressEntry fourCopy(four);

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "OnlineValueText.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 
 namespace
 {
 using namespace OnlineValueText;
 
-MonitorAddressEntry Item(double first, double second, int32_t firstValid = 1, int32_t secondValid = 1,
-                         uint16_t bit = 255, uint8_t device = 0)
+MonitorValueRecord Item(double first, double second, int32_t firstValid = 1, int32_t secondValid = 1,
+                        uint16_t bit = 255, uint8_t device = 0)
 {
-    MonitorAddressEntry item;
+    MonitorValueRecord item;
     item.m_FirstWordValue = first;
     item.m_SecondWordValue = second;
     item.m_FirstWordValid = firstValid;
@@ -24,12 +24,12 @@ MonitorAddressEntry Item(double first, double second, int32_t firstValid = 1, in
     return item;
 }
 
-std::string Value(int32_t type, const MonitorAddressEntry& item, uint8_t order = 0)
+std::string Value(int32_t type, const MonitorValueRecord& item, uint8_t order = 0)
 {
     return static_cast<LPCSTR>(FormatOnlineValue(type, item, order));
 }
 
-std::string WithRaw(int32_t type, const MonitorAddressEntry& item, uint8_t order = 0)
+std::string WithRaw(int32_t type, const MonitorValueRecord& item, uint8_t order = 0)
 {
     CString text = FormatOnlineValue(type, item, order);
     AppendRawHex(type, text, item, order);
@@ -42,7 +42,7 @@ TEST(OnlineValueTextTest, ValuesByDataTypeAndWordOrder)
     const struct
     {
         int32_t type;
-        MonitorAddressEntry item;
+        MonitorValueRecord item;
         uint8_t order;
         const char* text;
     } cases[] = {

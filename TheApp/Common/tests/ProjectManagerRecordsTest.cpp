@@ -33,12 +33,12 @@ TEST(ProjectManagerRecordsTest, ASecurityCopyResizesItsEntriesAndKeepsItsFirstTe
     source.m_Kind = 3;
     source.m_FirstText = "source first";
     source.m_SecondText = "second";
-    source.m_Entries.Add(Entry("a", 2));
-    source.m_Entries.Add(Entry("b", 0));
+    source.m_Entries.Add(TakeOwnership(Entry("a", 2)));
+    source.m_Entries.Add(TakeOwnership(Entry("b", 0)));
     SecurityEntryList target;
     target.m_FirstText = "kept";
     for (const char* name : {"x", "y", "z"})
-        target.m_Entries.Add(Entry(name, 1));
+        target.m_Entries.Add(TakeOwnership(Entry(name, 1)));
     target.CopyFrom(source);
     EXPECT_EQ(target.m_Kind, 3u);
     EXPECT_EQ(target.m_FirstText, "kept");
@@ -58,7 +58,7 @@ TEST(ProjectManagerRecordsTest, AnExchangeCopyCopiesTheOptionsAndEveryMember)
     source.m_Category = 2;
     source.m_Separator = ";";
     source.m_Bundle.m_Settings.m_ProjectName = "Plant";
-    source.m_Security.m_Entries.Add(Entry("a", 2));
+    source.m_Security.m_Entries.Add(TakeOwnership(Entry("a", 2)));
     TextCsvExchange copy(source);
     EXPECT_EQ(copy.m_Path, "C:\\table.csv");
     EXPECT_EQ(copy.m_Category, 2);

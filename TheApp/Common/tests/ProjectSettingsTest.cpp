@@ -83,24 +83,24 @@ void Fill(ProjectSettings& settings, const char* tag)
 
     auto* name = new TypedSetting6();
     name->m_Value = tag;
-    settings.m_TypedSettings.m_Settings.Add(new TypedSetting1());
+    settings.m_TypedSettings.m_Settings.Add(std::make_unique<TypedSetting1>());
     settings.m_TypedSettings.m_Settings.Add(nullptr);
-    settings.m_TypedSettings.m_Settings.Add(name);
+    settings.m_TypedSettings.m_Settings.Add(TakeOwnership(name));
 
     settings.m_Ethernet.m_MasterIpAddress = tag;
     settings.m_Ethernet.m_field7.SetSize(2);
     settings.m_Ethernet.m_field7[1].m_Password = tag;
-    settings.m_Ethernet.m_field9.m_field8.m_Entries.Add(new NetworkAddressSetting());
+    settings.m_Ethernet.m_field9.m_field8.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
 
     auto* port = new NetworkAddressSetting();
     port->m_IpAddress = tag;
-    settings.m_Ports.m_Entries.Add(port);
+    settings.m_Ports.m_Entries.Add(TakeOwnership(port));
     settings.m_Trigger.m_Condition.m_TriggerText = tag;
 
     auto* serial = new LinkSetting1();
     serial->m_OfferedChoices.Add(3);
-    settings.m_Links.m_Links.Add(serial);
-    settings.m_Links.m_Links.Add(new LinkSetting9());
+    settings.m_Links.m_Links.Add(TakeOwnership(serial));
+    settings.m_Links.m_Links.Add(std::make_unique<LinkSetting9>());
 
     settings.m_TextList.m_field2.Add(tag);
     settings.m_TextList.m_SubHostHandles.Add(11);
@@ -144,7 +144,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     ASSERT_EQ(settings.m_StationNumbers.GetSize(), 1);
     EXPECT_EQ(settings.m_StationNumbers[0], 7u);
 
-    const CPtrArray& typed = settings.m_TypedSettings.m_Settings;
+    const CPtrArray& typed = settings.m_TypedSettings.m_Settings.Pointers();
     ASSERT_EQ(typed.GetSize(), 3);
     EXPECT_NE(dynamic_cast<const TypedSetting1*>(static_cast<const TypedSetting*>(typed[0])), nullptr);
     EXPECT_EQ(typed[1], nullptr);
@@ -161,7 +161,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(static_cast<const NetworkAddressSetting*>(settings.m_Ports.m_Entries[0])->m_IpAddress, tag);
     EXPECT_EQ(settings.m_Trigger.m_Condition.m_TriggerText, tag);
 
-    const CPtrArray& links = settings.m_Links.m_Links;
+    const CPtrArray& links = settings.m_Links.m_Links.Pointers();
     ASSERT_EQ(links.GetSize(), 2);
     auto* serial = dynamic_cast<const LinkSetting1*>(static_cast<const LinkSetting*>(links[0]));
     ASSERT_NE(serial, nullptr);
@@ -195,7 +195,7 @@ void AddInterface(ProjectSettings& settings, const char* name)
 {
     auto* commInterface = new CommInterfaceSetting();
     commInterface->m_ProtocolName = name;
-    settings.m_CommInterfaces.m_Interfaces.Add(commInterface);
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(commInterface));
 }
 } // namespace
 

@@ -78,7 +78,7 @@
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
 #include "Records/Monitor/MonitorListRecord.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -101,7 +101,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "Records/Values/SixWordRecord.h"
@@ -343,9 +343,9 @@ LinkSetting* MarkedEntry(const LinkSetting*, int seed)
     return entry;
 }
 // A node's children would be marked with children of their own without end: entries are leaves.
-ScreenNodeRecord* MarkedEntry(const ScreenNodeRecord*, int seed)
+StructureDiagramEntry* MarkedEntry(const StructureDiagramEntry*, int seed)
 {
-    auto* entry = new ScreenNodeRecord();
+    auto* entry = new StructureDiagramEntry();
     entry->m_LinkTypeCode = seed;
     entry->m_DisplayText.Format("node %d", seed);
     return entry;
@@ -358,9 +358,9 @@ TypedSetting* MarkedEntry(const TypedSetting*, int seed)
 }
 template <class T, class C> void MarkValue(OwnedPtrArray<T, C>& list, int seed)
 {
-    DeleteOwnedRecords<T>(list);
-    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed));
-    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed + 1));
+    list.DeleteAll();
+    list.Add(TakeOwnership(MarkedEntry(static_cast<const T*>(nullptr), seed)));
+    list.Add(TakeOwnership(MarkedEntry(static_cast<const T*>(nullptr), seed + 1)));
 }
 template <class T, class C> bool SameValue(const OwnedPtrArray<T, C>& a, const OwnedPtrArray<T, C>& b)
 {
@@ -836,10 +836,10 @@ template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 
-template <class R> void Describe(Layout<R>& layout, const MonitorAddressEntry*)
+template <class R> void Describe(Layout<R>& layout, const MonitorValueRecord*)
 {
-    layout.Owned("MonitorAddressEntry::m_AddressText", &MonitorAddressEntry::m_AddressText);
-    layout.Owned("MonitorAddressEntry::m_Comment", &MonitorAddressEntry::m_Comment);
+    layout.Owned("MonitorValueRecord::m_AddressText", &MonitorValueRecord::m_AddressText);
+    layout.Owned("MonitorValueRecord::m_Comment", &MonitorValueRecord::m_Comment);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
@@ -1212,6 +1212,7 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);
     layout.Kept(&KeyButtonRecord::m_Choice);
+    layout.Kept(&KeyButtonRecord::m_ChoiceResetMarker);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
 
@@ -1234,10 +1235,10 @@ template <class R> void Describe(Layout<R>& layout, const ScreenFileRequest*)
     Describe(layout, static_cast<const ScreenListRecord*>(nullptr));
 }
 
-template <class R> void Describe(Layout<R>& layout, const ScreenNodeRecord*)
+template <class R> void Describe(Layout<R>& layout, const StructureDiagramEntry*)
 {
-    layout.Owned("ScreenNodeRecord::m_DisplayText", &ScreenNodeRecord::m_DisplayText);
-    layout.Owned("ScreenNodeRecord::m_Children", &ScreenNodeRecord::m_Children);
+    layout.Owned("StructureDiagramEntry::m_DisplayText", &StructureDiagramEntry::m_DisplayText);
+    layout.Owned("StructureDiagramEntry::m_SubEntries", &StructureDiagramEntry::m_SubEntries);
     Describe(layout, static_cast<const ScreenFileRequest*>(nullptr));
 }
 
@@ -1475,7 +1476,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ManyTextSetting>("ManyTextSetting"),
     Row<MeterRecord>("MeterRecord"),
     Row<MonitorAddressRecord>("MonitorAddressRecord"),
-    Row<MonitorAddressEntry>("MonitorAddressEntry"),
+    Row<MonitorValueRecord>("MonitorValueRecord"),
     Row<MonitorItemRecord>("MonitorItemRecord"),
     Row<MonitorTextListRecord>("MonitorTextListRecord"),
     Row<MultiLampStateRecord>("MultiLampStateRecord"),
@@ -1544,7 +1545,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<EthernetTableSetting>("EthernetTableSetting"),
     Row<ListEntrySetting>("ListEntrySetting"),
     Row<ScreenFileRequest>("ScreenFileRequest"),
-    Row<ScreenNodeRecord>("ScreenNodeRecord"),
+    Row<StructureDiagramEntry>("StructureDiagramEntry"),
     Row<BrowserAddressEntry>("BrowserAddressEntry"),
     Row<AddressUseRecord>("AddressUseRecord"),
     Row<MonitorEntryList>("MonitorEntryList"),

@@ -41,12 +41,12 @@ void AddEveryPortKind(UserCommSetting& comm)
     for (PortSetting* port :
          {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
           (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
-        comm.m_SubCommands.Add(port);
+        comm.m_SubCommands.Add(TakeOwnership(port));
 }
 
 void ExpectEveryPortKind(const UserCommSetting& comm)
 {
-    const CPtrArray& ports = comm.m_SubCommands;
+    const CPtrArray& ports = comm.m_SubCommands.Pointers();
     ASSERT_EQ(ports.GetSize(), 7);
     for (int kind = 0; kind < 7; ++kind)
         EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
@@ -67,14 +67,6 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
     EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_ByteCount), 66u);
 }
-
-// An address in a released block: the process may not touch it.
-void* ReleasedAddress()
-{
-    void* block = VirtualAlloc(nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
-    VirtualFree(block, 0, MEM_RELEASE);
-    return block;
-}
 } // namespace
 
 TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
@@ -90,7 +82,7 @@ TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
         EXPECT_NE(copy->m_SubCommands[i], source->m_SubCommands[i]) << i;
 
     UserCommSetting assigned;
-    assigned.m_SubCommands.Add(new ExtraPortSetting());
+    assigned.m_SubCommands.Add(std::make_unique<ExtraPortSetting>());
     assigned = *copy;
     copy.reset();
     ExpectEveryPortKind(assigned);
@@ -104,8 +96,8 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
     commInterface->m_VersionText = "interface";
     auto* comm = new UserCommSetting();
     AddEveryPortKind(*comm);
-    commInterface->m_UserComms.Add(comm);
-    source.m_Interfaces.Add(commInterface);
+    commInterface->m_UserComms.Add(TakeOwnership(comm));
+    source.m_Interfaces.Add(TakeOwnership(commInterface));
 
     ProjectArraySetting copy(source);
     ASSERT_EQ(copy.m_Interfaces.GetSize(), 1);
@@ -121,8 +113,8 @@ TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
     OwnedRecordArray source;
     source.m_PortListVariant = 9;
     for (int kind = 0; kind < 10; ++kind)
-        source.m_Links.Add(LinkSetting::Create(kind));
-    source.m_Links.InsertAt(4, static_cast<void*>(nullptr));
+        source.m_Links.Add(TakeOwnership(LinkSetting::Create(kind)));
+    source.m_Links.InsertAt(4, nullptr);
     static_cast<LinkSetting2*>(source.m_Links[2])->m_OfferedChoices.Add(77);
     static_cast<LinkSetting*>(source.m_Links[3])->m_AllowedFunctions.Add(33);
 
@@ -153,7 +145,7 @@ TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)
     RecordPointerList source;
     source.m_field1 = 3;
     for (int kind = 0; kind < 7; ++kind)
-        source.m_Settings.Add(TypedSetting::Create(kind));
+        source.m_Settings.Add(TakeOwnership(TypedSetting::Create(kind)));
     source.m_Settings.Add(nullptr);
     auto* ranged = static_cast<TypedSetting4*>(source.m_Settings[4]);
     ranged->m_Name = "range";
@@ -162,7 +154,7 @@ TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)
     static_cast<TypedSetting6*>(source.m_Settings[6])->m_Value = "text";
 
     RecordPointerList copy;
-    copy.m_Settings.Add(TypedSetting::Create(0));
+    copy.m_Settings.Add(TakeOwnership(TypedSetting::Create(0)));
     copy.CopyFrom(source);
     EXPECT_EQ(copy.m_field1, 3u);
     ASSERT_EQ(copy.m_Settings.GetSize(), 8);
@@ -212,28 +204,11 @@ TEST(RecordKindLists, AKindCodeThatMisnamesTheClassCopiesAsNoRecord)
     UserCommSetting source;
     auto* extra = new ExtraPortSetting();
     extra->m_Kind = 4;
-    source.m_SubCommands.Add(extra);
-    source.m_SubCommands.Add(new UsbPortSetting());
+    source.m_SubCommands.Add(TakeOwnership(extra));
+    source.m_SubCommands.Add(std::make_unique<UsbPortSetting>());
 
     UserCommSetting copy(source);
     ASSERT_EQ(copy.m_SubCommands.GetSize(), 2);
     EXPECT_EQ(copy.m_SubCommands[0], nullptr);
     EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_SubCommands[1])), nullptr);
-}
-
-TEST(RecordKindLists, EmptyingAListSkipsInvalidAddresses)
-{
-    auto list = std::make_unique<CommunicationPortList>();
-    list->m_Entries.Add(new NetworkAddressSetting());
-    list->m_Entries.Add(ReleasedAddress());
-    list->m_Entries.Add(nullptr);
-
-    CommunicationPortList source;
-    source.m_Entries.Add(new NetworkAddressSetting());
-    *list = source;
-    ASSERT_EQ(list->m_Entries.GetSize(), 1);
-    EXPECT_NE(list->m_Entries[0], nullptr);
-
-    list->m_Entries.Add(ReleasedAddress());
-    list.reset(); // the destructor skips the released address as well
 }

@@ -132,10 +132,10 @@ TEST(ScreenEntityRecordsTest, ACopiedLabelTableOutlivesItsSource)
         source.m_TextFonts[7] = text;
         auto* label = new IndexedTextRecord();
         label->m_Text = "label";
-        source.m_Labels.Add(label);
+        source.m_Labels.Add(TakeOwnership(label));
         auto* use = new LabelUsageEntry();
         use->m_Name = "lamp";
-        source.m_Usage.Add(use);
+        source.m_Usage.Add(TakeOwnership(use));
         source.m_Kind = LABEL_CHANGED;
         copy = source;
         EXPECT_NE(copy.m_TextFonts[7], text);

@@ -5,7 +5,7 @@
 
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/StructureDiagramRecord.h"
 
@@ -19,9 +19,9 @@ PackedDeviceAddress Address(uint8_t device, uint32_t address)
     return key;
 }
 
-ScreenNodeRecord* Node(const char* text, int32_t value)
+StructureDiagramEntry* Node(const char* text, int32_t value)
 {
-    auto* node = new ScreenNodeRecord;
+    auto* node = new StructureDiagramEntry;
     node->m_DisplayText = text;
     node->m_LinkTypeCode = value;
     return node;
@@ -58,7 +58,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     source.m_ZoomFactor = 2.0f;
     auto* flags = new SmallFlagsRecord;
     flags->m_ScreenKey = 9;
-    source.m_Flags.Add(flags);
+    source.m_Flags.Add(TakeOwnership(flags));
     source.m_ObjectLists.m_field2 = "objects";
     source.m_ObjectLists.m_field1[23] = 5;
     source.m_ObjectLists.m_FirstAddresses[Address(1, 10)] = 100;
@@ -71,8 +71,8 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     ScreenFileRequest constructed(source);
     ScreenFileRequest assigned;
     assigned.m_ValueMap[8] = 80;
-    assigned.m_Flags.Add(new SmallFlagsRecord);
-    assigned.m_Flags.Add(new SmallFlagsRecord);
+    assigned.m_Flags.Add(std::make_unique<SmallFlagsRecord>());
+    assigned.m_Flags.Add(std::make_unique<SmallFlagsRecord>());
     assigned.m_ObjectLists.m_FirstAddresses[Address(3, 30)] = 300;
     assigned.CopyFrom(source);
 
@@ -128,53 +128,53 @@ TEST(ScreenViewInfo, CopyLeavesTheListersWord)
     EXPECT_EQ(copy.m_StateIconIndex, 5u);
 }
 
-TEST(ScreenNodeRecord, CopyIsDeep)
+TEST(StructureDiagramEntry, CopyIsDeep)
 {
-    ScreenNodeRecord root;
+    StructureDiagramEntry root;
     root.m_DisplayText = "root";
-    ScreenNodeRecord* child = Node("child", 1);
-    child->m_Children.Add(Node("grandchild", 2));
-    root.m_Children.Add(child);
+    StructureDiagramEntry* child = Node("child", 1);
+    child->m_SubEntries.Add(TakeOwnership(Node("grandchild", 2)));
+    root.m_SubEntries.Add(TakeOwnership(child));
     root.m_ZoomText = "75%";
 
-    ScreenNodeRecord copy(root);
+    StructureDiagramEntry copy(root);
     child->m_DisplayText = "changed";
-    ASSERT_EQ(copy.m_Children.GetSize(), 1);
-    auto* copiedChild = static_cast<ScreenNodeRecord*>(copy.m_Children[0]);
+    ASSERT_EQ(copy.m_SubEntries.GetSize(), 1);
+    auto* copiedChild = static_cast<StructureDiagramEntry*>(copy.m_SubEntries[0]);
     EXPECT_EQ(copiedChild->m_DisplayText, "child");
-    ASSERT_EQ(copiedChild->m_Children.GetSize(), 1);
-    EXPECT_EQ(static_cast<ScreenNodeRecord*>(copiedChild->m_Children[0])->m_LinkTypeCode, 2);
+    ASSERT_EQ(copiedChild->m_SubEntries.GetSize(), 1);
+    EXPECT_EQ(static_cast<StructureDiagramEntry*>(copiedChild->m_SubEntries[0])->m_LinkTypeCode, 2);
     EXPECT_EQ(copy.m_ZoomText, "75%");
 }
 
 TEST(StructureDiagramRecord, CopyIntoARecordWithoutRootMakesOne)
 {
     StructureDiagramRecord source;
-    source.m_Root = Node("top", 3);
-    source.m_Root->m_Children.Add(Node("under", 4));
-    source.m_FirstNodes.Add(Node("first", 5));
-    source.m_Screens.Add(new ScreenFileRequest);
+    source.m_Current = Node("top", 3);
+    source.m_Current->m_SubEntries.Add(TakeOwnership(Node("under", 4)));
+    source.m_Callers.Add(TakeOwnership(Node("first", 5)));
+    source.m_Overlays.Add(std::make_unique<ScreenFileRequest>());
 
     StructureDiagramRecord empty;
     empty = source;
-    ASSERT_NE(empty.m_Root, nullptr);
-    EXPECT_NE(empty.m_Root, source.m_Root);
-    EXPECT_EQ(empty.m_Root->m_DisplayText, "top");
-    ASSERT_EQ(empty.m_Root->m_Children.GetSize(), 1);
-    ASSERT_EQ(empty.m_FirstNodes.GetSize(), 1);
-    EXPECT_NE(empty.m_FirstNodes[0], source.m_FirstNodes[0]);
-    EXPECT_EQ(empty.m_Screens.GetSize(), 1);
+    ASSERT_NE(empty.m_Current, nullptr);
+    EXPECT_NE(empty.m_Current, source.m_Current);
+    EXPECT_EQ(empty.m_Current->m_DisplayText, "top");
+    ASSERT_EQ(empty.m_Current->m_SubEntries.GetSize(), 1);
+    ASSERT_EQ(empty.m_Callers.GetSize(), 1);
+    EXPECT_NE(empty.m_Callers[0], source.m_Callers[0]);
+    EXPECT_EQ(empty.m_Overlays.GetSize(), 1);
 
     StructureDiagramRecord constructed(source);
-    ASSERT_NE(constructed.m_Root, nullptr);
-    EXPECT_EQ(constructed.m_Root->m_LinkTypeCode, 3);
+    ASSERT_NE(constructed.m_Current, nullptr);
+    EXPECT_EQ(constructed.m_Current->m_LinkTypeCode, 3);
 
     // A source without a root leaves none in the target; the lists take exactly the source's.
     StructureDiagramRecord rootless;
     constructed = rootless;
-    EXPECT_EQ(constructed.m_Root, nullptr);
-    EXPECT_EQ(constructed.m_FirstNodes.GetSize(), 0);
-    EXPECT_EQ(constructed.m_Screens.GetSize(), 0);
+    EXPECT_EQ(constructed.m_Current, nullptr);
+    EXPECT_EQ(constructed.m_Callers.GetSize(), 0);
+    EXPECT_EQ(constructed.m_Overlays.GetSize(), 0);
 }
 
 TEST(SelectionListRecord, CopyTakesObjectsAndValuesAndFreesTheTargetsRecords)

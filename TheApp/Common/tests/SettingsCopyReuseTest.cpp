@@ -44,12 +44,12 @@ OwnedPtrArray<Entry> ListOf(const std::vector<const char*>& texts)
         auto* entry = new Entry;
         entry->text = text;
         entry->value = static_cast<int>(strlen(text));
-        list.Add(entry);
+        list.Add(TakeOwnership(entry));
     }
     return list;
 }
 
-void ExpectSameEntries(const CPtrArray& copy, const CPtrArray& source)
+void ExpectSameEntries(const OwnedPtrArray<Entry>& copy, const OwnedPtrArray<Entry>& source)
 {
     ASSERT_EQ(copy.GetSize(), source.GetSize());
     for (int i = 0; i < source.GetSize(); ++i)
@@ -97,8 +97,7 @@ TEST(OwnedListAssignment, ReusesAnEntryOfItsOwnClassAndReplacesOneOfAnother)
     OwnedPtrArray<Entry> destination = ListOf({"x", "y"});
     auto* wider = new WiderEntry;
     wider->text = "wide";
-    delete static_cast<Entry*>(destination[1]);
-    destination[1] = static_cast<Entry*>(wider);
+    destination.SetAt(1, TakeOwnership<Entry>(wider));
     const void* first = destination[0];
     const OwnedPtrArray<Entry> source = ListOf({"a", "bb"});
 

@@ -113,12 +113,12 @@ TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
     source.m_Text = "condition";
     auto* element = new LabelTable;
     element->m_Number = 41;
-    source.m_Elements.Add(element);
+    source.m_Elements.Add(TakeOwnership(element));
     source.m_CallerPointer = 6;
 
     ConditionListRecord target;
-    target.m_Elements.Add(new LabelTable);
-    target.m_Elements.Add(new LabelTable);
+    target.m_Elements.Add(std::make_unique<LabelTable>());
+    target.m_Elements.Add(std::make_unique<LabelTable>());
     target.CopyFrom(source);
     ASSERT_EQ(target.m_Elements.GetSize(), 1);
     ASSERT_NE(target.m_Elements[0], nullptr);

@@ -79,7 +79,7 @@ protected:
         auto* added = new IndexedNameSetting;
         added->m_Index = static_cast<int16_t>(security.m_Names.GetSize() + 1);
         added->m_Name = name;
-        security.m_Names.Add(added);
+        security.m_Names.Add(TakeOwnership(added));
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(&security));
     }
 

@@ -23,6 +23,7 @@
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
@@ -581,6 +582,63 @@ TEST_F(InstalledSevaDialogsTest, ThePictureManagersChoiceRunsTheBrowserThroughTh
     m_dialogs.Queue([](CDialog& dialog) { ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDC_PICBROWSER_CLOSE, 0); });
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, reinterpret_cast<LPARAM>(&choice)), 0);
     EXPECT_EQ(choice.m_PictureNumber, 2);
+    if (pictures != nullptr)
+        AfxFreeLibrary(pictures);
+}
+
+// The picture display's View page against the installed picture manager: choosing from slot 0 runs
+// the manager's browser through the program's loader, as in the program; the two rows selected there fill slots 0 and 1
+// with the installed sample pictures, the part takes the first picture's size, and OK stores both.
+TEST_F(InstalledSevaDialogsTest, ThePictureDisplaysSlotsTakeSeveralPicturesFromTheInstalledManager)
+{
+    HINSTANCE pictures = nullptr;
+    if (GetSlotWindow(SLOT_PICTURE_MANAGER) == nullptr)
+        pictures = AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str());
+    ASSERT_NE(GetSlotWindow(SLOT_PICTURE_MANAGER), nullptr);
+    std::vector<std::string> lines;
+    std::string width, height;
+    m_dialogs.QueueSheet([&](CPropertySheet& sheet) {
+        ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CPictureDisplayViewPPage"));
+        HWND page = sheet.GetActivePage()->GetSafeHwnd();
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PICVIEW_CHOOSE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_PICVIEW_CHOOSE)));
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            char text[128] = {};
+            ::SendDlgItemMessageA(page, IDC_PICVIEW_LIST, LB_GETTEXT, slot, reinterpret_cast<LPARAM>(text));
+            lines.push_back(text);
+        }
+        char text[16] = {};
+        ::GetDlgItemTextA(page, IDC_PICVIEW_WIDTH, text, sizeof text);
+        width = text;
+        ::GetDlgItemTextA(page, IDC_PICVIEW_HEIGHT, text, sizeof text);
+        height = text;
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    m_dialogs.Queue([](CDialog& dialog) {
+        HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_PICBROWSER_PICTURES);
+        LVITEMA state = {};
+        state.stateMask = state.state = LVIS_SELECTED;
+        for (WPARAM row : {0, 1})
+            ::SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+        ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDC_PICBROWSER_SELECT, 0);
+    });
+    PictureDisplayRecord display;
+    display.m_EndPoint = CPoint(49, 29);
+    display.SwitchingMode() = 2; // switched by time: no address to watch
+    EXPECT_EQ(RunDialog(DLG_PARTS_OBJECT_PSHEET, &display), IDOK);
+    ASSERT_FALSE(m_dialogs.Opened().empty());
+    EXPECT_EQ(m_dialogs.Opened().back(), static_cast<UINT>(IDD_SEVA_PICTURE_BROWSER));
+    CString prefix, empty;
+    FetchUiText(TXT_UI_PICVIEW_LINE_PREFIX, prefix);
+    FetchUiText(TXT_UI_PICVIEW_EMPTY_SLOT, empty);
+    const std::string line = static_cast<LPCSTR>(prefix);
+    EXPECT_EQ(lines, (std::vector<std::string>{line + "0-Arrow", line + "1-Tank", line + "2-" + static_cast<LPCSTR>(empty)}));
+    EXPECT_EQ(width, "64") << "the first picture's size";
+    EXPECT_EQ(height, "48");
+    ASSERT_EQ(display.m_PictureNumbers.GetSize(), 2);
+    EXPECT_EQ(display.m_PictureNumbers[0], 1u);
+    EXPECT_EQ(display.m_PictureNumbers[1], 2u);
     if (pictures != nullptr)
         AfxFreeLibrary(pictures);
 }

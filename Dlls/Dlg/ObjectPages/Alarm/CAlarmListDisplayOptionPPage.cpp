@@ -67,7 +67,7 @@ AlarmListDisplayRecord& CAlarmListDisplayOptionPPage::Alarms() const
 
 SecurityGroupLists CAlarmListDisplayOptionPPage::Groups() const
 {
-    return SecurityGroupLists(Alarms().m_OwnerKey, m_libraryScreen);
+    return SecurityGroupLists(Alarms().m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
 }
 
 CString CAlarmListDisplayOptionPPage::RowLabel(int word, int bit)
@@ -410,6 +410,44 @@ BOOL CAlarmListDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CPartPropertyPage::OnCommand(wParam, lParam);
+}
+
+// The arrow keys on the focused grid move its current cell within the three columns and the alarms'
+// rows, and go no further.
+BOOL CAlarmListDisplayOptionPPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && m_grid.GetSafeHwnd() != nullptr && ::GetFocus() == m_grid.GetSafeHwnd() &&
+        MoveGridCell(static_cast<UINT>(pMsg->wParam)))
+        return TRUE;
+    return CPartPropertyPage::PreTranslateMessage(pMsg);
+}
+
+bool CAlarmListDisplayOptionPPage::MoveGridCell(UINT key)
+{
+    long row = m_grid.GetRow();
+    long col = m_grid.GetCol();
+    const long lastRow = static_cast<long>(std::min<int>(Alarms().m_AlarmWordCount, 64) * kAlarmsPerWord);
+    switch (key)
+    {
+    case VK_LEFT:
+        col = col > 0 ? col - 1 : col;
+        break;
+    case VK_RIGHT:
+        col = col < 2 ? col + 1 : col;
+        break;
+    case VK_UP:
+        row = row > 1 ? row - 1 : row;
+        break;
+    case VK_DOWN:
+        row = row < lastRow ? row + 1 : row;
+        break;
+    default:
+        return false;
+    }
+    m_grid.SetRow(row);
+    m_grid.SetCol(col);
+    m_grid.Invalidate();
+    return true;
 }
 
 BOOL CAlarmListDisplayOptionPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

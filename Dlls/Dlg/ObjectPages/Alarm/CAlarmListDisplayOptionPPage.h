@@ -40,6 +40,7 @@ public:
     void OnOK() override;
     void CommitToRecord() override;
     WPARAM ApplyUpdateCode() const override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -55,6 +56,7 @@ private:
     CString ScreenName(int number) const;
     bool ResolveScreen(int number, CString& name);
     void EditCell();
+    bool MoveGridCell(UINT key);
     void EditNumberCell(long row);
     void EditNameCell(long row);
     void FillGroups();

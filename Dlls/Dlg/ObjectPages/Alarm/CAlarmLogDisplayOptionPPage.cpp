@@ -133,7 +133,7 @@ void CAlarmLogDisplayOptionPPage::ShowScreenMode()
 
 void CAlarmLogDisplayOptionPPage::FillGroupCombos()
 {
-    const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen);
+    const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
     const bool second = Log().MultiObjectFlag() != 1;
     lists.Fill(m_groups1, m_group1);
     if (second)
@@ -149,7 +149,7 @@ void CAlarmLogDisplayOptionPPage::FillGroupCombos()
 
 void CAlarmLogDisplayOptionPPage::OnEditGroups(bool second)
 {
-    const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen);
+    const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
     int32_t chosen = 0;
     bool edited = false;
     {
@@ -297,7 +297,7 @@ BOOL CAlarmLogDisplayOptionPPage::OnApply()
         m_parsedNumbers = parsed.numbers;
     }
     m_appliedRadio = m_radio;
-    const SecurityGroupLists lists(log.m_OwnerKey, m_libraryScreen);
+    const SecurityGroupLists lists(log.m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
     lists.AppliedGroup(m_groups1, log.FirstSecurityNumber());
     if (log.MultiObjectFlag() == 0)

@@ -233,8 +233,7 @@ void CAlarmLogDisplayViewPPage::OnChooseDesign()
     AlarmLogRecord& log = Log();
     PartRepresentationRecord request(log);
     request.m_NumberEnabled = 0; // the copy leaves the 20-dot layout
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&request.m_DesignName));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
     const LRESULT answer =
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));
     const uint32_t chosen = request.m_DesignNumbers[0];

@@ -304,8 +304,8 @@ void CMessageLanguageDlg::UpdateAddressUse(uint32_t handle) const
     if (handle == m_openedAddress)
         return;
     ReferenceUse use;
-    use.m_UsageKind = MSGM_LANGUAGE_DEVICE_USER;
-    use.m_SubKind = MSGM_LANGUAGE_DEVICE_USER;
+    use.m_UsageKind = REFERENCE_USE_MESSAGE;
+    use.m_SubKind = REFERENCE_USE_MESSAGE;
     if (m_openedAddress != 0)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, m_openedAddress, reinterpret_cast<LPARAM>(&use));
     if (handle != 0)

@@ -145,6 +145,7 @@ BOOL CMessageSwitchDisplayMessagePPage::OnInitDialog()
     if (system >= 2 && system <= 4)
         GeneralPageSteps::Show(*this, {IDC_MSGSWITCH_CONVERT}, false);
     m_list.SubclassWindow(::GetDlgItem(m_hWnd, IDC_MSGSWITCH_LIST));
+    m_list.PreSubclassWindow(); // its header, which drags its columns and locks column 4
     m_textButton = new CColorButton(m_textColour, 0);
     m_textButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_MSGSWITCH_TEXT_COLOUR));
     m_backButton = new CColorButton(m_backColour, 0);
@@ -210,6 +211,7 @@ void CMessageSwitchDisplayMessagePPage::SetupColumns()
     m_list.AddRecordColumn(1);
     m_list.AddColourColumn(3);
     m_list.AddColourColumn(4);
+    m_list.SetRowHeight(CListGridCtrl::WorkspaceRowHeight());
     m_list.SetDrawMode(2);
     m_list.EnableHeaderDrag(1);
 }
@@ -630,7 +632,10 @@ BOOL CMessageSwitchDisplayMessagePPage::OnSetActive()
     MessageSwitchRecord* part = Switch();
     if (part == nullptr)
         return CPartPropertyPage::OnSetActive();
-    m_list.SetColumnWidth(4, part->m_AppearanceMode == 1 ? 0 : kBackColumnWidth);
+    // Appearance 1 has no background colour: its column is hidden and cannot be widened.
+    const bool noBackground = part->m_AppearanceMode == 1;
+    m_list.SetTrackLock(noBackground ? 1 : 0);
+    m_list.SetColumnWidth(4, noBackground ? 0 : kBackColumnWidth);
     m_rowCount = RowCountOf();
     PartColoursToPlainRows();
     if (m_skipNextRefresh)

@@ -41,7 +41,6 @@ constexpr int kGeometryDigits = 3;
 constexpr int kDefaultScreenWidth = 320;
 constexpr int kDefaultScreenHeight = 240;
 constexpr int kAnimationMode = 2;
-constexpr WPARAM kSeveralPictures = 33;
 constexpr int kViewPageIndex = 1;
 constexpr GeometryEdit kGeometry[4] = {
     {IDC_PICVIEW_X, IDC_PICVIEW_X_SPIN, TXT_UI_VIEW_X_POSITION},
@@ -214,8 +213,9 @@ void CPictureDisplayViewPPage::ChoosePictures()
 {
     const int selected = Selected();
     PictureChoiceSet choice;
-    choice.m_KindWord = static_cast<int32_t>(kSeveralPictures);
-    if (selected < 0 || SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, kSeveralPictures, reinterpret_cast<LPARAM>(&choice)) != 1)
+    choice.m_KindWord = static_cast<int32_t>(PIC_CHOOSE_PICTURE_LIST);
+    if (selected < 0 ||
+        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, reinterpret_cast<LPARAM>(&choice)) != 1)
     {
         UpdateMoveButtons();
         return;
@@ -226,7 +226,7 @@ void CPictureDisplayViewPPage::ChoosePictures()
     {
         m_numbers[slot] = choice.m_Numbers[i];
         // a name the manager left out is asked for
-        m_names[slot] = i < choice.m_FirstTexts.GetSize() ? choice.m_FirstTexts[i] : NameOf(m_numbers[slot]);
+        m_names[slot] = i < choice.m_SecondTexts.GetSize() ? choice.m_SecondTexts[i] : NameOf(m_numbers[slot]);
         if (++slot > m_slotCount - 1)
             slot = m_slotCount - 1;
     }

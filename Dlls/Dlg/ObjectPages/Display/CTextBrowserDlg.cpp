@@ -727,7 +727,7 @@ BOOL CTextBrowserDlg::OnRegister()
         }
         message->SetItem(m_language, text);
         if (created)
-            m_record->m_Elements.Add(message);
+            m_record->m_Elements.Add(TakeOwnership(message));
         AddRow(*message->Item(m_language), number);
         m_modified = 1;
         NotifyModified(1);

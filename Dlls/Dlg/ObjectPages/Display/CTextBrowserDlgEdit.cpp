@@ -81,7 +81,7 @@ void CTextBrowserDlg::OnPurgeMessages()
                 continue;
             for (int k = 0; k < known->m_Usage.GetSize(); ++k)
                 message->m_Usage.Add(
-                    new LabelUsageEntry(*static_cast<const LabelUsageEntry*>(known->m_Usage[k])));
+                    std::make_unique<LabelUsageEntry>(*known->m_Usage[k]));
             break;
         }
         if (message->m_Usage.GetSize() > 0)
@@ -115,8 +115,7 @@ void CTextBrowserDlg::DeleteMessage(LabelTable& message)
         for (int i = 0; i < m_record->m_Elements.GetSize(); ++i)
             if (m_record->m_Elements[i] == &message)
             {
-                m_record->m_Elements.RemoveAt(i);
-                delete &message;
+                m_record->m_Elements.DeleteAt(i);
                 break;
             }
     }
@@ -292,7 +291,7 @@ void CTextBrowserDlg::ReplaceInRow(int row, CString& shown, int position, int fi
 void CTextBrowserDlg::OnReplace()
 {
     SearchTextRecord request;
-    if (RunDialog(DLG_MESSAGE_DISPLAY_7964, &request) != IDOK)
+    if (RunDialog(DLG_REPLACE_TEXT, &request) != IDOK)
     {
         RefillList();
         return;

@@ -252,7 +252,7 @@ void CTextBrowserDlg::ImportRow(const MessageImportRow& row, int importCount, bo
     text->m_Text =
         MessageTextRules::FromDisplayText(row.m_Texts[kTextColumn], static_cast<UINT>(CodePageOfText(*text)));
     if (created)
-        m_record->m_Elements.Add(message);
+        m_record->m_Elements.Add(TakeOwnership(message));
     if (listed < 0)
         AddRow(*text, number);
     else

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -115,10 +116,15 @@ BOOL CVideoDisplayGeneralPPage::OnInitDialog()
     for (int i = 0; i < 4; ++i)
         GeneralPageSteps::Check(*this, IDC_VIDEOGEN_OPTION_1 + i, options[i] == 1);
     m_entries = ListOf(*video);
+    FillHiddenList();
     m_list.SubclassWindow(::GetDlgItem(m_hWnd, IDC_VIDEOGEN_LIST));
+    CString face;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&face));
     m_list.SetOptionByte(1);
     m_list.InsertColumn(0, UiText(TXT_UI_VIDEOGEN_COLUMN_NUMBER), LVCFMT_LEFT, kNumberWidth);
     m_list.InsertColumn(1, UiText(TXT_UI_VIDEOGEN_COLUMN_NAME), LVCFMT_LEFT, kNameWidth);
+    for (int column = 0; column < 2; ++column)
+        m_list.SetCellFontName(face, column, 0);
     m_list.SetOptionByte(0);
     m_list.SetColumnTypes(kColumnTypes, 2);
     m_list.SetDrawMode(2);
@@ -128,6 +134,15 @@ BOOL CVideoDisplayGeneralPPage::OnInitDialog()
     const UDACCEL step = {1, 1};
     ::SendDlgItemMessageA(m_hWnd, IDC_VIDEOGEN_ENTRY_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     return TRUE;
+}
+
+// The list the page never shows keeps its four sizes all the same.
+void CVideoDisplayGeneralPPage::FillHiddenList()
+{
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_VIDEOGEN_HIDDEN_LIST);
+    for (int text : {TXT_UI_VIDEOGEN_SIZE_QUARTER, TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1,
+                     TXT_UI_REGTEXT_MAGNIFY_2})
+        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
 }
 
 int CVideoDisplayGeneralPPage::SelectedRow() const

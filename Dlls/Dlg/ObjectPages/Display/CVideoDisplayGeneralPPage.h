@@ -44,6 +44,7 @@ protected:
 private:
     VideoDisplayRecord* Video() const { return static_cast<VideoDisplayRecord*>(Record()); }
     int Choice() const;
+    void FillHiddenList();
     int SelectedRow() const;
     void SelectRow(int row);
     void ReadSettings();

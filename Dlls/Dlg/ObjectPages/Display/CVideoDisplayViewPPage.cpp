@@ -283,8 +283,7 @@ void CVideoDisplayViewPPage::ChooseDesign()
     PartAppearanceRecord view(video);
     view.m_DesignWord = 0;
     PartRepresentationRecord request(view);
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&request.m_DesignName));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
     const LRESULT result =
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));
     if (request.m_DesignNumbers[0] != video.SecondDesignNumber())

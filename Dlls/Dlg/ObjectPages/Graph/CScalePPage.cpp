@@ -93,6 +93,11 @@ bool CScalePPage::DataOverMode() const
     return Data().DataOverOption() == 1;
 }
 
+bool CScalePPage::AlternateBarGraph() const
+{
+    return PartKind() == Kind::kBarGraph && static_cast<BarGraphRecord&>(Data()).AlternateMode() == 1;
+}
+
 bool CScalePPage::BothBoundsFromDevices() const
 {
     if (PartKind() == Kind::kBarGraph)
@@ -242,14 +247,15 @@ BOOL CScalePPage::OnSetActive()
     for (int control : {IDC_SCALE1_LINE, IDC_SCALE2_LINE, IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE,
                         IDC_SCALE1_LABELS, IDC_SCALE2_LABELS})
         RunSwitch(control);
-    if (DataOverMode())
+    if (DataOverMode() || AlternateBarGraph())
     {
         for (int n = 0; n < 2; ++n)
             FillLineModes(kScales[static_cast<size_t>(n)].lineMode, false, Block(n).m_LineMode);
     }
     m_requiredDigits = 0;
     CPartsObjectPSheet* sheet = PartSheet();
-    if (auto* source = sheet != nullptr ? dynamic_cast<IntegerDigitSource*>(sheet->GetPage(0)) : nullptr)
+    auto* source = sheet != nullptr ? dynamic_cast<IntegerDigitSource*>(sheet->GetPage(0)) : nullptr;
+    if (source != nullptr && !AlternateBarGraph())
         m_requiredDigits = source->GetRequiredIntegerDigits();
     return TRUE;
 }

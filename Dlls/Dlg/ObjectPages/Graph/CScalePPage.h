@@ -92,6 +92,8 @@ private:
     Kind PartKind() const;
     int ValueType() const;
     bool DataOverMode() const;
+    // A bar graph in its alternate mode, whose scales draw grid lines alone.
+    bool AlternateBarGraph() const;
     bool BothBoundsFromDevices() const;
     uint32_t& LabelColour(int scale) const;
     int LabelOption() const;
@@ -102,6 +104,7 @@ private:
     int FontIndexOfKind(uint8_t kind) const;
     uint8_t KindOfFontIndex(int index) const;
     void FillLineModes(int combo, bool withLimitLines, uint32_t& mode);
+    void AddLimitLinesAlone(int combo);
     void ShowFirstFormat();
     void ShowSecondFormat();
     void ResetFormat(int scale);

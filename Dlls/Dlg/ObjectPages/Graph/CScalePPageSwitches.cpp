@@ -61,7 +61,8 @@ void CScalePPage::OnScale1()
     {
         Steps::Enable(*this, controls, true);
         Steps::Enable(*this, {IDC_SCALE1_LABELS, IDC_SCALE1_LINE}, true);
-        FillLineModes(IDC_SCALE1_LINE_MODE, kind != Kind::kTrendChart && !DataOverMode(), mode);
+        FillLineModes(IDC_SCALE1_LINE_MODE, kind != Kind::kTrendChart && !DataOverMode() && !AlternateBarGraph(),
+                      mode);
         return;
     }
     if (kind == Kind::kTrendChart)
@@ -95,9 +96,10 @@ void CScalePPage::OnScale1()
                       false);
         return;
     }
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE1_LINE_MODE, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_LIMITS))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE1_LINE_MODE, CB_SETCURSEL, 0, 0);
+    if (AlternateBarGraph())
+        FillLineModes(IDC_SCALE1_LINE_MODE, false, mode);
+    else
+        AddLimitLinesAlone(IDC_SCALE1_LINE_MODE);
     if (kind != Kind::kTrendChart)
         Steps::Enable(*this, {IDC_SCALE1_LINE}, true);
 }
@@ -160,7 +162,7 @@ void CScalePPage::OnScale2()
     {
         Steps::Enable(*this, controls, true);
         OnLabels2();
-        FillLineModes(IDC_SCALE2_LINE_MODE, !DataOverMode(), mode);
+        FillLineModes(IDC_SCALE2_LINE_MODE, !DataOverMode() && !AlternateBarGraph(), mode);
         return;
     }
     Steps::Enable(*this, controls, false);
@@ -188,10 +190,13 @@ void CScalePPage::OnScale2()
                       false);
         return;
     }
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE2_LINE_MODE, CB_RESETCONTENT, 0, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE2_LINE_MODE, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_LIMITS))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE2_LINE_MODE, CB_SETCURSEL, 0, 0);
+    if (AlternateBarGraph())
+        FillLineModes(IDC_SCALE2_LINE_MODE, false, mode);
+    else
+    {
+        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE2_LINE_MODE, CB_RESETCONTENT, 0, 0);
+        AddLimitLinesAlone(IDC_SCALE2_LINE_MODE);
+    }
     Steps::Enable(*this, {IDC_SCALE2_LINE}, true);
 }
 
@@ -239,6 +244,14 @@ void CScalePPage::OnLabels2()
     ResetColour(kLabel2Colour);
     Steps::Check(*this, IDC_SCALE2_DECIMALS_SET, true);
     ResetFormat(1);
+}
+
+// A scale switched off lists limit lines alone.
+void CScalePPage::AddLimitLinesAlone(int combo)
+{
+    ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
+                          reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_LIMITS))));
+    ::SendDlgItemMessageA(m_hWnd, combo, CB_SETCURSEL, 0, 0);
 }
 
 // The decimals follow their check box: given or not.

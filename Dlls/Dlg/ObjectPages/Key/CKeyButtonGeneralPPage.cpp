@@ -27,7 +27,7 @@ namespace
 const std::vector<int> kDetailOnlyPlaces = {4, 5};
 constexpr int kCommentPlace = 3;
 constexpr int kNameLength = 20;
-constexpr KeyChoiceRules kPageKeyRules = {true, false, KeyChoiceSteps::kNoKey, false};
+constexpr KeyChoiceRules kPageKeyRules = {true, false, KeyChoiceSteps::kNoKey, false, false};
 
 constexpr ButtonLampControls kLampControls = {IDC_KEYBTN_NAME,         IDC_KEYBTN_LAMP_CAPTION, IDC_KEYBTN_LAMP_OWN,
                                               IDC_KEYBTN_LAMP_ADDRESS_MODE, IDC_KEYBTN_LAMP_NONE, IDC_KEYBTN_LAMP_ADDRESS,

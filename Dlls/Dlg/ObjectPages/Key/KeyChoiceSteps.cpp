@@ -50,7 +50,7 @@ HFONT CopyOfFont(HFONT font)
 } // namespace
 
 KeyChoiceSteps::KeyChoiceSteps(KeyButtonRecord* record, const KeyChoiceRules& rules)
-    : m_record(record), m_rules(rules), m_files(record != nullptr ? *record : KeyButtonRecord()),
+    : m_record(record), m_rules(rules), m_files(record != nullptr ? *record : KeyButtonRecord(), rules.protocolIgnoresCase),
       m_keyCode(record != nullptr ? record->m_KeyCode : kNoKey), m_codeBeforeChoice(m_keyCode)
 {
     m_countedKeyText = MessageText(TXT_MSG_KEY_POPUP_LABEL);

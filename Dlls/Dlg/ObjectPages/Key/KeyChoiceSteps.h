@@ -28,6 +28,8 @@ struct KeyChoiceRules
     // A refused count names only the range while the stepping count is shown (else for any stepping
     // key).
     bool rangeMessageFollowsView;
+    // The project's protocol names a controller line without regard to case (else exactly).
+    bool protocolIgnoresCase;
 };
 
 class KeyChoiceSteps

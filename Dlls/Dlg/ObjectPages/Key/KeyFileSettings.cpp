@@ -36,6 +36,9 @@ constexpr int kLongestSerialStation = 31;
 constexpr int kHighestPort = 65535;
 constexpr int32_t kDefaultPort = 2101;
 constexpr int16_t kEthernetInterface = 3;
+// A port of the project's port list that carries host communication, and the port kind of SERIAL2.
+constexpr int32_t kHostCommunication = 1;
+constexpr int32_t kSecondSerialPort = 2;
 // The notice the station edit's owner posts to itself once the edit has lost the focus.
 constexpr int kLeftStationCheck = 0x7E01;
 
@@ -133,9 +136,10 @@ void ShowAddressText(CWnd& page, int control, const CString& text)
 }
 } // namespace
 
-KeyFileSettings::KeyFileSettings(const KeyButtonRecord& record)
+KeyFileSettings::KeyFileSettings(const KeyButtonRecord& record, bool protocolIgnoresCase)
     : m_codeAtConstruction(record.m_KeyCode), m_path1(record.m_MiddleKeyText), m_path2(record.m_SecondKeyText),
-      m_serialStation(record.m_KeySettingByte), m_linkInterface(static_cast<int16_t>(record.m_KeySettingWord))
+      m_serialStation(record.m_KeySettingByte), m_linkInterface(static_cast<int16_t>(record.m_KeySettingWord)),
+      m_protocolIgnoresCase(protocolIgnoresCase)
 {
     m_serialStationText.Format("%d", m_serialStation);
 }
@@ -153,14 +157,26 @@ void KeyFileSettings::AskStationRange()
         target.station = lower;
 }
 
-// On the Ethernet line the stored target of the stored controller key is taken over.
+bool KeyFileSettings::IsProtocol(const char* controllerLine) const
+{
+    return m_protocolIgnoresCase ? m_protocol.CompareNoCase(controllerLine) == 0 : m_protocol == controllerLine;
+}
+
+// On the serial line the link is that of the project's host communication port; on the Ethernet line
+// the stored target of the stored controller key is taken over.
 void KeyFileSettings::TakeProject(const KeyButtonRecord& record)
 {
     m_protocol = record.m_LastKeyTexts[1];
-    if (m_protocol != ControllerProtocols::kEthernet)
+    const bool serial = IsProtocol(ControllerProtocols::kSerial);
+    if (!serial && !IsProtocol(ControllerProtocols::kEthernet))
         return;
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    if (serial)
+    {
+        TakeHostPort(settings);
+        return;
+    }
     m_stationFlag = settings.m_LinkFlag;
     m_targetMode = static_cast<int>(record.m_SpareKeyWord);
     if (record.m_KeyCode != static_cast<int32_t>(kReadControllerKey) && record.m_KeyCode != static_cast<int32_t>(kWriteControllerKey))
@@ -259,7 +275,7 @@ void KeyFileSettings::ShowPaths(CWnd& page, int32_t keyCode, bool keepStored)
 void KeyFileSettings::ShowController(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice)
 {
     const TargetControls& controls = ControlsOf(keyCode);
-    if (m_protocol == ControllerProtocols::kSerial)
+    if (IsProtocol(ControllerProtocols::kSerial))
     {
         ShowSerial(page, controls, true);
         // The second key's spin keeps the control's own range (maximum below minimum): its up arrow
@@ -269,7 +285,7 @@ void KeyFileSettings::ShowController(CWnd& page, int32_t keyCode, int32_t codeBe
         LimitEdit(page, IDC_KEYBTN_C3_SERIAL_STATION, 2);
         ::SetDlgItemTextA(page.GetSafeHwnd(), controls.serialEdit, keyCode == m_codeAtConstruction ? m_serialStationText : CString("0"));
     }
-    else if (m_protocol == ControllerProtocols::kEthernet)
+    else if (IsProtocol(ControllerProtocols::kEthernet))
         SetUpEthernet(page, keyCode, codeBeforeChoice);
 }
 
@@ -439,6 +455,19 @@ bool KeyFileSettings::CheckName(CWnd& page, int32_t keyCode)
     return false;
 }
 
+// The ports that carry host communication, the last deciding: SERIAL2 is serial link 1, any other
+// port link 0. Without one the record's link stays.
+void KeyFileSettings::TakeHostPort(ProjectSettings& settings)
+{
+    const auto& ports = settings.PortList().m_Links;
+    for (INT_PTR i = 0; i < ports.GetSize(); ++i)
+    {
+        const auto* port = static_cast<const LinkSetting*>(ports.GetAt(i));
+        if (port != nullptr && port->Function() == kHostCommunication)
+            m_linkInterface = port->m_Kind == kSecondSerialPort ? 1 : 0;
+    }
+}
+
 bool KeyFileSettings::CheckFolder(CWnd& page)
 {
     m_path2 = KeyFileNames::Normalise(GeneralPageSteps::TextOf(page, IDC_KEYBTN_FOLDER));
@@ -456,9 +485,9 @@ bool KeyFileSettings::CheckTarget(CWnd& page, int32_t keyCode)
 {
     const TargetControls& c = ControlsOf(keyCode);
     ControllerTarget& target = TargetOf(keyCode);
-    if (m_protocol == ControllerProtocols::kSerial)
+    if (IsProtocol(ControllerProtocols::kSerial))
         return LiveCheck(page, c.serialEdit, 0, kLongestSerialStation, TXT_MSG_KEY_SERIAL_STATION_RANGE, false, m_serialStationText);
-    if (m_protocol != ControllerProtocols::kEthernet)
+    if (!IsProtocol(ControllerProtocols::kEthernet))
         return true;
     if (m_targetMode != 1)
         return LiveCheck(page, c.stationEdit, m_lowerStation, m_upperStation, TXT_MSG_KEY_STATION_RANGE, true, target.stationText);
@@ -510,12 +539,12 @@ void KeyFileSettings::Write(KeyButtonRecord& record, int32_t keyCode) const
         return;
     }
     const ControllerTarget& target = m_targets[keyCode == static_cast<int32_t>(kWriteControllerKey) ? 1 : 0];
-    if (m_protocol == ControllerProtocols::kSerial)
+    if (IsProtocol(ControllerProtocols::kSerial))
     {
         record.m_KeySettingByte = static_cast<uint8_t>(std::atoi(m_serialStationText));
         record.m_KeySettingWord = static_cast<uint16_t>(m_linkInterface);
     }
-    else if (m_protocol == ControllerProtocols::kEthernet)
+    else if (IsProtocol(ControllerProtocols::kEthernet))
     {
         record.m_KeySettingWord = static_cast<uint16_t>(kEthernetInterface);
         record.m_SpareKeyWord = static_cast<uint32_t>(m_targetMode);

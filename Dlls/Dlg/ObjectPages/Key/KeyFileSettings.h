@@ -12,6 +12,7 @@
 
 class CWnd;
 class KeyButtonRecord;
+class ProjectSettings;
 
 class KeyFileSettings
 {
@@ -22,11 +23,13 @@ public:
     // The controls of one controller key's target.
     struct TargetControls;
 
-    // construction: the staging values from the record as it came
-    explicit KeyFileSettings(const KeyButtonRecord& record);
+    // construction: the staging values from the record as it came; whether the protocol name names a
+    // controller line without regard to case (the key operation dialog) or exactly (the page)
+    KeyFileSettings(const KeyButtonRecord& record, bool protocolIgnoresCase);
 
-    // The record's protocol name (the project's, copied in by the page) and, on the Ethernet line, the
-    // stored controller target.
+    // The record's protocol name (the project's, copied in by the page) and with it, on the serial
+    // line, the link of the project's host communication port, on the Ethernet line the stored
+    // controller target.
     void TakeProject(const KeyButtonRecord& record);
     // The station-number range of the project (the project manager, else the core).
     void AskStationRange();
@@ -58,6 +61,8 @@ private:
     static const TargetControls& ControlsOf(int32_t keyCode);
     ControllerTarget& TargetOf(int32_t keyCode) { return m_targets[keyCode == 0xFFC3 ? 1 : 0]; }
 
+    bool IsProtocol(const char* controllerLine) const;
+    void TakeHostPort(ProjectSettings& settings);
     void ShowPaths(CWnd& page, int32_t keyCode, bool keepStored);
     void ShowController(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice);
     void SetUpEthernet(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice);
@@ -81,4 +86,5 @@ private:
     uint16_t m_upperStation = 0;
     bool m_fiveKeys = false;
     CString m_protocol;
+    bool m_protocolIgnoresCase;
 };

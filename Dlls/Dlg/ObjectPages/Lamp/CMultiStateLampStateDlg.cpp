@@ -262,8 +262,7 @@ void CMultiStateLampStateDlg::ChooseLook()
     else if (m_record->m_AppearanceMode == kDesignView)
     {
         PartRepresentationRecord request(*m_record);
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&request.m_DesignName));
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request)) ==
             IDOK)
         {

@@ -88,7 +88,7 @@ bool CMultiStateLampStatePPage::EditState(int row)
     else
         lamp.m_StateTexts.InsertAt(row - 1, ToRecordState(m_states[static_cast<size_t>(row - 1)], false));
     lamp.m_EditStateIndex = static_cast<uint32_t>(row);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_LAMP_STATE_8006, reinterpret_cast<LPARAM>(&lamp)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MULTI_STATE_LAMP_STATE, reinterpret_cast<LPARAM>(&lamp)) != IDOK)
         return false;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&lamp), 0);
     const LampStateRecord& edited = row == 0 ? lamp.m_DefaultStateText : lamp.m_StateTexts[row - 1];
@@ -128,8 +128,7 @@ void CMultiStateLampStatePPage::ChooseLook(int row)
     else
     {
         PartRepresentationRecord request(lamp);
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&request.m_DesignName));
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request), 0);
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request)) == IDOK)
         {
             m_currentDesign = request.m_DesignNumbers[0];

@@ -32,6 +32,9 @@ constexpr int kChannelAddressKind = 11;
 constexpr int kValueAddressKind = 7;
 constexpr int kLevelAddressKind = 10;
 constexpr uint32_t kBin32Type = 2;
+// The constant values a channel of each data type takes (0 means not set).
+constexpr int64_t kBin16Highest = 65535;
+constexpr int64_t kBin32Highest = UINT32_MAX;
 constexpr int kBlockFirstColumn = 2;
 constexpr int kSecondBlockColumn = 10;
 constexpr int kBlockColumns = 8;
@@ -331,7 +334,7 @@ void CLinkEntryTableDlg::BeginConstantEdit(int row, int column)
     if (row < 0 || row >= m_record->m_Options.GetSize() || FieldOf(column).channel < 0)
         return;
     const bool bin16 = IsBin16(m_record->m_Options[row], FieldOf(column).channel);
-    m_grid.SetNumberRange(1, bin16 ? 65535 : INT_MAX, 10);
+    m_grid.SetNumberRange(1, bin16 ? kBin16Highest : kBin32Highest, 10);
     m_grid.BeginEdit(row, column, kNumberEditorKind);
 }
 
@@ -347,7 +350,7 @@ int CLinkEntryTableDlg::RefusalOf(OptionsSetting& entry) const
             if (number > 1 && entry.LinkValueUsed(channel, number) != 1)
                 continue;
             const uint32_t value = entry.LinkConstant(channel, number);
-            if (value == 0 || (IsBin16(entry, channel) && value > 65535))
+            if (value == 0 || (IsBin16(entry, channel) && value > kBin16Highest))
                 return kValueRefusals[number - 1];
         }
         const uint32_t first = entry.LinkConstant(channel, 1), second = entry.LinkConstant(channel, 2),

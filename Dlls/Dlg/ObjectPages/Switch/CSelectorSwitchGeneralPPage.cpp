@@ -367,7 +367,7 @@ bool CSelectorSwitchGeneralPPage::EditNotch(Notch& target)
     LRESULT answer = 0;
     {
         TagNameMode mode(m_tagNames);
-        answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_LAMP_STATE_8009, reinterpret_cast<LPARAM>(&request));
+        answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SELECTOR_SWITCH_NOTCH, reinterpret_cast<LPARAM>(&request));
     }
     if (answer != IDOK)
         return false;

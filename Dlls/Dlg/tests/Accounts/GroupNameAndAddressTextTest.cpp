@@ -25,7 +25,7 @@ AddressListSetting Groups(int current)
     {
         auto* group = new IndexedNameSetting;
         group->m_Name = name;
-        record.m_Names.Add(group);
+        record.m_Names.Add(TakeOwnership(group));
     }
     record.m_CurrentGroupIndex = current;
     return record;

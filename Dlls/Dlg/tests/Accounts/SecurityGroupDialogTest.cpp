@@ -39,7 +39,7 @@ protected:
                 group->m_Name = builtIn[i];
             else if (i - 3 < static_cast<int>(own.size()))
                 group->m_Name = own.begin()[i - 3];
-            record.m_Names.Add(group);
+            record.m_Names.Add(TakeOwnership(group));
         }
         return record;
     }
@@ -47,7 +47,7 @@ protected:
     {
         auto* user = new PortAddressEntry;
         user->GroupWord() = groups;
-        record.m_PortAddresses.Add(user);
+        record.m_PortAddresses.Add(TakeOwnership(user));
     }
     static CString NameAt(AddressListSetting& record, int position)
     {
@@ -200,11 +200,11 @@ TEST_F(SecurityGroupDialogTest, DeleteKeepsGroupsInUseAndClearsTheUsersBits)
     auto* used = new TextArraysRecord;
     used->m_GroupNumber = 5; // Beta is used by a screen
     used->m_References.Add(7);
-    record.m_TextArrays.Add(used);
+    record.m_TextArrays.Add(TakeOwnership(used));
     auto* unused = new TextArraysRecord;
     unused->m_GroupNumber = 6; // Gamma has an entry, but no use
     unused->m_Texts.Add("left over");
-    record.m_TextArrays.Add(unused);
+    record.m_TextArrays.Add(TakeOwnership(unused));
     bool deleteForBuiltIns = true;
     std::vector<std::string> items;
     EXPECT_EQ(Run(record,

@@ -69,7 +69,7 @@ protected:
         for (int slot = 0; slot < 15; ++slot)
         {
             auto* group = new IndexedNameSetting;
-            record.m_Names.Add(group);
+            record.m_Names.Add(TakeOwnership(group));
             const int ownIndex = slot - 3;
             if (slot < 3 || ownIndex < static_cast<int>(own.size()))
             {
@@ -90,7 +90,7 @@ protected:
         account->m_Name = spec.name;
         account->m_Password = spec.password;
         account->m_GroupBits = spec.groups;
-        record.m_PortAddresses.Add(account);
+        record.m_PortAddresses.Add(TakeOwnership(account));
     }
     static const PortAddressEntry& At(const AddressListSetting& record, int index)
     {
@@ -345,7 +345,7 @@ TEST_F(UserAccountSheetsTest, TheAccountSheetProposesAFreeNumberAndAsksBeforeOve
     {
         AddressListSetting record =
             Record({{1, "Ann", "", kAdmin}, {2, "Bob", "bob12345", 0}, {4, "Dan", "", 0}});
-        record.m_PortAddresses.Add(new PortAddressEntry);
+        record.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
         record.m_CurrentAccountIndex = 3;
         record.m_ListFlag5 = 160;
         std::vector<std::string> seen;
@@ -404,7 +404,7 @@ TEST_F(UserAccountSheetsTest, TheAccountPageRefusesABadNumberATakenNameAndAShort
     {
         AddressListSetting record = Record({{2, "Ann", "", kAdmin}, {5, "Eve", "", 0}});
         if (c.mode == 160)
-            record.m_PortAddresses.Add(new PortAddressEntry);
+            record.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
         record.m_CurrentAccountIndex = c.index;
         record.m_ListFlag5 = static_cast<uint32_t>(c.mode);
         const size_t boxes = m_boxes.Count();
@@ -555,7 +555,7 @@ TEST_F(UserAccountSheetsTest, ADeletedGroupLeavesNoMemberAndAGroupInUseStays)
     auto* usage = new TextArraysRecord;
     usage->m_GroupNumber = 5;
     usage->m_References.Add(7);
-    record.m_TextArrays.Add(usage);
+    record.m_TextArrays.Add(TakeOwnership(usage));
     record.m_CurrentAccountIndex = 2;
     record.m_ListFlag5 = 161;
     std::vector<std::string> items;

@@ -420,7 +420,7 @@ TEST_F(AddressImportDialogTest, TheChosenLinesAreAppendedInListOrderAfterTheEntr
     record.m_Text = "Choose";
     auto* earlier = new BrowserAddressEntry;
     earlier->m_AddressText = "D1";
-    record.m_Items.Add(earlier);
+    record.m_Items.Add(TakeOwnership(earlier));
 
     EXPECT_EQ(IDOK, Run(DLG_MONITOR_DEVICE_LIST, &record));
 

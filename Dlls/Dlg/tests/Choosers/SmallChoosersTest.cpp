@@ -224,7 +224,7 @@ TEST_F(SmallChoosersTest, TheNumberEntryTakesZeroToNineHundredNinetyNine)
             ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_NUMBER_ENTRY_EDIT, c.typed);
             Click(dialog.GetSafeHwnd(), IDOK);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_5012, &record), c.result) << c.typed;
+        EXPECT_EQ(Run(DLG_NUMBER_ENTRY, &record), c.result) << c.typed;
         EXPECT_EQ(record.m_Number, c.stored) << c.typed;
         EXPECT_EQ(record.m_field1, 11u);
         if (c.result == IDCANCEL)

@@ -18,6 +18,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "ScreenDialogsFixture.h"
@@ -136,6 +137,12 @@ protected:
                     settings->m_ProtocolName = m_protocol.c_str();
                     settings->m_ProjectName = "Plant";
                     settings->m_LinkFlag = 1;
+                    for (const auto& port : m_ports)
+                        if (LinkSetting* link = LinkSetting::Create(port.first))
+                        {
+                            link->Function() = port.second;
+                            settings->PortList().m_Links.Add(TakeOwnership(link));
+                        }
                     return 1;
                 }
                 if (message == WM_PM_GET_NUMBER_RANGE)
@@ -159,6 +166,7 @@ protected:
     int32_t m_chosenCode = -1;
     std::string m_chosenText;
     std::string m_protocol = "Other";
+    std::vector<std::pair<int32_t, int32_t>> m_ports; // the project's port list: kind, function
 };
 
 HINSTANCE KeyOperationDialogTest::s_fonts = nullptr;
@@ -200,7 +208,7 @@ TEST_F(KeyOperationDialogTest, OpensAsADialogOfItsOwnAndOkStoresNameKeyAndView)
             DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Start");
             Click(window, IDOK);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_KEY_BUTTON_PAGE));
     EXPECT_TRUE(popup);
     EXPECT_EQ(title, UiOf(TXT_UI_KEY_OPERATION_TITLE));
@@ -261,7 +269,7 @@ TEST_F(KeyOperationDialogTest, SteppingAndCountedKeysTakeTheirCountWithinItsRang
                 Click(window, IDOK);
             });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
+        const int result = Run(DLG_KEY_BUTTON_OPERATION, &record);
         const std::string at = c.label + " " + c.typed;
         EXPECT_EQ(countShown, c.countShown) << at;
         if (c.stored >= 0)
@@ -303,7 +311,7 @@ TEST_F(KeyOperationDialogTest, AKeypadFontWithoutTheKeyClearsItAndOkWantsAKey)
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(codeAfter, 0);
     EXPECT_EQ(labelAfter, "");
     EXPECT_FALSE(markShown);
@@ -333,7 +341,7 @@ TEST_F(KeyOperationDialogTest, TheTwoWayKeysChoiceIsItsParameterAndAChosenKeyTak
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_TRUE(choiceShown);
     EXPECT_EQ(choiceAtOnce, 1u);
     EXPECT_EQ(m_boxes.Count(), boxes) << "no question before the labels change";
@@ -378,7 +386,7 @@ TEST_F(KeyOperationDialogTest, TheCopyKeyStoresItsFoldersOnlyWhenBothPass)
                     Click(window, IDCANCEL);
             });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
+        const int result = Run(DLG_KEY_BUTTON_OPERATION, &record);
         if (c.message == 0)
         {
             EXPECT_EQ(result, IDOK) << c.first;
@@ -432,7 +440,7 @@ TEST_F(KeyOperationDialogTest, TheEthernetStationIsCheckedWhenLeftAndAtOkNotAsIt
             Click(window, IDOK);
         });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK);
     EXPECT_EQ(boxesSeen, (std::vector<size_t>{boxes, boxes + 1, boxes + 2}));
     EXPECT_EQ(focusAfterLeaving, IDC_KEYBTN_C2_STATION);
     for (const auto& box : m_boxes.Boxes())
@@ -481,9 +489,81 @@ TEST_F(KeyOperationDialogTest, BothSerialSpinsStepTheirStationByTheArrowsUnderTh
                 PressArrow(window, k.spin, true);
                 Click(window, IDOK);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK) << k.code;
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << k.code;
         EXPECT_EQ(seen, (std::vector<std::string>{"30", "31", "31", "28", "0"})) << k.code;
         EXPECT_EQ(record.KeyStation(), 1) << k.code;
+    }
+}
+
+// The dialog names a controller line by its protocol name in any letters. On the serial line the link
+// stored is that of the project's host communication port (function 1): SERIAL1 gives 0, SERIAL2 1,
+// any other port 0, the last such port deciding; without one the record's link stays.
+TEST_F(KeyOperationDialogTest, TheSerialLineIsItsNameInAnyLettersAndItsLinkTheHostPort)
+{
+    m_protocol = "lavrin,corvex,dunmore pro/lite(rs232c/485)";
+    const struct
+    {
+        std::vector<std::pair<int32_t, int32_t>> ports;
+        uint16_t link;
+    } cases[] = {
+        {{}, 7},
+        {{{2, 0}}, 7},
+        {{{1, 1}}, 0},
+        {{{1, 1}, {2, 1}}, 1},
+        {{{2, 1}, {4, 1}}, 0},
+        {{{2, 1}, {1, 16}}, 1},
+    };
+    for (const auto& c : cases)
+    {
+        m_ports = c.ports;
+        KeyButtonRecord record = KeyOf(0xFFC2, "File");
+        record.m_MiddleKeyText = "A:\\prog.prg";
+        record.m_KeySettingByte = 30;
+        record.m_KeySettingWord = 7;
+        bool stationShown = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                stationShown = Shown(window, IDC_KEYBTN_C2_SERIAL_STATION);
+                Click(window, IDOK);
+            });
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << c.ports.size() << " ports";
+        EXPECT_TRUE(stationShown) << "the serial line, whatever its letters";
+        EXPECT_EQ(record.m_KeySettingWord, c.link) << c.ports.size() << " ports, link " << c.link;
+        EXPECT_EQ(record.KeyStation(), 30);
+    }
+}
+
+// A record marked for it has its key parameter reset at OK while its key shows no two-way choice; the
+// two-way key keeps the choice's parameter.
+TEST_F(KeyOperationDialogTest, TheChoiceResetMarkerClearsTheParameterOfAnyKeyButTheTwoWayKey)
+{
+    const struct
+    {
+        int32_t code;
+        uint32_t marker;
+        int32_t parameter;
+    } cases[] = {
+        {0xFFB2, 1, 0},   // a stepping key, its count 1 in the simple view, reset by the marker
+        {0xFFB2, 0, 1},
+        {0xFE1A, 1, 1},   // the two-way key keeps its choice
+    };
+    for (const auto& c : cases)
+    {
+        KeyButtonRecord record = KeyOf(c.code, "Key");
+        record.KeyArgument() = 1;
+        record.m_ChoiceResetMarker = c.marker;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                if (c.code == 0xFE1A)
+                    ClickNow(window, IDC_KEYBTN_OPTION_1);
+                Click(window, IDOK);
+            });
+        EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDOK) << std::hex << c.code;
+        EXPECT_EQ(record.KeyArgument(), c.parameter) << std::hex << c.code << " marker " << c.marker;
     }
 }
 
@@ -503,7 +583,7 @@ TEST_F(KeyOperationDialogTest, CancelStoresNeitherNameNorView)
             ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_KEY_BUTTON_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(std::string(record.m_KindName), "KeyButton");
     EXPECT_EQ(record.m_CommentFlag, 0u);
     EXPECT_EQ(record.m_KeyCode, 66) << "written by the key choice, as the Part says";

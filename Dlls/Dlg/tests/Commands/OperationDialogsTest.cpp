@@ -192,7 +192,7 @@ TEST_F(OperationDialogsTest, TheBitOperationStoresItsActionAddressesAndCounts)
         record.WordAddress() = 99;
         record.m_Texts[1] = "kept";
         record.OperationOption() = 5;
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
+        EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           if (c.extended)
@@ -257,7 +257,7 @@ TEST_F(OperationDialogsTest, TheBitOperationRefusesWhatItCannotStore)
         HWND focus = nullptr, expected = nullptr;
         std::string refusal;
         UINT type = 0;
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
+        EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           if (c.extended)
@@ -305,7 +305,7 @@ TEST_F(OperationDialogsTest, TheBitOperationsSecondAddressIsCheckedAndStoredUnde
         });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     BitCommandRecord record;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
+    EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &record,
                   [&](HWND dialog)
                   {
                       Select(dialog, IDC_BITCMD_ACTION, 4);
@@ -325,7 +325,7 @@ TEST_F(OperationDialogsTest, TheBitOperationsSecondAddressIsCheckedAndStoredUnde
 TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
 {
     BitCommandRecord stored;
-    ASSERT_EQ(Run(DLG_MULTI_FUNCTION_170, &stored,
+    ASSERT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &stored,
                   [&](HWND dialog)
                   {
                       Select(dialog, IDC_BITCMD_ACTION, 4);
@@ -339,7 +339,7 @@ TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
     std::string first, second, caption;
     bool countShown = false;
     int item = -1;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &stored,
+    EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &stored,
                   [&](HWND dialog)
                   {
                       first = ControlText(dialog, IDC_BITCMD_ADDRESS);
@@ -358,7 +358,7 @@ TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
 
     BitCommandRecord damaged;
     damaged.OperationCode() = 3;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &damaged,
+    EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &damaged,
                   [&](HWND dialog)
                   {
                       item = SelectedItem(dialog, IDC_BITCMD_ACTION);
@@ -623,7 +623,7 @@ TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
         WordCommandRecord record;
         int items = 0, types = 0;
         bool constant = false, address = false, second = false, secondValue = false;
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+        EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           items = ItemCount(dialog, IDC_WORDCMD_OPERATION);
@@ -697,7 +697,7 @@ TEST_F(OperationDialogsTest, TheWordOperationChecksTheConstantByItsDataType)
     {
         WordCommandRecord record;
         std::string refusal = "<not pressed>";
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+        EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           Select(dialog, IDC_WORDCMD_OPERATION, c.operationItem);
@@ -751,7 +751,7 @@ TEST_F(OperationDialogsTest, TheWordOperationChecksTheShownCounts)
         record.OperationCode() = c.item == 1 ? 5 : 0;
         record.m_CommentFlag = c.extended ? 1 : 0;
         std::string refusal = "<not pressed>";
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+        EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           Set(dialog, IDC_WORDCMD_VALUE, c.item == 1 ? "D200" : "5");
@@ -780,7 +780,7 @@ TEST_F(OperationDialogsTest, TheWordOperationStoresItsSourcesAndExtensionAddress
     copy.SetFirstValue(42);
     copy.m_CommentFlag = 1;
     bool constantEnabled = true;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &copy,
                   [&](HWND dialog)
                   {
                       constantEnabled = Enabled(dialog, IDC_WORDCMD_FROM_CONSTANT);
@@ -806,7 +806,7 @@ TEST_F(OperationDialogsTest, TheWordOperationStoresItsSourcesAndExtensionAddress
     EXPECT_EQ(TextOfHandle(copy.m_SecondExtraAddress), Registered("D301", 6));
 
     // Reopened as an addition with a constant: the source address goes, the extension addresses too.
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &copy,
                   [&](HWND dialog)
                   {
                       EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_VALUE), Registered("D200", 6));
@@ -835,7 +835,7 @@ TEST_F(OperationDialogsTest, TheWordOperationsValueSpinStaysInTheTypesRange)
     record.m_DataType = 1;
     int item = -1;
     std::string fromEmpty, atTop, hexadecimal, decimal;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                   [&](HWND dialog)
                   {
                       item = SelectedItem(dialog, IDC_WORDCMD_OPERATION);
@@ -925,7 +925,7 @@ TEST_F(TagProjectOperationsTest, TheBitOperationKeepsItsTagNames)
         record.WordAddress() = 6;
         record.m_Texts[1] = "Source_Bits";
         std::string first, second;
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
+        EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &record,
                       [&](HWND dialog)
                       {
                           first = ControlText(dialog, IDC_BITCMD_ADDRESS);
@@ -976,7 +976,7 @@ TEST_F(TagProjectOperationsTest, TheScreenAndWordOperationsKeepTheirTagNames)
     word.OperationCode() = 6;
     word.m_OperandAddress = 4;
     word.m_Texts[1] = "Target_Word";
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &word,
                   [&](HWND dialog)
                   {
                       EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_SECOND), "");
@@ -997,7 +997,7 @@ TEST_F(TagProjectOperationsTest, TheScreenAndWordOperationsKeepTheirTagNames)
 TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
 {
     BitCommandRecord bit;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &bit,
+    EXPECT_EQ(Run(DLG_BIT_COMMAND_OPERATION, &bit,
                   [&](HWND dialog)
                   {
                       Set(dialog, IDC_BITCMD_NAME, "Changed");
@@ -1011,7 +1011,7 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
     EXPECT_EQ(bit.OperationCode(), 4);
 
     WordCommandRecord word;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &word,
                   [&](HWND dialog)
                   {
                       Select(dialog, IDC_WORDCMD_TYPE, 3);
@@ -1109,7 +1109,7 @@ TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
     record.OperationCode() = 5;
     record.m_CommentFlag = 1;
     std::vector<std::string> stepped;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                   [&](HWND dialog)
                   {
                       for (const auto& step : steps)
@@ -1127,7 +1127,7 @@ TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
     floating.m_DataType = 6;
     floating.SetFirstValue(2.5);
     std::string opened, shown;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &floating,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &floating,
                   [&](HWND dialog)
                   {
                       opened = ControlText(dialog, IDC_WORDCMD_VALUE);
@@ -1157,7 +1157,7 @@ TEST_F(OperationDialogsTest, AWordRecordOutsideItsTablesOpensOnTheFirstItems)
     int operation = -1, type = -1;
     bool shownBefore = true, shownAfter = false, hiddenAgain = true;
     std::string caption;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+    EXPECT_EQ(Run(DLG_WORD_COMMAND_OPERATION, &record,
                   [&](HWND dialog)
                   {
                       operation = SelectedItem(dialog, IDC_WORDCMD_OPERATION);
@@ -1198,8 +1198,8 @@ TEST_F(OperationDialogsTest, EachOperationsHelpNamesItsContext)
         int code;
         void* record;
         DWORD context;
-    } cases[] = {{DLG_MULTI_FUNCTION_170, &bit, 204665},
-                 {DLG_MULTI_FUNCTION_ACTION_169, &word, 204672},
+    } cases[] = {{DLG_BIT_COMMAND_OPERATION, &bit, 204665},
+                 {DLG_WORD_COMMAND_OPERATION, &word, 204672},
                  {DLG_MULTI_FUNCTION_ACTION_LIST, &screen, 204675}};
     for (const auto& c : cases)
     {

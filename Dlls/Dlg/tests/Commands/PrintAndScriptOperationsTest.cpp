@@ -150,7 +150,7 @@ TEST_F(PrintAndScriptOperationsTest, ThePrintOperationOpensWithItsSettingsAndOkS
                 DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Report run");
                 Click(window, IDOK);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDOK);
+        EXPECT_EQ(Run(DLG_PRINT_COMMAND_OPERATION, &record), IDOK);
         EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_PRINT_COMMAND_OPERATION));
         const std::string at = "kind " + std::to_string(c.kind) + " mode " + std::to_string(c.mode);
         EXPECT_EQ(kind1, c.kind1) << at;
@@ -194,7 +194,7 @@ TEST_F(PrintAndScriptOperationsTest, TheSecondPrintKindResetsTheModeAndTheOption
             optionClear = !IsChecked(window, IDC_PRINTOP_OPTION);
             Click(window, IDOK);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDOK);
+    EXPECT_EQ(Run(DLG_PRINT_COMMAND_OPERATION, &record), IDOK);
     EXPECT_EQ(modeAfterKind1, 0u);
     EXPECT_TRUE(disabledAfterKind1);
     EXPECT_TRUE(enabledAfterKind0);
@@ -218,7 +218,7 @@ TEST_F(PrintAndScriptOperationsTest, CancelKeepsThePrintOperationsNameAndOptionA
             ClickNow(window, IDC_OPERATION_HELP);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_PRINT_COMMAND_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(std::string(record.m_KindName), "PrintCommand");
     EXPECT_EQ(record.PrintOption(), 0u);
     ASSERT_EQ(m_help.size(), 1u);
@@ -252,7 +252,7 @@ TEST_F(PrintAndScriptOperationsTest, ANewScriptOperationOffersScriptOneAndStores
             });
         const size_t boxes = m_boxes.Count();
         const int refused = m_driver.Refused();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_7997, &record);
+        const int result = Run(DLG_SCRIPT_COMMAND_OPERATION, &record);
         EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_SCRIPT_COMMAND_OPERATION));
         EXPECT_EQ(number, "1");
         EXPECT_EQ(std::string(record.m_KindName), "Run start")
@@ -318,7 +318,7 @@ TEST_F(PrintAndScriptOperationsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManag
                     Click(window, IDCANCEL);
             });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_MULTI_FUNCTION_ACTION_7997, &record);
+        const int result = Run(DLG_SCRIPT_COMMAND_OPERATION, &record);
         EXPECT_EQ(record.ScriptNumber(), c.stored) << c.typed;
         if (c.message.empty())
         {
@@ -365,7 +365,7 @@ TEST_F(PrintAndScriptOperationsTest, TypingAndTheSpinShowTheScriptOfTheNumberWit
             }
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_SCRIPT_COMMAND_OPERATION, &record), IDCANCEL);
     EXPECT_EQ(nameAt6, "Six");
     EXPECT_EQ(nameAt9, "");
     EXPECT_EQ(textAt9, "");
@@ -397,7 +397,7 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
                 name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
                 Click(window, IDCANCEL);
             });
-        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
+        EXPECT_EQ(Run(DLG_SCRIPT_COMMAND_OPERATION, &record), IDCANCEL);
         EXPECT_EQ(m_scripts->m_browserStarts, (std::vector<uint32_t>{4}));
         if (answer == SCRIPT_BROWSER_CHOSEN)
         {
@@ -439,7 +439,7 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
             text = Text(window, IDC_SCRIPTOP_TEXT);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
+    EXPECT_EQ(Run(DLG_SCRIPT_COMMAND_OPERATION, &record), IDCANCEL);
     EXPECT_TRUE(taken);
     ASSERT_EQ(m_scripts->m_editModes.size(), 1u);
     EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
@@ -462,7 +462,7 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
             ::PostMessageA(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
             Click(window, IDOK);
         });
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDOK);
+    EXPECT_EQ(Run(DLG_SCRIPT_COMMAND_OPERATION, &record), IDOK);
     ASSERT_EQ(m_scripts->m_editModes.size(), 1u);
     EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_NEW));
     EXPECT_EQ(m_scripts->m_editFlags[0], 512u);

@@ -46,7 +46,7 @@ protected:
                 auto* entry = new IndexedNameSetting;
                 entry->m_Index = group.first;
                 entry->m_Name = group.second.c_str();
-                record->m_Names.Add(entry);
+                record->m_Names.Add(TakeOwnership(entry));
             }
             return 1;
         }

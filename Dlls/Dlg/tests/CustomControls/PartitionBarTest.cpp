@@ -1,12 +1,15 @@
 // The partition bar: its layout, value and shade arithmetic as tables, and its boundary drag through
-// real mouse messages of a parent that forwards them, as the memory allocation dialog does.
+// real mouse messages of a parent that forwards them, as the memory allocation dialog does; the
+// gradient static, which shades its colour the same way.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <vector>
 
+#include "CustomControls/CGradientStatic.h"
 #include "CustomControls/CPartitionBar.h"
+#include "CustomControls/TwoWayGradient.h"
 #include "TestWindowClass.h"
 
 namespace
@@ -120,7 +123,7 @@ TEST(PartitionBarTest, TheDarkShadeIsClampedAtZero)
     {
         COLOR16 full[3] = {};
         COLOR16 dark[3] = {};
-        CPartitionBar::ShadeOf(c.colour, full, dark);
+        TwoWayGradient::Shades(c.colour, full, dark);
         for (int i = 0; i < 3; ++i)
         {
             EXPECT_EQ(full[i], c.full[i]) << std::hex << c.colour << " channel " << i;
@@ -299,3 +302,44 @@ TEST(PartitionBarTest, ATooNarrowBarKeepsItsValues)
     EXPECT_EQ(parent.m_notified[0], (std::vector<DWORD>{5, 0}));
 }
 } // namespace
+
+// The gradient static in its colour: the dark shade on the top row, the full colour at half the
+// height, nearly dark again on the bottom row; a channel below 0x55 shades to 0 at the edges.
+TEST(GradientStaticTest, TheColourIsFullAtHalfTheHeightAndDarkAtTheEdges)
+{
+    HWND parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND child = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 40, parent, nullptr, nullptr,
+                                   nullptr);
+    CGradientStatic gradient;
+    ASSERT_TRUE(gradient.SubclassWindow(child));
+    gradient.SetColor(RGB(0x40, 0xC0, 0x20));
+    EXPECT_EQ(gradient.GetColor(), RGB(0x40, 0xC0, 0x20));
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 30, 40);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ kept = ::SelectObject(dc, bitmap);
+    gradient.Draw(dc);
+    const struct
+    {
+        int row;
+        COLORREF colour;
+    } rows[] = {
+        {0, RGB(0, 0x6B, 0)},           // the dark shade: green 0xC000 - 0x5500, red and blue 0
+        {20, RGB(0x40, 0xC0, 0x20)},    // half the height
+        {39, RGB(0x03, 0x6F, 0x01)},    // a twentieth short of dark
+    };
+    for (const auto& r : rows)
+        for (int x : {0, 29})
+        {
+            const COLORREF pixel = ::GetPixel(dc, x, r.row);
+            EXPECT_NEAR(GetRValue(pixel), GetRValue(r.colour), 2) << "row " << r.row << " x " << x;
+            EXPECT_NEAR(GetGValue(pixel), GetGValue(r.colour), 2) << "row " << r.row << " x " << x;
+            EXPECT_NEAR(GetBValue(pixel), GetBValue(r.colour), 2) << "row " << r.row << " x " << x;
+        }
+    ::SelectObject(dc, kept);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    gradient.UnsubclassWindow();
+    ::DestroyWindow(parent);
+}

@@ -304,7 +304,7 @@ TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevives
     BrowserAddressEntry* used = RegisteredEntry(0x13, 0x512, "FR 00512", "old");
     used->m_SectionStarts.Add(0);
     used->m_ReferenceTexts.Add("1 Base screen");
-    used->m_References.Add(new BrowserReferenceEntry);
+    used->m_References.Add(std::make_unique<BrowserReferenceEntry>());
     used->m_SectionStarts.Add(1);
     BrowserAddressEntry* removed = RegisteredEntry(0x10, 0x100, "DR 0100", "gone");
     removed->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
@@ -319,8 +319,8 @@ TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevives
             if (code != DLG_MONITOR_DEVICE_LIST)
                 return IDCANCEL;
             auto* read = reinterpret_cast<MonitorListRecord*>(lParam);
-            read->m_Items.Add(RegisteredEntry(0x13, 0x512, "FR 00512", "pump"));
-            read->m_Items.Add(RegisteredEntry(0x10, 0x100, "DR 0100", "back"));
+            read->m_Items.Add(TakeOwnership(RegisteredEntry(0x13, 0x512, "FR 00512", "pump")));
+            read->m_Items.Add(TakeOwnership(RegisteredEntry(0x10, 0x100, "DR 0100", "back")));
             return IDOK;
         });
     RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());

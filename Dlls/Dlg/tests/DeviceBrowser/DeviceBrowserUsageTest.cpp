@@ -139,7 +139,7 @@ protected:
         {
             auto* read = reinterpret_cast<MonitorListRecord*>(lParam);
             for (BrowserAddressEntry* entry : m_imported)
-                read->m_Items.Add(entry);
+                read->m_Items.Add(TakeOwnership(entry));
             m_imported.clear();
             return IDOK;
         }
@@ -235,7 +235,7 @@ protected:
             auto* head = new BrowserReferenceEntry;
             head->m_UsageKind = group.screenKey;
             entry->m_ReferenceTexts.Add(group.header);
-            entry->m_References.Add(head);
+            entry->m_References.Add(TakeOwnership(head));
             int reference = 1;
             for (const char* use : group.uses)
             {
@@ -243,7 +243,7 @@ protected:
                 line->m_UsageKind = group.screenKey;
                 line->m_Use.m_Reference = static_cast<uint32_t>(reference++);
                 entry->m_ReferenceTexts.Add(use);
-                entry->m_References.Add(line);
+                entry->m_References.Add(TakeOwnership(line));
             }
         }
         if (!groups.empty())

@@ -55,7 +55,7 @@ TEST_F(ReplaceTextDialogTest, OkWaitsForAChangeAndTheOptionsForAFindText)
             ::CheckDlgButton(window, IDC_REPLACE_MATCH_CASE, BST_CHECKED);
             Click(window, IDOK);
         });
-    ASSERT_EQ(Run(DLG_MESSAGE_DISPLAY_7964, &request), IDOK);
+    ASSERT_EQ(Run(DLG_REPLACE_TEXT, &request), IDOK);
     EXPECT_EQ(seen.find, "Pump");
     EXPECT_EQ(seen.with, "Motor");
     EXPECT_FALSE(seen.okAtStart);
@@ -88,7 +88,7 @@ TEST_F(ReplaceTextDialogTest, CancelKeepsTheRequestAndAnEditTakesFortyCharacters
             ::CheckDlgButton(window, IDC_REPLACE_WHOLE_WORD, BST_UNCHECKED);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MESSAGE_DISPLAY_7964, &request), IDCANCEL);
+    EXPECT_EQ(Run(DLG_REPLACE_TEXT, &request), IDCANCEL);
     EXPECT_EQ(typed.size(), 40u);
     EXPECT_EQ(std::string(request.m_SearchText), "Pump");
     EXPECT_EQ(std::string(request.m_SecondText), "Motor");

@@ -92,7 +92,7 @@ TEST_F(FigureDialogsTest, TheLineWidthAndStyleRulesHoldInTheRectangleDialog)
         broken = state();
         Press(w, IDOK);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), IDOK);
+    EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), IDOK);
     EXPECT_EQ(start, "10,20 100x50 Pe-d-d-d -e-e-e-ePe-e -@0") << "a broken style: no thick widths, no frame effect";
     EXPECT_EQ(thick, "-e-dPe-e Pe-d-d-d-d-d -@0");
     EXPECT_EQ(broken, "Pe-d-d-d -e-ePe-e-e-e -@0");
@@ -134,7 +134,7 @@ TEST_F(FigureDialogsTest, TheBoundsStayWithinTheScreen)
             if (c.result == IDCANCEL)
                 Press(w, IDCANCEL);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), c.result) << c.x << " " << c.width;
+        EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), c.result) << c.x << " " << c.width;
         EXPECT_EQ(box.find(c.text) == 0 ? std::string(c.text) : box, c.text);
         EXPECT_EQ(shown, c.shownAfter) << c.x << " " << c.width;
         if (c.result == IDOK)
@@ -171,7 +171,7 @@ TEST_F(FigureDialogsTest, TheCornerRadiusIsCheckedForRoundedAndCutCorners)
             if (c.result == IDCANCEL)
                 Press(w, IDCANCEL);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_8004, &record), c.result) << c.kind << " " << c.radius;
+        EXPECT_EQ(Run(DLG_RECTANGLE_FIGURE, &record), c.result) << c.kind << " " << c.radius;
         if (c.result == IDCANCEL)
             EXPECT_EQ(box, "The corner size must be 1 to 200 and less than half the width and the height.");
         else
@@ -197,7 +197,7 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
         height = Text(w, IDC_FILLED_HEIGHT);
         Press(w, IDOK);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_7958, &square), IDOK);
+    EXPECT_EQ(Run(DLG_FILLED_FIGURE, &square), IDOK);
     EXPECT_FALSE(heightEnabled);
     EXPECT_EQ(height, "25");
     EXPECT_EQ(square.m_EndPoint, CPoint(34, 34));
@@ -213,10 +213,58 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
         Press(w, IDC_FIGURE_PREVIEW);
         Press(w, IDCANCEL);
     });
-    EXPECT_EQ(Run(DLG_TEMPLATE_218, &line), IDCANCEL) << "the preview kept the dialog open for the Cancel after it";
+    EXPECT_EQ(Run(DLG_LINE_FIGURE, &line), IDCANCEL) << "the preview kept the dialog open for the Cancel after it";
     EXPECT_EQ(m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
     EXPECT_EQ(line.m_LineWidth, 5) << "the preview stored the values";
     EXPECT_EQ(line.m_CheckOption, 1u);
     EXPECT_EQ(line.m_SecondColour, 0x123456u) << "a line has no filling";
     EXPECT_EQ(line.m_FillPattern, 7);
+}
+
+// Each dialog's key table (216 for the rectangle and closed figures, 220 for lines) reaches it before
+// any other handling: Alt+V previews in all three, the line dialog's table has no fill colour or
+// pattern key.
+TEST_F(FigureDialogsTest, TheKeyTablesOfTheDialogsPreviewAndKnowOnlyTheirControls)
+{
+    const struct
+    {
+        int code;
+        int32_t type;
+        WPARAM key;
+        bool translated;
+    } cases[] = {
+        {DLG_RECTANGLE_FIGURE, 9, 'V', true},
+        {DLG_FILLED_FIGURE, 10, 'V', true},
+        {DLG_LINE_FIGURE, 1, 'V', true},
+        {DLG_LINE_FIGURE, 1, 'F', false},
+        {DLG_LINE_FIGURE, 1, 'P', false},
+        {DLG_RECTANGLE_FIGURE, 9, 'Q', false},
+    };
+    for (const auto& c : cases)
+    {
+        RectangleFigureRecord rectangle;
+        ColouredFigureRecord figure;
+        ColouredFigureRecord& record = c.code == DLG_RECTANGLE_FIGURE ? rectangle : figure;
+        Place(record, c.type, 10, 10, 49, 29);
+        BOOL translated = !c.translated;
+        int previews = -1;
+        m_driver.Queue([&](CDialog& dialog) {
+            BYTE keys[256] = {};
+            ::GetKeyboardState(keys);
+            const BYTE alt = keys[VK_MENU];
+            keys[VK_MENU] = 0x80;
+            ::SetKeyboardState(keys);
+            const int before = m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES);
+            MSG key = {dialog.GetSafeHwnd(), WM_SYSKEYDOWN, c.key, 0x20000001, 0, {0, 0}};
+            translated = dialog.PreTranslateMessage(&key);
+            previews = m_entities.Count(WM_SE_APPLY_DIALOG_CHANGES) - before;
+            keys[VK_MENU] = alt;
+            ::SetKeyboardState(keys);
+            Press(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(c.code, &record), IDCANCEL);
+        SCOPED_TRACE(std::to_string(c.code) + " Alt+" + static_cast<char>(c.key));
+        EXPECT_EQ(translated != FALSE, c.translated);
+        EXPECT_EQ(previews, c.key == 'V' ? 1 : 0);
+    }
 }

@@ -16,6 +16,7 @@
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Figures/CPositionSizeDlg.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -186,6 +187,33 @@ TEST_F(PreviewDialogsTest, AChosenPictureBringsItsSize)
         EXPECT_EQ(record.m_PictureNumber, 9);
         EXPECT_EQ(record.m_SecondPictureWord, 1);
         EXPECT_EQ(record.m_EndPoint, known ? CPoint(45, 36) : CPoint(25, 36));
+    }
+}
+
+// A change of any of the four fields runs the data exchange: the picture flag takes the check box's
+// state even when the box was set without a click.
+TEST_F(PreviewDialogsTest, AChangedFieldTakesTheControlsValues)
+{
+    const int fields[] = {IDC_POSSIZE_LEFT, IDC_POSSIZE_TOP, IDC_POSSIZE_WIDTH, IDC_POSSIZE_HEIGHT};
+    for (int field : fields)
+    {
+        PictureFigureRecord record = Picture(5, 6, 25, 36);
+        int32_t before = -1, checked = -1, unchecked = -1;
+        Run(DLG_POSITION_SIZE, &record, [&](HWND dialog) {
+            auto* position = static_cast<CPositionSizeDlg*>(CWnd::FromHandlePermanent(dialog));
+            ASSERT_NE(position, nullptr);
+            before = position->PictureFlag();
+            ::SendDlgItemMessageA(dialog, IDC_POSSIZE_PICTURE_FLAG, BM_SETCHECK, BST_CHECKED, 0);
+            Fill(dialog, {{field, "7"}});
+            checked = position->PictureFlag();
+            ::SendDlgItemMessageA(dialog, IDC_POSSIZE_PICTURE_FLAG, BM_SETCHECK, BST_UNCHECKED, 0);
+            Fill(dialog, {{field, "8"}});
+            unchecked = position->PictureFlag();
+            ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(before, 0) << "field " << field;
+        EXPECT_EQ(checked, 1) << "field " << field;
+        EXPECT_EQ(unchecked, 0) << "field " << field;
     }
 }
 

@@ -51,7 +51,7 @@ protected:
     int Run(const std::function<void(HWND dialog)>& action)
     {
         m_driver.Queue([action](CDialog& dialog) { action(dialog.GetSafeHwnd()); });
-        return m_createDialog(DLG_SYSTEM_PAGE_155, &m_record);
+        return m_createDialog(DLG_TEXT_FIGURE, &m_record);
     }
     static void Press(HWND dialog, int button)
     {

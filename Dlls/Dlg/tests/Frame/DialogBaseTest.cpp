@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "Frame/CBaseDlg.h"
 #include "Frame/CBasePSheet.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -152,4 +154,113 @@ TEST_F(DialogBaseTest, ABoxAboutToShowIsPlacedAndAnUnknownTitleChangesNothing)
 TEST(DialogBaseWheel, ThisSystemHasNoOldWheelMessage)
 {
     EXPECT_EQ(CBaseDlg::WheelRollMessage(), 0u);
+}
+
+namespace
+{
+// A window that records each wheel message it is offered and answers its own number.
+struct WheelStop
+{
+    HWND window;
+    WPARAM wParam;
+};
+std::vector<WheelStop> g_wheelStops;
+
+LRESULT CALLBACK WheelRecorderProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEWHEEL)
+    {
+        g_wheelStops.push_back({hWnd, wParam});
+        return ::GetWindowLongPtrA(hWnd, GWLP_USERDATA);
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+// The dialog with its wheel relay reachable: on this system the old message is never registered.
+class WheelDialog : public ListDialog
+{
+public:
+    using CBaseDlg::OnWheelRoll;
+
+protected:
+    afx_msg LRESULT OnWheel(WPARAM wParam, LPARAM)
+    {
+        g_wheelStops.push_back({m_hWnd, wParam});
+        return m_answer;
+    }
+    DECLARE_MESSAGE_MAP()
+
+public:
+    LRESULT m_answer = 0;
+};
+
+BEGIN_MESSAGE_MAP(WheelDialog, ListDialog)
+ON_MESSAGE(WM_MOUSEWHEEL, OnWheel)
+END_MESSAGE_MAP()
+
+HWND WheelRecorder(HWND parent, LONG_PTR answer)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WheelRecorderProc;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "WheelRecorder";
+    ::RegisterClassA(&windowClass); // a second registration fails harmlessly
+    HWND window = ::CreateWindowExA(0, "WheelRecorder", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, parent, nullptr,
+                                    windowClass.hInstance, nullptr);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, answer);
+    return window;
+}
+} // namespace
+
+// The old wheel message, relayed: offered as WM_MOUSEWHEEL (the delta in the high word, Ctrl and Shift
+// in the low one) to the focus window, an edit inside a group, then up its parents until one answers
+// non-zero; the dialog itself when no window has the focus.
+TEST_F(DialogBaseTest, TheWheelGoesToTheFocusWindowThenUpItsParentsUntilOneAnswers)
+{
+    WheelDialog dialog;
+    ASSERT_TRUE(dialog.Create(kFixtureDialogTemplate));
+    dialog.ShowWindow(SW_SHOW);
+    HWND group = WheelRecorder(dialog.GetSafeHwnd(), 0);
+    HWND edit = WheelRecorder(group, 0);
+    ASSERT_NE(edit, nullptr);
+    const WPARAM delta = static_cast<WPARAM>(-120);
+    const WPARAM plain = MAKEWPARAM(0, 0xFF88);
+
+    ::SetFocus(edit);
+    ASSERT_EQ(::GetFocus(), edit);
+    ::SetWindowLongPtrA(group, GWLP_USERDATA, 5);
+    g_wheelStops.clear();
+    EXPECT_EQ(dialog.OnWheelRoll(delta, MAKELPARAM(30, 40)), 5);
+    ASSERT_EQ(g_wheelStops.size(), 2u) << "the edit, then its group, which answers";
+    EXPECT_EQ(g_wheelStops[0].window, edit);
+    EXPECT_EQ(g_wheelStops[1].window, group);
+    EXPECT_EQ(g_wheelStops[0].wParam, plain);
+
+    ::SetWindowLongPtrA(group, GWLP_USERDATA, 0);
+    dialog.m_answer = 7;
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    g_wheelStops.clear();
+    EXPECT_EQ(dialog.OnWheelRoll(delta, 0), 7);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    ASSERT_EQ(g_wheelStops.size(), 3u) << "nobody below answers: up to the dialog";
+    EXPECT_EQ(g_wheelStops[2].window, dialog.GetSafeHwnd());
+    EXPECT_EQ(g_wheelStops[2].wParam, MAKEWPARAM(MK_CONTROL | MK_SHIFT, 0xFF88));
+
+    dialog.m_answer = 0;
+    g_wheelStops.clear();
+    EXPECT_EQ(dialog.OnWheelRoll(delta, 0), 0) << "no window above the dialog: the last answer";
+    EXPECT_EQ(g_wheelStops.size(), 3u);
+
+    ::SetFocus(nullptr);
+    dialog.m_answer = 9;
+    g_wheelStops.clear();
+    EXPECT_EQ(dialog.OnWheelRoll(delta, 0), 9);
+    ASSERT_EQ(g_wheelStops.size(), 1u) << "without a focus window the dialog alone";
+    EXPECT_EQ(g_wheelStops[0].window, dialog.GetSafeHwnd());
+    dialog.DestroyWindow();
 }

@@ -378,7 +378,7 @@ TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSize
         {
             if (message == WM_DLGLOADER_SET_NOTIFY_WINDOW)
                 m_targets.push_back({wParam, lParam});
-            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_ALARM_LOG_SETTINGS_8035)
+            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_MEMORY_ALLOCATION)
             {
                 reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_AlarmSizeValue = 4000;
                 return IDOK;
@@ -895,7 +895,7 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
         RecordingWindow loader(
             [&](UINT message, WPARAM code, LPARAM) -> LRESULT
             {
-                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_LIST_139)
+                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_ITEM_SETTING)
                     editModeOn = tagMode ? 1 : 0;
                 return IDCANCEL;
             });

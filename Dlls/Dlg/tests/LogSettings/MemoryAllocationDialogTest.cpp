@@ -136,7 +136,7 @@ TEST_F(MemoryAllocationDialogTest, OpensWithTheBundlesNumbersAndTheFreeBytes)
             spinEnabled = IsEnabled(window, IDC_MEM_SAMPLES_SPIN);
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDCANCEL);
+    EXPECT_EQ(Run(DLG_MEMORY_ALLOCATION, &bundle), IDCANCEL);
     EXPECT_EQ(alarm, "1000");
     EXPECT_EQ(operation, "500");
     EXPECT_EQ(samples, "0");
@@ -186,7 +186,7 @@ TEST_F(MemoryAllocationDialogTest, TypedNumbersAreCheckedForTheirRangeAndTheFree
                 focused = HasFocus(window, c.edit);
                 Click(window, IDCANCEL);
             });
-        Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
+        Run(DLG_MEMORY_ALLOCATION, &bundle);
         EXPECT_EQ(shown, c.shown) << c.edit << " typed " << c.typed;
         EXPECT_EQ(free, c.free) << c.edit << " typed " << c.typed;
         if (c.message.empty())
@@ -240,7 +240,7 @@ TEST_F(MemoryAllocationDialogTest, SpinsStepWithinTheRangeAndDefaultsFreeTheMemo
             freeAfterFull = Text(window, IDC_MEM_FREE);
             Click(window, IDCANCEL);
         });
-    Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
+    Run(DLG_MEMORY_ALLOCATION, &bundle);
     EXPECT_EQ(lkAfterUp, "8192");
     EXPECT_EQ(lkrAfterDown, "1024");
     EXPECT_EQ(alarmAfterDown, "0");
@@ -258,7 +258,7 @@ TEST_F(MemoryAllocationDialogTest, SpinsStepWithinTheRangeAndDefaultsFreeTheMemo
             samplesAfterDefaults = Text(window, IDC_MEM_SAMPLES);
             Click(window, IDCANCEL);
         });
-    Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
+    Run(DLG_MEMORY_ALLOCATION, &bundle);
     EXPECT_EQ(freeAfterDefaults, "184192");
     EXPECT_EQ(samplesAfterDefaults, "0");
 }
@@ -296,7 +296,7 @@ TEST_F(MemoryAllocationDialogTest, DraggingTheBarsFirstBoundaryMovesTheAlarmLog)
             freeAfter = std::stoi(Text(window, IDC_MEM_FREE));
             Click(window, IDCANCEL);
         });
-    Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
+    Run(DLG_MEMORY_ALLOCATION, &bundle);
     EXPECT_GT(alarmAfter, alarmBefore);
     EXPECT_EQ(freeBefore - freeAfter, 20 * (alarmAfter - alarmBefore));
     // Cancel writes nothing.
@@ -319,7 +319,7 @@ TEST_F(MemoryAllocationDialogTest, OkWritesTheBundleAndHandsItOn)
             Type(window, IDC_MEM_SAMPLES, "250");
             Click(window, IDOK);
         });
-    ASSERT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDOK);
+    ASSERT_EQ(Run(DLG_MEMORY_ALLOCATION, &bundle), IDOK);
     EXPECT_EQ(bundle.m_CellTable.m_AlarmLogEntryCount, 2000);
     EXPECT_EQ(bundle.m_LoggingSettings.m_AlarmLogEntryCount, 2000);
     EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], 4096);
@@ -389,7 +389,7 @@ TEST_F(MemoryAllocationDialogTest, ARefusedOkKeepsTheDialogOpen)
                                reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
                 focused = c.focus == 0 || HasFocus(window, c.focus);
             });
-        EXPECT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDCANCEL) << c.name;
+        EXPECT_EQ(Run(DLG_MEMORY_ALLOCATION, &bundle), IDCANCEL) << c.name;
         EXPECT_EQ(m_driver.Refused(), refused + 1) << c.name << ": still open after OK";
         EXPECT_TRUE(focused) << c.name;
         std::string shown;

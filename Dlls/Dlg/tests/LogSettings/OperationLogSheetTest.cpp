@@ -465,7 +465,7 @@ TEST_F(OperationLogSheetTest, TheMemoryDialogsNewSizeIsShownAndStored)
     RecordingWindow loader(
         [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_ALARM_LOG_SETTINGS_8035)
+            if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_MEMORY_ALLOCATION)
                 return 0;
             reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_OperationLogEntryCount = 2000;
             return IDOK;

@@ -411,7 +411,7 @@ TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndN
         uint32_t allocatedWords = 0;
         m_sheet = [&](int code, void* record) -> LRESULT
         {
-            if (code == DLG_ALARM_LOG_SETTINGS_8035)
+            if (code == DLG_MEMORY_ALLOCATION)
             {
                 auto* bundle = static_cast<ProjectSettingsBundle*>(record);
                 allocatedWords = bundle->m_LoggingSettings.m_Entries[0].m_ItemCount;
@@ -432,7 +432,7 @@ TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndN
               });
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_TREND_NO_SAMPLES));
-        EXPECT_EQ(m_runs, std::vector<int>{DLG_ALARM_LOG_SETTINGS_8035});
+        EXPECT_EQ(m_runs, std::vector<int>{DLG_MEMORY_ALLOCATION});
         EXPECT_EQ(allocatedWords, 2u) << "the allocation sees the dialog's channels";
         EXPECT_EQ(samples, "40");
     }

@@ -74,11 +74,11 @@ struct BrowserRecord
                 picture->m_LibraryName = name;
                 picture->m_Text = p.type == 4 ? "JPG" : "BMP";
                 if (p.used)
-                    picture->m_References.Add(new IndexedTextRecord());
-                library->m_Pictures.Add(picture);
+                    picture->m_References.Add(std::make_unique<IndexedTextRecord>());
+                library->m_Pictures.Add(TakeOwnership(picture));
                 record.m_Names.SetAt(p.name, picture);
             }
-            record.m_Libraries.Add(library);
+            record.m_Libraries.Add(TakeOwnership(library));
         }
     }
     CPictureEntry* Find(const char* name) const

@@ -43,10 +43,10 @@ CPictureLibraryList ListOf(const std::vector<Library>& libraries)
         library->m_LibraryFlags = l.flags;
         auto* deleted = new CPictureEntry;
         deleted->m_Flags = PictureEntryBase::kDeleted;
-        library->m_Pictures.Add(deleted);
+        library->m_Pictures.Add(TakeOwnership(deleted));
         if (l.undeletable)
-            library->m_Pictures.Add(new CPictureEntry);
-        list.m_Libraries.Add(library);
+            library->m_Pictures.Add(std::make_unique<CPictureEntry>());
+        list.m_Libraries.Add(TakeOwnership(library));
     }
     return list;
 }

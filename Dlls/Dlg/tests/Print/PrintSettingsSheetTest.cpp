@@ -141,7 +141,7 @@ protected:
             {
                 auto* protocol = new CommInterfaceSetting;
                 protocol->m_ProtocolName = name;
-                choice->m_Protocols.Add(protocol);
+                choice->m_Protocols.Add(TakeOwnership(protocol));
             }
             return 1;
         });

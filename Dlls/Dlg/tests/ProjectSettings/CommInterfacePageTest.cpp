@@ -26,7 +26,7 @@ template <class Port> Port* AddPort(ProjectSettings& record, int use, std::initi
     port->Function() = use;
     for (int code : allowed)
         port->AllowedFunctions().Add(static_cast<DWORD>(code));
-    record.PortList().m_Links.Add(port);
+    record.PortList().m_Links.Add(TakeOwnership(port));
     return port;
 }
 
@@ -364,6 +364,45 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
     }
 }
 
+// A channel's port B may not be the host port extension's port (its list's second item) while the
+// sheet shows the extension's page; without the extension the same port is free.
+TEST_F(CommInterfacePageTest, AChannelMayNotListenOnTheHostPortExtensionsPort)
+{
+    const struct
+    {
+        bool extension;
+        uint32_t portB;
+        bool accepted;
+    } cases[] = {
+        {true, 502, false},
+        {true, 503, true},
+        {false, 502, true},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        AddPort<LinkSetting1>(record, 1, {0, 1}); // the host port, which the extension's page follows
+        auto* channel = AddPort<LinkSetting7>(record, 16, {0, 16});
+        channel->m_Mode = 2;
+        channel->m_PortB = c.portB;
+        if (c.extension)
+        {
+            record.m_HostPortExtensionCount = 2;
+            record.m_HostPortExtensionItems.AddNew("Unit", 1, 1, 0, 255);
+            record.m_HostPortExtensionItems.AddNew("Port", 1, 502, 0, 65535);
+        }
+        const size_t boxes = m_boxes.Count();
+        const int result = RunOnPage(record, [](CPropertySheet&, HWND) {});
+        SCOPED_TRACE(std::to_string(c.portB) + (c.extension ? " with the extension" : " without"));
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
+        if (!c.accepted)
+        {
+            ASSERT_GT(m_boxes.Count(), boxes);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_COMM_PORT_CONFLICT));
+        }
+    }
+}
+
 // An Ethernet address is shown from its packed word and stored packed, first field in the lowest byte,
 // in the entry and in the record's mirror.
 TEST_F(CommInterfacePageTest, EthernetAddressesArePackedWithTheFirstFieldLowest)
@@ -458,7 +497,7 @@ TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
         auto* entry = new CommInterfaceSetting;
         entry->m_ProtocolName = "Custom";
         entry->m_InterfaceName = UiTextOf(use).c_str();
-        record.m_CommInterfaces.m_Interfaces.Add(entry);
+        record.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(entry));
     }
     EXPECT_EQ(RunOnPage(record, [](CPropertySheet&, HWND) {}), IDOK);
     const auto* first = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces.GetAt(0));
@@ -487,7 +526,7 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
                     for (int use : kind == 0 ? std::vector<int>{0, 2} : kind == 1 ? std::vector<int>{1, 16}
                                                                                    : std::vector<int>{1, 0})
                         port->AllowedFunctions().Add(static_cast<DWORD>(use));
-                    ports.m_Links.Add(port);
+                    ports.m_Links.Add(TakeOwnership(port));
                 }
             }
             if (message == WM_PDB_GET_PROTOCOL_LIST_MODE)

@@ -63,7 +63,7 @@ protected:
         ProjectSettings record;
         auto* port = new LinkSetting2;
         port->Function() = 256;
-        record.PortList().m_Links.Add(port);
+        record.PortList().m_Links.Add(TakeOwnership(port));
         return record;
     }
     int RunOnPage(ProjectSettings& record, const PageAction& action, int button = IDOK)

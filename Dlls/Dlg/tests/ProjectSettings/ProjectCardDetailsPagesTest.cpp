@@ -459,7 +459,7 @@ void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, st
     {
         auto* port = new LinkSetting3;
         port->Function() = use;
-        record.PortList().m_Links.Add(port);
+        record.PortList().m_Links.Add(TakeOwnership(port));
     }
     record.m_UserCommFlag = uses.size() > 0 ? 1 : 0;
     for (size_t i = 0; i < protocols.size(); ++i)
@@ -467,7 +467,7 @@ void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, st
         auto* entry = new CommInterfaceSetting;
         entry->m_ProtocolName = (protocols[i].empty() ? none : protocols[i]).c_str();
         entry->m_InterfaceName = interfaceNames[i].c_str();
-        record.m_CommInterfaces.m_Interfaces.Add(entry);
+        record.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(entry));
     }
 }
 
@@ -508,7 +508,7 @@ TEST_F(ProjectPagesTest, TheUserCommunicationPageChecksProtocolsAndDropsUnusedOn
         {
             auto* port = new LinkSetting3;
             port->Function() = use;
-            record.PortList().m_Links.Add(port);
+            record.PortList().m_Links.Add(TakeOwnership(port));
         }
         record.m_UserCommFlag = 1;
         const size_t boxes = m_boxes.Count();
@@ -579,7 +579,7 @@ TEST_F(ProjectPagesTest, TagNameConditionsAreCommittedOnApplyOrRefuseThePage)
         auto* command = new UserCommSetting;
         command->m_Trigger.m_ConditionKind = 1;
         command->m_Trigger.m_TriggerText = "Tank_Full";
-        protocol->m_UserComms.Add(command);
+        protocol->m_UserComms.Add(TakeOwnership(command));
         const int result = RunOnPage(record, "CUserCommPPage", [](CPropertySheet&, HWND) {});
         const auto* kept = static_cast<UserCommSetting*>(static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[0])->m_UserComms[0]);
         if (check == 1)
@@ -662,7 +662,7 @@ TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditB
     pump.m_ProtocolValue = 42;
     auto* command = new UserCommSetting;
     command->m_CommandName = "Start";
-    pump.m_UserComms.Add(command);
+    pump.m_UserComms.Add(TakeOwnership(command));
     pump.m_FilePath = m_folder.File("Pump.usr").c_str();
     ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&pump)), 1);
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES, 0, 0);

@@ -38,7 +38,7 @@ void AddPort(ProjectSettings& record, int use)
 {
     auto* port = new LinkSetting3;
     port->Function() = use;
-    record.PortList().m_Links.Add(port);
+    record.PortList().m_Links.Add(TakeOwnership(port));
 }
 
 std::vector<std::string> ClassesShown(const CPropertySheet& sheet)

@@ -26,7 +26,7 @@ template <class Port> Port* AddPort(ProjectSettings& record, int use)
 {
     auto* port = new Port;
     port->Function() = use;
-    record.PortList().m_Links.Add(port);
+    record.PortList().m_Links.Add(TakeOwnership(port));
     return port;
 }
 
@@ -386,8 +386,8 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
         AddPort<LinkSetting4>(record, 0);
         AddPort<LinkSetting1>(record, 1); // the host port, whose extension uses port 502
         record.m_HostPortExtensionCount = 2;
-        record.m_HostPortExtensionItems.Add(new HostPortExtensionItem("Unit", 1, 1, 0, 255));
-        record.m_HostPortExtensionItems.Add(new HostPortExtensionItem("Port", 1, 502, 0, 65535));
+        record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>("Unit", 1, 1, 0, 255));
+        record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>("Port", 1, 502, 0, 65535));
         const size_t boxes = m_boxes.Count();
         uint32_t portBeforeOk = 0;
         const int result = RunOnSettingsPage(
@@ -556,7 +556,7 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
         ProjectSettings record;
         AddPort<LinkSetting1>(record, 1);
         for (const HostPortExtensionItem& item : items)
-            record.m_HostPortExtensionItems.Add(new HostPortExtensionItem(item));
+            record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>(item));
         record.m_HostPortExtensionCount = static_cast<uint32_t>(record.m_HostPortExtensionItems.GetSize());
         return record;
     };

@@ -14,6 +14,7 @@
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Controls/CListGridCtrl.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 #include "UiText.h"
@@ -169,6 +170,32 @@ TEST_F(ScreenChoiceDialogsTest, CloseAndDeleteListTheOfferedScreensOfTheChosenKi
             EXPECT_TRUE(offered.ChosenKeys().empty());
         }
     EXPECT_EQ(m_widthSaves, 0) << "Cancel keeps the stored widths";
+}
+
+// The lists of the close, delete and duplicate dialogs show their cells' tips: each grid has its tip
+// control.
+TEST_F(ScreenChoiceDialogsTest, TheScreenListsHaveTheirTips)
+{
+    const struct
+    {
+        int code;
+        int list;
+    } dialogs[] = {{DLG_CLOSE_SCREENS, IDC_CLOSE_SCREENS_LIST},
+                   {DLG_DELETE_SCREENS, IDC_DELETE_SCREENS_LIST},
+                   {DLG_DUPLICATE_SCREENS, IDC_DUPLICATE_LIST}};
+    for (const auto& d : dialogs)
+    {
+        OfferedScreens offered(66);
+        offered.Record().m_DialogParams = {7, 9, 2, 0};
+        HWND tips = nullptr;
+        m_driver.Queue([&](CDialog& dialog) {
+            auto* grid = static_cast<CListGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog.GetSafeHwnd(), d.list)));
+            tips = grid != nullptr ? grid->ToolTip().GetSafeHwnd() : nullptr;
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(d.code, &offered.Record()), IDCANCEL);
+        EXPECT_NE(tips, nullptr) << "dialog " << d.code;
+    }
 }
 
 // OK appends the selected rows' entries in list order and saves the widths under the dialog's own key;
@@ -350,7 +377,7 @@ TEST_F(ScreenChoiceDialogsTest, TheStationChoiceShowsTheStationAndAnswersTheChos
     for (const auto& c : cases)
     {
         StationChoiceRecord station;
-        station.m_Station = 12;
+        station.m_Station = 300; // beyond 8 bits
         std::string message, caption;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -363,8 +390,8 @@ TEST_F(ScreenChoiceDialogsTest, TheStationChoiceShowsTheStationAndAnswersTheChos
         EXPECT_EQ(Run(DLG_STATION_CHOICE, &station), c.press);
         EXPECT_EQ(station.m_Choice, c.expected) << "radio " << c.radio;
         CString expected;
-        expected.Format(format, 12);
+        expected.Format(format, 300);
         EXPECT_EQ(message, static_cast<LPCSTR>(expected));
-        EXPECT_NE(caption.find("12"), std::string::npos) << caption;
+        EXPECT_NE(caption.find("300"), std::string::npos) << caption;
     }
 }

@@ -210,7 +210,7 @@ protected:
                     auto* entry = new IndexedNameSetting;
                     entry->m_Index = static_cast<int16_t>(slot + 1);
                     entry->m_Name = slot == 4 ? "Operators" : slot == 7 ? "Service" : "";
-                    groups->m_Names.Add(entry);
+                    groups->m_Names.Add(TakeOwnership(entry));
                 }
                 return 1;
             }

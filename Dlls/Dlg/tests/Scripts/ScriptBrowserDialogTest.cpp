@@ -121,7 +121,7 @@ protected:
             script->m_ScriptNumber = static_cast<uint32_t>(number);
             script->m_Name.Format("Script %d", number);
             script->m_SourceText = "x = 1;";
-            request.Add(script);
+            request.Add(TakeOwnership(script));
         }
         request.m_Mode = mode;
     }

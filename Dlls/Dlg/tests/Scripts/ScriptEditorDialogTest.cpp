@@ -197,7 +197,7 @@ protected:
                     settings->m_KeywordColour = 0x00AA00;
                     return m_formatAnswer;
                 }
-                if (wParam == DLG_MESSAGE_DISPLAY_7964)
+                if (wParam == DLG_REPLACE_TEXT)
                 {
                     auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
                     request->m_SearchText = m_find.c_str();
@@ -756,7 +756,7 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
             {
                 AddressNode key;
                 key.m_AddressNumber = 100;
-                auto* value = new MonitorAddressEntry;
+                auto* value = new MonitorValueRecord;
                 value->m_FirstWordValue = 4660;
                 reinterpret_cast<ValueMapRecord*>(lParam)->SetAt(key, value);
             }

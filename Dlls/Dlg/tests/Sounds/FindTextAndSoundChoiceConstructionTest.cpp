@@ -26,7 +26,7 @@ protected:
 
 TEST_F(FindTextAndSoundChoiceConstructionTest, WithoutARecordEachCodeAnswersTwoAndOpensNothing)
 {
-    for (int code : {DLG_SEARCH_TEXT, DLG_MEMORY_CARD_5032, DLG_MEMORY_CARD_5032_SECOND_FORM})
+    for (int code : {DLG_SEARCH_TEXT, DLG_SOUND_SELECT, DLG_SOUND_SELECT_FOR_SCREENS})
     {
         m_devices.Clear();
         EXPECT_EQ(m_createDialog(code, nullptr), IDCANCEL) << code;
@@ -51,8 +51,8 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         WPARAM screenKey;
     } cases[] = {
         {DLG_SEARCH_TEXT, &search, 0, 0},
-        {DLG_MEMORY_CARD_5032, &part, 1, 0x1234},
-        {DLG_MEMORY_CARD_5032_SECOND_FORM, &screen, 1, 0x5678},
+        {DLG_SOUND_SELECT, &part, 1, 0x1234},
+        {DLG_SOUND_SELECT_FOR_SCREENS, &screen, 1, 0x5678},
     };
     for (const auto& c : cases)
     {

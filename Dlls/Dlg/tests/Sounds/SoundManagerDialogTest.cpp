@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <string>
 
 #include "CDialog.h"
@@ -18,6 +19,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
+#include "Controls/CListGridCtrl.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "FileDialogAnswerer.h"
 #include "Records/Project/ProjectSettings.h"
@@ -190,9 +192,20 @@ protected:
             *reinterpret_cast<uint32_t*>(lParam) = 100 + static_cast<uint32_t>(m_registered.size());
             return 1;
         }
-        if (message == WM_DM_GET_ADDRESS_TEXT && wParam == 7)
+        if (message == WM_DM_GET_ADDRESS_TEXT && m_addressTexts.count(wParam) != 0)
         {
-            *reinterpret_cast<CString*>(lParam) = "D200";
+            *reinterpret_cast<CString*>(lParam) = m_addressTexts[wParam].c_str();
+            return 1;
+        }
+        if (message == WM_DM_SHOW_ADDRESS_HELP && !m_browsed.empty())
+        {
+            reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = m_browsed.c_str();
+            return 1;
+        }
+        if (message == WM_DM_GET_ADDRESS_DEVICE_UNIT)
+        {
+            m_flagsAsked.push_back(wParam);
+            *reinterpret_cast<int32_t*>(lParam) = m_deviceFlag;
             return 1;
         }
         return 0;
@@ -234,6 +247,10 @@ protected:
     LRESULT m_validation = 1;
     std::vector<std::string> m_checked;
     std::vector<std::string> m_registered;
+    std::map<WPARAM, std::string> m_addressTexts{{7, "D200"}};
+    std::string m_browsed; // the device browser's choice; empty: it is cancelled
+    int32_t m_deviceFlag = 0;
+    std::vector<WPARAM> m_flagsAsked;
     FileDialogAnswerer m_files;
 };
 
@@ -270,6 +287,54 @@ TEST_F(SoundManagerDialogTest, TheTableShowsEveryNumberAndStartsOnTheFirstWhenTh
     EXPECT_STREQ("", record.m_CurrentSoundName);
     ASSERT_EQ(1u, m_registered.size()) << "the sound's own address";
     EXPECT_EQ(101u, record.m_Sounds[3]->m_Address);
+}
+
+// A sound's address browsed from its "..." cell is registered at once and its device flag asked for
+// the new handle: with flag 1 the rebuilt row shows the device manager's text of the address, with
+// any other flag the text as browsed. The rows are 16 pixels high, their cells in the table's face.
+TEST_F(SoundManagerDialogTest, ABrowsedSoundAddressIsRegisteredAndItsDeviceFlagPicksTheShownText)
+{
+    PutInLibrary("bell.wav", Wave(2000));
+    m_browsed = "D300";
+    m_addressTexts[101] = "D0300";
+    for (int32_t flag : {1, 0, 2})
+    {
+        SoundLibraryRecord record;
+        record.Add(NewSound(2, "bell.wav", 2000));
+        record.m_Sounds[2]->m_WithoutAddress = 0;
+        m_deviceFlag = flag;
+        m_registered.clear();
+        m_flagsAsked.clear();
+        std::string shown;
+        int rowHeight = 0;
+        std::string cellFace;
+        m_boxes.Queue(IDOK); // Cancel asks: discard the changes
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                RECT row = {};
+                row.left = LVIR_BOUNDS;
+                ::SendMessageA(Table(dialog), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+                rowHeight = row.bottom - row.top;
+                auto* table = static_cast<CListGridCtrl*>(CWnd::FromHandlePermanent(Table(dialog)));
+                const GridFontRecord* font = table != nullptr ? table->CellFont(6, 1) : nullptr;
+                cellFace = font != nullptr ? static_cast<LPCSTR>(font->faceName) : "(none)";
+                Notify(dialog, NM_CLICK, 1, 7);
+                shown = Cell(dialog, 1, 6);
+                DialogDriver::Press(IDCANCEL)(dialog);
+            });
+        ASSERT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &record)) << "flag " << flag;
+        EXPECT_EQ(16, rowHeight);
+        EXPECT_EQ("MiscFont", cellFace) << "no font manager names another face";
+        ASSERT_EQ(1u, m_registered.size()) << "flag " << flag;
+        EXPECT_EQ("D300", m_registered[0]);
+        ASSERT_EQ(1u, m_flagsAsked.size()) << "flag " << flag;
+        EXPECT_EQ(101u, m_flagsAsked[0]) << "the flag of the new handle";
+        EXPECT_EQ(flag == 1 ? "D0300" : "D300", shown) << "flag " << flag;
+        EXPECT_EQ(101u, record.m_Sounds[2]->m_Address);
+        EXPECT_STREQ("D300", record.m_Sounds[2]->m_Text);
+    }
+    m_browsed.clear();
 }
 
 TEST_F(SoundManagerDialogTest, AChosenFileIsCopiedIntoTheLibraryAndOkKeepsIt)

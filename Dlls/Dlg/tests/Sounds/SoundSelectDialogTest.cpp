@@ -41,7 +41,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = sound.first;
                         entry->m_Name = sound.second;
-                        record->m_Names.Add(entry);
+                        record->m_Names.Add(TakeOwnership(entry));
                     }
                     return 1;
                 }
@@ -127,7 +127,7 @@ TEST_F(SoundSelectDialogTest, APartShowsItsListsAndOkTakesTheSelections)
             Choose(window, IDC_SOUNDSEL_SECOND, 1); // Chime
             Click(window, IDOK);
         });
-    ASSERT_EQ(Run(DLG_MEMORY_CARD_5032, &button), IDOK);
+    ASSERT_EQ(Run(DLG_SOUND_SELECT, &button), IDOK);
     EXPECT_EQ(first, "Horn");
     EXPECT_EQ(second, "(none)");
     EXPECT_EQ(label, Ui(TXT_UI_SOUND_SELECT_FIRST_LABEL));
@@ -147,7 +147,7 @@ TEST_F(SoundSelectDialogTest, APartShowsItsListsAndOkTakesTheSelections)
                 (::GetWindowLongA(::GetDlgItem(window, IDC_SOUNDSEL_SECOND), GWL_STYLE) & WS_VISIBLE) != 0;
             Click(window, IDOK);
         });
-    ASSERT_EQ(Run(DLG_MEMORY_CARD_5032, &lamp), IDOK);
+    ASSERT_EQ(Run(DLG_SOUND_SELECT, &lamp), IDOK);
     EXPECT_EQ(first, Ui(TXT_UI_NO_USER_GROUP));
     EXPECT_FALSE(lampSecondShown);
     EXPECT_EQ(lamp.SecondSecurityNumber(), 0u);
@@ -166,7 +166,7 @@ TEST_F(SoundSelectDialogTest, AMixedScreenNumberStaysUntilTheUserChooses)
             shown = Selected(dialog.GetSafeHwnd(), IDC_SOUNDSEL_FIRST);
             Click(dialog.GetSafeHwnd(), IDOK);
         });
-    ASSERT_EQ(Run(DLG_MEMORY_CARD_5032_SECOND_FORM, &screens), IDOK);
+    ASSERT_EQ(Run(DLG_SOUND_SELECT_FOR_SCREENS, &screens), IDOK);
     EXPECT_EQ(shown, "(none)");
     EXPECT_EQ(screens.m_SecurityGroup, static_cast<uint32_t>(-1));
 
@@ -180,7 +180,7 @@ TEST_F(SoundSelectDialogTest, AMixedScreenNumberStaysUntilTheUserChooses)
             Choose(window, IDC_SOUNDSEL_FIRST, 2); // Horn
             Click(window, IDCANCEL);
         });
-    EXPECT_EQ(Run(DLG_MEMORY_CARD_5032_SECOND_FORM, &screens), IDCANCEL);
+    EXPECT_EQ(Run(DLG_SOUND_SELECT_FOR_SCREENS, &screens), IDCANCEL);
     EXPECT_FALSE(secondShown);
     EXPECT_EQ(screens.m_SecurityGroup, 21u);
 }
@@ -203,7 +203,7 @@ TEST_F(SoundSelectDialogTest, TheManagersChoiceSetsTheNumberAndBelowOneIsNoSound
                            reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_SOUNDSEL_SECOND_CHOOSE)));
             Click(window, IDCANCEL);
         });
-    Run(DLG_MEMORY_CARD_5032, &button);
+    Run(DLG_SOUND_SELECT, &button);
     EXPECT_EQ(afterChoice, "Horn");
     EXPECT_EQ(m_chooseRequests, (std::vector<std::string>{"163:Chime", "163:Horn"}));
     EXPECT_EQ(button.FirstSecurityNumber(), 21u);
@@ -217,7 +217,7 @@ TEST_F(SoundSelectDialogTest, ALibraryScreenShowsItsOwnNamesAndAsksTheNumbers)
     m_libraryScreen = true;
     PartsRecord button = Part(501, 30, 21);
     m_driver.Queue(DialogDriver::Press(IDOK));
-    ASSERT_EQ(Run(DLG_MEMORY_CARD_5032, &button), IDOK);
+    ASSERT_EQ(Run(DLG_SOUND_SELECT, &button), IDOK);
     // both numbers above 15 have their names asked by number and screen
     EXPECT_EQ(m_users.WParamsOf(WM_UM_GET_LIST_TEXT),
               (std::vector<WPARAM>{(30u << 16) | (kScreen & 0xFFFF), (21u << 16) | (kScreen & 0xFFFF)}));

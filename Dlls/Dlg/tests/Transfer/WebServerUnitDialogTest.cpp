@@ -67,7 +67,7 @@ protected:
                     entry->m_SubnetMask = unit.mask.c_str();
                     entry->m_DefaultGateway = unit.gateway.c_str();
                     entry->m_PortNumber = unit.port;
-                    list->m_Entries.Add(entry);
+                    list->m_Entries.Add(TakeOwnership(entry));
                 }
                 return IDOK;
             });
@@ -157,7 +157,7 @@ TEST_F(WebServerUnitDialogTest, AddKeepsTheLimitAndRefusesDuplicates)
     for (int i = 0; i < 8; ++i)
     {
         const std::string ip = "10.0.0." + std::to_string(i + 1);
-        list.m_Entries.Add(Entry(ip.c_str(), ip.c_str()));
+        list.m_Entries.Add(TakeOwnership(Entry(ip.c_str(), ip.c_str())));
     }
     std::vector<int> rows;
     EXPECT_EQ(Run(list,
@@ -220,7 +220,7 @@ TEST_F(WebServerUnitDialogTest, OkKeepsWhatTheRowsDoNotShowAndRefusesAWrappingFi
 {
     m_portName = "EthernetViaWebServerUnit";
     CommunicationPortList list;
-    list.m_Entries.Add(Entry("192.168.0.5", "192.168.0.5", "line 3"));
+    list.m_Entries.Add(TakeOwnership(Entry("192.168.0.5", "192.168.0.5", "line 3")));
     static_cast<NetworkAddressSetting*>(list.m_Entries[0])->m_PortNumber = 8000;
     EXPECT_EQ(Run(list,
                   [&](HWND dialog)
@@ -264,9 +264,9 @@ TEST_F(WebServerUnitDialogTest, RowsAreShownReplacedAndDeleted)
     bare->m_SubnetMask = bare->m_DefaultGateway = "";
     bare->m_field7 = {DottedAddress::Pack("172.16.0.9"), DottedAddress::Pack("255.255.0.0"),
                       DottedAddress::Pack("172.16.0.1")};
-    list.m_Entries.Add(bare);
-    list.m_Entries.Add(Entry("10.0.0.2", "10.0.0.20", "second"));
-    list.m_Entries.Add(Entry("10.0.0.3", "10.0.0.3"));
+    list.m_Entries.Add(TakeOwnership(bare));
+    list.m_Entries.Add(TakeOwnership(Entry("10.0.0.2", "10.0.0.20", "second")));
+    list.m_Entries.Add(TakeOwnership(Entry("10.0.0.3", "10.0.0.3")));
     m_units = {{"10.9.9.9", "255.0.0.0", "10.9.9.1", 2101}};
     EXPECT_EQ(Run(list,
                   [&](HWND dialog)

@@ -42,7 +42,7 @@ protected:
                 auto* entry = new NetworkAddressSetting;
                 entry->m_IpAddress = unit.first.c_str();
                 entry->m_PortNumber = unit.second;
-                list->m_Entries.Add(entry);
+                list->m_Entries.Add(TakeOwnership(entry));
             }
             return IDOK;
         });

@@ -368,7 +368,7 @@ TEST_F(TriggerConditionPageTest, AnExpressionTooInvolvedForTheEditorOpensOnlyAft
 }
 
 // A numerical input that takes no input (modes 1 to 3) has no first condition, whatever the combo
-// shows: its kind, data type, handle and address are 0 after Apply; the controls are disabled.
+// shows: its kind, data type, handle and both addresses are 0 after Apply; the controls are disabled.
 TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
 {
     for (uint32_t mode : {0u, 2u})
@@ -376,6 +376,7 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         NumInputRecord part;
         part.InputMode() = mode;
         part.m_ReferenceHandle = 77;
+        part.Address3004() = 55;
         bool enabled = false;
         OnPage(part, [&](CPropertySheet& sheet, HWND page) {
             enabled = Enabled(page, IDC_TRIG_FIRST_KIND);
@@ -388,6 +389,7 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         EXPECT_EQ(part.m_Trigger.m_ConditionKind, mode == 0 ? 1u : 0u) << mode;
         EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0] != 0, mode == 0) << mode;
         EXPECT_EQ(part.m_ReferenceHandle, mode == 0 ? 77u : 0u) << mode;
+        EXPECT_EQ(part.Address3004(), mode == 0 ? 55u : 0u) << "the numeric input's own address, mode " << mode;
     }
 }
 

@@ -30,7 +30,7 @@ UserCommSetting NewEntryCommand(uint32_t mode)
     command.m_CommandMode = mode;
     PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
     entry->m_CommandMode = mode;
-    command.m_SubCommands.Add(entry);
+    command.m_SubCommands.Add(TakeOwnership(entry));
     command.m_CurrentSubCommand = 0;
     return command;
 }
@@ -95,7 +95,7 @@ TEST(CommandRules, AVariableLengthDeviceDataNeedsAConstantAfterItUnlessTheNextMo
             if (*kind == 'V')
                 static_cast<DeviceDataSubCommand*>(entry)->m_VariableLength = 1;
             entry->m_CommandMode = c.mode;
-            command.m_SubCommands.Add(entry);
+            command.m_SubCommands.Add(TakeOwnership(entry));
         }
         EXPECT_EQ(CommandRules::FirstDelimiterBreak(command), c.broken) << c.kinds << " mode " << c.mode;
     }
@@ -271,7 +271,7 @@ TEST_F(DataSettingsTest, ACheckCodeIsRefusedAsTheFirstEntryAndMethod3FixesItsOpt
         if (!first)
             AddText(command, "A");
         PortSetting* edited = PortSetting::Create(SUBCMD_TEXT);
-        command.m_SubCommands.Add(edited);
+        command.m_SubCommands.Add(TakeOwnership(edited));
         command.m_CurrentSubCommand = first ? 0 : 1;
         bool radiosDisabled = false;
         m_driver.Queue([&](CDialog& dialog) {
@@ -320,7 +320,7 @@ TEST_F(DataSettingsTest, TheCheckCodePositionsAreRefusedOutsideTheirRanges)
         UserCommSetting command;
         command.m_CommandMode = 1;
         AddText(command, "A");
-        command.m_SubCommands.Add(PortSetting::Create(SUBCMD_TEXT));
+        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_TEXT)));
         command.m_CurrentSubCommand = 1;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -422,8 +422,7 @@ TEST_F(DataSettingsTest, TheCharacterKeyTableRefusesDuplicateAndUnequalKeysAtThe
         }
         m_handles[7] = "D300";
         table->m_TargetAddress = 7;
-        delete Entry(command, 0);
-        command.m_SubCommands.SetAt(0, table);
+        command.m_SubCommands.SetAt(0, TakeOwnership(table));
         m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDOK); });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_DATA_SETTINGS, &command);
@@ -460,8 +459,7 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     }
     m_handles[7] = "D300";
     table->m_TargetAddress = 7;
-    delete Entry(command, 0);
-    command.m_SubCommands.SetAt(0, table);
+    command.m_SubCommands.SetAt(0, TakeOwnership(table));
     std::vector<std::string> headings;
     m_driver.Queue([&](CDialog& dialog) {
         HWND page = ShownPage(dialog.GetSafeHwnd());
@@ -498,6 +496,6 @@ TEST_F(DataSettingsTest, ACommandWithoutTheEntryToEditOrWithAForeignEntryIsRefus
     command.m_SubCommands.Add(nullptr);
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, &command), IDCANCEL);
     EXPECT_EQ(m_boxes.Count(), boxes + 2);
-    command.m_SubCommands.RemoveAt(1);
+    command.m_SubCommands.DeleteAt(1);
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, nullptr), IDCANCEL);
 }

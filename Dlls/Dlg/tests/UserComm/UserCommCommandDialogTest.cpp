@@ -66,7 +66,7 @@ TEST_F(UserCommCommandTest, OkWritesTheNameAddressesAndModeOfAValidCommand)
         Fill(window, "Send totals", "D100", "D200");
         Click(window, IDOK);
     });
-    ASSERT_EQ(Run(DLG_USER_COMMUNICATION_5018, &command), IDOK);
+    ASSERT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDOK);
     EXPECT_STREQ(command.m_CommandName, "Send totals");
     EXPECT_EQ(m_handles[command.m_CommandAddresses[0]], "D100");
     EXPECT_EQ(m_handles[command.m_CommandAddresses[1]], "D200");
@@ -96,7 +96,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             AddText(command, "A");
         if (c.kinds == 2)
         {
-            command.m_SubCommands.Add(PortSetting::Create(SUBCMD_CHECK_CODE));
+            command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_CHECK_CODE)));
             AddText(command, "A");
         }
         if (c.kinds == 3)
@@ -106,10 +106,10 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             data->m_DataFormat = 3;
             data->m_LengthSource = static_cast<uint32_t>(-1);
             data->m_CommandMode = 1;
-            command.m_SubCommands.Add(data);
+            command.m_SubCommands.Add(TakeOwnership(data));
             PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
             count->m_CommandMode = 1;
-            command.m_SubCommands.Add(count);
+            command.m_SubCommands.Add(TakeOwnership(count));
         }
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -121,7 +121,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
         const size_t boxes = m_boxes.Count();
         m_registrations = 0;
         m_triggers.Clear();
-        EXPECT_EQ(Run(DLG_USER_COMMUNICATION_5018, &command), IDCANCEL) << c.label;
+        EXPECT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDCANCEL) << c.label;
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.label;
         EXPECT_EQ(m_boxes.Last().text, Msg(c.message)) << c.label;
         EXPECT_EQ(m_registrations, 0) << c.label;
@@ -155,7 +155,7 @@ TEST_F(UserCommCommandTest, TheIntervalValueMustStayBelowTenTimesTheInterval)
         });
         const size_t boxes = m_boxes.Count();
         m_triggers.Clear();
-        const int result = Run(DLG_USER_COMMUNICATION_5018, &command);
+        const int result = Run(DLG_USER_COMM_SETTING, &command);
         EXPECT_EQ(shownInterval, "1") << "the interval type starts at 1";
         if (c.message == 0)
         {
@@ -189,7 +189,7 @@ TEST_F(UserCommCommandTest, ARefusedConditionKeepsTheDialogOpenAndCommitsNothing
         Click(window, IDOK);
     });
     m_registrations = 0;
-    EXPECT_EQ(Run(DLG_USER_COMMUNICATION_5018, &command), IDCANCEL);
+    EXPECT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDCANCEL);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_CHECK_CONDITION), 1);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0);
     EXPECT_EQ(m_registrations, 0);
@@ -205,7 +205,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
     AddText(command, "A");
     PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
     count->m_CommandMode = 1;
-    command.m_SubCommands.Add(count);
+    command.m_SubCommands.Add(TakeOwnership(count));
     bool optionBefore = false, optionAfter = true;
     int firstType = -1, types = 0;
     m_driver.Queue([&](CDialog& dialog) {
@@ -221,7 +221,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
         Click(window, IDOK);
     });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(Run(DLG_USER_COMMUNICATION_5018, &command), IDCANCEL);
+    EXPECT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDCANCEL);
     EXPECT_TRUE(optionBefore);
     EXPECT_FALSE(optionAfter);
     EXPECT_EQ(types, 4);
@@ -275,7 +275,7 @@ TEST_F(UserCommCommandTest, TheListAddsInsertsEditsDeletesAndMovesThroughTheData
         selectedAfterDelete = ListSelection(window);
         Click(window, IDCANCEL);
     });
-    EXPECT_EQ(Run(DLG_USER_COMMUNICATION_5018, &command), IDCANCEL);
+    EXPECT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDCANCEL);
     EXPECT_EQ(rowsAfterAdd, 2) << "one entry and the empty row";
     EXPECT_EQ(selectedAfterAdd, 1) << "the empty row stays selected";
     EXPECT_EQ(rowsAfterCancel, 2);
@@ -304,15 +304,15 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         auto* hex = new HexSubCommand;
         hex->m_Text = "ABC";
         hex->m_CommandMode = 1;
-        command.m_SubCommands.Add(hex);
-        command.m_SubCommands.Add(PortSetting::Create(c.last));
+        command.m_SubCommands.Add(TakeOwnership(hex));
+        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(c.last)));
         std::string start, end;
         m_driver.Queue([&](CDialog& dialog) {
             start = Text(dialog.GetSafeHwnd(), IDC_UCMD_START_CODE);
             end = Text(dialog.GetSafeHwnd(), IDC_UCMD_END_CODE);
             Click(dialog.GetSafeHwnd(), IDCANCEL);
         });
-        Run(DLG_USER_COMMUNICATION_5018, &command);
+        Run(DLG_USER_COMM_SETTING, &command);
         EXPECT_EQ(start, Ui(TXT_UI_UCMD_START_CODE) + "0A");
         EXPECT_EQ(end, Ui(TXT_UI_UCMD_END_CODE) + (c.end.empty() ? Ui(TXT_UI_UCMD_NO_CODE) : c.end));
     }
@@ -337,7 +337,7 @@ TEST_F(UserCommCommandTest, TheTriggerLibraryRefusesWithItsReasonAndKeepsACommit
             Click(window, IDOK);
         });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_USER_COMMUNICATION_5018, &command);
+        const int result = Run(DLG_USER_COMM_SETTING, &command);
         if (std::string(condition) == "D100 =")
         {
             EXPECT_EQ(result, IDCANCEL);
@@ -356,6 +356,6 @@ TEST_F(UserCommCommandTest, TheTriggerLibraryRefusesWithItsReasonAndKeepsACommit
         shown = Text(dialog.GetSafeHwnd(), IDC_UCMD_CONDITION);
         Click(dialog.GetSafeHwnd(), IDCANCEL);
     });
-    Run(DLG_USER_COMMUNICATION_5018, &command);
+    Run(DLG_USER_COMM_SETTING, &command);
     EXPECT_EQ(shown, "D100 = 5");
 }

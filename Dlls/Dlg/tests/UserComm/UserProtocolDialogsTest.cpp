@@ -173,7 +173,7 @@ protected:
             auto* command = new UserCommSetting;
             command->m_CommandName = ("C" + std::to_string(i + 1)).c_str();
             AddText(*command, "T" + std::to_string(i + 1));
-            protocol.m_UserComms.Add(command);
+            protocol.m_UserComms.Add(TakeOwnership(command));
         }
         return protocol;
     }

@@ -186,7 +186,7 @@ TEST_F(WorkspaceSettingsSheetTest, TheZoomDialogTakesFiftyToFourHundredPercent)
             focus = ::GetDlgCtrlID(::GetFocus());
         });
         const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_WORKSPACE_SETTINGS_8021, &factor);
+        const int result = Run(DLG_ZOOM_PERCENT, &factor);
         EXPECT_EQ(shown, "150") << c.typed;
         EXPECT_EQ(factor, c.stored) << c.typed;
         EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL) << c.typed;
@@ -199,5 +199,5 @@ TEST_F(WorkspaceSettingsSheetTest, TheZoomDialogTakesFiftyToFourHundredPercent)
         EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_ZOOM_PERCENT_RANGE)) << c.typed;
         EXPECT_EQ(focus, IDC_ZOOM_PERCENT) << c.typed;
     }
-    EXPECT_EQ(Run(DLG_WORKSPACE_SETTINGS_8021, nullptr), IDCANCEL) << "no factor, no dialog";
+    EXPECT_EQ(Run(DLG_ZOOM_PERCENT, nullptr), IDCANCEL) << "no factor, no dialog";
 }

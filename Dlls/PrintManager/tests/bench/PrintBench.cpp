@@ -69,7 +69,7 @@ LRESULT ProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
         {
             auto* entry = new SmallFlagsRecord;
             entry->m_field2 = {static_cast<uint16_t>(wParam + shown), static_cast<uint16_t>(100 * shown), 50};
-            record.LinkedScreens().Add(entry);
+            record.LinkedScreens().Add(TakeOwnership(entry));
         }
         return 1;
     }
@@ -114,7 +114,7 @@ LRESULT DeviceManager(UINT message, WPARAM, LPARAM lParam)
             entry->m_ReferenceTexts.Add(usage);
         for (DWORD start : {0u, 3u, 5u})
             entry->m_SectionStarts.Add(start);
-        list.m_Items.Add(entry);
+        list.m_Items.Add(TakeOwnership(entry));
     }
     return 1;
 }

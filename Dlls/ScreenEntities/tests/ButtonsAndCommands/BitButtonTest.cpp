@@ -116,7 +116,7 @@ TEST_F(BitButtonTest, AcceptedSheetTakesTheCopyAndListNumberDialogOnlyTheLists)
         auto& copy = *reinterpret_cast<BitButtonRecord*>(l);
         TargetAddress(copy) = 41;
         PartFields::ListNumber1(copy) = 7;
-        return LRESULT(code == DLG_PARTS_OBJECT_PSHEET || code == DLG_MEMORY_CARD_5032 ? IDOK : IDCANCEL);
+        return LRESULT(code == DLG_PARTS_OBJECT_PSHEET || code == DLG_SOUND_SELECT ? IDOK : IDCANCEL);
     });
     ASSERT_EQ(part.EditListNumbers(), 1);
     EXPECT_EQ(Holdings({11, 41}, {7}), "a11=1 a41=0 l7=1 ") << "the list dialog changes only the lists";

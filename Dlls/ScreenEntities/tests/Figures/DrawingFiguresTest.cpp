@@ -14,6 +14,7 @@
 #include "Figures/CPolylineFigure.h"
 #include "Figures/CRegularPolygonFigure.h"
 #include "Figures/CRectangleFigure.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -372,7 +373,7 @@ TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesIt
     ScriptedSlotWindow loader(SLOT_DIALOG_LOADER,
                       [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                       {
-                          if (message != WM_DLGLOADER_RUN_DIALOG || wParam != CPictureFigure::kDialogCode)
+                          if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_POSITION_SIZE)
                               return 0;
                           auto* edited = reinterpret_cast<PictureFigureRecord*>(lParam);
                           counts.uses[3]--;

@@ -316,7 +316,7 @@ TEST_F(PartTextsTest, AResizedPartRefitsItsMessagesFontsInEveryLanguage)
             }
             message->SetItem(language, entry);
         }
-        table.m_Elements.Add(message);
+        table.m_Elements.Add(TakeOwnership(message));
     };
     SlotDouble messages(m_process.Table(), SLOT_MESSAGE_MANAGER, [&](UINT message, WPARAM wParam, LPARAM lParam) {
         auto* table = reinterpret_cast<ConditionListRecord*>(lParam);

@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 #include "Records/Screens/StructureDiagramRecord.h"
 #include "ServiceWindowFixture.h"
 #include "SlotDouble.h"
@@ -129,10 +129,10 @@ TEST_F(ScreenEntitiesScreenLinksTest, EveryLinkedScreenIsListedOnceBaseLikeFirst
         {1, "T5460", TYPE_SCREEN_BUTTON},      {1, "T5460", TYPE_SCREEN_BUTTON},
         {10, "T5457", TYPE_MULTI_BUTTON},      {1, "7 Screen 7", TYPE_SCREEN_BUTTON},
     };
-    ASSERT_EQ(static_cast<int>(std::size(expected)), diagram.m_SecondNodes.GetSize());
-    for (int i = 0; i < diagram.m_SecondNodes.GetSize(); ++i)
+    ASSERT_EQ(static_cast<int>(std::size(expected)), diagram.m_Callees.GetSize());
+    for (int i = 0; i < diagram.m_Callees.GetSize(); ++i)
     {
-        const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i));
+        const auto* entry = static_cast<const StructureDiagramEntry*>(diagram.m_Callees.GetAt(i));
         EXPECT_EQ(expected[i].kind, entry->m_ScreenKind) << i;
         EXPECT_STREQ(expected[i].text, entry->m_DisplayText) << i;
         EXPECT_EQ(expected[i].typeCode, entry->m_LinkTypeCode) << i;
@@ -159,7 +159,7 @@ TEST_F(ScreenEntitiesScreenLinksTest, AScreenIsLinkedByTheActionOfItsKind)
     EXPECT_EQ(-101, Linked(0, 6));
     StructureDiagramRecord diagram;
     EXPECT_EQ(-101, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
-    EXPECT_EQ(2, diagram.m_SecondNodes.GetSize()) << "what was collected before stays";
+    EXPECT_EQ(2, diagram.m_Callees.GetSize()) << "what was collected before stays";
     EXPECT_EQ(0, Send(WM_SE_IS_SCREEN_LINKED, 0, &m_list));
 }
 
@@ -198,10 +198,10 @@ TEST_F(ScreenEntitiesScreenLinksTest, AnInputLinksItsKeypadPopupWhenItOpensOne)
         // Listed once by its number alone, even though its screen has a name.
         StructureDiagramRecord diagram;
         EXPECT_EQ(1, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list)) << label;
-        ASSERT_EQ(c.links ? 1 : 0, diagram.m_SecondNodes.GetSize()) << label;
+        ASSERT_EQ(c.links ? 1 : 0, diagram.m_Callees.GetSize()) << label;
         if (c.links)
         {
-            const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(0));
+            const auto* entry = static_cast<const StructureDiagramEntry*>(diagram.m_Callees.GetAt(0));
             EXPECT_EQ(1, entry->m_ScreenKind);
             EXPECT_STREQ("7", entry->m_DisplayText);
             EXPECT_EQ(c.typeCode, entry->m_LinkTypeCode);
@@ -230,11 +230,12 @@ TEST_F(ScreenEntitiesScreenLinksTest, AlarmDisplaysLinkTheScreensTheirAlarmsOpen
     StructureDiagramRecord diagram;
     EXPECT_EQ(1, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
     const char* expected[] = {"5 Screen 5", "8 Screen 8", "9 Screen 9"};
-    ASSERT_EQ(3, diagram.m_SecondNodes.GetSize()) << "the popup screen of two displays is listed once";
+    ASSERT_EQ(3, diagram.m_Callees.GetSize()) << "the popup screen of two displays is listed once";
     for (int i = 0; i < 3; ++i)
         EXPECT_STREQ(expected[i],
-                     static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i))->m_DisplayText);
-    EXPECT_EQ(TYPE_ALARM_LOG, static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(2))->m_LinkTypeCode);
+                     static_cast<const StructureDiagramEntry*>(diagram.m_Callees.GetAt(i))->m_DisplayText);
+    EXPECT_EQ(TYPE_ALARM_LOG,
+              static_cast<const StructureDiagramEntry*>(diagram.m_Callees.GetAt(2))->m_LinkTypeCode);
 
     // Without the project manager's alarm settings the question cannot be answered.
     m_list = ListOf({}).m_Objects;

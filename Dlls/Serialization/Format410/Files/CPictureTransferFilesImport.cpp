@@ -318,13 +318,13 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             {
                 library = new CPictureLibrary();
                 library->m_LibraryName = picture.libraryName;
-                list.m_Libraries.Add(library);
+                list.m_Libraries.Add(TakeOwnership(library));
             }
             current = library;
         }
         if (current == defaultLibrary && !defaultListed)
         {
-            list.m_Libraries.Add(defaultLibrary);
+            list.m_Libraries.Add(TakeOwnership(defaultLibrary));
             defaultListed = true;
         }
         auto entry = std::make_unique<CPictureEntry>();
@@ -363,7 +363,7 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             }
         }
         entry->m_PictureName = picture.pictureName;
-        current->m_Pictures.Add(entry.release());
+        current->m_Pictures.Add(TakeOwnership(entry.release()));
     }
     if (!defaultListed)
         delete defaultLibrary;

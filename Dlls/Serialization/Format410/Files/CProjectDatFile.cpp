@@ -9,6 +9,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
@@ -32,14 +33,9 @@ AccountBlock StoredUser(const PortAddressEntry& user)
     return block;
 }
 
-template <class Record> void EmptyList(CPtrArray& list)
-{
-    DeleteOwnedRecords<Record>(list);
-    list.RemoveAll();
-}
 } // namespace
 
-CProjectDatFile::CProjectDatFile()
+CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile)
 {
     ResetImage();
 }
@@ -143,21 +139,21 @@ void CProjectDatFile::AppendUsers(AddressListSetting& list) const
         user->Number() = block.number;
         user->GroupWord() = static_cast<uint16_t>(block.groups);
         user->Password() = FieldText(block.password);
-        list.m_PortAddresses.Add(user);
+        list.m_PortAddresses.Add(TakeOwnership(user));
     }
 }
 
 void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 {
-    EmptyList<IndexedNameSetting>(list.m_Names);
-    EmptyList<PortAddressEntry>(list.m_PortAddresses);
+    list.m_Names.DeleteAll();
+    list.m_PortAddresses.DeleteAll();
     for (int field = 1; field < GROUP_FIELDS; ++field)
     {
         auto* name = new IndexedNameSetting();
         name->m_Name = FieldText(m_groupNames[static_cast<size_t>(field)].name);
         if (!name->m_Name.IsEmpty())
             name->m_Index = static_cast<int16_t>(field);
-        list.m_Names.Add(name);
+        list.m_Names.Add(TakeOwnership(name));
     }
     AppendUsers(list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
@@ -247,7 +243,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
         return 0;
     m_header = header;
     settings->m_FileLength = header.lengthLow;
-    settings->m_ModelCode = header.model == 36 || header.model == 40 ? header.model : -1;
+    settings->m_ModelCode = m_profile.ModelOfHeader(header.model);
     settings->m_FormatVersionText = FormatVersion();
     settings->m_Opt8 = header.opt8;
     settings->m_ModelVariant = header.mode;
@@ -266,7 +262,7 @@ int CProjectDatFile::ResaveProjectDat(const CString& folder, const ProjectScanNu
     settings.m_ProjectName = scan.projectName;
     if (ReadHeaderFile(&settings) != 1)
         return 0;
-    return ::CProjectDatFile().RewriteProjectDat(bundle, scan);
+    return ::CProjectDatFile(m_profile).RewriteProjectDat(bundle, scan);
 }
 
 int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetting* list)
@@ -275,7 +271,7 @@ int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetti
         return 1;
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
-    EmptyList<PortAddressEntry>(list->m_PortAddresses);
+    list->m_PortAddresses.DeleteAll();
     AppendUsers(*list);
     return 1;
 }

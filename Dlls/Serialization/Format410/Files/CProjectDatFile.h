@@ -19,6 +19,7 @@ class CCrossRefRegistry;
 class AddressListSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
+struct FormatProfile;
 struct ProjectScanNumbers;
 
 namespace ser410
@@ -31,8 +32,9 @@ public:
     static constexpr int32_t FIXED_FILE_SIZE = 584;
     static constexpr int32_t USER_LIST_FIXED_SIZE = 280;
 
-    // construction: the image at the layout's defaults
-    CProjectDatFile();
+    // construction: the image at the layout's defaults, for the build whose profile gives the models a
+    // header keeps
+    explicit CProjectDatFile(const FormatProfile& profile);
     virtual ~CProjectDatFile();
     CProjectDatFile(const CProjectDatFile&) = delete;
     CProjectDatFile& operator=(const CProjectDatFile&) = delete;
@@ -104,6 +106,8 @@ public:
     int32_t m_fileSize = FIXED_FILE_SIZE;
 
 private:
+    const FormatProfile& m_profile;
+
     void ResetImage();
     // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.
     int WriteWhenRoom();

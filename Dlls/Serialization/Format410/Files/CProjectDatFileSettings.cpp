@@ -19,6 +19,7 @@
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/SystemBlockConversions.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
@@ -34,11 +35,6 @@ namespace ser410
 namespace
 {
 constexpr uint32_t kProjectScriptUse = 6;
-
-bool IsStoredModel(int32_t model)
-{
-    return model == 36 || model == 40;
-}
 
 // The trigger kinds of the project script and the codes the panel stores for them.
 constexpr uint8_t kKindToStored[] = {3, 4, 5, 2, 0, 1, 6, 7};
@@ -123,7 +119,8 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 {
-    m_header.model = IsStoredModel(settings.m_ModelCode) ? static_cast<uint8_t>(settings.m_ModelCode) : 0;
+    const bool kept = m_profile.KeepsHeaderModel(settings.m_ModelCode);
+    m_header.model = kept ? static_cast<uint8_t>(settings.m_ModelCode) : 0;
     float version = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
     settings.m_FormatVersionText.Format("%0.4f", static_cast<double>(version));
@@ -214,7 +211,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 {
     ProjectSettings& settings = bundle.m_Settings;
     settings.m_FileLength = m_header.lengthLow;
-    settings.m_ModelCode = IsStoredModel(m_header.model) ? m_header.model : -1;
+    settings.m_ModelCode = m_profile.ModelOfHeader(m_header.model);
     settings.m_FormatVersionText = FormatVersion();
     settings.m_Opt8 = m_header.opt8;
     settings.m_ModelVariant = m_header.mode;

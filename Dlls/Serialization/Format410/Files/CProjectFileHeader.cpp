@@ -4,20 +4,17 @@
 
 #include "CIniFile.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerSeries.h"
 #include "SideFiles/SafeFileName.h"
 
 namespace ser410
 {
-namespace
-{
-constexpr uint8_t kDefaultModel = 36;
-} // namespace
-
-CProjectFileHeader::CProjectFileHeader()
+CProjectFileHeader::CProjectFileHeader(const FormatProfile& profile) : m_profile(profile)
 {
     memset(&m_header, 0, sizeof m_header);
-    m_header.model = kDefaultModel;
+    m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
 }
 
 CProjectFileHeader::~CProjectFileHeader() = default;
@@ -44,7 +41,7 @@ int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
         return 0;
     m_header = header;
     settings.m_FileLength = header.lengthLow;
-    settings.m_ModelCode = header.model == 36 || header.model == 40 ? header.model : -1;
+    settings.m_ModelCode = m_profile.ModelOfHeader(header.model);
     settings.m_FormatVersionText = ::CProjectDatFile::FormatVersion(header);
     settings.m_Opt8 = header.opt8;
     settings.m_ModelVariant = header.mode;

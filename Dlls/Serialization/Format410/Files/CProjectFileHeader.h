@@ -6,14 +6,15 @@
 #include "Format470/ProjectFileBlocks.h"
 
 class ProjectSettingsBundle;
+struct FormatProfile;
 
 namespace ser410
 {
 class CProjectFileHeader
 {
 public:
-    // construction: every byte 0 but the model byte, 36
-    CProjectFileHeader();
+    // construction: every byte 0 but the model byte, the new header's model of the build's series (36)
+    explicit CProjectFileHeader(const FormatProfile& profile);
     virtual ~CProjectFileHeader();
 
     // operations
@@ -23,5 +24,8 @@ public:
     int ReadTransferHeader(ProjectSettingsBundle* bundle);
 
     ProjectFileHeader m_header;
+
+private:
+    const FormatProfile& m_profile;
 };
 } // namespace ser410

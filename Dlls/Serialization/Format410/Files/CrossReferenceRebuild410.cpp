@@ -8,33 +8,22 @@
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CProjectDatFile.h"
-#include "Format410/Files/DeviceFileRequests.h"
 #include "Format470/CProjectDatFile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Values/CPictureLibraryList.h"
-#include "Service/CProjectFilesRebuilder.h"
 #include "SideFiles/PictureLibraryFiles.h"
-#include "SideFiles/SystemFreeSpaceQuery.h"
 
 namespace ser410
 {
 namespace
 {
-// This format's communication settings file always holds six ports and the short records.
-const RebuildSeries kRask410 = {
-    false,           false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410, true,
-    kDeviceFiles410, true};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 
-LRESULT RebuildCrossReferences(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
-{
-    CProjectFilesRebuilder rebuilder(window, kRask410, SystemFreeSpaceQuery::Instance());
-    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam),
-                             reinterpret_cast<const CString*>(lParam));
-}
+const RebuildFormat kRebuild410 = {&RebuildProjectFileStep, &RebuildPictureStep, true};
 
-LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector)
+LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
+                               const CString& projectName, CCrossRefRegistry& collector)
 {
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     ProjectSettings& settings = bundle->m_Settings;
@@ -42,7 +31,7 @@ LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName
     settings.m_ProjectName = projectName;
     const CString path = CProjectDatFile::BinaryFilePath(settings);
     collector.SetPosition(0, kOutsideScreens);
-    auto projectFile = std::make_unique<CProjectDatFile>();
+    auto projectFile = std::make_unique<CProjectDatFile>(profile);
     if (projectFile->ReadStoredProject(*bundle) != 1)
     {
         CProjectFilesRebuilder::ReportUnreadable(path);
@@ -66,7 +55,8 @@ LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName
     return projectFile->ResaveProjectDat(folder, scan);
 }
 
-LRESULT RebuildPictureStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector)
+LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString& projectName,
+                           CCrossRefRegistry& collector)
 {
     CPictureTransferFiles files;
     CPictureLibraryList list;

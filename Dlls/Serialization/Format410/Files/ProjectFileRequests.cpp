@@ -9,14 +9,16 @@
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
+#include "Service/CSerializerWnd.h"
 
 namespace ser410
 {
 namespace
 {
-template <typename Worker> std::unique_ptr<Worker> NewWorker()
+// A worker of the window's build.
+template <typename Worker> std::unique_ptr<Worker> NewWorker(const CSerializerWnd& window)
 {
-    return std::unique_ptr<Worker>(new (std::nothrow) Worker());
+    return std::unique_ptr<Worker>(new (std::nothrow) Worker(window.Profile()));
 }
 
 ProjectSettingsBundle* BundleOf(LPARAM lParam)
@@ -35,11 +37,11 @@ const CString* PathOf(WPARAM wParam)
 }
 } // namespace
 
-LRESULT SaveProjectFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     ProjectSettingsBundle* bundle = BundleOf(lParam);
-    auto worker = NewWorker<CProjectDatFile>();
-    auto sections = NewWorker<::CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
+    auto sections = NewWorker<::CProjectDatFile>(window);
     // Without a folder neither file has a place: nothing is written, and the save is not a success.
     if (!worker || !sections || bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty())
         return 0;
@@ -48,47 +50,45 @@ LRESULT SaveProjectFile(CSerializerWnd&, WPARAM, LPARAM lParam)
     return binary == 1 && keys == 1 ? 1 : 0;
 }
 
-LRESULT LoadProjectFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     ProjectSettingsBundle* bundle = BundleOf(lParam);
-    auto worker = NewWorker<CProjectDatFile>();
-    auto sections = NewWorker<::CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
+    auto sections = NewWorker<::CProjectDatFile>(window);
     if (!worker || !sections || bundle == nullptr)
         return 0;
     const int binary = worker->ReadBinaryProjectFile(bundle);
     // The download list is read in place of what the record held, not after it.
-    CPtrArray& targets = bundle->m_Settings.DownloadTargets().m_Entries;
-    DeleteOwnedRecords<NetworkAddressSetting>(targets);
-    targets.RemoveAll();
+    bundle->m_Settings.DownloadTargets().m_Entries.DeleteAll();
     const int keys = sections->ReadProjectDat(0, bundle);
     return binary == 1 && keys == 1 ? 1 : 0;
 }
 
-LRESULT ReadProjectSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
     return worker ? worker->ReadHeaderFile(SettingsOf(lParam)) : 0;
 }
 
-LRESULT ReadTransferProject(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT ReadTransferProject(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectFileHeader>();
+    auto worker = NewWorker<CProjectFileHeader>(window);
     return worker ? worker->ReadTransferHeader(BundleOf(lParam)) : 0;
 }
 
-LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
     return worker ? worker->ReadUserEntries(reinterpret_cast<ProjectSettings*>(wParam),
                                             reinterpret_cast<AddressListSetting*>(lParam))
                   : 0;
 }
 
-LRESULT ReadTransferProjectInfo(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadTransferProjectInfo(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
     ProjectSettings* settings = SettingsOf(lParam);
-    auto worker = NewWorker<CProjectFileHeader>();
-    auto bundle = NewWorker<ProjectSettingsBundle>();
+    auto worker = NewWorker<CProjectFileHeader>(window);
+    auto bundle = std::unique_ptr<ProjectSettingsBundle>(new (std::nothrow) ProjectSettingsBundle());
     if (settings == nullptr || !worker || !bundle)
         return 0;
     bundle->m_Settings.m_ProjectFolder = settings->m_ProjectFolder;
@@ -105,17 +105,17 @@ LRESULT ReadTransferProjectInfo(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     return answer;
 }
 
-LRESULT ReadProjectFlag(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadProjectFlag(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
     if (!worker || PathOf(wParam) == nullptr)
         return 0;
     return worker->ReadFlagAtPath(*PathOf(wParam), reinterpret_cast<uint32_t*>(lParam));
 }
 
-LRESULT ReadProjectWords(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadProjectWords(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    auto worker = NewWorker<CProjectDatFile>();
+    auto worker = NewWorker<CProjectDatFile>(window);
     if (!worker || PathOf(wParam) == nullptr)
         return 0;
     return worker->ReadWordsAtPath(*PathOf(wParam), reinterpret_cast<uint16_t*>(lParam));

@@ -1,6 +1,6 @@
-// The format-4.10 side-file requests of this format's own layouts: the font download image with its
-// fifteen slots (1029), the logging-settings file in the 4.10 layout (1081, 1082), and the
-// communication settings file of six ports and the short records (1077, 1091, 1078).
+// The format-4.10 logging-settings file (1081, 1082), read and written by this format's codec in its
+// layout. The side files that differ only by their layout rows (the font download image, the
+// communication settings file) are the window's requests over the profile's rows.
 #pragma once
 #include <windows.h>
 
@@ -8,11 +8,7 @@ class CSerializerWnd;
 
 namespace ser410
 {
-LRESULT WriteFontDownloadFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1029
 // lParam ProjectSettingsBundle*
 LRESULT ReadLoggingSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);  // 1081
 LRESULT WriteLoggingSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1082
-// lParam ProjectSettings*: 1 when read whole (and applied) or written; 0 otherwise, nothing changed
-LRESULT ReadCommSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);  // 1077, 1091
-LRESULT WriteCommSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1078
 } // namespace ser410

@@ -1,7 +1,6 @@
-// The format-4.10 numeric display against bytes built from its layout table: the command head and
-// trigger block, the header and texts, the data address, the separator, the format block, the limits,
-// the design with both lists, the second address, the colour block and the expression block; loaded
-// and stored back byte for byte and given back to the editor, and an expression holding ";" refused.
+// The format-4.10 numeric display's expression: stored and given back to the editor, one holding ";"
+// refused on save and never checked when a file holds it; and its text-table rows. Its layout on
+// each screen kind is a row of the record-kind harness (RecordKindRows410).
 #include "Format410/Records/CNumDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +10,9 @@
 #include "ArchiveImage.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
-#include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
+#include "RecordKindRows410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
@@ -46,46 +44,7 @@ protected:
     NumDisplay410()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        NumDisplayRecord& d = m_display;
-        d.NameText() = "N1";
-        d.m_Comment = "tank level";
-        d.m_StartPoint = CPoint(10, 20);
-        d.m_EndPoint = CPoint(60, 40);
-        HeadFlag(d) = 1;
-        ValueAddressHandle(d) = m_devices.Add(1, 2, 300, 255, "D300");
-        TypeFlag(d) = 1;
-        DataType(d) = 4;
-        FormatOptionB(d) = 0;
-        DecimalPointChar(d) = 3;
-        UseSecondAddress(d) = 1;
-        SecondAddressHandle(d) = m_devices.Add(1, 2, 310, 255, "D310");
-        UseDecimalPoint(d) = 1;
-        DecimalPlaces(d) = 2;
-        DisplayMode(d) = 1;
-        FormatOptionC(d) = 1;
-        DigitCount(d) = 6;
-        Font1(d) = 3;
-        Font2(d) = 4;
-        PartFontCode(d) = 1;
-        StyleCode(d) = 3;
-        MagnifyX(d) = 2;
-        MagnifyY(d) = 0;
-        ValueAlign(d) = 1;
-        VerticalAlign(d) = 3;
-        TextColour(d) = 5 * 0x010101u;
-        PlateColour(d) = 3 * 0x010101u;
-        DesignType(d) = 1; // a picture design: the first colour is stored all the same
-        UseLowerLimit(d) = 1;
-        UseUpperLimit(d) = 1;
-        SetLowerLimit(d, -2.0);
-        SetUpperLimit(d, 4000.0);
-        UseThirdAddress(d) = 1;
-        ThirdAddressHandle(d) = m_devices.Add(1, 0, 400, 255, "D400");
-        LimitOption4(d) = 1;
-        LevelB(d) = 6;
-        ExtraFlag(d) = 1;
-        ExtraByte(d) = 3;
-        ExtraNumber(d) = -5;
+        rows410::FillNumDisplay(m_display, m_devices);
     }
 
     NumDisplayRecord LoadedBack(const std::string& bytes, int32_t screenKind)
@@ -109,34 +68,6 @@ protected:
     NumDisplayRecord m_display;
 };
 } // namespace
-
-TEST_F(NumDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
-{
-    for (int32_t screenKind : {0, 1, 2})
-    {
-        NumDisplay record;
-        record.SetScreenKind(screenKind);
-        record.FromEditorObject(m_display);
-        const std::string expected = golden410::NumDisplayGolden(screenKind == 2);
-        EXPECT_EQ(expected, Store(record)) << screenKind;
-        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
-
-        NumDisplayRecord back = LoadedBack(expected, screenKind);
-        EXPECT_EQ(515, back.m_TypeCode);
-        EXPECT_EQ(m_display.m_EndPoint, back.m_EndPoint);
-        EXPECT_EQ(4u, DataType(back));
-        EXPECT_EQ(3u, DecimalPointChar(back));
-        EXPECT_EQ(6u, DigitCount(back));
-        EXPECT_EQ(4000.0, UpperLimit(back));
-        EXPECT_EQ(-2.0, LowerLimit(back));
-        EXPECT_EQ(0, MagnifyY(back));
-        EXPECT_EQ(2, MagnifyX(back));
-        EXPECT_EQ(6, LevelB(back)) << screenKind;
-        EXPECT_EQ(2u, DisplayMode(back)); // not stored, kept
-        EXPECT_EQ(PlateColour(m_display), PlateColour(back));
-        EXPECT_EQ(310u, m_devices.m_addresses.at(SecondAddressHandle(back) - 1).m_AddressNumber);
-    }
-}
 
 TEST_F(NumDisplay410, AnExpressionIsStoredAndOneHoldingASemicolonIsRefused)
 {
@@ -199,14 +130,6 @@ TEST_F(NumDisplay410, AStoredExpressionHoldingASemicolonIsNeverCheckedAndNamesNo
     EXPECT_EQ(usedByTheExpression.GetCount() - 1, used.GetCount()); // all but the expression's D100
     for (const std::string& source : sources)
         EXPECT_EQ(std::string::npos, source.find("@D1;0")) << source;
-}
-
-TEST_F(NumDisplay410, TheFormatsTableMakesTheNumericDisplay)
-{
-    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(515, 0));
-    EXPECT_NE(nullptr, dynamic_cast<NumDisplay*>(record.get()));
-    std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(515));
-    EXPECT_NE(nullptr, dynamic_cast<NumDisplayRecord*>(editor.get()));
 }
 
 TEST_F(NumDisplay410, ItsRowsReadBackUnchanged)

@@ -83,7 +83,7 @@ protected:
                     LinkSetting* port = LinkSetting::Create(0);
                     for (DWORD type : types)
                         port->m_AllowedFunctions.Add(type);
-                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
                 }
                 else
                     return 0;
@@ -113,7 +113,7 @@ protected:
     {
         m_folder.Write("PRJ.vqc", file);
         for (int i = 0; i < lists; ++i)
-            settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+            settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
         EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
         return static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
     }
@@ -169,12 +169,12 @@ TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
 // stored nor read, and the sections after the area stand where the layout puts them.
 TEST_F(CommSettings410Test, TypedValuesFillTheirAreaAndNoMore)
 {
-    TypedSetting0 values[9];
     ProjectSettings settings = Project();
+    std::vector<TypedSetting0*> values;
     for (uint32_t i = 0; i < 9; ++i)
     {
-        values[i].m_Value = 100 + i;
-        settings.m_TypedSettings.m_Settings.Add(&values[i]);
+        values.push_back(settings.m_TypedSettings.m_Settings.AddNew<TypedSetting0>());
+        values[i]->m_Value = 100 + i;
     }
     ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     const std::string file = TempFolder::Read(Path());
@@ -185,13 +185,12 @@ TEST_F(CommSettings410Test, TypedValuesFillTheirAreaAndNoMore)
     EXPECT_EQ(file.substr(100 + kPorts + 12, 32), area.Bytes());
     EXPECT_EQ(file.substr(100 + kPorts + 44, 8), ExpectedBytes().U16(0).U16(16).U16(16).U16(0).Bytes());
 
-    for (TypedSetting0& value : values)
-        value.m_Value = 7;
+    for (TypedSetting0* value : values)
+        value->m_Value = 7;
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     for (uint32_t i = 0; i < 8; ++i)
-        EXPECT_EQ(values[i].m_Value, 100 + i) << i;
-    EXPECT_EQ(values[8].m_Value, 7u);
-    settings.m_TypedSettings.m_Settings.RemoveAll();
+        EXPECT_EQ(values[i]->m_Value, 100 + i) << i;
+    EXPECT_EQ(values[8]->m_Value, 7u);
 }
 
 TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
@@ -256,7 +255,7 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
         SafeSettingsFileWrite::FreeSpaceQuery real;
     } volume;
     ProjectSettings settings = Project();
-    CCommSettingsFile file(&settings, true);
+    CCommSettingsFile file(&settings, CCommSettingsFile::kLayout410);
     EXPECT_EQ(file.Write(&settings), 0);
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     ASSERT_EQ(m_boxes.Count(), 1u);
@@ -275,7 +274,7 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     golden += golden410::CommTriggerListWithoutEntries();
     m_folder.Write("PRJ.vqc", golden);
     ProjectSettings settings = Project();
-    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+    settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(settings.m_PortEntries[4].m_Use, 16);
     const auto* list = static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
@@ -460,7 +459,7 @@ TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
     m_folder.Write("PRJ.vqc", file);
     ProjectSettings settings = Project();
     CCrossRefRegistry collector;
-    CCommSettingsFile comm(&settings, true);
+    CCommSettingsFile comm(&settings, CCommSettingsFile::kLayout410);
     ASSERT_EQ(comm.ReadForFolder(Folder(), settings, collector), 1);
     std::set<uint32_t> addresses;
     for (const auto& entry : collector.TagUses())
@@ -470,7 +469,7 @@ TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
 
     m_folder.Write("PRJ.vqc", file.substr(0, file.size() - 6));
     CCrossRefRegistry again;
-    CCommSettingsFile damaged(&settings, true);
+    CCommSettingsFile damaged(&settings, CCommSettingsFile::kLayout410);
     EXPECT_EQ(damaged.ReadForFolder(Folder(), settings, again), 0) << "a short entry";
 }
 

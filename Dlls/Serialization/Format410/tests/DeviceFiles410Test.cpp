@@ -33,7 +33,7 @@ AddressUseRecord* Tag(const char* name, std::vector<std::pair<int32_t, int32_t>>
         use->m_ScreenNumber = screen;
         use->m_ObjectNumber = 4;
         use->m_Name = "Part";
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;
 }

@@ -89,7 +89,7 @@ protected:
         case WM_MSGM_EXPORT_MESSAGES:
             for (int i = 0; i < m_held.m_Elements.GetSize(); ++i)
                 reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
-                    new LabelTable(*static_cast<LabelTable*>(m_held.m_Elements[i])));
+                    std::make_unique<LabelTable>(*m_held.m_Elements[i]));
             return 1;
         case WM_MSGM_GET_LANGUAGE_COUNT:
             *reinterpret_cast<int*>(wParam) = static_cast<int>(m_setNames.size());
@@ -115,8 +115,8 @@ protected:
         use->m_HighWord = 12;
         use->m_Object = 4;
         use->m_Name = "Lamp";
-        message->m_Usage.Add(use);
-        m_held.m_Elements.Add(message);
+        message->m_Usage.Add(TakeOwnership(use));
+        m_held.m_Elements.Add(TakeOwnership(message));
     }
     std::string Set(int index) const
     {

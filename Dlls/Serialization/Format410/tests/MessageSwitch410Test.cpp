@@ -1,10 +1,8 @@
-// The format-4.10 message switch against bytes built from its layout table: the extended head, the
-// switch's head with name and comment, the list block with the reserved byte at zero, the selection
-// address, the display block with its reserved design bytes, the library screen's group, a design
-// list, the entries and the texts; loaded and stored back byte for byte on base and library screens,
-// the group number kept whole where format 4.70 keeps it (the level pair's second, so that a
-// converted switch keeps its group, above the sixteen groups an input holds too), and the message table of the switching mode bounding a
-// save, which is refused with the part's name, and a load, which fails.
+// The format-4.10 message switch: the group number kept where format 4.70 keeps it (the level pair's
+// second, so that a converted switch keeps its group, above the sixteen groups an input holds too),
+// the list block's reserved byte at zero, and the message table of the switching mode bounding a save,
+// which is refused with the part's name, and a load, which fails. Its layout on base and library
+// screens is a row of the record-kind harness (RecordKindRows410).
 #include "Format410/Records/CMessageSwitchFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +14,6 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "LampAndMessageParts410Goldens.h"
 #include "MessageBox.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -39,42 +36,6 @@ int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
 {
     ++*static_cast<int*>(shown);
     return IDOK;
-}
-
-Switch FilledSwitch(int screenKind)
-{
-    Switch record;
-    record.SetScreenKind(screenKind);
-    record.m_PartHeader.m_Head.m_Number = 4;
-    record.m_ObjectName = "Sw";
-    record.m_Head.m_Head.m_Number = 2;
-    record.m_Count.m_Count = 2;
-    record.m_Count.m_Source = 1;
-    record.m_SwitchAddress = {1, 0, 255, 0, 300};
-    MessageSwitchBody& body = record.m_Body;
-    body.m_TextArea = {4, 4, 36, 16};
-    body.m_AnchorX = 5;
-    body.m_AnchorY = 10;
-    body.m_TextColour = 9;
-    body.m_PlateColour = 10;
-    body.m_Level = screenKind == 2 ? 0 : 200;
-    body.m_Width = 40;
-    body.m_Height = 20;
-    body.m_DesignWord = 77;
-    body.m_CountB = 1;
-    record.m_LibraryLevel.m_Level = 0x105;
-    record.m_DesignListB[0] = 0x04030201;
-    record.m_Entries = {{0, 11, 12, 1, 0, 7}, {4, 13, 14, 0, 0, -1}};
-    record.m_Texts = {"ab", "cde"};
-    return record;
-}
-
-std::string FilledSwitchBytes(bool library)
-{
-    golden410::MessageSwitchFields fields;
-    fields.library = library;
-    fields.level = library ? 0 : 200;
-    return golden410::MessageSwitchBytes(fields);
 }
 
 class MessageSwitch410 : public ::testing::Test
@@ -105,28 +66,6 @@ protected:
     MessageSwitchRecord m_switch;
 };
 } // namespace
-
-TEST_F(MessageSwitch410, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
-{
-    for (const int screenKind : {0, 2})
-    {
-        Switch record = FilledSwitch(screenKind);
-        const std::string expected = FilledSwitchBytes(screenKind == 2);
-        EXPECT_EQ(expected, Store(record)) << screenKind;
-        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
-        Switch loaded;
-        loaded.SetScreenKind(screenKind);
-        ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
-        EXPECT_EQ(expected, Store(loaded)) << screenKind;
-
-        MessageSwitchRecord back;
-        loaded.ToEditorObject(back);
-        EXPECT_EQ(screenKind == 2 ? 0x105 : 200, LevelB(back)) << "the group number, whole";
-        ASSERT_EQ(2, back.m_Entries.GetSize());
-        EXPECT_EQ(CString("cde"), back.m_Entries[1].EntryText());
-        EXPECT_EQ(1u, back.SwitchKind());
-    }
-}
 
 TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheGroupNumberFormat470Keeps)
 {

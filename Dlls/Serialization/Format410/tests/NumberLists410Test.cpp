@@ -10,7 +10,8 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
-#include "Format410/Files/NumberListRequests.h"
+#include "FormatProfile.h"
+#include "SideFiles/CNumberListFile.h"
 
 namespace
 {
@@ -19,6 +20,12 @@ uint64_t g_freeBytes = 0;
 uint64_t TestVolume(const CString&)
 {
     return g_freeBytes;
+}
+
+// The number list saved as the 4.10 build saves it, on the test's volume.
+LRESULT SaveWith(const CByteArray& values, const CString& path)
+{
+    return CNumberListFile::Save(values, path, &TestVolume, ser410::kRask410Profile.switches.numberListRoom);
 }
 
 class NumberLists410Test : public DataFiles410Fixture
@@ -129,13 +136,13 @@ TEST_F(NumberLists410Test, TheRoomCheckWeighsTheBytesOfTheTextAgainstFreeBytesAn
     CString path = File("room.txt").c_str();
 
     g_freeBytes = 13; // far more than the three values, one byte short of the text
-    EXPECT_EQ(ser410::SaveNumberListFile(values, path, &TestVolume), SER_DISK_FULL);
+    EXPECT_EQ(SaveWith(values, path), SER_DISK_FULL);
     EXPECT_EQ(TempFolder::Read(File("room.txt")), "old") << "the file is not touched";
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_NE(m_boxes.Last().type & MB_ICONERROR, 0u);
 
     m_oldFileSize = 1; // the old file's bytes are given back by the replace
-    EXPECT_EQ(ser410::SaveNumberListFile(values, path, &TestVolume), 1);
+    EXPECT_EQ(SaveWith(values, path), 1);
     EXPECT_EQ(TempFolder::Read(File("room.txt")), "1,\r\n2,\r\n255,\r\n");
     EXPECT_EQ(m_boxes.Count(), 1u);
 }

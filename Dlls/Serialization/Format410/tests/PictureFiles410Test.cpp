@@ -35,6 +35,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "FormatProfile.h"
 
 namespace
 {
@@ -195,7 +196,7 @@ protected:
             {
                 library = new CPictureLibrary();
                 library->m_LibraryName = spec.library;
-                list.m_Libraries.Add(library);
+                list.m_Libraries.Add(TakeOwnership(library));
             }
             auto* entry = new CPictureEntry();
             entry->m_PictureNumber = spec.number;
@@ -211,7 +212,7 @@ protected:
                 entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
                 entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(m_vectorLine, 0, CString()), 0, -1);
             }
-            library->m_Pictures.Add(entry);
+            library->m_Pictures.Add(TakeOwnership(entry));
         }
     }
 
@@ -594,7 +595,8 @@ protected:
     }
     LRESULT Rebuild()
     {
-        return ser410::RebuildPictureStep(m_project.Path().c_str(), "Line", m_collector);
+        return ser410::RebuildPictureStep(ser410::kRask410Profile, m_project.Path().c_str(), "Line",
+                                          m_collector);
     }
     CPictureLibraryList PictureDat() const
     {

@@ -1,8 +1,8 @@
-// The format-4.10 potentiometer against bytes built from its layout table: the extended head, the
-// header with the name's own padding, the settings with this format's data codes and the two group
-// halves, the value address, the layout rectangle, the body with both its lists, the third colour, the
-// items "A1" and "A0" with both their lists and their reserved blocks, then the trigger block after
-// its length; groups above 15 refused on base screens, kept whole on library screens.
+// The format-4.10 potentiometer: this format's data codes, groups above 15 refused on base screens and
+// kept whole on library screens, its trigger kinds and its text-table rows. Its layout (the extended
+// head, the header with the name's own padding, the settings, the value address, the layout rectangle,
+// the body with both its lists, the third colour, the items "A1" and "A0" and the trigger block) is a
+// row of the record-kind harness (RecordKindRows410).
 #include "Format410/Records/CPotentioMeterFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -12,91 +12,30 @@
 #include "ArchiveImage.h"
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "DeviceManagerDouble.h"
-#include "DisplayParts410Goldens.h"
-#include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBoxAnswerer.h"
+#include "RecordKindRows410.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
-#include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
 
 namespace
 {
 using PotentioMeter = ser410::CPotentioMeterFileRecord;
 
-std::string Store(CFileRecord& record)
-{
-    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
-{
-    ByteTripleArray items;
-    for (uint8_t first : firstBytes)
-    {
-        ByteTriple item;
-        item.m_Bytes[0] = first;
-        item.m_Bytes[1] = static_cast<uint8_t>(first + 1);
-        item.m_Bytes[2] = static_cast<uint8_t>(first + 2);
-        items.Add(item);
-    }
-    return items;
-}
-
-// The representation manager's layout: the body at (10, 20) to (109, 59) of the part, the face and the
-// two items inside it; every design has one item in its second list.
+// The potentiometer over the representation manager's layout of its design (RecordKindRows410).
 class PotentioMeter410Test : public ::testing::Test
 {
 protected:
     PotentioMeter410Test()
     {
-        m_designs.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return Design(message, lParam); });
+        m_designs.SetScript([](UINT message, WPARAM, LPARAM lParam)
+                            { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
         m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_meter.NameText() = "Flow";
-        m_meter.m_StartPoint = CPoint(200, 100);
-        m_meter.DataType() = 6; // real
-        m_meter.PartColour() = 4 * 0x010101u;
-        m_meter.SecondPartColour() = 6 * 0x010101u;
-        m_meter.UpperLimit() = 100.7;
-        m_meter.SetLowerLimit(-5.5);
-        m_meter.AddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");
-        m_meter.FirstSecurityNumber() = 3;
-        m_meter.SecondSecurityNumber() = 5;
-    }
-
-    static LRESULT Design(UINT message, LPARAM lParam)
-    {
-        const auto area = [lParam](int32_t l, int32_t t, int32_t r, int32_t b)
-        {
-            auto* rect = reinterpret_cast<int32_t*>(lParam);
-            rect[0] = l, rect[1] = t, rect[2] = r, rect[3] = b;
-            return 1;
-        };
-        const auto attributes = [lParam](uint16_t value, std::initializer_list<uint8_t> first)
-        {
-            auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
-            design.m_FirstItems = Items(first);
-            design.m_SecondItems = Items({90});
-            design.m_FirstCount = static_cast<uint8_t>(design.m_FirstItems.GetSize());
-            design.m_SecondCount = 1;
-            design.m_FirstValue = value;
-            design.m_SecondValue = static_cast<uint16_t>(value + 1);
-            return 1;
-        };
-        switch (message)
-        {
-        case WM_REP_GET_DESIGN_ITEM: return area(10, 20, 109, 59);
-        case WM_REP_LAYOUT_DESIGN_ITEMS: return area(15, 25, 104, 54);
-        case WM_REP_GET_ITEM_A1_RECT: return area(10, 30, 19, 49);
-        case WM_REP_GET_ITEM_A0_RECT: return area(100, 30, 119, 49);
-        case WM_REP_GET_LAYER_ATTRIBUTES: return attributes(7, {1, 4});
-        case WM_REP_GET_ITEM_A1_ATTRIBUTES: return attributes(8, {10});
-        case WM_REP_GET_ITEM_A0_ATTRIBUTES: return attributes(9, {20});
-        default: return 0;
-        }
+        rows410::FillPotentioMeter(m_meter, m_devices);
     }
 
     PotentioMeter Saved(int screenKind = 0)
@@ -114,30 +53,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(PotentioMeter410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
-{
-    for (int screenKind : {0, 2})
-    {
-        PotentioMeter record = Saved(screenKind);
-        const std::string stored = Store(record);
-        EXPECT_EQ(golden410::PotentioMeterGolden(screenKind == 2), stored) << screenKind;
-        EXPECT_EQ(stored.size(), record.GetRecordSize()) << screenKind;
-
-        PotentioMeter loaded;
-        loaded.SetScreenKind(screenKind);
-        ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-        EXPECT_EQ(stored, Store(loaded)) << screenKind;
-        PotentioMeterRecord back;
-        loaded.ToEditorObject(back);
-        EXPECT_EQ(6, back.DataType()) << screenKind;
-        EXPECT_DOUBLE_EQ(100.0, back.UpperLimit()) << screenKind;
-        EXPECT_EQ(3u, back.FirstSecurityNumber()) << screenKind;
-        EXPECT_EQ(5u, back.SecondSecurityNumber()) << screenKind;
-        EXPECT_EQ(m_meter.AddressHandle(), back.AddressHandle()) << screenKind;
-        EXPECT_EQ(506, back.m_TypeCode);
-    }
-}
 
 TEST_F(PotentioMeter410Test, DataFormatsTakeTheSharedCodes)
 {

@@ -8,12 +8,13 @@
 #include "Format470/CProjectDatFile.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "SectionFileImage.h"
+#include "FormatProfile.h"
 
 TEST_F(ProjectFiles410Fixture, TheRebuildKeepsTheKeysOnlyProjectDatHoldsAndTakesModelAndCounters)
 {
     const CString folder = m_folder.Path().c_str();
     const ProjectScanNumbers scan = {"Line", 41, 9};
-    ser410::CProjectDatFile worker;
+    ser410::CProjectDatFile worker(ser410::kRask410Profile);
     EXPECT_EQ(worker.ResaveProjectDat(folder, scan), 0) << "no project file";
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 
@@ -29,7 +30,7 @@ TEST_F(ProjectFiles410Fixture, TheRebuildKeepsTheKeysOnlyProjectDatHoldsAndTakes
     auto* target = new NetworkAddressSetting();
     target->m_IpAddress = "10.0.0.5";
     target->m_SubnetMask = "255.0.0.0";
-    bundle.m_Settings.DownloadTargets().m_Entries.Add(target);
+    bundle.m_Settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
 
     ASSERT_EQ(worker.ResaveProjectDat(folder, scan), 1);

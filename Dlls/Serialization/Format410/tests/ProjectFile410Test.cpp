@@ -103,7 +103,7 @@ protected:
         {
             auto* group = new IndexedNameSetting();
             group->m_Name = name;
-            list.m_Names.Add(group);
+            list.m_Names.Add(TakeOwnership(group));
         }
         for (const User& user : users)
         {
@@ -112,7 +112,7 @@ protected:
             entry->Number() = user.level;
             entry->GroupWord() = user.permissions;
             entry->Password() = user.secondText.c_str();
-            list.m_PortAddresses.Add(entry);
+            list.m_PortAddresses.Add(TakeOwnership(entry));
         }
     }
 
@@ -192,7 +192,7 @@ TEST_F(ProjectFile410Test, SixteenUsersAreStoredPermissionLeadersFirstAndReadBac
     ProjectSettingsBundle loaded;
     Name(loaded.m_Settings);
     ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
-    const CPtrArray& entries = loaded.m_UserAccountSettings.m_PortAddresses;
+    const CPtrArray& entries = loaded.m_UserAccountSettings.m_PortAddresses.Pointers();
     ASSERT_EQ(entries.GetSize(), 16);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(static_cast<const PortAddressEntry*>(entries[i])->Number(), i + 1) << i;
@@ -223,7 +223,7 @@ TEST_F(ProjectFile410Test, AShortFileOrOneCountingMoreThanSixteenUsersIsRefusedA
         Name(loaded.m_Settings);
         auto* kept = new PortAddressEntry();
         kept->Name() = "kept";
-        loaded.m_UserAccountSettings.m_PortAddresses.Add(kept);
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
         EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << damaged.size();
         ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1);
         EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&loaded.m_Settings),
@@ -241,8 +241,8 @@ TEST_F(ProjectFile410Test, AReadReplacesTheListsItFillsInsteadOfAppending)
     Name(loaded.m_Settings);
     for (int i = 0; i < 3; ++i)
     {
-        loaded.m_UserAccountSettings.m_PortAddresses.Add(new PortAddressEntry());
-        loaded.m_UserAccountSettings.m_Names.Add(new IndexedNameSetting());
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
+        loaded.m_UserAccountSettings.m_Names.Add(std::make_unique<IndexedNameSetting>());
     }
     ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
     ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 2);
@@ -252,7 +252,7 @@ TEST_F(ProjectFile410Test, AReadReplacesTheListsItFillsInsteadOfAppending)
     EXPECT_EQ(loaded.m_UserAccountSettings.m_Names.GetSize(), 15);
 
     AddressListSetting summary;
-    summary.m_PortAddresses.Add(new PortAddressEntry());
+    summary.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
     ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&loaded.m_Settings), &summary), 1);
     ASSERT_EQ(summary.m_PortAddresses.GetSize(), 2);
     // stored order, not sorted

@@ -30,6 +30,7 @@
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 #include "TagInfo/CTagInfoFile.h"
+#include "FormatProfile.h"
 
 namespace
 {
@@ -65,7 +66,7 @@ protected:
         Name(bundle.m_Settings);
         bundle.m_Settings.m_ProjectName = "Old";
         ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
-        ser410::CProjectDatFile stored;
+        ser410::CProjectDatFile stored(ser410::kRask410Profile);
         ASSERT_EQ(stored.ReadFile(m_folder.File("Old.prj").c_str()), 1);
         stored.m_address56 = Address(100);
         stored.m_options.opt34 = 2;
@@ -183,11 +184,11 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepCollectsTheAddressesInUseAndRena
     m_folder.Write("Project.dat", "");
     CCrossRefRegistry collector;
     collector.SetObjectNumber(1);
-    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 1);
+    ASSERT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", collector), 1);
     const std::set<Use> expected = {{100, -1, 1}, {110, -1, 1}, {130, -1, 1}, {150, -1, 2}};
     EXPECT_EQ(DeviceOneUses(collector), expected) << "120 and 140 are not in use; the trigger's address apart";
 
-    ser410::CProjectDatFile renamed;
+    ser410::CProjectDatFile renamed(ser410::kRask410Profile);
     ASSERT_EQ(renamed.ReadFile(ProjectFile(".prj").c_str()), 1);
     EXPECT_EQ(FieldText(renamed.m_names.projectName), "Line");
     EXPECT_EQ(renamed.m_address56.number, 100u) << "the rest of the file as it was";
@@ -213,11 +214,11 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepReadsTheLoggingSettingsInThisFor
         return count;
     };
     CCrossRefRegistry without;
-    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", without), 1);
+    ASSERT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", without), 1);
     const std::string logging = golden410::LoggingSettingsFile(0, false, "Line");
     m_folder.Write("Line.log", logging);
     CCrossRefRegistry collector;
-    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 1)
+    ASSERT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", collector), 1)
         << (m_boxes.Count() ? m_boxes.Last().text : "");
     EXPECT_EQ(usesOf100(collector), usesOf100(without) + 1) << "the logging entry's source";
     EXPECT_EQ(m_boxes.Count(), 0u);
@@ -225,7 +226,7 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepReadsTheLoggingSettingsInThisFor
     const std::string damaged = logging.substr(0, logging.size() - 9);
     m_folder.Write("Line.log", damaged);
     CCrossRefRegistry again;
-    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", again), 0);
+    EXPECT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", again), 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.log")), damaged);
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "message 25212");
@@ -234,9 +235,9 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepReadsTheLoggingSettingsInThisFor
 TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndSaysSo)
 {
     CCrossRefRegistry collector;
-    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 0);
+    EXPECT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", collector), 0);
     m_folder.Write("Line.prj", "short");
-    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 0);
+    EXPECT_EQ(ser410::RebuildProjectFileStep(ser410::kRask410Profile, Folder(), "Line", collector), 0);
     EXPECT_EQ(TempFolder::Read(ProjectFile(".prj")), "short");
     ASSERT_EQ(m_boxes.Count(), 2u);
     EXPECT_EQ(m_boxes.Last().text, "message 25212");
@@ -284,7 +285,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)"; // a tag link this format keeps no host files of
     CString folder = Folder();
     EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    ser410::CProjectDatFile renamed;
+    ser410::CProjectDatFile renamed(ser410::kRask410Profile);
     ASSERT_EQ(renamed.ReadFile(ProjectFile(".prj").c_str()), 1);
     EXPECT_EQ(FieldText(renamed.m_names.projectName), "Line");
     CIniFile screens(m_folder.File("Screens.dat").c_str(), 1);

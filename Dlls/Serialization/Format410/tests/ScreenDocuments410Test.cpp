@@ -213,7 +213,7 @@ TEST_F(ScreenDocuments410, APlacementTableAboveSixEntriesIsRefusedAndTheFileStay
             {
                 auto* linked = new SmallFlagsRecord;
                 linked->m_field2 = {static_cast<uint16_t>(10 + i), 0, 0};
-                request.LinkedScreens().Add(linked);
+                request.LinkedScreens().Add(TakeOwnership(linked));
             }
             m_folder.Write("placed.scr", "old");
             const size_t boxes = m_boxes.Count();

@@ -47,11 +47,11 @@ TEST_F(Security410Test, GroupsAndTheirMembersRoundTripThroughTheFilesKeys)
 {
     SecurityDataRecord data;
     SecurityGroupRecord* first = Group(5, "Line, A 1");
-    first->m_Uses.Add(Use(0, 3, 0, 12, "Lamp 1"));
-    first->m_Uses.Add(Use(1, 5, 0, 2, "Door"));
-    first->m_Uses.Add(Use(-1, 9, 4, 6, "dropped"));
-    data.m_Groups.Add(first);
-    data.m_Groups.Add(Group(-1, ""));
+    first->m_Uses.Add(TakeOwnership(Use(0, 3, 0, 12, "Lamp 1")));
+    first->m_Uses.Add(TakeOwnership(Use(1, 5, 0, 2, "Door")));
+    first->m_Uses.Add(TakeOwnership(Use(-1, 9, 4, 6, "dropped")));
+    data.m_Groups.Add(TakeOwnership(first));
+    data.m_Groups.Add(TakeOwnership(Group(-1, "")));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, &folder, &data), 1);
     const std::map<std::string, SectionFileImage::Keys> expected = {
@@ -66,7 +66,7 @@ TEST_F(Security410Test, GroupsAndTheirMembersRoundTripThroughTheFilesKeys)
     EXPECT_EQ(SectionFileImage(PSec()).m_sections, expected);
 
     SecurityDataRecord read;
-    read.m_Groups.Add(Group(9, "replaced"));
+    read.m_Groups.Add(TakeOwnership(Group(9, "replaced")));
     ASSERT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &read), 1);
     ASSERT_EQ(read.GetCount(), 2);
     EXPECT_EQ(read.At(0).m_Head.m_Index, 5);
@@ -90,7 +90,7 @@ TEST_F(Security410Test, FourHundredFiftyGroupsAreWrittenInPortionsAndReadBackInO
     {
         CString name;
         name.Format("Group %d", g);
-        data.m_Groups.Add(Group(static_cast<int16_t>(g), name));
+        data.m_Groups.Add(TakeOwnership(Group(static_cast<int16_t>(g), name)));
     }
     ASSERT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 1);
     const SectionFileImage image(PSec());
@@ -128,7 +128,7 @@ TEST_F(Security410Test, AWriteThatCannotCompleteLeavesTheOldFile)
     m_folder.Write("PSec.dat", "the old groups");
     ASSERT_TRUE(::CreateDirectoryA(File("PSec.dat.new").c_str(), nullptr));
     SecurityDataRecord data;
-    data.m_Groups.Add(Group(1, "A"));
+    data.m_Groups.Add(TakeOwnership(Group(1, "A")));
     EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 0);
     EXPECT_EQ(TempFolder::Read(PSec()), "the old groups");
     ::RemoveDirectoryA(File("PSec.dat.new").c_str());
@@ -143,7 +143,7 @@ TEST_F(Security410Test, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
         int uses;
     } cases[] = {{"more groups than sections", 2, 0}, {"more uses than lines", 1, 2}};
     SecurityDataRecord data;
-    data.m_Groups.Add(Group(3, "kept"));
+    data.m_Groups.Add(TakeOwnership(Group(3, "kept")));
     for (const Case& c : cases)
     {
         ::DeleteFileA(PSec().c_str());

@@ -42,39 +42,32 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
 {
     std::map<UINT, SerializerRequest> rows = RowsOf(ser410::Rask410Build());
     std::map<UINT, SerializerRequest> rask470 = RowsOf(Rask470Build());
-    // The binary project file, the transfer header, the screen list, the pictures and the screens to import have 4.10 layouts: their rows
-    // name the format's own workers.
+    // The binary project file, the transfer header, the pictures and the screens to import have 4.10
+    // layouts: their rows name the format's own workers. A file that differs only in its layout (the
+    // screen list, the tag files, the font bitmaps, the number list's room, the rebuild's steps, the
+    // communication settings file, the font image) keeps the later format's handler, which reads the
+    // profile's rows.
     const UINT ownWorkers[] = {
         WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_READ_PROJECT_SETTINGS,
         WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_PROJECT_SUMMARY, WM_SER_READ_TRANSFER_PROJECT_INFO,
-        WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B, WM_SER_SAVE_SCREENS_FILE,
-        WM_SER_LOAD_SCREENS_FILE,
-        // the plain tag files only, and the recipe file's 4.10 channels
-        WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE,
-        WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK,
+        WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B,
+        // the recipe file's 4.10 channels
+        WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK,
         // the picture files
         WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_IMPORT_PICTURES,
         WM_SER_EXPORT_PICTURES,
         // the screen import
         WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-        // the font bitmaps' line breaks
-        WM_SER_BUILD_FONT_BITMAPS,
-        // the cross-reference rebuild over the 4.10 project file and pictures
-        WM_SER_SAVE_TAG_FILES,
-        // the number list's room check by bytes, the objects file's figures and their version
-        WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
-        WM_SER_READ_FILE_VERSION,
+        // the objects file's figures and their version
+        WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE, WM_SER_READ_FILE_VERSION,
         // "Script.dat" in the 4.10 keys
         WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
-        // the communication settings file's six ports and short records, the
-        // logging-settings file's layout, the font image's fifteen slots
-        WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
+        // the logging-settings file's layout
         WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
-        WM_SER_WRITE_FONT_DOWNLOAD_FILE,
         // quoted settings list texts, decimal item lists, device-data codes
-        WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
-        WM_SER_READ_ITEM_LIST, WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES,
-        WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG,
+        WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV, WM_SER_READ_ITEM_LIST,
+        WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES, WM_SER_WRITE_TEMPLATE_FILE,
+        WM_SER_IMPORT_CSV_WITH_DIALOG,
         // the screen loads inside the device manager's reading scope
         WM_SER_LOAD_SCREEN, WM_SER_LOAD_SCREEN_QUIET};
     for (const auto& [number, row] : rows)

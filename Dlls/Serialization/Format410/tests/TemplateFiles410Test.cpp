@@ -147,9 +147,9 @@ TEST_F(TemplateFiles410, EveryDeviceDataFormatOfReadAndWriteCommandsComesBack)
         {
             Serial2PortSetting* data = DeviceData(format);
             data->m_CommandMode = mode;
-            command->m_SubCommands.Add(data);
+            command->m_SubCommands.Add(TakeOwnership(data));
         }
-        protocol.m_UserComms.Add(command);
+        protocol.m_UserComms.Add(TakeOwnership(command));
     }
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
 
@@ -248,9 +248,9 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
     command->m_CommandMode = 1;
     auto* text = new OiLinkPortSetting;
     text->m_Text = "STX";
-    command->m_SubCommands.Add(text);
-    command->m_SubCommands.Add(DeviceData(1));
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(text));
+    command->m_SubCommands.Add(TakeOwnership(DeviceData(1)));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
     const std::string seed = TempFolder::Read(m_templates.File("Seed.tpl"));
     std::mt19937 random(1075);
@@ -279,8 +279,8 @@ TEST_F(TemplateFiles410, ACopiedListOwnsItsCommandsAndKeepsTheFormatsCodes)
     protocol.m_ProtocolName = "Copy";
     auto* command = new UserCommSetting;
     command->m_CommandMode = 1;
-    command->m_SubCommands.Add(DeviceData(2));
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(DeviceData(2)));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     CUserCommFileRecord source;
     source.m_DeviceDataCodes = &ser410::kDeviceDataCodes;
     ASSERT_EQ(source.TakeFrom(&protocol), 1);
@@ -382,11 +382,11 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     command->m_CommandMode = 1;
     auto* text = new OiLinkPortSetting;
     text->m_Text = "STX";
-    command->m_SubCommands.Add(text);
+    command->m_SubCommands.Add(TakeOwnership(text));
     Serial2PortSetting* data = DeviceData(1);
     data->m_CommandMode = 1;
-    command->m_SubCommands.Add(data);
-    protocol.m_UserComms.Add(command);
+    command->m_SubCommands.Add(TakeOwnership(data));
+    protocol.m_UserComms.Add(TakeOwnership(command));
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
 
     const std::string noAddress = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();

@@ -97,7 +97,7 @@ TEST_F(TransferHeader410Test, ALoadReplacesTheDownloadListWithTheStoredEntries)
     {
         auto* target = new NetworkAddressSetting();
         target->m_IpAddress = address;
-        saved.m_Settings.DownloadTargets().m_Entries.Add(target);
+        saved.m_Settings.DownloadTargets().m_Entries.Add(TakeOwnership(target));
     }
     saved.m_Settings.m_ProjectComment = "first\r\nsecond";
     ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
@@ -106,7 +106,7 @@ TEST_F(TransferHeader410Test, ALoadReplacesTheDownloadListWithTheStoredEntries)
     Name(loaded.m_Settings);
     auto* stale = new NetworkAddressSetting();
     stale->m_IpAddress = "stale";
-    loaded.m_Settings.DownloadTargets().m_Entries.Add(stale);
+    loaded.m_Settings.DownloadTargets().m_Entries.Add(TakeOwnership(stale));
     ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
     const auto& targets = loaded.m_Settings.DownloadTargets().m_Entries;
     ASSERT_EQ(targets.GetSize(), 2);

@@ -1,8 +1,8 @@
-// The format-4.10 trend chart against bytes built from its layout table: the command head and trigger
-// block, the kind block, the offsets that leave out a library screen's reference value, the mode block
-// with this format's data-type codes, the 32-byte value block with a signed minimum, the pens with their
-// stored line styles, the design, the limits and both scale groups; a pen count above the table refused
-// on load, and the device mode's single pen.
+// The format-4.10 trend chart: the offsets that leave out a library screen's reference value, this
+// format's data-type codes, the pens' stored line styles, a pen count above the table refused on load,
+// the device mode's single pen and its text-table rows. Its layout (the command head and trigger
+// block, the kind block, the mode block, the 32-byte value block with a signed minimum, the pens, the
+// design, the limits and both scale groups) is a row of the record-kind harness (RecordKindRows410).
 #include "Format410/Records/CTrendChartFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,8 @@
 #include "CUsedTagSet.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
-#include "DisplayParts410Goldens.h"
-#include "ExpectedBytes.h"
-#include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "RecordKindRows410.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -35,21 +33,6 @@ using NumericEditorFields::UseUpperLimit;
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-double Minimum(const TrendChartRecord& chart)
-{
-    double value = 0.0;
-    std::memcpy(&value, chart.m_ScaleMinimum.data(), sizeof value);
-    return value;
-}
-void SetMinimum(TrendChartRecord& chart, double value) { std::memcpy(chart.m_ScaleMinimum.data(), &value, sizeof value); }
-
-TrendPenEntry Pen(uint32_t item, uint32_t colour, uint32_t style, uint32_t width, uint32_t value)
-{
-    TrendPenEntry pen;
-    pen.m_field1 = {item, colour * 0x010101u, style, width, value};
-    return pen;
 }
 
 int LoadFailure(const std::string& bytes)
@@ -73,36 +56,7 @@ class TrendChart410Test : public ::testing::Test
 protected:
     TrendChart410Test()
     {
-        m_chart.NameText() = "Tr01";
-        m_chart.m_StartPoint = CPoint(10, 20);
-        m_chart.m_EndPoint = CPoint(109, 59);
-        m_chart.m_ChartKind = 1;
-        m_chart.DataKind() = 1; // signed 16-bit
-        m_chart.PartColour() = 7 * 0x010101u;
-        m_chart.m_ScaleMaximum = 99.9;
-        SetMinimum(m_chart, -100.0);
-        m_chart.FirstSecurityNumber() = 2; // the reference value
-        m_chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
-        m_chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
-        m_chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));
-        m_chart.m_field5 = {1, 1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
-                            m_devices.Add(1, 0, 102, 255, "D102")};
-        DataLimitBlock& scale = m_chart.m_LimitA;
-        scale.ShownFlag() = 1;
-        scale.TickKind() = 1; // option 4 = 1: bit 3 clear
-        scale.m_MajorDivisionCount = 5;
-        scale.m_MinorDivisionCount = 2;
-        scale.AxisColour() = 3 * 0x010101u;
-        scale.TickSize() = 2;
-        scale.TickColour() = 4 * 0x010101u;
-        scale.LabelFlag() = 1;
-        scale.LabelText() = "Temp";
-        scale.LabelColour() = 6 * 0x010101u;
-        scale.LabelFontIndex() = 12;
-        m_services.m_typeOfFont[12] = 5;
-        m_services.m_fontOfType[5] = 12;
-        m_chart.m_LimitB.TickKind() = 2;
-        m_chart.m_LimitB.LabelFlag() = 0;
+        rows410::FillTrendChart(m_chart, m_devices, m_services);
     }
 
     Trend Saved(int screenKind = 0)
@@ -133,37 +87,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
-{
-    Trend record = Saved();
-    const std::string stored = Store(record);
-    EXPECT_EQ(golden410::TrendChartGolden(), stored);
-    EXPECT_EQ(stored.size(), record.GetRecordSize());
-
-    const TrendChartRecord back = Reloaded(record);
-    EXPECT_DOUBLE_EQ(-100.0, Minimum(back)) << "the minimum is signed";
-    EXPECT_DOUBLE_EQ(99.0, back.m_ScaleMaximum);
-    EXPECT_EQ(1u, back.m_ChartKind);
-    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).DataKind());
-    EXPECT_EQ(100, back.m_CountValues[0]);
-    EXPECT_EQ(40, back.m_CountValues[1]);
-    ASSERT_EQ(3, back.m_Pens.GetSize());
-    const TrendPenEntry& second = back.m_Pens[1];
-    EXPECT_EQ(3u, second.m_field1[2]);
-    EXPECT_EQ(5u, second.m_field1[3]);
-    EXPECT_EQ(static_cast<uint32_t>(-16), second.m_field1[4]) << "the pen value is sign-extended";
-    auto& reloaded = const_cast<TrendChartRecord&>(back);
-    EXPECT_EQ(m_chart.ControlAddressesEnabled(), reloaded.ControlAddressesEnabled());
-    for (int n = 0; n < 3; ++n)
-        EXPECT_EQ(m_chart.ControlAddress(n), reloaded.ControlAddress(n)) << n;
-    EXPECT_EQ(0u, reloaded.LogSourceFlag()) << "the file holds no log source flag";
-    EXPECT_EQ(CString("Temp"), const_cast<TrendChartRecord&>(back).m_LimitA.LabelText());
-    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.TickKind());
-    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFlag());
-    EXPECT_EQ(2u, const_cast<TrendChartRecord&>(back).m_LimitB.TickKind());
-    EXPECT_EQ(12u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFontIndex());
-}
 
 TEST_F(TrendChart410Test, ALibraryRecordAddsItsReferenceValueOutsideTheOffsets)
 {
@@ -229,12 +152,6 @@ TEST_F(TrendChart410Test, AStoredWidthOutsideTheTableReadsBackAsUnknown)
     record.ToEditorObject(back);
     EXPECT_EQ(static_cast<uint32_t>(-1), back.m_Pens[0].m_field1[3]);
     EXPECT_EQ(static_cast<uint32_t>(-1), back.m_Pens[1].m_field1[2]);
-}
-
-TEST(TrendChart410Factory, ComesFromTheFormatsTable)
-{
-    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(517, 1));
-    EXPECT_NE(nullptr, dynamic_cast<Trend*>(record.get()));
 }
 
 TEST_F(TrendChart410Test, AClearScaleBitLeavesTheEditorsOptionAndBitThreeGivesOptionFour)

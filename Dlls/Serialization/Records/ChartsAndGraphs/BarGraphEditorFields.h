@@ -50,7 +50,7 @@ inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
-inline uint32_t& GraphOptionA(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+inline uint32_t& GraphOptionA(BarGraphRecord& r) { return r.AlternateMode(); }
 
 // the limits
 inline uint32_t& LimitsFromAddresses(BarGraphRecord& r) { return r.LimitMode(); }

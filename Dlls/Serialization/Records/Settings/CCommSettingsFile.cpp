@@ -73,28 +73,25 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
 
 } // namespace
 
-CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout)
-    : m_shortLayout(shortLayout), m_settings(settings)
+const CommSettingsLayout CCommSettingsFile::kLayout470 = {
+    0, &CNetworkBlockRecord::kFullLayout, false, 0, 0, nullptr, nullptr, false};
+const CommSettingsLayout CCommSettingsFile::kLayout410 = {CCommSettingsDirectory::kShortEntryCount,
+                                                          &CNetworkBlockRecord::kShortLayout,
+                                                          true,
+                                                          kSerial2Codes410,
+                                                          kLastCode5,
+                                                          &kConditionCodes410,
+                                                          &CDeviceDataSubCommandRecord::k410Codes,
+                                                          true};
+
+CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout)
+    : m_layout(layout), m_settings(settings)
 {
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
     auto network = std::make_unique<CNetworkBlockRecord>();
     auto printer = std::make_unique<CPrinterSettingsRecord>();
-    if (shortLayout)
-    {
-        for (auto& record : m_portRecords)
-        {
-            if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
-                ethernet->SetShortStore(true);
-            // Format 4.10's second serial line converts five codes; its sixth stays as held.
-            if (record->PortKind == kSerial2Kind)
-                record =
-                    std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, kSerial2Codes410);
-        }
-        network->SetShortLayout(true);
-        printer->SetShortLayout(true);
-        printer->SetLastPrinterType(kLastCode5);
-    }
+    TakeLayout(*network, *printer);
     m_headerValue = HeaderValue();
     m_settingsRecords.Add(std::move(network));
     m_settingsRecords.Add(std::make_unique<COptionFlagsBlockRecord>());
@@ -108,15 +105,31 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
         if (!IsOfferedUse(ports, use))
             continue;
         auto userComm = std::make_unique<CUserCommFileRecord>();
-        if (shortLayout)
-        {
-            userComm->m_ConditionCodes = &kConditionCodes410;
-            userComm->m_DeviceDataCodes = &CDeviceDataSubCommandRecord::k410Codes;
-            userComm->m_VersionDropsLeadingZeros = true;
-        }
+        if (layout.conditionCodes != nullptr)
+            userComm->m_ConditionCodes = layout.conditionCodes;
+        if (layout.deviceDataCodes != nullptr)
+            userComm->m_DeviceDataCodes = layout.deviceDataCodes;
+        userComm->m_VersionDropsLeadingZeros = layout.versionDropsLeadingZeros;
         m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;
     }
+}
+
+// The port, network and printer records of the layout's sizes and codes.
+void CCommSettingsFile::TakeLayout(CNetworkBlockRecord& network, CPrinterSettingsRecord& printer)
+{
+    for (auto& record : m_portRecords)
+    {
+        if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
+            ethernet->SetShortStore(m_layout.shortPortRecords);
+        if (record->PortKind == kSerial2Kind && m_layout.serial2Codes != 0)
+            record =
+                std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, m_layout.serial2Codes);
+    }
+    network.SetLayout(*m_layout.network);
+    printer.SetShortLayout(m_layout.shortPortRecords);
+    if (m_layout.lastPrinterType != 0)
+        printer.SetLastPrinterType(m_layout.lastPrinterType);
 }
 
 CString CCommSettingsFile::PathOf(const ProjectSettings& settings)
@@ -228,7 +241,7 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
         return 0;
     m_portRecordBytes = PortRecordBytes(entryCount);
     m_recordBytes = m_portRecordBytes + static_cast<uint32_t>(m_settingsRecords.GetTotalSize());
-    if (!shortLayout || m_shortLayout) // records of the sizes the file holds
+    if (!shortLayout || m_layout.fixedEntryCount != 0) // records of the sizes the file holds
         return m_directory.CheckOffsets(entryCount, m_portRecordBytes, m_recordBytes);
     const uint32_t headBytes = 4 + entryCount * sizeof(PortDirectoryEntry);
     const uint32_t fileBytes = static_cast<uint32_t>(ar.GetFile()->GetLength());
@@ -239,7 +252,7 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
 
 int CCommSettingsFile::EntryCountStored() const
 {
-    return m_shortLayout ? CCommSettingsDirectory::kShortEntryCount : CCommSettingsDirectory::kEntryCount;
+    return m_layout.fixedEntryCount != 0 ? m_layout.fixedEntryCount : CCommSettingsDirectory::kEntryCount;
 }
 
 uint32_t CCommSettingsFile::HeaderValue() const
@@ -249,8 +262,8 @@ uint32_t CCommSettingsFile::HeaderValue() const
 
 int CCommSettingsFile::EntryCountOfProject() const
 {
-    if (m_shortLayout)
-        return CCommSettingsDirectory::kShortEntryCount;
+    if (m_layout.fixedEntryCount != 0)
+        return m_layout.fixedEntryCount;
     ProjectSettings project;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project));
     return CCommSettingsDirectory::EntryCountFor(project.m_OperationCode, project.m_ModelCode);

@@ -13,8 +13,11 @@
 #include "Records/Settings/CCommPortRecord.h"
 #include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/CStoredSettingList.h"
+#include "Records/Settings/CommSettingsLayout.h"
 
 class CCrossRefRegistry;
+class CNetworkBlockRecord;
+class CPrinterSettingsRecord;
 class ProjectSettings;
 
 class CCommSettingsFile
@@ -23,10 +26,15 @@ public:
     // The uses that have a user-communication record of their own, in record order.
     static constexpr int32_t kUserCommUses[] = {16, 32, 64};
 
-    // construction: both record lists, the user-communication records for the uses the project
-    // database says the panel offers. shortLayout: the file of format 4.10, which always holds the
-    // six ports and the short records an older model's 4.70 file holds, and is written so as well.
-    explicit CCommSettingsFile(ProjectSettings* settings, bool shortLayout = false);
+    // The file of format 4.70, whose entries follow the project's model, and the file of format 4.10,
+    // which always holds the six ports and the short records an older model's 4.70 file holds, and is
+    // written so as well.
+    static const CommSettingsLayout kLayout470;
+    static const CommSettingsLayout kLayout410;
+
+    // construction: both record lists of the format's layout, the user-communication records for the
+    // uses the project database says the panel offers.
+    explicit CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout = kLayout470);
     CCommSettingsFile(const CCommSettingsFile&) = delete;
     CCommSettingsFile& operator=(const CCommSettingsFile&) = delete;
 
@@ -64,6 +72,7 @@ private:
     void ApplyPortRecords(ProjectSettings& settings);
     int ApplySettingsRecords(ProjectSettings& settings);
     void SetConvertedEverywhere(uint8_t converted);
+    void TakeLayout(CNetworkBlockRecord& network, CPrinterSettingsRecord& printer);
     uint32_t PortRecordBytes(int count) const;
     int EntryCountOfProject() const;
     int EntryCountStored() const;
@@ -76,7 +85,7 @@ private:
     uint32_t m_recordBytes = 0;
     uint32_t m_userCommCount = 0;
     int m_loadedEntryCount = 0; // the entries and port records the last load read
-    bool m_shortLayout = false;
+    const CommSettingsLayout& m_layout;
     std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;
     CStoredSettingList m_settingsRecords;
     CString m_path;

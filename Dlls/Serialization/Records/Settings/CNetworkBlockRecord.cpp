@@ -67,6 +67,9 @@ uint32_t CNetworkBlockRecord::PackHostAddress(const CString& text)
     return packed;
 }
 
+const NetworkBlockLayout CNetworkBlockRecord::kFullLayout = {sizeof(NetSettingsBlock)};
+const NetworkBlockLayout CNetworkBlockRecord::kShortLayout = {CNetworkBlockRecord::kOldBlockSize};
+
 CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 {
     CString text;
@@ -78,7 +81,7 @@ CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 {
     const auto* settings = static_cast<const ProjectSettings*>(values);
-    if (ar.IsStoring() && m_shortLayout)
+    if (ar.IsStoring() && IsShortLayout())
     {
         uint8_t old[kOldBlockSize] = {};
         const auto* block = reinterpret_cast<const uint8_t*>(&m_NetSettingsBlock);
@@ -105,7 +108,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 
 int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)
 {
-    if (!m_shortLayout && !IsOlderModel(settings))
+    if (!IsShortLayout() && !IsOlderModel(settings))
     {
         if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
             return 0;

@@ -41,6 +41,13 @@ struct HostEntry
 static_assert(sizeof(NetSettingsBlock) == 52, "NetSettingsBlock layout");
 static_assert(sizeof(HostEntry) == 16, "HostEntry layout");
 
+// How a format stores the block's options: the full block, or in every file the 12-byte block of an
+// older model (a load spreads it into the full one).
+struct NetworkBlockLayout
+{
+    int32_t optionBytes;
+};
+
 class CNetworkBlockRecord : public CStoredSettingRecord
 {
 public:
@@ -57,10 +64,11 @@ public:
     // list gives the items of the parameter block.
     int Serialize(CArchive& ar, void* values) override;
     int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
-    int GetSize() override { return m_shortLayout ? kShortRecordSize : kRecordSize; }
-    // A file that is short in every format version (4.10): loaded and stored with the 12-byte option
-    // block.
-    void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
+    static const NetworkBlockLayout kFullLayout;  // 52 bytes; an older model's file still loads short
+    static const NetworkBlockLayout kShortLayout; // 12 bytes, loaded and stored so (format 4.10)
+
+    int GetSize() override { return IsShortLayout() ? kShortRecordSize : kRecordSize; }
+    void SetLayout(const NetworkBlockLayout& layout) { m_layout = &layout; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;
     CNetworkBlockRecord& AssignAll(const CNetworkBlockRecord& other);
@@ -80,7 +88,8 @@ private:
     int SerializeParamBlock(CArchive& ar, const ProjectSettings* settings);
     void SetDefaultOptionBits() { m_NetSettingsBlock.m_Bits = 0x06; }
     static void ApplyDatabaseHosts(ProjectSettings& settings);
+    bool IsShortLayout() const { return m_layout->optionBytes == kOldBlockSize; }
 
     CParamItemBlock m_ParamItems;
-    bool m_shortLayout = false;
+    const NetworkBlockLayout* m_layout = &kFullLayout;
 };

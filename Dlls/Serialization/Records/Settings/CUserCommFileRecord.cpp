@@ -98,12 +98,12 @@ int CUserCommFileRecord::ApplyTo(void* values)
     auto* protocol = static_cast<CommInterfaceSetting*>(values);
     if (protocol == nullptr)
         return 1;
-    DeleteOwnedRecords<UserCommSetting>(protocol->m_UserComms);
+    protocol->m_UserComms.DeleteAll();
     for (const auto& entry : m_Entries)
     {
         auto* command = new UserCommSetting();
         entry->ToEditorObject(*command);
-        protocol->m_UserComms.Add(command);
+        protocol->m_UserComms.Add(TakeOwnership(command));
     }
     if (m_Name.IsEmpty())
         FetchUiText(kNoProtocolText, protocol->m_ProtocolName);

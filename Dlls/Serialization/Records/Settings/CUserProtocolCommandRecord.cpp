@@ -311,7 +311,7 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
     editor.m_CommandValue2 = m_Summary.m_ByteB;
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     ConditionToEditor(editor.m_Trigger);
-    DeleteOwnedRecords<PortSetting>(editor.m_SubCommands);
+    editor.m_SubCommands.DeleteAll();
     for (const auto& subCommand : m_SubCommands)
     {
         std::unique_ptr<PortSetting> record(CreateEditorSubCommand(subCommand->GetTypeCode()));
@@ -320,7 +320,7 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
         if (record->m_Kind == CDeviceDataSubCommandRecord::kEditorType)
             record->m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
         subCommand->ToEditorObject(0, *record);
-        editor.m_SubCommands.Add(record.release());
+        editor.m_SubCommands.Add(TakeOwnership(record.release()));
     }
     editor.m_CommandName = m_Name;
 }

@@ -115,14 +115,9 @@ void CStoredScript::ToScriptRecord(DataBlockRecord& script) const
 
 void CStoredScript::SortScriptsByNumber(ScriptItemList& scripts)
 {
-    CPtrArray& list = scripts.m_Scripts;
+    OwnedPtrArray<ScriptItemRecord>& list = scripts.m_Scripts;
     for (int i = 0; i < list.GetSize(); ++i)
         for (int j = 0; j < list.GetSize(); ++j)
-            if (static_cast<ScriptItemRecord*>(list[i])->m_ScriptNumber <
-                static_cast<ScriptItemRecord*>(list[j])->m_ScriptNumber)
-            {
-                void* script = list[i];
-                list[i] = list[j];
-                list[j] = script;
-            }
+            if (list[i]->m_ScriptNumber < list[j]->m_ScriptNumber)
+                list.Swap(i, j);
 }

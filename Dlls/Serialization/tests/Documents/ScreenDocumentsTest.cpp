@@ -258,8 +258,8 @@ protected:
         bell->m_PictureNumber = 3;
         bell->m_PictureName = "BELL";
         bell->m_FileType = CLibraryScreenArchiveDocument::kNmfPictureKind;
-        library->m_Pictures.Add(bell);
-        reinterpret_cast<CPictureLibraryList*>(lParam)->m_Libraries.Add(library);
+        library->m_Pictures.Add(TakeOwnership(bell));
+        reinterpret_cast<CPictureLibraryList*>(lParam)->m_Libraries.Add(TakeOwnership(library));
         return 1;
     }
 
@@ -309,7 +309,7 @@ protected:
         request.InputOrder() = 1;
         auto* linked = new SmallFlagsRecord;
         linked->m_field2 = {7, 100, 50};
-        request.LinkedScreens().Add(linked);
+        request.LinkedScreens().Add(TakeOwnership(linked));
         request.OwnIndex() = 1;
     }
 
@@ -341,7 +341,7 @@ protected:
         request.InputOrder() = 1;
         auto* linked = new SmallFlagsRecord;
         linked->m_field2 = {9, 11, 12};
-        request.LinkedScreens().Add(linked);
+        request.LinkedScreens().Add(TakeOwnership(linked));
     }
 
     // Loads the file of the request, hands its objects over and saves them again to another file.
@@ -1102,9 +1102,9 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
     {
         ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
-        DeleteOwnedRecords<SmallFlagsRecord>(request.LinkedScreens());
+        request.LinkedScreens().DeleteAll();
         for (int i = 0; i < c.linked; ++i)
-            request.LinkedScreens().Add(new SmallFlagsRecord);
+            request.LinkedScreens().Add(std::make_unique<SmallFlagsRecord>());
         request.OwnIndex() = c.ownIndex;
         const std::string before = m_folder.Write("B0003.scr", "old");
         const size_t boxes = m_boxes.Count();
@@ -1117,7 +1117,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
     ScreenRequest full(0);
     BaseRequest(full, "B0003.scr");
     for (int i = 1; i < 5; ++i)
-        full.LinkedScreens().Add(new SmallFlagsRecord);
+        full.LinkedScreens().Add(std::make_unique<SmallFlagsRecord>());
     full.OwnIndex() = 5;
     EXPECT_EQ(Save(&full), 1);
 }

@@ -28,7 +28,7 @@ void AddScript(ScriptItemList& list, const ScriptValues& values)
     for (uint8_t byte : values.code)
         script->m_Bytes.Add(byte);
     script->m_SourceText = values.text;
-    list.Add(script);
+    list.Add(TakeOwnership(script));
 }
 
 uint32_t PaddedSize(const std::string& text)

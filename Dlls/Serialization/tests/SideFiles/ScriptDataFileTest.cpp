@@ -83,8 +83,8 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
     first->AddUse(1, 5, 2, "Valve, main");
     first->m_FirstArray.Add(Device(2, 1, 100, 255, 77, "Tank, level", 1));
     first->m_FirstArray.Add(Device(0, 0, 5, 3, 55, "", 0));
-    scripts.Add(first);
-    scripts.Add(Script(9));
+    scripts.Add(TakeOwnership(first));
+    scripts.Add(TakeOwnership(Script(9)));
     for (int slot : kSlots)
     {
         m_registered.clear();
@@ -134,7 +134,7 @@ TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsWithEverySection
     {
         ScriptItemRecord* script = Script(number);
         script->AddUse(0, number, 1, "P");
-        scripts.Add(script);
+        scripts.Add(TakeOwnership(script));
     }
     ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
     const SectionFileImage image(File());
@@ -163,7 +163,7 @@ TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScrip
         ScriptItemRecord* script = Script(4);
         script->AddUse(0, 1, 1, "P");
         script->m_FirstArray.Add(Device(1, 1, 1, 255, 0, "T", 0));
-        scripts.Add(script);
+        scripts.Add(TakeOwnership(script));
         ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
         CIniFile(File().c_str(), c.key[0] == 'S' ? "SSG" : "S1", 1).WriteString(c.key, c.value);
         for (int slot : kSlots)

@@ -40,11 +40,11 @@ TEST_F(SecurityDataFileTest, GroupsAndUsesRoundTripWithNamesKeptWhole)
 {
     SecurityDataRecord data;
     SecurityGroupRecord* first = Group(5, "Line, A 1");
-    first->m_Uses.Add(Use(0, 3, 0, 12, "Lamp 1"));
-    first->m_Uses.Add(Use(1, 5, 0, 2, "Door, left"));
-    first->m_Uses.Add(Use(-1, 9, 4, 6, "dropped"));
-    data.m_Groups.Add(first);
-    data.m_Groups.Add(Group(-1, ""));
+    first->m_Uses.Add(TakeOwnership(Use(0, 3, 0, 12, "Lamp 1")));
+    first->m_Uses.Add(TakeOwnership(Use(1, 5, 0, 2, "Door, left")));
+    first->m_Uses.Add(TakeOwnership(Use(-1, 9, 4, 6, "dropped")));
+    data.m_Groups.Add(TakeOwnership(first));
+    data.m_Groups.Add(TakeOwnership(Group(-1, "")));
     const CString folder = m_project.Path().c_str();
     for (int slot : kSlots)
     {
@@ -93,7 +93,7 @@ TEST_F(SecurityDataFileTest, FourHundredFiftyGroupsAreWrittenInPortionsAndReadBa
     {
         CString name;
         name.Format("Group %d", g);
-        data.m_Groups.Add(Group(static_cast<int16_t>(g), name));
+        data.m_Groups.Add(TakeOwnership(Group(static_cast<int16_t>(g), name)));
     }
     ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 1);
     const SectionFileImage image(File());
@@ -135,7 +135,7 @@ TEST_F(SecurityDataFileTest, AWriteThatCannotCompleteLeavesTheOldFile)
     // The file is written beside the old one first; here that place is taken by a folder.
     ASSERT_TRUE(::CreateDirectoryA(m_project.File("PSec.dat.new").c_str(), nullptr));
     SecurityDataRecord data;
-    data.m_Groups.Add(Group(1, "A"));
+    data.m_Groups.Add(TakeOwnership(Group(1, "A")));
     for (int slot : kSlots)
     {
         EXPECT_EQ(SendTo(slot, WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 0) << slot;
@@ -148,7 +148,7 @@ TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
 {
     CIniFile writer(m_project.File("PSec.dat").c_str(), "GRP", 1);
     SecurityDataRecord data;
-    data.m_Groups.Add(Group(3, "kept"));
+    data.m_Groups.Add(TakeOwnership(Group(3, "kept")));
     struct Case
     {
         const char* what;

@@ -62,7 +62,7 @@ protected:
         setting.m_ProtocolName = name;
         setting.m_ProtocolValue = 7;
         for (int i = 0; i < commands; ++i)
-            setting.m_UserComms.Add(new UserCommSetting());
+            setting.m_UserComms.Add(std::make_unique<UserCommSetting>());
         return setting;
     }
     std::string Written(const CommInterfaceSetting& setting, const char* file)

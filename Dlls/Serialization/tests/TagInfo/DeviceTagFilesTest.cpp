@@ -40,7 +40,7 @@ AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::
         use->m_ScreenNumber = screen;
         use->m_ObjectNumber = 4;
         use->m_Name = "Part, one";
-        tag->m_Uses.Add(use);
+        tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;
 }

@@ -45,8 +45,9 @@ constexpr LRESULT CORE_START_REFUSED = -101;
 constexpr UINT WM_CORE_RUN_COMMAND = 1115;
 // Runs the transfer-project import; answers 1.
 constexpr UINT WM_CORE_RUN_TRANSFER_COMMAND = 1071;
-// lParam int32_t*: the project's setting A when the project manager has none.
-constexpr UINT WM_CORE_GET_SETTING_A_1096 = 1096;
+// lParam int32_t*: the project's host protocol code, asked when the project manager does not answer
+// WM_PM_GET_PROJECT_SETTING_A.
+constexpr UINT WM_CORE_GET_HOST_PROTOCOL_CODE = 1096;
 
 // The device-communication starts. wParam the operation code in its low byte (18 or 19), lParam a
 // CStringArray* of the files to send; the library's answer, 0 when the sequence stopped before it.

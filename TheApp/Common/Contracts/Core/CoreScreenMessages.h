@@ -89,16 +89,23 @@ constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6097 = 6097;
 // old by the new, which become the selection.
 constexpr UINT WM_CORE_FRAME_UPDATE_OBJECTS = 6108;
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038; // wParam 0 before and 1 after an edit
-// To the main frame's pane views: 6044 refresh (wParam the view's own argument), 6090 the part
-// representation's list refresh, 6101 and 6107 its settings notices, 6103 the object text view's,
-// 1128 and 1129 a screen offered to the project tree and the screen list (lParam passed on).
+// To the main frame's pane views, which the frame relays its own requests to; each answers 1 unless
+// said otherwise.
+// wParam the view's own argument: the view refreshes.
 constexpr UINT WM_CORE_PANE_VIEW_REFRESH = 6044;
-constexpr UINT WM_CORE_PANE_VIEW_REFRESH_PARTS = 6090;
-constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6101 = 6101;
-constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6103 = 6103;
-constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6107 = 6107;
-constexpr UINT WM_CORE_PANE_VIEW_OFFER_SCREEN_1128 = 1128;
-constexpr UINT WM_CORE_PANE_VIEW_OFFER_SCREEN_1129 = 1129;
+// The part representation view's first load.
+constexpr UINT WM_PARTREP_RELOAD = 6090;
+// wParam the show-names flag: the part representation view rebuilds its thumbnails with or without names.
+constexpr UINT WM_PARTREP_SHOW_NAMES = 6101;
+// lParam an OrderedIndexSetting*: the object text view's new visible column kinds.
+constexpr UINT WM_TEXTVIEW_SET_COLUMNS = 6103;
+// wParam 2 reloads the part representation view's chosen kind, any other value refreshes its thumbnails.
+constexpr UINT WM_PARTREP_REFRESH = 6107;
+// lParam a ScreenFileRequest: the project tree's current screen into it; 0 for none or the root, 2 for
+// an invalid screen number, else the project manager's answer.
+constexpr UINT WM_PROJECT_TREE_GET_SCREEN_RECORD = 1128;
+// lParam a ScreenFileRequest: the screen list's hit screen into it; answered as 1128.
+constexpr UINT WM_SCREEN_LIST_GET_CURRENT_SCREEN = 1129;
 // To the active screen view: lParam an ActiveObjectsPlacement, the selection moves or resizes to the
 // layout edit's rectangle; 1 when it did.
 constexpr UINT WM_CORE_VIEW_PLACE_SELECTION = 6093;

@@ -8,8 +8,8 @@ ChannelListRecord::~ChannelListRecord() = default;
 
 void ChannelListRecord::Clear()
 {
-    DeleteOwnedRecords<ChannelDeviceEntry>(m_Devices);
-    DeleteOwnedRecords<ChannelDeviceEntry>(m_Entries);
+    m_Devices.DeleteAll();
+    m_Entries.DeleteAll();
     m_Numbers.RemoveAll();
 }
 

@@ -1,9 +1,9 @@
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/RecordListCopy.h"
 
 FollowingAddressesRequest::~FollowingAddressesRequest()
 {
-    DeleteOwnedRecords<MonitorAddressEntry>(m_Entries);
+    DeleteOwnedRecords<MonitorValueRecord>(m_Entries);
 }

@@ -1,6 +1,6 @@
 // The request of WM_DM_LIST_FOLLOWING_ADDRESSES: a start address, how many addresses (or bits) to list
 // after it, the value every listed monitor entry takes, and the list that receives the entries
-// (MonitorAddressEntry, owned by the request).
+// (MonitorValueRecord, owned by the request).
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,5 @@ public:
     int32_t m_Value = 0;
     int32_t m_Reserved = 0;
     int32_t m_StepAddresses = 1; // 0 steps bits
-    CPtrArray m_Entries;         // MonitorAddressEntry*
+    CPtrArray m_Entries;         // MonitorValueRecord*
 };

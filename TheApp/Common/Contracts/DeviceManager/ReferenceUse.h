@@ -1,8 +1,8 @@
 // One use of a registered address, as WM_DM_ADD_ADDRESS_USE and WM_DM_REMOVE_ADDRESS_USE carry it.
 //
 // Every sender of these two messages fills this record, whatever it calls its own use: the project
-// manager and its recipe and screen-list windows, the dialog pages, and the script, protocol and
-// message managers ({6, 6, 0, 0}, {9, 9, 0, 0} and {7, 7, 0, 0}). It holds no pointer and no
+// manager and its recipe and screen-list windows, the dialog pages, and the script, message and
+// protocol managers (their usage kind below as kind and sub-kind alike). It holds no pointer and no
 // virtual table: a record that starts with one would put the pointer where the usage kind is read.
 // Sender and device manager include this one declaration; no component keeps a copy of its own.
 #pragma once
@@ -22,3 +22,9 @@ struct ReferenceUse
 #pragma pack(pop)
 
 static_assert(sizeof(ReferenceUse) == 16, "ReferenceUse layout");
+
+// The usage kinds of the managers that keep uses of addresses of their own, each sent as the kind and
+// the sub-kind of its uses.
+constexpr uint32_t REFERENCE_USE_SCRIPT = 6;   // the scripts: the script manager and the script editor
+constexpr uint32_t REFERENCE_USE_MESSAGE = 7;  // the message languages' switch address
+constexpr uint32_t REFERENCE_USE_PROTOCOL = 9; // the protocol manager's protocol addresses

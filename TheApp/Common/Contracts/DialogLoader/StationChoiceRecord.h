@@ -7,11 +7,11 @@
 #pragma pack(push, 1)
 struct StationChoiceRecord
 {
-    uint8_t m_Station = 0;
+    int16_t m_Station = 0;
     int32_t m_Choice = -1; // STATION_CHOICE_EXCLUDE, STATION_CHOICE_PAUSE, anything else ends online mode
 };
 #pragma pack(pop)
-static_assert(sizeof(StationChoiceRecord) == 5, "StationChoiceRecord layout");
+static_assert(sizeof(StationChoiceRecord) == 6, "StationChoiceRecord: a 16-bit station and a 32-bit answer");
 
 constexpr int32_t STATION_CHOICE_EXCLUDE = 0;
 constexpr int32_t STATION_CHOICE_PAUSE = 1;

@@ -78,5 +78,3 @@ constexpr int MSGM_PASTE_OVERWRITE_ALL = 1;
 constexpr int MSGM_PASTE_KEEP_ALL = 2;
 constexpr LRESULT MSGM_BROWSER_CHOSEN = 1138;
 constexpr LRESULT MSGM_BROWSER_CHANGED = 1139;
-// The owner and reference under which the language-selection device address is registered.
-constexpr uint32_t MSGM_LANGUAGE_DEVICE_USER = 7;

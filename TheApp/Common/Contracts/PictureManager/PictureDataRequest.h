@@ -1,7 +1,8 @@
-// The request of a picture's data block for a format-4.10 transfer file (WM_PIC_GET_PICTURE_DATA): the
-// picture manager stores a block of at least the entry's data size in m_Data, which the caller frees
-// with delete[]; the header comes prefilled with the entry's row length, row count and compressed flag.
-// The header is also the stored head of a bitmap record in the transfer files.
+// The request of a picture's data block (WM_PIC_GET_PICTURE_DATA), from every sender: the picture
+// manager stores a block of at least the entry's data size in m_Data, which the caller frees with
+// delete[]. The format-4.10 transfer files prefill the header with the entry's row length, row count and
+// compressed flag (it is also the stored head of a bitmap record in those files); the picture library
+// files leave it empty.
 #pragma once
 #include <cstdint>
 

@@ -39,6 +39,10 @@ constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
 // wParam of WM_PIC_CHOOSE for the print-out's pictures: lParam PictureChoiceSet*, whose second text
 // list and number list receive the chosen pictures' names and numbers in step; 1 when one was chosen.
 constexpr WPARAM PIC_CHOOSE_SEVERAL = 85;
+// wParam of WM_PIC_CHOOSE for the picture display's slots: lParam PictureChoiceSet*, whose second text
+// list and number list are emptied and receive the chosen pictures' names and numbers in step, in the
+// order they are shown; 1 when at least one was chosen, 0 (the lists untouched) otherwise.
+constexpr WPARAM PIC_CHOOSE_PICTURE_LIST = 33;
 constexpr UINT WM_PIC_GET_MODIFIED = 1048; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // After a conversion to another model the pictures are checked against it; its answer is not relied on.
 constexpr UINT WM_PIC_CHECK_CONVERTED_MODEL = 1077;
@@ -98,8 +102,9 @@ constexpr UINT WM_PIC_TAKE_SCREEN_PICTURES = 1043;
 // The project's picture libraries for the picture containers: wParam 0, lParam a CPictureLibraryList
 // that receives every library and picture (number, name, file type, flags, size, data size, key colour).
 constexpr UINT WM_PIC_GET_LIBRARY_LIST = 1058;
-// wParam the CPictureEntry, lParam uint8_t** that receives a buffer of the entry's data size with the
-// picture's file data; the caller frees it with delete[]. 0, and no buffer, for an unknown picture.
+// wParam the CPictureEntry, lParam a PictureDataRequest (PictureDataRequest.h) whose m_Data receives a
+// buffer of the entry's data size with the picture's file data; the caller frees it with delete[]. 0,
+// and no buffer, for an unknown picture.
 constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.

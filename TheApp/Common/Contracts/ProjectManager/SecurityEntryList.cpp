@@ -15,13 +15,10 @@ SecurityEntryList& SecurityEntryList::CopyFrom(const SecurityEntryList& source)
     if (&source == this)
         return *this;
     m_Kind = source.m_Kind;
-    while (m_Entries.GetSize() > source.m_Entries.GetSize())
-    {
-        delete static_cast<SecurityEntry*>(m_Entries[m_Entries.GetSize() - 1]);
-        m_Entries.RemoveAt(m_Entries.GetSize() - 1);
-    }
+    if (m_Entries.GetSize() > source.m_Entries.GetSize())
+        m_Entries.Resize(source.m_Entries.GetSize());
     while (m_Entries.GetSize() < source.m_Entries.GetSize())
-        m_Entries.Add(new SecurityEntry);
+        m_Entries.Add(std::make_unique<SecurityEntry>());
     for (int i = 0; i < source.m_Entries.GetSize(); ++i)
         static_cast<SecurityEntry*>(m_Entries[i])
             ->CopyFrom(*static_cast<const SecurityEntry*>(source.m_Entries[i]));

@@ -48,8 +48,9 @@ constexpr UINT WM_REP_REBUILD_PREVIEW_FOR_GROUP = 1048;
 // wParam the part record, lParam CString* design name: the number of the design of that name in the
 // record's type library into the record's second design number; 0 for an unknown name
 constexpr UINT WM_REP_RESOLVE_DESIGN_NAME = 1049;
-// wParam the part record, lParam CString*: the name of the record's second design into the string;
-// 0 for design number 0, an unknown design or an empty name
+// wParam a DesignNameRequest (Contracts/RepresentationManager/DesignNameRequest.h), lParam unused: the
+// name of the request's second design into its design name; 0 for design number 0, an unknown design or
+// an empty name
 constexpr UINT WM_REP_FILL_DESIGN_NAME = 1050;
 // lParam SingleLayerRequest*: whether its design has no ON or no OFF shapes, into its first word
 constexpr UINT WM_REP_IS_SINGLE_LAYER_DESIGN = 1051;

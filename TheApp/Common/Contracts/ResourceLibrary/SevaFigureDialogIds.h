@@ -8,6 +8,15 @@
 #define IDD_SEVA_LINE_FIGURE 218
 #define IDC_FIGURE_PREVIEW 3
 
+/* The key tables: 216 of the rectangle and closed figure dialogs, 220 of the line dialog. A key's
+   command names a role, which each dialog gives to its own control. */
+#define IDR_SEVA_FIGURE_KEYS 216
+#define IDR_SEVA_LINE_FIGURE_KEYS 220
+#define ID_FIGURE_KEY_LINE_COLOUR 40216
+#define ID_FIGURE_KEY_FILL_COLOUR 40217
+#define ID_FIGURE_KEY_PATTERN 40218
+#define ID_FIGURE_KEY_PREVIEW 40219
+
 /* the rectangle dialog */
 #define IDC_RECT_X 5101
 #define IDC_RECT_X_SPIN 5102

@@ -970,6 +970,8 @@
     X(TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, 61) \
     X(TXT_UI_VIDEOGEN_COLUMN_NAME, 40472) \
     X(TXT_UI_VIDEOGEN_COLUMN_NUMBER, 40477) \
+    /* the first of the video display's hidden sizes; the others are magnifications 5351, 77, 78 */ \
+    X(TXT_UI_VIDEOGEN_SIZE_QUARTER, 150) \
     /* the data settings dialog's pages and the user communication command's sub-command list: the device \
        data's option items and mode 0 format captions, the check code methods, the key tables' columns, \
        the length and the start and end codes */ \

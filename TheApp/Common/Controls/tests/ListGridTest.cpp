@@ -38,6 +38,26 @@ void Pump()
     }
 }
 
+// The grid with its tip requests recorded: the cell id of each and the text it gave.
+class CTipRecordingGrid : public CListGridCtrl
+{
+public:
+    std::vector<std::pair<UINT, std::string>> m_tipRequests;
+
+    BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult) override
+    {
+        const BOOL answer = CListGridCtrl::OnToolTipText(id, pNMHDR, pResult);
+        char text[80] = {};
+        if (pNMHDR->code == TTN_NEEDTEXTW)
+            ::WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->szText, -1, text,
+                                  sizeof text, nullptr, nullptr);
+        else
+            ::lstrcpynA(text, reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->szText, sizeof text);
+        m_tipRequests.emplace_back(id, text);
+        return answer;
+    }
+};
+
 class CGridHost : public CWnd
 {
 public:
@@ -157,8 +177,26 @@ protected:
         Pump();
     }
 
+    // The pointer brought onto a cell as a user moves it there, and the messages run until the tip
+    // control has asked for the cell's text or the time is up.
+    void RestPointerOn(int row, int column, size_t requestsBefore)
+    {
+        POINT point = CellPoint(row, column);
+        POINT screen = point;
+        ::ClientToScreen(m_grid.m_hWnd, &screen);
+        ::SetCursorPos(screen.x, screen.y);
+        ::PostMessageA(m_grid.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        const DWORD start = ::GetTickCount();
+        while (m_grid.m_tipRequests.size() == requestsBefore && ::GetTickCount() - start < 3000)
+        {
+            Pump();
+            ::Sleep(10);
+        }
+        Pump();
+    }
+
     CGridHost m_host;
-    CListGridCtrl m_grid;
+    CTipRecordingGrid m_grid;
 };
 
 TEST(GridColumnSortTest, ColumnTypesOrderTheirTexts)
@@ -414,6 +452,30 @@ TEST_F(ListGridTest, CellFontsAndTipTextsAreKeptPerCell)
     m_grid.GetColumnOrderArray(order, 4);
     EXPECT_EQ(2, order[2]);
     EXPECT_EQ(100, m_grid.GetColumnWidth(2));
+}
+
+// Tips switched on, the pointer resting on a cell makes the grid's tip control ask for that cell's
+// text: a cell with a tip shows it, a cell without one is asked too and shows nothing.
+TEST_F(ListGridTest, APointerRestingOnACellWithATipShowsTheTip)
+{
+    m_grid.SetCellText(2, 3, "tip of the time cell");
+    RestPointerOn(2, 3, 0);
+    EXPECT_TRUE(m_grid.m_tipRequests.empty()) << "no tips before they are switched on";
+    EXPECT_EQ(nullptr, m_grid.ToolTip().GetSafeHwnd());
+
+    m_grid.EnableToolTips();
+    ASSERT_NE(nullptr, m_grid.ToolTip().GetSafeHwnd());
+    RestPointerOn(1, 1, 0);
+    ASSERT_EQ(1u, m_grid.m_tipRequests.size()) << "the cell without a tip is asked for its text";
+    EXPECT_EQ(101u, m_grid.m_tipRequests[0].first);
+    EXPECT_EQ("", m_grid.m_tipRequests[0].second);
+    EXPECT_FALSE(::IsWindowVisible(m_grid.ToolTip().GetSafeHwnd())) << "an empty tip shows nothing";
+
+    RestPointerOn(2, 3, 1);
+    ASSERT_EQ(2u, m_grid.m_tipRequests.size()) << "another cell is another tool, asked anew";
+    EXPECT_EQ(203u, m_grid.m_tipRequests[1].first);
+    EXPECT_EQ("tip of the time cell", m_grid.m_tipRequests[1].second);
+    EXPECT_TRUE(::IsWindowVisible(m_grid.ToolTip().GetSafeHwnd()));
 }
 
 // The tips of a long list: the map regrows its table many times on the way, and keeps every tip.

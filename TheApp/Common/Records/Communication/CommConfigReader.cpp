@@ -90,8 +90,7 @@ void CommConfigReader::Read(LPCSTR path)
 
 void CommConfigReader::ReadPort(CXmlNode& portNode)
 {
-    auto* port = new CommConfigRecord();
-    m_descriptor.m_Ports.Add(port);
+    auto* port = m_descriptor.m_Ports.AddNew();
 
     uint32_t address = port->m_IpAddress;
     IpAddressFromText(ChildText(portNode, "IPAddress"), address);
@@ -101,7 +100,7 @@ void CommConfigReader::ReadPort(CXmlNode& portNode)
     if (ChildText(portNode, "CableType") == kOneToNetworkCable)
     {
         for (int i = 0; i < kOneToNetworkAddressCount; ++i)
-            port->m_Addresses.m_Entries.Add(new NetworkAddressSetting());
+            port->m_Addresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
     }
     // The first port that names the one-to-many network decides; later ports are not asked.
     if (m_descriptor.m_OneToNetwork == 0)
@@ -133,14 +132,14 @@ void CommConfigReader::ReadSlave(CXmlNode& slaveNode, CommConfigRecord& port)
     if (port.m_PortUse == kUseLinkMaster)
         SetStationFlag(port, ChildText(slaveNode, "MastreSlave"));
 
-    CPtrArray& addresses = port.m_Addresses.m_Entries;
+    const auto& addresses = port.m_Addresses.m_Entries;
     if (addresses.GetSize() > 0)
     {
         int32_t entry = DecimalValue(ChildText(slaveNode, "MastreSlave"));
         // An entry number the list has no room for is ignored.
         if (entry >= 0 && entry < addresses.GetSize() && addresses[entry] != nullptr)
         {
-            auto* address = static_cast<NetworkAddressSetting*>(addresses[entry]);
+            NetworkAddressSetting* address = addresses[entry];
             address->m_IpAddress = ChildText(slaveNode, "IPAddress");
             address->m_PortNumber = -1;
         }

@@ -6,5 +6,5 @@ ProjectArraySetting::~ProjectArraySetting() = default;
 
 void ProjectArraySetting::RemoveAll()
 {
-    DeleteOwnedRecords<CommInterfaceSetting>(m_Interfaces);
+    m_Interfaces.DeleteAll();
 }

@@ -4,5 +4,5 @@ CommunicationPortList::~CommunicationPortList() = default;
 
 void CommunicationPortList::RemoveAll()
 {
-    DeleteOwnedRecords<NetworkAddressSetting>(m_Entries);
+    m_Entries.DeleteAll();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CString.h"
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 
 namespace DeviceAllocationFiles
 {

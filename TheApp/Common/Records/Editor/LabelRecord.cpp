@@ -1,7 +1,6 @@
 #include "Records/Editor/LabelRecord.h"
 
 #include "Records/ScreenObjects/FontRecord.h"
-#include "ValidAddress.h"
 
 LabelRecord::LabelRecord(const LabelRecord& source)
 {
@@ -32,7 +31,6 @@ LabelRecord& LabelRecord::CopyFrom(const LabelRecord& source)
 
 void LabelRecord::DeleteFont()
 {
-    if (m_LabelFont && AfxIsValidAddress(m_LabelFont, sizeof(FontRecord)))
-        delete m_LabelFont;
+    delete m_LabelFont;
     m_LabelFont = nullptr;
 }

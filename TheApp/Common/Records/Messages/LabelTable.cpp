@@ -19,12 +19,12 @@ LabelTable& LabelTable::CopyFrom(const LabelTable& source)
 
 void LabelTable::Clear()
 {
-    DeleteOwnedRecords<IndexedTextRecord>(m_Labels);
+    m_Labels.DeleteAll();
     RemoveAllUsage();
     DeleteTextFonts();
 }
 
 void LabelTable::RemoveAllUsage()
 {
-    DeleteOwnedRecords<LabelUsageEntry>(m_Usage);
+    m_Usage.DeleteAll();
 }

@@ -19,8 +19,7 @@ TextFontTable& MessageFontTable::Obtain(int32_t fontNumber)
     while (position < m_Tables.GetSize() && static_cast<TextFontTable*>(m_Tables[position]) != nullptr &&
            static_cast<TextFontTable*>(m_Tables[position])->m_Number < fontNumber)
         ++position;
-    auto* table = new TextFontTable;
+    auto* table = m_Tables.InsertNewAt(position);
     table->m_Number = fontNumber;
-    m_Tables.InsertAt(position, table);
     return *table;
 }

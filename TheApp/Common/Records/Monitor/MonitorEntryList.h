@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
 
@@ -23,7 +23,7 @@ public:
     virtual MonitorEntryList& CopyFrom(const MonitorEntryList& source);
 
     // attributes
-    OwnedPtrArray<MonitorAddressEntry> m_Entries;
+    OwnedPtrArray<MonitorValueRecord> m_Entries;
     uint32_t m_field2 = 0;
 };
 

@@ -7,7 +7,7 @@
 
 #include "CString.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
@@ -39,7 +39,7 @@ public:
     virtual RecordArrayHolder& CopyFrom(const RecordArrayHolder& source);
 
     // attributes
-    OwnedPtrArray<MonitorAddressEntry> m_Records;
+    OwnedPtrArray<MonitorValueRecord> m_Records;
 };
 
 #pragma pack(pop)

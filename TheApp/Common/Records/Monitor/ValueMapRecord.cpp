@@ -7,9 +7,9 @@ ValueMapRecord& ValueMapRecord::CopyFrom(const ValueMapRecord& source)
     return *this = source;
 }
 
-void ValueMapRecord::SetAt(const AddressNode& key, MonitorAddressEntry* entry)
+void ValueMapRecord::SetAt(const AddressNode& key, MonitorValueRecord* entry)
 {
-    MonitorAddressEntry* previous = nullptr;
+    MonitorValueRecord* previous = nullptr;
     if (m_Values.Lookup(key, previous) && previous != entry)
         delete previous;
     m_Values.SetAt(key, entry);
@@ -17,7 +17,7 @@ void ValueMapRecord::SetAt(const AddressNode& key, MonitorAddressEntry* entry)
 
 bool ValueMapRecord::RemoveKey(const AddressNode& key)
 {
-    MonitorAddressEntry* previous = nullptr;
+    MonitorValueRecord* previous = nullptr;
     if (!m_Values.Lookup(key, previous))
         return false;
     delete previous;
@@ -31,8 +31,8 @@ void ValueMapRecord::RemoveAll()
     *this = empty;
 }
 
-MonitorAddressEntry* ValueMapRecord::Find(const AddressNode& key) const
+MonitorValueRecord* ValueMapRecord::Find(const AddressNode& key) const
 {
-    MonitorAddressEntry* entry = nullptr;
+    MonitorValueRecord* entry = nullptr;
     return m_Values.Lookup(key, entry) ? entry : nullptr;
 }

@@ -6,12 +6,12 @@
 
 #include "Records/DataRecord.h"
 #include "Records/Monitor/AddressNode.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorValueRecord.h"
 #include "Records/OwnedPtrMap.h"
 
 #pragma pack(push, 1)
 
-using MonitorValueMap = CMap<AddressNode, const AddressNode&, MonitorAddressEntry*, MonitorAddressEntry*>;
+using MonitorValueMap = CMap<AddressNode, const AddressNode&, MonitorValueRecord*, MonitorValueRecord*>;
 
 class ValueMapRecord : public DataRecord
 {
@@ -26,15 +26,15 @@ public:
     // Deletes the target's entries, then files a copy of each source key and entry.
     virtual ValueMapRecord& CopyFrom(const ValueMapRecord& source);
     // Files the entry under the key; an entry filed before under an equal key is freed.
-    void SetAt(const AddressNode& key, MonitorAddressEntry* entry);
+    void SetAt(const AddressNode& key, MonitorValueRecord* entry);
     // Frees the entry filed under the key, if any; false when there was none.
     bool RemoveKey(const AddressNode& key);
     void RemoveAll();
     // The entry filed under the key, nullptr when none.
-    MonitorAddressEntry* Find(const AddressNode& key) const;
+    MonitorValueRecord* Find(const AddressNode& key) const;
 
     // attributes
-    OwnedPtrMap<MonitorValueMap, MonitorAddressEntry> m_Values{10};
+    OwnedPtrMap<MonitorValueMap, MonitorValueRecord> m_Values{10};
 };
 
 #pragma pack(pop)

@@ -27,7 +27,7 @@ void IndexedNameList::FillEmptyPositions()
     for (int i = 0; i < GetSize(); ++i)
     {
         if ((*this)[i] == nullptr)
-            (*this)[i] = new IndexedNameSetting();
+            SetAt(i, std::make_unique<IndexedNameSetting>());
     }
 }
 

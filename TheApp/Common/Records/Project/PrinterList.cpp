@@ -1,6 +1,5 @@
 #include "Records/Project/PrinterList.h"
 
-#include "ValidAddress.h"
 
 PrinterEntry::PrinterEntry(const int32_t& number, const CString& name, const CString& detail)
     : m_Number(number), m_Name(name), m_DetailText(detail)
@@ -28,7 +27,7 @@ PrinterList& PrinterList::Assign(const PrinterList& source)
     for (INT_PTR i = 0; i < source.GetCount(); ++i)
     {
         const PrinterEntry* entry = source.GetAt(i);
-        if (entry != nullptr && AfxIsValidAddress(entry, 1, TRUE))
+        if (entry != nullptr)
             Add(new PrinterEntry(*entry));
     }
     return *this;
@@ -37,10 +36,6 @@ PrinterList& PrinterList::Assign(const PrinterList& source)
 void PrinterList::RemoveAll()
 {
     for (INT_PTR i = 0; i < m_Entries.GetSize(); ++i)
-    {
-        PrinterEntry* entry = GetAt(i);
-        if (entry != nullptr && AfxIsValidAddress(entry, 1, TRUE))
-            delete entry;
-    }
+        delete GetAt(i);
     m_Entries.SetSize(0);
 }

@@ -1,6 +1,6 @@
 // The printers the printer page of the project settings offers, as the project database fills them:
 // entries in the order added. The list owns its entries, so a copy holds copies of them and never
-// shares one with its source; releasing skips a null entry and one that is no valid object.
+// shares one with its source; releasing skips a null entry.
 #pragma once
 #include <cstdint>
 
@@ -42,7 +42,7 @@ public:
     void Add(PrinterEntry* entry) { m_Entries.Add(entry); }
     INT_PTR GetCount() const { return m_Entries.GetSize(); }
     PrinterEntry* GetAt(INT_PTR index) const { return static_cast<PrinterEntry*>(m_Entries.GetAt(index)); }
-    // Frees every valid entry and empties the list.
+    // Frees every entry and empties the list.
     void RemoveAll();
 
     // attributes

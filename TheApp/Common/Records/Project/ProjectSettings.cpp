@@ -11,7 +11,7 @@ ProjectSettings::ProjectSettings()
 {
     for (int i = 0; i < kPresetAddressCount; ++i)
     {
-        m_NetworkAddresses.m_Entries.Add(new NetworkAddressSetting());
+        m_NetworkAddresses.m_Entries.Add(std::make_unique<NetworkAddressSetting>());
         m_Groups.m_Quadruples.Add(WordQuadruple());
     }
 }

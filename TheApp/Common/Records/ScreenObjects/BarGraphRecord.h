@@ -54,6 +54,9 @@ public:
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
     uint32_t& Direction() { return m_Direction; }
+    // The alternate mode, 0 or 1 (bit 4 of the stored option flags): the Scale page then offers grid
+    // lines alone and asks the General page for no integer digits.
+    uint32_t& AlternateMode() { return DataPartsRecord::m_field11[2]; }
     double Origin() const { return RangeValue(0); }
     double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }

@@ -15,7 +15,7 @@ KeyButtonRecord::KeyButtonRecord(const KeyButtonRecord& source) : ButtonPartsRec
 
 KeyButtonRecord::~KeyButtonRecord() = default;
 
-// Leaves KeyButtonRecord::m_Choice as it is.
+// Leaves KeyButtonRecord::m_Choice and m_ChoiceResetMarker as they are.
 KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
 {
     if (&source == this)

@@ -1,5 +1,5 @@
-// The record of a key button. m_Choice keeps the destination's value on a copy; the spare key word
-// is copied with the rest, so that a saved part keeps it.
+// The record of a key button. m_Choice and m_ChoiceResetMarker keep the destination's values on a
+// copy; the spare key word is copied with the rest, so that a saved part keeps it.
 #pragma once
 
 #include <array>
@@ -18,7 +18,7 @@ public:
     KeyButtonRecord& operator=(const KeyButtonRecord& source) { return KeyButtonRecord::CopyFrom(source); }
     ~KeyButtonRecord() override;
 
-    // operations: every member but the word after the spare key word, which stays the destination's
+    // operations: every member but the choice and its reset marker, which stay the destination's
     virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
 
     // The printed report's names of the key.
@@ -53,7 +53,10 @@ public:
     CString m_SecondKeyText;
     uint32_t m_SpareKeyWord = 0;
     uint32_t m_Choice = 0; // the two-way key's choice (0 or 1), written when its buttons are clicked
-    std::array<uint32_t, 2> m_field12 = {};
+    uint32_t m_field12 = 0;
+    // 1: a key operation stored without the two-way choice shown takes key parameter 0; like the
+    // choice it is not carried by a copy
+    uint32_t m_ChoiceResetMarker = 0;
     std::array<uint16_t, 2> m_ShortKeyWords = {};
     std::array<CString, 2> m_LastKeyTexts;
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it

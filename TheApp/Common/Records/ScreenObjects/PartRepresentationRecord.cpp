@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "ValidAddress.h"
-
 namespace
 {
 void FreeImageList(HIMAGELIST images)
@@ -16,9 +14,7 @@ void FreeImageList(HIMAGELIST images)
 
 void DeleteImageSet(void* value)
 {
-    auto* set = static_cast<RepresentationImageSet*>(value);
-    if (set && AfxIsValidAddress(set, sizeof(RepresentationImageSet)))
-        delete set;
+    delete static_cast<RepresentationImageSet*>(value);
 }
 
 void DeleteImageSets(CMapWordToPtr& map)
@@ -54,7 +50,7 @@ RepresentationImageSet::~RepresentationImageSet()
 
 // Copies the appearance level only: the image sets are not copied.
 PartRepresentationRecord::PartRepresentationRecord(const PartRepresentationRecord& source)
-    : PartAppearanceRecord()
+    : DesignNameRequest()
 {
     PartAppearanceRecord::CopyFrom(source);
 }

@@ -16,7 +16,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "CWordArray.h"
-#include "Records/ScreenObjects/PartAppearanceRecord.h"
+#include "Contracts/RepresentationManager/DesignNameRequest.h"
 
 class CWnd;
 
@@ -39,7 +39,7 @@ struct RepresentationImageSet
     SIZE m_CategorySize = {0, 0};
 };
 
-class PartRepresentationRecord : public PartAppearanceRecord
+class PartRepresentationRecord : public DesignNameRequest
 {
 public:
     // the colour-source word that makes the record's own background colour the thumbnails' background
@@ -49,7 +49,7 @@ public:
     PartRepresentationRecord() = default;
     PartRepresentationRecord(const PartRepresentationRecord& source);
     // the design chooser's request: the view part of the part whose design is chosen, nothing listed
-    explicit PartRepresentationRecord(const PartAppearanceRecord& viewPart) : PartAppearanceRecord(viewPart) {}
+    explicit PartRepresentationRecord(const PartAppearanceRecord& viewPart) : DesignNameRequest(viewPart) {}
     ~PartRepresentationRecord() override;
 
     // operations: a new empty set under the code (one already there is freed first)
@@ -58,7 +58,6 @@ public:
     static RepresentationImageSet* SetOf(const CMapWordToPtr& map, uint16_t code);
 
     // attributes
-    CString m_DesignName; // the palette's dragged design, which the manager resolves to its number
     uint32_t m_field2 = 0;
     CString m_LibraryName;
     CWordArray m_CategoryCodes;

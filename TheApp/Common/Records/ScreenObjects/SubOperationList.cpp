@@ -1,11 +1,12 @@
 #include "Records/ScreenObjects/SubOperationList.h"
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "ValidAddress.h"
+#include "SlotTable.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
@@ -13,6 +14,17 @@ namespace
 template <class Record> PartsRecord* CopyAs(const PartsRecord& source)
 {
     return new Record(static_cast<const Record&>(source));
+}
+
+thread_local int t_leftOutPrints = 0;
+
+// The panel models without a printer; a project database that does not answer names none of them.
+bool ProjectHasNoPrinter()
+{
+    int32_t model = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) == 0)
+        return false;
+    return model == 36 || model == 40;
 }
 } // namespace
 
@@ -23,17 +35,13 @@ SubOperationList::~SubOperationList()
 
 void SubOperationList::DeleteAll()
 {
-    const CValidAddressScope knownRegions;
     for (int i = 0; i < GetSize(); ++i)
-    {
-        PartsRecord* record = GetAt(i);
-        if (record && AfxIsValidAddress(record, sizeof(PartsRecord)))
-            delete record;
-    }
+        delete GetAt(i);
     RemoveAll();
 }
 
-// Deep-copies the operations by kind, leaving out null and unknown ones.
+// Deep-copies the operations by kind, leaving out null and unknown ones; a print operation is asked
+// about each time, as the project may change its model between two copies.
 void SubOperationList::CopyFrom(const SubOperationList& source)
 {
     if (&source == this)
@@ -42,9 +50,21 @@ void SubOperationList::CopyFrom(const SubOperationList& source)
     for (int i = 0; i < source.GetSize(); ++i)
     {
         const PartsRecord* record = source.GetAt(i);
+        if (record != nullptr && record->m_TypeCode == TYPE_PRINT_COMMAND && ProjectHasNoPrinter())
+        {
+            ++t_leftOutPrints;
+            continue;
+        }
         if (PartsRecord* copy = record ? CopyOperation(*record) : nullptr)
             Add(copy);
     }
+}
+
+int SubOperationList::TakeLeftOutPrints()
+{
+    const int leftOut = t_leftOutPrints;
+    t_leftOutPrints = 0;
+    return leftOut;
 }
 
 PartsRecord* SubOperationList::CopyOperation(const PartsRecord& source)

@@ -19,12 +19,17 @@ public:
     ~SubOperationList();
 
     // operations
-    // Deletes the records (skipping pointers that are not valid addresses) and empties the list.
+    // Deletes the records and empties the list.
     void DeleteAll();
     // Replaces the records by copies of every source record, in order; which kinds a series
     // offers is decided where sub-operations are chosen, not here. A record of a kind that is not
-    // a sub-operation cannot be copied and is left out.
+    // a sub-operation cannot be copied and is left out, and so is a print operation while the
+    // project database names a panel model without a printer (36 or 40).
     void CopyFrom(const SubOperationList& source);
+
+    // The print operations that copies on this thread have left out since the last call, which starts
+    // the count again: the screen-object library tells the user of them.
+    static int TakeLeftOutPrints();
 
     // A new copy of a sub-operation of one of the six kinds, made by its type code; null otherwise.
     static PartsRecord* CopyOperation(const PartsRecord& source);

@@ -1,43 +1,41 @@
 #include "Records/Screens/StructureDiagramRecord.h"
 
-#include "ValidAddress.h"
 
 StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& source)
 {
     *this = source;
 }
 
-// Deep-copies the owned root into a node of its own, made when the copy has none yet.
+// Deep-copies the owned current entry into one of its own, made when the copy has none yet.
 StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagramRecord& source)
 {
     if (&source == this)
         return *this;
-    m_FirstNodes = source.m_FirstNodes;
-    m_SecondNodes = source.m_SecondNodes;
-    m_Screens = source.m_Screens;
-    if (source.m_Root)
+    m_Callers = source.m_Callers;
+    m_Callees = source.m_Callees;
+    m_Overlays = source.m_Overlays;
+    if (source.m_Current)
     {
-        if (!m_Root)
-            m_Root = new ScreenNodeRecord;
-        m_Root->CopyFrom(*source.m_Root);
+        if (!m_Current)
+            m_Current = new StructureDiagramEntry;
+        m_Current->CopyFrom(*source.m_Current);
     }
-    else if (m_Root)
+    else if (m_Current)
     {
-        delete m_Root;
-        m_Root = nullptr;
+        delete m_Current;
+        m_Current = nullptr;
     }
     return *this;
 }
 
 StructureDiagramRecord::~StructureDiagramRecord()
 {
-    if (m_Root && AfxIsValidAddress(m_Root, sizeof(ScreenNodeRecord)))
-        delete m_Root;
+    delete m_Current;
 }
 
 void StructureDiagramRecord::EmptyLists()
 {
-    DeleteOwnedRecords<ScreenNodeRecord>(m_FirstNodes);
-    DeleteOwnedRecords<ScreenNodeRecord>(m_SecondNodes);
-    DeleteOwnedRecords<ScreenFileRequest>(m_Screens);
+    m_Callers.DeleteAll();
+    m_Callees.DeleteAll();
+    m_Overlays.DeleteAll();
 }

@@ -1,9 +1,10 @@
-// The structure diagram that the project manager fills from a root node: two node lists, a list
-// of screen records and the root, all owned by the record.
+// The structure diagram of the current screen, which the project manager fills for it: the screens that
+// lead to it, the targets it leads to, its overlay screens (their name field the display text) and
+// the current screen's own entry, all owned by the record.
 #pragma once
 
 #include "Records/OwnedPtrArray.h"
-#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramEntry.h"
 
 #pragma pack(push, 1)
 
@@ -21,10 +22,10 @@ public:
     void EmptyLists();
 
     // attributes
-    OwnedPtrArray<ScreenNodeRecord> m_FirstNodes;
-    OwnedPtrArray<ScreenNodeRecord> m_SecondNodes;
-    OwnedPtrArray<ScreenFileRequest> m_Screens;
-    ScreenNodeRecord* m_Root = nullptr; // owned
+    OwnedPtrArray<StructureDiagramEntry> m_Callers;
+    OwnedPtrArray<StructureDiagramEntry> m_Callees;
+    OwnedPtrArray<ScreenFileRequest> m_Overlays; // in overlay order
+    StructureDiagramEntry* m_Current = nullptr;  // owned
 };
 
 #pragma pack(pop)

@@ -22,10 +22,10 @@ public:
     int GetCount() const { return static_cast<int>(m_Scripts.GetSize()); }
     ScriptItemRecord& At(int index) const { return *static_cast<ScriptItemRecord*>(m_Scripts[index]); }
 
-    // operations: takes ownership
-    void Add(ScriptItemRecord* script) { m_Scripts.Add(script); }
+    // operations: the list takes the script
+    void Add(std::unique_ptr<ScriptItemRecord> script) { m_Scripts.Add(std::move(script)); }
     // Before the first script with a larger number, so that the list stays in ascending order.
-    void InsertByNumber(ScriptItemRecord* script);
+    void InsertByNumber(std::unique_ptr<ScriptItemRecord> script);
 
     OwnedPtrArray<ScriptItemRecord> m_Scripts;
     uint32_t m_SelectedNumber = 0;

@@ -13,10 +13,9 @@ ScriptItemRecord& ScriptItemRecord::AssignWithUses(const ScriptItemRecord& sourc
 
 void ScriptItemRecord::AddUse(int32_t screenKind, uint32_t screenNumber, uint32_t object, const CString& name)
 {
-    auto* use = new IndexedTextRecord;
+    auto* use = m_Uses.AddNew();
     use->m_Index = screenKind;
     use->m_ScreenNumber = screenNumber;
     use->m_ObjectNumber = object;
     use->m_Text = name;
-    m_Uses.Add(use);
 }

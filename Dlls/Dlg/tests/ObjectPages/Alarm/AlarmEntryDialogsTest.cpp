@@ -137,7 +137,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheCont
     UseInstalledDeviceManager();
     DeviceAddressRef item = BatchItem();
     bool screenEnabled = false;
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
+    EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, item,
                         [&](HWND dialog)
                         {
                             screenEnabled = Enabled(dialog, IDC_ALBATCH_SCREEN);
@@ -182,7 +182,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogRefusesStartNumbersAndAddressesWitho
         DeviceAddressRef item = BatchItem();
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
+        EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, item,
                             [&](HWND dialog)
                             {
                                 DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, c.address);
@@ -205,7 +205,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
     DeviceAddressRef item = BatchItem(0);
     std::string screenText = "?";
     bool screenEnabled = true;
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
+    EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, item,
                         [&](HWND dialog)
                         {
                             screenText = ControlText(dialog, IDC_ALBATCH_SCREEN);
@@ -219,7 +219,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
         << "the re-enabled message field holds a number outside its range";
     EXPECT_EQ(screenText, "");
     EXPECT_FALSE(screenEnabled);
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
+    EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, item,
                         [&](HWND dialog)
                         {
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D7");
@@ -231,7 +231,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
     EXPECT_EQ(item.m_MessageNo, 0u) << "the numbering switch is off";
     EXPECT_EQ(item.m_ScreenNo, 0u);
     DeviceAddressRef unused = BatchItem();
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, unused,
+    EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, unused,
                         [&](HWND dialog)
                         {
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D8");
@@ -249,7 +249,7 @@ TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
 {
     m_devices.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
                         { return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0; });
-    for (int code : {DLG_ALARM_LIST_140, DLG_ALARM_LIST_139})
+    for (int code : {DLG_ALARM_BATCH_SETTING, DLG_ALARM_ITEM_SETTING})
     {
         DeviceAddressRef item = BatchItem();
         item.m_ChannelNo = 1;
@@ -260,7 +260,7 @@ TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
                             [&](HWND dialog)
                             {
                                 DialogDriver::SetControlText(dialog,
-                                                             code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS
+                                                             code == DLG_ALARM_BATCH_SETTING ? IDC_ALBATCH_ADDRESS
                                                                                         : IDC_ALITEM_ADDRESS,
                                                              "T1");
                             }),
@@ -281,7 +281,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogKeepsTheFieldsOfSeveralAlarmsUnset)
     DeviceAddressRef item = SeveralAlarms();
     std::string channel = "?";
     bool pairChecked = true;
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, item,
+    EXPECT_EQ(RunDialog(DLG_ALARM_ITEM_SETTING, item,
                         [&](HWND dialog)
                         {
                             channel = ControlText(dialog, IDC_ALITEM_CHANNEL);
@@ -336,7 +336,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
         item.m_AddressText = "OLD";
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
-        const int result = RunDialog(DLG_ALARM_LIST_139, item,
+        const int result = RunDialog(DLG_ALARM_ITEM_SETTING, item,
                                      [&](HWND dialog)
                                      {
                                          DialogDriver::SetControlText(dialog, IDC_ALITEM_ADDRESS, c.address);
@@ -373,7 +373,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
     noScreens.m_ScreenNo = 6;
     noScreens.m_AddressText = "D11";
     bool screenEnabled = true;
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, noScreens,
+    EXPECT_EQ(RunDialog(DLG_ALARM_ITEM_SETTING, noScreens,
                         [&](HWND dialog) { screenEnabled = Enabled(dialog, IDC_ALITEM_SCREEN); }),
               IDOK);
     EXPECT_FALSE(screenEnabled);
@@ -392,7 +392,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogPreviewsTheTypedMessage)
     item.m_AddressText = "D12";
     std::vector<std::string> shown;
     RunDialog(
-        DLG_ALARM_LIST_139, item,
+        DLG_ALARM_ITEM_SETTING, item,
         [&](HWND dialog)
         {
             shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
@@ -412,7 +412,7 @@ TEST_F(AlarmEntryDialogsTest, TheTagNameModeAroundTheCheck)
 {
     m_tagKind = 2;
     for (uint8_t earlier : {0, 1})
-        for (int code : {DLG_ALARM_LIST_140, DLG_ALARM_LIST_139})
+        for (int code : {DLG_ALARM_BATCH_SETTING, DLG_ALARM_ITEM_SETTING})
         {
             std::vector<LPARAM> switches;
             m_devices.SetScript(
@@ -436,11 +436,11 @@ TEST_F(AlarmEntryDialogsTest, TheTagNameModeAroundTheCheck)
                                 {
                                     DialogDriver::SetControlText(
                                         dialog,
-                                        code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS : IDC_ALITEM_ADDRESS,
+                                        code == DLG_ALARM_BATCH_SETTING ? IDC_ALBATCH_ADDRESS : IDC_ALITEM_ADDRESS,
                                         "Tag1");
                                 }),
                       IDOK);
-            const std::vector<LPARAM> expected = code == DLG_ALARM_LIST_139 && earlier == 1
+            const std::vector<LPARAM> expected = code == DLG_ALARM_ITEM_SETTING && earlier == 1
                                                      ? std::vector<LPARAM>{}
                                                      : std::vector<LPARAM>{1, 0};
             EXPECT_EQ(switches, expected) << code << " with the mode " << int(earlier) << " before";

@@ -49,7 +49,7 @@ protected:
                         auto* entry = new IndexedNameSetting;
                         entry->m_Index = group.first;
                         entry->m_Name = group.second;
-                        record->m_Names.Add(entry);
+                        record->m_Names.Add(TakeOwnership(entry));
                     }
                     return 1;
                 }
@@ -167,6 +167,51 @@ TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
         IDCANCEL);
     EXPECT_EQ(shown, "Operators");
     EXPECT_EQ(stored, 5u) << "the item's group number, not its index 2";
+}
+
+// The arrow keys on the focused grid move its current cell as the sheet's loop hands them on: Left
+// and Right within the three columns, Up and Down within the alarms' rows, never onto the heading or
+// past the last alarm; a key on another control goes its usual way.
+TEST_F(AlarmListOptionPageTest, ArrowKeysMoveTheGridsCellWithinTheAlarms)
+{
+    AlarmListDisplayRecord alarms = Detailed(); // two words: rows 1 to 32
+    const struct
+    {
+        long row, col;
+        UINT key;
+        long movedRow, movedCol;
+    } cases[] = {
+        {1, 0, VK_LEFT, 1, 0},   {1, 0, VK_RIGHT, 1, 1},  {1, 2, VK_RIGHT, 1, 2},
+        {1, 1, VK_UP, 1, 1},     {2, 1, VK_UP, 1, 1},     {31, 1, VK_DOWN, 32, 1},
+        {32, 1, VK_DOWN, 32, 1}, {5, 2, VK_LEFT, 5, 1},
+    };
+    std::vector<std::string> wrong;
+    bool otherKeyTaken = true;
+    RunOnPage(
+        alarms, kOptionsPage,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            CGridControl& grid = GridOf(page);
+            grid.SetFocus();
+            for (const auto& c : cases)
+            {
+                grid.SetRow(c.row);
+                grid.SetCol(c.col);
+                MSG key = {grid.GetSafeHwnd(), WM_KEYDOWN, c.key, 1, 0, {0, 0}};
+                const bool taken = sheet.PreTranslateMessage(&key) != FALSE;
+                if (!taken || grid.GetRow() != c.movedRow || grid.GetCol() != c.movedCol)
+                    wrong.push_back(std::to_string(c.row) + "," + std::to_string(c.col) + " key " +
+                                    std::to_string(c.key) + " -> " + std::to_string(grid.GetRow()) + "," +
+                                    std::to_string(grid.GetCol()) + (taken ? "" : " not taken"));
+            }
+            HWND edit = ::GetDlgItem(page, IDC_ALOPT_X);
+            ::SetFocus(edit);
+            MSG key = {edit, WM_KEYDOWN, VK_DOWN, 1, 0, {0, 0}};
+            otherKeyTaken = sheet.PreTranslateMessage(&key) != FALSE;
+        },
+        IDCANCEL);
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    EXPECT_FALSE(otherKeyTaken) << "the grid's keys only";
 }
 
 TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)

@@ -55,6 +55,27 @@ protected:
         });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
     }
+    // The project manager of a part on a library screen, whose alarm-log settings name no screen.
+    void PartsOnALibraryScreen()
+    {
+        m_project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message == WM_PM_IS_LIBRARY_SCREEN)
+                return 1;
+            if (message == WM_PM_GET_DEVICE_RECORD)
+            {
+                reinterpret_cast<CellTableSetting*>(lParam)->m_AlarmCode = 0;
+                return 1;
+            }
+            return 0;
+        });
+    }
+    // The user manager's group list: group 4 "Operators".
+    static void ListOperators(LPARAM record)
+    {
+        auto* entry = reinterpret_cast<AddressListSetting*>(record)->m_Names.AddNew();
+        entry->m_Index = 4;
+        entry->m_Name = "Operators";
+    }
     static AlarmLogRecord Detailed()
     {
         AlarmLogRecord log;
@@ -235,24 +256,12 @@ TEST_F(AlarmLogOptionPageTest, SeveralPartsHaveNoSecondGroup)
 TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
 {
     constexpr uint32_t kScreen = 0x30009;
-    m_project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_PM_IS_LIBRARY_SCREEN)
-            return 1;
-        if (message == WM_PM_GET_DEVICE_RECORD)
-        {
-            reinterpret_cast<CellTableSetting*>(lParam)->m_AlarmCode = 0;
-            return 1;
-        }
-        return 0;
-    });
+    PartsOnALibraryScreen();
     std::vector<std::string> asked;
     RecordingWindow users([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message == WM_SEC_GET_SECURITY_RECORD)
         {
-            auto* entry = new IndexedNameSetting;
-            entry->m_Index = 4;
-            entry->m_Name = "Operators";
-            reinterpret_cast<AddressListSetting*>(lParam)->m_Names.Add(entry);
+            ListOperators(lParam);
             return 1;
         }
         if (message == WM_SEC_IS_ACTIVE)
@@ -296,6 +305,58 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
     EXPECT_GT(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), 0);
 }
 
+// The alarm pages' own rule for the group lists on a library screen: a number no entry names selects
+// nothing (0 alone is the none entry), and only a number above 15 is a library's own group, whose
+// library name the list shows; the common pages' bound of 3 does not hold here.
+TEST_F(AlarmLogOptionPageTest, OnALibraryScreenOnlyGroupsAbove15AreTheLibrarysOwn)
+{
+    constexpr uint32_t kScreen = 0x30009;
+    PartsOnALibraryScreen();
+    RecordingWindow users([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_SEC_GET_SECURITY_RECORD)
+        {
+            ListOperators(lParam);
+            return 1;
+        }
+        if (message == WM_SEC_IS_ACTIVE)
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+        if (message == WM_UM_GET_LIST_TEXT)
+            *reinterpret_cast<CString*>(lParam) = ("Line " + std::to_string(wParam >> 16)).c_str();
+        return 0;
+    });
+    RegisterSlot(SLOT_USER_MANAGER, users.Handle());
+    const struct
+    {
+        uint32_t group;
+        int selection;
+        const char* displayText;
+    } cases[] = {
+        {0, 0, ""}, {2, -1, ""}, {4, 1, ""}, {10, -1, ""}, {15, -1, ""}, {16, -1, "Line 16"},
+    };
+    for (const auto& c : cases)
+    {
+        AlarmLogRecord log = Detailed();
+        log.m_OwnerKey = kScreen;
+        log.FirstSecurityNumber() = c.group;
+        int selection = -2;
+        std::string displayText = "(no list)";
+        const size_t asked = users.WParamsOf(WM_UM_GET_LIST_TEXT).size();
+        RunOnPage(log, kOptionPage,
+                  [&](CPropertySheet&, HWND page) {
+                      selection = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALOG_GROUP_1, CB_GETCURSEL, 0, 0));
+                      auto* list = static_cast<CDisabledItemComboBox*>(
+                          CWnd::FromHandlePermanent(::GetDlgItem(page, IDC_ALOG_GROUP_1)));
+                      if (list != nullptr)
+                          displayText = static_cast<LPCSTR>(list->GetDisplayText());
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(selection, c.selection) << "group " << c.group;
+        EXPECT_EQ(displayText, c.displayText) << "group " << c.group;
+        const std::vector<WPARAM> names = users.WParamsOf(WM_UM_GET_LIST_TEXT);
+        EXPECT_EQ(names.size() > asked, c.group > 15) << "the library name is asked for group " << c.group;
+    }
+}
+
 // With the installed user manager: a library screen's own group is named by the library through the
 // bracket, and choosing no group there stores no group (the user manager knows no group of that name
 // and leaves the screen in its answer, which is no group number).
@@ -307,16 +368,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGr
     HINSTANCE users = AfxLoadLibrary(InstalledFile("PLUGINS\\Custel.dll").c_str());
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
     ASSERT_NE(users, nullptr);
-    m_project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_PM_IS_LIBRARY_SCREEN)
-            return 1;
-        if (message == WM_PM_GET_DEVICE_RECORD)
-        {
-            reinterpret_cast<CellTableSetting*>(lParam)->m_AlarmCode = 0;
-            return 1;
-        }
-        return 0;
-    });
+    PartsOnALibraryScreen();
     CString libraryName;
     {
         // the name as the user manager gives it inside its bracket

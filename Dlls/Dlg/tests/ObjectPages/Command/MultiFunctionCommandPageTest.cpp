@@ -379,7 +379,7 @@ TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibrary
                 cell = ListCellText(page, IDC_MCMD_ACTIONS, 0, 1);
             },
             IDOK);
-        EXPECT_EQ(m_codes, std::vector<int>{DLG_MULTI_FUNCTION_ACTION_7976});
+        EXPECT_EQ(m_codes, std::vector<int>{DLG_PRINT_COMMAND_OPERATION});
         EXPECT_EQ(std::string(print->m_KindName), button == IDOK ? "Report" : "P");
         EXPECT_EQ(cell, button == IDOK ? "Report" : "P");
         EXPECT_EQ(print->PrintKind(), button == IDOK ? 1u : 0u);
@@ -434,7 +434,7 @@ TEST_F(MultiFunctionCommandPageTest, TheKeyOperationDialogWorksOnACopyThatOnlyOk
                 Press(page, IDC_MCMD_EDIT);
             },
             IDOK);
-        EXPECT_EQ(m_codes, (std::vector<int>{DLG_MULTI_FUNCTION_ACTION_209, DLG_KEY_BUTTON_PROPERTIES}))
+        EXPECT_EQ(m_codes, (std::vector<int>{DLG_KEY_BUTTON_OPERATION, DLG_KEY_BUTTON_PROPERTIES}))
             << button;
         EXPECT_EQ(key->m_KeyCode, button == IDOK ? 66 : 65) << button;
         EXPECT_EQ(std::string(key->m_KeyText), button == IDOK ? "B" : "A") << button;

@@ -426,3 +426,34 @@ TEST_F(MessageSwitchPagesTest, AnOverfullRecordOpensWithTheTablesRows)
     EXPECT_EQ(part.m_Entries.GetSize(), 1000);
     EXPECT_STREQ(part.m_Entries[999].m_Text, "M999");
 }
+
+// The message rows take the workspace's row height of dialog lists. Appearance mode 1 leaves no
+// background colour: its column is hidden and its divider refuses a drag; any other mode shows it 60
+// wide and lets it be dragged.
+TEST_F(MessageSwitchPagesTest, TheRowsTakeTheWorkspaceHeightAndAppearanceOneLocksTheBackgroundColumn)
+{
+    m_listRowHeight = 27;
+    for (int32_t appearance : {1, 0, 2})
+    {
+        MessageSwitchRecord part = WithEntries(1);
+        part.m_AppearanceMode = appearance;
+        int height = 0;
+        int width = -1;
+        LRESULT dragRefused = -1;
+        RunMessages(part,
+                    [&](CPropertySheet&, HWND page) {
+                        HWND list = ::GetDlgItem(page, IDC_MSGSWITCH_LIST);
+                        height = DialogDriver::RowHeightOf(list);
+                        width = static_cast<int>(::SendMessageA(list, LVM_GETCOLUMNWIDTH, 4, 0));
+                        NMHEADERA drag = {};
+                        drag.hdr.hwndFrom = reinterpret_cast<HWND>(::SendMessageA(list, LVM_GETHEADER, 0, 0));
+                        drag.hdr.code = HDN_BEGINTRACKA;
+                        drag.iItem = 4;
+                        dragRefused = ::SendMessageA(list, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&drag));
+                    },
+                    IDCANCEL);
+        EXPECT_EQ(height, 27) << "appearance " << appearance;
+        EXPECT_EQ(width, appearance == 1 ? 0 : 60) << "appearance " << appearance;
+        EXPECT_EQ(dragRefused, appearance == 1 ? 1 : 0) << "appearance " << appearance;
+    }
+}

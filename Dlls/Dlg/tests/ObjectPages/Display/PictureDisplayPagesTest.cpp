@@ -53,17 +53,17 @@ protected:
                 reinterpret_cast<int32_t*>(lParam)[1] = static_cast<int32_t>(wParam) * 5;
                 return 1;
             }
-            if (message == WM_PIC_CHOOSE && wParam == 33 && !m_choice.empty())
+            if (message == WM_PIC_CHOOSE && wParam == PIC_CHOOSE_PICTURE_LIST && !m_choice.empty())
             {
                 auto* set = reinterpret_cast<PictureChoiceSet*>(lParam);
                 for (uint32_t number : m_choice)
                 {
                     set->m_Numbers.Add(number);
-                    set->m_FirstTexts.Add(("P" + std::to_string(number)).c_str());
+                    set->m_SecondTexts.Add(("P" + std::to_string(number)).c_str());
                 }
                 return 1;
             }
-            if (message == WM_PIC_CHOOSE && wParam == 32 && m_single != 0)
+            if (message == WM_PIC_CHOOSE && wParam == PICTURE_CHOICE_FIGURE && m_single != 0)
             {
                 reinterpret_cast<PictureChoice*>(lParam)->m_PictureNumber = m_single;
                 return 1;

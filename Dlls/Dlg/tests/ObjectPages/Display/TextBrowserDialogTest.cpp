@@ -60,7 +60,7 @@ protected:
             {
                 if (message != WM_DLGLOADER_RUN_DIALOG)
                     return 0;
-                if (wParam == DLG_MESSAGE_DISPLAY_7964 && !m_realReplaceDialog)
+                if (wParam == DLG_REPLACE_TEXT && !m_realReplaceDialog)
                 {
                     auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
                     request->m_SearchText = m_find.c_str();
@@ -124,7 +124,7 @@ protected:
                 text.m_BankIndex = 1;
                 message->SetItem(1, text);
             }
-            changes.m_Elements.Add(message);
+            changes.m_Elements.Add(TakeOwnership(message));
         }
         ASSERT_EQ(
             SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&changes)), 1);
@@ -280,7 +280,7 @@ TEST_F(TextBrowserDialogTest, ADamagedTableOpensAndCancelsWithoutHarm)
         TextFontRecord item;
         item.m_Text = text.c_str();
         message->SetItem(language, item);
-        table.m_Elements.Add(message);
+        table.m_Elements.Add(TakeOwnership(message));
     };
     add(0, "zero", 0);
     add(40000, std::string(5000, 'x'), 0);

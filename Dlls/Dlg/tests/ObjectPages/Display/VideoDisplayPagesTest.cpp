@@ -10,7 +10,9 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "CByteArray.h"
 #include "CMapStringToPtr.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Controls/CListGridCtrl.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -65,7 +67,7 @@ protected:
                     auto* entry = new IndexedNameSetting;
                     entry->m_Index = group.first;
                     entry->m_Name = group.second;
-                    record->m_Names.Add(entry);
+                    record->m_Names.Add(TakeOwnership(entry));
                 }
                 return 1;
             }
@@ -343,4 +345,44 @@ TEST_F(VideoDisplayPagesTest, TheViewPageEditsTheRectangleOrTheInnerArea)
               IDCANCEL);
     EXPECT_EQ(keptX, 10) << "an empty X is not stored as -1";
     EXPECT_EQ(keptHeight, 50u);
+}
+
+// The list the page never shows holds its four sizes, and the entry list's columns draw in the face
+// the font manager names for dialog lists.
+TEST_F(VideoDisplayPagesTest, TheHiddenListHoldsItsSizesAndTheEntryListDrawsInTheListFace)
+{
+    RecordingWindow fonts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_FONT_GET_LIST_FACE_NAME)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = "Grid Face";
+        return 1;
+    });
+    RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
+    VideoDisplayRecord video = WithList({2, 1});
+    std::vector<std::string> sizes;
+    std::vector<std::string> faces;
+    RunOnFirstPage(video,
+                   [&](CPropertySheet&, HWND page) {
+                       HWND hidden = ::GetDlgItem(page, IDC_VIDEOGEN_HIDDEN_LIST);
+                       const int count = static_cast<int>(::SendMessageA(hidden, CB_GETCOUNT, 0, 0));
+                       for (int item = 0; item < count; ++item)
+                       {
+                           char text[64] = {};
+                           ::SendMessageA(hidden, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
+                           sizes.emplace_back(text);
+                       }
+                       auto* grid = static_cast<CListGridCtrl*>(
+                           CWnd::FromHandlePermanent(::GetDlgItem(page, IDC_VIDEOGEN_LIST)));
+                       ASSERT_NE(grid, nullptr);
+                       for (int column = 0; column < 2; ++column)
+                       {
+                           const GridFontRecord* font = grid->CellFont(column, 1);
+                           faces.emplace_back(font != nullptr ? static_cast<LPCSTR>(font->faceName) : "(none)");
+                       }
+                   },
+                   IDCANCEL);
+    EXPECT_EQ(sizes, (std::vector<std::string>{UiTextOf(TXT_UI_VIDEOGEN_SIZE_QUARTER),
+                                               UiTextOf(TXT_UI_REGTEXT_MAGNIFY_HALF),
+                                               UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), UiTextOf(TXT_UI_REGTEXT_MAGNIFY_2)}));
+    EXPECT_EQ(faces, (std::vector<std::string>{"Grid Face", "Grid Face"})) << "a row takes its column's face";
 }

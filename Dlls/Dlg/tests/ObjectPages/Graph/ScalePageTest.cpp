@@ -373,6 +373,85 @@ TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
     }
 }
 
+// A bar graph in its alternate mode draws grid lines alone: the line-mode list of the direction's
+// scale holds grid lines only, on, off and on again, and the mode is stored as grid lines; the
+// ordinary mode offers limit lines too and keeps them.
+TEST_F(ScalePageTest, ABarGraphsAlternateModeOffersGridLinesAlone)
+{
+    const std::string both = UiTextOf(TXT_UI_SCALE_LINE_MODE_GRID) + ";" + UiTextOf(TXT_UI_SCALE_LINE_MODE_LIMITS) + ";";
+    const std::string grid = UiTextOf(TXT_UI_SCALE_LINE_MODE_GRID) + ";";
+    const std::string limits = UiTextOf(TXT_UI_SCALE_LINE_MODE_LIMITS) + ";";
+    const struct
+    {
+        uint32_t direction;
+        uint32_t alternate;
+        std::vector<std::string> entries; // at activation, switched off, switched on again
+        uint32_t storedMode;
+    } cases[] = {
+        {0, 1, {grid, grid, grid}, 1},
+        {1, 1, {grid, grid, grid}, 1},
+        {0, 0, {both, limits, both}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        auto part = Part(Kind::kBarGraph, c.direction);
+        auto& graph = static_cast<BarGraphRecord&>(*part);
+        graph.AlternateMode() = c.alternate;
+        DataLimitBlock& block = c.direction == 0 ? graph.m_LimitA : graph.m_LimitB;
+        block.m_ScaleShown = 1;
+        block.m_LinesShown = 1;
+        block.m_LineMode = 2;
+        const int visible = c.direction == 0 ? IDC_SCALE1_VISIBLE : IDC_SCALE2_VISIBLE;
+        const int combo = c.direction == 0 ? IDC_SCALE1_LINE_MODE : IDC_SCALE2_LINE_MODE;
+        std::vector<std::string> entries;
+        EXPECT_EQ(RunOnPage(
+                      graph, kScalePage,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          entries.push_back(ComboEntries(page, combo));
+                          Click(page, visible);
+                          entries.push_back(ComboEntries(page, combo));
+                          Click(page, visible);
+                          entries.push_back(ComboEntries(page, combo));
+                          Choose(page, combo, 1); // limit lines, where they are offered
+                      },
+                      IDOK),
+                  IDOK)
+            << c.direction << " " << c.alternate;
+        EXPECT_EQ(entries, c.entries) << c.direction << " " << c.alternate;
+        EXPECT_EQ(block.m_LineMode, c.storedMode) << c.direction << " " << c.alternate;
+    }
+}
+
+// The alternate mode asks the General page for no integer digits: a float32 bar graph from -12345 to
+// 100 questions six label digits with three decimals in the ordinary mode only.
+TEST_F(ScalePageTest, ABarGraphsAlternateModeAsksNoIntegerDigits)
+{
+    for (uint32_t alternate : {0u, 1u})
+    {
+        auto part = Part(Kind::kBarGraph, 0, kReal);
+        auto& graph = static_cast<BarGraphRecord&>(*part);
+        graph.AlternateMode() = alternate;
+        graph.SetRange(-12345.0, 100.0, 0.0);
+        graph.m_LimitA.m_ScaleShown = 1;
+        graph.m_LimitA.m_NumbersShown = 1;
+        m_boxes.SetDefaultAnswer(IDCANCEL);
+        const size_t before = m_boxes.Count();
+        const int result = RunOnPage(
+            graph, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                Type(page, IDC_SCALE1_DIGITS, "6");
+                Type(page, IDC_SCALE1_DECIMALS, "3");
+            },
+            IDOK);
+        EXPECT_EQ(result, alternate == 1 ? IDOK : IDCANCEL) << alternate;
+        ASSERT_EQ(m_boxes.Count() - before, alternate == 1 ? 0u : 1u) << alternate;
+        if (alternate == 0)
+            EXPECT_EQ(m_boxes.Boxes().back().text, MessageTextOf(TXT_MSG_DIGIT_COUNT_INVALID));
+    }
+}
+
 // The trend chart's label font: three names (the last of kinds 1, 34 and 66; an empty one for a
 // missing kind); kind 1 keeps its two size codes and leaves the point size, another kind takes the
 // typed point size; 200 is refused as it is typed, 5 only by OK.

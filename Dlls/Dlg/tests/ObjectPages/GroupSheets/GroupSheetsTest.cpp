@@ -64,7 +64,7 @@ protected:
                 auto* entry = new IndexedNameSetting;
                 entry->m_Index = group.first;
                 entry->m_Name = group.second;
-                record->m_Names.Add(entry);
+                record->m_Names.Add(TakeOwnership(entry));
             }
             return 1;
         }

@@ -101,7 +101,7 @@ protected:
                 TextFontRecord item;
                 item.m_Text = entry.second;
                 label->SetItem(0, item);
-                table->m_Elements.Add(label);
+                table->m_Elements.Add(TakeOwnership(label));
             }
             return 1;
         });

@@ -22,6 +22,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "PartSheetPageFixture.h"
 #include "Records/Fonts/CFontEntryList.h"
+#include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "RecordingWindow.h"
@@ -75,6 +76,12 @@ protected:
                 settings->m_ProtocolName = m_protocol;
                 settings->m_ProjectName = "Plant";
                 settings->m_LinkFlag = m_stationFlag;
+                for (const auto& port : m_ports)
+                    if (LinkSetting* link = LinkSetting::Create(port.first))
+                    {
+                        link->Function() = port.second;
+                        settings->PortList().m_Links.Add(TakeOwnership(link));
+                    }
                 return 1;
             }
             if (message == WM_PM_GET_NUMBER_RANGE)
@@ -128,6 +135,7 @@ protected:
     CString m_protocol = "Other";
     uint32_t m_stationFlag = 1;
     int32_t m_highestPopup = 100;
+    std::vector<std::pair<int32_t, int32_t>> m_ports; // the project's port list: kind, function
 };
 
 HINSTANCE KeyButtonPageTest::s_fonts = nullptr;
@@ -456,6 +464,32 @@ TEST_F(KeyButtonPageTest, SerialStationAbove31IsRefusedAtOnce)
     EXPECT_EQ(std::vector<std::string>{MessageTextOf(TXT_MSG_KEY_SERIAL_STATION_RANGE)}, BoxTexts());
     EXPECT_EQ(12, record.KeyStation());
     EXPECT_EQ("A:\\up", std::string(record.m_SecondKeyText));
+}
+
+// The page names a controller line by its exact protocol name: written in other letters it is no
+// serial line, and the key shows no station. On the serial line the stored link is that of the
+// project's host communication port, SERIAL2 link 1, the last such port deciding.
+TEST_F(KeyButtonPageTest, TheSerialLineIsItsExactNameAndItsLinkTheHostPort)
+{
+    m_protocol = "LAVRIN,CORVEX,DUNMORE PRO/LITE(RS232C/485)";
+    KeyButtonRecord other = KeyOf(0xFFC3, "File 4");
+    bool stationShown = true;
+    EXPECT_EQ(IDOK, RunKey(other, [&](CPropertySheet&, HWND page) {
+                  stationShown = Shown(page, IDC_KEYBTN_C3_SERIAL_STATION);
+                  Type(page, IDC_KEYBTN_FOLDER, "up");
+              }));
+    EXPECT_FALSE(stationShown) << "no controller line of that name";
+
+    m_protocol = "Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)";
+    m_ports = {{1, 1}, {2, 1}, {4, 16}};
+    KeyButtonRecord serial = KeyOf(0xFFC3, "File 4");
+    serial.m_KeySettingByte = 5;
+    EXPECT_EQ(IDOK, RunKey(serial, [&](CPropertySheet&, HWND page) {
+                  stationShown = Shown(page, IDC_KEYBTN_C3_SERIAL_STATION);
+                  Type(page, IDC_KEYBTN_FOLDER, "up");
+              }));
+    EXPECT_TRUE(stationShown);
+    EXPECT_EQ(1, serial.KeySubKind()) << "SERIAL2 carries the host communication last";
 }
 
 // A record in the detail view opens with the detail-only pages; back in the simple view OK asks first

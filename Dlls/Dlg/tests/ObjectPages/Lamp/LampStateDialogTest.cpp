@@ -51,7 +51,7 @@ protected:
     {
         lamp.m_EditStateIndex = static_cast<uint32_t>(index);
         m_driver.Queue([action](CDialog& dialog) { action(dialog.GetSafeHwnd()); });
-        return m_createDialog(DLG_LAMP_STATE_8006, &lamp);
+        return m_createDialog(DLG_MULTI_STATE_LAMP_STATE, &lamp);
     }
     static void Send(HWND dialog, int button) { ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
     static void Post(HWND dialog, int button) { ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }

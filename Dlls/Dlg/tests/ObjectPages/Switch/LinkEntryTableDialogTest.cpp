@@ -240,6 +240,51 @@ TEST_F(LinkEntryTableDialogTest, ConstantsAreCheckedByTypeAndOrder)
     }
 }
 
+// The in-place editor's Up key steps a constant within its data type: a Bin32 channel up to
+// 4294967295 and no further, and that value is stored; a Bin16 channel stops at 65535.
+TEST_F(LinkEntryTableDialogTest, TheEditorsArrowsReachTheHighestValueOfTheDataType)
+{
+    const struct
+    {
+        uint32_t dataType;
+        const char* typed;
+        const char* afterOneStep;
+        uint32_t stored;
+    } cases[] = {
+        {2, "4294967294", "4294967295", 4294967295u},
+        {0, "65534", "65535", 65535u},
+    };
+    for (const auto& c : cases)
+    {
+        RecordArraySetting table = Table({11});
+        table.m_Options[0].LinkDataType(0) = c.dataType;
+        table.m_Options[0].LinkConstant(0, 1) = 10;
+        std::vector<std::string> shown;
+        Run(table, [&](HWND dialog) {
+            SelectRow(dialog, 0);
+            DoubleClickCell(dialog, 0, 4);
+            HWND list = ::GetDlgItem(dialog, IDC_LINKTABLE_LIST);
+            HWND editor = ::FindWindowExA(list, nullptr, "Edit", nullptr);
+            ASSERT_NE(editor, nullptr);
+            ::SetWindowTextA(editor, c.typed);
+            ASSERT_TRUE(::IsWindowVisible(editor));
+            for (int press = 0; press < 2; ++press)
+            {
+                ::SendMessageA(editor, WM_KEYDOWN, VK_UP, 1);
+                ::SendMessageA(editor, WM_KEYUP, VK_UP, 0xC0000001);
+                char text[32] = {};
+                ::GetWindowTextA(editor, text, sizeof text);
+                shown.emplace_back(text);
+            }
+            ::SetFocus(::GetDlgItem(dialog, IDC_LINKTABLE_NOTE));
+            Pump();
+            ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(shown, (std::vector<std::string>{c.afterOneStep, c.afterOneStep})) << "type " << c.dataType;
+        EXPECT_EQ(table.m_Options[0].LinkConstant(0, 1), c.stored) << "type " << c.dataType;
+    }
+}
+
 // The detail dialog edits a copy naming the selected row, taken only when it answers 1; OK refuses
 // more than 16 devices (the text before the first "-" names one) and drops rows without an entry
 // address.

@@ -360,7 +360,7 @@ TEST_F(SelectorSwitchPageTest, TheNotchDialogChecksAddressAndMessageNumber)
         DialogDriver::SetControlText(window, IDC_STATEDLG_MESSAGE, "32000");
         ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    EXPECT_EQ(m_createDialog(DLG_LAMP_STATE_8009, &request), IDOK);
+    EXPECT_EQ(m_createDialog(DLG_SELECTOR_SWITCH_NOTCH, &request), IDOK);
     EXPECT_EQ(shownNumber, "0");
     EXPECT_EQ(messages, (std::vector<std::string>{MessageTextOf(TXT_MSG_ADDRESS_EMPTY), MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE)}));
     EXPECT_EQ(request.m_MessageNumber, 32000u);
@@ -390,7 +390,7 @@ TEST_F(SelectorSwitchPageTest, TheNotchDialogRefusesAnUnregisteredAddressAndFore
         stillOpen = ::IsWindow(window) != FALSE;
         ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
-    EXPECT_EQ(m_createDialog(DLG_LAMP_STATE_8009, &request), IDCANCEL);
+    EXPECT_EQ(m_createDialog(DLG_SELECTOR_SWITCH_NOTCH, &request), IDCANCEL);
     EXPECT_EQ(message, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(request.m_AddressHandle, 9u);
@@ -411,7 +411,7 @@ TEST_F(SelectorSwitchPageTest, TheNotchDialogShowsTheTagNameInATagProject)
             shown = DialogDriver::WindowText(::GetDlgItem(dialog.GetSafeHwnd(), IDC_NOTCHDLG_ADDRESS));
             dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         });
-        EXPECT_EQ(m_createDialog(DLG_LAMP_STATE_8009, &request), IDCANCEL);
+        EXPECT_EQ(m_createDialog(DLG_SELECTOR_SWITCH_NOTCH, &request), IDCANCEL);
         EXPECT_EQ(shown, kind == 2 ? "Motor.Run" : "H4") << kind;
     }
 }

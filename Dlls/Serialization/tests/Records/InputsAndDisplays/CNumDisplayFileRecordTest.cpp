@@ -1,5 +1,6 @@
-// The numeric display record: its bytes on an ordinary and on a library screen against the layout
-// table, with and without its expression, its numbering and index entry, its level and its used tags.
+// The numeric display record: its expression against the layout table, its numbering and index entry,
+// its level and its used tags. A new record's bytes on each screen kind are a row of the record-kind
+// harness (RecordKindRows470).
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
+#include "RecordKindRows470.h"
 #include "RecordingWindow.h"
 #include "ScriptCompilerDouble.h"
 #include "Records/Monitor/DataBlockRecord.h"
@@ -24,47 +26,7 @@ std::string Store(CNumDisplayFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
-
-// The bytes of a new record named "N1" up to the expression size, with its level block on a library
-// screen.
-ExpectedBytes NewRecordBytes(bool libraryScreen)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                     // part header
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0); // display condition
-    bytes.U8(20).U8(18).U16(0).U16(0).U16(10).U32(0);            // head: 12 + 4 + 4
-    bytes.PaddedText("N1").PaddedText("");
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0); // value address
-    bytes.U32(0).U32(0);                    // reserved
-    bytes.U8('.').U8(0).U16(0).U32(0);      // decimal point, display mode
-    bytes.U8(0).U8(0).U8(0).U8(1).U16(0).U16(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);
-    bytes.U16(0).U8(0).U8(0).U16(0); // body
-    if (libraryScreen)
-        bytes.I32(0).I32(0);
-    bytes.U32(0).U32(0).U32(0).U32(0);                         // upper and lower limit
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                    // third address
-    bytes.U8(0).U8(1).U16(1);                                  // extra block
-    bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(0).U8(0); // field block
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                    // second address
-    bytes.U32(0);                                              // colours
-    return bytes;
-}
 } // namespace
-
-TEST(NumDisplayFileRecord, ANewRecordStoresItsDefaultBlocksOnEachScreenKind)
-{
-    for (const bool library : {false, true})
-    {
-        CNumDisplayFileRecord record;
-        record.SetScreenKind(library ? 2 : 0);
-        record.m_ObjectName = "N1";
-        const std::string expected = NewRecordBytes(library).U32(0).Bytes();
-        EXPECT_EQ(expected, Store(record)) << library;
-        EXPECT_EQ(expected.size(), record.GetRecordSize()) << library;
-        EXPECT_EQ(library ? 156u : 148u, record.GetRecordSize())
-            << "128 + the condition + the two padded texts";
-    }
-}
 
 TEST(NumDisplayFileRecord, TheExpressionFollowsItsSizeWithCodeLengthsTextAndAnEmptyText)
 {
@@ -76,7 +38,7 @@ TEST(NumDisplayFileRecord, TheExpressionFollowsItsSizeWithCodeLengthsTextAndAnEm
         record.m_Expression.m_Code.Add(byte);
     record.m_Expression.m_Text = "@1";
     record.m_Expression.m_TextLength = 4;
-    const std::string expected = NewRecordBytes(false)
+    const std::string expected = rows470::NumDisplayNewRecordBytes(false)
                                      .U16(24)
                                      .U16(0)
                                      .U32(4)
@@ -108,7 +70,7 @@ TEST(NumDisplayFileRecord, ADesignCountAboveTwentyFailsTheRecord)
     CNumDisplayFileRecord record;
     record.m_ObjectName = "N1";
     std::string bytes = Store(record);
-    const size_t countB = NewRecordBytes(false).Bytes().size() - 12 - 12 + 10; // in the field block
+    const size_t countB = rows470::NumDisplayNewRecordBytes(false).Bytes().size() - 12 - 12 + 10; // in the field block
     bytes[countB] = 21;
     bool refused = false;
     try

@@ -9,6 +9,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
@@ -25,51 +26,7 @@ protected:
     NumDisplayEditorConversion()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        FillDisplay();
-    }
-
-    void FillDisplay()
-    {
-        NumDisplayRecord& d = m_display;
-        d.NameText() = "N1";
-        d.m_Comment = "tank level";
-        d.m_StartPoint = CPoint(10, 20);
-        d.m_EndPoint = CPoint(60, 40);
-        HeadFlag(d) = 1;
-        ValueAddressHandle(d) = m_devices.Add(1, 2, 300, 255, "D300");
-        TypeFlag(d) = 1;
-        DataType(d) = 4;
-        FormatOptionB(d) = 0;
-        DecimalPointChar(d) = 3;
-        UseSecondAddress(d) = 1;
-        SecondAddressHandle(d) = m_devices.Add(1, 2, 310, 255, "D310");
-        UseDecimalPoint(d) = 1;
-        DecimalPlaces(d) = 2;
-        DisplayMode(d) = 1;
-        FormatOptionC(d) = 1;
-        DigitCount(d) = 6;
-        Font1(d) = 3;
-        Font2(d) = 4;
-        PartFontCode(d) = 1;
-        StyleCode(d) = 3;
-        MagnifyX(d) = 2;
-        MagnifyY(d) = 0;
-        ValueAlign(d) = 1;
-        VerticalAlign(d) = 3;
-        TextColour(d) = 5 * 0x010101u;
-        PlateColour(d) = 3 * 0x010101u;
-        DesignType(d) = 0;
-        UseLowerLimit(d) = 1;
-        UseUpperLimit(d) = 1;
-        SetLowerLimit(d, -2.0);
-        SetUpperLimit(d, 4000.0);
-        UseThirdAddress(d) = 1;
-        ThirdAddressHandle(d) = m_devices.Add(1, 0, 400, 255, "D400");
-        LimitOption4(d) = 1;
-        LevelB(d) = 6;
-        ExtraFlag(d) = 1;
-        ExtraByte(d) = 3;
-        ExtraNumber(d) = -5;
+        partfills::NumDisplay(m_display, m_devices);
     }
 
     NumDisplayRecord Reloaded(CNumDisplayFileRecord& saved)

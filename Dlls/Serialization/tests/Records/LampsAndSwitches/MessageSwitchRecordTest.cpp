@@ -1,7 +1,7 @@
-// The message switch record: its bytes against the layout table on a base and a library screen, a
-// negative message count, the editor conversions with texts from the file or from the message file,
-// a picture design, the anchor over all messages, cross references and used tags, and its general and
-// text rows.
+// The message switch record (its bytes on a base and a library screen are a row of the record-kind
+// harness, RecordKindRows470): a negative message count, the editor conversions with texts from the
+// file or from the message file, a picture design, the anchor over all messages, cross references and
+// used tags, and its general and text rows.
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
+#include "RecordKindRows470.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "ServiceDoubles.h"
@@ -95,75 +96,14 @@ protected:
     TempFolder m_folder;
 };
 
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
-{
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
-}
-
 CMessageSwitchFileRecord FilledSwitch(int screenKind)
 {
     CMessageSwitchFileRecord record;
     record.SetScreenKind(screenKind);
-    record.m_PartHeader.m_Head.m_Number = 4;
-    record.m_ObjectName = "Sw";
-    record.m_Head.m_Head.m_Number = 2;
-    record.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 0, 0};
-    record.m_Count = {2, 1, 2};
-    record.m_SwitchAddress = {1, 0, 255, 0, 300};
-    MessageSwitchBody& body = record.m_Body;
-    body.m_TextArea = {4, 4, 36, 16};
-    body.m_AnchorX = 5;
-    body.m_AnchorY = 10;
-    body.m_TextColour = 9;
-    body.m_PlateColour = 10;
-    body.m_Level = screenKind == 2 ? 0 : 5;
-    body.m_Width = 40;
-    body.m_Height = 20;
-    body.m_DesignWord = 77;
-    body.m_CountB = 1;
-    record.m_LibraryLevel.m_Level = 0x105;
-    record.m_DesignListB[0] = 0x04030201;
-    record.m_Entries = {{0, 11, 12, 1, 0, 7}, {4, 13, 14, 0, 0, -1}};
-    record.m_Texts = {"ab", "cde"};
+    rows470::FillMessageSwitch(record);
     return record;
 }
-
-std::string FilledSwitchBytes(bool library)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(4).U32(0).U32(0);
-    Address(bytes, 1, 3, 100).U8(3).U8(0).U16(0); // operation condition
-    bytes.U8(12 + 4 + 4).U8(28).U16(2).U32(0).U32(0).PaddedText("Sw").PaddedText("");
-    bytes.I16(2).U8(1).U8(2);
-    Address(bytes, 1, 255, 300);
-    bytes.I16(4).I16(4).I16(36).I16(16).I16(5).I16(10);
-    bytes.U8(9).U8(10).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U8(16).U16(0);
-    bytes.U8(0).U8(library ? 0 : 5).U8(3).U8(0).I16(40).I16(20).I16(77).U16(0).U8(1).U8(1).U8(1).U8(0);
-    if (library)
-        bytes.I32(0x105).I32(0);
-    bytes.U32(0x04030201);
-    bytes.U16(0).U8(11).U8(12).U8(1).U8(0).I16(7);
-    bytes.U16(4).U8(13).U8(14).U8(0).U8(0).I16(-1);
-    bytes.PaddedText("ab").PaddedText("cde");
-    return bytes.Bytes();
-}
 } // namespace
-
-TEST_F(MessageSwitchTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
-{
-    for (const int screenKind : {0, 2})
-    {
-        CMessageSwitchFileRecord record = FilledSwitch(screenKind);
-        const std::string expected = FilledSwitchBytes(screenKind == 2);
-        EXPECT_EQ(expected, Store(record)) << screenKind;
-        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
-        CMessageSwitchFileRecord loaded;
-        loaded.SetScreenKind(screenKind);
-        ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
-        EXPECT_EQ(expected, Store(loaded)) << screenKind;
-        EXPECT_EQ(expected, Store(*std::make_unique<CMessageSwitchFileRecord>(loaded))) << "a copy stores the same";
-    }
-}
 
 TEST_F(MessageSwitchTest, ANegativeMessageCountFailsTheLoadBeforeAnyEntryIsRead)
 {

@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "CUsedTagSet.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -376,20 +377,6 @@ TEST_F(SelectorSwitchEditorTest, TheDesignRectanglesAreTheBodyAndTheLeverSetsOfT
 
 namespace
 {
-ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
-{
-    ByteTripleArray items;
-    for (uint8_t first : firstBytes)
-    {
-        ByteTriple item;
-        item.m_Bytes[0] = first;
-        item.m_Bytes[1] = static_cast<uint8_t>(first + 1);
-        item.m_Bytes[2] = static_cast<uint8_t>(first + 2);
-        items.Add(item);
-    }
-    return items;
-}
-
 // A layout of the representation manager: the body at (10, 20) to (109, 59) of the part, the face inside
 // it, lever set 1 at its left and lever set 2 reaching past its right; each design has items in both
 // lists. The messages asked and the designs applied are kept.
@@ -413,8 +400,8 @@ protected:
         const auto attributes = [this, lParam](uint16_t value, std::initializer_list<uint8_t> first)
         {
             auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
-            design.m_FirstItems = Items(first);
-            design.m_SecondItems = Items({90});
+            design.m_FirstItems = DesignItems(first);
+            design.m_SecondItems = DesignItems({90});
             design.m_FirstCount = static_cast<uint8_t>(m_answeredCount >= 0 ? m_answeredCount : design.m_FirstItems.GetSize());
             design.m_SecondCount = 1;
             design.m_FirstValue = value;

@@ -53,9 +53,9 @@ void FillProject(ProjectSettings& settings)
     auto* first = new CommInterfaceSetting();
     first->m_ProtocolName = "Proto";
     auto* second = new CommInterfaceSetting();
-    second->m_UserComms.Add(new UserCommSetting());
-    settings.m_CommInterfaces.m_Interfaces.Add(first);
-    settings.m_CommInterfaces.m_Interfaces.Add(second);
+    second->m_UserComms.Add(std::make_unique<UserCommSetting>());
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(first));
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(second));
 }
 
 // What a project with no settings of its own reads back into.
@@ -64,8 +64,8 @@ void FillEmptyProject(ProjectSettings& settings)
     for (int kind : {0, 1, 3, 4, 5, 6})
         SetPort(settings, kind, 0);
     settings.m_PrinterKind = 5;
-    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
-    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+    settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
+    settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
 }
 
 class CCommSettingsFileTest : public ::testing::Test
@@ -90,7 +90,7 @@ protected:
                         port->m_AllowedFunctions.Add(uses & 0xFFFF);
                         if (uses >> 16)
                             port->m_AllowedFunctions.Add(uses >> 16);
-                        ports.m_Links.Add(port);
+                        ports.m_Links.Add(TakeOwnership(port));
                     }
                 }
                 else

@@ -166,7 +166,7 @@ TEST(CParamItemBlockTest, ItemsFillThirtyTwoBytesInListOrderAndThePaddingFollows
 {
     RecordPointerList three;
     for (int32_t value : {1, 2, 3})
-        three.m_Settings.Add(Entry(0, value));
+        three.m_Settings.Add(TakeOwnership(Entry(0, value)));
     CParamItemBlock block;
     block.Build(three);
     block.TakeFrom(three);
@@ -174,7 +174,7 @@ TEST(CParamItemBlockTest, ItemsFillThirtyTwoBytesInListOrderAndThePaddingFollows
 
     RecordPointerList nine;
     for (int32_t value = 1; value <= 9; ++value)
-        nine.m_Settings.Add(Entry(value % 2 == 0 ? 1 : 5, value));
+        nine.m_Settings.Add(TakeOwnership(Entry(value % 2 == 0 ? 1 : 5, value)));
     block.Build(nine);
     block.TakeFrom(nine);
     ExpectedBytes eight;
@@ -185,7 +185,7 @@ TEST(CParamItemBlockTest, ItemsFillThirtyTwoBytesInListOrderAndThePaddingFollows
 
     RecordPointerList loaded;
     for (int32_t value = 1; value <= 9; ++value)
-        loaded.m_Settings.Add(Entry(value % 2 == 0 ? 1 : 5, -1));
+        loaded.m_Settings.Add(TakeOwnership(Entry(value % 2 == 0 ? 1 : 5, -1)));
     block.Build(loaded);
     ArchiveImage::Load(image, [&](CArchive& ar) { EXPECT_EQ(block.Serialize(ar), 1); });
     block.ApplyTo(loaded);
@@ -197,9 +197,9 @@ TEST(CParamItemBlockTest, ItemsFillThirtyTwoBytesInListOrderAndThePaddingFollows
 TEST(CParamItemBlockTest, ATextNeverPushesTheBlockPastItsThirtyTwoBytes)
 {
     RecordPointerList list;
-    list.m_Settings.Add(Entry(0, 7));
-    list.m_Settings.Add(TextEntry("host-name", 30)); // 32 bytes of its own, but only 28 are left
-    list.m_Settings.Add(Entry(0, 8));
+    list.m_Settings.Add(TakeOwnership(Entry(0, 7)));
+    list.m_Settings.Add(TakeOwnership(TextEntry("host-name", 30))); // 32 bytes of its own, but only 28 are left
+    list.m_Settings.Add(TakeOwnership(Entry(0, 8)));
     CParamItemBlock block;
     block.Build(list);
     block.TakeFrom(list);
@@ -207,8 +207,8 @@ TEST(CParamItemBlockTest, ATextNeverPushesTheBlockPastItsThirtyTwoBytes)
     EXPECT_EQ(image, ExpectedBytes().I32(7).Raw("host-name").Raw(std::string(19, '\0')).Bytes());
 
     RecordPointerList loaded;
-    loaded.m_Settings.Add(Entry(0, 0));
-    loaded.m_Settings.Add(TextEntry("", 30));
+    loaded.m_Settings.Add(TakeOwnership(Entry(0, 0)));
+    loaded.m_Settings.Add(TakeOwnership(TextEntry("", 30)));
     block.Build(loaded);
     block.TakeFrom(loaded);
     ArchiveImage::Load(image, [&](CArchive& ar) { EXPECT_EQ(block.Serialize(ar), 1); });
@@ -220,8 +220,8 @@ TEST(CParamItemBlockTest, ATextNeverPushesTheBlockPastItsThirtyTwoBytes)
 TEST(CParamItemBlockTest, ABlockCutShortAnswersZero)
 {
     RecordPointerList list;
-    list.m_Settings.Add(Entry(0, 1));
-    list.m_Settings.Add(Entry(0, 2));
+    list.m_Settings.Add(TakeOwnership(Entry(0, 1)));
+    list.m_Settings.Add(TakeOwnership(Entry(0, 2)));
     CParamItemBlock block;
     block.Build(list);
     for (size_t length : {0u, 2u, 6u, 20u, 31u})

@@ -56,9 +56,9 @@ protected:
         value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
         value->m_EndPosition = 5;
-        editor.m_SubCommands.Add(charKey);
-        editor.m_SubCommands.Add(hexKey);
-        editor.m_SubCommands.Add(value);
+        editor.m_SubCommands.Add(TakeOwnership(charKey));
+        editor.m_SubCommands.Add(TakeOwnership(hexKey));
+        editor.m_SubCommands.Add(TakeOwnership(value));
         return editor;
     }
 
@@ -155,7 +155,7 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
     {
         UserCommSetting editor;
         for (const auto& make : c.records)
-            editor.m_SubCommands.Add(make());
+            editor.m_SubCommands.Add(TakeOwnership(make()));
         CUserProtocolCommandRecord command;
         ASSERT_EQ(command.FromEditorObject(editor), 1) << c.name;
         EXPECT_EQ(command.m_Summary.m_Flags, c.flags) << c.name;

@@ -278,7 +278,7 @@ TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
         {
             auto* script = new ScriptItemRecord;
             script->m_ScriptNumber = number;
-            list.Add(script);
+            list.Add(TakeOwnership(script));
         }
         CStoredScript::SortScriptsByNumber(list);
         std::vector<uint32_t> order;

@@ -1,4 +1,4 @@
-#include "Records/Devices/DeviceAllocationItem.h"
+#include "Records/Devices/DeviceAllocationEntry.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -92,17 +92,17 @@ CString Decimal(int64_t value)
 }
 } // namespace
 
-BOOL DeviceAllocationItem::WriteItemFile(LPCSTR path) const
+BOOL DeviceAllocationEntry::WriteItemFile(LPCSTR path) const
 {
     return Write(path, false);
 }
 
-BOOL DeviceAllocationItem::WriteUpdateFile(LPCSTR path) const
+BOOL DeviceAllocationEntry::WriteUpdateFile(LPCSTR path) const
 {
     return Write(path, true);
 }
 
-BOOL DeviceAllocationItem::Write(LPCSTR path, bool hexadecimalAddress) const
+BOOL DeviceAllocationEntry::Write(LPCSTR path, bool hexadecimalAddress) const
 {
     CXml xml;
     if (!xml.Create("Device", "utf-8"))
@@ -128,12 +128,12 @@ BOOL DeviceAllocationItem::Write(LPCSTR path, bool hexadecimalAddress) const
     return xml.Save(path);
 }
 
-BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileName)
+BOOL DeviceAllocationEntry::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileName)
 {
     CXml xml;
     if (!xml.Open(path))
         return FALSE;
-    DeviceAllocationItem read;
+    DeviceAllocationEntry read;
     bool numbersRead = true;
     ForEachElement(xml, [&](const CString& name, const CString& text) {
         if (read.TakeText(name, text, internalProgramFileName))
@@ -161,7 +161,7 @@ BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileN
     return TRUE;
 }
 
-bool DeviceAllocationItem::TakeText(const CString& name, const CString& text, LPCSTR internalProgramFileName)
+bool DeviceAllocationEntry::TakeText(const CString& name, const CString& text, LPCSTR internalProgramFileName)
 {
     CString* const fields[] = {&m_Tag, &m_Comment, &m_AllocationNo, &m_DeviceType, &m_Originator, &m_TagFileName};
     const char* const names[] = {"Tag", "Comment", "AllocationNo", "DeviceType", "Originator", "TagFileName"};
@@ -177,7 +177,7 @@ bool DeviceAllocationItem::TakeText(const CString& name, const CString& text, LP
     return true;
 }
 
-BOOL DeviceAllocationItem::ReadListedFields(CXmlNode& element)
+BOOL DeviceAllocationEntry::ReadListedFields(CXmlNode& element)
 {
     bool numbersRead = SetNumber(ChildText(element, "DeviceAddress"), 16, 0, INT32_MAX, m_AddressNumber) &&
                        SetNumber(ChildText(element, "DeviceID"), 16, 0, 255, m_DeviceID) &&
@@ -189,12 +189,12 @@ BOOL DeviceAllocationItem::ReadListedFields(CXmlNode& element)
     return numbersRead ? TRUE : FALSE;
 }
 
-void DeviceAllocationItem::Load(LPCSTR path)
+void DeviceAllocationEntry::Load(LPCSTR path)
 {
     CXml xml;
     if (!xml.OpenWithoutDtd(path))
         return;
-    DeviceAllocationItem read;
+    DeviceAllocationEntry read;
     ForEachElement(xml, [&](const CString& name, const CString& text) {
         if (read.TakeText(name, text, kSeriesProgramFileName))
             return;

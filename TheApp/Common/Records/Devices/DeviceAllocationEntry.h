@@ -11,7 +11,7 @@
 
 class CXmlNode;
 
-class DeviceAllocationItem
+class DeviceAllocationEntry
 {
 public:
     // operations

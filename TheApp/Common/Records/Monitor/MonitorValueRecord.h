@@ -11,17 +11,17 @@
 
 #pragma pack(push, 1)
 
-class MonitorAddressEntry
+class MonitorValueRecord
 {
 public:
     // construction
-    MonitorAddressEntry() = default;
-    MonitorAddressEntry(const MonitorAddressEntry& source) = default;
-    MonitorAddressEntry& operator=(const MonitorAddressEntry& source) = default;
-    virtual ~MonitorAddressEntry();
+    MonitorValueRecord() = default;
+    MonitorValueRecord(const MonitorValueRecord& source) = default;
+    MonitorValueRecord& operator=(const MonitorValueRecord& source) = default;
+    virtual ~MonitorValueRecord();
 
     // operations
-    virtual MonitorAddressEntry& CopyFrom(const MonitorAddressEntry& source);
+    virtual MonitorValueRecord& CopyFrom(const MonitorValueRecord& source);
 
     // attributes
     uint8_t m_DeviceNumber = 0;
@@ -39,4 +39,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(MonitorAddressEntry) == 48, "MonitorAddressEntry layout");
+static_assert(sizeof(MonitorValueRecord) == 48, "MonitorValueRecord layout");

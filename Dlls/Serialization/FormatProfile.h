@@ -1,0 +1,80 @@
+// What one build of the serializer is over the shared window, documents and workers: its format
+// version, its request table, the factory of its screen records, the layout rows of the files whose
+// layout differs from format to format, the named switches of the rules that differ by format, and
+// the series row it serves (Series/SerializerSeries.h). One constant a build; the window hands its
+// profile to the workers, which read the rows instead of asking which format or series they serve. An
+// older format is a profile whose rows name its own layouts and whose factory makes its record
+// subclasses.
+#pragma once
+#include <cstdint>
+
+#include "Service/SerializerBuild.h"
+#include "SideFiles/CNumberListFile.h"
+#include "SideFiles/ScreensFile.h"
+
+class CFileRecord;
+class ScreenObjectRecord;
+struct CommSettingsLayout;
+struct DeviceFilesFormat;
+struct FontImageLayout;
+struct RebuildFormat;
+struct SerializerSeries;
+
+// The record classes of the format's screen documents: the file record of a type code, told the
+// screen kind, and the editor record of the code; null for a code without a class.
+struct RecordKindFactory
+{
+    CFileRecord* (*makeRecord)(int32_t typeCode, int32_t screenKind);
+    ScreenObjectRecord* (*makeEditorRecord)(int32_t typeCode);
+};
+
+// The layouts of the files that differ by format.
+struct FormatLayouts
+{
+    const CommSettingsLayout* commSettings; // the communication settings file
+    const FontImageLayout* fontImage;       // the font download image
+    const ScreensFile::Layout* screensFile; // "Screens.dat"
+    const DeviceFilesFormat* deviceFiles;   // the tag files and "Device.dat"
+};
+
+// The rules the formats give differently, by name.
+struct FormatSwitches
+{
+    bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
+    CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
+};
+
+struct FormatProfile
+{
+    const char* version;   // "4.70"
+    int32_t versionNumber; // 470
+    const SerializerBuild& (*requests)();
+    RecordKindFactory records;
+    FormatLayouts layouts;
+    FormatSwitches switches;
+    const SerializerSeries* series;
+    // The format's own steps of the project rebuild (1043); none: the later format's.
+    const RebuildFormat* rebuild = nullptr;
+    // The current-format serializer stores the projects of every series: its headers keep the models
+    // of them all.
+    bool storesEverySeries = false;
+
+    const SerializerBuild& Requests() const { return requests(); }
+    // Whether a project header of this build keeps the model code: its series' models in its format.
+    bool KeepsHeaderModel(int32_t model) const;
+    // The stored model code when the build keeps it, else -1.
+    int32_t ModelOfHeader(uint8_t stored) const;
+};
+
+// The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER
+// and the Seva serializer of the current format in SLOT_CURRENT_SERIALIZER
+// (Format470/Serializer470Builds.cpp).
+extern const FormatProfile kSeva470Profile;
+extern const FormatProfile kRask470Profile;
+extern const FormatProfile kSevaCurrentProfile;
+
+namespace ser410
+{
+// The Rask serializer of format 4.10 (Format410/Serializer410Builds.cpp, library Serialization410).
+extern const FormatProfile kRask410Profile;
+} // namespace ser410

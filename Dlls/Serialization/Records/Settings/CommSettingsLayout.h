@@ -1,0 +1,23 @@
+// What a format's communication settings file holds, a row of the format's profile: the port entries
+// it stores, the layout of its network block, whether its port and printer records are the short ones
+// of an older model's file, and the codes its records convert. A null or 0 member keeps the record's
+// own (the current format's) choice.
+#pragma once
+#include <cstdint>
+
+struct ConditionCodeTable;
+struct DeviceDataCodes;
+struct NetworkBlockLayout;
+
+struct CommSettingsLayout
+{
+    // 0: the entries the project's model holds; else always this many, loaded and stored.
+    int32_t fixedEntryCount;
+    const NetworkBlockLayout* network;
+    bool shortPortRecords;   // the Ethernet port and the printer block of an older model's file
+    int32_t serial2Codes;    // the codes the second serial line converts; its others stay as held
+    int32_t lastPrinterType; // the printer block's first code runs from 1 to this one
+    const ConditionCodeTable* conditionCodes; // the user communication's trigger condition kinds
+    const DeviceDataCodes* deviceDataCodes;   // the user communication's device-data formats
+    bool versionDropsLeadingZeros;            // the user communication's version text
+};

@@ -1,0 +1,102 @@
+#include "SerializerSeries.h"
+
+#include "Contracts/Serializer/SerializerMessages.h"
+
+namespace
+{
+template <typename Row, size_t Count> constexpr int32_t CountOf(const Row (&)[Count])
+{
+    return static_cast<int32_t>(Count);
+}
+
+// The Seva builds keep the models 52 and 54 in format 4.20, and 48 besides from format 4.50 on.
+const int32_t kSeva420Models[] = {52, 54};
+const int32_t kSeva450Models[] = {48, 52, 54};
+const SerializerModelRow kSevaModels[] = {{420, kSeva420Models, CountOf(kSeva420Models)},
+                                          {450, kSeva450Models, CountOf(kSeva450Models)}};
+
+// The Rask builds keep the models 36 and 40 in the formats 3.42 to 4.20, and 38 and 42 besides from
+// format 4.50 on.
+const int32_t kRask342Models[] = {36, 40};
+const int32_t kRask450Models[] = {36, 38, 40, 42};
+const SerializerModelRow kRaskModels[] = {{342, kRask342Models, CountOf(kRask342Models)},
+                                          {450, kRask450Models, CountOf(kRask450Models)}};
+
+// The Rask builds of format 4.70 answer neither the card picture list nor the station and native tag
+// files, the object file list, the tag files of the AB link, the movie settings or the logging probe;
+// the screen library's save and the device-tag refresh answer as the object file list and the probe.
+const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION_TAG_XML,
+                             WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
+                             WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
+                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_PROJECT_DB_BINARY,
+                             WM_SER_LOAD_PROJECT_DB_BINARY, WM_SER_READ_LOGGING_FILE_VALUES};
+const SerializerRequestPair kRaskAnswersAs[] = {
+    {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
+    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
+
+const SerializerSeries* const kEverySeries[] = {&kSevaSerializerSeries, &kRaskSerializerSeries};
+} // namespace
+
+// clang-format off
+const SerializerSeries kSevaSerializerSeries = {
+    "Seva",
+    kSevaModels, CountOf(kSevaModels), 52,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    true, true};
+
+// The Rask rebuild knows no native-tag link and leaves the controller files' names as they are.
+const SerializerSeries kRaskSerializerSeries = {
+    "Rask",
+    kRaskModels, CountOf(kRaskModels), 36,
+    kRaskDropped, CountOf(kRaskDropped), kRaskAnswersAs, CountOf(kRaskAnswersAs), nullptr, 0,
+    false, false};
+// clang-format on
+
+bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
+{
+    const SerializerModelRow* row = nullptr;
+    for (int32_t i = 0; i < modelRowCount && modelRows[i].sinceVersion <= versionNumber; ++i)
+        row = &modelRows[i];
+    if (row == nullptr)
+        return false;
+    for (int32_t i = 0; i < row->modelCount; ++i)
+        if (row->models[i] == model)
+            return true;
+    return false;
+}
+
+int32_t SerializerSeries::ModelOfHeader(uint8_t stored, int32_t versionNumber) const
+{
+    return KeepsModel(stored, versionNumber) ? stored : -1;
+}
+
+bool SerializerSeries::Drops(UINT number) const
+{
+    for (int32_t i = 0; i < droppedRequestCount; ++i)
+        if (droppedRequests[i] == number)
+            return true;
+    return false;
+}
+
+UINT SerializerSeries::AnsweredAs(UINT number) const
+{
+    for (int32_t i = 0; i < answersAsCount; ++i)
+        if (answersAs[i].number == number)
+            return answersAs[i].other;
+    for (int32_t i = 0; i < swappedRequestCount; ++i)
+    {
+        if (swappedRequests[i].number == number)
+            return swappedRequests[i].other;
+        if (swappedRequests[i].other == number)
+            return swappedRequests[i].number;
+    }
+    return number;
+}
+
+bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber)
+{
+    for (const SerializerSeries* series : kEverySeries)
+        if (series->KeepsModel(model, versionNumber))
+            return true;
+    return false;
+}

@@ -1,0 +1,60 @@
+// The serializer's rows by series: the model codes a project header of the series keeps in each format
+// and the model a new header holds, the request numbers where the series' builds depart from the
+// format's table (a request it lacks, a number that answers what another number answers, two numbers
+// swapped), and the rules the series gives its builds in every format. The format profiles name their
+// series' row; the window and the workers ask it, never the series' name.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+struct SerializerRequestPair
+{
+    UINT number;
+    UINT other;
+};
+
+// The model codes a header keeps from a format on, up to the format of the next row.
+struct SerializerModelRow
+{
+    int32_t sinceVersion; // 410 for format 4.10
+    const int32_t* models;
+    int32_t modelCount;
+};
+
+struct SerializerSeries
+{
+    const char* name; // "Seva"
+    // The model codes a header of the series keeps, oldest format first; any other stored code reads
+    // as -1, and a format older than the first row keeps none.
+    const SerializerModelRow* modelRows;
+    int32_t modelRowCount;
+    int32_t newHeaderModel; // the model of a header made anew
+    // The format's requests this series' builds do not answer.
+    const UINT* droppedRequests;
+    int32_t droppedRequestCount;
+    // A number answered with the handler the format's table gives the other number.
+    const SerializerRequestPair* answersAs;
+    int32_t answersAsCount;
+    // Two numbers whose handlers change places (the series numbers the pair the other way round).
+    const SerializerRequestPair* swappedRequests;
+    int32_t swappedRequestCount;
+    // The project rebuild (1043): a project of the native-tag link restores its tag files before the
+    // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
+    bool rebuildRestoresNativeTags;
+    bool rebuildRenamesAbTagFiles;
+
+    // Whether a header of the series in the format keeps the stored model code.
+    bool KeepsModel(int32_t model, int32_t versionNumber) const;
+    // The stored code when the series keeps it in the format, else -1.
+    int32_t ModelOfHeader(uint8_t stored, int32_t versionNumber) const;
+    bool Drops(UINT number) const;
+    // The number whose handler answers this one: another row's, the swapped partner, or itself.
+    UINT AnsweredAs(UINT number) const;
+};
+
+extern const SerializerSeries kSevaSerializerSeries;
+extern const SerializerSeries kRaskSerializerSeries;
+
+// Whether a header of any series in the format keeps the model code.
+bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber);

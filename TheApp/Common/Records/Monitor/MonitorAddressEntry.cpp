@@ -1,8 +1,0 @@
-#include "Records/Monitor/MonitorAddressEntry.h"
-
-MonitorAddressEntry::~MonitorAddressEntry() = default;
-
-MonitorAddressEntry& MonitorAddressEntry::CopyFrom(const MonitorAddressEntry& source)
-{
-    return *this = source;
-}

@@ -1,0 +1,8 @@
+#include "Records/Monitor/MonitorValueRecord.h"
+
+MonitorValueRecord::~MonitorValueRecord() = default;
+
+MonitorValueRecord& MonitorValueRecord::CopyFrom(const MonitorValueRecord& source)
+{
+    return *this = source;
+}
