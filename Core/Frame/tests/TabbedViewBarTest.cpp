@@ -7,7 +7,8 @@
 #include "Frame/CTreeViewEx.h"
 #include "Panes/CWindowTabCtrl.h"
 
-namespace
+// Named, not anonymous: the fixture shares a unity batch with other test files.
+namespace TabbedViewBarTests
 {
 // A view that counts the key messages it is sent.
 class CountingView : public CView
@@ -109,7 +110,6 @@ TEST_F(TabbedViewBarTest, OnlyKeyMessagesGoStraightToTheView)
     MSG treeTimer = {tree, WM_TIMER, 13, 0};
     EXPECT_FALSE(m_bar.PreTranslateMessage(&treeTimer));
 }
-} // namespace
 
 // Each tab has a tool of the tab control's tool tip, numbered as the tabs are: its text is the
 // label until another is set, and a removal renumbers the tools with their texts.
@@ -215,3 +215,4 @@ TEST_F(TabbedViewBarTest, TheViewsFollowEveryChangeOfTheBarsWindow)
     ::MapWindowPoints(nullptr, m_bar.GetSafeHwnd(), reinterpret_cast<POINT*>(&now), 2);
     EXPECT_EQ(expected, now);
 }
+} // namespace TabbedViewBarTests
