@@ -54,6 +54,9 @@ public:
     // Builds the four document templates and registers them with the application (which owns them
     // from then on): 1, or 0 without an application.
     int CreateDocTemplates();
+    // Deletes the application's document manager with every template and document it holds; the
+    // pane views leave the open documents first.
+    void DeleteDocumentManager();
     // The edited settings become the workspace's; the panes that show the view-layout part (as it
     // was before the dialog) and the online window hear of changes.
     void ApplyEditedSettings(ProjectFlagsSetting& edited, const OrderedIndexSetting& layoutBefore);
@@ -136,8 +139,6 @@ private:
     // when the window could not be made.
     // keptWindow: the screen list's window of the screen, given back when the open fails.
     CDocumentEx* OpenScreenDocument(ScreenFileRequest& record, HWND keptWindow);
-    // Deletes the application's document manager with every template and document it holds.
-    void DeleteDocumentManager();
     // "name.extension - product title", "(Read-Only)" directly after it for a read-only project.
     CString BuildMainWindowCaption();
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);

@@ -56,34 +56,13 @@ int CSevaWorkspace::CreateDocTemplates()
     return 1;
 }
 
-namespace
-{
-// The pane views share the active screen's document: they leave it before the documents go.
-void DetachPanesFromOpenDocuments(const CDocManager& manager)
-{
-    for (POSITION templates = manager.GetFirstDocTemplatePosition(); templates != nullptr;)
-    {
-        CDocTemplate* docTemplate = manager.GetNextDocTemplate(templates);
-        for (POSITION documents = docTemplate->GetFirstDocPosition(); documents != nullptr;)
-        {
-            CDocument* document = docTemplate->GetNextDoc(documents);
-            for (POSITION views = document->GetFirstViewPosition(); views != nullptr;)
-                if (auto* frame = dynamic_cast<CChildFrame*>(document->GetNextView(views)->GetParentFrame()))
-                {
-                    frame->DetachPaneViews();
-                    break;
-                }
-        }
-    }
-}
-} // namespace
-
 void CSevaWorkspace::DeleteDocumentManager()
 {
     CWinApp* application = AfxGetApp();
     if (application != nullptr && application->m_pDocManager != nullptr)
     {
-        DetachPanesFromOpenDocuments(*application->m_pDocManager);
+        // The pane views share the active screen's document: they leave it before the documents go.
+        CChildFrame::DetachPaneViewsFromTheirDocuments();
         delete application->m_pDocManager;
         application->m_pDocManager = nullptr;
     }

@@ -48,7 +48,7 @@ template <class Record> struct TextRow
     {                                                                                                        \
 #member, [](const Record& r) -> uint32_t { return r.m_##member; }                                    \
     }
-#define TEXT(Record, member)                                                                                 \
+#define TEXT_FIELD(Record, member)                                                                           \
     {                                                                                                        \
 #member, [](const Record& r) -> const CString& { return r.m_##member; }                              \
     }
@@ -67,7 +67,8 @@ const NumberRow<ProjectSettings> kProjectNumbers[] = {
     NUMBER(ProjectSettings, Opt280),    NUMBER(ProjectSettings, Opt460),
 };
 const TextRow<ProjectSettings> kProjectTexts[] = {
-    TEXT(ProjectSettings, Text124), TEXT(ProjectSettings, Text192), TEXT(ProjectSettings, Text236)};
+    TEXT_FIELD(ProjectSettings, Text124), TEXT_FIELD(ProjectSettings, Text192),
+    TEXT_FIELD(ProjectSettings, Text236)};
 
 // A logging entry's members that the file's entry holds: its head, sampling block, addresses, option
 // bytes, tag-or-values and items.
@@ -94,11 +95,11 @@ const TagRow<LogSettings> kEntryTags[] = {
     TAG(LogSettings, AuxTag),       TAG(LogSettings, AuxValue1Tag), TAG(LogSettings, AuxModeTag),
     TAG(LogSettings, AuxValue2Tag), TAG(LogSettings, AuxValue3Tag), TAG(LogSettings, AuxLimitTag),
 };
-const TextRow<LogSettings> kEntryTexts[] = {TEXT(LogSettings, TitleText)};
+const TextRow<LogSettings> kEntryTexts[] = {TEXT_FIELD(LogSettings, TitleText)};
 const NumberRow<LogItemSetting> kItemNumbers[] = {NUMBER(LogItemSetting, ItemDataType),
                                                   NUMBER(LogItemSetting, ItemDisplayFlag),
                                                   NUMBER(LogItemSetting, ItemNumber)};
-const TextRow<LogItemSetting> kItemTexts[] = {TEXT(LogItemSetting, ItemName)};
+const TextRow<LogItemSetting> kItemTexts[] = {TEXT_FIELD(LogItemSetting, ItemName)};
 
 // The alarm log's head, switches and addresses; each channel of its groups.
 const NumberRow<CellTableSetting> kAlarmNumbers[] = {
@@ -185,7 +186,7 @@ const TagRow<LargeOptionsSetting> kGeneralTags[] = {TAG(LargeOptionsSetting, OpL
 
 #undef NUMBER
 #undef TAG
-#undef TEXT
+#undef TEXT_FIELD
 
 template <class Record, size_t N, size_t T, size_t X>
 void Add(Fields& fields, const std::string& prefix, const Record& record,

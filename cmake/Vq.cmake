@@ -10,8 +10,9 @@ set(VQ_TEST_BIN   ${CMAKE_BINARY_DIR}/tests)
 # Flags every target shares: 32-bit Windows, the ANSI code page, IEEE rounding of float and
 # double, and the compiler runtime as DLLs so that every library shares one C++ runtime. Sections
 # start on page boundaries in the file too: the loader then maps an image's pages as they are first
-# touched, where it must read the whole file of an image whose sections are packed tighter.
-add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas)
+# touched, where it must read the whole file of an image whose sections are packed tighter. Every
+# warning is an error, in every build: the build stays free of them, so a new one is seen at once.
+add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas -Werror)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _MBCS STRICT)
 add_link_options(-shared-libgcc -Wl,--file-alignment=4096)
 

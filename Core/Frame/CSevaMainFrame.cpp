@@ -1,7 +1,6 @@
 #include "Frame/CSevaMainFrame.h"
 
 #include <iterator>
-#include <vector>
 
 #include "Contracts/Core/PartLibraryVisitor.h"
 
@@ -554,43 +553,30 @@ LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM wParam, LPARAM lParam)
 // Each mode names the pane views it asks, in order; a view that does not exist is not asked.
 LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
 {
+    // The panes each mode refreshes, in order; the compare pane's refresh carries the caller's word.
     struct Ask
     {
+        LPARAM mode;
         PaneView view;
         UINT message;
         WPARAM wParam;
+        bool takesCallersWord;
     };
-    std::vector<Ask> asks;
-    switch (mode)
-    {
-    case 0:
-        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0},
-                {PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0},
-                {PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1},
-                {PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 1:
-        asks = {{PaneView::PartRepresentation, WM_PARTREP_RELOAD, 0}};
-        break;
-    case 2:
-        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 3:
-        asks = {{PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0}};
-        break;
-    case 4:
-        asks = {{PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1}};
-        break;
-    case 6:
-        asks = {{PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, extra}};
-        break;
-    default:
-        break;
-    }
+    static constexpr Ask kAsks[] = {
+        {0, PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {0, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {0, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
+        {0, PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {1, PaneView::PartRepresentation, WM_PARTREP_RELOAD, 0, false},
+        {2, PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {3, PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0, false},
+        {4, PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1, false},
+        {6, PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, 0, true},
+    };
     LRESULT answer = 0;
-    for (const Ask& ask : asks)
-        if (GetPaneView(ask.view) != nullptr)
-            answer = SendToPaneView(ask.view, ask.message, ask.wParam, 0);
+    for (const Ask& ask : kAsks)
+        if (ask.mode == mode && GetPaneView(ask.view) != nullptr)
+            answer = SendToPaneView(ask.view, ask.message, ask.takesCallersWord ? extra : ask.wParam, 0);
     return answer;
 }
 

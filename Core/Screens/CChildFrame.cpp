@@ -231,7 +231,24 @@ void CChildFrame::DetachPaneViews()
                                                      attached->GetDocTemplate() == document->GetDocTemplate());
         if (!leaves)
             continue;
-        view->SendMessage(WM_TEXTVIEW_DETACH, 0, 0);
-        attached->RemoveView(view);
+        DetachPaneView(*view);
     }
+}
+
+void CChildFrame::DetachPaneViewsFromTheirDocuments()
+{
+    CPtrArray views;
+    CollectPaneViews(views);
+    for (int index = 0; index < views.GetSize(); ++index)
+    {
+        auto* view = static_cast<CView*>(views[index]);
+        if (view->GetDocument() != nullptr)
+            DetachPaneView(*view);
+    }
+}
+
+void CChildFrame::DetachPaneView(CView& view)
+{
+    view.SendMessage(WM_TEXTVIEW_DETACH, 0, 0);
+    view.GetDocument()->RemoveView(&view);
 }

@@ -37,11 +37,16 @@ public:
     void DetachPaneViews();
     // The core's grid-display flag (WM_CORE_GET_GRID_FRAME_VALUE); 0 when the core does not answer.
     int32_t GetGridFrameValue() const;
+    // Every pane view leaves the document it is on, whichever frame is active: before all the
+    // documents close together, none of which may take the main frame's panes with it.
+    static void DetachPaneViewsFromTheirDocuments();
 
 protected:
     CScreenDocBase* ActiveScreenDocument() const;
     // The pane views the main window lists, as views of this process.
     static void CollectPaneViews(CPtrArray& views);
+    // The pane view saves its layout and leaves its document.
+    static void DetachPaneView(CView& view);
     // Every pane view joins the active document and rebuilds; the frame's activation runs it.
     void AttachPaneViews();
 

@@ -17,7 +17,7 @@
 #include "WorkspaceFixture.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
-namespace
+namespace CWorkspaceSettingsTests
 {
 class CWorkspaceSettingsTest : public ::testing::Test
 {
@@ -499,10 +499,7 @@ TEST_F(CWorkspaceSettingsTest, ColumnWidthsGoToTheFileTheKindNames)
     EXPECT_EQ(unnamed.m_Values.GetSize(), 0);
     EXPECT_EQ(workspace.SendMessage(WM_CORE_LOAD_COLUMN_WIDTHS, 0, 0), 0);
 }
-} // namespace
 
-namespace
-{
 TEST_F(CWorkspaceSettingsTest, MessageFilterTakesSystemNoticesAndTheCoreRange)
 {
     TestWorkspace workspace;
@@ -533,7 +530,6 @@ TEST_F(CWorkspaceSettingsTest, DialogCommandRunsLibraryDialog37)
     EXPECT_TRUE(workspace.OnCmdMsg(CWorkspace::kCommandDialog37, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 2);
 }
-} // namespace
 
 TEST_F(CWorkspaceSettingsTest, OwnsOnePreviewDocumentAtATime)
 {
@@ -550,3 +546,4 @@ TEST_F(CWorkspaceSettingsTest, OwnsOnePreviewDocumentAtATime)
     EXPECT_EQ(1, workspace.DeletePreviewDocument());
     EXPECT_EQ(nullptr, workspace.GetPreviewDocument());
 }
+} // namespace CWorkspaceSettingsTests

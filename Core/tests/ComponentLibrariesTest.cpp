@@ -13,7 +13,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ComponentLibrariesTests
 {
 const SeriesLibrary kFixtures[] = {
     {"CoreSeries\\CoreFixtureC.dll", 7},
@@ -94,7 +94,6 @@ protected:
 
     SlotTableProcess m_process;
 };
-} // namespace
 
 TEST_F(ComponentLibrariesTest, LoadsInSeriesOrderAndFreesInFreeOrder)
 {
@@ -261,3 +260,4 @@ TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
         }
     }
 }
+} // namespace ComponentLibrariesTests

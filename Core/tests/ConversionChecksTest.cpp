@@ -380,7 +380,9 @@ TEST_F(ConversionChecksTest, ProjectSettingsForAConversionCases)
         EXPECT_STREQ(w.m_ModelTypeText, c.modelTypeText) << c.name;
         EXPECT_STREQ(l.m_ModelTypeText, c.modelTypeText) << c.name;
         if (c.projectManager == 1)
+        {
             EXPECT_STREQ(l.m_ProtocolName, "Serial A") << c.name;
+        }
         EXPECT_EQ(w.m_SettingsFetched, c.copied ? 1u : 0u) << c.name;
         if (c.copied)
         {

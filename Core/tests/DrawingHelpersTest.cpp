@@ -318,7 +318,9 @@ TEST(GlyphButton, TheHighlightLookFillsByHoverPressAndBorder)
         button.Draw(canvas.Dc());
         EXPECT_EQ(c.fill, canvas.At(14, 13)) << "flags 0x" << std::hex << c.flags;
         if ((c.flags & CGlyphButton::kHovered) != 0 && (c.flags & CGlyphButton::kDisabled) == 0)
+        {
             EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), canvas.At(10, 20)) << "the frame, flags 0x" << std::hex << c.flags;
+        }
         EXPECT_EQ(kWhite, canvas.At(35, 20)) << "nothing outside";
     }
     // Drawn with other flags, the button's own stay.

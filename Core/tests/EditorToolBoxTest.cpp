@@ -13,7 +13,7 @@
 #include "Screens/CScrollViewEx.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace EditorToolBoxTests
 {
 // An editing view that notes the commands it receives.
 class CommandNotingView : public CScrollViewEx
@@ -120,7 +120,6 @@ protected:
     CEditorToolBox m_toolBox;
     CommandNotingView m_view;
 };
-} // namespace
 
 TEST_F(EditorToolBoxTest, PagesCarryTheTitlesAndLabelsOfTheTable)
 {
@@ -230,3 +229,4 @@ TEST_F(EditorToolBoxTest, ResetUnchecksTheLastToolOutsideTheFirstPageForModeZero
     m_toolBox.ResetLastTool(0);
     EXPECT_TRUE(m_toolBox.GetPage(0)->GetButton(0)->IsChecked());
 }
+} // namespace EditorToolBoxTests

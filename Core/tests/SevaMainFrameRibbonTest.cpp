@@ -49,7 +49,7 @@
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace SevaMainFrameRibbonTests
 {
 // Ids of one container's elements in order; a group lists its members in brackets.
 std::string IdsOf(const CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements)
@@ -262,7 +262,6 @@ protected:
     CSevaMainFrame* m_frame = nullptr;
     HWND m_window = nullptr;
 };
-} // namespace
 
 TEST_F(SevaMainFrameRibbonTest, TheTabsAreTheBaseCategoryAndTheFourSeriesCategories)
 {
@@ -591,8 +590,6 @@ TEST_F(SevaMainFrameRibbonTest, AnAutoSaveLeavesEveryPendingRequestQueued)
     ::SendMessageA(m_window, WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, 0, 0);
 }
 
-namespace
-{
 // Keys as the message loop hands them over, the thread's pre-translation first; answers how many
 // commands of the id were posted to the window on the way.
 int PumpKeys(HWND window = nullptr, UINT command = 0)
@@ -611,7 +608,6 @@ int PumpKeys(HWND window = nullptr, UINT command = 0)
     }
     return commands;
 }
-} // namespace
 
 TEST_F(SevaMainFrameRibbonTest, TheNumericFieldsHoldFourDigitIntegersAndNotifyOnReturnOnce)
 {
@@ -712,8 +708,6 @@ TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthTakesTheValueReadBefo
     EXPECT_EQ(options.m_ShowAddresses, 1) << "a two-byte value is no value: the one read before stands";
 }
 
-namespace
-{
 // The size of a strip bitmap of the resource library, or 0 x 0 when it has none.
 SIZE StripSize(HINSTANCE library, UINT id)
 {
@@ -750,7 +744,6 @@ void ExpectStrip(HINSTANCE library, UINT id, int imageSize, int images, const st
     EXPECT_EQ(size.cy, imageSize) << what << " bitmap " << id;
     EXPECT_GE(size.cx, imageSize * images) << what << " bitmap " << id << " must hold " << images << " images";
 }
-} // namespace
 
 // Every text number the frame asks for while it builds its ribbon, status bar, panes and tool box has a
 // text in the string resources, and every image strip its categories and pages name is in the Seva
@@ -822,3 +815,4 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
         }
     ::FreeLibrary(images);
 }
+} // namespace SevaMainFrameRibbonTests

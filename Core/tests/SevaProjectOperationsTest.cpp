@@ -49,7 +49,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaProjectOperationsTests
 {
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
 
@@ -421,7 +421,6 @@ protected:
 
     CSevaWorkspace m_workspace;
 };
-} // namespace
 
 // --- close ---------------------------------------------------------------------------------------------
 
@@ -919,8 +918,6 @@ TEST_F(ProjectOperationsTest, FileTransfer19RefusesASlaveStationAndSendsWithItsO
 
 // --- transfer-project import ---------------------------------------------------------------------------
 
-namespace
-{
 class ImportTest : public ProjectOperationsTest
 {
 protected:
@@ -942,7 +939,6 @@ protected:
 
     std::string m_workingFolder;
 };
-} // namespace
 
 TEST_F(ImportTest, ModelsOfTheSevaSeriesGoOnlyIntoAnEqualOrLargerModel)
 {
@@ -1065,8 +1061,6 @@ TEST_F(ImportTest, TheSameProjectDeletesAWorkingFolderButNeverTheUsersOwnFolder)
 
 // --- open or create ----------------------------------------------------------------------------------
 
-namespace
-{
 // The project start over the series libraries beside the test program, with the configuring
 // components answering in their slots.
 class OpenProjectTest : public ProjectOperationsTest
@@ -1109,7 +1103,6 @@ protected:
     RecordingWindow m_deviceManager;
     ProjectOpenRecord m_record;
 };
-} // namespace
 
 TEST_F(OpenProjectTest, OpenStartsTheComponentsLocksTheProjectAndTellsTheMainWindow)
 {
@@ -1269,3 +1262,4 @@ TEST_F(OpenProjectTest, FailedFormatConversionDeletesOnlyAWorkingFolder)
     EXPECT_TRUE(PathExists(userFolder + "Project.dat"));
     EXPECT_EQ(m_deletedFolders, std::vector<std::string>{std::string(m_record.m_ProjectFolder)});
 }
+} // namespace SevaProjectOperationsTests

@@ -49,7 +49,7 @@
 #include "Module.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace SevaWorkspaceScreensTests
 {
 // A view that never gets a window.
 class WindowlessView : public CView
@@ -146,8 +146,7 @@ protected:
     void TearDown() override
     {
         m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
         AfxSetResourceHandle(nullptr);
@@ -495,10 +494,21 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3)) << "the closed document gave its screen back";
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
 }
-} // namespace
 
-namespace
+// The document manager's deletion closes the open screens and gives them back; the pane views, which
+// share the active screen's document, leave it first, so that the main frame they stand in stays.
+TEST_F(SevaWorkspaceScreensTest, DeletingTheDocumentManagerClosesTheOpenScreensAndKeepsTheMainFrame)
 {
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
+    ASSERT_NE(ActiveView(), nullptr);
+    m_workspace.DeleteDocumentManager();
+    EXPECT_EQ(AfxGetApp()->m_pDocManager, nullptr);
+    EXPECT_EQ(ScreenWindowCount(), 0);
+    EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3));
+    EXPECT_TRUE(::IsWindow(m_frame->GetSafeHwnd()));
+}
+
 TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)
 {
     ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
@@ -640,10 +650,7 @@ TEST(ScreenSelectionStateTest, TheSelectionsGroupShapeIsTheState)
         document.GetSelection().RemoveAll();
     }
 }
-} // namespace
 
-namespace
-{
 // A screen document whose initialisation fails, and one whose class cannot be made.
 class RefusingScreenDoc : public CDocumentEx
 {
@@ -1241,4 +1248,4 @@ TEST_F(SevaScreenFrameTest, APopupScreensFrameKeepsItsCaptionTextAndPaintsIt)
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_PAINT_CAPTION, 0, nullptr), 1);
     EXPECT_EQ(m_projectManager.WParamsOf(WM_PM_GET_SCREEN_TITLE_FONT), std::vector<WPARAM>{6});
 }
-} // namespace
+} // namespace SevaWorkspaceScreensTests

@@ -36,7 +36,7 @@
 #include "UiText.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace StructureDiagramTests
 {
 constexpr int32_t kBase = 0;
 constexpr int32_t kPopup = 1;
@@ -172,8 +172,7 @@ protected:
     }
     void TearDown() override
     {
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
         AfxSetResourceHandle(nullptr);
@@ -404,7 +403,6 @@ protected:
     int32_t m_groupsInUse = 1;
     UINT_PTR m_menuTimer = 0;
 };
-} // namespace
 
 TEST_F(StructureDiagramTest, TheTreesListCallersAndCalleesWithTheirTextsAndGroups)
 {
@@ -749,8 +747,6 @@ TEST(StructureDiagramFrameTest, BoxWidthsComeFromTheDatabaseAsFarAsItGivesThem)
     }
 }
 
-namespace
-{
 // The view's picture drawn into a bitmap of the view's size.
 class ViewPicture
 {
@@ -790,7 +786,6 @@ int LineHeight(CWnd& tree)
     ::ReleaseDC(tree.GetSafeHwnd(), dc);
     return metrics.tmHeight;
 }
-} // namespace
 
 TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStandsAtTheOwnPosition)
 {
@@ -829,3 +824,4 @@ TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStands
         }
     }
 }
+} // namespace StructureDiagramTests

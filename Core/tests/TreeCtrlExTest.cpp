@@ -14,7 +14,7 @@
 #include "Frame/CTreeCtrlEx.h"
 #include "Frame/CTreeViewEx.h"
 
-namespace
+namespace TreeCtrlExTests
 {
 // The tree's parent: notes every notice code and answers the selection question as told; it lets
 // the tree edit labels in their own fonts, as the project tree's view does.
@@ -124,7 +124,6 @@ protected:
     HTREEITEM m_folder = nullptr, m_base1 = nullptr, m_base2 = nullptr, m_popups = nullptr, m_popup1 = nullptr,
               m_base3 = nullptr, m_settings = nullptr;
 };
-} // namespace
 
 TEST_F(TreeCtrlExTest, CaretAndSelectionAreApart)
 {
@@ -356,8 +355,6 @@ TEST(StructureDiagramTreeCtrlTest, LeavesItsBackgroundUnerased)
     parent.DestroyWindow();
 }
 
-namespace
-{
 // Holds keys down for the thread's key state, which the control reads as the key messages come.
 class HeldKeys
 {
@@ -376,7 +373,6 @@ public:
 private:
     BYTE m_saved[256];
 };
-} // namespace
 
 TEST_F(TreeCtrlExTest, ShiftArrowsExtendTheSelectionAndPlainArrowsStartAgain)
 {
@@ -415,8 +411,6 @@ TEST_F(TreeCtrlExTest, RightClicksAndDoubleClicksTellTheParent)
     EXPECT_EQ(m_parent.Count(NM_DBLCLK), 1);
 }
 
-namespace
-{
 // Runs the message loop until the tree has a label edit control or a generous limit passes.
 HWND WaitForLabelEdit(CTreeCtrlEx& tree, DWORD limitMs)
 {
@@ -432,7 +426,6 @@ HWND WaitForLabelEdit(CTreeCtrlEx& tree, DWORD limitMs)
     }
     return nullptr;
 }
-} // namespace
 
 TEST_F(TreeCtrlExTest, AClickOnTheCaretsLabelEditsItUnlessItIsTheFirstAfterTheFocusOrADoubleClick)
 {
@@ -457,3 +450,4 @@ TEST_F(TreeCtrlExTest, AClickOnTheCaretsLabelEditsItUnlessItIsTheFirstAfterTheFo
     EXPECT_NE(edit, nullptr);
     m_tree.SendMessage(TVM_ENDEDITLABELNOW, TRUE, 0);
 }
+} // namespace TreeCtrlExTests

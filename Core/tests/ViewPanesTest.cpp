@@ -32,7 +32,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CStandInPaneView, CView)
 
-namespace
+namespace ViewPanesTests
 {
 constexpr DWORD kPaneStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI;
 
@@ -53,7 +53,6 @@ protected:
     }
     HWND m_parent = nullptr;
 };
-} // namespace
 
 TEST_F(ViewPanesTest, TextPaneMakesItsViewAndKeepsItInsideItsBorder)
 {
@@ -127,3 +126,4 @@ TEST_F(ViewPanesTest, TheScreenListPaneMakesTheScreenListView)
     EXPECT_EQ(::GetWindow(screens.m_hWnd, GW_CHILD), screens.GetView()->m_hWnd);
     screens.DestroyWindow();
 }
+} // namespace ViewPanesTests

@@ -13,7 +13,8 @@
 #include "Panes/CWindowTabCtrl.h"
 #include "TestWindowClass.h"
 
-namespace
+// Named, not anonymous: the fixture shares a unity batch with other test files.
+namespace ViewTabCtrlTests
 {
 constexpr UINT kStripId = 1000;
 
@@ -263,10 +264,7 @@ TEST_F(ViewTabCtrlTest, AClickOnATabSelectsItAndOneOnTheButtonAsksForTheWorkspac
     app->m_pMainWnd = previousMain;
     EXPECT_EQ(1, m_host.m_settingsRequests);
 }
-} // namespace
 
-namespace
-{
 // A strip that records the font each measuring and drawing starts with and whether it got it back.
 class DrawBracketStrip : public CWindowTabCtrl
 {
@@ -286,7 +284,6 @@ public:
     std::vector<HGDIOBJ> m_before, m_inside, m_after;
     std::vector<bool> m_transparent;
 };
-} // namespace
 
 // Measuring and painting both run between BeginDraw and EndDraw: the stock GUI font on a transparent
 // background inside, the context's own font again after.
@@ -307,3 +304,4 @@ TEST_F(ViewTabCtrlTest, MeasuringAndPaintingRunBetweenBeginDrawAndEndDraw)
     }
     strip.DestroyWindow();
 }
+} // namespace ViewTabCtrlTests

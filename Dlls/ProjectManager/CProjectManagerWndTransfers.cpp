@@ -106,11 +106,6 @@ bool EndsWithCsv(const CString& path)
     return point >= 0 && path.Mid(point).CompareNoCase(".CSV") == 0;
 }
 
-bool FileExists(const CString& path)
-{
-    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
 int ShowTransferMessage(UINT textNumber, UINT style)
 {
     CString text;

@@ -20,7 +20,7 @@ bool LoadModeRework::Apply(int mode, ScriptItemList& loaded)
 {
     if (mode == SCRIPT_LOAD_REWRITE && !m_Series.rewritesOnLoad)
         mode = SCRIPT_LOAD_BUILD_REFERENCES;
-    if (mode < SCRIPT_LOAD_BUILD_REFERENCES || mode > SCRIPT_LOAD_CONVERT_TAGS)
+    if (mode < static_cast<int>(SCRIPT_LOAD_BUILD_REFERENCES) || mode > static_cast<int>(SCRIPT_LOAD_CONVERT_TAGS))
         return false;
     ScriptItemList work(loaded);
     m_BuiltFromText.assign(loaded.GetCount(), false);

@@ -79,6 +79,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
+    // A press in the view makes it its frame's active view and gives it the keyboard focus, whatever
+    // the press goes on to do (a tool's press starts no drag that would bring the focus along).
+    afx_msg LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -589,7 +589,7 @@ BOOL CCsvFile::GetFieldHex64(int column, uint64_t& value, int errorId)
         return FALSE;
     text.MakeUpper();
     unsigned long long parsed = 0;
-    if (text.IsEmpty() || !HubAccepts(WM_HUB_VALIDATE_HEX, text) || sscanf(text, "%I64X", &parsed) != 1)
+    if (text.IsEmpty() || !HubAccepts(WM_HUB_VALIDATE_HEX, text) || sscanf(text, "%llX", &parsed) != 1)
     {
         if (errorId != 0)
             AddError(m_lineIndex, column, errorId);

@@ -22,7 +22,7 @@
 #include <map>
 #include <string>
 
-namespace
+namespace CDialogLoaderWndTests
 {
 // The hub's part the loader uses, in place of the stand-in hub: registration and the folder.
 class CTestHubWnd : public CWnd
@@ -157,7 +157,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     CDialogLoaderWnd m_loader;
 };
-} // namespace
 
 TEST_F(DialogLoaderTest, StartsWithTheModelIndependentLibrariesAndTheKitResources)
 {
@@ -377,8 +376,6 @@ TEST_F(DialogLoaderTest, GetLibraryAnswersTheSelectedModelsResourceLibrary)
     EXPECT_EQ(reinterpret_cast<HINSTANCE>(Send(WM_DLGLOADER_GET_LIBRARY, 48)), seva);
 }
 
-namespace
-{
 class CNotifiedWnd : public CWnd
 {
 public:
@@ -397,7 +394,6 @@ protected:
 BEGIN_MESSAGE_MAP(CNotifiedWnd, CWnd)
 ON_MESSAGE(WM_DLGLOADER_NOTIFY, OnLoaderNotify)
 END_MESSAGE_MAP()
-} // namespace
 
 TEST_F(DialogLoaderTest, NotificationsReachTheWindowsThatAreSet)
 {
@@ -420,8 +416,6 @@ TEST_F(DialogLoaderTest, NotificationsReachTheWindowsThatAreSet)
     EXPECT_TRUE(replaced.m_values.empty());
 }
 
-namespace
-{
 class CMainStandInWnd : public CWnd
 {
 public:
@@ -440,7 +434,6 @@ protected:
 BEGIN_MESSAGE_MAP(CMainStandInWnd, CWnd)
 ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
 END_MESSAGE_MAP()
-} // namespace
 
 TEST_F(DialogLoaderTest, TheActiveChildGetsTheFocusBackAfterADialog)
 {
@@ -525,3 +518,4 @@ TEST_F(DialogLoaderTest, RunningDialogsEndAsCancelledAndTheWaitingMessageComesAf
     pump();
     EXPECT_EQ(runningAtExit.size(), 1u) << "nothing was kept for a later dialog";
 }
+} // namespace CDialogLoaderWndTests

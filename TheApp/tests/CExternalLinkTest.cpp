@@ -445,7 +445,9 @@ TEST(TagFileAnnouncer, AnnouncesTheHostFilesOfTheProtocolKind)
                                                    : "ProgramFile Name=UI40325 Section=PDDEVICE"))
             << added[0];
         if (entry.hostFiles)
+        {
             EXPECT_NE(std::string::npos, added.back().find(entry.lastHost)) << added.back();
+        }
     }
 }
 

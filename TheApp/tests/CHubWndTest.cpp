@@ -12,7 +12,7 @@
 #include "WindowsVersion.h"
 #include "Records/XmlFileRecord.h"
 
-namespace
+namespace CHubWndTests
 {
 class CHubWndTextsTest : public HubTest
 {
@@ -85,7 +85,6 @@ public:
     void ReadXml(CString path) override { m_readPath = path; }
     CString m_readPath;
 };
-} // namespace
 
 TEST_F(HubTest, RegistersItselfAndWritesTheTableForOthers)
 {
@@ -377,3 +376,4 @@ TEST_F(HubTest, HelpThatCannotOpenSaysWhichFile)
     EXPECT_EQ(1, Send(WM_HUB_SHOW_HELP_FILE));
     EXPECT_EQ(1u, answerer.Count()) << "the default topic shows no box";
 }
+} // namespace CHubWndTests

@@ -4,7 +4,7 @@
 #include "HubTestFixture.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
-namespace
+namespace CNoticeWndTests
 {
 const UINT kUpperLine = 7001;
 const UINT kTwoLines = 7002;
@@ -64,7 +64,6 @@ protected:
 
     FakeStrings m_strings{m_process.Table()};
 };
-} // namespace
 
 TEST_F(CNoticeWndTest, ShowsAsATopmostPopupWithoutTakingTheActivation)
 {
@@ -186,3 +185,4 @@ TEST_F(HubTest, ANoticeWithoutStringResourcesIsEmptyAndSmall)
     EXPECT_EQ(62, rect.bottom - rect.top);
     Send(WM_HUB_CLOSE_NOTICE);
 }
+} // namespace CNoticeWndTests

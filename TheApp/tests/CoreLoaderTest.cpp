@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CoreLoaderTests
 {
 // A process with a slot table, an application object and a log the test cores write to.
 class CoreLoaderTest : public ::testing::Test
@@ -36,7 +36,6 @@ protected:
     std::string m_logPath;
     CoreLoader m_loader;
 };
-} // namespace
 
 TEST(CoreLoaderTable, ChoosesTheLibraryOfTheModelsSeries)
 {
@@ -192,3 +191,4 @@ TEST_F(CoreLoaderTest, ModelIndependentCoreIsSkippedUnlessForced)
     EXPECT_EQ(nullptr, m_loader.GetCoreLibrary());
     EXPECT_EQ("", Log());
 }
+} // namespace CoreLoaderTests

@@ -7,7 +7,7 @@
 #include "TempFolder.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
-namespace
+namespace FolderServicesTests
 {
 class FolderServicesTest : public HubTest
 {
@@ -46,7 +46,6 @@ protected:
 
     TempFolder m_files;
 };
-} // namespace
 
 TEST_F(FolderServicesTest, ProgramSubFoldersEndWithABackslash)
 {
@@ -334,3 +333,4 @@ TEST_F(CleanTempFilesTest, ALeftOverProjectPackageIsKeptAndReported)
     EXPECT_TRUE(IsThere("~package"));
     EXPECT_TRUE(IsThere("~held"));
 }
+} // namespace FolderServicesTests

@@ -13,7 +13,7 @@
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "InstallationFolder.h"
 
-namespace
+namespace SevaResourceLibraryTests
 {
 std::string Contents(const std::string& path)
 {
@@ -42,7 +42,6 @@ protected:
 
     HMODULE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(SevaResourceLibraryTest, IsTheModelIndependentLibraryInstalledTwice)
 {
@@ -137,8 +136,11 @@ TEST_F(SevaResourceLibraryTest, EveryContextMenuOfTheEditingViewHasItsStateItemW
         EXPECT_EQ(GetMenuItemID(popup, menu.statePosition), kEditStates) << "menu " << menu.id;
         for (int i = 0; i < GetMenuItemCount(popup); ++i)
             if (GetMenuItemID(popup, i) != 0) // separators read as greyed
+            {
                 EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED, 0u)
                 << "menu " << menu.id << " position " << i << ": the view decides what is greyed";
+            }
         DestroyMenu(loaded);
     }
 }
+} // namespace SevaResourceLibraryTests

@@ -4,7 +4,7 @@
 #include "HubTestFixture.h"
 #include "TextChecks.h"
 
-namespace
+namespace TextChecksTests
 {
 struct CheckCase
 {
@@ -29,7 +29,6 @@ protected:
 // an ASCII letter.
 const std::string kTrailBackslash = "\x95\x5c";
 const std::string kFullWidthA = "\x82\x60";
-} // namespace
 
 TEST_F(TextChecksTest, EachCheckAcceptsAndRejects)
 {
@@ -165,3 +164,4 @@ TEST_F(DoubleByteTextChecksTest, ANameWithOneDoubleByteCharacterAnswersTwo)
     EXPECT_EQ(1, Check(WM_HUB_VALIDATE_NAME, "Line1", valid));
     EXPECT_EQ(1, valid);
 }
+} // namespace TextChecksTests

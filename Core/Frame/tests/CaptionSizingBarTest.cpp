@@ -6,7 +6,7 @@
 #include "Frame/CCaptionSizingBar.h"
 #include "Frame/CDockBarEx.h"
 
-namespace
+namespace CaptionSizingBarTests
 {
 class ContentWindow : public CWnd
 {
@@ -28,7 +28,6 @@ protected:
     }
     Bar m_bar;
 };
-} // namespace
 
 TEST_F(CaptionSizingBarTest, TheSizesComeFromTheContentWindowWithTheEdgeAndBorderAdded)
 {
@@ -166,3 +165,4 @@ TEST_F(CaptionSizingBarTest, DraggingTheSizingEdgeOfADockedBarChangesItsLength)
     ::ReleaseCapture();
     EXPECT_EQ(before + 40, m_bar.GetHorzSize().cy) << "a drag cut short keeps the length";
 }
+} // namespace CaptionSizingBarTests

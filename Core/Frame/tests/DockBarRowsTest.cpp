@@ -6,7 +6,7 @@
 #include "Frame/CDockBarEx.h"
 #include "Frame/CSevaInteractiveToolbar.h"
 
-namespace
+namespace DockBarRowsTests
 {
 class DockBarRowsTest : public ClassicFrameFixture
 {
@@ -45,7 +45,6 @@ protected:
 
     CSevaInteractiveToolbar m_bars[4];
 };
-} // namespace
 
 TEST_F(DockBarRowsTest, ABarThatWouldStartPastTheRowsEndWrapsIntoTheNextRow)
 {
@@ -82,3 +81,4 @@ TEST_F(DockBarRowsTest, ABarStaysWhereTheUserLeftItAlongItsRow)
     EXPECT_EQ(&m_bars[1], TopDockBar()->GetEntry(1)) << "after the bar it was docked beside";
     EXPECT_GE(PlaceOf(m_bars[1]).left, PlaceOf(m_bars[0]).right - 2);
 }
+} // namespace DockBarRowsTests

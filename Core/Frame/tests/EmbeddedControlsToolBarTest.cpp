@@ -11,7 +11,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Frame/CEmbeddedControlsToolBar.h"
 
-namespace
+namespace EmbeddedControlsToolBarTests
 {
 class EmbeddedControlsToolBarTest : public ClassicFrameFixture
 {
@@ -56,7 +56,6 @@ protected:
     RecordingWindow m_core;
     CEmbeddedControlsToolBar m_bar;
 };
-} // namespace
 
 TEST_F(EmbeddedControlsToolBarTest, TheNumberFieldStandsOverItsButtonAndGivesWayWhenDockedVertically)
 {
@@ -115,3 +114,4 @@ TEST_F(EmbeddedControlsToolBarTest, ASpinStepSendsTheNewValueToTheCore)
             sent.push_back(message.lParam);
     EXPECT_EQ((std::vector<LPARAM>{8, 6, 7}), sent);
 }
+} // namespace EmbeddedControlsToolBarTests

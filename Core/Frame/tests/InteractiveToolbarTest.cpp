@@ -6,7 +6,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Frame/CSevaInteractiveToolbar.h"
 
-namespace
+namespace InteractiveToolbarTests
 {
 using Toolbar = CSevaInteractiveToolbar;
 
@@ -50,7 +50,6 @@ protected:
     }
     RecordingWindow m_core;
 };
-} // namespace
 
 TEST_F(InteractiveToolbarTest, TheButtonSizeIsTwentyTwoHighUntilTheSizesChange)
 {
@@ -138,3 +137,4 @@ TEST_F(InteractiveToolbarTest, APressTellsThePromptAndAReleaseOverTheButtonSends
     EXPECT_TRUE(owner.WParamsOf(WM_COMMAND).empty());
     EXPECT_EQ(Toolbar::kIdleMessage, owner.WParamsOf(Toolbar::kSetMessageString).back());
 }
+} // namespace InteractiveToolbarTests

@@ -9,7 +9,7 @@
 #include "Module.h"
 #include "ProgramFolder.h"
 
-namespace
+namespace KitResourceScopeTests
 {
 class KitResourceScopeTest : public ClassicFrameFixture
 {
@@ -20,7 +20,6 @@ protected:
             << "[RESOURCE]\r\nBCG_RES_DLL=" << library << "\r\n";
     }
 };
-} // namespace
 
 TEST_F(KitResourceScopeTest, OnlyAPlainFileNameNamesTheLibrary)
 {
@@ -56,3 +55,4 @@ TEST_F(KitResourceScopeTest, AMissingLibraryLeavesTheResourcesAsTheyWere)
     }
     EXPECT_EQ(before, AfxGetResourceHandle());
 }
+} // namespace KitResourceScopeTests

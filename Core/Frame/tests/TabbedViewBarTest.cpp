@@ -7,7 +7,6 @@
 #include "Frame/CTreeViewEx.h"
 #include "Panes/CWindowTabCtrl.h"
 
-// Named, not anonymous: the fixture shares a unity batch with other test files.
 namespace TabbedViewBarTests
 {
 // A view that counts the key messages it is sent.

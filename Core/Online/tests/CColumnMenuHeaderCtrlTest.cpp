@@ -8,7 +8,7 @@
 #include "HostWindow.h"
 #include "fixtures/OnlineFixture.h"
 
-namespace
+namespace CColumnMenuHeaderCtrlTests
 {
 class ColumnMenuHeaderTest : public ::testing::Test
 {
@@ -45,7 +45,6 @@ protected:
     CColumnMenuHeaderCtrl m_header;
     CUIntArray m_bitmaps;
 };
-} // namespace
 
 TEST_F(ColumnMenuHeaderTest, AddedButtonSitsAtTheRightOfItsColumn)
 {
@@ -125,3 +124,4 @@ TEST_F(ColumnMenuHeaderTest, LongTitleIsDrawnWithoutDisturbingTheButton)
     m_header.GetItemRect(1, &item);
     EXPECT_EQ(item.right - 2, ButtonRect(*m_header.FindButton(1)).right);
 }
+} // namespace CColumnMenuHeaderCtrlTests

@@ -17,7 +17,7 @@
 #include "Records/Monitor/AddressNode.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace CMonitorListCtrlTests
 {
 class MonitorListTest : public ::testing::Test
 {
@@ -119,7 +119,6 @@ protected:
 };
 SlotTableProcess* MonitorListTest::s_process = nullptr;
 HINSTANCE MonitorListTest::s_texts = nullptr;
-} // namespace
 
 TEST_F(MonitorListTest, ClickMakesTheCellCurrentAndSubclassesTheHeader)
 {
@@ -393,3 +392,4 @@ TEST_F(MonitorListTest, MovedFirstColumnTakesItsTextsAlong)
     m_list.MoveColumn(5, 0); // out of range: nothing moves
     EXPECT_STREQ("5", m_list.GetItemText(0, 0));
 }
+} // namespace CMonitorListCtrlTests

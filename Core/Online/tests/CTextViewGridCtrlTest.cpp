@@ -11,7 +11,7 @@
 #include "MessageParam.h"
 #include "Records/Screens/TextViewRowRecord.h"
 
-namespace
+namespace CTextViewGridCtrlTests
 {
 BOOL CALLBACK KeepDialog(HWND window, LPARAM result)
 {
@@ -98,7 +98,6 @@ protected:
     HostWindow m_host{{WM_TEXTVIEW_CURSOR_KEY, WM_TEXTVIEW_GET_FORMATTED_COLUMN}};
     CTextViewGridCtrl m_grid;
 };
-} // namespace
 
 TEST_F(TextViewGridTest, CursorKeysStayInsideTheTable)
 {
@@ -181,7 +180,9 @@ TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndReportsAMissingPattern
     EXPECT_GE(m_host.Count(WM_TEXTVIEW_GET_FORMATTED_COLUMN), 4) << "asked once per row drawn";
     for (const HostWindow::Notice& notice : m_host.m_notices)
         if (notice.message == WM_TEXTVIEW_GET_FORMATTED_COLUMN)
+        {
             EXPECT_EQ(8u, notice.wParam);
+        }
     // No pattern bitmap is found (no core answers the pattern's bitmap id): no box opens inside the paint.
     EXPECT_EQ(nullptr, ThreadDialog());
     m_grid.Invalidate();
@@ -203,3 +204,4 @@ TEST_F(TextViewGridTest, ScrollColumnIntoViewShowsItsEdges)
     m_grid.ScrollColumnIntoView(9);
     EXPECT_EQ(0, ::GetScrollPos(m_grid.m_hWnd, SB_HORZ));
 }
+} // namespace CTextViewGridCtrlTests

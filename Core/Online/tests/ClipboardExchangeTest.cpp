@@ -12,7 +12,7 @@
 #include "ClipboardObject.h"
 #include "OfferedData.h"
 
-namespace
+namespace ClipboardExchangeTests
 {
 constexpr char kFormat[] = "ClipboardExchangeTestObject";
 
@@ -63,7 +63,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(CClipboardExchange::InitOle()); }
     void TearDown() override { OleSetClipboard(nullptr); }
 };
-} // namespace
 
 TEST_F(ClipboardExchangeTest, FormatsByNameAndTheDragEffectOfTheDataFound)
 {
@@ -140,7 +139,9 @@ TEST_F(ClipboardExchangeTest, APastedBlockIsCheckedBeforeItIsReadAndNeverReadPas
         CPlacedObject object;
         EXPECT_EQ(c.pasted, exchange.PasteObject(&object, offered.Data(), kFormat) == TRUE) << c.what;
         if (c.pasted)
+        {
             EXPECT_EQ("ab", object.name) << c.what;
+        }
     }
 }
 
@@ -171,3 +172,4 @@ TEST_F(ClipboardExchangeTest, TheTextLinesEndAtLineBreaksAZeroOrTheThousandthCha
     EXPECT_FALSE(exchange.GetClipboardTextLines(&lines, none.Data()));
     EXPECT_FALSE(exchange.GetClipboardTextLines(nullptr, none.Data()));
 }
+} // namespace ClipboardExchangeTests

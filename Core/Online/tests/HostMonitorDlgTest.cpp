@@ -24,7 +24,7 @@
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
-namespace
+namespace HostMonitorDlgTests
 {
 class HostMonitorTest : public MonitorFixture
 {
@@ -157,8 +157,6 @@ protected:
     CByteArray m_savedStations;
     CHostMonitorDlg* m_monitor = nullptr;
 };
-
-} // namespace
 
 TEST_F(HostMonitorTest, StationsAreSortedLabelledByRadixAndMarkedWhenExcluded)
 {
@@ -326,8 +324,6 @@ TEST_F(HostMonitorTest, TheBaseNamesTheDataTypesAndFindsColumnsByTitle)
     EXPECT_EQ(unopened.VisibleRowCount(), 0);
 }
 
-namespace
-{
 // The host monitor against the installed data-acquisition library, which keeps the station table.
 class HostMonitorOnPanelTest : public HostMonitorTest
 {
@@ -357,7 +353,6 @@ protected:
     HINSTANCE m_panel = nullptr;
     CommunicationSettings m_settings;
 };
-} // namespace
 
 TEST_F(HostMonitorOnPanelTest, TheLibrarysTableIsShownAndAClickedStationIsExcludedThere)
 {
@@ -380,3 +375,4 @@ TEST_F(HostMonitorOnPanelTest, TheLibrarysTableIsShownAndAClickedStationIsExclud
     EXPECT_TRUE(m_monitor->Stations().IsExcluded(200));
     EXPECT_FALSE(m_monitor->Stations().IsExcluded(10));
 }
+} // namespace HostMonitorDlgTests

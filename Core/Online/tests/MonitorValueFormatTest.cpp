@@ -12,7 +12,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/Hub/HubMessages.h"
 
-namespace
+namespace MonitorValueFormatTests
 {
 // The program hub's integer rule: an optional leading minus, then digits, at least one character.
 LRESULT AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam)
@@ -39,7 +39,6 @@ protected:
     SlotTableProcess m_process;
     RecordingWindow m_hub{&AnswerIntegerCheck};
 };
-} // namespace
 
 TEST(MonitorValueFormat, HexTextByDataType)
 {
@@ -222,3 +221,4 @@ TEST(MonitorValueFormat, DataTypeFromNameIgnoresCase)
     CStringArray none;
     EXPECT_EQ(-1, MonitorValueFormat::DataTypeFromName(none, "Real"));
 }
+} // namespace MonitorValueFormatTests

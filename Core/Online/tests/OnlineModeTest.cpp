@@ -649,7 +649,9 @@ TEST_F(OnlineModeTest, FirstLastNextAndPreviousGoToExistingBaseScreens)
         EXPECT_EQ(c.answer, Send(c.message, reinterpret_cast<WPARAM>(&reached), c.from)) << c.message << " " << c.from;
         EXPECT_EQ(c.reached, reached) << c.message << " " << c.from;
         if (c.answer == 1)
+        {
             EXPECT_EQ(c.reached, State().m_ScreenNumber);
+        }
     }
 }
 

@@ -41,7 +41,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
-namespace
+namespace ValueMonitorDlgTests
 {
 constexpr uint8_t kDevice = 3;
 constexpr uint8_t kTagDevice = 9; // a device of controller tags: address kind 2
@@ -321,7 +321,6 @@ HINSTANCE ValueMonitorTest::s_texts = nullptr;
 HINSTANCE ValueMonitorTest::s_database = nullptr;
 HINSTANCE ValueMonitorTest::s_resources = nullptr;
 HINSTANCE ValueMonitorTest::s_acquisition = nullptr;
-} // namespace
 
 TEST_F(ValueMonitorTest, RowsComeFromTheAutomaticListAndShowThePanelsValues)
 {
@@ -559,3 +558,4 @@ TEST_F(ValueMonitorTest, EditsReplaceAnAddressAddOneAtTheEndAndRefuseBadValues)
     EXPECT_STREQ(Cell(d2, COLUMN_VALUE), "????") << "the old text is back";
     EXPECT_EQ(m_boxes.Count(), 1u);
 }
+} // namespace ValueMonitorDlgTests

@@ -35,7 +35,7 @@
 #include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace WordBlockMonitorDlgTests
 {
 constexpr uint8_t kWordDevice = 10;
 constexpr uint8_t kBitDevice = 120; // a device without stations
@@ -251,8 +251,6 @@ protected:
     CWordBlockMonitorDlg* m_monitor = nullptr;
 };
 
-} // namespace
-
 TEST_F(WordBlockMonitorTest, OpensOnTheFirstDeviceWithOneRowRegistered)
 {
     OpenMonitor();
@@ -441,8 +439,6 @@ TEST_F(WordBlockMonitorTest, StructuredAddressesAreShownInTheDevicesNotation)
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_SPIN)));
 }
 
-namespace
-{
 std::vector<std::string> g_boxes;
 int RecordBox(const AFX_MESSAGEBOX_REQUEST& request, void*)
 {
@@ -466,7 +462,6 @@ void PointAtCell(CMonitorListCtrl& list, int row, int column)
     list.SubItemHitTest(&hit);
     EXPECT_EQ(hit.iSubItem, column) << "the cursor stands on the cell";
 }
-} // namespace
 
 TEST_F(WordBlockMonitorTest, ADoubleClickedCellIsEditedAndAChangedTextWrittenOrRefused)
 {
@@ -532,8 +527,6 @@ TEST_F(WordBlockMonitorTest, ARefusedAddressIsToldAndTheRowsStay)
     AfxSetMessageBoxHandler(previous, nullptr);
 }
 
-namespace
-{
 // The word-block monitor against the installed data-acquisition library: its panel in memory holds
 // the words the test sets, and its cycles run on request.
 class WordBlockMonitorOnPanelTest : public WordBlockMonitorTest
@@ -589,7 +582,6 @@ protected:
     HINSTANCE m_panel = nullptr;
     CommunicationSettings m_settings;
 };
-} // namespace
 
 TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReachesIt)
 {
@@ -623,3 +615,4 @@ TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReache
     m_monitor->ResumeMonitor();
     EXPECT_EQ(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
 }
+} // namespace WordBlockMonitorDlgTests

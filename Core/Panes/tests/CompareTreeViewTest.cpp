@@ -16,7 +16,7 @@
 #include "Records/Screens/ObjectFileComparison.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace CompareTreeViewTests
 {
 struct Entry
 {
@@ -109,7 +109,6 @@ protected:
     CCompareTreeView* m_view = nullptr;
     CTreeCtrlEx* m_tree = nullptr;
 };
-} // namespace
 
 TEST_F(CompareTreeViewTest, AComparisonShowsItsScreensInTheirStatesAndMarksDifferentScripts)
 {
@@ -159,3 +158,4 @@ TEST_F(CompareTreeViewTest, PopupTitlesShowTheirFirstLine)
     EXPECT_EQ(Labels(m_view->GetPopupFolder()), std::vector<std::string>{"Upper"});
     EXPECT_EQ(ColourOf(m_view->FindEntryNode(5)), RGB(1, 2, 3));
 }
+} // namespace CompareTreeViewTests

@@ -32,7 +32,7 @@
 #include "Records/Screens/DragObjectRecord.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace PartRepresentationViewTests
 {
 constexpr int kLampIndex = 11; // the lamp's place in the kind list
 constexpr int kMeterIndex = 21;
@@ -231,7 +231,6 @@ protected:
     PictureLibraries m_libraries;
     std::string m_loadedFolder;
 };
-} // namespace
 
 TEST_F(PartRepresentationViewTest, TheFirstLoadTakesTheSavedKindAndLibraryAndShowsItsDesigns)
 {
@@ -352,3 +351,4 @@ TEST_F(PartRepresentationViewTest, TheChosenKindAndLibraryAreSavedIntoTheSetting
     EXPECT_EQ(settings.m_OrderedIndex.m_PartKindIndex, kLampIndex);
     EXPECT_EQ(settings.m_OrderedIndex.m_PartLibraryIndex, 0);
 }
+} // namespace PartRepresentationViewTests

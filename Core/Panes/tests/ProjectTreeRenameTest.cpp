@@ -5,7 +5,7 @@
 
 #include "Contracts/Core/CoreScreenMessages.h"
 
-namespace
+namespace ProjectTreeRenameTests
 {
 class ProjectTreeRenameTest : public ProjectTreeFixture
 {
@@ -22,7 +22,6 @@ protected:
         return m_view->CheckLabel(node, text);
     }
 };
-} // namespace
 
 TEST_F(ProjectTreeRenameTest, ScreenLabelsAreCheckedWithTheirMessages)
 {
@@ -154,3 +153,4 @@ TEST_F(ProjectTreeRenameTest, TheProjectNameIsCheckedAndItsExtensionCutWhateverI
     EXPECT_EQ(std::string(text), "Other") << "the label shows the bare name";
     EXPECT_EQ(m_projectRenames, std::vector<std::string>{"Other"});
 }
+} // namespace ProjectTreeRenameTests

@@ -13,7 +13,7 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 
-namespace
+namespace ProjectTreeViewTests
 {
 class ProjectTreeViewTest : public ProjectTreeFixture
 {
@@ -24,7 +24,6 @@ const std::vector<int> kFixedKinds = {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 2
 const std::vector<std::string> kFixedLabels = {"T5303", "T5304", "T305",  "T306",  "T5305", "T40106",
                                                "T40163", "T40151", "T5306", "T5307", "T40409", "T5423",
                                                "T472",  "T5402", "T5308", "T5310", "T5311", "T40243"};
-} // namespace
 
 TEST_F(ProjectTreeViewTest, TheFirstRefreshBuildsTheProjectNodeAndTheFixedNodesInTheirOrder)
 {
@@ -66,10 +65,10 @@ TEST_F(ProjectTreeViewTest, ScreenNodesFollowTheListSortedByNumberWithPopupsOnTh
     m_screens[2].number = -1;
     Refresh();
     EXPECT_EQ(ChildLabels(m_view->GetBaseFolder()),
-              (std::vector<std::string>{"-1 Minus", "2 Two", "5 Line\nBreak", "Copy Of 9 x", "10 Ten"}));
+              (std::vector<std::string>{"-1 Minus", "2 Two", "5 Line\nBreak", "7 Never", "Copy Of 9 x", "10 Ten"}));
     EXPECT_EQ(ChildLabels(m_view->GetPopupFolder()), (std::vector<std::string>{"3 Top", "4 "}))
         << "a popup label is cut at its line feed, also where the title starts with it";
-    EXPECT_EQ(ScreenNode(35), nullptr) << "a screen never stored is not listed";
+    EXPECT_NE(ScreenNode(35), nullptr) << "a screen never stored shows too, as one just made does";
     LOGFONTA font = {};
     ASSERT_TRUE(m_tree->GetItemFont(ScreenNode(34), &font));
     EXPECT_STREQ(font.lfFaceName, "Courier New");
@@ -394,3 +393,4 @@ TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTh
     EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
     EXPECT_EQ(helpContext, 204615u);
 }
+} // namespace ProjectTreeViewTests

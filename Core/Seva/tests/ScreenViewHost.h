@@ -118,8 +118,7 @@ public:
     void Stop()
     {
         m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         if (m_frame != nullptr)
             m_frame->DestroyWindow();

@@ -23,7 +23,7 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SevaProjectSequenceFixture.h"
 
-namespace
+namespace SevaComplexPartsRoundTripTests
 {
 using namespace SevaProjectTest;
 
@@ -188,7 +188,6 @@ protected:
         return drawn;
     }
 };
-} // namespace
 
 TEST_F(SevaComplexPartsRoundTrip, PlacedPartsComeBackWithTheirAreasAndTheScreenListDrawsThem)
 {
@@ -240,3 +239,4 @@ TEST_F(SevaComplexPartsRoundTrip, PlacedPartsComeBackWithTheirAreasAndTheScreenL
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&loaded.m_Objects));
     ExpectNoMessageBox();
 }
+} // namespace SevaComplexPartsRoundTripTests

@@ -29,7 +29,7 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace SevaCoreTests
 {
 std::string SevaCorePath()
 {
@@ -96,7 +96,6 @@ protected:
     std::set<int> m_heldSlots;
     HMODULE m_hubDeviceManager = nullptr; // the hub's conversion library it hands over
 };
-} // namespace
 
 TEST_F(SevaCoreTest, HostWindowAnswersInSlotZero)
 {
@@ -141,8 +140,6 @@ TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutADeviceManagerAnswersZero)
     EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr) << "the loaded libraries left their slots";
 }
 
-namespace
-{
 // The series' libraries lie beside the test program as installed; the answers the test chooses come
 // from scripted windows that keep their slots: a project database of model 52 (or another) with its
 // settings file and library folders, a font manager that records its settings file, a project manager
@@ -230,7 +227,6 @@ private:
     std::string m_path;
     bool m_hidden = false;
 };
-} // namespace
 
 TEST_F(ProjectStartTest, ConfiguresTheComponentsAndOpensTheProjectFile)
 {
@@ -340,8 +336,6 @@ TEST_F(SevaCoreTest, NamesItsSerializerLibraryForAConversion)
     EXPECT_STREQ(file, "PLUGINS\\Older.dll");
 }
 
-namespace
-{
 // A menu item without a window: remembers what the update set.
 class RecordingCmdUI : public CCmdUI
 {
@@ -402,7 +396,6 @@ protected:
     RecordingWindow m_projectManager;
     std::vector<uint32_t> m_shown;
 };
-} // namespace
 
 TEST_F(WindowListTest, CommandsShowTheScreenAtTheirListPosition)
 {
@@ -461,3 +454,4 @@ TEST_F(ProjectStartTest, TheLoadedRepresentationManagerAnswersItsWholeMessageSet
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
     EXPECT_EQ(modified, 1) << "frozen";
 }
+} // namespace SevaCoreTests

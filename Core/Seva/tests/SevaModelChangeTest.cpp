@@ -20,7 +20,7 @@
 #include "SevaProjectSequenceFixture.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaModelChangeTests
 {
 using namespace SevaProjectTest;
 
@@ -57,7 +57,9 @@ protected:
             ::CreateDirectoryA(folder.c_str(), nullptr);
         ASSERT_EQ(ApplyAndShow(25, m_new), 1);
         if (!copyFirst)
+        {
             ASSERT_TRUE(CopyFolderTree(WithSlash(m_old.m_ProjectFolder), folder));
+        }
     }
     int DeviceCount()
     {
@@ -90,7 +92,6 @@ protected:
     std::map<std::string, std::string> m_oldFiles;
     std::unique_ptr<RecordingWindow> m_currentOwner;
 };
-} // namespace
 
 TEST_F(SevaModelChange, TheHubsCopyUnderAnotherProtocolTakesItsDeviceTypesNameAndStations)
 {
@@ -219,3 +220,4 @@ TEST_F(SevaModelChange, AKindConversionReadsTheOldSettingsAndClearsTheStationsOf
     EXPECT_EQ(Modified(), 1);
     ExpectOldProjectUntouched();
 }
+} // namespace SevaModelChangeTests

@@ -36,7 +36,7 @@
 #include "WorkspaceHost.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaOlderFormatTests
 {
 using SevaProjectTest::CopyFolderTree;
 using SevaProjectTest::Exists;
@@ -259,7 +259,6 @@ protected:
     DialogDriver m_dialogs;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFilesStay)
 {
@@ -339,3 +338,4 @@ TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorki
     EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
 }
+} // namespace SevaOlderFormatTests

@@ -31,7 +31,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace SevaProjectApplyTests
 {
 using SevaProjectTest::ProjectLibraries;
 
@@ -187,7 +187,6 @@ protected:
     std::unique_ptr<ComponentLibraries> m_libraries;
     MessageBoxAnswerer m_boxes; // the stored project lacks side files nobody wrote; their notes are answered
 };
-} // namespace
 
 TEST_F(SevaProjectApply, ANewProjectIsAppliedAndShownThenOpenedFromWhatWasStored)
 {
@@ -213,3 +212,4 @@ TEST_F(SevaProjectApply, ANewProjectIsAppliedAndShownThenOpenedFromWhatWasStored
     Send(WM_PM_IS_CONVERSION_LOAD, 0, reinterpret_cast<LPARAM>(&loading));
     EXPECT_EQ(loading, 0) << "the current format needs no conversion";
 }
+} // namespace SevaProjectApplyTests

@@ -14,7 +14,7 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "SevaProjectSequenceFixture.h"
 
-namespace
+namespace SevaProjectRenameTests
 {
 using namespace SevaProjectTest;
 
@@ -45,7 +45,6 @@ protected:
     }
     std::string ProjectFolder() { return WithSlash(Settings().m_ProjectFolder); }
 };
-} // namespace
 
 TEST_F(SevaProjectRename, ARenamedFolderProjectIsSavedUnderItsNewNameBesideTheOldOneAndOpensFromThere)
 {
@@ -171,3 +170,4 @@ TEST_F(SevaProjectRename, AProjectSavedAsATagProjectIsWrittenInAWorkingFolderAnd
     EXPECT_EQ(FolderContents(oldFolder), oldFiles) << "the project saved from";
     ExpectNoMessageBox();
 }
+} // namespace SevaProjectRenameTests

@@ -11,14 +11,13 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SevaProjectSequenceFixture.h"
 
-namespace
+namespace SevaProjectSaveTests
 {
 using namespace SevaProjectTest;
 
 class SevaProjectSave : public SevaProjectSequence
 {
 };
-} // namespace
 
 TEST_F(SevaProjectSave, ANewProjectIsSavedClosedAndOpenedAgainFromWhatTheSaveWrote)
 {
@@ -45,3 +44,4 @@ TEST_F(SevaProjectSave, ANewProjectIsSavedClosedAndOpenedAgainFromWhatTheSaveWro
     EXPECT_EQ(Modified(), 0) << "an opened project starts unmodified";
     ExpectNoMessageBox();
 }
+} // namespace SevaProjectSaveTests

@@ -30,7 +30,7 @@
 #include "SevaProjectSequenceFixture.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaProjectScreenTests
 {
 using namespace SevaProjectTest;
 
@@ -137,8 +137,7 @@ protected:
     void TearDown() override
     {
         // The windows go before the libraries their documents hold objects of.
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
+        m_workspace.DeleteDocumentManager();
         AfxGetApp()->m_pMainWnd = nullptr;
         if (m_mainFrame != nullptr)
             m_mainFrame->DestroyWindow();
@@ -180,7 +179,6 @@ protected:
                                         return result;
                                     }};
 };
-} // namespace
 
 TEST_F(SevaProjectScreen, ANewProjectsScreenIsWrittenUnderTheSeriesNameAndListedWhenReopened)
 {
@@ -305,3 +303,4 @@ TEST_F(SevaProjectScreenFrame, TheScreenListShowsANewScreenWithItsThumbnail)
     EXPECT_EQ(record->m_ScreenKey, static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen)));
     ExpectNoMessageBox();
 }
+} // namespace SevaProjectScreenTests

@@ -30,7 +30,7 @@
 #include "ScreenViewHost.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaScreenToolsMouseKeysTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -233,7 +233,6 @@ protected:
     HMODULE m_resources = nullptr;
     HINSTANCE m_programResources = nullptr;
 };
-} // namespace
 
 // ---- tools ----
 
@@ -744,3 +743,4 @@ TEST_F(SevaScreenToolsMouseKeysTest, InVertexEditingAPressOnAVertexGrabsItAndOne
     EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEditDragging)
         << "the arc's start at " << stored.m_ArcStart.x << ", " << stored.m_ArcStart.y;
 }
+} // namespace SevaScreenToolsMouseKeysTests

@@ -45,7 +45,7 @@
 #include "ScreenViewHost.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaScreenViewCommandsTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -265,7 +265,6 @@ protected:
     // The name the part's property dialog gives, when it confirms.
     CString m_partName;
 };
-} // namespace
 
 // Aligning and sizing alike need two objects, distributing three, and none of them one group as a
 // whole; rotating needs a figure other than a text.
@@ -615,7 +614,9 @@ TEST_F(SevaScreenViewCommandsTest, NeighbourScreensAreAskedAndOpenedByTheScreens
     for (const RecordingWindow::Message& received : m_views.ProjectManager().Received())
     {
         if (received.message == WM_PM_FIND_NEIGHBOUR_SCREEN)
+        {
             EXPECT_EQ(received.lParam, static_cast<LPARAM>(kScreen));
+        }
         if (received.message == WM_PM_OPEN_NEIGHBOUR_SCREEN)
         {
             opened = true;
@@ -1081,3 +1082,4 @@ TEST_F(SevaScreenViewCommandsTest, PartPageCommandsOpenThePartsSheetWhereItHasNo
     Select(*view, {0});
     EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "a rectangle has no such state";
 }
+} // namespace SevaScreenViewCommandsTests

@@ -35,7 +35,7 @@
 #include "Screens/CSevaScreenView.h"
 #include "ScreenViewHost.h"
 
-namespace
+namespace SevaScreenViewDragDropTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -113,7 +113,9 @@ protected:
         CSevaScreenView* view = m_views.Open(record);
         EXPECT_NE(view, nullptr);
         if (view != nullptr)
+        {
             EXPECT_EQ(1.0f, view->GetViewZoom());
+        }
         return view;
     }
 
@@ -159,7 +161,6 @@ protected:
 
     ScreenViewHost m_views;
 };
-} // namespace
 
 TEST_F(SevaScreenViewDragDropTest, ADropWithinTheViewMovesTheSelectionOrWithCtrlItsDuplicates)
 {
@@ -336,8 +337,6 @@ TEST_F(SevaScreenViewDragDropTest, APictureFileEntryBecomesTheObjectsTheLibraryR
     EXPECT_TRUE(view->GetScreenDocument()->IsModified());
 }
 
-namespace
-{
 // Real input at a screen point: the pointer moved there, and a button change when given.
 void InputAt(POINT screen, DWORD buttonFlags)
 {
@@ -372,7 +371,6 @@ template <class Condition> bool PumpUntil(Condition done)
     }
     return done();
 }
-} // namespace
 
 TEST_F(SevaScreenViewDragDropTest, AMouseDragCarriesTheSelectionToAnotherScreensView)
 {
@@ -443,8 +441,6 @@ TEST_F(SevaScreenViewDragDropTest, AMouseClickOnAnObjectSelectsItWithoutADrag)
     EXPECT_EQ(0, Pushes(UNDO_OP_MOVE)) << "a release within the drag distance is no drag";
 }
 
-namespace
-{
 // Palette entries dropped on a view over the installed screen-object library, representation
 // manager with the installed part designs, and undo/redo manager.
 class SevaScreenViewPaletteDropTest : public SevaScreenViewDragDropTest
@@ -496,7 +492,6 @@ protected:
     }
     int ToolState() const { return m_views.Frame()->GetToolState(); }
 };
-} // namespace
 
 TEST_F(SevaScreenViewPaletteDropTest, ALampEntryBecomesALampInTheEntrysDesignSelectedAndUndoable)
 {
@@ -685,3 +680,4 @@ TEST_F(SevaScreenViewPaletteDropTest, ALampOfThePalettesThumbnailsBecomesALampIn
     for (const auto& box : boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
+} // namespace SevaScreenViewDragDropTests

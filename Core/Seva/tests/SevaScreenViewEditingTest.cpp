@@ -27,7 +27,7 @@
 #include "Screens/CurrentTool.h"
 #include "ScreenViewHost.h"
 
-namespace
+namespace SevaScreenViewEditingTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -192,7 +192,6 @@ protected:
         return record.m_PointEditState;
     }
 };
-} // namespace
 
 TEST_F(ScreenViewEditing, AClickSelectsOneObjectAndShiftClicksAddAndRemove)
 {
@@ -614,8 +613,6 @@ TEST_F(ScreenViewEditing, TheSelectionReachesTheMainFramesPositionFields)
     EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField + 1)), std::to_string(kBoxes[1].top));
 }
 
-namespace
-{
 // The same gestures with a recording undo/redo manager: the operation code each edit pushes.
 class ScreenViewUndoCodes : public ScreenViewEditing
 {
@@ -623,7 +620,6 @@ protected:
     ScreenViewUndoCodes() : ScreenViewEditing(ScreenViewHost::UndoManager::StandIn) {}
     std::vector<WPARAM> Pushed() const { return m_views.UndoRedo().WParamsOf(WM_UNDO_PUSH); }
 };
-} // namespace
 
 TEST_F(ScreenViewUndoCodes, EachEditPushesItsOperationCode)
 {
@@ -673,3 +669,4 @@ TEST_F(ScreenViewUndoCodes, EachEditPushesItsOperationCode)
         EXPECT_EQ(std::vector<WPARAM>(pushed.begin() + static_cast<long>(before), pushed.end()), c.codes) << c.edit;
     }
 }
+} // namespace SevaScreenViewEditingTests

@@ -52,7 +52,7 @@
 #include "TempFolder.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaScreenViewTests
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -260,7 +260,6 @@ protected:
 const std::vector<Figure> kFigures = {{TYPE_RECTANGLE, {20, 30, 120, 90}, RGB(255, 0, 0), 2},
                                       {TYPE_ELLIPSE, {150, 40, 260, 140}, RGB(0, 200, 0), 2},
                                       {TYPE_RECTANGLE, {60, 160, 330, 250}, RGB(255, 255, 0), 1}};
-} // namespace
 
 TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceForTheZoom)
 {
@@ -634,7 +633,9 @@ TEST_F(SevaScreenViewTest, AnActivatedViewShowsItsUndoHistoryAndItsLastViewEndsI
     ASSERT_EQ(m_views.UndoRedo().Count(WM_UNDO_DELETE_STACK), 1);
     for (const RecordingWindow::Message& received : m_views.UndoRedo().Received())
         if (received.message == WM_UNDO_DELETE_STACK)
+        {
             EXPECT_EQ(received.lParam, 50) << "the screen's own history";
+        }
 }
 
 TEST_F(SevaScreenViewTest, DraggingBeyondTheVisiblePartScrollsTheWholeSelectionIntoView)
@@ -712,8 +713,6 @@ TEST(PictureSaveAsDlg, FileTypesGiveTheFormatCodes)
         EXPECT_EQ(CPictureSaveAsDlg::FormatCodeOfFileType(c.fileType), c.code) << "file type " << c.fileType;
 }
 
-namespace
-{
 // The options the screen-object library draws with, read by two exchanges that leave them in place.
 EditorViewOptions LibraryOptions()
 {
@@ -761,7 +760,6 @@ protected:
     HINSTANCE m_pictures = nullptr;
     HWND m_preview = nullptr;
 };
-} // namespace
 
 // The preview draws the screen unzoomed, exactly as the library draws its objects, in a window of the
 // screen's size and margin; the library draws with the preview's options while it is open, and gets
@@ -913,8 +911,6 @@ TEST_F(SevaPreviewTest, TheSaveButtonWritesThePictureAsABitmapFile)
     DeleteObject(loaded);
 }
 
-namespace
-{
 // The screen views with the loader handing code 102 to the installed dialog library, its templates
 // in the installed resource library.
 class SevaScreenViewZoomDialogTest : public SevaScreenViewTest
@@ -955,7 +951,6 @@ protected:
     int (*m_createDialog)(int, void*) = nullptr;
     DialogDriver m_dialogs;
 };
-} // namespace
 
 // The view's zoom command runs the installed zoom dialog on the document's zoom: the dialog shows it
 // as a percentage, and the percentage typed reaches the project manager on OK; Cancel and a refused
@@ -981,3 +976,4 @@ TEST_F(SevaScreenViewZoomDialogTest, TheZoomCommandRunsTheInstalledZoomDialog)
     EXPECT_EQ(m_views.ZoomsSet(), std::vector<float>{1.5f});
     EXPECT_EQ(m_dialogs.Opened().size(), 2u);
 }
+} // namespace SevaScreenViewTests

@@ -23,7 +23,7 @@
 #include "UsedAddressTexts.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace SevaSettingsDialogUsesTests
 {
 const SeriesLibrary kLibraries[] = {
     {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
@@ -92,7 +92,6 @@ protected:
                               }};
     std::unique_ptr<ComponentLibraries> m_libraries;
 };
-} // namespace
 
 TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCounts)
 {
@@ -172,3 +171,4 @@ TEST_F(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedBy
             kept.insert(text);
     EXPECT_EQ(kept.size(), 1u) << "only the type address is still the one used before";
 }
+} // namespace SevaSettingsDialogUsesTests

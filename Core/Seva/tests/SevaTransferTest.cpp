@@ -39,7 +39,7 @@
 #include "TempFolder.h"
 #include "WorkspaceHost.h"
 
-namespace
+namespace SevaTransferTests
 {
 using SevaProjectTest::InstalledProjectDatabase;
 using SevaProjectTest::ProjectLibraries;
@@ -240,7 +240,6 @@ protected:
     std::unique_ptr<ComponentLibraries> m_libraries;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(SevaTransfer, ASavedProjectReachesTheStandInPanelOnceAndThenGoesIntoAFolderAsAnArchive)
 {
@@ -289,3 +288,4 @@ TEST_F(SevaTransfer, ASavedProjectReachesTheStandInPanelOnceAndThenGoesIntoAFold
     EXPECT_EQ(TempFolder::Read(unpacked.File("USRDAT\\DRIVER\\DRIVER.G2F")), "DRIVER.BIN");
     EXPECT_TRUE(Exists(unpacked.File("CommSettings.ini")));
 }
+} // namespace SevaTransferTests

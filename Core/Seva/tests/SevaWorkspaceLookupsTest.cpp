@@ -22,7 +22,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
-namespace
+namespace SevaWorkspaceLookupsTests
 {
 std::string SevaCorePath()
 {
@@ -146,7 +146,6 @@ const LookupCase kLookups[] = {
     {WM_CORE_GET_PATTERN_ICON_ID, true, 0, 1, 179},
     {WM_CORE_GET_PATTERN_ICON_ID, true, 12, 1, 179},
 };
-} // namespace
 
 TEST_F(SevaLookupTest, AnswersTheFixedTables)
 {
@@ -302,3 +301,4 @@ TEST_F(SevaLookupTest, CaptionNamesTheProjectFileAndTheProductTitle)
         EXPECT_STREQ(caption, row.caption);
     }
 }
+} // namespace SevaWorkspaceLookupsTests

@@ -16,7 +16,7 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Scripts/ScriptItemList.h"
 
-namespace
+namespace AddressUsesTests
 {
 class AddressUses : public InstalledPair
 {
@@ -33,7 +33,6 @@ protected:
     uint32_t m_first = 0;
     uint32_t m_second = 0;
 };
-} // namespace
 
 TEST_F(AddressUses, TheScriptManagersReferencesAreFiledUnderItsOwnKind)
 {
@@ -127,3 +126,4 @@ TEST_F(AddressUses, TheProjectManagersAlarmLogAddressesAreFiledByAreaRowAndColum
     EXPECT_TRUE(FiledUses(m_first).empty());
     EXPECT_TRUE(FiledUses(m_second).empty());
 }
+} // namespace AddressUsesTests

@@ -22,7 +22,7 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
-namespace
+namespace LoadedPartNamesTests
 {
 constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
 constexpr int32_t kSetBit = 0; // the bit operations' first code
@@ -162,7 +162,6 @@ protected:
 
     std::vector<uint32_t> m_handles;
 };
-} // namespace
 
 TEST_P(LoadedPartNames, EveryPartKeepsItsNameAndItsAddressUsesCarryIt)
 {
@@ -184,3 +183,4 @@ TEST_P(LoadedPartNames, EveryPartKeepsItsNameAndItsAddressUsesCarryIt)
 INSTANTIATE_TEST_SUITE_P(
     CurrentAndOlderFormat, LoadedPartNames,
     ::testing::ValuesIn(InstalledSerializers()));
+} // namespace LoadedPartNamesTests

@@ -13,7 +13,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
-namespace
+namespace OlderScreenAddressesTests
 {
 
 template <class T> LPARAM Ptr(T* value)
@@ -79,7 +79,6 @@ protected:
     }
 
 };
-} // namespace
 
 // The device manager's text of "D300".
 const char* const kStoredAddress = "D 00300";
@@ -88,12 +87,17 @@ TEST_F(OlderScreenAddresses, ALoadedPartKeepsTheAddressTheScreenNames)
 {
     SaveScreenWithLampOn("D300");
     if (!HasFatalFailure())
+    {
         EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN), kStoredAddress);
+    }
 }
 
 TEST_F(OlderScreenAddresses, AQuietlyLoadedPartKeepsTheAddressTheScreenNames)
 {
     SaveScreenWithLampOn("D300");
     if (!HasFatalFailure())
+    {
         EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN_QUIET), kStoredAddress);
+    }
 }
+} // namespace OlderScreenAddressesTests

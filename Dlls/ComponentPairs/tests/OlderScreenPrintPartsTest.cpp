@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
-namespace
+namespace OlderScreenPrintPartsTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -91,7 +91,6 @@ protected:
         return kinds;
     }
 };
-} // namespace
 
 TEST_F(OlderScreenPrintParts, StoredPrintPartsMakeNoObjectAndTheUserIsToldHowManyWereLeftOut)
 {
@@ -115,3 +114,4 @@ TEST_F(OlderScreenPrintParts, AScreenWithoutPrintPartsLoadsWithoutAWarning)
     RunMessageLoop(5);
     EXPECT_EQ(boxes.Count(), 0u);
 }
+} // namespace OlderScreenPrintPartsTests

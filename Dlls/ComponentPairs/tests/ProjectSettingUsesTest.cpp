@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 
-namespace
+namespace ProjectSettingUsesTests
 {
 constexpr WPARAM kAlarmLogDialog = 44;
 constexpr uint32_t kProjectScripts = 1; // the owner of the global scripts' uses
@@ -129,7 +129,6 @@ void SetFirstAlarmText(void* record, uint16_t text)
     alarms.RowsInUse() = 1;
     alarms.m_Cells[0].m_MessageNo = text;
 }
-} // namespace
 
 TEST_F(ProjectSettingUses, AGlobalScriptIsUsedByTheProjectScriptsOwnerUnderItsArea)
 {
@@ -163,3 +162,4 @@ TEST_F(ProjectSettingUses, AnAlarmTableTextIsUsedByItsSettingsArea)
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0), IDOK);
     EXPECT_TRUE(UsesOfMessage5().empty()) << "the same screen and reference withdrawn";
 }
+} // namespace ProjectSettingUsesTests

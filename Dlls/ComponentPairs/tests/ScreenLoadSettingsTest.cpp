@@ -18,7 +18,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenLoadSettingsTests
 {
 constexpr uint32_t kScreenKey = 30;
 constexpr int32_t kMappedDevice = 14;    // becomes device 3 under the mapped protocols
@@ -154,7 +154,6 @@ protected:
     RecordingWindow m_projects{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                { return AnswerProjects(message, wParam, lParam); }};
 };
-} // namespace
 
 // An older project manager answers the whole settings only: both libraries read them there.
 TEST_F(ScreenLoadSettings, TheSecondLoadSeesTheProtocolChangedInTheWholeSettings)
@@ -168,3 +167,4 @@ TEST_F(ScreenLoadSettings, TheSecondLoadSeesTheProtocolChangedThroughTheNarrowRe
     m_answersProtocol = true;
     LoadTwiceAcrossAProtocolChange();
 }
+} // namespace ScreenLoadSettingsTests

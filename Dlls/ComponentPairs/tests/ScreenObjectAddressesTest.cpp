@@ -11,7 +11,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
-namespace
+namespace ScreenObjectAddressesTests
 {
 constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kObjectNumber = 7;
@@ -65,7 +65,6 @@ protected:
     }
     uint32_t m_handle = 0;
 };
-} // namespace
 
 TEST_F(ScreenObjectAddresses, APartsAddressIsFiledUnderItsScreenWithItsObjectNumber)
 {
@@ -81,3 +80,4 @@ TEST_F(ScreenObjectAddresses, APartsAddressIsFiledUnderItsScreenWithItsObjectNum
     EXPECT_EQ(UsesUnder(kScreenKey), 1);
     EXPECT_EQ(ObjectNumbersOfUses(m_handle), (std::vector<int32_t>{static_cast<int32_t>(kObjectNumber)}));
 }
+} // namespace ScreenObjectAddressesTests

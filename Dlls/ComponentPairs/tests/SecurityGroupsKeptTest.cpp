@@ -28,7 +28,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 
-namespace
+namespace SecurityGroupsKeptTests
 {
 constexpr uint32_t kDisplayGroup = 5, kOperationGroup = 3;
 
@@ -90,7 +90,6 @@ protected:
         return LoadedRecords([](size_t i) { return GuardedKinds()[i].make(); }, GuardedKinds().size());
     }
 };
-} // namespace
 
 TEST_P(SecurityGroupsKept, EveryKindKeepsTheGroupsItsPagesSet)
 {
@@ -111,3 +110,4 @@ TEST_P(SecurityGroupsKept, EveryKindKeepsTheGroupsItsPagesSet)
 INSTANTIATE_TEST_SUITE_P(
     CurrentAndOlderFormat, SecurityGroupsKept,
     ::testing::ValuesIn(InstalledSerializers()));
+} // namespace SecurityGroupsKeptTests

@@ -21,7 +21,7 @@
 #include "Records/Devices/DeviceFileRecord.h"
 #include "TempFolder.h"
 
-namespace
+namespace TagNameTakeOverTests
 {
 const char kDeviceManager[] = "Seva\\SevaDeviceManager.dll";
 const char kProjectName[] = "Line4";
@@ -168,7 +168,6 @@ private:
     RecordingWindow m_hub{[this](UINT message, WPARAM wParam, LPARAM lParam)
                           { return AnswerHub(message, wParam, lParam); }};
 };
-} // namespace
 
 TEST_P(TagNameTakeOver, ATagKeepsItsNameAndCommentThroughBothSerializers)
 {
@@ -202,3 +201,4 @@ TEST_P(TagNameTakeOver, ATagKeepsItsNameAndCommentThroughBothSerializers)
 INSTANTIATE_TEST_SUITE_P(SettingA, TagNameTakeOver,
                          ::testing::Values(Notation{0, "R512", "R 00512", "R 00512"},
                                            Notation{1, "R 5:12", "R 512", "R 00512"}));
+} // namespace TagNameTakeOverTests

@@ -8,7 +8,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
-namespace
+namespace UndoScreenObjectsTests
 {
 constexpr uint32_t kScreenKey = 30;
 
@@ -49,7 +49,6 @@ protected:
         ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, lamp, Ptr(&record)), 1);
     }
 };
-} // namespace
 
 TEST_F(UndoScreenObjects, UndoAndRedoOfAMoveGiveThePartItsPlaces)
 {
@@ -69,3 +68,4 @@ TEST_F(UndoScreenObjects, UndoAndRedoOfAMoveGiveThePartItsPlaces)
     EXPECT_EQ(StartOf(lamp).x, 50);
     EXPECT_EQ(StartOf(lamp).y, 60);
 }
+} // namespace UndoScreenObjectsTests

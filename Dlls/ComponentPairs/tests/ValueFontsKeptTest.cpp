@@ -13,7 +13,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
-namespace
+namespace ValueFontsKeptTests
 {
 constexpr uint8_t kDotSize = 24; // the text size of a font sized in dots
 
@@ -85,7 +85,6 @@ protected:
 
     bool OlderFormat() const { return std::strcmp(GetParam().file, InstalledSerializers().front().file) != 0; }
 };
-} // namespace
 
 TEST_P(ValueFontsKept, TheChosenFontIsTheFontTheLoadedPartDrawsWith)
 {
@@ -119,3 +118,4 @@ TEST_P(ValueFontsKept, TheChosenFontIsTheFontTheLoadedPartDrawsWith)
 INSTANTIATE_TEST_SUITE_P(
     CurrentAndOlderFormat, ValueFontsKept,
     ::testing::ValuesIn(InstalledSerializers()));
+} // namespace ValueFontsKeptTests

@@ -95,7 +95,9 @@ TEST(AddressFormat, EachFormatCodeStepsByItsDigitTable)
         ASSERT_NE(device->m_Format, nullptr) << c.format;
         EXPECT_EQ(Next(*device, c.from), c.next) << c.format << " from " << std::hex << c.from;
         if (c.next != c.from && std::string(c.format) != "sR9" && std::string(c.format) != "sDBWE")
+        {
             EXPECT_EQ(Previous(*device, c.next), c.from) << c.format << " back from " << std::hex << c.next;
+        }
     }
 }
 

@@ -18,7 +18,7 @@
 #include "Records/Devices/PackedAddressConversion.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace BrowserEditsTests
 {
 constexpr uint32_t kLibraryScreen = 33;
 
@@ -339,7 +339,6 @@ TEST_F(BrowserEditsTest, AnAddressListFileAddsItsEntriesAndWarnsOfEntriesWithout
     EXPECT_NE(Find("DR400"), 0u);
     EXPECT_EQ(boxes.Count(), 1u) << "one box for the entry without a device";
 }
-} // namespace
 
 // The address an apply registers for a replacement is listed as a typed one is: a device address of
 // its device, with the uses that moved to it.
@@ -391,3 +390,4 @@ TEST_F(BrowserEditsTest, ANewAddressWithACommentIsWrittenWithTheDeviceData)
     EXPECT_EQ(record.m_Comment, "Pump running");
     EXPECT_EQ(record.m_Uses.GetSize(), 0);
 }
+} // namespace BrowserEditsTests

@@ -284,7 +284,9 @@ TEST_F(ControllerTagTest, TheDeviceOfAChosenTagMustSuitTheUse)
         const auto shown = boxes.Boxes();
         ASSERT_EQ(shown.size(), *c.box == 0 ? 0u : 1u) << c.device << " " << c.use;
         if (!shown.empty())
+        {
             EXPECT_EQ(shown[0].text, c.box) << c.device << " " << c.use;
+        }
     }
 }
 
@@ -378,6 +380,8 @@ TEST_F(ControllerTagTest, DamagedTagFilesGiveOnlyTheTagsTheyFullyName)
         AddressTextRequest request;
         EXPECT_EQ(Resolve(c.text, request), c.answer) << c.text;
         if (c.answer == 1)
+        {
             EXPECT_EQ(request.m_Address.m_DeviceNumber, c.area) << c.text;
+        }
     }
 }

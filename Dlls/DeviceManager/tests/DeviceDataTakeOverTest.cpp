@@ -390,7 +390,9 @@ TEST_F(DeviceDataTakeOverTest, ANamedTagWhoseAddressItsDeviceRefusesIsKeptAsStor
         EXPECT_EQ(found->m_Comment, CString("Comment ") + c.text);
         EXPECT_EQ(foreign.count(c.address), c.refused ? 1u : 0u);
         if (c.refused)
+        {
             EXPECT_EQ(found->m_AddressText, c.text) << "the stored text, which the device cannot form";
+        }
     }
 }
 } // namespace

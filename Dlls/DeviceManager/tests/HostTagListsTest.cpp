@@ -225,7 +225,9 @@ TEST(HostTagListOrderTest, TheTablesUseStepKeepsThePlainOrderAcrossReadsAndEdits
             plain.push_back(counted);
             PlainExchangeSort(plain);
             if (step % 7 == 0)
+            {
                 ASSERT_EQ(AllMembersOf(plain), AllMembersOf(*table.FindList(3))) << "round " << round << " step " << step;
+            }
             if (step % 40 == 39)
             {
                 const size_t edited = positions(random);

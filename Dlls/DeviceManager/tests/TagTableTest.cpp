@@ -220,7 +220,9 @@ TEST_F(TagTableTest, FindTagAnswersNoNameWhoseAddressWasReleased)
     EXPECT_NE(handle, word);
     DeviceAddress address;
     if (answer == 1)
+    {
         EXPECT_EQ(SendWith(WM_DM_GET_ADDRESS, handle, address), 1) << "only a registered handle is answered";
+    }
 }
 
 TEST_F(TagTableTest, ARocTagIsRegisteredOnceAndFoundByName)
@@ -400,7 +402,9 @@ TEST_F(TagTableTest, FindTagGivesANewAddressTheCommentWaitingForIt)
         const LRESULT commented = SendWith(WM_DM_GET_ADDRESS_COMMENT, handle, comment);
         EXPECT_EQ(commented, handle == existing ? 0 : 1) << text;
         if (handle != existing)
+        {
             EXPECT_EQ(comment, "speed");
+        }
     }
     Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG);
 }

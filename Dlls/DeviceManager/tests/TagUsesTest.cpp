@@ -16,7 +16,7 @@
 #include "TagUseBookkeeping.h"
 #include "XmlTestDocument.h"
 
-namespace
+namespace TagUsesTests
 {
 class TagUsesTest : public ControllerTagTest
 {
@@ -79,7 +79,6 @@ ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t ob
                               0, -1);
     return record;
 }
-} // namespace
 
 TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFile)
 {
@@ -334,3 +333,4 @@ TEST(TagElementUseTest, ACountOfNoneOrBelowStaysAndTakesTheAddressChildren)
         EXPECT_EQ(children->GetCount(), c.children) << c.used;
     }
 }
+} // namespace TagUsesTests

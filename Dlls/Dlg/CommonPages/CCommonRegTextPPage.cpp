@@ -53,6 +53,18 @@ constexpr int kCaptionLabels[] = {
     IDC_REGTEXT_ON_CAPTION, IDC_REGTEXT_OFF_CAPTION, IDC_REGTEXT_ON_COLOUR_LABEL, IDC_REGTEXT_OFF_COLOUR_LABEL,
     IDC_REGTEXT_WEIGHT_LABEL};
 
+// The OFF controls of a separate OFF label: by message number, or by text.
+constexpr int kOffNumberControls[] = {IDC_REGTEXT_OFF_CAPTION, IDC_REGTEXT_OFF_NUMBER, IDC_REGTEXT_OFF_NUMBER_SPIN,
+                                      IDC_REGTEXT_OFF_CHOOSE};
+constexpr int kOffTextControls[] = {IDC_REGTEXT_OFF_TEXT, IDC_REGTEXT_OFF_CONVERT, IDC_REGTEXT_OFF_CAPTION};
+
+template <size_t count>
+void EnableAll(HWND page, const int (&ids)[count], bool enable)
+{
+    for (int id : ids)
+        Enable(page, id, enable);
+}
+
 // A message number of 0 is shown as the first message, except on a group's page.
 void ShowNumber(HWND page, int id, uint32_t number, bool plain)
 {
@@ -310,11 +322,10 @@ void CCommonRegTextPPage::OnSeparateOffText()
     const bool numbers = MessageSource();
     if (SeparateOff())
     {
-        for (int id : numbers ? std::initializer_list<int>{IDC_REGTEXT_OFF_CAPTION, IDC_REGTEXT_OFF_NUMBER,
-                                                           IDC_REGTEXT_OFF_NUMBER_SPIN, IDC_REGTEXT_OFF_CHOOSE}
-                              : std::initializer_list<int>{IDC_REGTEXT_OFF_TEXT, IDC_REGTEXT_OFF_CONVERT,
-                                                           IDC_REGTEXT_OFF_CAPTION})
-            Enable(m_hWnd, id, true);
+        if (numbers)
+            EnableAll(m_hWnd, kOffNumberControls, true);
+        else
+            EnableAll(m_hWnd, kOffTextControls, true);
         Enable(m_hWnd, IDC_REGTEXT_OFF_COLOUR_LABEL, true);
         Enable(m_hWnd, IDC_REGTEXT_OFF_COLOUR, true);
         EnableDescriptionGroup(false, m_windowsFontFlag != 0 && !numbers);
@@ -322,8 +333,7 @@ void CCommonRegTextPPage::OnSeparateOffText()
     }
     if (numbers)
     {
-        for (int id : {IDC_REGTEXT_OFF_CAPTION, IDC_REGTEXT_OFF_NUMBER, IDC_REGTEXT_OFF_NUMBER_SPIN, IDC_REGTEXT_OFF_CHOOSE})
-            Enable(m_hWnd, id, false);
+        EnableAll(m_hWnd, kOffNumberControls, false);
         ::SetDlgItemTextA(m_hWnd, IDC_REGTEXT_OFF_NUMBER, TextOf(m_hWnd, IDC_REGTEXT_ON_NUMBER));
     }
     ::SetDlgItemTextA(m_hWnd, IDC_REGTEXT_OFF_TEXT, TextOf(m_hWnd, IDC_REGTEXT_ON_TEXT));

@@ -62,12 +62,6 @@ void SetSelection(CWnd& page, int list, int index)
     ::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-int SelectionOf(CWnd& page, int list)
-{
-    const LRESULT index = ::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_GETCURSEL, 0, 0);
-    return index < 0 ? 0 : static_cast<int>(index);
-}
-
 void FillList(CWnd& page, int list, std::initializer_list<int> texts)
 {
     ::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_RESETCONTENT, 0, 0);

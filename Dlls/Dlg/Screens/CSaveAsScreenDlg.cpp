@@ -48,6 +48,7 @@ BOOL CSaveAsScreenDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     m_list.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SAVE_AS_LIST));
     m_list.PreSubclassWindow();
+    m_list.EnableToolTips();
     const int32_t kind = m_record != nullptr ? m_record->m_ScreenKind : 0;
     if (m_record != nullptr)
         m_name = m_record->m_Title;

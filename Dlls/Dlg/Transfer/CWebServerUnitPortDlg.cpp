@@ -302,8 +302,10 @@ void CWebServerUnitPortDlg::OnOK()
                 settings.WriteString(kPortKey, portText, kSection);
             }
         }
-        m_record->m_MasterIpAddress.Format("%d.%d.%d.%d", FIRST_IPADDRESS(master), SECOND_IPADDRESS(master),
-                                           THIRD_IPADDRESS(master), FOURTH_IPADDRESS(master));
+        m_record->m_MasterIpAddress.Format("%d.%d.%d.%d", static_cast<int>(FIRST_IPADDRESS(master)),
+                                           static_cast<int>(SECOND_IPADDRESS(master)),
+                                           static_cast<int>(THIRD_IPADDRESS(master)),
+                                           static_cast<int>(FOURTH_IPADDRESS(master)));
     }
     EndDialog(IDOK);
 }

@@ -161,7 +161,7 @@ protected:
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
         ::SendDlgItemMessageA(page, m_listId, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                               reinterpret_cast<LPARAM>(&item));
-        NMHDR click = {::GetDlgItem(page, m_listId), m_listId, static_cast<UINT>(NM_CLICK)};
+        NMHDR click = {::GetDlgItem(page, m_listId), static_cast<UINT_PTR>(m_listId), static_cast<UINT>(NM_CLICK)};
         ::SendMessageA(page, WM_NOTIFY, m_listId, reinterpret_cast<LPARAM>(&click));
     }
     // A double click on the cell as the user makes it; the grid notes the cell and tells the page.

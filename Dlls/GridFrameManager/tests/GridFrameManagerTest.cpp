@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace GridFrameManagerTests
 {
 using Segment = RecordedDrawing::Segment;
 
@@ -141,7 +141,6 @@ Segment S(int x1, int y1, int x2, int y2)
 {
     return {{x1, y1}, {x2, y2}};
 }
-} // namespace
 
 TEST_F(GridFrameManagerTest, EverySeriesBuildStartsWithItsFrameRule)
 {
@@ -496,3 +495,4 @@ TEST_F(GridFrameManagerTest, ReadsTheInstalledFrameOfACimoPanel)
     DrawGrid(drawing, 320, 240);
     EXPECT_FALSE(drawing.m_Segments.empty()) << "the touch-cell matrix";
 }
+} // namespace GridFrameManagerTests

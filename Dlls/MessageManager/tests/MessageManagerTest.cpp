@@ -434,8 +434,10 @@ TEST_P(MessageClashTest, APastedNumberThatIsTakenIsDecidedOnceAndTheGivenNumberL
     Ask(WM_MSGM_UNLOCK, MSGM_LOCK_PASTE, nullptr);
     EXPECT_STREQ(TextOf(1), clash.textOf1);
     if (clash.answer == 7)
+    {
         EXPECT_STREQ(TextOf(50), "pasted one")
             << "the pending 50 stays unused; the chosen number holds the text";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MessageClashTest,

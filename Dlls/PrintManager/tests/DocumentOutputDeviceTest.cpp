@@ -18,7 +18,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DocumentOutputDeviceTests
 {
 const char kRecordingWriter[] = "RecordingDocumentWriter.dll";
 const char kEmptyRow[] = "32(0,0,1024,0,0)";
@@ -148,7 +148,6 @@ protected:
     PrintSettings m_settings;
     std::unique_ptr<CDocumentOutputDevice> m_device;
 };
-} // namespace
 
 TEST_F(DocumentOutputDeviceTest, BeginWritesTheBoldHeaderAndTheNumberedFooter)
 {
@@ -383,13 +382,10 @@ TEST_F(DocumentOutputDeviceTest, AMissingWriterOrDocumentRefusesTheBegin)
 
 // The context frees a document whose begin failed without saving it over the file, and finishes a
 // device still current before it makes the next.
-namespace
-{
 std::unique_ptr<COutputDevice> RecordingDocumentDevice(int)
 {
     return std::make_unique<CDocumentOutputDevice>(kRecordingWriter);
 }
-} // namespace
 
 TEST_F(DocumentOutputDeviceTest, ContextDiscardsAFailedDeviceAndFinishesACurrentOne)
 {
@@ -415,3 +411,4 @@ TEST_F(DocumentOutputDeviceTest, ContextDiscardsAFailedDeviceAndFinishesACurrent
     EXPECT_EQ(context.FinishDevice(), 0);
     EXPECT_EQ(context.Device(), nullptr);
 }
+} // namespace DocumentOutputDeviceTests

@@ -27,7 +27,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace DocumentReportTests
 {
 class DocumentReportTest : public ::testing::Test
 {
@@ -163,7 +163,6 @@ protected:
     // The device manager's stand-in answers as its series' build numbers the requests.
     const MessageRoutes* m_deviceNumbering = &kContractRoutes;
 };
-} // namespace
 
 TEST_F(DocumentReportTest, TheInstalledLibrariesWriteTheReportToARichTextFile)
 {
@@ -244,3 +243,4 @@ TEST_F(DocumentReportTest, EverySeriesLibraryListsTheAddressesUnderItsDeviceMana
     }
     m_deviceNumbering = &kContractRoutes;
 }
+} // namespace DocumentReportTests

@@ -15,7 +15,7 @@
 #include "ScreenImage.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenImageTests
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -123,7 +123,6 @@ protected:
     int m_loads = 0;
     int m_releases = 0;
 };
-} // namespace
 
 TEST_F(ScreenImageTest, ModesChooseThePicturesAndThePercentageTheirSize)
 {
@@ -263,3 +262,4 @@ TEST(TitleBarButtons, TheProgramCarriesBothButtonBitmaps)
     }
     FreeLibrary(program);
 }
+} // namespace ScreenImageTests

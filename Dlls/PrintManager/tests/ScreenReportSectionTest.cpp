@@ -20,7 +20,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenReportSectionTests
 {
 constexpr uint32_t kBegin = 100;
 constexpr uint32_t kEnd = 99;
@@ -258,7 +258,6 @@ TEST_F(ScreenReportSectionTest, TheAddressListJoinsTheUsesAfterTheLeadingText)
     EXPECT_TRUE(CallsAre(Calls(), {"DrawRule(1)", Row(528, "", 0), "DrawRule(1)", Heading(529),
                                    Line("4/1 "), Line("5/0 Lamp 1-Button 2"), Line("6/2 "), "DrawRule(1)"}));
 }
-} // namespace
 
 // Which kinds print no details without that counting as a missing section is the series' own: the
 // table the writer was given decides.
@@ -315,3 +314,4 @@ TEST_F(ScreenReportSectionTest, TheVideoDisplayIsListedAndSkippedPerTheSeriesTab
         EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P5", 0)), 0) << c.series.name;
     }
 }
+} // namespace ScreenReportSectionTests

@@ -5,7 +5,7 @@
 #include "CommSettingsFile.h"
 #include "TransferFixture.h"
 
-namespace
+namespace CommSettingsFileTests
 {
 NetworkAddressSetting* Address(const char* ip, const char* mask, const char* gateway, const char* comment)
 {
@@ -42,7 +42,6 @@ protected:
                "\r\nDebugger=1\r\nPlus Time=3\r\n" + (keepArea ? "Initialize LK & LKR Address Data=0\r\n" : "");
     }
 };
-} // namespace
 
 TEST_F(CommSettingsFileTest, APanelReachedByEthernetGetsItsTargetAddresses)
 {
@@ -115,3 +114,4 @@ TEST_F(CommSettingsFileTest, AFolderThatCannotHoldTheFileIsReported)
     EXPECT_EQ(m_boxes.Count(), 1u);
     EXPECT_NE(m_boxes.Last().text.find("CommSettings.ini"), std::string::npos) << m_boxes.Last().text;
 }
+} // namespace CommSettingsFileTests

@@ -6,7 +6,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ProjectManagerFixture.h"
 
-namespace
+namespace ConversionScaleTests
 {
 struct FactorCase
 {
@@ -46,7 +46,6 @@ const FactorCase kFactorCases[] = {
     {"Rask rows: above 3", {54, 36, 0, 5}, ConversionScaleKind::Whole, true, false, 1, 1},
     {"Rask rows do not change the float request", {23, 36, 0, 1}, ConversionScaleKind::Real, true, true, 1.06f, 2.4f},
 };
-} // namespace
 
 TEST(ConversionScaleTest, FactorsByModelsOrientationsAndVariant)
 {
@@ -79,8 +78,6 @@ TEST(ConversionScaleTest, WholeNumbersAreTruncatedTowardZeroFromTheSinglePrecisi
     EXPECT_FLOAT_EQ(real[1], 1.2f);
 }
 
-namespace
-{
 class ConversionScaleRequests : public ProjectManagerFixture
 {
 protected:
@@ -89,7 +86,6 @@ protected:
         return Send(WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(&pair));
     }
 };
-} // namespace
 
 TEST_F(ConversionScaleRequests, OnlyScaleModeThreeScalesAndUnknownModesAreRefused)
 {
@@ -116,3 +112,4 @@ TEST_F(ConversionScaleRequests, OnlyScaleModeThreeScalesAndUnknownModesAreRefuse
     EXPECT_EQ(Send(WM_PM_SCALE_REAL_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(&real)), 1);
     EXPECT_FLOAT_EQ(real[0], 12.5f);
 }
+} // namespace ConversionScaleTests

@@ -15,7 +15,7 @@
 #include "CScreenListWnd.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace FormatConversionTests
 {
 constexpr WPARAM kProgressStepSize = 1037;
 constexpr WPARAM kProgressStart = 1030;
@@ -79,7 +79,6 @@ protected:
     LRESULT m_chooserAnswer = 1;
     uint32_t m_chooserPurpose = 0;
 };
-} // namespace
 
 TEST_F(FormatConversion, WithoutAQuestionTheCopyGoesToAWorkingFolderUnderTheOldName)
 {
@@ -228,3 +227,4 @@ TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheC
     EXPECT_EQ(m_window.Settings().m_FormatConverted, 0u);
     EXPECT_EQ(m_scripts.Count(WM_SCRIPT_SET_OLD_FORMAT), 1) << "the old-format mode ends in every case";
 }
+} // namespace FormatConversionTests

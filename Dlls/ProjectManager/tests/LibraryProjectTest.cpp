@@ -18,7 +18,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "TempFolder.h"
 
-namespace
+namespace LibraryProjectTests
 {
 class LibraryProject : public ProjectManagerFixture
 {
@@ -101,7 +101,6 @@ protected:
     std::vector<std::string> m_deleted;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(LibraryProject, AFreeProjectIsReadUnderItsModelAndItsFolderProjectKeepsItsFiles)
 {
@@ -154,3 +153,4 @@ TEST_F(LibraryProject, ALockedOrRefusedProjectIsNotTakenOver)
     EXPECT_FALSE(ScreenListTookOver());
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_SECURITY_ENTRIES});
 }
+} // namespace LibraryProjectTests

@@ -13,7 +13,7 @@
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
-namespace
+namespace PackedProjectFileTests
 {
 bool Exists(const std::string& path)
 {
@@ -64,7 +64,6 @@ protected:
     RecordingWindow m_database, m_core;
     TempFolder m_project, m_parent;
 };
-} // namespace
 
 TEST_F(PackedProjectFileTest, APackedProjectHoldsEveryFileOfTheFolderInItsParentFolder)
 {
@@ -120,3 +119,4 @@ TEST_F(PackedProjectFileTest, TheProjectFilePathFollowsTheSaveModeAndTheDatabase
     Send(WM_PM_GET_PROJECT_FILE_PATH, 0, reinterpret_cast<LPARAM>(&path));
     EXPECT_EQ(path, CString("D:\\Projects\\Line1.v54"));
 }
+} // namespace PackedProjectFileTests

@@ -22,7 +22,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
-namespace
+namespace ProjectChecksTests
 {
 // A trigger condition of address items (kind 1) with their numbers, of the data type given.
 FigureTextRecord Condition(std::initializer_list<int32_t> numbers, uint32_t dataType = 0)
@@ -136,7 +136,6 @@ struct AddressCase
 class AddressCheckTest : public ProjectChecksTest, public ::testing::WithParamInterface<AddressCase>
 {
 };
-} // namespace
 
 TEST_F(ProjectChecksTest, ASoundProjectHasNoErrorFlagAndThePanesAreRefreshedForTheCheck)
 {
@@ -297,3 +296,4 @@ TEST_F(ProjectChecksTest, FormatVersionsAbove3Point3AreTheNewTransferFormat)
         EXPECT_EQ(nameSeen, "Line1.vqp");
     }
 }
+} // namespace ProjectChecksTests

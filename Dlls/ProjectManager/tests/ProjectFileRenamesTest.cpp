@@ -17,7 +17,7 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectFileRenamesTests
 {
 bool PathExists(const std::string& path)
 {
@@ -101,7 +101,6 @@ protected:
     LRESULT m_languageAnswer = 1;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(ProjectFileRenames, BetweenProjectsRenamesDataFilesHostFilesAndTagFilesOfTheOldName)
 {
@@ -252,3 +251,4 @@ TEST_F(ProjectFileRenames, TheProjectFileListFollowsTheModeTheModelAndTheTagSour
         EXPECT_TRUE(found) << test.expected << " for mode " << test.mode << ", model " << test.model;
     }
 }
+} // namespace ProjectFileRenamesTests

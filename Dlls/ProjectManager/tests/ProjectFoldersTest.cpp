@@ -16,7 +16,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectFoldersTests
 {
 bool Exists(const std::string& path)
 {
@@ -106,7 +106,6 @@ protected:
     int32_t m_launched = 0;
     std::map<std::string, uint32_t> m_fileSizes;
 };
-} // namespace
 
 TEST_F(ProjectFoldersTest, ClosingRemovesAnUnpackedWorkingCopyAndTheCopiesFolder)
 {
@@ -263,3 +262,4 @@ TEST_F(ProjectFoldersTest, TheProjectFileSizeIsRecordedInWholeBlocks)
     m_window.UpdateProjectFileSize();
     EXPECT_EQ(m_window.Settings().m_ProjectFileSize, 393216u) << "a missing file leaves the old value";
 }
+} // namespace ProjectFoldersTests

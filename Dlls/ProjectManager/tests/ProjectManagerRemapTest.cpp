@@ -16,7 +16,7 @@
 #include "ProjectManagerFixture.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
-namespace
+namespace ProjectManagerRemapTests
 {
 constexpr uint32_t kTriggerCondition = 9;
 
@@ -147,7 +147,6 @@ std::vector<uint32_t> Potentiometer(CProjectManagerWnd& window)
     words.insert(words.end(), entry.m_field4.begin(), entry.m_field4.end());
     return words;
 }
-} // namespace
 
 TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
 {
@@ -281,3 +280,4 @@ TEST_F(ProjectManagerRemap, TheProjectTriggerMovesOnlyWhenEnabledAndAddressed)
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "its address is not in the map";
     EXPECT_EQ(Send(WM_PM_REMAP_ADDRESS_HANDLES, 0, 0), 0) << "no request";
 }
+} // namespace ProjectManagerRemapTests

@@ -29,7 +29,7 @@
 #include "Records/Project/RecipeSettings.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectManagerRequestsTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -90,7 +90,6 @@ std::string Lines(int count)
         text += "clip" + std::to_string(i) + ".mpg\r\n";
     return text;
 }
-} // namespace
 
 TEST_F(ProjectManagerRequests, MovieListsLoadFromTheMovieListElseThePlayList)
 {
@@ -431,3 +430,4 @@ TEST_F(ProjectManagerRequests, RefreshingRegistersEachRecipeBlockByItsUseModeAnd
                          {12, 4, 1, 0}, {11, 4, 1, 0}, {13, 4, 1, 0}, {21, 4, 2, 0}}))
         << "mode 3: the second reference first; a skipped channel and an unused reference are left out";
 }
+} // namespace ProjectManagerRequestsTests

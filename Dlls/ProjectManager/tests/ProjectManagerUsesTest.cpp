@@ -20,7 +20,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
-namespace
+namespace ProjectManagerUsesTests
 {
 // One registered use: the reference, the usage kind, the entry and the sub-index.
 using Use = std::vector<uint32_t>;
@@ -108,7 +108,6 @@ protected:
     std::vector<Use> m_taken;    // {reference, owner kind, usage kind, entry, index}
     std::vector<Use> m_released; // {reference, owner kind, usage kind}
 };
-} // namespace
 
 TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
 {
@@ -504,14 +503,11 @@ TEST_F(ProjectManagerUses, SaveProgressLinesGoToTheProgressWindowOnlyWhileOneIsS
     EXPECT_EQ(lines[2].first, 1026u) << "the phase changes the second line only";
 }
 
-namespace
-{
 class SeriesScriptUses : public ::testing::WithParamInterface<const char*>, public ProjectManagerUses
 {
 protected:
     SeriesScriptUses() : ProjectManagerUses(SeriesTableNamed(GetParam())) {}
 };
-} // namespace
 
 // 1058 registers the global scripts again: all sixteen entries' in the newest and the Rask build, only
 // the one host station entry's in the older builds. Under its own contract number no build answers.
@@ -535,3 +531,4 @@ TEST_P(SeriesScriptUses, TheOlderBuildsRegisterTheirOneHostStationsScriptAt1058)
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesScriptUses,
                          ::testing::Values("Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"));
+} // namespace ProjectManagerUsesTests

@@ -23,7 +23,7 @@
 #include "SlotTableProcess.h"
 #include "SlotTableView.h"
 
-namespace
+namespace ProjectManagerWndTests
 {
 class ProjectManagerSlot : public ProjectManagerFixture
 {
@@ -38,7 +38,6 @@ ScreenFileRequest Screen(int32_t kind, int32_t number)
     record.m_ScreenNumber = number;
     return record;
 }
-} // namespace
 
 TEST(SevaProjectManagerLibrary, LoadsIntoSlotTwoAndLeavesItWhenFreed)
 {
@@ -380,3 +379,4 @@ TEST_F(ProjectManagerSlot, TheRecipeWindowMovesItsDeviceUses)
     EXPECT_EQ(Send(WM_PM_GET_RECIPE_SETTINGS, 0, 0), 0);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
 }
+} // namespace ProjectManagerWndTests

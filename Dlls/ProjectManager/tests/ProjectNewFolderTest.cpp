@@ -15,7 +15,7 @@
 #include "ProjectMoveFixture.h"
 #include "Records/Project/UserSettingsRecord.h"
 
-namespace
+namespace ProjectNewFolderTests
 {
 class ProjectNewFolder : public ProjectMoveFixture
 {
@@ -26,7 +26,6 @@ protected:
         return Send(WM_PM_RENAME_PROJECT, reinterpret_cast<WPARAM>(&text));
     }
 };
-} // namespace
 
 TEST_F(ProjectNewFolder, RenamingMovesTheProjectIntoASiblingFolderWithItsProjectFile)
 {
@@ -74,7 +73,9 @@ TEST_F(ProjectNewFolder, ARenameThatWouldOverwriteOrCannotNameAFileIsRefusedBefo
         EXPECT_EQ(Rename(test.name), 0) << test.name;
         EXPECT_EQ(m_boxes.Count(), boxes + 1) << test.name;
         if (test.shown != nullptr)
+        {
             EXPECT_NE(m_boxes.Last().text.find(test.shown), std::string::npos) << m_boxes.Last().text;
+        }
         EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0) << test.name;
         EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     }
@@ -177,8 +178,6 @@ TEST_F(ProjectNewFolder, AppliedSettingsWithANewNameMoveTheProjectFirst)
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
 }
 
-namespace
-{
 class SaveAsTagProject : public ProjectMoveFixture
 {
 protected:
@@ -203,7 +202,6 @@ protected:
     CString m_offeredName;
     uint32_t m_offeredPurpose = 0;
 };
-} // namespace
 
 TEST_F(SaveAsTagProject, TheParameterFileNamesTheNewFolderTheNewAndTheOldNameBeforeTheNotice)
 {
@@ -253,3 +251,4 @@ TEST_F(ProjectNewFolder, AFolderProjectsFileComesWithTheFolderAndTakesTheNewName
     EXPECT_FALSE(Exists(Sibling() + "Plant.vqz"));
     EXPECT_EQ(TempFolder::Read(m_parent.File("Plant.vqz")), "packed") << "a file beside the folder is not this project's";
 }
+} // namespace ProjectNewFolderTests

@@ -11,7 +11,7 @@
 #include "Records/Project/RecipeSettings.h"
 #include "TempFolder.h"
 
-namespace
+namespace RecipeCsvImportTests
 {
 class RecipeCsvImport : public ProjectManagerFixture
 {
@@ -56,7 +56,6 @@ bool Exists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-} // namespace
 
 TEST_F(RecipeCsvImport, EntriesInUseReadTheirFilesThroughCopiesAndTheUsersFilesStay)
 {
@@ -80,3 +79,4 @@ TEST_F(RecipeCsvImport, AnEmptyListReadsAndWritesNothing)
     EXPECT_EQ(Import(none), 1);
     EXPECT_TRUE(m_serializer.Requests().empty());
 }
+} // namespace RecipeCsvImportTests

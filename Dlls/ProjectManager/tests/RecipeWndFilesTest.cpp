@@ -22,7 +22,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace RecipeWndFilesTests
 {
 std::vector<std::string> Texts(const CStringArray& array)
 {
@@ -112,7 +112,6 @@ protected:
     RecordingWindow m_hub;
     LRESULT m_serializerAnswer = 1;
 };
-} // namespace
 
 TEST_F(RecipeFiles, SavingWritesWhenAskedAndNotesTheChangedFilesThatExist)
 {
@@ -275,3 +274,4 @@ TEST(ProjectManagerWithDeviceManager, TheRecipeUsesAndChecksReachTheInstalledDev
     window.Unregister();
     window.DestroyWindow();
 }
+} // namespace RecipeWndFilesTests

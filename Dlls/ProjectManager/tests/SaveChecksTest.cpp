@@ -16,7 +16,7 @@
 #include "ProjectManagerFixture.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
-namespace
+namespace SaveChecksTests
 {
 class SaveChecksTest : public ProjectManagerFixture
 {
@@ -99,7 +99,6 @@ public: // the cases arrange the doubles' answers
 };
 
 using Arrange = std::function<void(SaveChecksTest&, CProjectManagerWnd&)>;
-} // namespace
 
 TEST_F(SaveChecksTest, ACountAtItsLimitPassesTheSaveWithoutAWarning)
 {
@@ -214,3 +213,4 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
     EXPECT_EQ(m_window.CheckTransferReady(), 1);
     EXPECT_EQ(m_conditionsChecked, std::vector<WPARAM>{21}) << "only running communications are checked";
 }
+} // namespace SaveChecksTests

@@ -31,7 +31,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 
-namespace
+namespace SaveSequenceTests
 {
 // The project database's extension requests of the saved files; each answers "e" and its number.
 const std::set<UINT> kExtensionRequests = {1028, 1030, 1031, 1032, 1036, 1118, 1127, 1142, 1145, 1433, 1437};
@@ -152,7 +152,6 @@ protected:
     std::vector<std::string> m_deletedFolders;
     std::vector<std::pair<std::string, std::string>> m_copies;
 };
-} // namespace
 
 TEST_F(SaveSequenceTest, WithoutChangesNothingIsWrittenButTheFolderIsStillPacked)
 {
@@ -346,3 +345,4 @@ TEST_F(SaveSequenceTest, ClosingSavesSilentlyOnlyWhenSomethingChanged)
     EXPECT_EQ(m_window.Settings().SavedTime(), 5u) << "a silent save leaves the saved time";
     EXPECT_EQ(m_core.Count(WM_CORE_DIAGRAM_SCREEN_TO_PROJECT), 0);
 }
+} // namespace SaveSequenceTests

@@ -30,7 +30,7 @@
 #include "TempFolder.h"
 #include "ProgramFolderLibrary.h"
 
-namespace
+namespace ScreenListLibraryTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -119,7 +119,6 @@ protected:
                               return 1;
                           }};
 };
-} // namespace
 
 TEST(PlainFileNameTest, RefusesSeparatorsDrivesAndParentSteps)
 {
@@ -498,3 +497,4 @@ TEST_F(ScreenListLibrary, AScreensDimensionsAreItsRecordsSize)
     EXPECT_EQ(size[1], 480);
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_DIMENSIONS, base + 1000, reinterpret_cast<LPARAM>(size)), 0);
 }
+} // namespace ScreenListLibraryTests

@@ -53,7 +53,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenListScreensTests
 {
 template <class T> LPARAM Ptr(T* value)
 {
@@ -190,7 +190,6 @@ protected:
     ScreenObjectStatistics m_frameCounts;
     std::vector<uint32_t> m_openedKeys; // the screen key of each record the core is asked to open
 };
-} // namespace
 
 TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRaisesItsFrame)
 {
@@ -521,8 +520,6 @@ TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
     }
 }
 
-namespace
-{
 COLORREF PixelOf(HBITMAP bitmap, int x, int y)
 {
     HDC context = ::CreateCompatibleDC(nullptr);
@@ -532,7 +529,6 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y)
     ::DeleteDC(context);
     return colour;
 }
-} // namespace
 
 // The screen-object library double paints the whole screen red; the picture keeps the screen's
 // proportions, centred on white.
@@ -672,8 +668,6 @@ TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
     EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
 }
 
-namespace
-{
 ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
 {
     ScreenFileRequest request;
@@ -682,7 +676,6 @@ ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
     request.m_Title = title;
     return request;
 }
-} // namespace
 
 // A renumbered screen moves to its new file; a number another screen holds, one out of range, or a
 // store that fails changes nothing and keeps the old file.
@@ -750,13 +743,10 @@ TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
     EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
 }
 
-namespace
-{
 const ScreenViewInfo& EntryOf(const CDWordArray& entries, int index)
 {
     return *reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries.GetAt(index)));
 }
-} // namespace
 
 TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
 {
@@ -1112,8 +1102,6 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
         << "a deleted screen gives its group back";
 }
 
-namespace
-{
 // The screen properties sheet and the duplicate dialog as the dialog library runs them.
 struct SheetChoice
 {
@@ -1122,7 +1110,6 @@ struct SheetChoice
     int32_t number = 4;
     ScreenFileRequest seen;
 };
-} // namespace
 
 TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 {
@@ -1164,9 +1151,11 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 
     sheet.number = 4;
     m_frame.Clear();
+    int refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 1);
     uint32_t empty = List().FindScreen(4, SCREEN_KIND_BASE);
     ASSERT_NE(empty, 0u);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "the panes show the new screen";
     EXPECT_EQ(SectionSize(OpenBaseScreens), 1) << "opened empty in the editor";
     EXPECT_EQ(List().LookupScreen(empty)->m_FileName, "B0004.BSC");
     EXPECT_NE(List().LookupScreen(empty)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "new until first stored";
@@ -1178,7 +1167,9 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     templateFound = 1;
     sheet.kind = SCREEN_KIND_POPUP;
     sheet.number = 12;
+    refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, 5, 12), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "also for a screen from a template";
     EXPECT_EQ(sheet.seen.m_ScreenKind, SCREEN_KIND_BASE) << "mode 5 asks for a base screen";
     EXPECT_EQ(sheet.seen.m_ScreenNumber, 12);
     EXPECT_EQ(sheet.seen.CreateMode(), 5u);
@@ -1330,8 +1321,6 @@ TEST_F(ScreenListScreens, ThePropertiesOfAnOpenScreenWithItsNumberOnlyMarkItsFra
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), key);
 }
 
-namespace
-{
 // Another project's folder with its screen files and a serializer that hands over its screen list.
 struct OtherProject
 {
@@ -1385,7 +1374,6 @@ SecurityGroupSlot Slot(uint32_t group, const char* name)
     slot.m_Name = name;
     return slot;
 }
-} // namespace
 
 class ScreenListImport : public ScreenListScreens
 {
@@ -1752,9 +1740,13 @@ TEST(ThumbnailWndTest, APopupTitleBarShowsTheIconsItsFlagsAskFor)
         EXPECT_EQ(atLeft == caption, entry.left == 0) << entry.left << entry.right;
         EXPECT_EQ(atRight == caption, entry.right == 0) << entry.left << entry.right;
         if (entry.left == 1)
+        {
             EXPECT_EQ(atLeft, RGB(255, 255, 255));
+        }
         if (entry.right == 1)
+        {
             EXPECT_EQ(atRight, RGB(192, 192, 192));
+        }
     }
     ::SelectObject(context, previous);
     ::DeleteObject(bitmap);
@@ -1944,8 +1936,6 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_CP), 0) << "only the two counts are taken";
 }
 
-namespace
-{
 // Answers the table file dialogs as the user would and notes what each one offered.
 struct TableDialogs
 {
@@ -1975,7 +1965,6 @@ struct TableDialogs
     }
     ~TableDialogs() { CFileDialogEx::SetAnswerer(nullptr); }
 };
-} // namespace
 
 TEST_F(ScreenListScreens, SeveralScreensExportIntoOneChosenFolderEachUnderItsOwnName)
 {
@@ -2185,3 +2174,4 @@ TEST_F(ScreenListScreens, TheLibrarysScreenDialogsAndQuestionWorkOnTheScreenList
     AfxFreeLibrary(library);
     ::FreeLibrary(resources);
 }
+} // namespace ScreenListScreensTests

@@ -190,7 +190,9 @@ TEST_F(ProjectManagerSeriesBuilds, EachSeriesAnswersItsOwnNumbering)
         const LRESULT answer = Send(c.number, 0, Ptr(&value));
         EXPECT_EQ(value != 0x5A5A, c.panelSetting) << c.series << " " << c.number;
         if (c.panelSetting)
+        {
             EXPECT_EQ(answer, 1) << c.series << " " << c.number;
+        }
     }
 }
 
@@ -358,7 +360,9 @@ TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerS
         EXPECT_EQ(asked, c.warns) << c.series << " " << c.stored;
         EXPECT_EQ(m_boxes.Count() > boxes, c.warns) << c.series << " " << c.stored;
         if (c.warns && m_boxes.Count() > boxes)
+        {
             EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+        }
         EXPECT_EQ(m_openRecord->m_ConversionPending, 0u);
         EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << "the version serializer is freed";
         Unload();
@@ -390,7 +394,9 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
         ASSERT_TRUE(Load(c.series));
         ASSERT_EQ(Open(c.stored, c.current), 1) << c.series;
         if (m_openRecord->m_ConversionPending == 1)
+        {
             ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(m_openRecord.get())), 1) << c.series;
+        }
         CString folder, name;
         Send(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(&folder));
         Send(WM_PM_GET_PROJECT_NAME, 0, Ptr(&name));

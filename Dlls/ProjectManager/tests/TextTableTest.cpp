@@ -15,7 +15,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ProjectManagerFixture.h"
 
-namespace
+namespace TextTableTests
 {
 class TextTable : public ProjectManagerFixture
 {
@@ -69,7 +69,6 @@ protected:
     int32_t m_category = 0;
     std::function<void(TextCsvExchange&)> m_import;
 };
-} // namespace
 
 TEST_F(TextTable, TheExportWritesTheChosenFileWithTheSeparatorOfItsFileType)
 {
@@ -157,3 +156,4 @@ TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitch
     EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 0u);
     EXPECT_EQ(trend.m_Entries[1].m_OutputTag1, 0u);
 }
+} // namespace TextTableTests

@@ -8,7 +8,7 @@
 #include "PackedProjectFile.h"
 #include "TransferFixture.h"
 
-namespace
+namespace TransferArchiveTests
 {
 __time64_t FixedNoon()
 {
@@ -60,7 +60,6 @@ protected:
     TempFolder m_output;
     CStringArray m_packed;
 };
-} // namespace
 
 TEST_F(TransferArchiveTest, TheArchiveHoldsThePlainLayoutWithRecipesAndTheCommunicationSettings)
 {
@@ -155,3 +154,4 @@ TEST_F(TransferArchiveTest, AMissingLoaderEndsTheBuildBeforeAnythingIsCopied)
     EXPECT_FALSE(Exists(Archive()));
     EXPECT_EQ(Lines(1026), (std::vector<std::string>{"M4304"}));
 }
+} // namespace TransferArchiveTests

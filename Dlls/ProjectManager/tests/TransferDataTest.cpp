@@ -33,7 +33,7 @@
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
-namespace
+namespace TransferDataTests
 {
 bool Exists(const std::string& path)
 {
@@ -147,7 +147,6 @@ protected:
     std::vector<const char*> m_pictures;
     std::vector<std::string> m_deletedFolders;
 };
-} // namespace
 
 TEST_F(TransferData, TheChangedFilesReachThePanelOnceAndASecondDownloadHasNothingToSend)
 {
@@ -256,8 +255,6 @@ TEST_F(TransferData, TheWholeProjectLeavesOutTheKindsItLacksButNotAMissingProjec
     EXPECT_EQ(TempFolder::Read(PanelFile("Line.e1142")), "data") << "the panel keeps its files";
 }
 
-namespace
-{
 // A project that keeps pictures on the memory card ("Line.k2f", its flag set), of every kind of
 // project file, with one picture of its library, transferred by each series' project manager.
 class SeriesTransferData : public ::testing::WithParamInterface<const char*>, public TransferData
@@ -306,7 +303,6 @@ protected:
 
     RecordingWindow m_pictureManager;
 };
-} // namespace
 
 // The older series send the card container as "PROJECT.k2f" in place of the library files; the copy
 // goes after the transfer and the project's own container stays. Without the flag nothing is copied.
@@ -317,13 +313,17 @@ TEST_P(SeriesTransferData, TheOlderSeriesSendTheCardContainerAsProject)
     ASSERT_EQ(TransferChanges(), 1);
     EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
     if (older)
+    {
         EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "card");
+    }
     EXPECT_EQ(Exists(PanelFile("chart.bmp")), !older) << "the picture library's files";
     EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f"))) << "the copy goes after the transfer";
     EXPECT_EQ(TempFolder::Read(m_project.File("Line.k2f")), "card");
     EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), 0) << "a changes transfer writes no container";
     if (older)
+    {
         EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
+    }
 
     m_window.Settings().CardContainerFlag() = 0;
     ASSERT_EQ(TransferChanges(), 1);
@@ -347,9 +347,12 @@ TEST_P(SeriesTransferData, AMissingCardContainerIsWrittenForTheWholeProjectOnly)
     EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), older ? 1 : 0);
     EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
     if (older)
+    {
         EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "written");
+    }
     EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesTransferData,
                          ::testing::Values("Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"));
+} // namespace TransferDataTests

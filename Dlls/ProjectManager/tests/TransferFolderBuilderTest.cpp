@@ -5,7 +5,7 @@
 
 #include "TransferFixture.h"
 
-namespace
+namespace TransferFolderBuilderTests
 {
 class TransferFolderBuilderTest : public TransferFixture
 {
@@ -19,7 +19,6 @@ protected:
         m_project.Write("Lib\\Pump.bmp", "BMP");
     }
 };
-} // namespace
 
 TEST_F(TransferFolderBuilderTest, ThePlainFormCopiesEveryFileUnderUsrdatInUpperCase)
 {
@@ -231,3 +230,4 @@ TEST_F(TransferFolderBuilderTest, AProjectFileNamedByItsFullPathIsReadFromThere)
     EXPECT_EQ(TempFolder::Read(Card("\\USRDAT\\PROJECT\\SAVED.M2F")), "SAVED");
     EXPECT_EQ(Lines(1025)[2], "M4301 Saved.m2f...");
 }
+} // namespace TransferFolderBuilderTests

@@ -17,7 +17,7 @@
 #include "SevaProjectManagerSeries.h"
 #include "TransferFixture.h"
 
-namespace
+namespace TransferFolderRequestTests
 {
 class TransferFolderRequest : public TransferFixture
 {
@@ -112,7 +112,6 @@ protected:
     CProjectManagerWnd m_window{SevaProjectManagerSeries()};
     bool m_archiveMode = false;
 };
-} // namespace
 
 TEST_F(TransferFolderRequest, TheSevaFolderTransferWritesThePackageIntoTheChosenFolder)
 {
@@ -130,3 +129,4 @@ TEST_F(TransferFolderRequest, TheArchiveRequestPacksTheTransferIntoTheOutputFold
     EXPECT_TRUE(Exists(m_output.File("Line1.zvp")));
     EXPECT_FALSE(Exists(Card()));
 }
+} // namespace TransferFolderRequestTests

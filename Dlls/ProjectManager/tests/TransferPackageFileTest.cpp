@@ -8,7 +8,7 @@
 #include "TransferPackageFile.h"
 #include "TransferProgress.h"
 
-namespace
+namespace TransferPackageFileTests
 {
 uint32_t Word(const std::string& bytes, size_t at)
 {
@@ -78,7 +78,6 @@ protected:
         return TempFolder::Read(m_target.File("Line1.ZVQ"));
     }
 };
-} // namespace
 
 TEST_F(TransferPackageFileTest, TheHeaderCountsTheEntriesAndNamesTheModel)
 {
@@ -214,3 +213,4 @@ TEST_F(TransferPackageFileTest, AFailedWriteLeavesThePreviousPackageAndNoPartOfT
               (std::vector<std::string>{"Line1.ZVQ"}));
     EXPECT_EQ(Lines(1026).back(), "M4304");
 }
+} // namespace TransferPackageFileTests

@@ -23,7 +23,7 @@
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
-namespace
+namespace TransfersTests
 {
 std::vector<std::string> Sorted(const CStringArray& list)
 {
@@ -106,7 +106,6 @@ protected:
     CString m_progressTitle, m_progressSecondLine;
     BYTE m_slaveRouteCode = 0;
 };
-} // namespace
 
 TEST_F(Transfers, EachPanelOperationRunsItsCodeUnderItsTitleAndTheLibraryGoesAfterwards)
 {
@@ -185,7 +184,9 @@ TEST_F(Transfers, TheTargetDialogsFollowTheConnectionKindAndTheRouteText)
         EXPECT_EQ(Send(WM_PM_TRANSFER_UPLOAD), c.result) << c.route << " " << c.kind;
         EXPECT_EQ(m_dialogs, c.dialogs) << c.route << " " << c.kind;
         if (c.panel != nullptr)
+        {
             EXPECT_NE(PanelLog(c.panel).find("operation 14 done"), std::string::npos) << c.panel;
+        }
         EXPECT_FALSE(m_window.IsFerrolinkLoaded());
     }
     EXPECT_EQ(m_slaveRouteCode, DEVCOMM_PORT_ETHERNET) << "the slave target takes the route code";
@@ -307,3 +308,4 @@ TEST_F(LibraryTransferFiles, FromAScanOfTheFolders)
     EXPECT_EQ(record.m_RecipeFiles.GetSize(), 3);
     EXPECT_EQ(record.m_RecipeFiles[2], (folder + "MLib\\movie.lst").c_str());
 }
+} // namespace TransfersTests

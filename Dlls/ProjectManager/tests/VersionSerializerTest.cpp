@@ -43,7 +43,7 @@ TEST(SerializerVersionMapTest, VersionsMapToTheirLibrariesByHalfOpenRows)
     EXPECT_DOUBLE_EQ(SerializerVersionMap::Normalised(4.7f, 2), 4.7);
 }
 
-namespace
+namespace VersionSerializerTests
 {
 class FormatVersions : public ProjectManagerFixture
 {
@@ -84,7 +84,6 @@ protected:
     TempFolder m_program;
     float m_current = 4.7f;
 };
-} // namespace
 
 TEST_F(FormatVersions, AnOlderProjectLoadsItsSerializerInPlaceOfAnyOther)
 {
@@ -177,3 +176,4 @@ TEST_F(FormatVersions, TheFileFormatCheckRefusesNewerFilesAndConvertsOldProtocol
         EXPECT_EQ(convertedPath, c.expected == -1 ? path : CString()) << c.version;
     }
 }
+} // namespace VersionSerializerTests

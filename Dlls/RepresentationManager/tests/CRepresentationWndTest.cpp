@@ -23,7 +23,7 @@
 #include "TempFolder.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace CRepresentationWndTests
 {
 // Every part type with a design library.
 const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
@@ -78,7 +78,6 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
     record.SecondDesignNumber() = second;
     return record;
 }
-} // namespace
 
 TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
 {
@@ -191,8 +190,6 @@ TEST(CRepresentationWnd, SeriesTablesDifferInTheVideoDisplayAndThePictureLibrari
     }
 }
 
-namespace
-{
 class RepresentationLibraryTest : public ::testing::Test
 {
 protected:
@@ -231,7 +228,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(RepresentationLibraryTest, InstalledLibrariesGiveEveryTypeAFirstDesignInBothVariants)
 {
@@ -583,3 +579,4 @@ TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &noLibrary), 0);
     EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, nullptr), 0);
 }
+} // namespace CRepresentationWndTests

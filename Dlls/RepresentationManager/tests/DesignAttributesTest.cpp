@@ -19,7 +19,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace DesignAttributesTests
 {
 constexpr uint32_t kBase = 0x10000;
 constexpr uint32_t kPatternBase = 100;
@@ -156,7 +156,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(DesignAttributesTest, TheLayersTriplesTakeTheRecordsIndicesForTheirVariables)
 {
@@ -313,3 +312,4 @@ TEST_F(DesignAttributesTest, KeyedItemsExchangeTheirKeyDesignsColours)
     EXPECT_EQ(empty.m_FirstItems.GetSize(), 0);
     EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, nullptr, &empty), 0);
 }
+} // namespace DesignAttributesTests

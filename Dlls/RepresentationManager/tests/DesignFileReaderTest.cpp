@@ -17,7 +17,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace DesignFileReaderTests
 {
 class DesignFileReaderTest : public ::testing::Test
 {
@@ -49,7 +49,6 @@ protected:
     DesignReaderState m_state;
     DesignFileReader m_reader{m_designs, m_pictures, m_state};
 };
-} // namespace
 
 TEST_F(DesignFileReaderTest, CategoryLinesSelectByTheFirstKeywordOfTheTable)
 {
@@ -262,3 +261,4 @@ TEST_F(DesignFileReaderTest, FilesOfAnyLineLengthAndWithoutAFinalLineEndAreRead)
     EXPECT_FALSE(m_reader.ReadDesignFile(folder.Path().c_str()));
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
+} // namespace DesignFileReaderTests

@@ -8,7 +8,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "TestLibraryContext.h"
 
-namespace
+namespace DesignRenderingTests
 {
 class DesignRenderingTest : public ::testing::Test
 {
@@ -31,7 +31,6 @@ protected:
     CPartDesign m_design;
     PartsRecord m_record;
 };
-} // namespace
 
 TEST_F(DesignRenderingTest, LibrarySizeBitmapDrawsTheLayerOnTheButtonFace)
 {
@@ -152,3 +151,4 @@ TEST(DesignRendering, TheShapeFilterThinsOutTheOffLayersOfPieChartsMetersAndMult
     canvas.SelectObject(previous);
     ReleaseDC(nullptr, screen.Detach());
 }
+} // namespace DesignRenderingTests

@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace KeptPartDrawingTests
 {
 constexpr int32_t kSelector = 505;
 constexpr int32_t kPatternBitmap = 7001; // the test program's own resource
@@ -226,7 +226,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundAndAtEveryPlace)
 {
@@ -254,8 +253,10 @@ TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundA
             // The first drawing of a part is done over a copy of the canvas and copied in.
             EXPECT_EQ(fresh, Drawn(part, stripes, false, 0, true)) << "design " << c.design;
             if (c.design == 4) // the box lies inside: the part's corner shows the background
+            {
                 ASSERT_EQ(fresh[static_cast<size_t>(c.place.top) * kSide + c.place.left],
                           Canvas(stripes).Dots()[static_cast<size_t>(c.place.top) * kSide + c.place.left]);
+            }
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
             const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true);
@@ -514,3 +515,4 @@ TEST_F(KeptPartDrawingTest, PartsOfEveryShapeKindDrawnInTurnAreEachTheDrawingOfA
         }
     }
 }
+} // namespace KeptPartDrawingTests

@@ -9,7 +9,7 @@
 #include "KeyLabelFontSelection.h"
 #include "KeyLabelFonts.h"
 
-namespace
+namespace KeyLabelFontSelectionTests
 {
 LOGFONTA Description(const char* face, LONG height)
 {
@@ -45,7 +45,6 @@ protected:
     CDC m_dc;
     HGDIOBJ m_own = nullptr;
 };
-} // namespace
 
 TEST_F(KeyLabelFontSelectionTest, EachLabelIsWrittenInItsDescriptionsFontAndTheContextsOwnComesBack)
 {
@@ -78,3 +77,4 @@ TEST_F(KeyLabelFontSelectionTest, DescriptionsPastTheCachesBoundAreEachWrittenIn
     }
     EXPECT_EQ(GetCurrentObject(m_memory, OBJ_FONT), m_own);
 }
+} // namespace KeyLabelFontSelectionTests

@@ -36,7 +36,7 @@
 #include "TempFolder.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace PartLayoutTests
 {
 constexpr int32_t kSelector = 505;
 constexpr uint32_t kReference = 7;
@@ -230,7 +230,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(PartLayoutTest, BuildTakesTheComponentsOfFilledSlotsAndScalingStretchesThemToThePart)
 {
@@ -551,8 +550,6 @@ TEST_F(PartLayoutTest, CopiesFollowTheObjectsEachItsOwn)
     EXPECT_EQ(Ask(WM_REP_SAVE_PART_LAYOUTS, nullptr, nullptr), 1);
 }
 
-namespace
-{
 PartsRecord Shown(int32_t type, uint32_t design, RECT rect)
 {
     PartsRecord record = Part(kReference, design, rect, type);
@@ -565,7 +562,6 @@ std::string Text(const RECT& rect)
     return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
            std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
 }
-} // namespace
 
 TEST_F(PartLayoutTest, TheActiveAreaFollowsTheRuleOfThePartsType)
 {
@@ -828,8 +824,6 @@ TEST_F(PartLayoutTest, TheSmallestSizeComesFromTheIdentifierPoints)
     EXPECT_EQ(Ask(WM_REP_GET_ZOOM_PEN_WIDTH, &unknown, &width), 0);
 }
 
-namespace
-{
 LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_REPRESENTATION, message, wParam, lParam);
@@ -851,7 +845,6 @@ int32_t Modified()
     Send(WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
     return modified;
 }
-} // namespace
 
 TEST_F(PartLayoutTest, UsesAreCountedPerComponentDesign)
 {
@@ -998,8 +991,6 @@ TEST_F(PartLayoutTest, TheExchangeRecordCountsTheFiguresItLists)
     EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 1, 0), 0);
 }
 
-namespace
-{
 // The figure record the serializer creates for a figure type.
 FigureRecord* NewFigure(DWORD figureType)
 {
@@ -1026,7 +1017,6 @@ const ColouredFigureRecord& FigureAt(const CPtrArray& figures, int index)
 {
     return *dynamic_cast<const ColouredFigureRecord*>(static_cast<const FigureRecord*>(figures[index]));
 }
-} // namespace
 
 // The serializer's save: the used designs, then per design its record, the figure records its figure
 // types call for, and the figures; the load hands the type code and use count back.
@@ -1082,10 +1072,6 @@ TEST_F(PartLayoutTest, TheSaveSequenceFillsEachListedShapesFigure)
     EXPECT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, 77, reinterpret_cast<LPARAM>(&shortRecord)), 0);
     EXPECT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, 4, 0), 0);
 }
-
-namespace
-{
-} // namespace
 
 TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)
 {
@@ -1339,3 +1325,4 @@ TEST_F(PartLayoutTest, ColourListsFollowTheDesignsKind)
     EXPECT_EQ(Ask(WM_REP_GET_DESIGN_COLOR_SETS, &simpleOwn, &lists), 0);
     EXPECT_EQ(lists.GetCount(), 0);
 }
+} // namespace PartLayoutTests

@@ -9,7 +9,7 @@
 #include "SlotTableProcess.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace PatternFillTests
 {
 constexpr int32_t kHalfPatternCode = 5;
 constexpr int32_t kHalfPatternBitmap = 7001; // the test program's own resource
@@ -48,7 +48,6 @@ protected:
                                return 1;
                            }};
 };
-} // namespace
 
 TEST_F(PatternFillTest, APatternFillsInItsColoursAndIsRecolouredOnceForEachPairOfColours)
 {
@@ -89,3 +88,4 @@ TEST_F(PatternFillTest, APatternThatFillsNothingOrCannotBeLoadedLeavesTheAreaAsI
     EXPECT_EQ(canvas.DrawnIn(RECT{0, 0, 64, 8}), 0);
     EXPECT_EQ(PatternBitmapCache::Shared().Size(), 0u);
 }
+} // namespace PatternFillTests

@@ -24,7 +24,7 @@
 #include "TempFolder.h"
 #include "WhiteCanvas.h"
 
-namespace
+namespace ThumbnailListsTests
 {
 constexpr int32_t kNumericType = 515;
 constexpr int32_t kLampType = 509;
@@ -97,7 +97,6 @@ int LiveGdiObjects()
             ++live;
     return live;
 }
-
 
 PartsRecord Placed(int32_t type, uint32_t design)
 {
@@ -178,7 +177,6 @@ protected:
     TempFolder m_pictures;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(ThumbnailListsTest, FirstFillMakesThumbnailsOfTheGroupsDesignsInEveryCategory)
 {
@@ -371,3 +369,4 @@ TEST_F(ThumbnailListsTest, DrawingPreviewsAndThumbnailsLeaveNoGdiObjectBehind)
         drawEverything();
     EXPECT_EQ(LiveGdiObjects(), before);
 }
+} // namespace ThumbnailListsTests

@@ -540,6 +540,7 @@ private:
                                  bool figureCopy = false);
     // The object's right and bottom at the zoom of the target record's screen, into its first point.
     void ReportExtent(CScreenEntity& object, DataRecord* target);
+    void GivePlacedSize(CScreenEntity& object);
     // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.
     std::pair<int32_t, int32_t>& InputOrdersOf(uint32_t screenKey);
     void NumberNewInput(CScreenEntity& object, uint32_t screenKey);

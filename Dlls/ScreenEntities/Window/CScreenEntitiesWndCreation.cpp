@@ -4,6 +4,8 @@
 #include "Window/CScreenEntitiesWnd.h"
 #include "Entities/CScreenEntity.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
@@ -194,6 +196,8 @@ CScreenEntity* CScreenEntitiesWnd::CreatePlacedObject(int32_t typeCode, ObjectPa
     uint32_t screenKey = OwnerKeyOf(packet);
     InputOrdersOf(screenKey);
     auto* figure = dynamic_cast<FigureRecord*>(packet.m_Record);
+    // The editing view places at the point of the press; records of objects that exist carry their extent.
+    const bool atAPoint = figure != nullptr && figure->m_StartPoint == figure->m_EndPoint;
     // New figures take the current style with the geometry and texts they were placed with.
     if (figure != nullptr && typeCode >= 0 && typeCode <= kLastPlainFigure)
     {
@@ -216,9 +220,32 @@ CScreenEntity* CScreenEntitiesWnd::CreatePlacedObject(int32_t typeCode, ObjectPa
     else
         return nullptr;
     CScreenEntity* object = CreateFromRecord(mode, typeCode, packet);
-    if (object != nullptr)
-        ReportExtent(*object, sent.m_Record);
+    if (object == nullptr)
+        return nullptr;
+    if (mode == CREATION_PLACED && atAPoint)
+        GivePlacedSize(*object);
+    ReportExtent(*object, sent.m_Record);
     return object;
+}
+
+// A part placed at the point of a press that its creation gave no size of its own would be a few dots
+// the user can neither see nor grab: it takes its kind's size from that point, and a drag sizes it on.
+void CScreenEntitiesWnd::GivePlacedSize(CScreenEntity& object)
+{
+    const SIZE size = m_kindDefaults.PlacedSizeOf(object.GetTypeCode());
+    FigureRecord position;
+    if ((size.cx <= 0 && size.cy <= 0) || PositionOf(object, position) == 0)
+        return;
+    const RECT rect = RectOfRecord(position);
+    const LONG left = std::min(rect.left, rect.right);
+    const LONG top = std::min(rect.top, rect.bottom);
+    const LONG width = std::abs(rect.right - rect.left);
+    const LONG height = std::abs(rect.bottom - rect.top);
+    if (width >= size.cx && height >= size.cy)
+        return;
+    position.m_StartPoint = CPoint(left, top);
+    position.m_EndPoint = CPoint(left + std::max(width, size.cx), top + std::max(height, size.cy));
+    ApplyPosition(object, position);
 }
 
 LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)

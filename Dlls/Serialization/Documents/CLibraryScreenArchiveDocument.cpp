@@ -1,5 +1,6 @@
 #include "Documents/CLibraryScreenArchiveDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CStringArray.h"
@@ -80,7 +81,8 @@ void CLibraryScreenArchiveDocument::CollectSecurityGroups()
         // The panel keeps 16 bytes of a name; the same stored name is one group.
         SecurityGroupEntry entry;
         entry.m_Number = static_cast<uint16_t>(group.m_Group);
-        strncpy(entry.m_Name, group.m_Name, sizeof entry.m_Name);
+        const int stored = std::min(group.m_Name.GetLength(), static_cast<int>(sizeof entry.m_Name));
+        memcpy(entry.m_Name, static_cast<const char*>(group.m_Name), static_cast<size_t>(stored));
         bool known = false;
         for (const SecurityGroupEntry& kept : m_nameTable)
             known = known || memcmp(kept.m_Name, entry.m_Name, sizeof entry.m_Name) == 0;

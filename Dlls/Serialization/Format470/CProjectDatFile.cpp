@@ -1,7 +1,6 @@
 #include "Format470/CProjectDatFile.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -85,7 +84,7 @@ void CProjectDatFile::SerializeFixedHead(CArchive& ar)
     for (TriggerEntryBlock& entry : m_triggers)
     {
         if (!ar.IsStoring())
-            memset(&entry, 0, sizeof entry);
+            entry = TriggerEntryBlock{0, 0, {}, 0, 0, 0}; // every byte 0, the kind too
         ProjectFileConversions::Exchange(ar, entry);
     }
     ProjectFileConversions::Exchange(ar, m_entryList);

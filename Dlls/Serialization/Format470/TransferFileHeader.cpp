@@ -1,7 +1,5 @@
 #include "Format470/TransferFileHeader.h"
 
-#include <cstring>
-
 #include <windows.h>
 
 #include "CException.h"
@@ -36,7 +34,8 @@ bool ReadHeader(CFile& file, ProjectFileHeader& header)
 
 TransferFileHeader::TransferFileHeader(const FormatProfile& profile) : m_profile(profile)
 {
-    memset(&m_header, 0, sizeof m_header);
+    // Zero until read but for the model: not the defaults of a header made for writing (its form 3).
+    m_header.versionForm = 0;
     m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
 }
 

@@ -15,7 +15,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace AddressCommentRequestTests
 {
 const char kDefinitions[] = "[PLC-A_IMPORT]\r\nItems=1\r\n1=X,0,99,IN,0,99\r\n"
                             "[PLC-A_EXPORT]\r\nItems=1\r\n1=IN,0,99,X,0,99\r\n"
@@ -95,7 +95,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_projects;
 };
-} // namespace
 
 TEST_P(AddressCommentRequestTest, AUtf16TabFileIsReadWithTheControllersImportSection)
 {
@@ -160,3 +159,4 @@ INSTANTIATE_TEST_SUITE_P(BothLibraries, AddressCommentRequestTest,
                          ::testing::Values(&Seva470Build(), &SevaCurrentBuild()),
                          [](const ::testing::TestParamInfo<const SerializerBuild*>& info)
                          { return info.param == &Seva470Build() ? "Version470" : "Current"; });
+} // namespace AddressCommentRequestTests

@@ -10,7 +10,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CCsvFileTests
 {
 const std::vector<std::string> kAwkwardFields = {"plain",        "a,b",      "say \"hi\"",
                                                  "two\r\nlines", " padded ", ""};
@@ -53,7 +53,6 @@ std::string Utf16(const std::string& ascii)
         bytes += std::string{c, '\0'};
     return bytes;
 }
-} // namespace
 
 TEST_F(CCsvFileTest, EightBitFieldsAreQuotedByTheRule)
 {
@@ -238,3 +237,4 @@ TEST_F(CCsvFileTest, AFileThatCannotBeOpenedIsReportedAndAnswersZero)
     EXPECT_EQ(1u, boxes.Count());
     EXPECT_FALSE(csv.WriteField("x")) << "an unopened table writes nothing";
 }
+} // namespace CCsvFileTests

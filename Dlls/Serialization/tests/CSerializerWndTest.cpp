@@ -21,7 +21,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
-namespace
+namespace CSerializerWndTests
 {
 const int kComponentSlots[] = {SLOT_SCREEN_ENTITIES, SLOT_REPRESENTATION, SLOT_PICTURE_MANAGER,
                                SLOT_MESSAGE_MANAGER, SLOT_DEVICE_MANAGER, SLOT_GRID_FRAME,
@@ -64,7 +64,6 @@ protected:
             AddComponent(slot);
     }
 };
-} // namespace
 
 TEST_F(SerializerWindowTest, ScreenKindWithoutADocumentAnswersZeroAndSendsNothing)
 {
@@ -338,3 +337,4 @@ TEST_F(SerializerWindowTest, FontBitmapRequestIsRenderedThroughTheWindow)
     EXPECT_GT(request.m_Font.m_BitmapSize, 0);
     EXPECT_EQ(Send(WM_SER_BUILD_FONT_BITMAPS, 0, nullptr), 0);
 }
+} // namespace CSerializerWndTests

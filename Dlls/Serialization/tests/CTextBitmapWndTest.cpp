@@ -8,7 +8,7 @@
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "Contracts/Serializer/TextBitmapRequest.h"
 
-namespace
+namespace CTextBitmapWndTests
 {
 TextBitmapFont Font(int height = -16, int characterSpacing = 0, int lineSpacing = 0)
 {
@@ -41,7 +41,6 @@ protected:
 
     CTextBitmapWnd m_window;
 };
-} // namespace
 
 TEST(TextBitmapSteps, LinesSplitAtLineBreaksAndTheLastPieceIsAlwaysALine)
 {
@@ -177,3 +176,4 @@ TEST(FontBitmapRequest, RendersOnceAndKeepsOnlyTheSizes)
 
     EXPECT_EQ(0, BuildFontBitmaps(nullptr));
 }
+} // namespace CTextBitmapWndTests

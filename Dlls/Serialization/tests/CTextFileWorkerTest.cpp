@@ -14,7 +14,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace CTextFileWorkerTests
 {
 class TextFileWorkerTest : public ::testing::Test
 {
@@ -54,7 +54,6 @@ uint64_t FiveFreeBytes(const CString&)
 {
     return 5;
 }
-} // namespace
 
 TEST_F(TextFileWorkerTest, ReadJoinsTheLinesWithCarriageReturnAndLineFeed)
 {
@@ -105,3 +104,4 @@ TEST_F(TextFileWorkerTest, TooLittleRoomAnswersDiskFullAndCreatesNoFile)
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text.rfind("Text 283", 0), 0u) << m_boxes.Last().text;
 }
+} // namespace CTextFileWorkerTests

@@ -13,7 +13,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace CUsedTagSetTests
 {
 UsedTagEntry Reference(uint8_t device, uint8_t station, uint32_t address, uint8_t bit = 255)
 {
@@ -56,7 +56,6 @@ protected:
     RecordingWindow m_devices;
     CUsedTagSet m_set;
 };
-} // namespace
 
 TEST_F(CUsedTagSetTest, WhichReferencesAreTaken)
 {
@@ -151,3 +150,4 @@ TEST_F(CUsedTagSetTest, SkipStopsAtTheEndOfTheFile)
                        [&](CArchive& ar) { m_set.Serialize(ar); }); // shorter than a trailer
     EXPECT_EQ(0u, m_set.GetCount());
 }
+} // namespace CUsedTagSetTests

@@ -15,7 +15,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace CsvUtf16ReadTests
 {
 // UTF-16 little-endian bytes of a text given as UTF-16 code units.
 std::string Utf16Bytes(const std::u16string& text)
@@ -66,7 +66,6 @@ protected:
     RecordingWindow m_projectManager;
     RecordingWindow m_fontManager;
 };
-} // namespace
 
 TEST_F(CsvUtf16ReadTest, CodePageFileListsTheProjectsCharacterSets)
 {
@@ -126,3 +125,4 @@ TEST_F(CsvUtf16ReadTest, MissingOrFailingConverterAnswersZero)
         << "the converter exits non-zero";
     EXPECT_EQ(TempFolder::Read(m_project.File("MBCSData.txt")), "");
 }
+} // namespace CsvUtf16ReadTests

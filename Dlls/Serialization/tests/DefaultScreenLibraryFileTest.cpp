@@ -8,7 +8,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace DefaultScreenLibraryFileTests
 {
 class DefaultScreenLibraryFileTest : public ServiceWindowFixture
 {
@@ -33,7 +33,6 @@ protected:
     std::string m_name = "Line4";
     RecordingWindow m_projectManager;
 };
-} // namespace
 
 TEST_F(DefaultScreenLibraryFileTest, WritesTheFixedBlockNamedByTheProject)
 {
@@ -65,3 +64,4 @@ TEST_F(DefaultScreenLibraryFileTest, WithoutAnOpenProjectOrFolderNothingIsWritte
     EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
     EXPECT_EQ(TempFolder::Read(m_folder + "Line4.U2F"), "");
 }
+} // namespace DefaultScreenLibraryFileTests

@@ -22,7 +22,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace LinkRegisterTableTests
 {
 constexpr int kEntries = 64;
 constexpr int kSlots[] = {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER};
@@ -134,7 +134,6 @@ protected:
     HINSTANCE m_current = nullptr;
     HINSTANCE m_version470 = nullptr;
 };
-} // namespace
 
 // An entry with the cleared mark is written by its label alone; the second filter writes with ";".
 // The save dialog starts in the project file folder under its title and filters; the engineer is
@@ -273,7 +272,9 @@ TEST_F(LinkRegisterTable, AnImportStopsAtTheFirstFaultAndKeepsWhatItReadBefore)
         const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
         ASSERT_EQ(boxes.size(), before + (c.box.empty() ? 1 : 2)) << c.name;
         if (!c.box.empty())
+        {
             EXPECT_EQ(boxes.back().text, c.box) << c.name;
+        }
         for (int n = 0; n < c.entries; ++n)
         {
             const FourTextRecord& entry = Entry(table, n);
@@ -306,3 +307,4 @@ TEST_F(LinkRegisterTable, AnImportTheEngineerCancelsOrRefusesChangesNothing)
         EXPECT_TRUE(IsOld(Entry(table, n), n)) << n;
     EXPECT_EQ(m_devices.m_window.Count(WM_DM_SUBHOST_VALIDATE), 0);
 }
+} // namespace LinkRegisterTableTests

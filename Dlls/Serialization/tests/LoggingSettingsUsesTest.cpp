@@ -17,7 +17,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace LoggingSettingsUsesTests
 {
 UsedTagEntry Address(uint8_t device, uint32_t number, uint8_t bit = 255)
 {
@@ -56,7 +56,6 @@ protected:
     CLoggingSettingsCodec470 m_image;
     CCrossRefRegistry m_collector;
 };
-} // namespace
 
 TEST_F(LoggingSettingsUses, GroupAddressesEnterAsDeviceLogUsesAndTheSeventhOnlyWhereMarked)
 {
@@ -158,7 +157,9 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
             EXPECT_EQ(bundle.m_Settings.m_SizeValueA, c.first) << c.name;
             EXPECT_EQ(bundle.m_Settings.m_SizeValueB, c.second) << c.name;
             if (c.answer == 1)
+            {
                 EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], c.first) << c.name;
+            }
         }
     }
     CString path = folder.File("whole.log").c_str();
@@ -167,3 +168,4 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
     AfxFreeLibrary(version470);
     AfxFreeLibrary(current);
 }
+} // namespace LoggingSettingsUsesTests

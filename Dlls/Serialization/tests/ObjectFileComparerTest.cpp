@@ -11,7 +11,7 @@
 #include "ExpectedBytes.h"
 #include "Records/Screens/ObjectFileComparison.h"
 
-namespace
+namespace ObjectFileComparerTests
 {
 // An object file: its 56-byte header with the number at offset 2, then a body byte.
 std::string ObjectFile(uint16_t number, char body)
@@ -70,7 +70,6 @@ protected:
 const COLORREF kBlue = 16711680;
 const COLORREF kGreen = 65280;
 const COLORREF kRed = 255;
-} // namespace
 
 TEST_F(ObjectFileComparerTest, EntriesStandByKindAndNumberWithTheirResultsColours)
 {
@@ -132,3 +131,4 @@ TEST_F(ObjectFileComparerTest, WithoutACompareFolderNothingIsCompared)
         EXPECT_EQ(list.GetCount(), 0) << slot;
     }
 }
+} // namespace ObjectFileComparerTests

@@ -25,7 +25,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ObjectsFileExchangeTests
 {
 constexpr uint32_t kScreenKey = 0x00420007;
 
@@ -98,7 +98,6 @@ protected:
     TempFolder m_folder;
     CSerializerWnd m_window{Seva470Build()};
 };
-} // namespace
 
 TEST_F(ObjectsFileExchange, AGroupIsWrittenAsItsFiguresRelativeToTheirCorner)
 {
@@ -310,3 +309,4 @@ TEST_F(ObjectsFileExchange, AnEmbeddedBlockPastTheEndOfItsFileIsRefused)
     EXPECT_EQ(m_library.m_window.Count(WM_SE_CREATE_FIGURE_FROM_RECORD), 0);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
+} // namespace ObjectsFileExchangeTests

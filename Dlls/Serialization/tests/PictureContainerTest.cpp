@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace PictureContainerTests
 {
 struct PictureSpec
 {
@@ -234,7 +234,6 @@ protected:
     bool m_withoutData = false;
     uint32_t m_vectorLine = 0;
 };
-} // namespace
 
 TEST_F(PictureContainers, BothContainersAndTheirPackedCopiesFollowTheirLayouts)
 {
@@ -341,8 +340,6 @@ TEST_F(PictureContainers, AnExportWritesTheFoldersProjectContainerAndNoCardConta
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_PICTURES, 0, 0), 0);
 }
 
-namespace
-{
 std::string VectorContainer(const std::string& fileName)
 {
     const std::string block = Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1);
@@ -358,7 +355,6 @@ const CPictureEntry& PictureAt(const CPictureLibraryList& list, int library, int
 {
     return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
 }
-} // namespace
 
 TEST_F(PictureContainers, AFolderImportRebuildsTheLibrariesOfItsContainer)
 {
@@ -492,8 +488,6 @@ TEST_F(PictureContainers, AnImportedVectorPictureKeepsItsFiguresAndIsWrittenAsAn
     EXPECT_EQ(TempFolder::Read(path), StandAlone(Block(LineRecord(0, 0, 21, 1, 0, 0, 20, 0), 1, 21, 1), path));
 }
 
-namespace
-{
 // A container of two bitmaps: "Dot.BMP" whole (its file header gives 10 bytes) and "Bar.bmp" packed,
 // three bytes wide and two rows high, its rows rounded to four bytes.
 std::string RasterContainer(TempFolder& folder, const std::string& dotData)
@@ -514,7 +508,6 @@ std::string RasterContainer(TempFolder& folder, const std::string& dotData)
         .PaddedText("Bar.bmp").PaddedText("L")
         .Bytes();
 }
-} // namespace
 
 TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureManager)
 {
@@ -574,3 +567,4 @@ TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureMan
               0);
     EXPECT_TRUE(stored.empty());
 }
+} // namespace PictureContainerTests

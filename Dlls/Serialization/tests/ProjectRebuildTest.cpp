@@ -54,7 +54,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectRebuildTests
 {
 const char kTagSuffix[] = ".host1.tag";
 
@@ -381,7 +381,6 @@ protected:
     HINSTANCE m_current = nullptr;
     HINSTANCE m_version470 = nullptr;
 };
-} // namespace
 
 TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAndUses)
 {
@@ -560,8 +559,10 @@ TEST_F(ProjectRebuild, OnlyARealFailureAnswersZeroAndItIsTold)
         EXPECT_EQ(Rebuild(SLOT_CURRENT_SERIALIZER, Record()), c.answer) << c.name;
         EXPECT_EQ(m_boxes.Count(), boxes + (c.answer == 0 ? 1 : 0)) << c.name;
         if (c.answer == 0)
+        {
             EXPECT_NE(m_boxes.Last().text.find(c.file), std::string::npos)
                 << c.name << ": " << m_boxes.Last().text;
+        }
     }
     // Without the project file there is nothing to rebuild from.
     DeleteFileA(File("New.vqp").c_str());
@@ -646,3 +647,4 @@ TEST_F(ProjectRebuild, AFolderRebuiltBeforeItsHostDocumentsAreHeldKeepsItsHostTa
         EXPECT_EQ(m_reloads, c.reloads) << c.name;
     }
 }
+} // namespace ProjectRebuildTests

@@ -15,7 +15,7 @@
 #include "SideFiles/CRecipeFile.h"
 #include "SideFiles/RecipeListFile.h"
 
-namespace
+namespace RecipeRequestsTests
 {
 struct FixedVolume : IFreeSpaceQuery
 {
@@ -401,7 +401,6 @@ TEST_F(RecipeRequestsTest, TooLittleRoomForAListShowsText283AndWritesNothing)
     volume.bytes = 8;
     EXPECT_EQ(RecipeListFile(volume).Save(settings, path), 1) << "value count x 4 bytes are enough";
 }
-} // namespace
 
 // A float recipe's list is read back as it was written: its lines are whole decimal numbers, which an
 // integer recipe still refuses, as a float recipe refuses a line with anything after its number.
@@ -431,3 +430,4 @@ TEST_F(RecipeRequestsTest, AFloatRecipesListLoadsBackAndOnlyItsTypeTakesFraction
         EXPECT_EQ(other.m_Blocks[0].m_Items[0].m_Texts[0], "7") << c.file;
     }
 }
+} // namespace RecipeRequestsTests

@@ -18,7 +18,7 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenTakeoverTests
 {
 struct ListedScreen
 {
@@ -148,7 +148,6 @@ protected:
     RecordingWindow m_objects;
     HINSTANCE m_version470 = nullptr;
 };
-} // namespace
 
 TEST_F(ScreenTakeoverTest, AFoldersPopupsComeBeforeItsBaseScreensAndAllGoToTheProjectManager)
 {
@@ -291,3 +290,4 @@ TEST_F(ScreenTakeoverTest, ATemplateThatIsNotTakenOverLeavesTheProjectFolderAndT
     }
     EXPECT_TRUE(m_notifiedSizes.empty());
 }
+} // namespace ScreenTakeoverTests

@@ -20,7 +20,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenTextTableRequestsTests
 {
 constexpr int kSlots[] = {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER};
 
@@ -76,7 +76,6 @@ protected:
     HINSTANCE m_current = nullptr;
     HINSTANCE m_version470 = nullptr;
 };
-} // namespace
 
 TEST_F(ScreenTextTableRequests, EachSerializerReadsBackTheTableItWroteForABaseAndAPopupScreen)
 {
@@ -128,3 +127,4 @@ TEST_F(ScreenTextTableRequests, ATableOfAnotherProjectIsRefusedAtItsCellAndClose
         EXPECT_NE(boxes[before + 1].text.find(m_folder.File("texts.csv")), std::string::npos) << slot;
     }
 }
+} // namespace ScreenTextTableRequestsTests

@@ -9,7 +9,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Scripts/ScriptCatalog.h"
 
-namespace
+namespace ScriptCatalogRequestsTests
 {
 class ScriptCatalogRequestsTest : public InstalledSerializers
 {
@@ -51,7 +51,6 @@ const char kTwoCategories[] =
     "DESCRIPTION_2=The sum may overflow.\r\nNO_OF_LINES_FORMAT=1\r\nFORMAT_1=ADD(a, b)\r\n"
     "[FUNCTION_SET]\r\nNO_OF_LINES_DESCRIPTION=3\r\nDESCRIPTION_1=Sets a bit.\r\n"
     "DESCRIPTION_3=Last line.\r\n";
-} // namespace
 
 TEST_F(ScriptCatalogRequestsTest, TheCategoryTreeIsReadInFileOrderWithEveryFunctionsLines)
 {
@@ -185,3 +184,4 @@ TEST_F(ScriptCatalogRequestsTest, OneFunctionsDataTypesCodeAndParameterCounts)
         }
     }
 }
+} // namespace ScriptCatalogRequestsTests

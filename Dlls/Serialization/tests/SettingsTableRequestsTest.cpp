@@ -27,7 +27,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace SettingsTableRequestsTests
 {
 constexpr int kSlots[] = {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER};
 
@@ -257,7 +257,6 @@ const char* const kTable[] = {
     "T20367,T20369,D80",
     "T20149,T20063,D90",
 };
-} // namespace
 
 TEST_F(SettingsTableRequests, EachSerializerWritesTheEightBlocksAndReadsThemBackIntoRecordsWithoutTheirValues)
 {
@@ -396,9 +395,11 @@ TEST_F(SettingsTableRequests, ADamagedTableIsRefusedAtItsFirstErrorAndGivesBackW
         ASSERT_EQ(boxes.size(), before + (c.closing ? 2 : 1)) << c.name << ": " << m_boxes.Last().text;
         EXPECT_EQ(boxes[before].text, c.firstBox) << c.name;
         if (c.closing)
+        {
             EXPECT_EQ(boxes[before + 1].text,
                       "The table " + m_folder.File("settings.csv") + " was not taken over.")
                 << c.name;
+        }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
         EXPECT_EQ(back.m_Recipes.m_BlocksInUse, 0u) << c.name;
         std::vector<uint32_t> registered;
@@ -490,12 +491,12 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
             << v.name;
         ASSERT_GT(m_boxes.Count(), before) << v.name;
         if (v.firstBox != nullptr)
+        {
             EXPECT_EQ(m_boxes.Boxes()[before].text, v.firstBox) << v.name;
+        }
     }
 }
 
-namespace
-{
 // Every address member of a device log, in the record's order.
 std::vector<uint32_t> LogAddresses(const LogSettings& log)
 {
@@ -504,7 +505,6 @@ std::vector<uint32_t> LogAddresses(const LogSettings& log)
             log.m_Signal1Tag,   log.m_Signal2Tag,   log.m_GroupBitTag,  log.m_AuxTag,       log.m_AuxModeTag,
             log.m_AuxValue1Tag, log.m_AuxValue2Tag, log.m_AuxValue3Tag, log.m_AuxLimitTag};
 }
-} // namespace
 
 // Each device-log cell of the logging row names the member of its place in the record's order: a log
 // whose one pair is switched on writes that member's address after the pair's label, and reading the
@@ -590,3 +590,4 @@ TEST_F(SettingsTableRequests, EachDeviceLogCellCarriesTheMemberOfItsPlace)
             EXPECT_EQ(LogAddresses(read), LogAddresses(log)) << name;
         }
 }
+} // namespace SettingsTableRequestsTests

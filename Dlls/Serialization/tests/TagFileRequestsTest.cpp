@@ -16,7 +16,7 @@
 #include "TempFolder.h"
 #include "XmlTestDocument.h"
 
-namespace
+namespace TagFileRequestsTests
 {
 class TagFileRequestsTest : public ServiceWindowFixture
 {
@@ -91,7 +91,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_deviceManager;
 };
-} // namespace
 
 TEST_F(TagFileRequestsTest, NewProjectGetsTheInternalAndTheHostTagFile)
 {
@@ -266,3 +265,4 @@ TEST_F(TagFileRequestsTest, RocTagFilesOnlyForTheOpenProject)
     EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), &base), 0)
         << "no project folder";
 }
+} // namespace TagFileRequestsTests

@@ -15,7 +15,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Communication/UserCommSetting.h"
 
-namespace
+namespace TemplateFilesTests
 {
 class TemplateFilesTest : public InstalledSerializers
 {
@@ -93,7 +93,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_devices;
 };
-} // namespace
 
 TEST_F(TemplateFilesTest, TheFolderLoadsUnderFileTitlesAndARenamedFileIsRewritten)
 {
@@ -173,3 +172,4 @@ TEST_F(TemplateFilesTest, ADamagedTemplateEndsTheLoadWithZero)
         EXPECT_EQ(SendTo(slot, WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &one), 0);
     }
 }
+} // namespace TemplateFilesTests

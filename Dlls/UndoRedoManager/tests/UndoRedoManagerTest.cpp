@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace UndoRedoManagerTests
 {
 constexpr uint32_t kKey = 7;
 constexpr int32_t kLine = 0;
@@ -217,7 +217,6 @@ protected:
     std::vector<int32_t> m_viewStates;
     std::string m_undoMenu, m_redoMenu;
 };
-} // namespace
 
 TEST(UndoRedoManagerLibraryTest, EverySeriesBuildRegistersInSlot20AndLeavesItWhenFreed)
 {
@@ -536,3 +535,4 @@ TEST_F(UndoRedoManagerTest, CompositePropertiesTakeTheWholeGroupOfTheirSecondObj
     EXPECT_EQ(XOf(203), 50);
     EXPECT_EQ(XOf(204), 60) << "the redo entry took the group's other member as well";
 }
+} // namespace UndoRedoManagerTests

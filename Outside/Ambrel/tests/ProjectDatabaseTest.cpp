@@ -36,7 +36,7 @@
 #include "RecordingWindow.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectDatabaseTests
 {
 
 std::string AmbrelPath()
@@ -660,8 +660,6 @@ TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
     EXPECT_EQ(seen, codes);
 }
 
-} // namespace
-
 // The logging settings file lies in the project folder beside the packed project file: sharing its
 // extension, it would be packed over.
 TEST(ProjectDatabaseExtensions, TheLoggingSettingsFileIsNoProjectFileAndTheTransferFormat)
@@ -975,8 +973,6 @@ TEST_F(ProjectDatabaseTest, AProtocolItemsDefaultTextComesFromItsLabel)
     EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &unknown, &text), 0);
 }
 
-namespace
-{
 // An applied project selects its model; its protocol is known by name in any case of letters.
 TEST_F(ProjectDatabaseTest, AnAppliedProjectSelectsItsModelAndItsProtocolIsKnown)
 {
@@ -993,7 +989,6 @@ TEST_F(ProjectDatabaseTest, AnAppliedProjectSelectsItsModelAndItsProtocolIsKnown
     EXPECT_EQ(model, 7) << "the caller's model byte stays";
     EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_MODEL_BYTE, &unknown, &model), 0);
 }
-} // namespace
 
 // The conversion's questions: the extra file's extension by series, the save-as name's text by model,
 // nothing for the model-independent row or an unknown model.
@@ -1634,7 +1629,6 @@ TEST_F(ProjectDatabaseTest, TheReportFontIsKeptOnceStored)
     EXPECT_STREQ(font.lfFaceName, "Courier New");
 }
 
-
 // The user communication page offers the protocol dialog and the project details page takes font 1 only
 // once a project's model is selected; before that both leave the caller's value.
 TEST_F(ProjectDatabaseTest, TheProtocolDialogAndTheDefaultFontFollowTheSelectedModel)
@@ -1666,3 +1660,4 @@ TEST_F(ProjectDatabaseTest, AnswersTheTargetLimitOfTheModel)
     EXPECT_EQ(limit, 16);
     Ask(WM_PDB_SET_DEFAULT_MODEL, MODEL_NONE, nullptr);
 }
+} // namespace ProjectDatabaseTests

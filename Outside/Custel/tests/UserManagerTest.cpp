@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace UserManagerTests
 {
 ScreenObjectRecord Object(uint32_t screenKey, uint32_t reference)
 {
@@ -61,7 +61,6 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(UserManagerTest, LoadingRegistersSlot26AndFreeingEmptiesIt)
 {
@@ -578,3 +577,4 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
     m_process.Table().UnregisterSlot(loader.Handle());
     m_process.Table().UnregisterSlot(texts.Handle());
 }
+} // namespace UserManagerTests

@@ -21,7 +21,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace FontManagerTests
 {
 
 std::string LibraryPath()
@@ -367,8 +367,6 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, nullptr), 0);
 }
 
-} // namespace
-
 TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 2, 0);
@@ -643,3 +641,4 @@ TEST_F(FontManagerTest, PanelFontsAreDrawnInTheFaceChosenInTheEditorsFontList)
     EXPECT_STREQ(logFont(2).lfFaceName, "Courier New");
     EXPECT_STREQ(description(2).face, "Courier New");
 }
+} // namespace FontManagerTests

@@ -14,7 +14,7 @@
 #include "Contracts/ConditionMonitor/ConditionMonitorMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
 
-namespace
+namespace ConditionMonitorTests
 {
 constexpr int32_t kScreen = 5;
 constexpr int32_t kOtherScreen = 6;
@@ -85,7 +85,6 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(ConditionMonitorTest, TheMonitorStandsInSlot25WhileTheLibraryIsLoaded)
 {
@@ -157,3 +156,4 @@ TEST_F(ConditionMonitorTest, TheConditionNumberOfAWatchedPartReplacesTheScreenNu
     }
     EXPECT_EQ(Monitor(WM_CONDMON_GET_TRIGGER_NUMBER, 11, 0), 0) << "no screen number to read";
 }
+} // namespace ConditionMonitorTests

@@ -311,7 +311,9 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
         ASSERT_NE(now, nullptr);
         EXPECT_EQ(now->m_FirstWordValue, c.first < 0 ? 0 : c.first) << c.key.m_AddressNumber;
         if (c.second >= 0)
+        {
             EXPECT_EQ(now->m_SecondWordValue, c.second) << c.key.m_AddressNumber;
+        }
     }
 }
 

@@ -33,7 +33,9 @@ TEST(PanelValueCodec, EncodesEachTypeLowWordFirst)
         EXPECT_EQ(words.m_First, c.first) << c.dataType << " " << c.value;
         EXPECT_EQ(words.m_Count, c.count) << c.dataType;
         if (c.count == 2)
+        {
             EXPECT_EQ(words.m_Second, c.second) << c.dataType << " " << c.value;
+        }
     }
 }
 

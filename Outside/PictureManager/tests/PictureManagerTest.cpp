@@ -44,7 +44,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Values/PictureChoiceSet.h"
 
-namespace
+namespace PictureManagerTests
 {
 
 constexpr int32_t kArrow = 1;
@@ -408,7 +408,6 @@ TEST_F(PictureManagerTest, TheListChoiceFillsTheSetWithEverySelectedPictureInLis
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_PICTURE_LIST, nullptr), 0);
 }
 
-} // namespace
 
 TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
 {
@@ -736,8 +735,6 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
 }
 
-namespace
-{
 // A 6 x 4 picture, red in its left half and white in its right half.
 void PaintHalves(CBitmap& picture)
 {
@@ -790,7 +787,6 @@ LRESULT SavePicture(PictureSaveRequest& request, CBitmap* picture)
     return SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, reinterpret_cast<WPARAM>(&request),
                       reinterpret_cast<LPARAM>(picture));
 }
-} // namespace
 
 // Each format code of the save dialog's file types gives a bitmap file of its depth that opens as a
 // picture with the picture's colours; red becomes black in the monochrome file.
@@ -1097,3 +1093,4 @@ TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrar
     ::CloseHandle(process.hProcess);
     ::DeleteFileA(handOver.c_str());
 }
+} // namespace PictureManagerTests

@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace QenDlgTests
 {
 std::string InstallationFile(const char* name)
 {
@@ -70,7 +70,6 @@ protected:
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
 };
-} // namespace
 
 TEST_F(QenDlgTest, UnknownCodesAndMissingRecordsAnswerCancelWithoutADialog)
 {
@@ -470,8 +469,6 @@ TEST_F(QenDlgTest, TheProgressWindowStepsBySizeAndReportsTheCancelButton)
     SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
 }
 
-namespace
-{
 // A hub that names a configuration folder, for the dialogs that write the installation's settings.
 class QenDlgWithHub : public QenDlgTest
 {
@@ -505,7 +502,6 @@ protected:
                               return 1;
                           }};
 };
-} // namespace
 
 TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOkAndOpensItsHelp)
 {
@@ -681,3 +677,4 @@ TEST_F(QenDlgTest, TheUnitPickerAddsTheTypedUnitOnceItsFieldsAreSound)
     EXPECT_STREQ(unit->m_DefaultGateway, "192.168.0.1");
     EXPECT_EQ(unit->m_PortNumber, 8000);
 }
+} // namespace QenDlgTests

@@ -12,7 +12,7 @@
 #include "InstallationFolder.h"
 #include "Records/Monitor/DataBlockRecord.h"
 
-namespace
+namespace QuilletTests
 {
 std::string LibraryPath()
 {
@@ -120,7 +120,6 @@ TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
         << "the compiled form records the kind";
     EXPECT_EQ(m_compile(nullptr), 0);
 }
-} // namespace
 
 // A refused text tells the record's editor window the line of the bracket at fault, counting from 1.
 TEST_F(QuilletTest, ARefusedTextTellsTheEditorTheLineOfTheFault)
@@ -158,3 +157,4 @@ TEST_F(QuilletTest, ARefusedTextTellsTheEditorTheLineOfTheFault)
     EXPECT_EQ(m_compile(&good), 1);
     EXPECT_TRUE(quiet.Received().empty());
 }
+} // namespace QuilletTests

@@ -16,7 +16,7 @@
 
 using namespace DocumentWriter;
 
-namespace
+namespace DocumentWriterTests
 {
 template <typename Fn> Fn Ordinal(HMODULE library, int ordinal)
 {
@@ -174,7 +174,6 @@ COLORREF DecodedPixel(const std::string& png, int x, int y)
     Gdiplus::GdiplusShutdown(token);
     return colour;
 }
-} // namespace
 
 TEST_F(DocumentWriterTest, WritesHeaderFooterRowsAndPageBreaks)
 {
@@ -420,3 +419,4 @@ TEST_F(DocumentWriterTest, AFailedSaveLeavesTheFileThatWasThere)
     FindClose(search);
     EXPECT_EQ(files, 1) << "no staging file is left behind";
 }
+} // namespace DocumentWriterTests

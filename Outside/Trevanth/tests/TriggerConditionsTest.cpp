@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TriggerConditionsTests
 {
 LRESULT Send(UINT message, WPARAM wParam, const void* lParam)
 {
@@ -68,7 +68,6 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
-
 
 // Tags by handle; FIND_TAG answers 1 with a tag's handle in lParam, VALIDATE_ADDRESS accepts "D" and
 // digits, GET_ADDRESS_TEXT gives a tag's present text.
@@ -146,8 +145,6 @@ std::string KindsOf(const FigureTextRecord& condition, int trigger = 1)
     }
     return kinds;
 }
-
-} // namespace
 
 TEST_F(TriggerConditionsTest, LoadingRegistersSlot17AndFreeingEmptiesIt)
 {
@@ -470,8 +467,6 @@ TEST(ConditionStoreTest, ANewNumberSeesTheNumbersStoredSinceTheLastOne)
     EXPECT_EQ(store.NewNumber(), 7u);
 }
 
-namespace
-{
 TextValuesEntry Operand(const char* device, double value = 0, int32_t option = 0)
 {
     TextValuesEntry operand;
@@ -489,7 +484,6 @@ IndexedTextEntry Operator(int32_t code)
     op.m_Text = code >= 0 && code < TRIG_OPERATOR_COUNT ? TRIG_OPERATOR_SYMBOLS[code] : "";
     return op;
 }
-} // namespace
 
 // The condition editor's request: announced with wParam 1, its text comes from its operands and
 // operators in the order of its tokens (constants written from their values); its lists and options
@@ -589,3 +583,4 @@ TEST_F(TriggerConditionsWithTagsTest, ARefusalsReasonGoesToTheRequestsWindow)
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &orphan), 0);
     EXPECT_TRUE(reasons.empty());
 }
+} // namespace TriggerConditionsTests

@@ -19,7 +19,7 @@
 #include "Contracts/StringResources/ToolBoxTexts.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
 
-namespace
+namespace StringResourcesTests
 {
 
 std::string VelmoraPath()
@@ -263,8 +263,6 @@ TEST(StringTablesTest, UsesOfDifferentMeaningReadDifferently)
     }
 }
 
-} // namespace
-
 // The serializer's sheets compare labels and coded-value texts exactly: each needs a text of its own.
 TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
 {
@@ -303,8 +301,10 @@ TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
         const CString text = LookUpText(kUiTexts, entry.number);
         for (unsigned style : styles)
             if (entry.number != style)
+            {
                 EXPECT_NE(text.CompareNoCase(LookUpText(kUiTexts, style)), 0)
                     << entry.name << " reads as the style " << style;
+            }
     }
 }
 
@@ -349,3 +349,4 @@ TEST_F(StringResourcesTest, TheTriggerKindNamesAreTheResourceLibrarysStringsOfTh
     AfxSetResourceHandle(nullptr);
     AfxFreeLibrary(resources);
 }
+} // namespace StringResourcesTests

@@ -8,7 +8,7 @@
 #include "fixtures/DialogFixture.h"
 #include <gtest/gtest.h>
 
-namespace
+namespace CFormAndListViewTests
 {
 class CFixtureForm : public CFormView
 {
@@ -50,7 +50,6 @@ bool IsChecked(HWND form, int id)
 {
     return ::IsDlgButtonChecked(form, id) == BST_CHECKED;
 }
-} // namespace
 
 TEST_F(FormAndListViewTest, FormIsAChildOfItsCreatorWithTheTemplatesControls)
 {
@@ -146,3 +145,4 @@ TEST(CImageListIcons, BitmapsAreAddedReplacedRemovedAndCounted)
     CImageList none;
     EXPECT_EQ(none.GetImageSize().cx, 0);
 }
+} // namespace CFormAndListViewTests

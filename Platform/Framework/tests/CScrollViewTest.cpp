@@ -5,7 +5,7 @@
 #include "CDC.h"
 #include "CScrollView.h"
 
-namespace
+namespace CScrollViewTests
 {
 class CTestScrollView : public CScrollView
 {
@@ -35,7 +35,6 @@ protected:
     CWnd m_parent;
     CTestScrollView* m_view = nullptr; // deletes itself with its window
 };
-} // namespace
 
 TEST_F(CScrollViewTest, PagesAndLinesDefaultToTenthsAndTheRangeEndsAtTheTotalLessTheClient)
 {
@@ -87,3 +86,4 @@ TEST_F(CScrollViewTest, AnAreaThatFitsHasNoBarsAndStaysAtTheOrigin)
     m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
     EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 0));
 }
+} // namespace CScrollViewTests

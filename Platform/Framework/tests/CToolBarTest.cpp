@@ -9,7 +9,7 @@
 #include "CView.h"
 #include "fixtures/DialogFixture.h"
 
-namespace
+namespace CToolBarTests
 {
 // A frame whose update handlers disable the second button and check the control over the gap.
 class CBarFrame : public CFrameWnd
@@ -50,7 +50,6 @@ protected:
     CBarFrame* m_frame = nullptr;
     CWnd m_pane;
 };
-} // namespace
 
 TEST_F(CToolBarTest, ButtonsComeFromTheResourceAndAButtonBecomesAGapOfAGivenWidth)
 {
@@ -118,3 +117,4 @@ TEST_F(CToolBarTest, TheIdleTimeUpdatesTheButtonsAndTheControlsOverTheGaps)
     m_frame->m_box.SendMessage(BM_CLICK, 0, 0);
     EXPECT_EQ(m_frame->m_commands, 1);
 }
+} // namespace CToolBarTests

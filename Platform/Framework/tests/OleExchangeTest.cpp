@@ -16,7 +16,7 @@
 #include "OfferedData.h"
 #include "OleInit.h"
 
-namespace
+namespace OleExchangeTests
 {
 const CLIPFORMAT kTestFormat = static_cast<CLIPFORMAT>(RegisterClipboardFormatA("OleExchangeTestFormat"));
 
@@ -66,7 +66,6 @@ class OleExchangeTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(AfxOleInit()); }
 };
-} // namespace
 
 TEST_F(OleExchangeTest, ASourceHandsOutCopiesOfItsBlocksAndOnlyOfItsFormats)
 {
@@ -190,3 +189,4 @@ TEST_F(OleExchangeTest, ASharedFileWritesGrowsDetachesAndReadsNoFurtherThanItsLe
     }
     EXPECT_TRUE(refused) << "a block set without growth keeps its size";
 }
+} // namespace OleExchangeTests

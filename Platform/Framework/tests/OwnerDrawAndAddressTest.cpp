@@ -4,7 +4,7 @@
 #include "CWnd.h"
 #include <gtest/gtest.h>
 
-namespace
+namespace OwnerDrawAndAddressTests
 {
 const UINT ID_OWNER_DRAWN = 4001;
 const RECT kButtonRect = {0, 0, 60, 20};
@@ -39,7 +39,6 @@ protected:
     void TearDown() override { m_parent.DestroyWindow(); }
     CDrawingParentWnd m_parent;
 };
-} // namespace
 
 TEST_F(OwnerDrawAndAddressTest, ParentDrawsItsOwnerDrawnButtonIntoTheGivenContext)
 {
@@ -92,3 +91,4 @@ TEST_F(OwnerDrawAndAddressTest, AddressControlCountsFilledFields)
     EXPECT_TRUE(address.IsBlank());
     address.DestroyWindow();
 }
+} // namespace OwnerDrawAndAddressTests

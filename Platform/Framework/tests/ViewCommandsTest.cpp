@@ -23,7 +23,8 @@
 #include "MessagePump.h"
 #include "TestPdfQueue.h"
 
-namespace
+// Named, not anonymous: the fixture shares a unity batch with other test files.
+namespace ViewCommandsTests
 {
 constexpr char kPageText[] = "Viewpage";
 constexpr UINT kDocumentCommand = 40123;
@@ -210,7 +211,6 @@ protected:
     CPrintingView* m_view = nullptr;
     TestPdfQueue m_queue;
 };
-} // namespace
 
 TEST_F(ViewCommandsTest, ACommandTheViewDoesNotHandleReachesItsDocument)
 {
@@ -394,3 +394,4 @@ TEST(OleLock, TheApplicationCanEndOnlyWhileNothingHoldsItsLock)
         EXPECT_EQ(0, AfxOleGetLockCount()) << "an unlock without a lock leaves the count at 0";
     }
 }
+} // namespace ViewCommandsTests

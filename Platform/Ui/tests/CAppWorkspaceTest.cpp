@@ -6,7 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-namespace
+namespace CAppWorkspaceTests
 {
 const char kProfileKey[] = "VqUiWorkspaceTest";
 
@@ -22,7 +22,6 @@ protected:
 
     CWinApp m_app{"Designer"};
 };
-} // namespace
 
 TEST_F(AppWorkspaceTest, SetupPutsTheStateUnderSettingsOfTheProfile)
 {
@@ -83,3 +82,4 @@ TEST_F(AppWorkspaceTest, SetupGivesEveryTooltipKindTheSameLook)
     EXPECT_STREQ(workspace.GetTooltipClass(2), "Balloons");
     EXPECT_FALSE(workspace.GetTooltipParams(1).m_bBalloonTooltip);
 }
+} // namespace CAppWorkspaceTests

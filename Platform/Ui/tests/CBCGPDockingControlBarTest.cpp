@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CBCGPDockingControlBarTests
 {
 class CountingFrame : public CFrameWnd
 {
@@ -62,7 +62,6 @@ protected:
     CountingFrame* m_frame = nullptr;
     CBCGPDockingControlBar m_bars[3];
 };
-} // namespace
 
 TEST_F(DockingControlBarTest, CreationKeepsTheBarsStylesApartFromTheWindows)
 {
@@ -191,3 +190,4 @@ TEST_F(DockingControlBarTest, CaptionAndTabStripClicks)
     EXPECT_TRUE(m_bars[0].IsAutoHideMode());
     EXPECT_EQ(m_bars[0].GetActiveTab(), &m_bars[1]);
 }
+} // namespace CBCGPDockingControlBarTests

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace
+namespace CBCGPToolBoxExTests
 {
 class CommandParent : public CWnd
 {
@@ -37,7 +37,6 @@ protected:
     CommandParent m_parent;
     CBCGPToolBoxEx m_toolBox;
 };
-} // namespace
 
 TEST_F(ToolBoxExTest, PagesComeFromTheirLabelLists)
 {
@@ -88,3 +87,4 @@ TEST_F(ToolBoxExTest, AToolPressChecksItAndSendsTheToolBoxsId)
     EXPECT_FALSE(figures->GetButton(1)->IsChecked());
     EXPECT_TRUE(figures->GetButton(0)->IsChecked());
 }
+} // namespace CBCGPToolBoxExTests

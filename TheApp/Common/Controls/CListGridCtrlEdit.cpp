@@ -243,7 +243,7 @@ void CListGridCtrl::StepValue(NMUPDOWN* pUpDown)
     }
     else if (m_pSpin->GetPos32() < 1 && step < 0)
     {
-        shown.Format(m_numberBase == 8 ? "%o" : "0x%04X", m_minimum);
+        shown.Format(m_numberBase == 8 ? "%I64o" : "0x%04I64X", m_minimum);
     }
     else if (m_numberBase == 8)
     {

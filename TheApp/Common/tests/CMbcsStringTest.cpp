@@ -6,7 +6,7 @@
 #include <mbctype.h>
 #include <string>
 
-namespace
+namespace CMbcsStringTests
 {
 // Shift-JIS: "\x82\xA0" and "\x82\xA2" are double-byte characters (lead 0x82); 0xB1 is a one-byte
 // katakana; 0x82 is a lead-byte value also where it stands as a trail byte.
@@ -31,7 +31,6 @@ protected:
 
     int m_previousCodePage = 0;
 };
-} // namespace
 
 TEST_F(CMbcsStringTest, CountsAndIndexesCharacters)
 {
@@ -207,3 +206,4 @@ TEST_F(CMbcsStringTest, LeadBytesAreThoseOfTheCurrentCodePage)
     ASSERT_EQ(0, _setmbcp(1252));
     EXPECT_EQ(5, CMbcsString(kTwoWideOneAscii).GetLength());
 }
+} // namespace CMbcsStringTests

@@ -9,7 +9,7 @@
 
 #include "TempFolder.h"
 
-namespace
+namespace CXmlTests
 {
 const char kOrderXml[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
                          "<Order xmlns:p=\"urn:parts\">"
@@ -65,7 +65,6 @@ protected:
     TempFolder m_folder;
     CXml m_xml;
 };
-} // namespace
 
 TEST_F(CXmlTest, CreatesAUtf8DocumentThatSavesWithItsDeclarationAndOpensAgain)
 {
@@ -672,3 +671,4 @@ TEST_F(CXmlTest, ADeclarationWithAnOverLongVersionIsRefusedBeforeTheParser)
     EXPECT_TRUE(m_xml.LoadXml("<?xml-stylesheet href='x'?><a/>"));
     EXPECT_TRUE(m_xml.LoadXml("<a/>"));
 }
+} // namespace CXmlTests

@@ -9,7 +9,7 @@
 #include "Records/Project/ProjectDescriptorRecord.h"
 #include "TempFolder.h"
 
-namespace
+namespace CommConfigReaderTests
 {
 std::string Document(const std::string& ports, const std::string& fileName = "C:\\Projects\\Line1.prj")
 {
@@ -44,7 +44,6 @@ protected:
     TempFolder m_folder;
     ProjectDescriptorRecord m_descriptor;
 };
-} // namespace
 
 TEST_F(CommConfigReaderTest, ReadsThePanelAndOnePortPerPortElement)
 {
@@ -241,3 +240,4 @@ TEST(ProjectDescriptorRecord, SplitFilePathAndCopy)
     EXPECT_EQ(copy.m_ControllerProgramFile, "kept.prg");
     EXPECT_EQ(copy.m_Ports.GetSize(), 0);
 }
+} // namespace CommConfigReaderTests

@@ -7,7 +7,7 @@
 #include "TempFolder.h"
 #include "TestWindowClass.h"
 
-namespace
+namespace ComponentSlotTableTests
 {
 HWND FakeWindow(uint32_t value)
 {
@@ -64,7 +64,6 @@ void PumpPostedMessages()
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&msg);
 }
-} // namespace
 
 TEST_F(ComponentSlotTableTest, BackingFileIsHiddenSystemExclusiveAndGoneAfterClose)
 {
@@ -243,3 +242,4 @@ TEST_F(ComponentSlotTableTest, BackingFileThatCannotBeCreatedShowsTheSettingsFil
     }
     CloseHandle(holder);
 }
+} // namespace ComponentSlotTableTests

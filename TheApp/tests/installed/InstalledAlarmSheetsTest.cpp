@@ -30,7 +30,7 @@
 #include "SlotTable.h"
 #include "UiText.h"
 
-namespace
+namespace InstalledAlarmSheetsTests
 {
 constexpr int kPartSheet = 22;
 constexpr UINT kExtraButton = 100;
@@ -105,7 +105,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 // The Options page is in the sheet exactly in the detailed view, the alarm list's List page exactly
 // with its own word list, both before the Comment page; the extra button puts the Options page in and
@@ -230,3 +229,4 @@ TEST_F(InstalledAlarmSheetsTest, TheLayoutConversionTakesTheDatabasesNextNumber)
     EXPECT_GT(numbers[0], 0);
     EXPECT_EQ(numbers[1], numbers[0] + 1);
 }
+} // namespace InstalledAlarmSheetsTests

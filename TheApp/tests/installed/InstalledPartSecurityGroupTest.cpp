@@ -29,7 +29,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace InstalledPartSecurityGroupTests
 {
 constexpr int kPartSheet = 22;
 constexpr uint32_t kScreenKey = 30;
@@ -135,7 +135,6 @@ protected:
     TempFolder m_folder;
     HINSTANCE m_users = nullptr;
 };
-} // namespace
 
 TEST_F(InstalledPartSecurityGroupTest, TheGroupChosenOnTheOptionsPageIsTheLoadedPartsGroup)
 {
@@ -171,3 +170,4 @@ TEST_F(InstalledPartSecurityGroupTest, TheGroupChosenOnTheOptionsPageIsTheLoaded
     SaveAndLoad(display);
     EXPECT_EQ(display.FirstSecurityNumber(), chosen) << chosenName;
 }
+} // namespace InstalledPartSecurityGroupTests

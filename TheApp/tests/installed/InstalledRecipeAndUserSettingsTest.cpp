@@ -29,7 +29,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace InstalledRecipeAndUserSettingsTests
 {
 class InstalledRecipeAndUserSettingsTest : public ::testing::Test
 {
@@ -82,7 +82,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 // One block in use, its first channel set up on the sheet's Channel and Block pages: the recipe data
 // dialog shows what the sheet stored, and its OK makes it the project's; the Recipe data page shows a
@@ -202,3 +201,4 @@ TEST_F(InstalledRecipeAndUserSettingsTest, AFolderChosenForTheUserSettingsOpensA
     EXPECT_EQ(shownAgain.rfind(chosen, 0), 0u) << shownAgain;
     EXPECT_NE(shownBefore, shownAgain);
 }
+} // namespace InstalledRecipeAndUserSettingsTests

@@ -18,7 +18,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace InstalledScreenCommandsTests
 {
 constexpr WPARAM kPopupScreen = 1;
 
@@ -42,7 +42,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 // The page asks the message manager with its list record: the browser registers the typed message and
 // hands its number back into the page; the sheet's Cancel then makes no screen.
@@ -79,3 +78,4 @@ TEST_F(InstalledScreenCommandsTest, ANewPopupsTitleMessageIsChosenInTheMessageMa
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
+} // namespace InstalledScreenCommandsTests

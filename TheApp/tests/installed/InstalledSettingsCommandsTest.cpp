@@ -17,7 +17,7 @@
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 
-namespace
+namespace InstalledSettingsCommandsTests
 {
 class InstalledSettingsCommandsTest : public ::testing::Test
 {
@@ -65,7 +65,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 TEST_F(InstalledSettingsCommandsTest, TheWorkspaceSettingsTakenOverOnOkOpenAgainAndCancelKeepsThem)
 {
@@ -74,3 +73,4 @@ TEST_F(InstalledSettingsCommandsTest, TheWorkspaceSettingsTakenOverOnOkOpenAgain
     EXPECT_EQ(RunSheet("400", false, IDCANCEL), "10 250");
     EXPECT_EQ(m_dialogs.SheetsOpened(), 3);
 }
+} // namespace InstalledSettingsCommandsTests

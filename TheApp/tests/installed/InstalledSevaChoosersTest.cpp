@@ -24,7 +24,7 @@
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace InstalledSevaChoosersTests
 {
 constexpr int kSevaModel = 48;
 
@@ -62,7 +62,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoader)
 {
@@ -109,3 +108,4 @@ TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoad
     EXPECT_EQ(RunDialog(22, &part), IDOK);
     EXPECT_STREQ(part.m_Comment, "through the loader");
 }
+} // namespace InstalledSevaChoosersTests

@@ -30,7 +30,7 @@
 #include "SevaSeries.h"
 #include "SlotTable.h"
 
-namespace
+namespace InstalledSevaCoreTests
 {
 constexpr int kSevaModel = 48;
 
@@ -104,8 +104,10 @@ protected:
             const SeriesLibrary& library = series.libraries[index];
             EXPECT_TRUE(IsHeld(library.file)) << library.file;
             if (library.slot >= 0)
+            {
                 EXPECT_NE(GetSlotWindow(library.slot), nullptr)
                     << library.file << " in slot " << library.slot;
+            }
         }
     }
 
@@ -122,7 +124,6 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
-} // namespace
 
 TEST_F(InstalledSevaCoreTest, ANewProjectStartsOverEveryLibraryOfTheLoadList)
 {
@@ -300,3 +301,4 @@ TEST_F(InstalledSevaCoreTest, TheHostStationDialogOfTheNetworkPageReachesTheProj
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
+} // namespace InstalledSevaCoreTests

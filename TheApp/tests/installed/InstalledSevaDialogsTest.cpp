@@ -71,7 +71,7 @@
 #include "SlotTable.h"
 #include "UiText.h"
 
-namespace
+namespace InstalledSevaDialogsTests
 {
 bool IsBuilt(const char* factory);
 
@@ -143,8 +143,6 @@ int BuiltPagesAt(int typeCode, std::initializer_list<int> places)
 #undef NO_LIST
     return pages;
 }
-
-} // namespace
 
 TEST_F(InstalledSevaDialogsTest, CodesWithoutACaseAnswerCancelAndShowNothing)
 {
@@ -471,7 +469,9 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
         EXPECT_EQ(group->m_EndPoint, CPoint(-1, 29)) << "code " << c.code;
         EXPECT_EQ(group->FirstSecurityNumber(), static_cast<uint32_t>(-1)) << "code " << c.code;
         if (c.code != DLG_GROUP_PROPERTIES_KEYPAD_PSHEET) // the keypad's view page sets its detail view
+        {
             EXPECT_EQ(group->ExtendedOptionFlag(), static_cast<uint32_t>(-1)) << "code " << c.code;
+        }
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
@@ -706,3 +706,4 @@ TEST_F(InstalledSevaDialogsTest, TheSecurityCommandAddsAnAccountThroughBothAccou
     }
     AfxFreeLibrary(users);
 }
+} // namespace InstalledSevaDialogsTests

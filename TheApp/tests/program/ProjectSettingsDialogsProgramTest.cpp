@@ -525,8 +525,10 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
         EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
         for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
             if (IsWindowEnabled(GetDlgItem(block, field)))
+            {
                 EXPECT_TRUE(DialogDriver::SetControlText(
                     block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
+            }
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
         ASSERT_NE(nullptr, channel);
         EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));

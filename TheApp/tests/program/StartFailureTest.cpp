@@ -95,8 +95,10 @@ TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
         std::string aside = library + ".aside";
         ASSERT_TRUE(MoveFileA(library.c_str(), aside.c_str())) << missing;
         if (entry.replacement != nullptr)
+        {
             ASSERT_TRUE(CopyFileA((TestProgramFolder() + entry.replacement).c_str(), library.c_str(), FALSE))
                 << entry.replacement;
+        }
 
         ProgramUnderTest program;
         ASSERT_TRUE(program.StartFrom(copy, "")) << missing;

@@ -206,7 +206,7 @@ BOOL CMultiStateLampStateDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
-    if (EditedState() == nullptr || code != BN_CLICKED && !(id == IDC_STATEDLG_MESSAGE && code == EN_CHANGE))
+    if (EditedState() == nullptr || (code != BN_CLICKED && !(id == IDC_STATEDLG_MESSAGE && code == EN_CHANGE)))
         return CBaseDlg::OnCommand(wParam, lParam);
     switch (id)
     {

@@ -9,7 +9,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 
-namespace
+namespace SecurityGroupDialogTests
 {
 constexpr uint32_t kChoose = 163;
 constexpr uint32_t kAddOnly = 162;
@@ -91,7 +91,6 @@ protected:
 
     RecordingWindow m_loader;
 };
-} // namespace
 
 // The built-in groups keep their places, the others follow by name; code 163 chooses the selected one
 // under its own title and button caption.
@@ -269,3 +268,4 @@ TEST_F(SecurityGroupDialogTest, RenameRunsTheNameDialogAndChecksLikeAnAdd)
     EXPECT_EQ(std::string(NameAt(record, 3)), "Omega");
     EXPECT_EQ(items, (std::vector<std::string>{"Admin", "Operator", "Guest", "Beta", "Omega"}));
 }
+} // namespace SecurityGroupDialogTests

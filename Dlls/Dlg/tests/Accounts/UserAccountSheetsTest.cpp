@@ -24,7 +24,7 @@
 #include "CustomControls/CSeparatorStatic.h"
 #include "SlotTable.h"
 
-namespace
+namespace UserAccountSheetsTests
 {
 struct AccountSpec
 {
@@ -290,7 +290,9 @@ TEST_F(UserAccountSheetsTest, TheListPageRefusesNoAccountNoAdministratorAndMalfo
         EXPECT_NE(m_boxes.Last().type & MB_ICONSTOP, 0u) << c.what;
         EXPECT_EQ(record.m_PortAddresses.GetSize(), static_cast<int>(c.accounts.size())) << c.what;
         if (!c.accounts.empty())
+        {
             EXPECT_EQ(std::string(At(record, 0).m_Name), c.accounts[0].name) << c.what;
+        }
     }
 }
 
@@ -817,7 +819,6 @@ TEST_F(UserAccountSheetsTest, EditByDoubleClickChangesTheRowsAccountAndTheDefaul
     EXPECT_EQ(Names(record), (std::vector<std::string>{"Ann", "Cyd"}));
     EXPECT_EQ(record.m_ListValue1, 0) << "the first entry of the default list names no account";
 }
-} // namespace
 
 // Edit and Delete follow the row last chosen in the list, as the list reports each change: off for
 // the sixteenth row of an overfull list, on again for a row below it, also with row 0 still selected.
@@ -843,3 +844,4 @@ TEST_F(UserAccountSheetsTest, EditAndDeleteFollowTheRowLastChosenInTheList)
     EXPECT_EQ(editOn, (std::vector<bool>{false, true}));
     EXPECT_EQ(deleteOn, (std::vector<bool>{false, true}));
 }
+} // namespace UserAccountSheetsTests

@@ -30,7 +30,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace AddressChangeDialogTests
 {
 class AddressChangeDialogTest : public PartSheetPageFixture
 {
@@ -157,7 +157,6 @@ protected:
     std::unique_ptr<DeviceBrowserRequest> m_devices = std::make_unique<DeviceBrowserRequest>();
     AddressChangeRequest m_request;
 };
-} // namespace
 
 // A run of three moves every address's use to its destination and answers OK with what it applied.
 TEST_F(AddressChangeDialogTest, AReplacedRunMovesEveryUseToItsDestination)
@@ -223,8 +222,6 @@ TEST_F(AddressChangeDialogTest, ACountOutsideItsRangeIsRefused)
     }
 }
 
-namespace
-{
 // A shift of first to last by the offset text on the first address's device, the questions answered.
 int Shift(AddressChangeDialogTest*, DialogDriver& driver, CreateVQDlgFunction create, AddressChangeRequest& request,
           const CString& device, const char* first, const char* last, const char* offset, std::vector<int> answers)
@@ -247,7 +244,6 @@ int Shift(AddressChangeDialogTest*, DialogDriver& driver, CreateVQDlgFunction cr
         driver.Queue(DialogDriver::Press(answer == CONFIRM_YES_TO_ALL ? IDC_CONFIRM_YES_TO_ALL : answer));
     return create(DLG_ADDRESS_CHANGE, &request);
 }
-} // namespace
 
 // Shifting D100 to D102 by +2 moves the highest first, so no use lands on an address not moved yet.
 TEST_F(AddressChangeDialogTest, AShiftUpwardsMovesTheRangeFromItsTop)
@@ -455,8 +451,6 @@ TEST_F(AddressChangeDialogTest, ASecondDialogAsksAboutWhatTheFirstOneMoved)
 
 // The alternate notation on a definition file with display rules: FR shows its addresses as
 // "file:element", DR is a controller device without a rule, PD the panel's own device.
-namespace
-{
 class AddressChangeNotationTest : public AddressChangeDialogTest
 {
 protected:
@@ -730,10 +724,7 @@ TEST_F(AddressChangeNotationTest, AShiftInTheNotationMovesThePlainAddress)
     EXPECT_TRUE(InUse("FR528"));
     EXPECT_FALSE(InUse("FR512"));
 }
-} // namespace
 
-namespace
-{
 // FR goes by 16 and its range ends off that grid (99999): the shift walks FR512 to FR528 on the grid
 // of the range's start, so both addresses move, the higher one first.
 TEST_F(AddressChangeNotationTest, AShiftOnADeviceThatGoesBy16MovesEveryAddressOfTheRange)
@@ -748,10 +739,7 @@ TEST_F(AddressChangeNotationTest, AShiftOnADeviceThatGoesBy16MovesEveryAddressOf
         EXPECT_TRUE(InUse(text)) << text;
     EXPECT_FALSE(InUse("FR512"));
 }
-} // namespace
 
-namespace
-{
 // A project that numbers stations (decimal): the dialog and the device manager both lead their address
 // texts with one.
 class AddressChangeStationTest : public AddressChangeNotationTest
@@ -821,4 +809,4 @@ TEST_F(AddressChangeStationTest, TheFieldsShowTheFirstAddressInTheNotation)
     EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
     EXPECT_EQ(shown, "0:0");
 }
-} // namespace
+} // namespace AddressChangeDialogTests

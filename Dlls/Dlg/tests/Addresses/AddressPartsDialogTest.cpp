@@ -11,7 +11,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "SlotTable.h"
 
-namespace
+namespace AddressPartsDialogTests
 {
 constexpr uint32_t kDevice = 77;
 constexpr int32_t kHighest = 0xFFF;
@@ -83,7 +83,6 @@ protected:
     std::string m_highText = "W 15.15.255";
     std::vector<std::string> m_notationTexts;
 };
-} // namespace
 
 // The number's parts fill the edits; the limits are asked in the area's notation, with the prefix.
 TEST_F(AddressPartsDialogTest, TheNumberAndTheLimitsAreSplitIntoParts)
@@ -242,3 +241,4 @@ TEST_F(AddressPartsDialogTest, PartsBeyondTheFlagsAreIgnored)
     EXPECT_EQ(fields, (std::vector<std::string>{"2", "5", ""}));
     EXPECT_EQ(std::string(request.m_AddressNumber), "2.5");
 }
+} // namespace AddressPartsDialogTests

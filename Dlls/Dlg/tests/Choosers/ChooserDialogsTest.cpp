@@ -25,7 +25,7 @@
 #include "UiText.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
-namespace
+namespace ChooserDialogsTests
 {
 // Runs a check inside the dialog's own loop, once the dialog is shown.
 std::function<void()> g_inLoop;
@@ -126,7 +126,6 @@ HINSTANCE ChooserDialogsTest::s_texts = nullptr;
 HINSTANCE ChooserDialogsTest::s_fonts = nullptr;
 HINSTANCE ChooserDialogsTest::s_resources = nullptr;
 HINSTANCE ChooserDialogsTest::s_library = nullptr;
-} // namespace
 
 // A pick closes the dialog itself: DoModal answers IDCANCEL and the chosen flag tells the pick.
 TEST_F(ChooserDialogsTest, APickSetsNumberCodeIconAndTheChosenFlag)
@@ -423,3 +422,4 @@ TEST_F(ChooserDialogsTest, TheFaceNameDialogChangesOnlyTheFace)
     EXPECT_EQ(Run(65, &cancelled), IDCANCEL);
     EXPECT_EQ(0, memcmp(&cancelled, &font, sizeof font));
 }
+} // namespace ChooserDialogsTests

@@ -19,7 +19,7 @@
 #include "Records/Values/TextItemRecord.h"
 #include "ScreenDialogsFixture.h"
 
-namespace
+namespace SmallChoosersTests
 {
 // Palette entry n has the colour 0x010101 * n and the name "Colour n".
 uint32_t EntryColour(int entry)
@@ -106,7 +106,6 @@ StyledTextItemRecord Request(uint32_t colour, uint8_t automatic, uint8_t buttonF
     request.m_TextItem.m_Text = "Before";
     return request;
 }
-} // namespace
 
 // The current colour shows on its swatch: a palette entry, the automatic or the button-face colour,
 // unless the request hides that choice.
@@ -293,3 +292,4 @@ TEST_F(SmallChoosersTest, TheListChoiceWithoutAListChoosesNothing)
     EXPECT_EQ(description, "");
     EXPECT_EQ(record.m_NumberB, 9);
 }
+} // namespace SmallChoosersTests

@@ -445,7 +445,9 @@ TEST_F(KeyOperationDialogTest, TheEthernetStationIsCheckedWhenLeftAndAtOkNotAsIt
     EXPECT_EQ(focusAfterLeaving, IDC_KEYBTN_C2_STATION);
     for (const auto& box : m_boxes.Boxes())
         if (&box - &m_boxes.Boxes()[0] >= static_cast<ptrdiff_t>(boxes))
+        {
             EXPECT_EQ(box.text, Formatted(TXT_MSG_KEY_STATION_RANGE, 3, 40));
+        }
     EXPECT_EQ(record.KeySubKind(), 3) << "the Ethernet link";
     EXPECT_EQ(record.KeyLinkMode(), 0);
     EXPECT_EQ(record.KeyLinkStation(), 12);

@@ -418,7 +418,9 @@ TEST_F(OperationDialogsTest, TheScreenOperationEnablesTheGroupsOfEachAction)
         EXPECT_EQ(indirect, c.indirect) << "action " << c.action;
         EXPECT_EQ(fromDevice, c.positionFromDevice) << "action " << c.action;
         if (c.position)
+        {
             EXPECT_EQ(xHigh, 800 - 20) << "action " << c.action;
+        }
     }
 }
 
@@ -470,7 +472,9 @@ TEST_F(OperationDialogsTest, TheScreenOperationChecksNumberAndPositionOfTheEnabl
         }
         EXPECT_EQ(record.m_ScreenAction, static_cast<uint32_t>(c.action));
         if (c.action >= 1 && c.action <= 3)
+        {
             EXPECT_EQ(record.m_ScreenNumber, static_cast<uint16_t>(std::atoi(c.screen)));
+        }
         EXPECT_EQ(record.PopupX(), static_cast<int16_t>(std::atoi(c.x)));
     }
 }

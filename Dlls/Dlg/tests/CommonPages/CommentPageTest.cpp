@@ -20,7 +20,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace CommentPageTests
 {
 constexpr int kExtraButton = 100;
 
@@ -48,7 +48,6 @@ protected:
 
     std::vector<std::string> m_appliedComments;
 };
-} // namespace
 
 // OK keeps the typed comment; Cancel leaves the record as it came; the edit takes at most 80
 // characters, while a longer stored comment is shown as stored.
@@ -202,3 +201,4 @@ TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
     EXPECT_EQ(seen.rfind("WINHANDLE:" + window + "\r\nISWINFONT:1\r\nFACE:Tahoma\r\n", 0), 0u) << seen;
     EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "label text");
 }
+} // namespace CommentPageTests

@@ -25,7 +25,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace DataOverPageTests
 {
 constexpr char kPage[] = "CCommonDataOverPPage";
 
@@ -110,7 +110,6 @@ protected:
     std::vector<std::string> m_browsed;
     RecordingWindow m_project;
 };
-} // namespace
 
 // Bad constants: the limit's message with the stop icon, the focus in the failing edit with its text
 // selected, the sheet open and nothing written; a lower limit above the upper one gives 5063 on the
@@ -541,3 +540,4 @@ TEST_F(DataOverPageTest, TheBrowseButtonsAskWithTheFieldsKind)
     EXPECT_TRUE(lowerCapitals);
     EXPECT_FALSE(upperCapitals);
 }
+} // namespace DataOverPageTests

@@ -16,7 +16,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DataOverRealDevicesTests
 {
 constexpr char kPage[] = "CCommonDataOverPPage";
 
@@ -64,7 +64,6 @@ protected:
 
     HINSTANCE m_manager = nullptr;
 };
-} // namespace
 
 // A text the manager knows becomes its handle on OK; the handle reads back in the manager's own form
 // (the device's symbol and its number at the device's digits), which the page shows when opened again.
@@ -135,3 +134,4 @@ TEST_F(DataOverRealDevicesTest, ARefusedAddressKeepsTheSheetOnThePageAndWritesNo
         EXPECT_EQ(part.UpperLimitHandle(), 0u) << c.upper;
     }
 }
+} // namespace DataOverRealDevicesTests

@@ -115,7 +115,9 @@ TEST(LimitTextsTest, ATypedLimitPassesOnlyAsANumberOfItsFormatWithinItsTypesRang
         const LimitTexts::Reading reading = LimitTexts::Read(c.text, c.format, c.type);
         EXPECT_EQ(reading.valid, c.valid) << c.text << " format " << c.format << " type " << c.type;
         if (reading.valid)
+        {
             EXPECT_EQ(LimitTexts::InRange(reading, c.type, range), c.inRange) << c.text << " type " << c.type;
+        }
     }
     LimitTexts::Range kept = {1, 2};
     EXPECT_FALSE(LimitTexts::RangeOf(11, kept));

@@ -16,7 +16,7 @@
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace OptionsPageTests
 {
 constexpr uint32_t kScreen = 0x20007;
 
@@ -92,7 +92,6 @@ protected:
     RecordingWindow m_users;
     RecordingWindow m_project;
 };
-} // namespace
 
 // Each group number opens with its entry: none and the fixed groups without a name of their own on the
 // first entry (UI text 7), a named group by its name (the last entry of that number), a number no entry
@@ -290,3 +289,4 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
     EXPECT_FALSE(enabled);
     EXPECT_EQ(alone.FirstSecurityNumber(), 0u);
 }
+} // namespace OptionsPageTests

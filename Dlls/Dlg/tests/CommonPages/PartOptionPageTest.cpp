@@ -39,7 +39,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace PartOptionPageTests
 {
 constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kScreen = 0x20007;
@@ -161,7 +161,6 @@ protected:
 };
 
 HINSTANCE PartOptionPageTest::s_scripts = nullptr;
-} // namespace
 
 // Which rows each kind shows and which it lets the user change: a numerical input in input mode 2 or 3
 // (or a damaged mode, read as 0) locks its conditions and option, a character input keeps its option,
@@ -237,7 +236,9 @@ TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions
             EXPECT_EQ(seen.displayEnabled, c.expected.displayEnabled) << c.name;
         }
         if (c.expected.option)
+        {
             EXPECT_EQ(seen.optionEnabled, c.expected.optionEnabled) << c.name;
+        }
     }
 }
 
@@ -347,7 +348,9 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     // (the General page stores the input address "D1" under kind 2 besides)
     for (const std::string& lookup : m_lookups)
         if (lookup != "2:D1")
+        {
             EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
+        }
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
     ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
     EXPECT_EQ(part.m_ConditionTagHandles[0][0], kFirstTagHandle + m_lookups.size() - 1);
@@ -408,3 +411,4 @@ TEST_F(PartOptionPageTest, TheCheckedTextIsUnwrappedAndItsAddressesPacked)
     for (const auto& c : cases)
         EXPECT_STREQ(COptionsPPage::NormalisedExpression(c.checked, false), c.stored) << c.checked;
 }
+} // namespace PartOptionPageTests

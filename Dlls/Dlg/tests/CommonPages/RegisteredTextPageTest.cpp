@@ -41,7 +41,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace RegisteredTextPageTests
 {
 constexpr int kColourChooserCode = 63;
 constexpr int kWindowsPosition = 8; // the font manager's Windows font in the page's list
@@ -128,7 +128,6 @@ protected:
 };
 
 HINSTANCE RegisteredTextPageTest::s_fonts = nullptr;
-} // namespace
 
 // The record's texts open in the edits; with the OFF text not set apart typing the ON text copies it
 // into the OFF edit, which stays disabled, and OK writes both; set apart, each keeps its own.
@@ -170,6 +169,42 @@ TEST_F(RegisteredTextPageTest, TheOffTextMirrorsTheOnTextUnlessSetApart)
     EXPECT_EQ(std::string(part.m_OnStateText), "Pump running");
     EXPECT_EQ(std::string(part.m_OffStateText), "Pump off");
     EXPECT_EQ(part.m_SeparateOffTextFlag, 1u);
+}
+
+// Setting the OFF label apart enables the OFF controls of the label's source, which were disabled:
+// the text and its conversion, or the message number with its spin and chooser.
+TEST_F(RegisteredTextPageTest, ASeparateOffLabelEnablesTheOffControlsOfItsSource)
+{
+    const struct
+    {
+        bool messages;
+        std::vector<int> controls;
+    } cases[] = {
+        {false, {IDC_REGTEXT_OFF_TEXT, IDC_REGTEXT_OFF_CONVERT}},
+        {true, {IDC_REGTEXT_OFF_NUMBER, IDC_REGTEXT_OFF_NUMBER_SPIN, IDC_REGTEXT_OFF_CHOOSE}},
+    };
+    for (const auto& c : cases)
+    {
+        MultiButtonRecord part;
+        std::vector<int> enabledBefore;
+        std::vector<int> enabledAfter;
+        RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                if (c.messages)
+                    Click(page, IDC_REGTEXT_MESSAGE_SOURCE);
+                for (int id : c.controls)
+                    if (Enabled(page, id))
+                        enabledBefore.push_back(id);
+                Click(page, IDC_REGTEXT_SEPARATE_OFF);
+                for (int id : c.controls)
+                    if (Enabled(page, id))
+                        enabledAfter.push_back(id);
+            },
+            IDOK);
+        EXPECT_EQ(enabledBefore, std::vector<int>{}) << "messages " << c.messages;
+        EXPECT_EQ(enabledAfter, c.controls) << "messages " << c.messages;
+    }
 }
 
 // In the message-number source both numbers must lie within 1 to 32000 (the ON one checked first, an
@@ -914,3 +949,4 @@ TEST_F(RegisteredTextPageTest, TheGroupPageTakesMessageZeroAndPreviewsWithTheGro
     EXPECT_FALSE(textEnabled);
     EXPECT_EQ(std::string(locked.m_OnStateText), "Kept");
 }
+} // namespace RegisteredTextPageTests

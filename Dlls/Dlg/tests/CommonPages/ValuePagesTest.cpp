@@ -28,7 +28,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace ValuePagesTests
 {
 constexpr char kFormatPage[] = "CCommonFormatPPage";
 constexpr char kDisplayPage[] = "CCommonDisplayPPage";
@@ -137,7 +137,6 @@ protected:
     RecordingWindow m_fonts;
     RecordingWindow m_messages;
 };
-} // namespace
 
 // The calendar's General page chooses the fonts: modes 1 and 3, and 2 with the second number 1, offer
 // the standard and the second font, where a record on the large font takes the first; the other modes
@@ -699,7 +698,10 @@ TEST_F(ValuePagesTest, TheGroupFormatPagesMessageNumberCheck)
             << c.typed;
         EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
         if (!c.accepted && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE)) << c.typed;
+        }
         EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
     }
 }
+} // namespace ValuePagesTests

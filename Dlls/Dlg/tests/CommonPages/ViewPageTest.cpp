@@ -46,7 +46,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace ViewPageTests
 {
 // A key button's General page accepts only a key button with a key.
 void GiveKey(PartsRecord& part)
@@ -281,7 +281,6 @@ HINSTANCE ViewPageTest::s_representation = nullptr;
 HINSTANCE ViewPageTest::s_pictures = nullptr;
 TempFolder* ViewPageTest::s_folder = nullptr;
 uint32_t ViewPageTest::s_wire = 0;
-} // namespace
 
 // The page shows the record's rectangle as position and size; OK writes the typed ones back
 // inclusive (right = X + width - 1).
@@ -938,7 +937,9 @@ TEST_F(ViewPageTest, ThePagesKeysFollowTheKindsTable)
         EXPECT_EQ(Run(*part), IDCANCEL);
         EXPECT_EQ(translated != FALSE, c.translated) << c.type << " " << static_cast<char>(c.key);
         if (c.key == 'P')
+        {
             EXPECT_EQ(kind, 1) << c.type;
+        }
     }
 }
 
@@ -971,3 +972,4 @@ TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
+} // namespace ViewPageTests

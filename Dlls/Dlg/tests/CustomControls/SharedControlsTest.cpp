@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace SharedControlsTests
 {
 constexpr COLORREF kSpecialGrey = 0xC8D0D4;
 
@@ -122,7 +122,6 @@ protected:
     StyledTextItemRecord m_seen;
     ControlHost m_host;
 };
-} // namespace
 
 TEST_F(SharedControlsTest, AColourButtonTakesItsEntryFromTheProjectDatabase)
 {
@@ -315,8 +314,6 @@ TEST_F(SharedControlsTest, ADropListShowsItsDisplayTextWithoutASelection)
     combo.DestroyWindow();
 }
 
-namespace
-{
 // The input context a window has now (0 when it has none), released as asked.
 bool HasInputContext(HWND window)
 {
@@ -326,7 +323,6 @@ bool HasInputContext(HWND window)
     ::ImmReleaseContext(window, context);
     return true;
 }
-} // namespace
 
 // With the switch off the field has no input context while it has the focus and gets its own back
 // when the focus moves on; with it on (the default) focus changes leave the context alone. Turning
@@ -372,3 +368,4 @@ TEST_F(SharedControlsTest, AnAddressFieldKeepsTheInputMethodOffWhileFocusedWhenA
     for (CWnd* window : {static_cast<CWnd*>(&edit), static_cast<CWnd*>(&combo), static_cast<CWnd*>(&other)})
         window->DestroyWindow();
 }
+} // namespace SharedControlsTests

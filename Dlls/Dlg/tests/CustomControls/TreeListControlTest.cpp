@@ -21,7 +21,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TreeListControlTests
 {
 void Pump()
 {
@@ -206,7 +206,6 @@ protected:
 
 SlotTableProcess* TreeListControlTest::s_process = nullptr;
 HINSTANCE TreeListControlTest::s_resources = nullptr;
-} // namespace
 
 TEST(TreeListRow, ANewRowAndItsCells)
 {
@@ -580,3 +579,4 @@ TEST_F(TreeListControlTest, RowsAreDrawnWithTreeLinesAndBoxes)
     ::DeleteDC(dc);
     ::ReleaseDC(m_tree.GetSafeHwnd(), screen);
 }
+} // namespace TreeListControlTests

@@ -282,7 +282,9 @@ TEST_F(SmallDialogsTest, TheLineKeepsItsPointsOnTheScreenAndDrawsDashesOnlyThin)
                                            ? RangeMessage(c.message, 0, 320)
                                            : Msg(c.message));
         if (c.message == TXT_MSG_POSITION_OUT_OF_SCREEN)
+        {
             EXPECT_EQ(endXAfterOk, "30") << "the record's value, never a clamped one";
+        }
         EXPECT_EQ(line.m_EndPoint.x, 30);
         EXPECT_EQ(line.m_LineWidth, 5);
     }

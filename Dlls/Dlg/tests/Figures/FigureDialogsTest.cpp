@@ -16,7 +16,7 @@
 #include "ScreenDialogsFixture.h"
 #include "SlotTable.h"
 
-namespace
+namespace FigureDialogsTests
 {
 constexpr int32_t kScreenWidth = 320;
 constexpr int32_t kScreenHeight = 240;
@@ -61,7 +61,6 @@ protected:
     }
     RecordingWindow m_entities;
 };
-} // namespace
 
 // Width kind 3 makes the line solid and locks the broken styles and the frame effect; a broken style
 // brings a thick line back to width 1; width 2 is never offered for a rectangle.
@@ -268,3 +267,4 @@ TEST_F(FigureDialogsTest, TheKeyTablesOfTheDialogsPreviewAndKnowOnlyTheirControl
         EXPECT_EQ(previews, c.key == 'V' ? 1 : 0);
     }
 }
+} // namespace FigureDialogsTests

@@ -24,7 +24,7 @@
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace PreviewDialogsTests
 {
 constexpr uint32_t kScreenKey = 0x1234;
 
@@ -89,7 +89,6 @@ protected:
     RecordingWindow m_loader;
     int32_t m_minimise = 0;
 };
-} // namespace
 
 // Left must lie inside the screen and the right and bottom edges may reach its border; a refused
 // entry shows message 53 and the fields fall back to the record; an empty field names its range.
@@ -361,3 +360,4 @@ TEST_F(PreviewDialogsTest, ThePaintPatternIsTakenOnlyWhenChosenAndPreviewApplies
     EXPECT_EQ(figure.m_LineColour, 0x123456u);
     EXPECT_EQ(figure.m_SecondColour, 0x00FF00u) << "the second swatch's choice";
 }
+} // namespace PreviewDialogsTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "WindowPicture.h"
 
-namespace
+namespace TextFigureDialogTests
 {
 class TextFigureDialogTest : public PartSheetPageFixture
 {
@@ -125,7 +125,6 @@ protected:
 
 HINSTANCE TextFigureFontTest::s_fontManager = nullptr;
 HWND TextFigureFontTest::s_fontWindow = nullptr;
-} // namespace
 
 // OK stores the typed text and the layout; a magnification code outside 0 to 8 shows "1" and goes back
 // as 1; on the default 320 x 240 screen the rectangle follows the position and size.
@@ -224,7 +223,9 @@ TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
         EXPECT_EQ(m_boxes.Last().text, c.message);
         EXPECT_EQ(focus, c.focus);
         if (c.focus == IDC_TXFIG_WIDTH)
+        {
             EXPECT_EQ(width, "60") << "the width goes back to the record's";
+        }
         EXPECT_EQ(std::string(m_record.m_FigureText), "Hello");
         EXPECT_EQ(m_record.m_StartPoint, CPoint(10, 20));
         EXPECT_EQ(m_record.m_MessageFlag, 0);
@@ -567,3 +568,4 @@ TEST_F(TextFigureFontTest, TheWindowsFontGroupShowsTheFiguresWindowsFont)
     EXPECT_EQ(std::string(m_record.m_TextFont.m_StyleName), UiTextOf(TXT_UI_STATE_STYLE_BOLD_ITALIC));
     EXPECT_EQ(m_record.m_TextFont.m_CodePage, 1250);
 }
+} // namespace TextFigureDialogTests

@@ -18,7 +18,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace DialogBaseTests
 {
 class ListDialog : public CBaseDlg
 {
@@ -67,7 +67,6 @@ protected:
     HINSTANCE m_fixture = nullptr;
     HINSTANCE m_kept = nullptr;
 };
-} // namespace
 
 TEST_F(DialogBaseTest, HelpGoesToTheHubWithTheDialogsHelpInfoAndF1ShowsNone)
 {
@@ -264,3 +263,4 @@ TEST_F(DialogBaseTest, TheWheelGoesToTheFocusWindowThenUpItsParentsUntilOneAnswe
     EXPECT_EQ(g_wheelStops[0].window, dialog.GetSafeHwnd());
     dialog.DestroyWindow();
 }
+} // namespace DialogBaseTests

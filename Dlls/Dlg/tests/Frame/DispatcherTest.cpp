@@ -26,7 +26,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace DispatcherTests
 {
 std::vector<int> g_ranCodes;
 
@@ -112,7 +112,6 @@ protected:
     HINSTANCE m_fixture = nullptr;
     HINSTANCE m_keptResources = nullptr;
 };
-} // namespace
 
 TEST_F(DispatcherTest, CodesWithoutACaseAnswerCancelAndBuildNothing)
 {
@@ -224,3 +223,4 @@ TEST_F(DispatcherTest, TheServiceWindowRelaysOnlyTheTwoRefreshKinds)
     EXPECT_EQ(service.Partner(), nullptr);
     service.DestroyWindow();
 }
+} // namespace DispatcherTests

@@ -91,9 +91,9 @@ TEST(EncodedTextReader, TheMarkTellsTheEncodingAndEveryLineEndEndsALine)
          "\x80z",
          EncodingUtf8,
          {L"\ufffdz"}},
-        {"no mark", "one\r\ntwo\n\nfour", EncodingAnsi, {L"one", L"two", L"", L"four"}},
+        {"no mark", "one\r\ntwo\n\nfour", EncodingAnsi, {L"one", L"two", std::wstring(), L"four"}},
         {"a mark's first two bytes only", "\xEF\xBBx\r\n", EncodingAnsi, {L"\u00ef\u00bbx"}},
-        {"an empty line between two ends", "a\r\rb", EncodingAnsi, {L"a", L"", L"b"}},
+        {"an empty line between two ends", "a\r\rb", EncodingAnsi, {L"a", std::wstring(), L"b"}},
         {"nothing but the mark", "\xFF\xFE", EncodingUtf16Le, {}},
     };
     for (const auto& c : cases)

@@ -10,7 +10,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace ResizableDialogTests
 {
 class AnchoredDialog : public CResizableDlg
 {
@@ -81,7 +81,6 @@ RECT Shifted(RECT rect, int left, int top, int right, int bottom)
 {
     return {rect.left + left, rect.top + top, rect.right + right, rect.bottom + bottom};
 }
-} // namespace
 
 TEST_F(ResizableDialogTest, TheFirstSizeOnlyRecordsLaterOnesFollowTheAnchors)
 {
@@ -178,3 +177,4 @@ TEST_F(ResizableDialogTest, DestroyingTheWindowForgetsTheSizes)
     ASSERT_TRUE(m_dialog.Create(kFixtureResizableTemplate)) << "the object serves another run";
     EXPECT_NE(m_dialog.m_MinimumTrackSize.cx, 0);
 }
+} // namespace ResizableDialogTests

@@ -18,7 +18,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace SheetBaseTests
 {
 class SheetBaseTest : public ::testing::Test
 {
@@ -53,7 +53,6 @@ protected:
     HINSTANCE m_fixture = nullptr;
     PageFixtureRecord m_record;
 };
-} // namespace
 
 TEST_F(SheetBaseTest, TheListsAndTheirFiltersGiveTheirPages)
 {
@@ -196,3 +195,4 @@ TEST_F(SheetBaseTest, AModalSheetEndsWithTheButtonPressedAndARefusingPageKeepsIt
         EXPECT_EQ(sheet.GetSafeHwnd(), nullptr) << "the window goes with the run";
     }
 }
+} // namespace SheetBaseTests

@@ -18,7 +18,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogSettingCallerTests
 {
 class AlarmLogSettingCallerTest : public InstalledManagersFixture
 {
@@ -47,7 +47,6 @@ protected:
         return bundle.m_CellTable;
     }
 };
-} // namespace
 
 TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
 {
@@ -193,3 +192,4 @@ TEST_F(AlarmLogSettingCallerTest, TheEditDialogSetsTheChannelsAddressAndTheAlarm
     for (int bit : {0, 5, 15})
         EXPECT_EQ(TextOfHandle(after.m_Cells[bit].m_BitTag), "D 00200") << bit;
 }
+} // namespace AlarmLogSettingCallerTests

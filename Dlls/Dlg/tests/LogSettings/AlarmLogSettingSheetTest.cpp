@@ -30,7 +30,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace AlarmLogSettingSheetTests
 {
 constexpr char kGeneralPage[] = "CAlarmLogSettingGeneralPPage";
 constexpr char kChannelPage[] = "CAlarmLogSettingChannelPPage";
@@ -176,7 +176,6 @@ protected:
     int32_t m_screen[2] = {0, 0};
     std::vector<std::pair<WPARAM, LPARAM>> m_targets; // the notification targets the page set
 };
-} // namespace
 
 TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsTheRecord)
 {
@@ -947,3 +946,4 @@ TEST_F(AlarmLogSettingSheetTest, TheAlarmRowsTakeTheWorkspacesRowHeight)
     });
     EXPECT_EQ(height, 27);
 }
+} // namespace AlarmLogSettingSheetTests

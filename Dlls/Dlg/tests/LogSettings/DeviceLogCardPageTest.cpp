@@ -18,7 +18,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
-namespace
+namespace DeviceLogCardPageTests
 {
 constexpr int kTriggerTexts = 2;
 
@@ -94,7 +94,6 @@ protected:
     RecordingWindow m_project;
     uint32_t m_tagKind = 0;
 };
-} // namespace
 
 TEST_F(DeviceLogCardPageTest, TheSelectedLogTakesItsOutputsTriggerTextAndNumber)
 {
@@ -324,7 +323,9 @@ TEST_F(DeviceLogCardPageTest, TheDeviceLogSheetsOkStoresOrRefusesTheTypedFolderN
                 Click(page, IDC_OPCARD_OUTPUT_B);
                 DialogDriver::SetControlText(page, IDC_OPCARD_B_FILE, c.continuous);
                 if (c.backToGeneral)
+                {
                     ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
+                }
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                                reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
                 if (::IsWindow(sheet.GetSafeHwnd()))
@@ -350,3 +351,4 @@ TEST_F(DeviceLogCardPageTest, TheDeviceLogSheetsOkStoresOrRefusesTheTypedFolderN
         EXPECT_EQ(openAfterOk, kCardPage) << c.triggered;
     }
 }
+} // namespace DeviceLogCardPageTests

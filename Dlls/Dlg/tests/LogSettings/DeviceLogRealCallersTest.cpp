@@ -30,7 +30,7 @@
 #include "TempFolder.h"
 #include "WindowPicture.h"
 
-namespace
+namespace DeviceLogRealCallersTests
 {
 std::string Cell(HWND list, int row, int column)
 {
@@ -150,7 +150,6 @@ protected:
     HINSTANCE m_serializer = nullptr;
     HINSTANCE m_serializer470 = nullptr;
 };
-} // namespace
 
 TEST_F(DeviceLogRealCallersTest, OneChannelEditedThroughTheProjectsCommandIsKeptByTheProject)
 {
@@ -315,3 +314,4 @@ TEST_F(ChannelLoggingFileTest, AChannelsAddressesAreSavedInTheLoggingFileAndShow
         EXPECT_EQ(otherSource, "") << slot;
     }
 }
+} // namespace DeviceLogRealCallersTests

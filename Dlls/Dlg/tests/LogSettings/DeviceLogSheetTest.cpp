@@ -21,7 +21,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "WindowPicture.h"
 
-namespace
+namespace DeviceLogSheetTests
 {
 constexpr char kGeneralPage[] = "CIndividualDeviceLogSettingGeneralPPage";
 constexpr uint32_t kFirstHandle = 40;
@@ -139,7 +139,6 @@ bool Has(const std::vector<std::string>& classes, const char* name)
 {
     return std::find(classes.begin(), classes.end(), name) != classes.end();
 }
-} // namespace
 
 TEST_F(DeviceLogSheetTest, TheCopyLogDataSwitchListsTheCopyPageAndShowsTheCountAndPercent)
 {
@@ -422,8 +421,6 @@ TEST_F(DeviceLogSheetTest, ANumberOutsideTheTableChangesNoChannel)
     EXPECT_EQ(record.m_SelectedChannel, 3);
 }
 
-namespace
-{
 constexpr char kCopyPage[] = "CIndividualDeviceLogSettingCopyLogDataPPage";
 
 // Channel 1 in use with four items and the copy-log-data switch on; copying off.
@@ -442,7 +439,6 @@ LogSettingsTable CopyRecord()
     record.m_Entries[0].m_LogItems.SetSize(4);
     return record;
 }
-} // namespace
 
 // Copying on with every choice: the choices, numbers and addresses (kind 9, the done bit kind 4).
 TEST_F(DeviceLogSheetTest, TheCopyPageStoresTheCopyOfTheLogData)
@@ -569,8 +565,6 @@ TEST_F(DeviceLogSheetTest, ALogNotInUseStoresCopyingOff)
     EXPECT_EQ(record.m_Entries[0].m_AuxValue1, 5u); // copying off keeps the default count
 }
 
-namespace
-{
 constexpr char kOptionsPage[] = "CIndividualDeviceLogSettingOptionsPPage";
 
 // Channel 1 in use on the registered source D100 with the given items.
@@ -584,7 +578,6 @@ LogSettingsTable ItemsRecord(std::vector<std::string>& stored, uint32_t itemCoun
     record.m_Entries[0].m_LogItems.SetSize(static_cast<int>(itemCount));
     return record;
 }
-} // namespace
 
 // Items labelled by messages number on from the last numbered one, up to 32000 and no further; the
 // label and first message are the channel's on OK.
@@ -1024,3 +1017,4 @@ TEST_F(DeviceLogSheetTest, EachBrowseButtonAsksWithItsFieldsKind)
         EXPECT_EQ(chosen, "D77") << c.button;
     }
 }
+} // namespace DeviceLogSheetTests

@@ -19,7 +19,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/OptionsSetting.h"
 
-namespace
+namespace LogEntryGroupPagesTests
 {
 using Group = CLogEntryGroupDlg;
 constexpr uint32_t kFirstHandle = 100;
@@ -120,7 +120,6 @@ protected:
     std::unique_ptr<CLogEntryTabCtrl> m_tabs;
     std::vector<std::string> m_browsed;
 };
-} // namespace
 
 // Both pages show their group as the entry holds it and write it back at save: the addresses are
 // registered again, the group address under the kind it is checked with, and a disabled group keeps
@@ -414,3 +413,4 @@ TEST_F(LogEntryGroupPagesTest, SwitchingTabsShowsOnePageInTheDisplayArea)
         EXPECT_EQ(placed.bottom, area.bottom);
     }
 }
+} // namespace LogEntryGroupPagesTests

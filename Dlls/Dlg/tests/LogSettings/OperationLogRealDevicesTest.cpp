@@ -16,7 +16,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace OperationLogRealDevicesTests
 {
 class OperationLogRealDevicesTest : public PartSheetPageFixture
 {
@@ -72,7 +72,6 @@ protected:
 
     HINSTANCE m_manager = nullptr;
 };
-} // namespace
 
 TEST_F(OperationLogRealDevicesTest, AddressesAreStoredAsTheManagersHandlesAndShownInItsForm)
 {
@@ -133,3 +132,4 @@ TEST_F(OperationLogRealDevicesTest, ATextTheManagerRefusesKeepsTheSheetOnItsPage
         EXPECT_EQ(record.m_OpLogTag2, 0u) << text;
     }
 }
+} // namespace OperationLogRealDevicesTests

@@ -19,7 +19,7 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
-namespace
+namespace OperationLogSheetTests
 {
 constexpr char kSettingsPage[] = "COperationLogSettingsPpage";
 constexpr char kCardPage[] = "COperationLogSettingsCFOutPutPage";
@@ -124,7 +124,6 @@ protected:
     RecordingWindow m_project;
     uint16_t m_logSize = 1024;
 };
-} // namespace
 
 // The sheet starts on its second page, so both pages exist, and shows the first; the details button
 // lies between Cancel and Help, captioned for the view the record keeps.
@@ -317,7 +316,9 @@ TEST_F(OperationLogSheetTest, TheSettingsPageRefusesNumbersAndKindsOutOfRange)
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << label;
         EXPECT_EQ(active, kSettingsPage) << label;
         if (c.edit != 0)
+        {
             EXPECT_EQ(focused, c.edit) << label;
+        }
     }
 }
 
@@ -540,3 +541,4 @@ TEST_F(OperationLogSheetTest, EachBrowseButtonAsksForItsFieldsKindAndTakesTheCho
         EXPECT_EQ(shown, "D55") << c.browse;
     }
 }
+} // namespace OperationLogSheetTests

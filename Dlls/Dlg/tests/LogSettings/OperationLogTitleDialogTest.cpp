@@ -24,7 +24,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace OperationLogTitleDialogTests
 {
 constexpr UINT kStandardHeaders[7] = {TXT_UI_OPLOG_COLUMN_1, TXT_UI_OPLOG_COLUMN_2, TXT_UI_OPLOG_COLUMN_3,
                                       TXT_UI_OPLOG_COLUMN_4, TXT_UI_OPLOG_COLUMN_5, TXT_UI_OPLOG_COLUMN_6,
@@ -163,7 +163,6 @@ protected:
 
 HINSTANCE OperationLogTitleDialogTest::s_fonts = nullptr;
 HINSTANCE OperationLogTitleDialogTest::s_messages = nullptr;
-} // namespace
 
 // A typed message number takes the message's text as the title; one outside 1 to 32000 is refused and
 // corrected to the nearer bound, whose message then shows; OK stores the number and the title shown.
@@ -348,3 +347,4 @@ TEST_F(OperationLogTitleDialogTest, ADamagedRecordsNumbersOpenWithinTheRange)
     EXPECT_EQ(record.m_Texts.m_OperationLogNumbers[1], 1u);
     EXPECT_EQ(record.m_Texts.m_OutputNumbers[2], 32000u);
 }
+} // namespace OperationLogTitleDialogTests

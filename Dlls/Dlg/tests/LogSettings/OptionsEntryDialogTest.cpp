@@ -18,7 +18,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "WindowPicture.h"
 
-namespace
+namespace OptionsEntryDialogTests
 {
 constexpr uint32_t kFirstHandle = 60;
 
@@ -96,7 +96,6 @@ protected:
     uint32_t m_protocolKind = 1;
     std::vector<int> m_tagModeSwitches;
 };
-} // namespace
 
 TEST_F(OptionsEntryDialogTest, OpensTheIndexedEntryWithItsGroupInFrontAndStoresItOnOK)
 {
@@ -253,3 +252,4 @@ TEST_F(OptionsEntryDialogTest, TheMergedTemplateIsWrittenIntoElementZero)
     EXPECT_EQ(record.m_Options[0].m_FirstAddress, 0u); // the empty address stands for differing ones
     EXPECT_EQ(Stored(record.m_Options[1].m_FirstAddress), "5:M2");
 }
+} // namespace OptionsEntryDialogTests

@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "SmallDialogsFixture.h"
 
-namespace
+namespace TrendChannelSettingsDialogTests
 {
 std::string Cell(HWND list, int row, int column)
 {
@@ -171,7 +171,6 @@ protected:
     std::vector<int> m_runs;
     std::function<LRESULT(int code, void* record)> m_sheet;
 };
-} // namespace
 
 // Rows from the channels; widths below 12 come back as 60; the sample count from the project; the
 // dialog is notification target 182 while it lives, and the allocation's notice updates the count.
@@ -588,3 +587,4 @@ TEST_F(TrendChannelSettingsDialogTest, LeavingTheDetailStateResetsTheDetailSetti
     EXPECT_EQ(table.m_Entries[0].m_OutputOption2, 0u);
     EXPECT_EQ(table.m_Entries[0].m_LogItems.GetSize(), 1);
 }
+} // namespace TrendChannelSettingsDialogTests

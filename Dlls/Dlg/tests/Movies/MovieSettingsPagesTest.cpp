@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace MovieSettingsPagesTests
 {
 class MovieSettingsPagesTest : public PartSheetPageFixture
 {
@@ -144,7 +144,6 @@ protected:
     FileDialogAnswerer m_files;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(MovieSettingsPagesTest, TheListShowsTheRecordsMoviesWithTheButtonsOfTheSelection)
 {
@@ -614,3 +613,4 @@ TEST_F(MovieSettingsPagesTest, ARefusedRecordingPageShowsOneMessageFocusesTheFie
         EXPECT_EQ(record.m_ControlAddress, 0u);
     }
 }
+} // namespace MovieSettingsPagesTests

@@ -12,7 +12,7 @@
 #include "Records/Project/SizeLimitsSetting.h"
 #include "ScreenDialogsFixture.h"
 
-namespace
+namespace MovieVideoSheetTests
 {
 class MovieVideoSheetTest : public ScreenDialogsFixture
 {
@@ -21,7 +21,6 @@ protected:
     static void Press(HWND page, int id) { ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
     static bool Checked(HWND page, int id) { return ::IsDlgButtonChecked(page, id) == BST_CHECKED; }
 };
-} // namespace
 
 TEST_F(MovieVideoSheetTest, TheVideoPageShowsTheModeWritesAClickAtOnceAndTheChoiceAtOk)
 {
@@ -57,3 +56,4 @@ TEST_F(MovieVideoSheetTest, TheVideoPageShowsTheModeWritesAClickAtOnceAndTheChoi
     EXPECT_TRUE(shownFirst);
     EXPECT_EQ(record.m_VideoMode, 1u);
 }
+} // namespace MovieVideoSheetTests

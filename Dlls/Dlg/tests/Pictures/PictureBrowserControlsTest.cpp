@@ -13,7 +13,7 @@
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace PictureBrowserControlsTests
 {
 // A shown parent at a screen position away from the origin, recording the notices of its children.
 class ParentWindow
@@ -54,7 +54,6 @@ protected:
     SlotTableProcess m_process;
     ParentWindow m_parent;
 };
-} // namespace
 
 TEST_F(PictureBrowserControlsTest, TheSplittersShapeGivesItsOrientationAndItIsCutToFivePixels)
 {
@@ -135,8 +134,6 @@ TEST_F(PictureBrowserControlsTest, ChangeWidthKeepsBothNeighboursTouchingTheMove
     EXPECT_EQ(tall.right, 178);
 }
 
-namespace
-{
 class RecordingLibraryOwner : public LibraryListOwner
 {
 public:
@@ -165,7 +162,6 @@ struct LibraryList
     void Type(const char* text) { ::SetWindowTextA(box.EditWindow(), text); }
     CLibraryListBox box;
 };
-} // namespace
 
 TEST_F(PictureBrowserControlsTest, AnAcceptedEditReplacesTheLineTellsTheParentAndCallsTheOwner)
 {
@@ -236,8 +232,6 @@ TEST_F(PictureBrowserControlsTest, ARightReleaseStartsAnEditOnlyOnTheCurrentLine
     EXPECT_TRUE(owner.m_accepted.empty());
 }
 
-namespace
-{
 class SortingOwner : public PictureListOwner
 {
 public:
@@ -299,7 +293,6 @@ struct PictureList
     }
     CPictureListCtrl list;
 };
-} // namespace
 
 TEST_F(PictureBrowserControlsTest, AHeaderClickSortsTheRowsAndTheirValuesAndTextsFollow)
 {
@@ -362,3 +355,4 @@ TEST(PictureListKeys, NumericColumnsReadTheirNumbers)
     for (const Case& c : cases)
         EXPECT_EQ(CPictureListCtrl::NumericKey(c.column, c.text), c.key) << c.text;
 }
+} // namespace PictureBrowserControlsTests

@@ -31,7 +31,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace PictureBrowserTests
 {
 struct Picture
 {
@@ -210,7 +210,6 @@ protected:
     std::string m_libraryRenamedFrom;
     std::string m_cardDrive;
 };
-} // namespace
 
 TEST_F(PictureBrowserTest, SelectWritesTheChosenPictureAndTheLibraryAndItsRowsShowTheirTexts)
 {
@@ -674,3 +673,4 @@ TEST_F(PictureBrowserTest, ExportsAddUpAndDeleteUnusedTakesEveryUnusedPicture)
     EXPECT_EQ(m_deleted, (std::vector<int32_t>{1, 3})) << "Tank and Pump; Valve is used";
     EXPECT_NE(browser.Find("Pump")->m_Flags & CPictureBrowserDlg::PICTURE_DELETED, 0u);
 }
+} // namespace PictureBrowserTests

@@ -272,7 +272,9 @@ TEST_F(PictureLibraryNamesDialogTest, DeleteMarksTheConfirmedLibrariesWhosePictu
         EXPECT_EQ(m_stored[0].flags, c.flags) << c.what << ": Close hands the marks over";
         ASSERT_EQ(m_boxes.Count(), boxes + c.refusals) << c.what;
         if (c.refusals != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, "D:\n" + Msg(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE)) << c.what;
+        }
     }
     ASSERT_FALSE(m_questions.empty());
     const MonitorItemRecord& question = m_questions[0];

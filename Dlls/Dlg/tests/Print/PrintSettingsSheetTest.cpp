@@ -28,7 +28,7 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 
-namespace
+namespace PrintSettingsSheetTests
 {
 struct FakePrinter
 {
@@ -221,7 +221,6 @@ protected:
         return screens;
     }
 };
-} // namespace
 
 // Each printer once, the document entry last; the record's printer chosen with its details; OK only
 // while a section is on; the document entry switches the output kind and the button.
@@ -535,3 +534,4 @@ TEST_F(PrintSettingsSheetTest, PictureAndLibraryPagesKeepTheRecordInStepWithThei
     EXPECT_EQ(record.m_PictureNumbers.GetSize(), 0);
     EXPECT_EQ(record.m_PictureZoom, 100) << "an empty list's scale is not checked; the page writes the one it holds";
 }
+} // namespace PrintSettingsSheetTests

@@ -18,7 +18,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace CommInterfacePageTests
 {
 template <class Port> Port* AddPort(ProjectSettings& record, int use, std::initializer_list<int> allowed)
 {
@@ -105,7 +105,6 @@ protected:
 };
 
 const std::initializer_list<int> kSerialUses = {0, 1, 8, 16, 32, 64};
-} // namespace
 
 // Each configuration against the rules of OK: a refusal shows its message and keeps the sheet open.
 TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
@@ -560,3 +559,4 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
     EXPECT_EQ(record.Serial1BaudRate(), 19200u);
     EXPECT_EQ(record.Serial1Parameter(3), 2u);
 }
+} // namespace CommInterfacePageTests

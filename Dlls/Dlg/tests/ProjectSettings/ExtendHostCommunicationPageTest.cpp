@@ -19,7 +19,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ExtendHostCommunicationPageTests
 {
 constexpr char kPage[] = "CExtendHostCommunicationPPage";
 
@@ -117,7 +117,6 @@ protected:
     HINSTANCE m_database = nullptr;
     HINSTANCE m_manager = nullptr;
 };
-} // namespace
 
 // The first controller numbers its stations in octal: "17" is station 15, "18" is refused with
 // message 352 and changes nothing; a set row is stored as the manager's handle, the short handle list
@@ -421,3 +420,4 @@ TEST_F(ExtendHostCommunicationPageTest, TheSpinsStepAddressBitAndOctalStation)
                         }),
               IDOK);
 }
+} // namespace ExtendHostCommunicationPageTests

@@ -20,7 +20,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace HostIFDriverPageTests
 {
 class HostIFDriverPageTest : public PartSheetPageFixture
 {
@@ -93,7 +93,6 @@ protected:
     HINSTANCE m_database = nullptr;
     std::vector<std::string> m_uses;
 };
-} // namespace
 
 TEST_F(HostIFDriverPageTest, NumbersAreShownAndReadInTheirBase)
 {
@@ -114,7 +113,9 @@ TEST_F(HostIFDriverPageTest, NumbersAreShownAndReadInTheirBase)
         int value = 0;
         EXPECT_EQ(RadixNumber::Read(c.text, c.base, value), c.read) << c.text << " base " << c.base;
         if (c.read)
+        {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     EXPECT_STREQ(RadixNumber::Format(255, 16), "0x00FF");
     EXPECT_STREQ(RadixNumber::Format(255, 8), "377");
@@ -414,3 +415,4 @@ TEST_F(HostIFDriverPageTest, TheStationBlockShowsItsLastAddressOrItsOverflow)
         }
     }
 }
+} // namespace HostIFDriverPageTests

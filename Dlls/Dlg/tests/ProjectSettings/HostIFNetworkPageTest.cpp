@@ -29,7 +29,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace HostIFNetworkPageTests
 {
 const char kModbus[] = "MODBUS TCP";
 const char kLogix[] = "Ethernet/IP(Logix Native Tag)";
@@ -178,7 +178,6 @@ protected:
     RecordingWindow m_loader;
     RecordingWindow m_serializer;
 };
-} // namespace
 
 // One row or the station range, the address and port columns, the buttons, by host kind.
 TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
@@ -231,7 +230,9 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
         EXPECT_EQ(rocDefaults, c.rocDefaults) << name;
         EXPECT_EQ(tagButtons, c.tagButtons) << name;
         if (c.tagButtons)
+        {
             EXPECT_FALSE(tagButtonsEnabled) << "the tag editor does not run: " << name;
+        }
         EXPECT_EQ(firstNumber, "0") << name;
         EXPECT_EQ(firstAddress, c.tagKind == 3 ? "" : "10.0.0.1") << "ROC never fills the address: " << name;
     }
@@ -709,3 +710,4 @@ TEST_F(HostIFNetworkPageTest, TheStationRowsTakeTheWorkspacesRowHeight)
         IDCANCEL);
     EXPECT_EQ(height, 27);
 }
+} // namespace HostIFNetworkPageTests

@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ProjectCardDetailsPagesTests
 {
 class ProjectPagesTest : public PartSheetPageFixture
 {
@@ -154,7 +154,6 @@ protected:
     int32_t m_offered = 1;
     int32_t m_tagKind = 0;
 };
-} // namespace
 
 // The folder and the address checks in order; a refused page writes nothing, an accepted one the
 // address with the options shown, and an address switched off stores 0 for it and every option.
@@ -314,7 +313,9 @@ TEST_F(ProjectPagesTest, TheProjectFileRenameIsCheckedBeforeItIsTaken)
         EXPECT_STREQ(record.m_ProjectName, "Line1") << c.typed;
         ASSERT_GE(asked, 1u) << c.typed;
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Boxes()[boxes].text, MessageTextOf(c.message)) << c.typed;
+        }
     }
 }
 
@@ -448,8 +449,6 @@ TEST(ColorStatic, ColoursBlinkPhasesAndNotifications)
     ::DestroyWindow(parent);
 }
 
-namespace
-{
 // A record whose ports use the given user-communication functions, with the three interfaces of the
 // given protocols (an empty name stands for none, UI text 377).
 void UserCommRecord(ProjectSettings& record, std::initializer_list<int> uses, std::vector<std::string> protocols,
@@ -478,7 +477,6 @@ std::vector<std::string> ProtocolsOf(const ProjectSettings& record)
         names.push_back(static_cast<LPCSTR>(static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[i])->m_ProtocolName));
     return names;
 }
-} // namespace
 
 // Apply refuses a protocol given twice (384) and a used interface without protocol (390); an empty
 // interface list passes; OK drops the protocol of every interface no port uses.
@@ -597,8 +595,6 @@ TEST_F(ProjectPagesTest, TagNameConditionsAreCommittedOnApplyOrRefuseThePage)
     }
 }
 
-namespace
-{
 // The page with the installed protocol manager and serializer over a user protocol folder of the
 // test's own, and a dialog loader that runs the installed library's codes.
 class UserCommPageWithProtocolsTest : public ProjectPagesTest
@@ -651,7 +647,6 @@ protected:
     HINSTANCE m_serializer = nullptr;
     HINSTANCE m_serializer470 = nullptr;
 };
-} // namespace
 
 // With the protocol dialog not offered, the protocol is still chosen from the files: the chosen
 // protocol's commands come into the interface, whose name stays.
@@ -697,3 +692,4 @@ TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditB
     ASSERT_EQ(chosen->m_UserComms.GetSize(), 1);
     EXPECT_STREQ(static_cast<UserCommSetting*>(chosen->m_UserComms[0])->m_CommandName, "Start");
 }
+} // namespace ProjectCardDetailsPagesTests

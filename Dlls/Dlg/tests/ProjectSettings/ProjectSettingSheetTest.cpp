@@ -28,7 +28,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace ProjectSettingSheetTests
 {
 typedef void(__cdecl* UseFixtureRecordFunction)(PageFixtureRecord* record);
 
@@ -169,7 +169,6 @@ protected:
     int32_t m_pino = 0;
     int32_t m_previousVersion = 0;
 };
-} // namespace
 
 TEST_F(ProjectSettingSheetTest, ThePagesShownFollowThePortUsesTheHostNetworkAndCompatibility)
 {
@@ -318,7 +317,9 @@ TEST_F(ProjectSettingSheetTest, OkAppliesEveryPageBeforeAnyCommitsAndARefusalKee
         if (event.rfind("commit ", 0) == 0)
             committed.push_back(event.substr(7));
         if (event.rfind("commit ", 0) == 0)
+        {
             EXPECT_EQ(applied.size(), kAlwaysShown.size()) << "a commit before every page applied";
+        }
     }
     const std::vector<std::string> order = {"1", "2", "3", "9", "10", "11", "12", "13", "16"};
     EXPECT_EQ(applied, order);
@@ -416,3 +417,4 @@ TEST_F(ProjectSettingSheetTest, CancelReachesTheNetworkPageOnlyForTheNativeTagHo
             << hostType;
     }
 }
+} // namespace ProjectSettingSheetTests

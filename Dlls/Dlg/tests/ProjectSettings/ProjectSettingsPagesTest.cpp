@@ -19,7 +19,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ProjectSettingsPagesTests
 {
 // A port of the record's list with its use.
 template <class Port> Port* AddPort(ProjectSettings& record, int use)
@@ -101,7 +101,6 @@ protected:
     int32_t m_pino = 0;
     int32_t m_previous = 0;
 };
-} // namespace
 
 // As master (the O/I Link port's use 2) one entry of station 0 and the fifteen stations to tick; as
 // slave (SERIAL1's use 4) the fifteen station numbers, the stored role selected; without a link
@@ -674,3 +673,4 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                 { EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_0)); }),
               IDOK);
 }
+} // namespace ProjectSettingsPagesTests

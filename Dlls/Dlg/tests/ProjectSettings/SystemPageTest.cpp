@@ -13,7 +13,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace SystemPageTests
 {
 class SystemPageTest : public PartSheetPageFixture
 {
@@ -81,7 +81,6 @@ protected:
     std::string m_hostText;
     int32_t m_hostKind = 0;
 };
-} // namespace
 
 TEST_F(SystemPageTest, TheValueSwitchesSetTheirValuesAndTheWakeSwitchFollowsThem)
 {
@@ -459,3 +458,4 @@ TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitch
     EXPECT_EQ(record.m_List1290, 1);
     EXPECT_EQ(record.m_List1290Copy, 1);
 }
+} // namespace SystemPageTests

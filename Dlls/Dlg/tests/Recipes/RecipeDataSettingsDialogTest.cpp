@@ -290,7 +290,9 @@ TEST_F(RecipeDataSettingsDialogTest, ExportWritesNamedFilesAndReportsWhatFails)
         m_projectManager.SetScript(projectScript);
         EXPECT_EQ(static_cast<int>(paths.size()), c.writes) << c.card << " " << c.secondName;
         if (!paths.empty())
+        {
             EXPECT_EQ(paths[0], chosen.Path() + "CARD\\RECIPE\\MIX.CSV");
+        }
         EXPECT_EQ(TempFolder::Read(kept), "1\r\n");
         std::vector<std::string> texts;
         for (size_t i = boxes; i < m_boxes.Count(); ++i)
@@ -300,7 +302,9 @@ TEST_F(RecipeDataSettingsDialogTest, ExportWritesNamedFilesAndReportsWhatFails)
         const std::string tail = message.substr(message.find("%s") + 2);
         const bool reported = c.message != 0 && !texts.empty() && texts.back().find(tail) != std::string::npos;
         if (c.message != 0)
+        {
             EXPECT_TRUE(reported) << c.card << " " << c.secondName;
+        }
         EXPECT_EQ(record.m_CurrentBlock, 0u);
     }
 }

@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace RecipeValuesPageTests
 {
 using RecipeValuesPageTest = RecipeSheetFixture;
 
@@ -52,7 +52,6 @@ void Write(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
-} // namespace
 
 // One row a value: its number, its address (a word each for 16-bit types, two for 32-bit ones), and
 // the value, an empty one shown and stored as "0" and a float in its display form. A channel not in
@@ -100,10 +99,14 @@ TEST_F(RecipeValuesPageTest, TheGridShowsEveryValueWithItsAddress)
         EXPECT_EQ(values, c.values) << c.label;
         EXPECT_EQ(numbers.size(), c.values.size()) << c.label;
         if (!numbers.empty())
+        {
             EXPECT_EQ(numbers.back(), "3") << c.label;
+        }
         EXPECT_EQ(importEnabled, c.used) << c.label;
         if (!c.values.empty())
+        {
             EXPECT_STREQ(record.m_Blocks[0].m_Items[1].m_Texts[0], "0") << c.label;
+        }
     }
 }
 
@@ -202,8 +205,6 @@ TEST_F(RecipeValuesPageTest, OkChecksEveryValueWhollyInTheChannelsFormat)
     }
 }
 
-namespace
-{
 // The page with the installed serializer writing and reading the CSV files in a folder of its own.
 class RecipeCsvFilesTest : public RecipeSheetFixture
 {
@@ -233,7 +234,6 @@ protected:
     HINSTANCE m_serializer = nullptr;
     HINSTANCE m_serializer470 = nullptr;
 };
-} // namespace
 
 // Export offers the channel's default file name in the last CSV folder and writes the values; an
 // existing file is asked about, No asks for another file; a write the serializer fails is reported.
@@ -319,3 +319,4 @@ TEST_F(RecipeCsvFilesTest, ImportTakesOnlyAWholeCsvFileOfValues)
         EXPECT_STREQ(record.m_CsvPath, c.taken ? PathOf(c.name).c_str() : "") << c.name;
     }
 }
+} // namespace RecipeValuesPageTests

@@ -14,10 +14,11 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenFileDialogIds.h"
+#include "Controls/CListGridCtrl.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenDialogsFixture.h"
 
-namespace
+namespace ScreenFileDialogsTests
 {
 struct Screen
 {
@@ -127,7 +128,6 @@ protected:
     int32_t m_freeNumber = 7;
     std::vector<int> m_proposedKinds;
 };
-} // namespace
 
 // Removed entries never show; the list mode presets the kind; the top row starts chosen and OK follows
 // the selection; OK tells base screen 5 from popup screen 5 and hands over the offered entries.
@@ -271,6 +271,26 @@ TEST_F(ScreenFileDialogsTest, SaveAsRefusesNumbersOutsideTheKindsRange)
     EXPECT_EQ(m_proposedKinds, (std::vector<int>{1, 1, 1, 1}));
 }
 
+// The open and save-as dialogs' lists show their cells' tips: each grid has its tip control.
+TEST_F(ScreenFileDialogsTest, TheOpenAndSaveAsListsHaveTheirTips)
+{
+    auto tipControlOf = [this](int code, void* record, int list) {
+        HWND tips = nullptr;
+        m_driver.Queue([&](CDialog& dialog) {
+            auto* grid = static_cast<CListGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog.GetSafeHwnd(), list)));
+            tips = grid != nullptr ? grid->ToolTip().GetSafeHwnd() : nullptr;
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(code, record), IDCANCEL) << code;
+        return tips;
+    };
+    auto open = Project();
+    EXPECT_NE(tipControlOf(DLG_OPEN_SCREENS, &open.Get(), IDC_OPEN_SCREENS_LIST), nullptr);
+    Offered<ScreenFileRequest> saveAs({kProject[4], kProject[5]});
+    saveAs.Get().m_ScreenKind = 1;
+    EXPECT_NE(tipControlOf(DLG_SAVE_AS_SCREEN, &saveAs.Get(), IDC_SAVE_AS_LIST), nullptr);
+}
+
 // The proposed free number and the record's name start the boxes; a clicked row fills both; OK stores
 // them and hands over the clicked entry; a typed number of the range passes.
 TEST_F(ScreenFileDialogsTest, SaveAsTakesAClickedScreenOrTypedValues)
@@ -307,3 +327,4 @@ TEST_F(ScreenFileDialogsTest, SaveAsTakesAClickedScreenOrTypedValues)
     EXPECT_TRUE(bases.ChosenKeys().empty());
     EXPECT_EQ(m_storedWidths.count("SAVE_AS_SCREEN"), 1u);
 }
+} // namespace ScreenFileDialogsTests

@@ -34,7 +34,7 @@
 #include "ScreenDialogsFixture.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenPropertiesSheetTests
 {
 constexpr int32_t kPanelWidth = 320;
 constexpr int32_t kPanelHeight = 240;
@@ -233,7 +233,6 @@ protected:
     RecordingWindow m_messages;
     RecordingWindow m_users;
 };
-} // namespace
 
 // A new screen: the kind box switches the proposed number, the size and the listed screens; a popup's
 // title from a message is its first 40 characters with the line break shown as \n; OK writes it all.
@@ -582,3 +581,4 @@ TEST_F(ScreenPropertiesSheetTest, PopupStylesAndAskedForPopupsSetTheOptions)
     EXPECT_EQ(record.Get().PopupOptionFlag(3), 0u);
     EXPECT_EQ(record.Get().m_Width, kPanelWidth) << "an asked-for popup starts at the panel's size";
 }
+} // namespace ScreenPropertiesSheetTests

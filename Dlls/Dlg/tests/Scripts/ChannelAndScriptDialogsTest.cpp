@@ -324,10 +324,14 @@ TEST_F(ChannelAndScriptDialogsTest, TheGlobalScriptsOkChecksScriptsAndConditions
         EXPECT_EQ(Run(DLG_GLOBAL_SCRIPT_SETTINGS, &table), c.expectedResult) << "case " << c.addressing << c.check;
         EXPECT_EQ(m_boxes.Count(), boxes + (c.message != 0 ? 1 : 0));
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, Msg(c.message));
+        }
         EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), c.stores);
         if (c.addressing == 1)
+        {
             EXPECT_EQ(m_triggers.Count(WM_TRIG_CHECK_CONDITION), 0);
+        }
         EXPECT_STREQ(table.m_Entries[0].m_Condition.m_Note, c.stores != 0 ? "" : "TagA");
     }
     EXPECT_EQ(m_storedWidths["GLOBAL_SCRIPT_SETTINGS"].size(), 6u);

@@ -26,7 +26,7 @@
 #include "SlotTableProcess.h"
 #include "UiText.h"
 
-namespace
+namespace ScriptBrowserDialogTests
 {
 std::string MessageOf(int number)
 {
@@ -149,7 +149,6 @@ protected:
     RecordingWindow m_loader;
     uint32_t m_hostScript = 0;
 };
-} // namespace
 
 // An edited script's row goes back to its place in number order, not to the index of its number.
 TEST_F(ScriptBrowserDialogTest, AnEditedScriptKeepsItsPlaceInNumberOrder)
@@ -359,3 +358,4 @@ TEST_F(ScriptBrowserDialogTest, DamagedListsShowEveryLiveEntryInNumberOrder)
     expected.Format(MessageOf(TXT_MSG_SCRIPT_USED_BASE_POPUP).c_str(), " 3", " 2");
     EXPECT_EQ(usedIn, static_cast<LPCSTR>(expected));
 }
+} // namespace ScriptBrowserDialogTests

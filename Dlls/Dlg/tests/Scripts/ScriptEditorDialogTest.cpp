@@ -42,7 +42,7 @@
 #include "SlotTableProcess.h"
 #include "UiText.h"
 
-namespace
+namespace ScriptEditorDialogTests
 {
 std::string MessageOf(int number)
 {
@@ -272,7 +272,6 @@ protected:
     int32_t m_addressKind = 1;
     std::vector<ReferenceUse> m_uses;
 };
-} // namespace
 
 // Written, checked, exported, emptied and imported again: the text comes back as it was written, and
 // OK stores it with the name, the compiler's references and the file's path.
@@ -954,3 +953,4 @@ TEST_F(ScriptEditorDialogTest, TheCompilersErrorsAreListedByLine)
     EXPECT_EQ(record.m_CompiledFlag, 0u);
     EXPECT_TRUE(BoxTexts().empty());
 }
+} // namespace ScriptEditorDialogTests

@@ -5,15 +5,19 @@
 
 #include <windows.h>
 
+#include <set>
+#include <string>
+
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "InstallationFolder.h"
 #include "MessageMap.h"
 #include "Module.h"
+#include "SevaDialogList.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace SevaDlgTests
 {
 class SevaDlgTest : public ::testing::Test
 {
@@ -33,7 +37,6 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(SevaDlgTest, TheDispatcherIsExportedUnderItsPlainName)
 {
@@ -93,13 +96,6 @@ TEST_F(SevaDlgTest, TheLibraryTakesNoSlotAndLeavesNothingWhenFreed)
     EXPECT_EQ(createDialog(DLG_PROJECT_CLOSED, nullptr), IDCANCEL);
 }
 
-#include <set>
-#include <string>
-
-#include "SevaDialogList.h"
-
-namespace
-{
 // Every factory name the page lists hold, and the factories this build has.
 std::set<std::string> ListedFactories()
 {
@@ -120,7 +116,6 @@ std::set<std::string> BuiltFactories()
 #undef BUILT_FACTORY
     return names;
 }
-} // namespace
 
 TEST_F(SevaDlgTest, EveryFactoryThisBuildHasIsExportedUnderItsPlainNameAndNoOther)
 {
@@ -134,7 +129,9 @@ TEST_F(SevaDlgTest, EveryFactoryThisBuildHasIsExportedUnderItsPlainNameAndNoOthe
     }
     for (const std::string& name : listed)
         if (built.count(name) == 0)
+        {
             EXPECT_EQ(GetProcAddress(m_library, name.c_str()), nullptr) << name << " is exported but not listed as built";
+        }
     EXPECT_EQ(GetProcAddress(m_library, "CreateUserSettingsPreferencePPage"), nullptr);
 }
 
@@ -155,3 +152,4 @@ TEST_F(SevaDlgTest, ThePageListsAreInTheLibrarysStringTable)
     char none[16] = "";
     EXPECT_EQ(LoadStringA(m_library, 525, none, sizeof(none)), 0) << "type code 525 has no list";
 }
+} // namespace SevaDlgTests

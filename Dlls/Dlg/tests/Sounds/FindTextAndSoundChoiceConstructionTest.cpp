@@ -10,7 +10,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
-namespace
+namespace FindTextAndSoundChoiceConstructionTests
 {
 class FindTextAndSoundChoiceConstructionTest : public PartSheetPageFixture
 {
@@ -22,7 +22,6 @@ protected:
     }
     RecordingWindow m_project;
 };
-} // namespace
 
 TEST_F(FindTextAndSoundChoiceConstructionTest, WithoutARecordEachCodeAnswersTwoAndOpensNothing)
 {
@@ -63,6 +62,9 @@ TEST_F(FindTextAndSoundChoiceConstructionTest, ACancelledRunAnnouncesOneOpeningA
         EXPECT_EQ(m_devices.Count(WM_DM_LEAVE_SCOPE), 1) << c.code;
         ASSERT_EQ(m_project.Count(WM_PM_IS_LIBRARY_SCREEN), c.libraryQuestions) << c.code;
         if (c.libraryQuestions != 0)
+        {
             EXPECT_EQ(m_project.WParamsOf(WM_PM_IS_LIBRARY_SCREEN).front(), c.screenKey) << c.code;
+        }
     }
 }
+} // namespace FindTextAndSoundChoiceConstructionTests

@@ -216,7 +216,9 @@ TEST_F(DownloadDialogsTest, TheConnectionIsShownByItsPort)
             EXPECT_EQ(Ui(std::string(c.port) == "Ethernet" ? TXT_UI_COMM_PORT_ETHERNET : TXT_UI_DL_PORT_WEB_SERVER_UNIT), portText);
         EXPECT_EQ(std::string(c.baudText).empty() ? false : true, baudEnabled) << c.port;
         if (*c.baudText != 0)
+        {
             EXPECT_EQ(c.baudText, baudText) << c.port;
+        }
         EXPECT_EQ(c.route, record.m_RouteCode) << c.port;
         EXPECT_EQ(c.transferOptions, optionsEnabled) << c.port;
         EXPECT_EQ(c.transferOptions, optionsChecked) << c.port;
@@ -540,7 +542,9 @@ TEST_F(DownloadOptionsTest, TooLittleFreeMemoryIsRefusedAndNothingIsWritten)
             EXPECT_EQ(0u, record.m_OptionalComponents);
         }
         if (c.capacity == 65536 - 5000)
+        {
             EXPECT_EQ("-5,000", freeText);
+        }
     }
 }
 

@@ -20,7 +20,7 @@
 #include "Records/Communication/CommunicationSettings.h"
 #include "SlotTable.h"
 
-namespace
+namespace WebServerUnitDialogTests
 {
 struct Unit
 {
@@ -136,7 +136,6 @@ protected:
     RecordingWindow m_loader;
     RecordingWindow m_database;
 };
-} // namespace
 
 TEST(DottedAddressTest, PacksLowestFieldFirstAndKnowsAWrappingField)
 {
@@ -297,3 +296,4 @@ TEST_F(WebServerUnitDialogTest, RowsAreShownReplacedAndDeleted)
     EXPECT_EQ(std::string(left.m_Comment), "second");
     EXPECT_EQ(left.m_field7[2], DottedAddress::Pack("10.9.9.1"));
 }
+} // namespace WebServerUnitDialogTests

@@ -18,7 +18,7 @@
 #include "Records/Communication/EthernetSetting.h"
 #include "TempFolder.h"
 
-namespace
+namespace WebServerUnitPortDialogTests
 {
 class WebServerUnitPortDialogTest : public PartSheetPageFixture
 {
@@ -99,7 +99,6 @@ protected:
     RecordingWindow m_loader;
     std::vector<std::pair<std::string, int>> m_units;
 };
-} // namespace
 
 TEST_F(WebServerUnitPortDialogTest, EachRouteShowsItsFieldsAndTheMasterAndPortAsStored)
 {
@@ -318,7 +317,9 @@ TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndW
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.number << "/" << c.port;
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, c.icon) << c.number << "/" << c.port;
         if (c.focus != 0)
+        {
             EXPECT_EQ(focusedControl, expected) << c.number << "/" << c.port;
+        }
         EXPECT_EQ(record.m_SlaveSelected[1], 1u) << c.number << "/" << c.port;
         EXPECT_EQ(record.m_SlaveNumbers[1], 7u);
         EXPECT_EQ(record.m_SlaveSelected[14], 0u);
@@ -327,3 +328,4 @@ TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndW
         EXPECT_EQ(StoredPort(), "2102");
     }
 }
+} // namespace WebServerUnitPortDialogTests

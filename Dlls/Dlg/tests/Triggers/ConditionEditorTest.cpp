@@ -12,7 +12,7 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
-namespace
+namespace ConditionEditorTests
 {
 class ConditionEditorTest : public TriggerConditionFixture
 {
@@ -61,7 +61,6 @@ protected:
         ::SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&step));
     }
 };
-} // namespace
 
 // Two operands with operator 2 at the end: the tokens (1,0), (2,0), (1,1); operands 3 to 5 new,
 // operators 3 and 4 -1, operator 2 the end; the library's text in the request, for either condition.
@@ -238,3 +237,4 @@ TEST_F(ConditionEditorTest, OperatorsOpenRowsAndSpinsStayInTheTypesRange)
     EXPECT_EQ(Run(floating), IDCANCEL);
     EXPECT_FALSE(spinEnabled);
 }
+} // namespace ConditionEditorTests

@@ -64,7 +64,9 @@ TEST(ConditionValueTextTest, ConstantsAreReadByTheirType)
         double value = -1;
         EXPECT_EQ(ConditionValueText::Read(c.text, c.type, value), c.read) << c.text;
         if (c.read)
+        {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
     EXPECT_EQ(ConditionValueText::RangeOf(77).maximum, 65535) << "a type outside the table";
     EXPECT_EQ(ConditionValueText::RangeOf(2).maximum, 4294967295LL);

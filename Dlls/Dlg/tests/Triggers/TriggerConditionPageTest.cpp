@@ -39,7 +39,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
-namespace
+namespace TriggerConditionPageTests
 {
 constexpr const char* kPage = "CTriggerConditionPPage";
 constexpr int CPartsObjectPSheet_ExtraButton = 100;
@@ -65,7 +65,6 @@ struct Offer
     bool options[3];
     bool checkBox;
 };
-} // namespace
 
 // Every kind that lists the page: the items of the kind combos, the item 0's text, which groups show,
 // the option buttons and the check box.
@@ -139,7 +138,9 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
             EXPECT_EQ(seen.options[i], c.offer.options[i]) << c.name << " option " << i;
         EXPECT_EQ(seen.checkBox, c.offer.checkBox) << c.name;
         if (c.offer.noneText != 0)
+        {
             EXPECT_EQ(none, UiTextOf(c.offer.noneText)) << c.name << ": a new part has no trigger";
+        }
     }
 }
 
@@ -480,3 +481,4 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(toggled, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
+} // namespace TriggerConditionPageTests

@@ -17,7 +17,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TriggerConditionRealDevicesTests
 {
 constexpr char kPage[] = "CTriggerConditionPPage";
 constexpr int kBitTurnsOn = 1;
@@ -72,7 +72,6 @@ protected:
 
     HINSTANCE m_conditions = nullptr;
 };
-} // namespace
 
 // Both spellings commit one address operand that names the manager's address; a text whose number is
 // split is refused and leaves the lamp without a condition.
@@ -95,3 +94,4 @@ TEST_F(TriggerConditionRealDevicesTest, AnAddressWithABlankAfterItsSymbolIsOneAd
     EXPECT_EQ(split.m_Trigger.m_ConditionNumbers[0], 0u) << "refused: nothing committed";
     EXPECT_GE(m_boxes.Count(), 1u) << "the library's reason is shown";
 }
+} // namespace TriggerConditionRealDevicesTests

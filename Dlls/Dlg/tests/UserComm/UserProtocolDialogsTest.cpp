@@ -34,7 +34,7 @@
 #include "TempFolder.h"
 #include "UserCommFixture.h"
 
-namespace
+namespace UserProtocolDialogsTests
 {
 void Send(HWND dialog, int button)
 {
@@ -239,7 +239,6 @@ protected:
     CFileDialog::Handler m_previousHandler = nullptr;
     void* m_previousContext = nullptr;
 };
-} // namespace
 
 // The buttons by command count and selected row: insert and copy need a selection below row 31 and
 // room for one more, delete a command row, OK and Save a command; 32 commands show no empty row.
@@ -708,7 +707,6 @@ TEST_F(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgai
     EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "GO");
 }
 
-
 // An element edited in the catalogue marks its protocol changed, except one added in this session,
 // which keeps its added mark: the manager has no file entry of it to change yet.
 TEST_F(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNew)
@@ -743,3 +741,4 @@ TEST_F(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNe
         EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "EDITED") << c.before;
     }
 }
+} // namespace UserProtocolDialogsTests

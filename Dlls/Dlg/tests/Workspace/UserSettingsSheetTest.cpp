@@ -29,7 +29,7 @@
 #include "Module.h"
 #include "SmallDialogsFixture.h"
 
-namespace
+namespace UserSettingsSheetTests
 {
 HWND Page(CPropertySheet& sheet)
 {
@@ -168,7 +168,6 @@ protected:
     std::vector<std::string> m_storedFaces;
     RecordingWindow m_fontManager;
 };
-} // namespace
 
 // The increments within their ranges pass; outside them, empty or no number they are refused while
 // their switch is on, with message 179 and its range, the focus in the edit and nothing stored. With
@@ -391,7 +390,9 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
         EXPECT_EQ(answer.first, c.message) << label;
         EXPECT_EQ(result, c.message.empty() ? IDOK : IDCANCEL) << label;
         if (!c.message.empty())
+        {
             EXPECT_EQ(answer.second, c.focus) << label;
+        }
         EXPECT_EQ(record.m_AutoSave, c.storedFlag) << label;
         EXPECT_EQ(record.m_AutoSaveInterval, c.storedInterval) << label;
     }
@@ -414,8 +415,6 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
     EXPECT_EQ(record.m_AutoSave, 0u);
 }
 
-namespace
-{
 // The sheet with the installed font manager in place of the double.
 class UserSettingsWithFontManagerTest : public UserSettingsSheetTest
 {
@@ -457,7 +456,6 @@ protected:
 
     HINSTANCE m_fonts = nullptr;
 };
-} // namespace
 
 // The installed font manager's list is what the General page shows; a face changed there is the
 // manager's after OK, and the sheet shows it the next time; Cancel hands nothing back.
@@ -503,3 +501,4 @@ TEST_F(UserSettingsWithFontManagerTest, AFaceChangedOnTheGeneralPageIsTheFontMan
     Run(DLG_USER_SETTINGS_PSHEET, &record);
     EXPECT_EQ(shownAgain, "Arial");
 }
+} // namespace UserSettingsSheetTests

@@ -18,7 +18,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/CellTableSetting.h"
 
-namespace
+namespace AlarmListDisplayTests
 {
 using namespace AlarmListFields;
 
@@ -235,10 +235,7 @@ TEST_F(AlarmListDisplayTest, SeparatorLinesOutlineAndSampleText)
     ASSERT_EQ(one.Draw(&second.dc, &view), 1);
     EXPECT_FALSE(second.Contains(RGB(0, 255, 0)));
 }
-} // namespace
 
-namespace
-{
 // The security dialog learns from the no-operation-group word that a display has no operation group:
 // the selection merge sets it, and so does the copy the sheet edits.
 template <class Part, class Record> void ExpectNoOperationGroup(Part& part, ComponentSlotTable& table)
@@ -260,7 +257,6 @@ template <class Part, class Record> void ExpectNoOperationGroup(Part& part, Comp
     EXPECT_EQ(offered, 1u);
     EXPECT_EQ(PartFields::NoOperationGroup(part.Record()), 0u) << "a cancelled sheet leaves the record";
 }
-} // namespace
 
 TEST_F(AlarmListDisplayTest, TheCheckCountsTheListAndItsSheetOffersNoOperationGroup)
 {
@@ -275,3 +271,4 @@ TEST_F(AlarmListDisplayTest, TheCheckCountsTheListAndItsSheetOffersNoOperationGr
     EXPECT_FALSE(part.HasProblem());
     ExpectNoOperationGroup<CAlarmListDisplay, AlarmListDisplayRecord>(part, m_process.Table());
 }
+} // namespace AlarmListDisplayTests

@@ -17,7 +17,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
 
-namespace
+namespace AlarmLogTests
 {
 using namespace AlarmLogFields;
 
@@ -236,7 +236,6 @@ TEST_F(AlarmLogTest, SampleRowsSkipMissingMessagesAndNothingIsDividedByZero)
             << "separator lines unless there is no row height to place them by";
     }
 }
-} // namespace
 
 TEST_F(AlarmLogTest, TheCheckCountsTheLogAndItsSheetOffersNoOperationGroup)
 {
@@ -267,3 +266,4 @@ TEST_F(AlarmLogTest, TheCheckCountsTheLogAndItsSheetOffersNoOperationGroup)
     EXPECT_EQ(part.EditProperties(), 0);
     EXPECT_EQ(offered, 1u);
 }
+} // namespace AlarmLogTests

@@ -68,7 +68,9 @@ TEST_F(ScreenButtonTest, PopupKindsKeepTheirLinkWithTheScreenEditor)
         ASSERT_EQ(part.SetRecord(&next), 1) << step.what;
         ASSERT_EQ(m_links.count(321), step.linked ? 1u : 0u) << step.what;
         if (step.linked)
+        {
             EXPECT_EQ(m_links[321].m_ScreenNumber, step.number) << step.what;
+        }
     }
     part.ReleaseReferences();
     EXPECT_EQ(m_links.count(321), 0u) << "a deleted button takes its link back";

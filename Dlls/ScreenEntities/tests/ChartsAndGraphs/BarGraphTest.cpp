@@ -468,7 +468,9 @@ TEST_F(BarGraphTest, TheCheckCountsEveryAddressInUseAndAGraphWithoutBars)
         EXPECT_EQ(c.problems, check.AddressProblemCount()) << c.what;
         EXPECT_EQ(c.problems != 0, part.HasProblem()) << c.what;
         if (c.problems != 0)
+        {
             EXPECT_STREQ("BarGraph_3", check.FirstProblemName()) << c.what;
+        }
     }
 }
 

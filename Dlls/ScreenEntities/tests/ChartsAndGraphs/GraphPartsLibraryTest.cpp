@@ -117,9 +117,11 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
         EXPECT_TRUE(canvas.Restored()) << type;
         EXPECT_FALSE(canvas.Ink().IsRectEmpty()) << type;
         if (type == 518 || type == 517 || type == 520 || type == 534 || type == 516)
+        {
             EXPECT_TRUE(canvas.Contains(RGB(255, 0, 0)))
                 << type
                 << ": the item's circle, the channel's line, the sample date, the state's text, the bar";
+        }
     }
     AfxFreeLibrary(library);
 }

@@ -197,7 +197,9 @@ TEST_F(PieChartTest, TheCheckCountsAChartWithoutItemsAndEachUnusableItem)
         EXPECT_EQ(c.problems, check.AddressProblemCount()) << c.what;
         EXPECT_EQ(c.problems != 0, part.HasProblem()) << c.what;
         if (c.problems != 0)
+        {
             EXPECT_STREQ("PieChart_2", check.FirstProblemName()) << c.what;
+        }
     }
 }
 } // namespace

@@ -24,7 +24,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace CompositeEntityTests
 {
 constexpr uint32_t kPopupKey = 900;
 constexpr uint32_t kButtonReference = 150;
@@ -87,7 +87,6 @@ protected:
                          { return AnswerObjects(message, wParam, lParam); }};
     ScreenButtonRecord m_owner;
 };
-} // namespace
 
 TEST_F(CompositeEntityTest, AMarkerTakesThePopupScreensSizeAndShowsOnlyWhileTheViewShowsMarkers)
 {
@@ -257,8 +256,6 @@ TEST_F(CompositeEntityTest, RecordsPassWholeAndTheFactoryBuildsMarkersOnlyFromTh
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, nullptr));
 }
 
-namespace
-{
 // A drawn marker opens its popup screen under the number its series' project manager gives the
 // request: the Lobi numbering (Lobi, Mivo, Cimo) at 1158, where the contract's 1158 reads the panel
 // setting; elsewhere at 1159, which the Lobi numbering gives the project's rename.
@@ -293,4 +290,4 @@ TEST_F(CompositeEntityTest, AMarkerOpensItsPopupUnderItsSeriesProjectManagerNumb
     }
     m_project.SetNumbering(kContractRoutes);
 }
-} // namespace
+} // namespace CompositeEntityTests

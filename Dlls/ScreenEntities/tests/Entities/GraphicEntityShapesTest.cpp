@@ -16,7 +16,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 
-namespace
+namespace GraphicEntityShapesTests
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -52,7 +52,6 @@ EditorViewOptions Mode(int32_t mode, float zoom = 1.0f)
     options.m_Zoom = zoom;
     return options;
 }
-} // namespace
 
 TEST(GraphicEntityShapesTest, RectangleEdgesInBothModesAndBackwardsRecordsDrawTheSame)
 {
@@ -193,8 +192,10 @@ TEST(GraphicEntityShapesTest, PathModeArcsCoverThePenModeArc)
                         << c.name << ": path mode misses (" << x << ", " << y << ")";
                 }
                 if (path.At(x, y) == kRed)
+                {
                     EXPECT_TRUE(redNear(pen, x, y))
                         << c.name << ": path mode adds (" << x << ", " << y << ")";
+                }
             }
         EXPECT_GT(penPixels, 20) << c.name;
         EXPECT_TRUE(path.Restored()) << c.name;
@@ -500,3 +501,4 @@ TEST(GraphicEntityShapesTest, FigurePenTakesTheRecordsWidthAndColourAndTheZoomsD
     for (size_t i = 0; i < plain.size(); ++i)
         EXPECT_EQ(2 * plain[i], doubled[i]) << i;
 }
+} // namespace GraphicEntityShapesTests

@@ -25,7 +25,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DrawingFiguresTests
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -147,7 +147,6 @@ class DrawingFiguresTest : public ::testing::Test
 protected:
     SlotTableProcess m_process;
 };
-} // namespace
 
 TEST_F(DrawingFiguresTest, ALineKeepsItsDirectionThroughFlipsAndItsEndPointsAsHandles)
 {
@@ -558,3 +557,4 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
     }
     EXPECT_GT(madeInAll, 20) << "the drawings made their pens and brushes";
 }
+} // namespace DrawingFiguresTests

@@ -10,7 +10,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace FigureSnappingTests
 {
 constexpr uint32_t kScreen = 3;
 
@@ -39,7 +39,6 @@ protected:
     ProjectManagerDouble m_projectManager{m_process.Table()};
     GridFrameDouble m_grid{m_process.Table(), 10, 10};
 };
-} // namespace
 
 TEST_F(FigureSnappingTest, APointSnapsOnlyStrictlyInsideTheScreen)
 {
@@ -108,3 +107,4 @@ TEST_F(FigureSnappingTest, AResizeSnapsTheMovingCornerOnTheGrid)
     CRect rect = CFigureEntity::ComputeTrackingRect(options, record, target, 5, 5, HANDLE_BOTTOM_RIGHT, TRUE, 8);
     EXPECT_EQ(CRect(10, 10, 60, 60), rect) << "the bottom-right corner on the nearest grid point";
 }
+} // namespace FigureSnappingTests

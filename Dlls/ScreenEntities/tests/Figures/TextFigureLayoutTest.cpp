@@ -27,7 +27,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TextFigureLayoutTests
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -193,7 +193,6 @@ protected:
     HINSTANCE m_fontManager = nullptr;
     EditorViewOptions m_options;
 };
-} // namespace
 
 TEST(TextFigureLinesTest, CutsAtEveryCrLfAndKeepsALoneCr)
 {
@@ -607,3 +606,4 @@ TEST_F(TextFigureLayoutTest, DoubleByteCharactersAreOneCellAndDoubleTheColumnsOf
         << "the cell ends at the right edge of the block";
     EXPECT_TRUE(canvas.Restored());
 }
+} // namespace TextFigureLayoutTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TextFigureRefitTests
 {
 LOGFONTA Courier(int height)
 {
@@ -111,7 +111,6 @@ protected:
                       }};
     HINSTANCE m_fontManager = nullptr;
 };
-} // namespace
 
 TEST_F(TextFigureRefitTest, AWindowsFontTakesTheLargestHeightAtWhichTheTextStillFits)
 {
@@ -136,7 +135,9 @@ TEST_F(TextFigureRefitTest, AWindowsFontTakesTheLargestHeightAtWhichTheTextStill
         ASSERT_GE(height, 1) << c.text;
         EXPECT_EQ(0, fitted.lfWidth);
         if (height > 1)
+        {
             EXPECT_TRUE(Fits(height, c.widest, c.lines, c.frame)) << c.text << " at " << height;
+        }
         EXPECT_FALSE(Fits(height + 1, c.widest, c.lines, c.frame)) << c.text << " at " << height + 1;
         EXPECT_EQ(0, figure.IsResized());
     }
@@ -253,3 +254,4 @@ TEST_F(TextFigureRefitTest, AMessageWithItsOwnFontIsRefittedInTheMessageManager)
         ++number;
     }
 }
+} // namespace TextFigureRefitTests

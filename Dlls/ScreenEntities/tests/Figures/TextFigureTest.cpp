@@ -28,7 +28,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace TextFigureTests
 {
 constexpr int32_t kWindowsFontNumber = 20; // the stand-in's number that stands for a Windows font
 
@@ -94,7 +94,6 @@ protected:
     SlotDouble m_strings{m_process.Table(), SLOT_STRING_RESOURCES, StyleNames};
     HINSTANCE m_fontManager = nullptr;
 };
-} // namespace
 
 TEST_F(TextFigureTest, ANewFigureGrowsToItsMinimumAndStartsInTheDefaultPanelFont)
 {
@@ -463,8 +462,6 @@ TEST_F(TextFigureTest, TheFactoryMakesTextFiguresByTypeCode)
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_TEXT, CREATION_LOADED, &otherKind));
 }
 
-namespace
-{
 WPARAM g_fontDialogAnswer = IDOK;
 
 // Answers the standard font dialog as soon as it runs its modal loop.
@@ -476,7 +473,6 @@ void CALLBACK AnswerFontDialog(HWND, UINT, UINT_PTR timer, DWORD)
     KillTimer(nullptr, timer);
     PostMessageA(dialog, WM_COMMAND, g_fontDialogAnswer, 0);
 }
-} // namespace
 
 TEST_F(TextFigureTest, TheMessageFontDialogStoresTheChosenFontOnlyOnOk)
 {
@@ -505,3 +501,4 @@ TEST_F(TextFigureTest, TheMessageFontDialogStoresTheChosenFontOnlyOnOk)
         EXPECT_STRNE("", stored->m_LogFont.lfFaceName);
     }
 }
+} // namespace TextFigureTests

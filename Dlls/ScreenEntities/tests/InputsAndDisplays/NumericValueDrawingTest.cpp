@@ -20,7 +20,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
 
-namespace
+namespace NumericValueDrawingTests
 {
 using namespace NumInputFields;
 
@@ -318,7 +318,6 @@ TEST_F(NumericValueDrawingPartsTest, TheLabelMessageIsUsedWhileTheLabelIsShown)
     shown.ReleaseReferences();
     EXPECT_EQ(m_messages.Of(9), 0);
 }
-} // namespace
 
 // The value and its label set back everything they change in the context, whatever it held before.
 TEST_F(NumericValueDrawingPartsTest, AValueAndItsLabelLeaveTheContextAsTheyFoundIt)
@@ -343,3 +342,4 @@ TEST_F(NumericValueDrawingPartsTest, AValueAndItsLabelLeaveTheContextAsTheyFound
         EXPECT_EQ(canvas.dc.SaveDC(), level + 1) << label;
     }
 }
+} // namespace NumericValueDrawingTests

@@ -16,7 +16,7 @@
 #include "PartOwnersTest.h"
 #include "TempFolder.h"
 
-namespace
+namespace DesignAreaPartsDrawingTests
 {
 constexpr uint32_t kDesign = 60;
 constexpr COLORREF kKnob = RGB(0, 0, 255);
@@ -110,7 +110,6 @@ SelectorSwitchRecord TwoNotchSwitch(RECT rect, uint32_t reference)
     }
     return record;
 }
-} // namespace
 
 // A part twice the design's size: the list layer's area is (0,0)-(118,78) and the knob area the
 // active area doubled, (20,10)-(58,68), both relative to the part.
@@ -241,3 +240,4 @@ TEST_F(DesignAreaPartsDrawingTest, ThePotentiometersDesignAreaIsEditedInTheManag
     EXPECT_EQ(CRect(bounds), CRect(17, 15, 135, 93));
     ASSERT_EQ(part.EndPointEdit(), 1);
 }
+} // namespace DesignAreaPartsDrawingTests

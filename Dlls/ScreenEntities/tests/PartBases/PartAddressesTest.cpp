@@ -27,7 +27,7 @@
 #include "SlotTableProcess.h"
 #include "TestPart.h"
 
-namespace
+namespace PartAddressesTests
 {
 DeviceAddress Address(uint8_t device, uint32_t number, int16_t bit)
 {
@@ -121,7 +121,6 @@ protected:
     SlotDouble m_triggers{m_process.Table(), SLOT_TRIGGER_CONDITIONS,
                           [this](UINT m, WPARAM w, LPARAM l) { return Conditions(m, w, l); }};
 };
-} // namespace
 
 TEST_F(PartAddressesTest, ActionTextsByKindAndTrigger)
 {
@@ -355,3 +354,4 @@ TEST_F(PartAddressesTest, TheActivationTriggerIsLeftAloneWhereTheSeriesHasNoTrig
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }
+} // namespace PartAddressesTests

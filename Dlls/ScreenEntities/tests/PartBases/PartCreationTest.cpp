@@ -115,7 +115,9 @@ TEST_F(PartCreationTest, AButtonUnderTheWindowsFontLoadsBothFontsMarkedToBeStore
             {
                 EXPECT_EQ(font->m_RegisterPending, static_cast<int32_t>(c.windowsFont)) << c.name << " mode " << mode;
                 if (c.windowsFont == 1)
+                {
                     EXPECT_STREQ(font->m_LogFont.lfFaceName, "Arial") << "loaded from the font manager";
+                }
             }
         }
     }

@@ -30,7 +30,7 @@
 #include "TempFolder.h"
 #include "TestPart.h"
 
-namespace
+namespace PartDesignsTests
 {
 // A picture manager that keeps use counts by number, knows the pictures in m_pictures and imports
 // every file it is asked to under the next number.
@@ -113,7 +113,6 @@ BitButtonRecord Pictures(int32_t first, int32_t second)
     PartFields::DesignA(record) = second;
     return record;
 }
-} // namespace
 
 TEST_F(PartDesignsTest, MarginsByKindAndSourceOverrideTheManager)
 {
@@ -322,7 +321,9 @@ TEST_F(PartDesignsTest, TheSeriesWithoutThePictureCheckKeepTheDefaultsPictures)
             << series->name;
         EXPECT_EQ(m_pictures.m_slot.Window().Count(WM_PIC_CHECK_USABLE) > 0, checks) << series->name;
         if (!checks)
+        {
             EXPECT_EQ(record.m_EndPoint, CPoint(50, 30)) << series->name << ": the size stays";
+        }
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }
@@ -506,3 +507,4 @@ TEST_F(PartDesignsTest, SeriesWithoutPictureTransparencyImportOpaquePictures)
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }
+} // namespace PartDesignsTests

@@ -95,8 +95,10 @@ TEST_F(PartKindsTest, EachKindLoadsDrawsAndAnswersThroughTheServiceWindow)
         EXPECT_EQ(back->m_EndPoint, CPoint(30, 25)) << kind.name;
         BitButtonRecord other;
         if (typeCode != other.m_TypeCode)
+        {
             EXPECT_EQ(0, window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&other)))
                 << kind.name << " answers only a record of its own kind";
+        }
     }
 }
 } // namespace

@@ -13,7 +13,7 @@
 #include "SlotTableProcess.h"
 #include "TestPart.h"
 
-namespace
+namespace PartLabelsTests
 {
 constexpr COLORREF kYellow = 0x00FFFF;
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -40,7 +40,6 @@ protected:
     SlotDouble m_devices{m_process.Table(), SLOT_DEVICE_MANAGER, nullptr};
     BitButtonRecord m_record;
 };
-} // namespace
 
 TEST_F(PartLabelsTest, LabelsStackAtTheUnzoomedRectangleInAFontThatFollowsTheZoom)
 {
@@ -140,3 +139,4 @@ TEST_F(PartLabelsTest, TheInputOrderFollowsItsOwnFlagAndDoesNotStack)
     EXPECT_FALSE(canvas.Ink().IsRectEmpty());
     EXPECT_EQ(rect.top, 10);
 }
+} // namespace PartLabelsTests

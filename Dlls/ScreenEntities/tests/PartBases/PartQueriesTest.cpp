@@ -23,7 +23,7 @@
 #include "SlotTableProcess.h"
 #include "TestPart.h"
 
-namespace
+namespace PartQueriesTests
 {
 class PartQueriesTest : public ::testing::Test
 {
@@ -32,7 +32,6 @@ protected:
 
     SlotTableProcess m_process;
 };
-} // namespace
 
 TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
 {
@@ -223,3 +222,4 @@ TEST_F(PartQueriesTest, TheFontDialogOfAStateMessageSendsTheChosenFontBack)
     EXPECT_EQ(CPartsObject::EditStateMessageFont(9, nullptr), 0);
     EXPECT_EQ(dialogs.Opened().size(), 2u);
 }
+} // namespace PartQueriesTests

@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "TestPart.h"
 
-namespace
+namespace PartTextsTests
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kMessageColour = 0xC8D0D4;
@@ -76,7 +76,6 @@ protected:
                       }};
     CTestPart m_part;
 };
-} // namespace
 
 TEST_F(PartTextsTest, FontFitStopsAtTheFirstSizeThatNoLongerFitsAndStaysInTheFrame)
 {
@@ -106,7 +105,9 @@ TEST_F(PartTextsTest, FontFitStopsAtTheFirstSizeThatNoLongerFitsAndStaysInTheFra
         EXPECT_LE(PartFields::CharacterExtra(font), 100) << entry.text;
         EXPECT_LE(PartFields::LineSpacing(font), 100) << entry.text;
         if (lines.GetSize() == 1)
+        {
             EXPECT_EQ(PartFields::LineSpacing(font), 0) << entry.text;
+        }
         if (k == 1 || k == entry.height)
             continue;
         // The size found fits; one larger would not.
@@ -428,3 +429,4 @@ TEST_F(PartTextsTest, AStateTextLeavesTheContextAsItFoundIt)
         EXPECT_EQ(canvas.Ink().IsRectEmpty(), *c.text == '\0') << c.text;
     }
 }
+} // namespace PartTextsTests

@@ -39,7 +39,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace PartsCheckLibraryTests
 {
 constexpr uint32_t kScreen = 3;
 // A handle names device (handle / 1000) at address number (handle % 1000) * 10, a word address.
@@ -358,7 +358,6 @@ std::unique_ptr<PartsRecord> MultiFunctionCommand()
     record->m_SubOperations.Add(screen.release());
     return record;
 }
-} // namespace
 
 TEST_F(PartsCheckLibraryTest, TheCheckEntersEveryUsableAddressAsTheKindUsesIt)
 {
@@ -499,3 +498,4 @@ TEST_F(PartsCheckLibraryTest, ActionsCountSpecialKeysByTheModelValueAndEmptyList
         EXPECT_EQ(check.EmptyActionCount(), *library == '\0' ? 1u : 0u) << "library \"" << library << "\"";
     }
 }
+} // namespace PartsCheckLibraryTests

@@ -20,7 +20,7 @@
 #include "SlotTableProcess.h"
 #include "TestPart.h"
 
-namespace
+namespace PartsObjectTests
 {
 class PartsObjectTest : public ::testing::Test
 {
@@ -63,7 +63,6 @@ BitButtonRecord MessagePart(int32_t on, int32_t off)
     *texts.offMessage = off;
     return record;
 }
-} // namespace
 
 TEST_F(PartsObjectTest, FlipAndRotateLeaveThePart)
 {
@@ -274,3 +273,4 @@ TEST_F(PartsObjectTest, ListNumberSwapsUndoTheFirstWhenTheSecondFails)
     EXPECT_EQ(uses[3], 0);
     EXPECT_EQ(uses[6], 0);
 }
+} // namespace PartsObjectTests

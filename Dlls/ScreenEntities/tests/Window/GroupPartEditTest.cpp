@@ -342,7 +342,9 @@ TEST(GroupPartEditTest, FontsFollowTheEditRecordsFontSwitch)
         EXPECT_STREQ(c.offTaken ? "EditOff" : "OwnOff", lamp.m_Font.m_LogFont.lfFaceName) << c.name;
         EXPECT_STREQ(c.onTaken ? "EditOn" : "OwnOn", lamp.m_SecondFont.m_LogFont.lfFaceName) << c.name;
         if (c.onTaken)
+        {
             EXPECT_EQ(0, lamp.m_SecondFont.m_RegisterPending) << "a font taken clears its marker; " << c.name;
+        }
         EXPECT_EQ(c.switchAfter, PartFields::WindowsFontFlag(lamp)) << c.name;
     }
 }

@@ -23,7 +23,7 @@
 #include "SlotDouble.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace KindDefaultRecordsTests
 {
 using F = KindDefaultField;
 
@@ -50,7 +50,6 @@ protected:
     SlotTableProcess m_process;
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries()};
 };
-} // namespace
 
 TEST_F(KindDefaultRecordsTest, AButtonWithAPlainDesignStoresTheDesignSourceOfTheStandardDesign)
 {
@@ -297,7 +296,9 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
         ASSERT_FALSE(numbers.empty()) << c.name;
         EXPECT_EQ(WPARAM(8), numbers[0]) << "DesignB first; " << c.name;
         if (buffers.size() == 2)
+        {
             EXPECT_EQ(buffers[0], buffers[1]) << "one answer buffer; " << c.name;
+        }
         if (c.expected == 1)
         {
             EXPECT_EQ(1, key.m_AppearanceMode);
@@ -311,3 +312,4 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
             EXPECT_EQ(-1, key.m_AppearanceMode) << "nothing taken; " << c.name;
     }
 }
+} // namespace KindDefaultRecordsTests

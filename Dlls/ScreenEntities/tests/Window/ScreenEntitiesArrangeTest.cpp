@@ -5,14 +5,13 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesArrangeTests
 {
 using Edges = std::vector<LONG>;
 
 class ScreenEntitiesArrangeTest : public ServiceWindowFixture
 {
 };
-} // namespace
 
 TEST_F(ScreenEntitiesArrangeTest, EdgeAlignmentMovesTheNamedSideAndKeepsTheSize)
 {
@@ -173,3 +172,4 @@ TEST_F(ScreenEntitiesArrangeTest, SameSizeTakesTheSmallestWithTheFlagAndTheLarge
     EXPECT_EQ(1, Send(WM_SE_SAME_WIDTH, 0, &list));
     EXPECT_EQ(Edges({50, 0, 75, 30}), PlaceEdges(b)) << "every width is 25 now";
 }
+} // namespace ScreenEntitiesArrangeTests

@@ -25,7 +25,7 @@
 #include "SlotTableProcess.h"
 #include "TestObject.h"
 
-namespace
+namespace ScreenEntitiesCopyBufferTests
 {
 constexpr uint32_t kScreen = 3;
 constexpr uint32_t kOtherScreen = 4;
@@ -164,7 +164,6 @@ protected:
     ScreenObjectFactory m_factory = InputTestFactory();
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries(), m_factory};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesCopyBufferTest, ACopyKeepsListOrderWithSectionsAndTellsTheRepresentationManager)
 {
@@ -371,3 +370,4 @@ TEST_F(ScreenEntitiesCopyBufferTest, RefreshingDesignsRemakesObjectsInPlaceWithT
     EXPECT_EQ(0, Send(WM_SE_REFRESH_DESIGNS, 0, nullptr));
     EXPECT_EQ(1, CopiedCount());
 }
+} // namespace ScreenEntitiesCopyBufferTests

@@ -23,7 +23,7 @@
 #include "SlotTableProcess.h"
 #include "TestObject.h"
 
-namespace
+namespace ScreenEntitiesDrawingTests
 {
 constexpr uint32_t kScreen = 3;
 constexpr uint32_t kBegin = 100;
@@ -80,7 +80,6 @@ protected:
     std::vector<uint32_t> m_references;
     Canvas m_canvas{60};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesDrawingTest, ObjectsDrawInListOrderAndAGroupsAlarmListComesLast)
 {
@@ -422,3 +421,4 @@ TEST(ScreenEntitiesLibraryDrawingTest, AScreenLoadedThroughSlot1DrawsPicksAndGiv
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
     AfxFreeLibrary(library);
 }
+} // namespace ScreenEntitiesDrawingTests

@@ -8,7 +8,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesFigureCopiesTests
 {
 using Edges = std::vector<LONG>;
 
@@ -42,7 +42,6 @@ protected:
         return {position.m_StartPoint.x, position.m_StartPoint.y, position.m_EndPoint.x, position.m_EndPoint.y};
     }
 };
-} // namespace
 
 TEST_F(ScreenEntitiesFigureCopiesTest, FiguresFromRecordsLiveInTheCopyTableUnderItsCounter)
 {
@@ -139,3 +138,4 @@ TEST_F(ScreenEntitiesFigureCopiesTest, DrawingFittedStretchesToTheClipBoxAndLeav
     EXPECT_EQ(3, m_window.m_figureCopies.GetCount());
     EXPECT_EQ(1, Send(WM_SE_DRAW_FITTED, 0, &two));
 }
+} // namespace ScreenEntitiesFigureCopiesTests

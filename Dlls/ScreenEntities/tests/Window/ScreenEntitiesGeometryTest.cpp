@@ -11,7 +11,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesGeometryTests
 {
 using Edges = std::vector<LONG>;
 
@@ -28,7 +28,6 @@ protected:
         Test(reference)->SetRecord(&position);
     }
 };
-} // namespace
 
 TEST_F(ScreenEntitiesGeometryTest, MoveDividesViewCoordinatesByTheZoomAndMovesGroupsAsBlocks)
 {
@@ -171,3 +170,4 @@ TEST_F(ScreenEntitiesGeometryTest, DraggedObjectsFollowTheFirstOnesSnappedDispla
     EXPECT_EQ(Edges({10, 8, 20, 18}), PlaceEdges(first));
     EXPECT_EQ(Edges({27, 10, 37, 20}), PlaceEdges(second)) << "without the grid each moves by the drag";
 }
+} // namespace ScreenEntitiesGeometryTests

@@ -13,7 +13,7 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenEntitiesListNumbersTests
 {
 // A part of any kind with a list option, two list numbers and two size values.
 class ListNumberPart : public TestObject
@@ -103,7 +103,6 @@ protected:
                           }};
     std::vector<uint32_t> m_parts;
 };
-} // namespace
 
 TEST_F(ScreenEntitiesListNumbersTest, EveryFailingPartLosesOnlyItsUndefinedNumberWithOneMessage)
 {
@@ -221,3 +220,4 @@ TEST_F(ScreenEntitiesListNumbersTest, OnePartOrAGroupsFirstPartEditsItsOwnNumber
     EXPECT_EQ(1, first->m_ownEdits);
     EXPECT_EQ(0, Send(WM_SE_EDIT_LIST_NUMBERS, 0, nullptr));
 }
+} // namespace ScreenEntitiesListNumbersTests

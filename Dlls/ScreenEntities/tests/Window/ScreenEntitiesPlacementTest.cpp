@@ -7,7 +7,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesPlacementTests
 {
 using Edges = std::vector<LONG>;
 
@@ -19,7 +19,6 @@ protected:
         return {record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
     }
 };
-} // namespace
 
 TEST_F(ScreenEntitiesPlacementTest, TheCommonRectangleKeepsOnlyTheWordsTheObjectsShare)
 {
@@ -136,3 +135,4 @@ TEST_F(ScreenEntitiesPlacementTest, TheFigureCopyRectangleStartsItsMaximaAtTheSm
     FigureRecord inMainTable = ListOf({mainOnly});
     EXPECT_EQ(0, Send(WM_SE_GET_OBJECT_RECT, 40, &inMainTable)) << "only the figure-copy table counts";
 }
+} // namespace ScreenEntitiesPlacementTests

@@ -28,7 +28,7 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenEntitiesPropertyEditingTests
 {
 constexpr WPARAM kEditAlways = 5;
 
@@ -83,7 +83,6 @@ protected:
                           return LRESULT(1);
                       }};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesPropertyEditingTest, ASingleObjectOpensItsOwnSheetAndAMissingOneIsNotEdited)
 {
@@ -385,3 +384,4 @@ TEST_F(ScreenEntitiesNewObjectsTest, ANewGroupTakesTheModeInEveryMemberAndItsFam
     EXPECT_EQ(std::vector<std::string>({"key:Update20=7", "alarms:Update20=7", "alarms:Cancelled"}),
               TestObject::Log());
 }
+} // namespace ScreenEntitiesPropertyEditingTests

@@ -9,7 +9,7 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenEntitiesQueriesTests
 {
 class ScreenEntitiesQueriesTest : public ServiceWindowFixture
 {
@@ -33,7 +33,6 @@ protected:
                                 return 1;
                             }};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesQueriesTest, TheTypeOfAReferenceAndAnUnknownOne)
 {
@@ -82,3 +81,4 @@ TEST_F(ScreenEntitiesQueriesTest, ALibraryScreenFillsTheListOnlyWhenTheSerialize
     EXPECT_EQ(0, Send(WM_SE_LOAD_LIBRARY_SCREEN, 0, &list));
     EXPECT_EQ(0, Send(WM_SE_LOAD_LIBRARY_SCREEN, reinterpret_cast<WPARAM>(&good), nullptr));
 }
+} // namespace ScreenEntitiesQueriesTests

@@ -13,7 +13,7 @@
 #include "SlotTableProcess.h"
 #include "TestObject.h"
 
-namespace
+namespace ScreenEntitiesRecordsTests
 {
 constexpr uint32_t kBegin = 100;
 constexpr uint32_t kEnd = 99;
@@ -54,7 +54,6 @@ protected:
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries()};
     std::vector<uint32_t> m_references;
 };
-} // namespace
 
 TEST_F(ScreenEntitiesRecordsTest, TheInformationQueryFillsTheTextRecordOfAFigure)
 {
@@ -194,3 +193,4 @@ TEST_F(ScreenEntitiesRecordsTest, SavingStopsAtTheFirstUnknownObjectAndResetsThe
     EXPECT_EQ(1, Send(WM_SE_SAVE_STATE, 0, &good));
     EXPECT_EQ(1, Send(WM_SE_SAVE_STATE, 0, nullptr));
 }
+} // namespace ScreenEntitiesRecordsTests

@@ -23,7 +23,7 @@
 #include "SevaScreenEntitiesSeries.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace ScreenEntitiesRecreatePartsTests
 {
 constexpr uint32_t kScreen = 3;
 constexpr uint32_t kWindowlessScreen = 5;
@@ -118,7 +118,6 @@ protected:
     ScreenObjectFactory m_factory = RecreateFactory();
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries(), m_factory};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesRecreatePartsTest, NewPartsTakeTheOldRecordsAndTheDocumentSwapsThemWithOneUndoEntry)
 {
@@ -198,3 +197,4 @@ TEST_F(ScreenEntitiesRecreatePartsTest, PartsOfOtherKindsBecomeTheAskedKindWithT
         EXPECT_EQ(m_swappedIn[i], taken.m_Objects.GetObjectReference(0)) << "and its own reference";
     }
 }
+} // namespace ScreenEntitiesRecreatePartsTests

@@ -10,7 +10,7 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScreenEntitiesReferencesTests
 {
 // An object whose reference check answers as the test says and that counts its restores.
 class CheckedObject : public TestObject
@@ -49,7 +49,6 @@ protected:
                           return 1;
                       }};
 };
-} // namespace
 
 TEST_F(ScreenEntitiesReferencesTest, ALeavingInputClosesTheGapAndReturningMakesRoom)
 {
@@ -201,3 +200,4 @@ TEST_F(ScreenEntitiesReferencesTest, CollectingReferencesLooksOnlyAtTheParts)
     EXPECT_EQ(0, Send(WM_SE_COLLECT_REFERENCES, reinterpret_cast<WPARAM>(&handles), &list));
     EXPECT_EQ(0, Send(WM_SE_COLLECT_REFERENCES, reinterpret_cast<WPARAM>(&handles), nullptr));
 }
+} // namespace ScreenEntitiesReferencesTests

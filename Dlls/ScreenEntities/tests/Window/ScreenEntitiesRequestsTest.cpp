@@ -9,7 +9,7 @@
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesRequestsTests
 {
 class ScreenEntitiesRequestsTest : public ServiceWindowFixture
 {
@@ -29,7 +29,6 @@ protected:
 };
 
 constexpr DWORD kUnknown = static_cast<DWORD>(-1);
-} // namespace
 
 TEST_F(ScreenEntitiesRequestsTest, TypeCodesNameMarkersAndUnknownReferences)
 {
@@ -163,3 +162,4 @@ TEST_F(ScreenEntitiesRequestsTest, RecordsAreSetWithTheGridToggledInPairs)
         EXPECT_EQ(snapOn ? 2u : 0u, grid.Window().Count(WM_GRID_TOGGLE_SNAP)) << snapOn;
     }
 }
+} // namespace ScreenEntitiesRequestsTests

@@ -4,7 +4,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
-namespace
+namespace ScreenEntitiesStylesTests
 {
 class ScreenEntitiesStylesTest : public ServiceWindowFixture
 {
@@ -16,7 +16,6 @@ protected:
         return value;
     }
 };
-} // namespace
 
 TEST_F(ScreenEntitiesStylesTest, ASetReachesTheFiguresThatTakeItAndBecomesTheDefault)
 {
@@ -73,3 +72,4 @@ TEST_F(ScreenEntitiesStylesTest, CommandsApplyByTheFiguresKinds)
     FigureRecord none = ListOf({});
     EXPECT_EQ(0, Send(WM_SE_GET_STYLE_OF_TYPE, 2, &none));
 }
+} // namespace ScreenEntitiesStylesTests

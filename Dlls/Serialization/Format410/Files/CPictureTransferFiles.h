@@ -33,6 +33,17 @@ public:
     static constexpr int32_t kHighestNumber = 65535; // the index keeps 16 bits
     static constexpr int32_t kVectorFileType = 12;
 
+#pragma pack(push, 1)
+    // One entry of a transfer file's index: a picture's number, its card flag and its record's offset.
+    struct IndexEntry
+    {
+        uint16_t m_Number;
+        uint8_t m_Card;
+        uint8_t m_Zero;
+        uint32_t m_Offset;
+    };
+#pragma pack(pop)
+
     // construction: the open project's folder and name
     CPictureTransferFiles() = default;
 
@@ -92,4 +103,6 @@ private:
     bool m_folderMode = false;
     const IFreeSpaceQuery* m_freeSpace = &SystemFreeSpaceQuery::Instance();
 };
+static_assert(sizeof(CPictureTransferFiles::IndexEntry) == CPictureTransferFiles::kIndexEntrySize,
+              "IndexEntry layout");
 } // namespace ser410

@@ -45,16 +45,7 @@ UINT StoreRowsMessage()
     return message;
 }
 
-#pragma pack(push, 1)
-struct IndexEntry
-{
-    uint16_t m_Number;
-    uint8_t m_Card;
-    uint8_t m_Zero;
-    uint32_t m_Offset;
-};
-#pragma pack(pop)
-static_assert(sizeof(IndexEntry) == CPictureTransferFiles::kIndexEntrySize, "IndexEntry layout");
+using IndexEntry = CPictureTransferFiles::IndexEntry;
 
 // Reads through a transfer file held in memory; no read passes its end.
 class Cursor

@@ -1,7 +1,5 @@
 #include "Format410/Files/CProjectFileHeader.h"
 
-#include <cstring>
-
 #include "CIniFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "FormatProfile.h"
@@ -13,7 +11,8 @@ namespace ser410
 {
 CProjectFileHeader::CProjectFileHeader(const FormatProfile& profile) : m_profile(profile)
 {
-    memset(&m_header, 0, sizeof m_header);
+    // Zero until read but for the model: not the defaults of a header made for writing (its form 3).
+    m_header.versionForm = 0;
     m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
 }
 

@@ -1,7 +1,5 @@
 #include "Format410/Records/BitOperationSteps.h"
 
-#include <cstring>
-
 #include "CArchiveException.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -19,7 +17,7 @@ void BitOperationSteps::CheckLoadedCode(const BitOperationForm& form)
 void BitOperationSteps::ClearSpareReferences(BitOperationForm& form)
 {
     for (size_t spare = 2; spare < form.m_WordAddresses.size(); ++spare)
-        memset(&form.m_WordAddresses[spare], 0, sizeof form.m_WordAddresses[spare]);
+        form.m_WordAddresses[spare] = UsedTagEntry{0, 0, 0, 0, 0}; // every byte 0, the bit number too
 }
 
 UsedTagEntry BitOperationSteps::StoredAddress(uint32_t addressHandle)

@@ -1,7 +1,5 @@
 #include "Format410/Records/CPictureDisplayFileRecord.h"
 
-#include <cstring>
-
 #include "CArchive.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -60,8 +58,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     if (!storing)
     {
         m_Offsets.assign(m_Pictures.m_Count, PictureTableEntry());
-        m_Entries.assign(m_Pictures.m_Count, PictureEntry());
-        std::memset(m_Entries.data(), 0, m_Entries.size() * sizeof(PictureEntry));
+        m_Entries.assign(m_Pictures.m_Count, PictureEntry{0, 0, 0, {}}); // every byte 0, the flags too
     }
     Exchange(ar, m_Offsets.data(), m_Offsets.size() * sizeof(PictureTableEntry));
     Exchange(ar, m_Entries.data(), m_Entries.size() * sizeof(PictureEntry));

@@ -12,7 +12,7 @@
 #include "FileDialogAnswerer.h"
 #include "Records/Devices/SubHostDeviceTable.h"
 
-namespace
+namespace AddressListDialog410Tests
 {
 constexpr int kEntries = 64;
 
@@ -66,7 +66,6 @@ protected:
     FileDialogAnswerer m_dialogs;
     SubHostDeviceTable m_table;
 };
-} // namespace
 
 TEST_F(AddressListDialog410, AnEmptiedEntryIsWrittenByItsLabelAloneAndTheListReadsBack)
 {
@@ -132,3 +131,4 @@ TEST_F(AddressListDialog410, AFileOfAnotherLengthOrARefusedAddressStopsTheImport
     EXPECT_EQ(Entry(1).m_Handle, 0u);
     EXPECT_STREQ(Entry(2).m_AddressText, "2:DX 0002");
 }
+} // namespace AddressListDialog410Tests

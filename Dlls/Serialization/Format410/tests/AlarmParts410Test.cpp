@@ -26,7 +26,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace AlarmParts410Tests
 {
 using golden410::AlarmListGolden;
 using golden410::AlarmLogGolden;
@@ -126,7 +126,6 @@ struct KindGolden
 };
 const KindGolden kGoldens[] = {{kListKind, [](int screenKind) { return AlarmListGolden(screenKind); }},
                                {kLogKind, [](int screenKind) { return AlarmLogGolden(screenKind); }}};
-} // namespace
 
 TEST_F(AlarmParts410, EachKindLoadsAndStoresBackByteForByteAlsoThroughTheEditorsRecord)
 {
@@ -360,3 +359,4 @@ TEST_F(AlarmParts410, TheColumnFormatAndModeCodesGoThroughTheirTables)
     Loaded(kLogKind, 0, Patched(AlarmLogGolden(0), firstColumn + 5, 0x31))->ToEditorObject(back);
     EXPECT_EQ(3u, AlarmLogFields::ColumnChoiceA(AlarmLogFields::Column(back, 1)));
 }
+} // namespace AlarmParts410Tests

@@ -43,7 +43,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-namespace
+namespace AllKinds410ScreenTests
 {
 constexpr int kLibrary = 2;
 
@@ -318,7 +318,6 @@ protected:
     uint32_t m_word = 0;
     uint32_t m_secondWord = 0;
 };
-} // namespace
 
 TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByteForByte)
 {
@@ -359,7 +358,6 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
     }
     EXPECT_EQ(0u, m_boxes.Count());
 }
-
 
 // A screen of format 4.10 in the screen template folder, taken over into the project through request
 // 1070 of the 4.10 serializer, which loads it with its own documents and stores it through the current
@@ -424,3 +422,4 @@ TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldO
     }
     AfxFreeLibrary(current);
 }
+} // namespace AllKinds410ScreenTests

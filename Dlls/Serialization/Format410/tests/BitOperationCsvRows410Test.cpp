@@ -16,7 +16,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace BitOperationCsvRows410Tests
 {
 class BitOperationCsvRows410 : public ::testing::Test
 {
@@ -55,7 +55,6 @@ protected:
     uint32_t m_target = 0;
     uint32_t m_source = 0;
 };
-} // namespace
 
 TEST_F(BitOperationCsvRows410, TheBitCommandsRowsComeBackAsWritten)
 {
@@ -121,3 +120,4 @@ TEST_F(BitOperationCsvRows410, TheBitButtonsItemRowComesBackAsWritten)
     EXPECT_EQ(m_target, read.OperationAddress());
     EXPECT_EQ(m_source, read.WordAddress());
 }
+} // namespace BitOperationCsvRows410Tests

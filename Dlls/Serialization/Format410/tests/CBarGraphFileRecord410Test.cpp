@@ -25,7 +25,7 @@
 
 using namespace BarGraphEditorFields;
 
-namespace
+namespace CBarGraphFileRecord410Tests
 {
 using BarGraph = ser410::CBarGraphFileRecord;
 
@@ -109,7 +109,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     BarGraphRecord m_bar;
 };
-} // namespace
 
 TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -351,7 +350,9 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
             << c.name;
         if (c.error == 0)
+        {
             EXPECT_EQ(c.bars, read.m_Bars.GetSize()) << c.name;
+        }
     }
 }
 
@@ -376,3 +377,4 @@ TEST_F(BarGraph410, TheScaleTextReadsBackWithCarriageReturnAndLineFeedLineEnds)
         EXPECT_EQ(CString(c.read), ScaleText(read.m_LimitB)) << c.written;
     }
 }
+} // namespace CBarGraphFileRecord410Tests

@@ -18,7 +18,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CBitButtonFileRecord410Tests
 {
 using Button = ser410::CBitButtonFileRecord;
 
@@ -85,7 +85,6 @@ protected:
     BitButtonRecord m_button;
     Button m_record;
 };
-} // namespace
 
 TEST_F(BitButton410, TheBitOperationIsAFortyByteKindPartAfterTheHead)
 {
@@ -231,3 +230,4 @@ TEST_F(BitButton410, ItCountsAsAButtonWithItsExtentCheckedAndItsTargetAWordOfThe
     EXPECT_EQ(1u, registry.m_ScreenSummary.AddressProblemCount());
     EXPECT_EQ("Unaddressed", registry.m_ScreenSummary.FirstProblemName());
 }
+} // namespace CBitButtonFileRecord410Tests

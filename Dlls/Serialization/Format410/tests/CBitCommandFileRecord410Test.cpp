@@ -17,7 +17,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CBitCommandFileRecord410Tests
 {
 using Command = ser410::CBitCommandFileRecord;
 
@@ -78,7 +78,6 @@ protected:
     BitCommandRecord m_command;
     Command m_record;
 };
-} // namespace
 
 TEST_F(BitCommand410, TheBitOperationStoresItsLayoutAndLoadsBackByteForByte)
 {
@@ -213,3 +212,4 @@ TEST_F(BitCommand410, ItsExtentIsCheckedAndItsTargetIsAWordOfTheSecondMapOrAMiss
     EXPECT_EQ(1u, registry.m_ScreenSummary.AddressProblemCount());
     EXPECT_EQ("Unaddressed", registry.m_ScreenSummary.FirstProblemName());
 }
+} // namespace CBitCommandFileRecord410Tests

@@ -23,7 +23,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace CCalendarFileRecord410Tests
 {
 using Calendar = ser410::CCalendarFileRecord;
 constexpr int kYear = 0, kMonth = 1, kDay = 2, kWeekday = 3, kHour = 4, kMinute = 5, kSecond = 6;
@@ -94,7 +94,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     CalendarRecord m_calendar;
 };
-} // namespace
 
 TEST_F(Calendar410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -247,3 +246,4 @@ TEST_F(Calendar410, TheNameIsPaddedSoThatTheSecondTextStartsTwoBytesPastAFourByt
         EXPECT_EQ(bytes, Store(loaded)) << c.name;
     }
 }
+} // namespace CCalendarFileRecord410Tests

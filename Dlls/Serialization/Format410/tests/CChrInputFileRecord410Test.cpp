@@ -23,7 +23,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace CChrInputFileRecord410Tests
 {
 using ChrInput = ser410::CChrInputFileRecord;
 
@@ -102,7 +102,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     ChrInputRecord m_input;
 };
-} // namespace
 
 TEST_F(ChrInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -219,3 +218,4 @@ TEST_F(ChrInput410, TheFormatsTableMakesItAndItsCsvRowReadsBack)
         EXPECT_EQ(m_devices.m_addresses.at(handle(m_input) - 1).m_AddressNumber,
                   m_devices.m_addresses.at(handle(read) - 1).m_AddressNumber);
 }
+} // namespace CChrInputFileRecord410Tests

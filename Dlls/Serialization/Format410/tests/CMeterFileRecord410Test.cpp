@@ -23,7 +23,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace CMeterFileRecord410Tests
 {
 using Meter = ser410::CMeterFileRecord;
 
@@ -93,7 +93,6 @@ protected:
     MessageBoxAnswerer m_boxes; // the lost scale text's notice
     MeterRecord m_meter;
 };
-} // namespace
 
 TEST_F(Meter410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -200,3 +199,4 @@ TEST_F(Meter410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
               rows[2]);
     EXPECT_EQ(std::vector<int32_t>{6}, m_devices.m_validatedUsages) << "the address is read as a word address";
 }
+} // namespace CMeterFileRecord410Tests

@@ -22,8 +22,7 @@
 
 using namespace NumericEditorFields;
 
-
-namespace
+namespace CNumDisplayFileRecord410Tests
 {
 using NumDisplay = ser410::CNumDisplayFileRecord;
 
@@ -67,7 +66,6 @@ protected:
     ScriptCompilerDouble m_scripts{m_services.m_process};
     NumDisplayRecord m_display;
 };
-} // namespace
 
 TEST_F(NumDisplay410, AnExpressionIsStoredAndOneHoldingASemicolonIsRefused)
 {
@@ -149,3 +147,4 @@ TEST_F(NumDisplay410, ItsRowsReadBackUnchanged)
     EXPECT_EQ(4000.0, UpperLimit(read));
     EXPECT_EQ(m_display.m_EndPoint, read.m_EndPoint);
 }
+} // namespace CNumDisplayFileRecord410Tests

@@ -24,7 +24,7 @@
 using namespace NumericEditorFields;
 using namespace NumInputFields;
 
-namespace
+namespace CNumInputFileRecord410Tests
 {
 using NumInput = ser410::CNumInputFileRecord;
 
@@ -119,7 +119,6 @@ protected:
     ScriptCompilerDouble m_scripts{m_services.m_process};
     NumInputRecord m_input;
 };
-} // namespace
 
 TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -258,7 +257,9 @@ TEST_F(NumInput410, ExpressionBIsStoredBeforeExpressionAEachWithItsOwnFlag)
         EXPECT_EQ(c.useA, textA != std::string::npos);
         EXPECT_EQ(c.useB, textB != std::string::npos);
         if (c.useA && c.useB)
+        {
             EXPECT_LT(textB, textA);
+        }
         NumInputRecord back = LoadedBack(stored, 0);
         EXPECT_EQ(c.useA ? 1u : 0u, UseExpression(back, 1));
         EXPECT_EQ(c.useB ? 1u : 0u, UseExpression(back, 2));
@@ -266,3 +267,4 @@ TEST_F(NumInput410, ExpressionBIsStoredBeforeExpressionAEachWithItsOwnFlag)
         EXPECT_EQ(ExpressionText(m_input, 2), ExpressionText(back, 2));
     }
 }
+} // namespace CNumInputFileRecord410Tests

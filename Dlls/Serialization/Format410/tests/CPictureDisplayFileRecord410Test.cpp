@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CPictureDisplayFileRecord410Tests
 {
 using PictureDisplay = ser410::CPictureDisplayFileRecord;
 
@@ -70,7 +70,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     PictureDisplayRecord m_display;
 };
-} // namespace
 
 TEST_F(PictureDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -165,7 +164,9 @@ TEST_F(PictureDisplay410, AfterSixteenPicturesAModeZeroRowIsReadNoFurther)
         EXPECT_EQ(c.errorId, CsvRowRoundTrip410::ReadText(record, read, c.row, CsvRowRoundTrip410::kDesignRow))
             << c.row;
         if (c.errorId == 0)
+        {
             EXPECT_EQ(c.pictures, read.m_PictureNumbers.GetSize()) << c.row;
+        }
     }
 }
 
@@ -185,3 +186,4 @@ TEST_F(PictureDisplay410, AListOfModeZeroReadsItsFirstSixteenPicturesFromARow)
         EXPECT_EQ(16u, read.m_PictureNumbers[15]);
     }
 }
+} // namespace CPictureDisplayFileRecord410Tests

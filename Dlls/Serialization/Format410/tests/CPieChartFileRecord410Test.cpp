@@ -20,7 +20,7 @@
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CPieChartFileRecord410Tests
 {
 using PieChart = ser410::CPieChartFileRecord;
 
@@ -71,7 +71,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     PieChartRecord m_chart;
 };
-} // namespace
 
 TEST_F(PieChart410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
 {
@@ -178,3 +177,4 @@ TEST_F(PieChart410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
               rows[2]);
     EXPECT_EQ(std::vector<int32_t>(2, 6), m_devices.m_validatedUsages) << "channel addresses are word addresses";
 }
+} // namespace CPieChartFileRecord410Tests

@@ -25,7 +25,7 @@
 #include "SeededMutation.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace CommSettings410Tests
 {
 constexpr uint32_t kPorts = golden410::kCommPortBytes;
 constexpr uint32_t kNetwork = golden410::kCommNetworkBytes;
@@ -607,7 +607,6 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
         EXPECT_EQ(settings.m_HostValues[20], (std::array<uint16_t, 4>{0, 0, 0, 0}));
     }
 }
-} // namespace
 
 // A value of the project's own in every section a project sets (the serial lines' codes, the
 // Ethernet port's addresses, the network's link block, two hosts, the O/I link section and the codes) reads
@@ -665,3 +664,4 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
     const std::string written = TempFolder::Read(Path());
     EXPECT_EQ(written, golden) << "from byte " << FirstDifference(golden, written);
 }
+} // namespace CommSettings410Tests

@@ -21,7 +21,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace CsvBadRows410Tests
 {
 // The cells of a row as the CSV file holds them.
 std::vector<std::string> Cells(const std::string& row)
@@ -99,7 +99,6 @@ protected:
     TempFolder m_folder;
     uint32_t m_destination = 0;
 };
-} // namespace
 
 // Every cell but the row number, in turn, replaced by a text of no kind: the row reads back or fails
 // with a 250xx error, never both, never with another number.
@@ -199,3 +198,4 @@ TEST_F(CsvBadRows410, AGroupsRowsWithTheItemRowsOfItsActionsReadBackAndADamagedI
         EXPECT_NE(0u, Read(*record, *read, 0, damaged)) << damaged;
     }
 }
+} // namespace CsvBadRows410Tests

@@ -18,7 +18,7 @@
 #include "SeededMutation.h"
 #include "SlotTable.h"
 
-namespace
+namespace DesignSideFile410Tests
 {
 constexpr uint32_t kRectangle = 9;
 constexpr uint32_t kPolyline = 1;
@@ -164,7 +164,6 @@ std::string TwoDesignsFile()
     bytes.I16(9).U8(1).U8(2).I16(0).I16(0).U8(0).U8(0).I16(0).U16(0).I16(1).I32(-1);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(DesignSideFile410Test, DesignsAreStoredByTheLayoutAndTheirCodesAndValuesReadBack)
 {
@@ -215,3 +214,4 @@ TEST_F(DesignSideFile410Test, MutatedFilesAreReadSafely)
         ASSERT_EQ(TempFolder::Read(File("PRJ.dsg")), mutant) << round;
     }
 }
+} // namespace DesignSideFile410Tests

@@ -14,7 +14,7 @@
 #include "Records/Devices/DeviceFileRecord.h"
 #include "TagInfo/CTagInfoFile.h"
 
-namespace
+namespace DeviceFiles410Tests
 {
 AddressUseRecord* Tag(const char* name, std::vector<std::pair<int32_t, int32_t>> uses)
 {
@@ -69,7 +69,6 @@ protected:
         writer.WriteString("DD", "5", "D3");
     }
 };
-} // namespace
 
 TEST_F(DeviceFiles410Test, DeviceDatIsTheWholeListAndComesBeforeTheTagFiles)
 {
@@ -328,3 +327,4 @@ TEST_F(DeviceFiles410Test, AGivenBasePathReadsItsTagFilesWithTheHubsSuffix)
     EXPECT_STREQ(At(list, 1).m_TagName, "OtherInternal");
     EXPECT_EQ(At(list, 1).m_Address.m_AddressKind, 1);
 }
+} // namespace DeviceFiles410Tests

@@ -15,7 +15,7 @@
 #include "ObjectsFileBytes.h"
 #include "TextFigure410Goldens.h"
 
-namespace
+namespace FileVersions410Tests
 {
 constexpr int32_t kTransferFile = 1;
 constexpr int32_t kLibraryScreenFile = 2;
@@ -110,7 +110,6 @@ std::vector<KindCase> KindCases()
             {kTemplateFile, "Frames.tpl", TemplateGolden(), TemplateGolden().size()},
             {kObjectsFile, "Objects.NMF", objects, objects.size() - pathAndTrailer}};
 }
-} // namespace
 
 TEST_F(FileVersions410, EachKindReadsItsVersionFromItsOwnLayout)
 {
@@ -172,3 +171,4 @@ TEST_F(FileVersions410, AMissingFileIsShownAndAKindWithoutAVersionReadsNothing)
         EXPECT_EQ(Version(kind, objects), std::make_pair(LRESULT(1), std::string("kept"))) << kind;
     EXPECT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, nullptr), 0);
 }
+} // namespace FileVersions410Tests

@@ -60,7 +60,9 @@ void InstalledScreens410::RoundTrip(int screenKind, const std::vector<int32_t>& 
     const std::string saved = TempFolder::Read(m_folder.File("screen.scr"));
     for (size_t i = 0; i < kinds.size(); ++i)
         if (!stored[i].empty())
+        {
             EXPECT_NE(std::string::npos, saved.find(stored[i])) << label << ": " << kinds[i];
+        }
 
     const size_t first = m_entities.m_createdReferences.size();
     ScreenFileRequest loaded;

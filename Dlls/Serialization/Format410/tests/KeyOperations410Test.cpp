@@ -23,7 +23,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace KeyOperations410Tests
 {
 using Button = ser410::CKeyButtonFileRecord;
 using Command = ser410::CKeyCommandFileRecord;
@@ -81,7 +81,6 @@ protected:
     KeyButtonRecord m_button;
     Button m_record;
 };
-} // namespace
 
 TEST_F(KeyOperations410, AKeyButtonStoresFortyBytesAfterItsHead)
 {
@@ -265,3 +264,4 @@ TEST_F(KeyOperations410, TheFormatsTableMakesBothKeyRecordsAndTheirEditorRecords
     EXPECT_NE(nullptr, dynamic_cast<KeyButtonRecord*>(buttonEditor.get()));
     EXPECT_NE(nullptr, dynamic_cast<KeyCommandRecord*>(commandEditor.get()));
 }
+} // namespace KeyOperations410Tests

@@ -21,7 +21,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace Lamp410Tests
 {
 using Lamp = ser410::CLampFileRecord;
 
@@ -112,7 +112,6 @@ protected:
     RecordingWindow m_pictures{AnswerPictureNumbers};
     LampRecord m_lamp;
 };
-} // namespace
 
 TEST_F(Lamp410, StoresItsBlocksOnBaseAndPopupScreensAndReadsThemBack)
 {
@@ -282,3 +281,4 @@ TEST_F(Lamp410, ADesignCountBeyondItsListFailsTheLoadAndTheSave)
     lamp.m_State.m_CountA = 21;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Store(lamp); }, -1));
 }
+} // namespace Lamp410Tests

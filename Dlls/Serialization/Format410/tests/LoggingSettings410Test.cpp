@@ -18,7 +18,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SeededMutation.h"
 
-namespace
+namespace LoggingSettings410Tests
 {
 using golden410::Empty;
 using golden410::ItemSize;
@@ -433,7 +433,6 @@ TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
     EXPECT_EQ(TempFolder::Read(Path()), file);
 }
-} // namespace
 
 // Entries of every sampling method, one with its auxiliary addresses (the eighth to tenth and the
 // three tag-or-values), alarm groups of an address a channel that name messages, and the general
@@ -516,3 +515,4 @@ TEST_F(LoggingSettings410Test, AFileOfEverySectionKindLoadsAndSavesBackByteForBy
         ++at;
     EXPECT_EQ(written, golden) << "from byte " << at;
 }
+} // namespace LoggingSettings410Tests

@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace MessageDisplay410Tests
 {
 using Display = ser410::CMessageDisplayFileRecord;
 
@@ -64,7 +64,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     MessageDisplayRecord m_display;
 };
-} // namespace
 
 TEST_F(MessageDisplay410, StoresItsHeadAndSourcesAndReadsThemBack)
 {
@@ -157,3 +156,4 @@ TEST_F(MessageDisplay410, ItsDesignComesFromTheDesignListsWhateverTheEditorShows
         EXPECT_EQ(kPlate, NumericEditorFields::PlateColour(back)) << designType;
     }
 }
+} // namespace MessageDisplay410Tests

@@ -21,7 +21,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MessageSwitch410Tests
 {
 using Switch = ser410::CMessageSwitchFileRecord;
 
@@ -65,7 +65,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     MessageSwitchRecord m_switch;
 };
-} // namespace
 
 TEST_F(MessageSwitch410, AnEditorSwitchStoresTheSizeItReportsWithTheGroupNumberFormat470Keeps)
 {
@@ -127,3 +126,4 @@ TEST_F(MessageSwitch410, TheFormatsTableMakesTheMessageSwitchWithThePartsTrigger
     for (const int32_t kind : {3, 65})
         EXPECT_FALSE(made->IsSupportedType(kind)) << kind;
 }
+} // namespace MessageSwitch410Tests

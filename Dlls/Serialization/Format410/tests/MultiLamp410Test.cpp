@@ -28,7 +28,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace MultiLamp410Tests
 {
 using MultiLamp = ser410::CMultiLampFileRecord;
 using namespace MultiLampEditorFields;
@@ -110,7 +110,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     MultiLampRecord m_lamp;
 };
-} // namespace
 
 TEST_F(MultiLamp410, StoresTwoStatesBehindTheirOffsetTableOnEveryScreenKind)
 {
@@ -358,3 +357,4 @@ TEST_F(MultiLamp410, ItsGeneralAndTextRowsReadBack)
     fewer.m_StateCount = 1;
     EXPECT_EQ(25047u, CsvRowRoundTrip410::WriteAndRead(lamp, m_lamp, fewer, CsvRowRoundTrip410::kTextsRow));
 }
+} // namespace MultiLamp410Tests

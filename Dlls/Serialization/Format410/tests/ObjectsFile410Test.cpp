@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ObjectsFile410Tests
 {
 class ObjectsFile410Test : public ::testing::Test
 {
@@ -78,7 +78,6 @@ MultiPointFigureRecord Triangle()
     polygon.m_SecondColour = 9;
     return polygon;
 }
-} // namespace
 
 TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsTheSameLine)
 {
@@ -191,7 +190,9 @@ TEST_F(ObjectsFile410Test, TheVersionRequestReadsTheObjectsFileAndTheTransferHea
         EXPECT_EQ(std::string(query.m_VersionText), c.version) << c.kind << " " << c.path;
         ASSERT_EQ(m_boxes.Count() - before, c.boxes) << c.kind << " " << c.path;
         if (c.boxes != 0) // the texts double shows a message by its number
+        {
             EXPECT_EQ(m_boxes.Last().text, "M212") << c.kind << " " << c.path;
+        }
     }
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_FILE_VERSION, 0, 0), 0);
 }
@@ -275,3 +276,4 @@ TEST_F(ObjectsFile410Test, MutatedFilesAreReadSafely)
         ASSERT_EQ(TempFolder::Read(mutantPath), mutant) << round;
     }
 }
+} // namespace ObjectsFile410Tests

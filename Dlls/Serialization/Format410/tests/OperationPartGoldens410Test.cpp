@@ -25,7 +25,7 @@
 #include "Screens410Goldens.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace OperationPartGoldens410Tests
 {
 // The first byte at which two images differ, for a failure's message.
 std::string FirstDifference(const std::string& expected, const std::string& actual)
@@ -101,8 +101,6 @@ protected:
 
     DesignDoubles m_designs{m_services.m_process};
 };
-
-} // namespace
 
 TEST_F(OperationPartGoldens410, AScreenOfEveryOperationKindLoadsIntoItsKindsAndSavesBackByteForByte)
 {
@@ -191,3 +189,4 @@ TEST_F(LampAndMessageGoldens410, AScreenOfTheLampAndTheMessagePartsLoadsIntoThei
 
     ExpectSavedAgainAsTheGolden(loaded, golden);
 }
+} // namespace OperationPartGoldens410Tests

@@ -21,7 +21,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-namespace
+namespace OperationParts410ScreenTests
 {
 const std::vector<int32_t> kOperationKinds = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537};
 // The screen of every kind: the operation kinds, the message switch, the lamps, the two groups and the
@@ -42,7 +42,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     uint32_t m_destination = 0;
 };
-} // namespace
 
 TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
@@ -163,3 +162,4 @@ TEST_F(OperationParts410Screen, AGroupAboveFifteenFailsABaseScreensSaveAndComesB
         EXPECT_EQ(16u, static_cast<PartsRecord&>(back).SecondSecurityNumber()) << typeCode;
     }
 }
+} // namespace OperationParts410ScreenTests

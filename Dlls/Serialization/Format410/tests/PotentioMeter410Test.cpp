@@ -22,7 +22,7 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace PotentioMeter410Tests
 {
 using PotentioMeter = ser410::CPotentioMeterFileRecord;
 
@@ -52,7 +52,6 @@ protected:
     PotentioMeterRecord m_meter;
 };
 
-} // namespace
 
 TEST_F(PotentioMeter410Test, DataFormatsTakeTheSharedCodes)
 {
@@ -130,3 +129,4 @@ TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
               "T20116,T20211,T20118,003,T20117,008,T20121,T20211,T20123,006,T20119,004",
               rows[2]);
 }
+} // namespace PotentioMeter410Tests

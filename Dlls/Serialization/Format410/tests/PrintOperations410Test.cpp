@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace PrintOperations410Tests
 {
 using Button = ser410::CPrintButtonFileRecord;
 using Command = ser410::CPrintCommandFileRecord;
@@ -54,7 +54,6 @@ protected:
     PrintButtonRecord m_button;
     Button m_record;
 };
-} // namespace
 
 TEST_F(PrintOperations410, APrintButtonStoresItsNameAndCommentAgainWithItsSettings)
 {
@@ -152,3 +151,4 @@ TEST_F(PrintOperations410, TheFormatsTableMakesBothPrintRecords)
     EXPECT_NE(nullptr, dynamic_cast<Button*>(button.get()));
     EXPECT_NE(nullptr, dynamic_cast<Command*>(command.get()));
 }
+} // namespace PrintOperations410Tests

@@ -32,7 +32,7 @@
 #include "TagInfo/CTagInfoFile.h"
 #include "FormatProfile.h"
 
-namespace
+namespace ProjectRebuild410Tests
 {
 TagRefSpec Address(uint32_t number)
 {
@@ -176,7 +176,6 @@ protected:
     }
 
 };
-} // namespace
 
 TEST_F(ProjectRebuild410Test, TheProjectFileStepCollectsTheAddressesInUseAndRenamesTheFile)
 {
@@ -446,3 +445,4 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutItsTagArchiveKeepsTheTagsItsTagFiles
     }
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
+} // namespace ProjectRebuild410Tests

@@ -12,7 +12,7 @@
 #include "Records/Project/RecipeSettings.h"
 #include "SeededMutation.h"
 
-namespace
+namespace Recipes410Tests
 {
 class Recipes410Test : public DataFiles410Fixture
 {
@@ -52,8 +52,6 @@ protected:
     uint32_t m_blockAddress = 0;
     uint32_t m_itemAddress = 0;
 };
-
-} // namespace
 
 TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
 {
@@ -253,3 +251,4 @@ TEST_F(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLi
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 0);
     EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken);
 }
+} // namespace Recipes410Tests

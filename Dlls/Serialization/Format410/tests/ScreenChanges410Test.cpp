@@ -17,7 +17,7 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace ScreenChanges410Tests
 {
 using Button = ser410::CScreenButtonFileRecord;
 using Command = ser410::CScreenCommandFileRecord;
@@ -76,7 +76,6 @@ protected:
     ScreenButtonRecord m_button;
     std::unique_ptr<Button> m_record;
 };
-} // namespace
 
 TEST_F(ScreenChanges410, EachChangeKindStoresItsCodeAndScreenValueAndReadsBackAsItself)
 {
@@ -102,7 +101,9 @@ TEST_F(ScreenChanges410, EachChangeKindStoresItsCodeAndScreenValueAndReadsBackAs
         ScreenButtonRecord back = Back();
         EXPECT_EQ(c.kind, back.ScreenOperationKind()) << c.kind;
         if (c.kind >= 1 && c.kind <= 3)
+        {
             EXPECT_EQ(12, back.TargetScreen()) << c.kind;
+        }
     }
 }
 
@@ -232,8 +233,13 @@ TEST_F(ScreenChanges410, TheGeneralRowsOfEachTargetFormReadBackUnchanged)
         EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(*m_record, m_button, read, CsvRowRoundTrip410::kGeneralRow))
             << c.kind;
         if (c.kind >= 1 && c.kind <= 3)
+        {
             EXPECT_EQ(c.target, read.TargetScreen()) << c.kind;
+        }
         if (c.kind == 2 || c.kind == 4)
+        {
             EXPECT_EQ(c.x, read.PopupX()) << c.kind;
+        }
     }
 }
+} // namespace ScreenChanges410Tests

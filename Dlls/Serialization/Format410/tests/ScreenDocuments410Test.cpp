@@ -220,7 +220,9 @@ TEST_F(ScreenDocuments410, APlacementTableAboveSixEntriesIsRefusedAndTheFileStay
             EXPECT_EQ(Save(&request), extra == 0 ? 1 : 0) << c.kind << " " << extra;
             EXPECT_EQ(m_boxes.Count(), boxes + static_cast<size_t>(extra)) << c.kind;
             if (extra != 0)
+            {
                 EXPECT_EQ(TempFolder::Read(m_folder.File("placed.scr")), "old") << c.kind;
+            }
         }
     }
 }

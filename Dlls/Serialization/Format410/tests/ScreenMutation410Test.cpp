@@ -12,7 +12,7 @@
 #include "SeededMutation.h"
 #include "TextFigure410Goldens.h"
 
-namespace
+namespace ScreenMutation410Tests
 {
 constexpr int kMutantsPerScreen = 2000;
 constexpr uint32_t kGroupBegin = 100, kGroupEnd = 99; // the marker references of the screen layout
@@ -81,7 +81,6 @@ protected:
 
 const std::vector<int32_t> kEveryOperationKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537,
                                                   512, 509, 534, 535, 536, 519, 510, 518, 517, 506, 505};
-} // namespace
 
 TEST_F(ScreenDocuments410, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
 {
@@ -177,3 +176,4 @@ TEST_F(DamagedScreens410, AGroupWithAMemberOutsideThePartAreaOrOfAnotherKindOrCu
             EXPECT_EQ(0, LoadChecked(0, saved.substr(0, cut), "cut " + std::to_string(cut))) << group;
     }
 }
+} // namespace ScreenMutation410Tests

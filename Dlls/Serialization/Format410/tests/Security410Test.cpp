@@ -10,7 +10,7 @@
 #include "Records/Project/SecurityGroupRecord.h"
 #include "SectionFileImage.h"
 
-namespace
+namespace Security410Tests
 {
 IndexedTextRecord* Use(int32_t kind, uint32_t screen, uint32_t second, uint32_t object, const char* name)
 {
@@ -41,7 +41,6 @@ class Security410Test : public DataFiles410Fixture
 protected:
     std::string PSec() const { return File("PSec.dat"); }
 };
-} // namespace
 
 TEST_F(Security410Test, GroupsAndTheirMembersRoundTripThroughTheFilesKeys)
 {
@@ -160,3 +159,4 @@ TEST_F(Security410Test, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
     EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << "a missing file";
     EXPECT_EQ(data.GetCount(), 0);
 }
+} // namespace Security410Tests

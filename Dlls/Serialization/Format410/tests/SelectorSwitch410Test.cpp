@@ -22,7 +22,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace SelectorSwitch410Tests
 {
 using SelectorSwitch = ser410::CSelectorSwitchFileRecord;
 
@@ -135,8 +135,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     DesignDoubles m_designs{m_services.m_process};
 };
-
-} // namespace
 
 TEST(SelectorSwitch410, StoresTheItemsOfItsTypeCodeAndReadsThemBackByteForByte)
 {
@@ -280,3 +278,4 @@ TEST_F(SelectorSwitch410Csv, ItsDesignRowFollowsItsTable)
               "T20116,T20211,T20118,003,T20117,008,T20121,T20211,T20122,007",
               rows[2]);
 }
+} // namespace SelectorSwitch410Tests

@@ -17,7 +17,7 @@
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Project/ProjectSettings.h"
 
-namespace
+namespace SideFiles410Tests
 {
 using Cells = std::vector<std::vector<std::string>>;
 
@@ -118,7 +118,6 @@ protected:
 
     std::string m_definitionFile;
 };
-} // namespace
 
 // Names are quoted when they hold a comma or a quote, reference texts likewise; the groups follow one
 // another with their trailing empty texts left out; an entry without two bounds has no groups.
@@ -324,3 +323,4 @@ TEST_F(SideFiles410, ACsvListWritesOneLinePerTextAndReadsBackTheAcceptedAddresse
     ASSERT_EQ(read.GetSize(), 1);
     EXPECT_STREQ(read[0], "D100");
 }
+} // namespace SideFiles410Tests

@@ -24,7 +24,7 @@
 #include "Records/Settings/CUserCommFileRecord.h"
 #include "UseEntries.h"
 
-namespace
+namespace TemplateFiles410Tests
 {
 constexpr int kFileKindTemplate = 3;
 
@@ -94,7 +94,6 @@ const Serial2PortSetting& DataAt(const CommInterfaceSetting& protocol, int comma
     const auto* setting = static_cast<const UserCommSetting*>(protocol.m_UserComms[command]);
     return *static_cast<const Serial2PortSetting*>(setting->m_SubCommands[index]);
 }
-} // namespace
 
 // A list of no commands: the directory size 4, the info block (size, kind byte, the version 4.1 as
 // minor 0x10, sub 0, major 4) and the padded name; read back, saved again, the same bytes.
@@ -263,7 +262,9 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
         const LRESULT answer = Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read);
         ASSERT_TRUE(answer == 0 || answer == 1) << i;
         if (answer == 0)
+        {
             ASSERT_STREQ(read.m_ProtocolName, "kept") << i;
+        }
         FileFormatQuery query;
         query.m_Kind = kFileKindTemplate;
         query.m_Path = protocol.m_FilePath;
@@ -414,3 +415,4 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &read), 1);
     EXPECT_EQ(TempFolder::Read(m_templates.File("Frame.tpl")), stored);
 }
+} // namespace TemplateFiles410Tests

@@ -21,7 +21,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace TextFigure410Tests
 {
 using TextRecord410 = ser410::CTextFigureFileRecord;
 using golden410::BitmapGolden;
@@ -99,7 +99,6 @@ protected:
     ServiceDoubles m_services;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(TextFigure410, ANewRecordStoresTheBlockOfItsLayoutAndAnEmptyText)
 {
@@ -403,3 +402,4 @@ TEST_F(TextFigure410, AWindowsFontTextIsStoredUnderThePanelsBitmapFontKind)
     EXPECT_EQ(1, static_cast<TextRecord410&>(*loaded).m_WindowsFontFlag);
     EXPECT_EQ(bytes, Store(*loaded));
 }
+} // namespace TextFigure410Tests

@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace TextTables410Tests
 {
 using Lines = std::vector<std::vector<std::string>>;
 using Edit = std::function<void(Lines&)>;
@@ -139,7 +139,6 @@ protected:
     HINSTANCE m_conditions = nullptr;
     HINSTANCE m_resources = nullptr;
 };
-} // namespace
 
 // The head of lines 1 to 4, the eight blocks (the logging block in two lines) and the table read back
 // into a request whose addresses are gone, after the two questions.
@@ -212,8 +211,10 @@ TEST_F(TextTables410, ADamagedProjectTableIsRefusedAtItsFirstError)
         ASSERT_EQ(boxes.size(), before + (c.closing ? 2 : 1)) << c.name << ": " << m_boxes.Last().text;
         EXPECT_EQ(boxes[before].text, c.box) << c.name;
         if (c.closing)
+        {
             EXPECT_NE(boxes[before + 1].text.find(m_folder.File("settings.csv")), std::string::npos)
                 << c.name;
+        }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
     }
 }
@@ -274,3 +275,4 @@ TEST_F(TextTables410, AScreenTableReadsBackAndADamagedHeadOrTailIsRefused)
         EXPECT_NE(boxes[before + 1].text.find(m_folder.File("screen.csv")), std::string::npos) << c.name;
     }
 }
+} // namespace TextTables410Tests

@@ -21,7 +21,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 
-namespace
+namespace TrendChart410Tests
 {
 using Trend = ser410::CTrendChartFileRecord;
 using NumericEditorFields::LimitsFromAddresses;
@@ -86,7 +86,6 @@ protected:
     TrendChartRecord m_chart;
 };
 
-} // namespace
 
 TEST_F(TrendChart410Test, ALibraryRecordAddsItsReferenceValueOutsideTheOffsets)
 {
@@ -261,3 +260,4 @@ TEST_F(TrendChart410Test, UsesOnlyTheAddressesThisFormatStores)
     record.CollectUsedTagRefs(used);
     EXPECT_EQ(3u, used.GetCount()) << "the three control addresses";
 }
+} // namespace TrendChart410Tests

@@ -23,7 +23,7 @@
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace WordOperations410Tests
 {
 using Button = ser410::CWordButtonFileRecord;
 using Command = ser410::CWordCommandFileRecord;
@@ -131,7 +131,6 @@ protected:
     WordCommandRecord m_command;
     std::unique_ptr<Button> m_record;
 };
-} // namespace
 
 TEST_F(WordOperations410, AConstantWriteIsAThirtyTwoBytePartAfterTheButtonHead)
 {
@@ -418,9 +417,13 @@ TEST_F(WordOperations410, TheGeneralRowsOfEachOperationReadBackUnchanged)
             << operation;
         EXPECT_EQ(m_destination, buttonRead.DestinationAddress()) << operation;
         if (operation == 0 || operation == 2)
+        {
             EXPECT_EQ(12.0, buttonRead.FirstValue()) << operation;
+        }
         if (operation == 6 || operation == 11)
+        {
             EXPECT_EQ(m_operand, buttonRead.OperandAddress()) << operation;
+        }
 
         Command command;
         WordCommandRecord commandRead(m_command);
@@ -430,3 +433,4 @@ TEST_F(WordOperations410, TheGeneralRowsOfEachOperationReadBackUnchanged)
         EXPECT_EQ(m_destination, commandRead.DestinationAddress()) << operation;
     }
 }
+} // namespace WordOperations410Tests

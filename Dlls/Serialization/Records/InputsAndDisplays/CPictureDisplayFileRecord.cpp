@@ -41,6 +41,15 @@ uint32_t StoredInterval(const UsedTagEntry& reference)
     return tenths;
 }
 
+// The interval in place of the reference's first four bytes, low byte first; its address stays.
+void StoreInterval(UsedTagEntry& reference, uint32_t tenths)
+{
+    reference.m_DeviceNumber = static_cast<uint8_t>(tenths);
+    reference.m_StationNumber = static_cast<uint8_t>(tenths >> 8);
+    reference.m_BitNumber = static_cast<uint8_t>(tenths >> 16);
+    reference.m_Reserved = static_cast<uint8_t>(tenths >> 24);
+}
+
 uint8_t StoredDisplayOption(uint32_t option)
 {
     const FetchedProjectSettings settings;
@@ -108,8 +117,7 @@ void CPictureDisplayFileRecord::SerializeTables(CArchive& ar)
     if (!ar.IsStoring())
     {
         m_Offsets.assign(m_Pictures.m_Count, PictureTableEntry());
-        m_Entries.assign(m_Pictures.m_Count, PictureEntry());
-        memset(m_Entries.data(), 0, m_Entries.size() * sizeof(PictureEntry));
+        m_Entries.assign(m_Pictures.m_Count, PictureEntry{0, 0, 0, {}}); // every byte 0, the flags too
     }
     Exchange(ar, &m_TableHeader, sizeof m_TableHeader);
     Exchange(ar, m_Offsets.data(), m_Offsets.size() * sizeof(PictureTableEntry));
@@ -157,10 +165,7 @@ void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
         SetBit(m_Pictures.m_DisplayFlags, kDisplayOptionOneBit, option == 1);
     const uint32_t mode = display.SwitchingMode();
     if (mode == kIntervalMode)
-    {
-        const uint32_t tenths = display.Interval() * 10;
-        memcpy(&m_SwitchingRef, &tenths, sizeof tenths);
-    }
+        StoreInterval(m_SwitchingRef, display.Interval() * 10);
     else if (mode <= 1)
         m_SwitchingRef = KeepFourthByte(m_SwitchingRef, TagRefFromAddress(display.m_ReferenceHandle));
     m_Geometry.m_Flags = kConvertedGeometryFlags;

@@ -1,12 +1,27 @@
 #include "Records/Settings/CCommPortKind4Record.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace
 {
 constexpr int32_t kDefaultPortNumber = 80;
 constexpr int16_t kDefaultCount = 5;
-constexpr size_t kSharedHead = 53; // bytes 0 to 52 stand alike in both layouts
+
+// Bytes 0 to 52, which stand alike in both layouts.
+template <typename To, typename From>
+void CopySharedHead(To& to, const From& from)
+{
+    static_assert(offsetof(To, m_Option) == 52 && offsetof(From, m_Option) == 52, "the shared 53 bytes");
+    to.m_Head = from.m_Head;
+    memcpy(to.m_Bytes4, from.m_Bytes4, sizeof to.m_Bytes4);
+    for (int i = 0; i < 3; ++i)
+        to.m_Values36[i] = from.m_Values36[i];
+    to.m_Byte48 = from.m_Byte48;
+    to.m_Byte49 = from.m_Byte49;
+    memcpy(to.m_Reserved50, from.m_Reserved50, sizeof to.m_Reserved50);
+    to.m_Option = from.m_Option;
+}
 } // namespace
 
 int CCommPortKind4Record::Serialize(CArchive& ar)
@@ -26,7 +41,7 @@ int CCommPortKind4Record::Serialize(CArchive& ar)
 
 void CCommPortKind4Record::SpreadShortBlock()
 {
-    memcpy(reinterpret_cast<uint8_t*>(&m_block), &m_shortBlock, kSharedHead);
+    CopySharedHead(m_block, m_shortBlock);
     memcpy(m_block.m_Bytes118, m_shortBlock.m_Bytes53, sizeof m_block.m_Bytes118);
     memcpy(m_block.m_Interface, m_shortBlock.m_Interface, sizeof m_block.m_Interface);
     m_block.m_Value124 = m_shortBlock.m_Values60[0];
@@ -41,7 +56,7 @@ void CCommPortKind4Record::SpreadShortBlock()
 // alone holds kept.
 void CCommPortKind4Record::FoldShortBlock()
 {
-    memcpy(&m_shortBlock, reinterpret_cast<const uint8_t*>(&m_block), kSharedHead);
+    CopySharedHead(m_shortBlock, m_block);
     memcpy(m_shortBlock.m_Bytes53, m_block.m_Bytes118, sizeof m_block.m_Bytes118);
     memcpy(m_shortBlock.m_Interface, m_block.m_Interface, sizeof m_block.m_Interface);
     m_shortBlock.m_Values60[0] = m_block.m_Value124;

@@ -85,8 +85,12 @@ uint32_t ValueOf16(const UsedTagEntry& field)
 
 UsedTagEntry ValueField32(uint32_t value)
 {
+    // the value in the first four bytes, low byte first
     UsedTagEntry field;
-    std::memcpy(&field, &value, sizeof value);
+    field.m_DeviceNumber = static_cast<uint8_t>(value);
+    field.m_StationNumber = static_cast<uint8_t>(value >> 8);
+    field.m_BitNumber = static_cast<uint8_t>(value >> 16);
+    field.m_Reserved = static_cast<uint8_t>(value >> 24);
     field.m_AddressNumber = 0;
     return field;
 }

@@ -62,7 +62,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace ScreenDocumentsTests
 {
 const std::vector<FixturePart> kBaseParts = {{TYPE_NUM_DISPLAY, "Level", 10, 20}, {TYPE_NUM_INPUT, "Set", 30, 40}};
 const std::vector<FixturePart> kPopupParts = {{TYPE_CHR_INPUT, "Name", 5, 6}};
@@ -276,12 +276,11 @@ protected:
         }
         if (message != WM_SEC_GET_SCREEN_GROUPS)
             return 0;
-        // The same name twice is one group of the file.
-        for (uint32_t group : {2u, 5u})
+        for (uint32_t group = 0; group < m_screenGroups.size(); ++group)
         {
             SecurityGroupSlot slot;
-            slot.m_Group = group;
-            slot.m_Name = "Operators";
+            slot.m_Group = m_firstScreenGroup + group;
+            slot.m_Name = m_screenGroups[group].c_str();
             table.m_Slots.Add(slot);
         }
         return 1;
@@ -365,6 +364,10 @@ protected:
     CSerializerWnd m_window{Seva470Build()};
     std::vector<std::string> m_takenPictures;
     std::vector<std::string> m_takenGroups;
+    // The user manager's groups of the screen, numbered on from the first; the same name twice is
+    // one group of the file.
+    uint32_t m_firstScreenGroup = 2;
+    std::vector<std::string> m_screenGroups{"Operators", "Operators"};
     int32_t m_takenListMark = -1;
     CString m_takenListFolder;
 };
@@ -464,7 +467,9 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
             EXPECT_EQ(m_entities.ObjectCount(), before + 1)
                 << name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
             if (m_entities.ObjectCount() == before + 1)
+            {
                 EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
+            }
         }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
@@ -490,8 +495,6 @@ TEST_F(ScreenDocuments, EverySaveNumbersItsPartsFromOne)
     EXPECT_EQ(files[0], files[1]);
 }
 
-namespace
-{
 // A popup screen as PopupScreenBytes lays it out, holding the given part records, their entries and the
 // used script numbers (the records start after the empty figure section, at 64).
 std::string PopupBytesWith(const std::string& records, const std::string& entries, const std::string& scriptNumbers)
@@ -523,7 +526,6 @@ std::string FirstPartEntry(uint8_t kindTag, int16_t x, int16_t y)
 {
     return ExpectedBytes().U8(16).U8(2).U16(1).I16(x).I16(y).U32(64).U8(48).U8(kindTag).U16(1).I16(x).I16(y).U32(64 + 24).Bytes();
 }
-} // namespace
 
 // The print, script and timer commands and the potentiometer on a popup screen, each saved through the
 // screen request and compared with the bytes of its kind's layout: the kind block with the lengths of name
@@ -944,6 +946,21 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
     EXPECT_EQ(loaded.PopupOptionFlag(4), 1u);
     EXPECT_EQ(loaded.ScreenFont(), 12u); // from the title font code through the font manager
     EXPECT_EQ(loaded.ScreenName(), "AB");
+}
+
+// A group name keeps its first 16 bytes in the file; names that agree there are one group.
+TEST_F(ScreenDocuments, ALibraryScreenKeepsSixteenBytesOfAGroupName)
+{
+    m_screenGroups = {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRST", "Shift"};
+    ScreenRequest request(0);
+    LibraryRequest(request, "LIB1.lsc");
+    ASSERT_EQ(Save(&request), 1);
+
+    ScreenRequest loaded(0);
+    loaded.m_ScreenKind = 2;
+    loaded.m_FilePath = m_folder.File("LIB1.lsc").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(m_takenGroups, (std::vector<std::string>{"2/ABCDEFGHIJKLMNOP", "4/Shift"}));
 }
 
 TEST_F(ScreenDocuments, ALibraryScreenStoresItsPicturesAndGroupsOnceAndHandsThemOverOnLoad)
@@ -2149,7 +2166,6 @@ TEST_F(ScreenDocuments, OnlyARefusedTextTableGivesBackTheAddressesItRegistered)
     EXPECT_EQ(ImportTable(request, 0, "texts.csv"), 0);
     EXPECT_EQ(devices.m_released, std::vector<uint32_t>{d300}) << "D200 belongs to the screen's lamp";
 }
-} // namespace
 
 // Every part of a save asks for the project's settings (the conversion scale mode, the kept part
 // sizes, the model): one copy serves the whole save or reading, and a change made between two saves
@@ -2230,7 +2246,9 @@ TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemove
         if (c.leftBeside)
             m_folder.Write(name + ".new", "left");
         if (c.blocked)
+        {
             ASSERT_TRUE(CreateDirectoryA(beside.c_str(), nullptr)) << c.what;
+        }
         ScreenRequest request(0);
         if (c.screenKind == 0)
             BaseRequest(request, name);
@@ -2256,6 +2274,9 @@ TEST_F(ScreenDocuments, TheFileASaveMakesAheadIsTakenWhereTheWriteComesAndRemove
             EXPECT_EQ(GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES) << c.what << ": nothing beside";
         ASSERT_EQ(m_boxes.Count(), boxes + (c.message != 0 ? 1 : 0)) << c.what;
         if (c.message != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(c.message))) << c.what;
+        }
     }
 }
+} // namespace ScreenDocumentsTests

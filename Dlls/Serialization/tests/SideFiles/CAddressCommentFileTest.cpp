@@ -7,7 +7,7 @@
 #include "SideFiles/CAddressCommentFile.h"
 #include "TempFolder.h"
 
-namespace
+namespace CAddressCommentFileTests
 {
 class CAddressCommentFileTest : public ::testing::Test
 {
@@ -33,7 +33,6 @@ protected:
     DeviceNameMapping m_mapping;
     CPtrArray m_entries;
 };
-} // namespace
 
 TEST_F(CAddressCommentFileTest, FixedKindWithHeadSkipsFortyBytes)
 {
@@ -115,3 +114,4 @@ TEST_F(CAddressCommentFileTest, MappingFromTheDefinitionFile)
     EXPECT_EQ(mapping.Mapped("X", 500), "X");
     EXPECT_EQ(mapping.Mapped("D", 5), "D");
 }
+} // namespace CAddressCommentFileTests

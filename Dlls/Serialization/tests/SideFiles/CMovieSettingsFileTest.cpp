@@ -16,7 +16,7 @@
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "SideFiles/CMovieSettingsFile.h"
 
-namespace
+namespace CMovieSettingsFileTests
 {
 struct StoredFields
 {
@@ -108,7 +108,6 @@ protected:
     RecordingWindow m_strings;
     uint32_t m_d100 = 0;
 };
-} // namespace
 
 TEST_F(MovieSettingsFile, DefaultSettingsGiveTheFileOfTheLayoutTable)
 {
@@ -327,3 +326,4 @@ TEST_F(MovieSettingsFile, AFullVolumeIsToldAndNothingWritten)
     EXPECT_EQ(TempFolder::Read(FilePath()), FileBytes({0, 2, 1, 2, 512, 100, 15, 15, 0, kNotSet}));
     EXPECT_EQ(boxes.Count(), 1u);
 }
+} // namespace CMovieSettingsFileTests

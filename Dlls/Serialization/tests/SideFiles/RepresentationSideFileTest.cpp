@@ -21,7 +21,7 @@
 #include "Service/CTextFileWorker.h"
 #include "SideFiles/RepresentationSideFile.h"
 
-namespace
+namespace RepresentationSideFileTests
 {
 struct Design
 {
@@ -173,7 +173,6 @@ std::string DesignsTwoAndNineFile()
     bytes.I16(9).U8(1).U8(2).I16(1).I16(1).U8(0).U8(0).I16(0).Raw("A").U8(0).I16(0).I32(0);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(RepresentationSideFileTest, DesignsAreWrittenInAscendingNumberAndTheirUsagePairsReadBack)
 {
@@ -229,13 +228,10 @@ TEST_F(RepresentationSideFileTest, AnUnknownDesignIsLeftOutAndFailsTheSaveOnlyWh
     }
 }
 
-namespace
-{
 uint64_t NoRoom(const CString&)
 {
     return 10;
 }
-} // namespace
 
 TEST_F(RepresentationSideFileTest, TooLittleRoomShowsTextTwoSixtyFourAndKeepsTheOldFile)
 {
@@ -285,8 +281,6 @@ TEST_F(RepresentationSideFileTest, DamagedFilesRestoreNothing)
         << "a missing file";
 }
 
-namespace
-{
 // The installed representation manager in its slot in place of the double.
 class RepresentationSideFileWithManagerTest : public RepresentationSideFileTest
 {
@@ -305,7 +299,6 @@ protected:
     }
     HINSTANCE m_manager = nullptr;
 };
-} // namespace
 
 TEST_F(RepresentationSideFileWithManagerTest, TheManagerKeepsTheRestoredUsesAsDesignsInUse)
 {
@@ -321,3 +314,4 @@ TEST_F(RepresentationSideFileWithManagerTest, TheManagerKeepsTheRestoredUsesAsDe
     EXPECT_EQ(numbers, (std::vector<uint32_t>{3, 7, 12}));
     EXPECT_TRUE(m_designs.m_restored.empty()) << "the double was not asked";
 }
+} // namespace RepresentationSideFileTests

@@ -13,7 +13,7 @@
 #include "SectionFileImage.h"
 #include "SideFiles/ScriptDataFile.h"
 
-namespace
+namespace ScriptDataFileTests
 {
 NamedArrayRecord Device(uint8_t station, uint8_t device, uint32_t address, uint8_t bit, uint32_t further,
                         const char* text, uint32_t kind)
@@ -73,7 +73,6 @@ protected:
     RecordingWindow m_devices;
     std::vector<DeviceAddress> m_registered;
 };
-} // namespace
 
 TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
 {
@@ -203,3 +202,4 @@ TEST(ScriptDeviceEntry, FieldsArePlacedByPositionAndTheTextTakesItsCommas)
         EXPECT_EQ(entry.m_Kind, c.kind) << c.text;
     }
 }
+} // namespace ScriptDataFileTests

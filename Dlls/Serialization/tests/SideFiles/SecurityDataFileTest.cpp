@@ -8,7 +8,7 @@
 #include "SectionFileImage.h"
 #include "SideFiles/SecurityDataFile.h"
 
-namespace
+namespace SecurityDataFileTests
 {
 IndexedTextRecord* Use(int32_t kind, uint32_t screen, uint32_t second, uint32_t object, const char* name)
 {
@@ -34,7 +34,6 @@ class SecurityDataFileTest : public InstalledSerializers
 protected:
     std::string File() const { return m_project.File("PSec.dat"); }
 };
-} // namespace
 
 TEST_F(SecurityDataFileTest, GroupsAndUsesRoundTripWithNamesKeptWhole)
 {
@@ -199,3 +198,4 @@ TEST(SecurityGroupHead, TheNameTakesEverythingBetweenTheNumberAndTheTrailingFiel
         EXPECT_STREQ(head.m_Name, c.name) << c.text;
     }
 }
+} // namespace SecurityDataFileTests

@@ -24,7 +24,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace SideFileListsTests
 {
 uint64_t NoFreeBytes(const CString&)
 {
@@ -120,7 +120,6 @@ void DeleteEntries(CPtrArray& entries)
         delete static_cast<BrowserAddressEntry*>(entries[i]);
     entries.RemoveAll();
 }
-} // namespace
 
 TEST_F(SideFileListsTest, RegMonitorListRoundTripsAndDropsRejectedAddresses)
 {
@@ -429,3 +428,4 @@ TEST_F(SideFileListsTest, FontDownloadSizesAndAnUnreadableFont)
     EXPECT_EQ(Send(WM_SER_WRITE_FONT_DOWNLOAD_FILE, 0, &failing), 0);
     EXPECT_EQ(TempFolder::Read(request.m_FilePath.operator LPCSTR()), file) << "the old file is kept";
 }
+} // namespace SideFileListsTests

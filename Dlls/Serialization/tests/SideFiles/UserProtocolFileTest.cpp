@@ -11,7 +11,7 @@
 #include "SideFiles/UserProtocolFile.h"
 #include "TempFolder.h"
 
-namespace
+namespace UserProtocolFileTests
 {
 // The body of a command made from a default UserCommSetting: two unknown addresses, an empty frame
 // summary, a condition of size 12, no sub-commands, the end marker and an empty name.
@@ -79,7 +79,6 @@ protected:
     MessageBoxAnswerer m_boxes;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(UserProtocolFileTest, AProtocolWithoutCommandsHasItsInfoBlockAtOffsetFour)
 {
@@ -208,9 +207,12 @@ TEST_F(UserProtocolFileTest, DamagedFilesAreRefused)
         CString version = "kept";
         UserProtocolFile::ReadFileVersion(path.c_str(), version);
         if (c.bytes.size() < 12 + 12 + 8)
+        {
             EXPECT_STREQ(version, "kept") << c.what;
+        }
     }
     EXPECT_EQ(m_boxes.Count(), 0u) << "only a missing file is shown";
     UserProtocolFile image;
     EXPECT_EQ(image.Load(m_folder.Write("Good.upf", good).c_str()), 1) << "the undamaged fixture reads";
 }
+} // namespace UserProtocolFileTests

@@ -22,7 +22,7 @@
 #include "TempFolder.h"
 #include "XmlTestDocument.h"
 
-namespace
+namespace CHostTagInfoFileTests
 {
 const char kHostDocument[] =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><TagInfo><StationNo>1</StationNo><ChangedFile>0</ChangedFile>"
@@ -163,7 +163,6 @@ protected:
     RecordingWindow m_tagEditor;
     RecordingWindow m_hub;
 };
-} // namespace
 
 TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndKeepsItsEarlierUses)
 {
@@ -410,3 +409,4 @@ TEST_F(CHostTagInfoFileTest, TheTagEditorProgramReadsTheChangeNoticeOfAnUpdate)
         EXPECT_NE(lines[i].find(savedFile), std::string::npos) << lines[i];
     }
 }
+} // namespace CHostTagInfoFileTests

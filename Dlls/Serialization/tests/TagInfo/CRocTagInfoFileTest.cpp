@@ -20,7 +20,7 @@
 #include "TempFolder.h"
 #include "XmlTestDocument.h"
 
-namespace
+namespace CRocTagInfoFileTests
 {
 const char kHostDocument[] =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><TagInfo><StationNo>2</StationNo><ChangedFile>0</ChangedFile>"
@@ -116,7 +116,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_tagEditor;
 };
-} // namespace
 
 TEST(CRocTagInfoFile, SearchedNames)
 {
@@ -248,3 +247,4 @@ TEST_F(CRocTagInfoFileTest, CollectingAHostWithoutDocument)
     EXPECT_TRUE(file.m_Entries.empty());
     EXPECT_EQ(m_deviceManager.Count(WM_DM_DROP_ROC_HOST_DOCUMENT), 0);
 }
+} // namespace CRocTagInfoFileTests

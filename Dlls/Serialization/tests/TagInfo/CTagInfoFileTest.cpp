@@ -15,7 +15,7 @@
 #include "TagTextsDouble.h"
 #include "TempFolder.h"
 
-namespace
+namespace CTagInfoFileTests
 {
 class CTagInfoFileTest : public ::testing::Test
 {
@@ -74,7 +74,6 @@ TagInfoEntry SampleEntry()
     entry.CrossReferences.push_back(Reference(-1, -1, -1, "Unset"));
     return entry;
 }
-} // namespace
 
 TEST_F(CTagInfoFileTest, AnEmptyFileHoldsTheRootAndChangedFileOnly)
 {
@@ -316,3 +315,4 @@ TEST_F(CTagInfoFileTest, StationFileWithItsTagsInTheRecordForm)
     EXPECT_EQ(loaded.m_Entries[0].ReadCrossReferences.size(), 5u);
     EXPECT_FALSE(file.WriteStationFile(Path("Missing\\Line4.Host2.tag").c_str(), 2));
 }
+} // namespace CTagInfoFileTests

@@ -22,7 +22,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "TagInfo/CTagInfoFile.h"
 
-namespace
+namespace DeviceTagFilesTests
 {
 AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::vector<int32_t> screens)
 {
@@ -153,7 +153,6 @@ protected:
     RecordingWindow m_sounds;
     RecordingWindow m_archive;
 };
-} // namespace
 
 TEST_F(DeviceTagFilesTest, DeviceDatComesBeforeAnyTagFile)
 {
@@ -281,8 +280,10 @@ TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
         }
         const size_t hosts = c.stationFile ? 32 : c.files > 3 ? 16 : 0;
         if (hosts > 0)
+        {
             EXPECT_EQ(m_packed[hosts - 1], m_project.File("Line4.Host" + std::to_string(hosts - 1) + ".tag"))
                 << c.protocol;
+        }
         EXPECT_EQ(m_packed[hosts] == m_project.File("Line4.ABTag.DAT"), c.stationFile) << c.protocol;
         EXPECT_EQ(m_packed[c.files - 2], m_project.File("Line4.Qen.tag"));
         EXPECT_EQ(m_packed.back(), m_project.File("Line4.tgz"));
@@ -369,3 +370,4 @@ TEST_F(DeviceTagFilesTest, ADeviceIsRewrittenOnlyForTheNativeTagLink)
     }
     EXPECT_TRUE(TempFolder::Read(m_project.File("Line4.Host0.tag")).empty()) << "nothing was written";
 }
+} // namespace DeviceTagFilesTests

@@ -6,7 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-namespace
+namespace LogGridTests
 {
 void Pump()
 {
@@ -88,7 +88,6 @@ protected:
     CWnd m_host;
     CLogGridCtrl m_grid;
 };
-} // namespace
 
 TEST_F(LogGridTest, ModesAboveThreeChangeNothingAndTheOwnerDrawnStyleStays)
 {
@@ -185,3 +184,4 @@ TEST_F(LogGridTest, OneFontServesEveryCellThatAsksForIt)
     m_grid.SetCellFont(bold, 2, 3);
     EXPECT_EQ(m_grid.m_fontRecords.size(), 2u);
 }
+} // namespace LogGridTests

@@ -1,8 +1,5 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 
-#include <cstddef>
-#include <cstring>
-
 namespace
 {
 constexpr DWORD kDefaultOrder[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 6, 5};
@@ -31,9 +28,13 @@ BOOL OrderedIndexSetting::IsDifferent(const OrderedIndexSetting& other) const
             return TRUE;
     }
     // words 2 to 11: the ten words from the thumbnail switch to the tool-box page
-    constexpr size_t kFurtherWords = offsetof(OrderedIndexSetting, m_Order) - offsetof(OrderedIndexSetting, m_ThumbNail);
-    static_assert(kFurtherWords == 10 * sizeof(uint32_t), "ten words after the first");
-    return std::memcmp(&m_ThumbNail, &other.m_ThumbNail, kFurtherWords) != 0;
+    const bool sameWords = m_ThumbNail == other.m_ThumbNail && m_ThumbNailZoomFactor == other.m_ThumbNailZoomFactor &&
+                           m_SeparateObjectList == other.m_SeparateObjectList &&
+                           m_SeparatePartsList == other.m_SeparatePartsList &&
+                           m_SeparateToolBox == other.m_SeparateToolBox && m_ShowImageName == other.m_ShowImageName &&
+                           m_field3 == other.m_field3 && m_PartKindIndex == other.m_PartKindIndex &&
+                           m_PartLibraryIndex == other.m_PartLibraryIndex && m_ToolBoxPage == other.m_ToolBoxPage;
+    return sameWords ? FALSE : TRUE;
 }
 
 ProjectFlagsSetting::~ProjectFlagsSetting() = default;

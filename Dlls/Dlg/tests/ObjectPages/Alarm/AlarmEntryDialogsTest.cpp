@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace AlarmEntryDialogsTests
 {
 using DialogAction = std::function<void(HWND dialog)>;
 
@@ -129,7 +129,6 @@ bool SameItem(const DeviceAddressRef& a, const DeviceAddressRef& b)
            a.m_BitFlagC == b.m_BitFlagC && a.m_MessageNo == b.m_MessageNo && a.m_ScreenNo == b.m_ScreenNo &&
            a.m_AddressText == b.m_AddressText;
 }
-} // namespace
 
 // OK registers the first address with the device manager and writes the options and start numbers.
 TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheControls)
@@ -455,3 +454,4 @@ TEST(AlarmEntryPairs, ARadioPairGivesItsValueOrMinusOne)
     EXPECT_EQ(CAlarmItemSettingDlg::PairValue(false, true, 0), 1);
     EXPECT_EQ(CAlarmItemSettingDlg::PairValue(false, false, 0), -1);
 }
+} // namespace AlarmEntryDialogsTests

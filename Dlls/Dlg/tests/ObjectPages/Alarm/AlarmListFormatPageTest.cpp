@@ -9,7 +9,7 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 
-namespace
+namespace AlarmListFormatPageTests
 {
 constexpr const char* kFormatPage = "CAlarmListDisplayFormatPPage";
 
@@ -47,7 +47,6 @@ protected:
                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_ALFMT_MULTIPLE)));
     }
 };
-} // namespace
 
 // The stored height opens as a multiple (at least 1) of the height code's rows; a typed multiple
 // gives the dots that OK writes.
@@ -150,7 +149,9 @@ TEST_F(AlarmListFormatPageTest, OkRefusesAMultipleARowHeightAndAnOptionOutsideTh
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.message;
         EXPECT_EQ(m_boxes.Last().text, c.message);
         if (c.option == nullptr)
+        {
             EXPECT_EQ(alarms.m_RowHeight, 16u) << c.message << ": no refused height is written";
+        }
         EXPECT_EQ(focused, expected) << c.message;
     }
 }
@@ -249,3 +250,4 @@ TEST(AlarmListFormatSteps, TheOptionSpinStepsWithinItsBounds)
         EXPECT_EQ(CAlarmListDisplayFormatPPage::OptionStep(c.value, c.delta), c.next)
             << c.value << " " << c.delta;
 }
+} // namespace AlarmListFormatPageTests

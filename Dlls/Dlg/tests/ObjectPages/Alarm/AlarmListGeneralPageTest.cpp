@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmListGeneralPageTests
 {
 constexpr uint32_t kFirstHandle = 0x720;
 
@@ -57,7 +57,6 @@ protected:
 
     RecordingWindow m_project;
 };
-} // namespace
 
 TEST_F(AlarmListGeneralPageTest, OpensWithTheRecordAndOkWritesTheControlsBack)
 {
@@ -366,3 +365,4 @@ TEST(AlarmListContentKinds, ItemsAndKindsMapBothWays)
     for (const Back& b : back)
         EXPECT_EQ(CAlarmListDisplayGeneralPPage::ContentKindOfItem(b.item), b.kind) << b.item;
 }
+} // namespace AlarmListGeneralPageTests

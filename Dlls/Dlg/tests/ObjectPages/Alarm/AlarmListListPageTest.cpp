@@ -10,7 +10,7 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 
-namespace
+namespace AlarmListListPageTests
 {
 constexpr const char* kListPage = "CAlarmListDisplayListPPage";
 constexpr uint32_t kFirstHandle = 0x900;
@@ -55,7 +55,6 @@ protected:
         Click(page, button);
     }
 };
-} // namespace
 
 // One row a word with its number and the bits in use; OK registers each row's address as a word
 // address and stores the handle with its word.
@@ -231,3 +230,4 @@ TEST(AlarmListWords, InsertAndDeleteKeepEntriesOnTheirRows)
     EXPECT_FALSE(CAlarmListDisplayListPPage::FirstMessageFits(30978, 64));
     EXPECT_FALSE(CAlarmListDisplayListPPage::FirstMessageFits(0, 0));
 }
+} // namespace AlarmListListPageTests

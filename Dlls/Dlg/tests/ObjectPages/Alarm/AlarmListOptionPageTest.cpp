@@ -21,7 +21,7 @@
 #include "Records/Values/TextEntryRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmListOptionPageTests
 {
 constexpr const char* kOptionsPage = "CAlarmListDisplayOptionPPage";
 
@@ -77,7 +77,6 @@ protected:
     RecordingWindow m_users;
     RecordingWindow m_project;
 };
-} // namespace
 
 // Sixteen rows a word, labelled word and bit, with the table's screen numbers; OK writes the mode, the
 // position and one screen number per row.
@@ -223,8 +222,6 @@ TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
     EXPECT_TRUE(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(1, 0, 3000).empty());
 }
 
-namespace
-{
 // The project's screens of one kind (number to name), the screens the page asked to make (creation mode
 // and number) and the renames; the value entry (code 51) answers the typed text.
 struct ScreenProject
@@ -270,7 +267,6 @@ void DoubleClickCell(HWND page, long row, long col)
     NMHDR header = {::GetDlgItem(page, IDC_ALOPT_GRID), IDC_ALOPT_GRID, NM_DBLCLK};
     ::SendMessageA(page, WM_NOTIFY, IDC_ALOPT_GRID, reinterpret_cast<LPARAM>(&header));
 }
-} // namespace
 
 // A number whose screen is missing is offered for creation (message 5008 for a base screen, UI text
 // 5051 for a popup): Yes makes it through the screen list's creation mode of the kind and shows its
@@ -320,7 +316,9 @@ TEST_F(AlarmListOptionPageTest, AMissingScreenIsOfferedForCreationAndADeclinedOn
         EXPECT_EQ(first, c.firstNumber) << c.screenMode << c.oneRow << c.answer;
         EXPECT_EQ(name, c.firstName) << c.screenMode << c.oneRow << c.answer;
         if (c.oneRow)
+        {
             EXPECT_EQ(second, c.secondNumber);
+        }
         ASSERT_GT(m_boxes.Count(), boxesBefore);
         EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, c.question);
         if (c.createdMode != 0)
@@ -357,3 +355,4 @@ TEST_F(AlarmListOptionPageTest, TheNameCellRenamesTheRowsScreen)
     EXPECT_EQ(emptyRow, "");
     EXPECT_EQ(project.renamed, (std::vector<std::pair<WPARAM, std::string>>{{112, "Tanks"}}));
 }
+} // namespace AlarmListOptionPageTests

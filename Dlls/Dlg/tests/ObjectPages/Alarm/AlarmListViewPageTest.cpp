@@ -16,7 +16,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmListViewPageTests
 {
 constexpr const char* kViewPage = "CAlarmListDisplayViewPPage";
 
@@ -87,7 +87,6 @@ protected:
     std::vector<std::pair<std::string, std::vector<uint8_t>>> m_shapes;
     uint32_t m_chosenDesign = 0;
 };
-} // namespace
 
 // Without an "OFF_CMPLX" shape its buttons stay disabled and the edits hold the inclusive rectangle;
 // the flange's list enables or disables each of its elements.
@@ -233,3 +232,4 @@ TEST_F(AlarmListViewPageTest, ApplyNamesTheUpdateCode)
         EXPECT_EQ(alarms.m_StartPoint.x, 30);
     }
 }
+} // namespace AlarmListViewPageTests

@@ -8,7 +8,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 
-namespace
+namespace AlarmLogFormatPageTests
 {
 constexpr char kFormatPage[] = "CAlarmLogDisplayFormatPPage";
 
@@ -41,7 +41,6 @@ protected:
         return log;
     }
 };
-} // namespace
 
 // Lines at x0.5, x1 and x8 give the row height; 256 dots stop OK with message 5103.
 TEST_F(AlarmLogFormatPageTest, TheRowHeightFollowsTheLinesAndTheHeightMagnification)
@@ -160,3 +159,4 @@ TEST_F(AlarmLogFormatPageTest, TheFifthColourFollowsDetailFlagEight)
         EXPECT_EQ(log.m_TitleColour, 0u);
     }
 }
+} // namespace AlarmLogFormatPageTests

@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogGeneralPageTests
 {
 class AlarmLogGeneralPageTest : public PartSheetPageFixture
 {
@@ -46,7 +46,6 @@ protected:
         ::SendMessageA(page, WM_NOTIFY, IDC_ALOG_NUMBER_SPIN, reinterpret_cast<LPARAM>(&change));
     }
 };
-} // namespace
 
 TEST(AlarmLogLayoutSnapTest, RowHeightsTakeTheFormTwentyKMinusThreeAndPositionsRoundToTwenty)
 {
@@ -248,3 +247,4 @@ TEST_F(AlarmLogGeneralPageTest, ThePopupPositionSurvivesTheSwitchToTheSimpleView
     EXPECT_EQ(x, 40);
     EXPECT_EQ(y, 60);
 }
+} // namespace AlarmLogGeneralPageTests

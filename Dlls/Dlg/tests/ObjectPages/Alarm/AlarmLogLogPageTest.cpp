@@ -23,7 +23,7 @@
 #include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogLogPageTests
 {
 constexpr char kLogPage[] = "CAlarmLogDisplayLogPPage";
 
@@ -100,7 +100,6 @@ protected:
 
     RecordingWindow m_messages;
 };
-} // namespace
 
 // The grid shows the four columns of entries 3, 0, 1 and 2: titles, widths and formats; the check
 // boxes start from the show flags and grey what they hide.
@@ -364,3 +363,4 @@ TEST_F(AlarmLogLogPageTest, TheConverterEditsATitleOnNtSystems)
     EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "typed");
     EXPECT_EQ(std::string(log.m_Columns[3].m_Title), "converted");
 }
+} // namespace AlarmLogLogPageTests

@@ -19,7 +19,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace AlarmLogOptionPageTests
 {
 constexpr char kOptionPage[] = "CAlarmLogDisplayOptionPPage";
 
@@ -87,7 +87,6 @@ protected:
     RecordingWindow m_project;
     uint32_t m_screenMode = 2;
 };
-} // namespace
 
 TEST(SelectedNumberListTest, SetsAreWrittenAsAscendingRuns)
 {
@@ -127,7 +126,9 @@ TEST(SelectedNumberListTest, ListsAreParsedOrRefusedWithTheirMessage)
         EXPECT_EQ(parsed.ok, c.refusal == 0) << c.text;
         EXPECT_EQ(parsed.messageText, c.refusal) << c.text;
         if (c.refusal == 0)
+        {
             EXPECT_EQ(parsed.numbers, c.numbers) << c.text;
+        }
     }
 }
 
@@ -403,3 +404,4 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGr
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxFreeLibrary(users);
 }
+} // namespace AlarmLogOptionPageTests

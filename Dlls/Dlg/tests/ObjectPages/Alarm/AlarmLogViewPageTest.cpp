@@ -13,7 +13,7 @@
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace AlarmLogViewPageTests
 {
 constexpr char kViewPage[] = "CAlarmLogDisplayViewPPage";
 
@@ -70,7 +70,6 @@ protected:
     RecordingWindow m_loader;
     bool m_areaShape = false;
 };
-} // namespace
 
 // A design without an area shape places the part: the edits show its rectangle and OK writes it.
 TEST_F(AlarmLogViewPageTest, WithoutAnAreaShapeThePartIsPlaced)
@@ -167,3 +166,4 @@ TEST_F(AlarmLogViewPageTest, ExtraColourPreviewAndDesign)
     EXPECT_EQ(m_representation.Count(WM_REP_EXCHANGE_DRAW_SETTINGS), 2 * m_representation.Count(WM_REP_DRAW_PREVIEW));
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_DESIGN_CHOOSER});
 }
+} // namespace AlarmLogViewPageTests

@@ -29,7 +29,7 @@
 #include "UiText.h"
 #include "fixtures/AddressBook.h"
 
-namespace
+namespace ButtonGeneralPagesTests
 {
 constexpr int kApplyNow = 12321;
 constexpr int kExtraButton = 100;
@@ -109,7 +109,6 @@ protected:
     RecordingWindow m_project;
     RecordingWindow m_core;
 };
-} // namespace
 
 // A damaged action opens on the first item and is stored as 0 at once; a lamp mode other than 2
 // drops the lamp address when the page opens.
@@ -374,7 +373,9 @@ TEST_F(ButtonGeneralPagesTest, TheNameCopyAsksBeforeOverwritingALabelText)
         EXPECT_STREQ(button.m_OnStateText, c.after) << c.label << ", answer " << c.answer;
         EXPECT_EQ(m_boxes.Count() - before, c.questions) << c.label;
         if (c.questions != 0)
+        {
             EXPECT_EQ(m_boxes.Last().text, LibraryString(s_resources, IDS_SEVA_CONFIRM_LABEL_OVERWRITE));
+        }
     }
 }
 
@@ -467,3 +468,4 @@ TEST_F(ButtonGeneralPagesTest, TheAddressFieldsFollowTheInputMethodSetting)
         EXPECT_TRUE(nameHasContext) << "setting " << setting;
     }
 }
+} // namespace ButtonGeneralPagesTests

@@ -26,7 +26,7 @@
 #include "UiText.h"
 #include "fixtures/AddressBook.h"
 
-namespace
+namespace GotoScreenPagesTests
 {
 constexpr uint32_t kScreenWord = 40; // "D0040"
 constexpr uint32_t kXWord = 41;      // "D0041"
@@ -105,7 +105,6 @@ protected:
     AddressBook m_book;
     RecordingWindow m_database;
 };
-} // namespace
 
 // A target screen of 7000 or more opens as 1, an action of -1 on the base-screen item; the keypad
 // actions are offered only on panel model 54.
@@ -404,3 +403,4 @@ TEST_F(GotoScreenPagesTest, TheSimpleViewResetsWhatEachTwinsDetailViewEdits)
     EXPECT_EQ(command.m_CheckOption, 1u);
     EXPECT_EQ(command.m_CommentFlag, 0u);
 }
+} // namespace GotoScreenPagesTests

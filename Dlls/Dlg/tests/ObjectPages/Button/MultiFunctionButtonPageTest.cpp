@@ -5,14 +5,13 @@
 #include "ActionListPageFixture.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 
-namespace
+namespace MultiFunctionButtonPageTests
 {
 class MultiFunctionButtonPageTest : public ActionListPageFixture
 {
 protected:
     MultiFunctionButtonPageTest() : ActionListPageFixture(IDC_MBTN_ACTIONS, IDC_MBTN_ADD_KIND) {}
 };
-} // namespace
 
 // A record in the simple view: four pages; the list shows kind, name and address; an operation outside
 // 2 and 3 is kept as 2 and lamp mode 1 clears the lamp address; OK writes the name and gives every
@@ -471,3 +470,4 @@ TEST_F(MultiFunctionButtonPageTest, TheDetailSwitchOnTheCommentPageKeepsItActive
                                                "CCommonCommentPPage"}));
     EXPECT_EQ(button.m_CommentFlag, 1u);
 }
+} // namespace MultiFunctionButtonPageTests

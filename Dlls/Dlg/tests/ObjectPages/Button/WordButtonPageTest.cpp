@@ -32,7 +32,7 @@
 #include "ObjectPages/Button/WordConstantText.h"
 #include "ObjectPages/Button/WordOperationTable.h"
 
-namespace
+namespace WordButtonPageTests
 {
 constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kFirstHandle = 0x500;
@@ -90,7 +90,6 @@ LRESULT Spin(HWND page, int spin, int delta)
     notice.iDelta = delta;
     return ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&notice));
 }
-} // namespace
 
 // Each operation's code, operand kinds and the data types it offers in the combo's order; a stored code
 // no operation has (1, 4, -1) shows the first operation.
@@ -403,3 +402,4 @@ TEST_F(WordButtonPageTest, TheLampAddressIsCheckedInTheDetailViewAndOfferedForCl
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LAMP_ADDRESS_CLEAR));
     EXPECT_EQ(simple.m_ReferenceHandle, 0u);
 }
+} // namespace WordButtonPageTests

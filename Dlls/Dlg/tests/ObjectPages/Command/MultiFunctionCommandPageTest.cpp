@@ -161,7 +161,9 @@ TEST_F(MultiFunctionCommandPageTest, AddSelectsTheLastRowEitherWayAndCopyKeepsTh
         EXPECT_EQ(selected, rows - 1) << answer;
         ASSERT_EQ(command.m_SubOperations.GetSize(), rows);
         if (answer == IDOK)
+        {
             EXPECT_EQ(command.m_SubOperations.GetAt(2)->m_TypeCode, TYPE_KEY_BUTTON);
+        }
     }
     MultiFunctionCommandRecord command;
     command.m_SubOperations.Add(NewBitAction("Original", kBitHandle));

@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace MessageDisplayPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x200;
 
@@ -86,7 +86,6 @@ protected:
     RecordingWindow m_messages;
     std::string m_messageText = "Message";
 };
-} // namespace
 
 // The text's markers must match the filled rows; a backslash takes a backslash or '@'; the length
 // counts a marker as one byte. Each refusal keeps the sheet open with its message.
@@ -357,3 +356,4 @@ TEST_F(MessageDisplayPagesTest, TheConverterAnswersThePageOnlyWhileItsConversion
     EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "typed");
     EXPECT_EQ(std::string(record.m_FixedText), "converted");
 }
+} // namespace MessageDisplayPagesTests

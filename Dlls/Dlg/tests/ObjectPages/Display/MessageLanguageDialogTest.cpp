@@ -22,7 +22,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace
+namespace MessageLanguageDialogTests
 {
 constexpr uint32_t kFirstHandle = 0x300;
 
@@ -86,7 +86,6 @@ protected:
     RecordingWindow m_messages;
     std::vector<std::string> m_uses;
 };
-} // namespace
 
 // Lowering 5 to 3 asks with " 04, 05,"; No keeps five languages, Yes drops two and deletes their files
 // only when OK has passed: a name check that fails after the Yes leaves them, and Cancel keeps them.
@@ -138,7 +137,6 @@ TEST_F(MessageLanguageDialogTest, OkWithoutASelectedCurrentSetStoresSetZero)
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(list.m_DefaultLanguage, 0);
 }
-
 
 TEST_F(MessageLanguageDialogTest, ACountOutsideOneToThirtyTwoIsRefusedAndNewLanguagesGetTheirLabel)
 {
@@ -217,8 +215,6 @@ TEST(MessageLanguageNamesTest, OnlyAPlainFileNameIsDeleted)
         EXPECT_EQ(CMessageLanguageDlg::IsPlainFileName(c.name), c.plain) << c.name;
 }
 
-namespace
-{
 // The installed message manager ("Seva\SevaMessageManager.dll") runs code 75 through the dialog
 // loader on a copy of its languages and keeps the copy only on IDOK.
 class MessageLanguageThroughManagerTest : public PartSheetPageFixture
@@ -262,7 +258,6 @@ protected:
 };
 
 HINSTANCE MessageLanguageThroughManagerTest::s_messageManager = nullptr;
-} // namespace
 
 TEST_F(MessageLanguageThroughManagerTest, TheMessageManagerKeepsTheLanguagesOnlyOnOk)
 {
@@ -282,3 +277,4 @@ TEST_F(MessageLanguageThroughManagerTest, TheMessageManagerKeepsTheLanguagesOnly
     ASSERT_TRUE(list.GetName(before + 1, name));
     EXPECT_EQ(std::string(name), UiTextOf(TXT_UI_LANGUAGE_LABEL_1 + before + 1));
 }
+} // namespace MessageLanguageDialogTests

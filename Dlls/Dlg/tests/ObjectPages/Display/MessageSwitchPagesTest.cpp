@@ -12,7 +12,7 @@
 
 #include <commctrl.h>
 
-namespace
+namespace MessageSwitchPagesTests
 {
 constexpr uint32_t kFirstHandle = 0xA00;
 constexpr int kExtraButton = 100;
@@ -101,7 +101,6 @@ const std::vector<std::string> kSimplePages = {"CMessageSwitchDisplayGeneralPPag
 const std::vector<std::string> kDetailPages = {"CMessageSwitchDisplayGeneralPPage", "CMessageSwitchDisplayMessagePPage", "CCommonViewPPage",
                                                "CCommonDisplayPPage", "CTriggerConditionPPage", "COptionsPPage",
                                                "CCommonCommentPPage"};
-} // namespace
 
 // The record's views at opening, and what OK writes: name, mode, the address under kind 6 and the view.
 TEST_F(MessageSwitchPagesTest, TheGeneralPageOpensInTheRecordsViewAndOkWritesIt)
@@ -457,3 +456,4 @@ TEST_F(MessageSwitchPagesTest, TheRowsTakeTheWorkspaceHeightAndAppearanceOneLock
         EXPECT_EQ(dragRefused, appearance == 1 ? 1 : 0) << "appearance " << appearance;
     }
 }
+} // namespace MessageSwitchPagesTests

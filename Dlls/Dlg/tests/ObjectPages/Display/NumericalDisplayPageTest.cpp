@@ -12,7 +12,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace NumericalDisplayPageTests
 {
 constexpr uint32_t kFirstHandle = 0x900;
 constexpr int kExtraButton = 100;
@@ -64,7 +64,6 @@ protected:
     uint8_t m_projectOption = 0;
     RecordingWindow m_project;
 };
-} // namespace
 
 // A new display opens in decimal, Bin16(+), 5 digits, no decimal point with places 1 and option 1
 // checked, in the simple view of four pages; OK without an address is refused with 122 and keeps the
@@ -344,3 +343,4 @@ TEST_F(NumericalDisplayPageTest, CodesOutsideTheirTablesOpenAsTheFirstEntry)
     EXPECT_EQ(display.DataKind(), 0u);
     EXPECT_EQ(display.m_DecimalSeparatorKind, 0u);
 }
+} // namespace NumericalDisplayPageTests

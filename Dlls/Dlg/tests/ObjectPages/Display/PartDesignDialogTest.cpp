@@ -19,7 +19,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace PartDesignDialogTests
 {
 constexpr uint32_t kScreen = 0x20003;
 constexpr uint32_t kScreenBackground = 0x123456;
@@ -169,7 +169,6 @@ protected:
 HINSTANCE PartDesignDialogTest::s_representation = nullptr;
 TempFolder* PartDesignDialogTest::s_folder = nullptr;
 RecordingWindow* PartDesignDialogTest::s_database = nullptr;
-} // namespace
 
 // What the dialog opens with, and what OK leaves in the request: the chosen design's name and number,
 // and for a pie chart moved between the horizontal (6) and the vertical (7) category its rectangle
@@ -348,3 +347,4 @@ TEST_F(PartDesignDialogTest, ADoubleClickedDesignEndsTheDialogWithOk)
                            });
     EXPECT_EQ(beside, IDCANCEL);
 }
+} // namespace PartDesignDialogTests

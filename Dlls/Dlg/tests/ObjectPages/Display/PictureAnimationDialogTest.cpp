@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace PictureAnimationDialogTests
 {
 std::set<DWORD> ThreadsOfThisProcess()
 {
@@ -127,7 +127,6 @@ protected:
     std::set<DWORD> m_threadsBefore;
     std::set<DWORD> m_threadsWhileDrawing;
 };
-} // namespace
 
 // Played once, the three frames come in order at the picture display's place with a device context,
 // each after the view options; the dialog stays open on the last one, and Enter ends it with the
@@ -192,3 +191,4 @@ TEST_F(PictureAnimationDialogTest, ClosingInTheStartDelayDrawsNothing)
         EXPECT_TRUE(m_frames.empty());
     }
 }
+} // namespace PictureAnimationDialogTests

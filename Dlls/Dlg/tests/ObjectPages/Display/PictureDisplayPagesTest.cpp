@@ -20,7 +20,7 @@
 #include "Records/Values/PictureChoiceSet.h"
 #include "SlotTable.h"
 
-namespace
+namespace PictureDisplayPagesTests
 {
 constexpr uint32_t kFirstHandle = 0xB00;
 constexpr int kExtraButton = 100;
@@ -123,7 +123,6 @@ protected:
         Click(page, radio);
     }
 };
-} // namespace
 
 // The interval spin stays within 2..600 and first brings a number outside to its bound.
 TEST(PictureDisplayIntervalTest, TheSpinStepsWithinTwoToSixHundred)
@@ -518,3 +517,4 @@ TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)
     EXPECT_TRUE(mode0);
     EXPECT_EQ(unknownMode.SwitchingMode(), 0u);
 }
+} // namespace PictureDisplayPagesTests

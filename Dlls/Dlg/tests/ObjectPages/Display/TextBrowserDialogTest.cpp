@@ -36,7 +36,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
-namespace
+namespace TextBrowserDialogTests
 {
 struct Message
 {
@@ -181,7 +181,6 @@ protected:
     std::vector<MessageImportRow> m_importRows;
     TempFolder m_folder;
 };
-} // namespace
 
 // An empty table opens on number 1 with only Register and Import to press; a registered text moves the
 // box to the next number, and Save hands the new message to the manager.
@@ -867,3 +866,4 @@ TEST_F(TextBrowserDialogTest, BothListsTakeTheWorkspacesRowHeight)
     EXPECT_EQ(messages, 27);
     EXPECT_EQ(others, 27);
 }
+} // namespace TextBrowserDialogTests

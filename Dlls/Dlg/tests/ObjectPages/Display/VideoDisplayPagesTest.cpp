@@ -24,7 +24,7 @@
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace VideoDisplayPagesTests
 {
 constexpr int kExtraButton = 100;
 
@@ -126,7 +126,6 @@ protected:
     int m_sheetRuns = 0;
     int32_t m_chosen = -1;
 };
-} // namespace
 
 // A new display: source 1, option 4 checked and disabled, the number "0" disabled, the list disabled;
 // choice 2 shows "1" and 65 is refused at OK with 25076.
@@ -386,3 +385,4 @@ TEST_F(VideoDisplayPagesTest, TheHiddenListHoldsItsSizesAndTheEntryListDrawsInTh
                                                UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), UiTextOf(TXT_UI_REGTEXT_MAGNIFY_2)}));
     EXPECT_EQ(faces, (std::vector<std::string>{"Grid Face", "Grid Face"})) << "a row takes its column's face";
 }
+} // namespace VideoDisplayPagesTests

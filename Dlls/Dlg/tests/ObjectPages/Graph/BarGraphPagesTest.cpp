@@ -18,7 +18,7 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace BarGraphPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x700;
 constexpr char kBarPage[] = "CBarGraphBarPPage";
@@ -119,7 +119,6 @@ protected:
     std::vector<std::string> m_texts;
     std::vector<std::string> m_orientations;
 };
-} // namespace
 
 TEST_F(BarGraphPagesTest, TheGeneralPageOpensWithTheRecordAndOkWritesIt)
 {
@@ -539,3 +538,4 @@ TEST_F(BarGraphPagesTest, TheTypeChangeTheKillFocusAndTheSpinFollowTheRules)
     EXPECT_EQ(graph.DataType(), 6u);
     EXPECT_EQ(graph.Maximum(), 2.5);
 }
+} // namespace BarGraphPagesTests

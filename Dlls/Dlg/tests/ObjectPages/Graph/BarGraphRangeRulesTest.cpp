@@ -216,7 +216,9 @@ TEST(BarGraphRangeRulesTest, TheOrderChecksByTheSources)
         EXPECT_EQ(Rules::CheckOrder(texts, c.sources, 0, c.hex, refused), c.message)
             << c.base << " " << c.minimum << " " << c.maximum;
         if (c.message != 0)
+        {
             EXPECT_EQ(refused, c.refused) << c.base << " " << c.minimum << " " << c.maximum;
+        }
     }
 }
 

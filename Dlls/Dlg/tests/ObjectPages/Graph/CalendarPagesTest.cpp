@@ -22,7 +22,7 @@
 #include "PartSheetPageFixture.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 
-namespace
+namespace CalendarPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x900;
 constexpr const char* kGeneral = "CCalendarGeneralPPage";
@@ -103,7 +103,6 @@ protected:
     int m_focus = 0;
     std::string m_active;
 };
-} // namespace
 
 // The start values in their ranges where chosen, the end ones too while the end time is used, an
 // empty text always refused; the end not before the start, compared from the year down as far as the
@@ -388,7 +387,9 @@ TEST_F(CalendarPagesTest, TheAlarmRefusesWithItsMessagesAndFocus)
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONHAND)) << c.label;
         EXPECT_EQ(m_active, kAlarm) << c.label;
         if (c.focus != 0)
+        {
             EXPECT_EQ(m_focus, c.focus) << c.label;
+        }
         EXPECT_EQ(calendar.m_AlarmOutputAddress, 0u) << c.label << ": nothing written";
     }
 }
@@ -521,3 +522,4 @@ TEST_F(CalendarPagesTest, TheWeekdayRuleTheMinimumAndTheClampOfTheValueEdits)
     EXPECT_EQ(calendar.m_AlarmWeekdayUsed, 0u);
     EXPECT_EQ(calendar.m_AlarmMinute, 59);
 }
+} // namespace CalendarPagesTests

@@ -16,7 +16,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace GraphLabelPageTests
 {
 class GraphLabelPageTest : public PartSheetPageFixture
 {
@@ -49,7 +49,6 @@ protected:
     RecordingWindow m_fonts;
     RecordingWindow m_messages;
 };
-} // namespace
 
 TEST(GraphLabelOffersTest, ABarGraphOffersTheLabelOfItsDirection)
 {
@@ -133,3 +132,4 @@ TEST_F(GraphLabelPageTest, TheMessageModeFillsTheNumbersAndChecksTheUsedLabels)
     EXPECT_EQ(trend.MessageTextFlag(), 0u);
     EXPECT_EQ(trend.m_LimitA.m_TitleColour, 0u);
 }
+} // namespace GraphLabelPageTests

@@ -18,7 +18,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace MeterPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x900;
 constexpr char kRangePage[] = "CRangePPage";
@@ -127,7 +127,6 @@ protected:
     std::vector<std::string> m_texts;
     std::vector<std::string> m_variants;
 };
-} // namespace
 
 TEST_F(MeterPagesTest, TheGeneralPageOpensWithTheRecordAndOkWritesIt)
 {
@@ -531,7 +530,9 @@ TEST_F(MeterPagesTest, TheBoundariesAreCheckedInOrderWithinTheMetersBounds)
                 Pump();
                 focus = ::GetFocus();
                 if (c.refused != 0)
+                {
                     EXPECT_EQ(focus, ::GetDlgItem(page, c.refused)) << c.first << " " << c.second;
+                }
             },
             IDOK);
         const std::string label = std::to_string(c.type) + " " + c.first + " " + c.second;
@@ -741,3 +742,4 @@ TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
     EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "Tank.Level");
     EXPECT_TRUE(meter.m_BoundaryAddressTexts[0].IsEmpty());
 }
+} // namespace MeterPagesTests

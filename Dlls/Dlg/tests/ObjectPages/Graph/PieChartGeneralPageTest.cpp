@@ -19,7 +19,7 @@
 #include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace PieChartGeneralPageTests
 {
 constexpr uint32_t kFirstHandle = 0x700;
 
@@ -138,7 +138,6 @@ protected:
     std::vector<std::string> m_texts;
     std::vector<std::string> m_variants;
 };
-} // namespace
 
 TEST_F(PieChartGeneralPageTest, OpensWithTheRecordAndOkWritesIt)
 {
@@ -441,3 +440,4 @@ TEST_F(PieChartGeneralPageTest, ColumnWidthsAndADamagedRecord)
     EXPECT_EQ(chart.m_Sectors.GetSize(), 10);
     EXPECT_EQ(chart.m_DataType, 0u);
 }
+} // namespace PieChartGeneralPageTests

@@ -18,7 +18,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace ScalePageTests
 {
 constexpr char kScalePage[] = "CScalePPage";
 constexpr int kReal = 6;
@@ -114,7 +114,6 @@ protected:
         {"F5", 7},  {"F6", 8},    {"F7", 8},       {"F8", 2},      {"F9", 2},
         {"F10", 6}, {"Small", 1}, {"Standard", 1}, {"Medium", 34}, {"Large", 66}};
 };
-} // namespace
 
 // What each kind shows at activation: a meter its one scale (with the float32 label format), a bar
 // graph the scale of its direction, a trend chart both scales with its label font, the first line
@@ -448,7 +447,9 @@ TEST_F(ScalePageTest, ABarGraphsAlternateModeAsksNoIntegerDigits)
         EXPECT_EQ(result, alternate == 1 ? IDOK : IDCANCEL) << alternate;
         ASSERT_EQ(m_boxes.Count() - before, alternate == 1 ? 0u : 1u) << alternate;
         if (alternate == 0)
+        {
             EXPECT_EQ(m_boxes.Boxes().back().text, MessageTextOf(TXT_MSG_DIGIT_COUNT_INVALID));
+        }
     }
 }
 
@@ -608,3 +609,4 @@ TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
     EXPECT_EQ(graph->m_LimitB.m_MajorDivisionCount, 0) << "the hidden scale is neither checked nor rewritten";
     EXPECT_EQ(graph->m_ScaleFontIndex, 0u);
 }
+} // namespace ScalePageTests

@@ -24,7 +24,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace TrendChartPagesTests
 {
 constexpr uint32_t kFirstHandle = 0xC00;
 constexpr int32_t kPanelLimit = 320;
@@ -180,7 +180,6 @@ protected:
     RecordingWindow m_projects;
     LogSettingsTable m_channels{0};
 };
-} // namespace
 
 // The bounds' constants: the real type within the 32-bit real's limits, the integer types whole
 // numbers within their ranges (an exponent is no whole number).
@@ -751,3 +750,4 @@ TEST_F(TrendChartPagesTest, TwentyPensAndADamagedRecord)
     EXPECT_EQ(style, "") << "a style outside the six has no text";
     EXPECT_EQ(chart.m_Pens.GetSize(), 19);
 }
+} // namespace TrendChartPagesTests

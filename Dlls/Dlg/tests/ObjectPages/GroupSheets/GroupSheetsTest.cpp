@@ -25,7 +25,7 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace GroupSheetsTests
 {
 constexpr uint32_t kDiffers = 0xFFFFFFFFu;
 
@@ -93,7 +93,6 @@ protected:
 
     RecordingWindow m_users;
 };
-} // namespace
 
 TEST(GroupSheetConversions, MagnificationCodesAndListPositions)
 {
@@ -293,8 +292,6 @@ TEST_F(GroupSheetsTest, OptionsPageRefusesATimedValueOutOfRange)
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TIMED_VALUE_RANGE));
 }
 
-namespace
-{
 constexpr LONG kDiffersHere = -1;
 
 class GroupViewPageTest : public GroupSheetsTest
@@ -312,7 +309,6 @@ protected:
         record.m_EndPoint = CPoint(59, 39);
     }
 };
-} // namespace
 
 // The merged geometry: X and Y the shared position, width and height one more than the record's
 // right and bottom; a differing field shows empty and stays -1 unless typed, a typed one reaches the
@@ -468,3 +464,4 @@ TEST_F(GroupViewPageTest, TheKeypadsExtraButtonSwitchesTheLastPageAndIsConfirmed
         }
     }
 }
+} // namespace GroupSheetsTests

@@ -24,7 +24,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "RecordingWindow.h"
 
-namespace
+namespace CharacterInputPageTests
 {
 constexpr uint32_t kFirstHandle = 0xA00;
 
@@ -105,7 +105,6 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_project;
 };
-} // namespace
 
 // A new part: the fixed keypad 3003 whose number is not edited, the standard position, the simple
 // view of four pages; OK stores 3003, the address under kind 2 and the simple view.
@@ -179,7 +178,9 @@ TEST_F(CharacterInputPageTest, OkRefusesBadValuesWithTheirMessages)
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.label;
         EXPECT_EQ(m_boxes.Last().text.substr(0, 12), MessageTextOf(c.message).substr(0, 12)) << c.label;
         if (c.focus != 0)
+        {
             EXPECT_EQ(m_focus, c.focus) << c.label;
+        }
         EXPECT_EQ(input.m_CharacterCount, 40) << c.label << ": nothing written";
         EXPECT_TRUE(m_stored.empty()) << c.label;
     }
@@ -217,9 +218,13 @@ TEST_F(CharacterInputPageTest, AMissingKeypadScreenIsMadeAndOnlyAMadeOnePasses)
         const std::vector<WPARAM> made = m_project.WParamsOf(WM_PM_NEW_SCREEN);
         EXPECT_EQ(made.size(), c.answer == IDYES ? 1u : 0u);
         if (!made.empty())
+        {
             EXPECT_EQ(made[0], 3u);
+        }
         if (c.result == IDOK)
+        {
             EXPECT_EQ(input.m_KeypadScreenNumber, 1200);
+        }
     }
 }
 
@@ -396,3 +401,4 @@ TEST_F(CharacterInputPageTest, ABrowsedAddressThatNamesNoTagTakesCapitals)
         EXPECT_EQ((style & ES_UPPERCASE) != 0, !tag) << (tag ? "a tag name" : "an address");
     }
 }
+} // namespace CharacterInputPageTests

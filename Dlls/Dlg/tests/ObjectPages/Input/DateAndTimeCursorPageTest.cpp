@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace DateAndTimeCursorPageTests
 {
 constexpr uint32_t kFirstHandle = 0xB00;
 constexpr uint32_t kLimit = 100; // the device's last word number
@@ -183,7 +183,6 @@ protected:
     HINSTANCE m_manager = nullptr;
     std::string m_definitions;
 };
-} // namespace
 
 // The data kinds of the layouts: 3 and 5 only under the first; a kind the list lacks has no item.
 TEST(DateAndTimeCursorListsTest, TheKindsOfTheLayouts)
@@ -304,7 +303,9 @@ TEST_F(DateAndTimeCursorPageTest, APenBlockMustEndWithinTheDevicesLimit)
                   c.result)
             << c.block;
         if (c.penPage)
+        {
             EXPECT_GT(pens.m_asked, 0) << "the pens are counted when the page is shown";
+        }
         if (c.result == IDOK)
         {
             EXPECT_EQ(m_boxes.Count(), before) << c.block;
@@ -425,7 +426,10 @@ TEST_F(DateAndTimeCursorRealDevicesTest, APenBlockEndsOnTheLastAddressOfItsDevic
         }
         EXPECT_EQ(m_boxes.Count(), before + 1);
         if (m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
+        }
         EXPECT_EQ(m_focus, IDC_DTCURSOR_BLOCK1);
     }
 }
+} // namespace DateAndTimeCursorPageTests

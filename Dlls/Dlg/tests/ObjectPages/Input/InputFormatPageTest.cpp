@@ -36,7 +36,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace InputFormatPageTests
 {
 constexpr const char* kPage = "CNumericalCharacterInputFormatPPage";
 // The installed font manager's value fonts of the numerical input: 1, 34 and 66 (66 sized in points).
@@ -128,7 +128,6 @@ protected:
 
 HINSTANCE InputFormatPageTest::s_fonts = nullptr;
 HINSTANCE InputFormatPageTest::s_messages = nullptr;
-} // namespace
 
 TEST(InputFormatPageSteps, TheMessageNumberStepsWithinOneTo32000)
 {
@@ -618,8 +617,6 @@ TEST_F(InputFormatPageTest, TheMessageButtonTakesTheBrowsersChoice)
 
 // The group sheet of the inputs (code 90) on merged records, whose fields hold -1 where the selected
 // parts differ.
-namespace
-{
 constexpr uint32_t kDiffers = 0xFFFFFFFFu;
 constexpr const char* kGroupPage = "CGroupNumericalCharacterInputFormatPPage";
 
@@ -647,7 +644,6 @@ template <class Record> std::vector<uint32_t> DifferingFields(Record& group)
             group.Placement(),       group.FirstColour(),  group.m_SecondColour,            group.m_SecondColourOff,
             group.ExtraFlag(),       group.OwnAddressUsed(), group.m_LabelFlag,            group.m_LabelMessageNumber};
 }
-} // namespace
 
 TEST(GroupInputFormatSteps, TheFontCodeListPutsCodeTwoFirstForTextKindZero)
 {
@@ -749,7 +745,9 @@ TEST_F(InputFormatPageTest, TheGroupPagesMessageNumberCheck)
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.typed;
         EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
         if (!c.accepted && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE));
+        }
         EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
         EXPECT_EQ(group.m_LabelFlag, c.accepted ? 1u : kDiffers) << c.typed;
     }
@@ -777,7 +775,9 @@ TEST_F(InputFormatPageTest, TheGroupPagesEmptyOwnAddress)
         EXPECT_EQ(result, used == 1 ? IDOK : IDCANCEL) << "used " << used;
         EXPECT_EQ(m_boxes.Count() - before, used == 1 ? 0u : 1u) << "used " << used;
         if (used == 0 && m_boxes.Count() > before)
+        {
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        }
         EXPECT_EQ(group.OwnAddressHandle(), 77u) << "used " << used;
     }
 }
@@ -815,3 +815,4 @@ TEST_F(InputFormatPageTest, TheGroupPagesFontCodeDecidesTheFontList)
         EXPECT_EQ(group.CharacterFontId(), c.code);
     }
 }
+} // namespace InputFormatPageTests

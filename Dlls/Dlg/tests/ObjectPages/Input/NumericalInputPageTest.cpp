@@ -33,7 +33,7 @@
 #include "SlotTable.h"
 #include "UiText.h"
 
-namespace
+namespace NumericalInputPageTests
 {
 constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kFirstHandle = 0x700;
@@ -108,7 +108,6 @@ std::string TextOf(HWND page, int id)
     ::GetDlgItemTextA(page, id, text, sizeof text);
     return text;
 }
-} // namespace
 
 // The digit and decimal-place bounds by base and type, with the project option's BCD8 rule.
 TEST(NumInputDigitTableTest, BoundsFollowTheBaseTheTypeAndTheProjectOption)
@@ -411,3 +410,4 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
         EXPECT_EQ(detail.m_SecondColourOff, 0u) << "second colour off";
     }
 }
+} // namespace NumericalInputPageTests

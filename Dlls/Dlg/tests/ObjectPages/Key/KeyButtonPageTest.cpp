@@ -28,7 +28,7 @@
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 
-namespace
+namespace KeyButtonPageTests
 {
 const char kPage[] = "CKeyButtonGeneralPPage";
 const char kEthernet[] = "Lavrin,Corvex,Dunmore Pro/Lite(Ethernet)";
@@ -139,7 +139,6 @@ protected:
 };
 
 HINSTANCE KeyButtonPageTest::s_fonts = nullptr;
-} // namespace
 
 // The installed key choice answers the page: the new key and its label go into the key and both
 // labels at once when the labels were the old key's text.
@@ -561,3 +560,4 @@ TEST_F(KeyButtonPageTest, TheParameterSpinStepsWithinTheLimits)
         EXPECT_NE(0, answer) << "the spin's own step is suppressed";
     }
 }
+} // namespace KeyButtonPageTests

@@ -23,7 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace KeyChoiceDialogTests
 {
 std::function<void()> g_inLoop;
 
@@ -167,7 +167,6 @@ HINSTANCE KeyChoiceDialogTest::s_texts = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_fonts = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_resources = nullptr;
 HINSTANCE KeyChoiceDialogTest::s_library = nullptr;
-} // namespace
 
 // A click on a key of any page ends the dialog with OK and the key's code and label in the request.
 TEST_F(KeyChoiceDialogTest, AClickedKeyWritesItsCodeAndLabel)
@@ -274,10 +273,14 @@ TEST_F(KeyChoiceDialogTest, CurrentKeyIsDrawnPushedAndKeysTheFontCannotShowAreDi
                 ASSERT_NE(page, nullptr);
                 const COLORREF plain = CornerOfDrawnKey(page, 1100);
                 if (c.pushed != 0)
+                {
                     EXPECT_NE(plain, CornerOfDrawnKey(page, c.pushed)) << "kind " << int(c.kind);
+                }
                 for (int key = 1023; key <= 1268; ++key)
                     if (key != c.pushed && key != 1100 && key % 37 == 0)
+                    {
                         EXPECT_EQ(plain, CornerOfDrawnKey(page, key)) << key;
+                    }
                 CornerOfDrawnKey(page, c.disabled);
                 CornerOfDrawnKey(page, c.enabled);
                 EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, c.disabled))) << c.disabled;
@@ -326,3 +329,4 @@ TEST_F(KeyChoiceDialogTest, ControllerKeysFollowTheProtocolName)
         EXPECT_EQ(IDCANCEL, Run(record));
     }
 }
+} // namespace KeyChoiceDialogTests

@@ -16,7 +16,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace KeyCodeConvertersTests
 {
 // The labels the string resources give: a character key's byte as "0x.." and a word key's word, unless
 // the test names another text for a key index; indices in m_unanswered get no text.
@@ -68,7 +68,6 @@ CString Char(int byte)
     text.Format("%c", byte);
     return text;
 }
-} // namespace
 
 TEST(KeyValueTableTest, EveryKeyIndexHasItsOwnCode)
 {
@@ -313,3 +312,4 @@ TEST_F(KeyCodeConvertersTest, TablesSevenAndEightBlankOnlyTheirOwnCodes)
         EXPECT_EQ(0xFFu, converter->KeyCodeOfIndex(1268)) << kind;
     }
 }
+} // namespace KeyCodeConvertersTests

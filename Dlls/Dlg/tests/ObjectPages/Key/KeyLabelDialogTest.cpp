@@ -21,7 +21,7 @@
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
 
-namespace
+namespace KeyLabelDialogTests
 {
 constexpr uint8_t kSizedFontNumber = 9; // item 8 of the combo
 
@@ -130,7 +130,6 @@ bool SameLook(const KeyButtonRecord& a, const KeyButtonRecord& b)
            a.m_KeyWidth == b.m_KeyWidth && a.m_OnFillPattern == b.m_OnFillPattern &&
            a.m_OffFillPattern == b.m_OffFillPattern;
 }
-} // namespace
 
 // A keypad's key opens without the state and view-kind radios under its own title, and leaves OK as
 // a key button on its keypad design with each pattern choice in both states.
@@ -285,3 +284,4 @@ TEST(KeyLabelSteps, CodesItemsAndTheOfferedFonts)
     EXPECT_EQ(CLabelDlg::OfferedEntries(9), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(CLabelDlg::OfferedEntries(0).empty());
 }
+} // namespace KeyLabelDialogTests

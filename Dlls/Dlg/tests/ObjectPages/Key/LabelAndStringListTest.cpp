@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace LabelAndStringListTests
 {
 class LabelAndStringListTest : public PartSheetPageFixture
 {
@@ -34,7 +34,6 @@ protected:
 
     RecordingWindow m_designs;
 };
-} // namespace
 
 // The default design goes into a copy, never the edited record; on OK and Cancel alike the preview is
 // released and the edited record's drawing word cleared.
@@ -126,3 +125,4 @@ TEST_F(LabelAndStringListTest, TheStringListShowsHeadingAndEntriesAndTogglesTheL
         EXPECT_EQ(strings.GetSize(), static_cast<INT_PTR>(c.entries.size()));
     }
 }
+} // namespace LabelAndStringListTests

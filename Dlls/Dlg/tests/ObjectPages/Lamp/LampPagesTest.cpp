@@ -14,7 +14,7 @@
 #include "Module.h"
 #include "SlotTable.h"
 
-namespace
+namespace LampPagesTests
 {
 constexpr int kExtraButton = 100;
 constexpr uint32_t kStoredHandle = 0x700;
@@ -86,7 +86,6 @@ protected:
     std::vector<std::string> m_stored;
     RecordingWindow m_designs;
 };
-} // namespace
 
 TEST_F(LampPagesTest, TheMultiStateLampOpensWithItsRecordAndOkWritesNameAndAddress)
 {
@@ -267,3 +266,4 @@ TEST_F(LampPagesTest, ThePilotLampDetailViewMovesOnlyTheOptionPage)
     EXPECT_EQ(detail, simple + 1);
     EXPECT_EQ(lamp.m_CommentFlag, 1u);
 }
+} // namespace LampPagesTests

@@ -14,7 +14,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace LampStateDialogTests
 {
 constexpr uint32_t kChosenDesign = 7;
 
@@ -61,7 +61,6 @@ protected:
     RecordingWindow m_messages;
     int32_t m_browsedFrom = -1;
 };
-} // namespace
 
 // The default state has no flag; OK without a chosen name names it UI text 465.
 TEST_F(LampStateDialogTest, TheDefaultStateHasNoFlagAndGetsTheDefaultName)
@@ -217,3 +216,4 @@ TEST_F(LampStateDialogTest, AForeignTextInputAnswerIsIgnored)
     EXPECT_EQ(shown, "mine");
     EXPECT_EQ(std::string(lamp.m_StateTexts[0].m_Text), "mine");
 }
+} // namespace LampStateDialogTests

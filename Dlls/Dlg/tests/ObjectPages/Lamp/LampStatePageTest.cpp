@@ -17,7 +17,7 @@
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace LampStatePageTests
 {
 constexpr uint32_t kChosenPicture = 9;
 constexpr WPARAM kColourChooser = 63;
@@ -143,7 +143,6 @@ protected:
     RecordingWindow m_pictures;
     std::map<int32_t, std::string> m_pictureNames;
 };
-} // namespace
 
 // A new lamp opens with the default row and one state row, which is selected because it has no look;
 // Insert and Clear wait for the look. OK is refused until every state has one.
@@ -376,3 +375,4 @@ TEST_F(LampStatePageTest, ANewViewKindResetsTheStates)
     EXPECT_EQ(after, UiTextOf(TXT_UI_LAMP_STATE));
     EXPECT_EQ(defaultName, UiTextOf(TXT_UI_MLAMP_DEFAULT_STATE_NAME));
 }
+} // namespace LampStatePageTests

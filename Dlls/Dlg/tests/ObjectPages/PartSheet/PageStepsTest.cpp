@@ -30,7 +30,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace PageStepsTests
 {
 class PageStepsTest : public ::testing::Test
 {
@@ -74,7 +74,6 @@ public:
 private:
     WPARAM m_code;
 };
-} // namespace
 
 TEST(AddressCheckAnswers, EachAnswerGivesItsMessage)
 {
@@ -281,3 +280,4 @@ TEST_F(PageStepsTest, ColumnWidthsBelowTheMinimumOrMissingAreReplaced)
     ColumnWidths::Save("CLOSE_SCREENS", {120, 70});
     ASSERT_EQ(core.Count(WM_CORE_SAVE_COLUMN_WIDTHS), 1);
 }
+} // namespace PageStepsTests

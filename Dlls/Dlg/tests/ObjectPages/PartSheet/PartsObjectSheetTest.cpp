@@ -23,7 +23,7 @@
 #include "SlotTableProcess.h"
 #include "fixtures/PageFixtureRecord.h"
 
-namespace
+namespace PartsObjectSheetTests
 {
 class PartsObjectSheetTest : public ::testing::Test
 {
@@ -78,7 +78,6 @@ protected:
     FigureRecord m_part;
     PageFixtureRecord m_pages;
 };
-} // namespace
 
 TEST(PartsObjectSheetHelpers, ConversionsOfTheComboIndexesAndTexts)
 {
@@ -178,8 +177,6 @@ TEST_F(PartsObjectSheetTest, ThePreviewAsksToCloseOnlyWithTheSettingOn)
     EXPECT_EQ(Count("commit"), 2);
 }
 
-namespace
-{
 // The part sheet on the fixture's two pages of list 9200, as the dispatcher runs it.
 class FixturePartsSheet : public CPartsObjectPSheet
 {
@@ -193,7 +190,6 @@ public:
         AddPagesFromList(kHostPortCaseListCount, pages);
     }
 };
-} // namespace
 
 TEST_F(PartsObjectSheetTest, AModalSheetRunsThroughThePatternAndEndsWithTheButtonPressed)
 {
@@ -318,3 +314,4 @@ TEST_F(PartsObjectSheetTest, ABoxAboutToShowIsPlacedFromTheMainWindowsCorner)
     box.DestroyWindow();
     sheet.DestroyWindow();
 }
+} // namespace PartsObjectSheetTests

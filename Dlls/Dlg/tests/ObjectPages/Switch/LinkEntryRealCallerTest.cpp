@@ -24,7 +24,7 @@
 #include "SlotTable.h"
 #include "UsedAddressTexts.h"
 
-namespace
+namespace LinkEntryRealCallerTests
 {
 constexpr uint32_t kPotentiometerUses = 13;
 
@@ -66,7 +66,6 @@ protected:
         return bundle.m_EntryTableSetting;
     }
 };
-} // namespace
 
 // One entry made in the table and set up in its entry dialog: a group address on a device other than
 // the panel data is refused (message 47); with "PD100" the entry, its first
@@ -133,3 +132,4 @@ TEST_F(LinkEntryRealCallerTest, AnEntrySetUpInTheEntryDialogIsKeptByTheProjectWi
     EXPECT_EQ(groupCell, groupAddress);
     EXPECT_EQ(UsedAddressTexts(kPotentiometerUses), (std::set<std::string>{entryAddress, groupAddress, valueAddress, levelAddress}));
 }
+} // namespace LinkEntryRealCallerTests

@@ -16,7 +16,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
-namespace
+namespace LinkEntryTableDialogTests
 {
 class LinkEntryTableDialogTest : public PartSheetPageFixture
 {
@@ -108,7 +108,6 @@ protected:
 
     RecordingWindow m_loader;
 };
-} // namespace
 
 // A typed count of 1 to 256 sizes the table with copies of its last entry; 300 changes nothing; 0
 // empties it.
@@ -458,3 +457,4 @@ TEST_F(LinkEntryTableDialogTest, ATagNamedEntryIsKeptAndResolvedOnOk)
     EXPECT_TRUE(table.m_Options[0].m_TagName.IsEmpty());
     EXPECT_EQ(foundKinds, std::vector<int>{5});
 }
+} // namespace LinkEntryTableDialogTests

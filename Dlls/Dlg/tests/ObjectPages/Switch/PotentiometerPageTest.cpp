@@ -13,7 +13,7 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace PotentiometerPageTests
 {
 constexpr uint32_t kWordHandle = 0x610;
 
@@ -63,7 +63,6 @@ protected:
     RecordingWindow m_designs;
     int32_t m_knob = 1;
 };
-} // namespace
 
 TEST_F(PotentiometerPageTest, OpensWithTheRecordAndOkWritesItWithTheDesignsKnobKind)
 {
@@ -212,3 +211,4 @@ TEST_F(PotentiometerPageTest, DetailViewPagesAndTheirResetOnReturn)
     EXPECT_EQ(meter.m_Trigger.m_SecondConditionKind, 65u);
     EXPECT_EQ(meter.m_CommentFlag, 0u);
 }
+} // namespace PotentiometerPageTests

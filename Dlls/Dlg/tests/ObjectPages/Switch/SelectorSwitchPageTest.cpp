@@ -19,7 +19,7 @@
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
-namespace
+namespace SelectorSwitchPageTests
 {
 constexpr uint32_t kFirstHandle = 0x100;
 constexpr WPARAM kOtherColourChooser = 63;
@@ -154,7 +154,6 @@ protected:
     std::vector<std::string> m_found;
     std::vector<std::string> m_browsed;
 };
-} // namespace
 
 // Three-notch types offer a fourth position; a two-notch type takes it away and falls back to the
 // first. The type's design names go to the representation manager at opening.
@@ -452,3 +451,4 @@ TEST_F(SelectorSwitchPageTest, TheNotchRowsTakeTheWorkspacesRowHeight)
               IDOK);
     EXPECT_EQ(height, 27);
 }
+} // namespace SelectorSwitchPageTests

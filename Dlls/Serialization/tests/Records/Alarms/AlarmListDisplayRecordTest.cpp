@@ -26,7 +26,7 @@
 
 using namespace AlarmListFields;
 
-namespace
+namespace AlarmListDisplayRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -175,7 +175,6 @@ std::vector<std::pair<int, UINT>> Errors(const CCsvFile& csv)
         errors.emplace_back(error.m_Column, error.m_MessageId);
     return errors;
 }
-} // namespace
 
 TEST_F(AlarmListTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
 {
@@ -443,7 +442,9 @@ TEST_F(AlarmListTest, TheThreeRowsReadBackUnchanged)
             EXPECT_EQ(m_word2, read.m_FlagTables[1].WordAddressHandle());
         }
         if (kind == 1)
+        {
             EXPECT_EQ(200, FirstNumber(read)) << written;
+        }
         if (kind == 2)
         {
             EXPECT_EQ(m_list.m_EndPoint, read.m_EndPoint) << written;
@@ -534,3 +535,4 @@ TEST_F(AlarmListTest, ImportedRowsAreCheckedAndNewWordsTakeTheProjectsFlags)
         }
     }
 }
+} // namespace AlarmListDisplayRecordTests

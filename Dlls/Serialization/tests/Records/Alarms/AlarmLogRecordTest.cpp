@@ -20,7 +20,7 @@
 
 using namespace AlarmLogFields;
 
-namespace
+namespace AlarmLogRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -146,7 +146,6 @@ protected:
     AlarmLogRecord m_log;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(AlarmLogTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
 {
@@ -452,3 +451,4 @@ TEST_F(AlarmLogTest, ATextRowOfAnotherPartIsRefused)
     EXPECT_FALSE(in.GetErrors().empty());
     EXPECT_EQ("kept", std::string(ColumnCaption(Column(read, 1)))) << "a refused row changes nothing";
 }
+} // namespace AlarmLogRecordTests

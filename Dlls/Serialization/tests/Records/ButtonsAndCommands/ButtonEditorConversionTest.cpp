@@ -30,7 +30,7 @@
 #include "TestButtonRecord.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace ButtonEditorConversionTests
 {
 // The part record's own words, which the button record's label members hide.
 PartsRecord& Part(ButtonPartsRecord& button)
@@ -89,7 +89,6 @@ protected:
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
     ButtonPartsRecord m_button;
 };
-} // namespace
 
 TEST_F(ButtonEditorConversion, TheBlocksTakeTheEditorsButton)
 {
@@ -266,8 +265,6 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
     }
 }
 
-namespace
-{
 // Two panel fonts the font manager describes: its cell size and type byte, and the way back by type.
 LRESULT TwoPanelFonts(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -298,7 +295,6 @@ LRESULT TwoPanelFonts(UINT message, WPARAM wParam, LPARAM lParam)
     }
     return 0;
 }
-} // namespace
 
 // Label bytes 11 to 13 of every button kind: the size code (8 stored as 2) and the kind of the panel
 // font the font manager describes, and the style as the type code (2 and 3 stored as 1 and 2, any
@@ -372,3 +368,4 @@ TEST_F(ButtonEditorConversion, ThePanelFontsBytesStandAtElevenToThirteenOfTheLab
     EXPECT_EQ(std::string("\x00\x96", 2), bytes.substr(labelBlock + 20, 2))
         << "text source 0, levels 6 and 9";
 }
+} // namespace ButtonEditorConversionTests

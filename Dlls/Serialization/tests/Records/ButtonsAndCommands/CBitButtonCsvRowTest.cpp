@@ -11,7 +11,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace CBitButtonCsvRowTests
 {
 class BitButtonCsvRow : public ::testing::Test
 {
@@ -43,7 +43,6 @@ protected:
     CBitButtonFileRecord m_record;
     BitButtonRecord m_button;
 };
-} // namespace
 
 TEST_F(BitButtonCsvRow, TheRowNamesTheAddressesTheButtonUses)
 {
@@ -83,3 +82,4 @@ TEST_F(BitButtonCsvRow, AnImportedRowSetsTheAddressesAndARefusedOneChangesNothin
     EXPECT_EQ(25015, refused.GetErrors()[0].m_MessageId);
     EXPECT_EQ(14, refused.GetErrors()[0].m_Column);
 }
+} // namespace CBitButtonCsvRowTests

@@ -19,7 +19,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CBitButtonFileRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -54,7 +54,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     BitButtonRecord m_button;
 };
-} // namespace
 
 TEST_F(BitButtonTest, BitOperationsStoreTheFortyByteFormWithTheirOperationBlock)
 {
@@ -304,3 +303,4 @@ TEST_F(BitButtonTest, TheLookAheadFindsTheBitClassOfBothForms)
             << operation;
     }
 }
+} // namespace CBitButtonFileRecordTests

@@ -12,7 +12,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace CBitCommandCsvRowTests
 {
 class BitCommandCsvRow : public ::testing::Test
 {
@@ -43,7 +43,6 @@ protected:
     CBitCommandFileRecord m_record;
     BitCommandRecord m_command;
 };
-} // namespace
 
 TEST_F(BitCommandCsvRow, ABitOperationWritesItsAddressAndTrigger)
 {
@@ -95,3 +94,4 @@ TEST_F(BitCommandCsvRow, ARefusedCellLeavesTheCommandAsItWas)
         EXPECT_EQ(c.errorId, in.GetErrors()[0].m_MessageId) << c.row;
     }
 }
+} // namespace CBitCommandCsvRowTests

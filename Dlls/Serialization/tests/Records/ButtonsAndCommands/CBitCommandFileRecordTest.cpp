@@ -16,7 +16,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CBitCommandFileRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -73,7 +73,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     BitCommandRecord m_command;
 };
-} // namespace
 
 TEST_F(BitCommandTest, TheBitOperationIsStoredAfterTheTriggerWithItsTexts)
 {
@@ -251,3 +250,4 @@ TEST_F(BitCommandTest, ACopyTakesTheHeaderTextsAndOperation)
     EXPECT_EQ(4, copy.m_Form.StoredOperation());
     EXPECT_EQ(original.m_Form.m_OperatedBit.m_AddressNumber, copy.m_Form.m_OperatedBit.m_AddressNumber);
 }
+} // namespace CBitCommandFileRecordTests

@@ -14,7 +14,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace KeyCsvRowTests
 {
 class KeyCsvRow : public ::testing::Test
 {
@@ -44,7 +44,6 @@ protected:
     TempFolder m_folder;
     KeyButtonRecord m_button;
 };
-} // namespace
 
 TEST_F(KeyCsvRow, AKeyButtonWithBothConditionsImportsTheRowItsExportWrote)
 {
@@ -129,3 +128,4 @@ TEST_F(KeyCsvRow, AKeyCommandTakesOnlyItsDisplayCondition)
     EXPECT_TRUE(record.ImportCsvGeneral(&read, 0, in, 4));
     EXPECT_EQ(5, ConditionSettingFields::Display(read.m_Trigger).type);
 }
+} // namespace KeyCsvRowTests

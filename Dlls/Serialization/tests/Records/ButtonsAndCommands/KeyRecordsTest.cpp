@@ -26,7 +26,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace KeyRecordsTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -61,7 +61,6 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
 };
-} // namespace
 
 TEST_F(KeyRecordsTest, TheTextKeysStoreTheirTextsInTheTablesOrderWithTheirSizes)
 {
@@ -323,3 +322,4 @@ TEST_F(KeyRecordsTest, TextsTooLongForTheOneByteHeadRefuseThePart)
             << c.name;
     }
 }
+} // namespace KeyRecordsTests

@@ -40,7 +40,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace MemberGroupRecordsTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -147,7 +147,6 @@ std::vector<std::string> Lines(const std::string& rows)
     }
     return lines;
 }
-} // namespace
 
 // The first member is the button of its entry's row, every other a command; an entry outside the
 // table stops the walk and fails, which fails the group's save.
@@ -593,3 +592,4 @@ TEST_F(MemberGroupRecordsTest, BitMembersItemRowsCarryTheirAddressesAndReadBackU
     EXPECT_EQ(m_errors[0].m_MessageId, 25015);
     EXPECT_EQ(bit.OperationAddress(), m_devices.HandleOfText("D40"));
 }
+} // namespace MemberGroupRecordsTests

@@ -30,7 +30,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace OperationRecordsTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -117,7 +117,6 @@ protected:
     TempFolder m_folder;
     std::vector<CCsvFileError> m_errors;
 };
-} // namespace
 
 TEST_F(OperationRecordsTest, APrintCommandStoresItsPrintBlockAfterNameAndComment)
 {
@@ -519,3 +518,4 @@ TEST_F(OperationRecordsTest, TextsTooLongForTheOneByteKindBlockRefuseThePart)
         EXPECT_EQ(1u, boxes.Count());
     }
 }
+} // namespace OperationRecordsTests

@@ -25,7 +25,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace ScreenChangeRecordsTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -89,7 +89,6 @@ protected:
     CScreenButtonFileRecord m_record;
     std::vector<CCsvFileError> m_errors;
 };
-} // namespace
 
 TEST_F(ScreenChangeRecordsTest, ARecordWrittenUnconvertedIsModeFiftyWithTargetOne)
 {
@@ -423,3 +422,4 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
         }
     }
 }
+} // namespace ScreenChangeRecordsTests

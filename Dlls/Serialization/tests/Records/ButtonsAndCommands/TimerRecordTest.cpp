@@ -17,7 +17,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace TimerRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -50,7 +50,6 @@ protected:
     CTimerFileRecord m_record;
     std::vector<CCsvFileError> m_errors;
 };
-} // namespace
 
 TEST_F(TimerRecordTest, TheTimerStoresSettingsAndTimeAddressAfterItsTexts)
 {
@@ -160,3 +159,4 @@ TEST_F(TimerRecordTest, AConstantTimeOutsideItsRangeOrAnUnknownAddressRefusesThe
         EXPECT_EQ(c.errorId, m_errors[0].m_MessageId) << c.time;
     }
 }
+} // namespace TimerRecordTests

@@ -18,7 +18,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace WordButtonRecordTests
 {
 constexpr uint8_t kButtonModeBit = 0x04;
 
@@ -61,7 +61,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     WordButtonRecord m_button;
 };
-} // namespace
 
 TEST_F(WordButtonTest, OneConstantStoresFortyOwnBytesAfterTheButtonBase)
 {
@@ -100,12 +99,16 @@ TEST_F(WordButtonTest, TheFlagByteTellsOperationTwoFromThreeAndKeepsTheButtonMod
         CWordButtonFileRecord record = Saved();
         EXPECT_EQ(c.modeBit, (record.m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0) << c.operation;
         if (c.operation == 3)
+        {
             EXPECT_EQ(0xE3, record.m_Form.m_Constant.m_TypeByte);
+        }
         WordButtonRecord back = Reloaded(record);
         EXPECT_EQ(c.operationBack, back.OperationCode()) << c.operation << "/" << c.buttonMode;
         EXPECT_EQ(c.buttonModeBack, back.m_ButtonMode) << c.operation << "/" << c.buttonMode;
         if (c.operationBack == 3)
+        {
             EXPECT_EQ(2.0, back.SecondValue());
+        }
     }
 }
 
@@ -198,3 +201,4 @@ TEST_F(WordButtonTest, AsAGroupsFirstMemberItGivesItsSubOperationTextAsTheCommen
     EXPECT_EQ(5.0, back.SecondValue());
     EXPECT_EQ(m_button.DestinationAddress(), back.DestinationAddress());
 }
+} // namespace WordButtonRecordTests

@@ -19,7 +19,7 @@
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace WordCommandRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -88,7 +88,6 @@ uint32_t Bits(float value)
     memcpy(&bits, &value, sizeof bits);
     return bits;
 }
-} // namespace
 
 TEST_F(WordCommandTest, EachLayoutStoresItsFieldsAfterTheTriggerAndGivesTheOperationBack)
 {
@@ -369,3 +368,4 @@ TEST_F(WordCommandTest, CrossReferencesForwardTheLayoutsAddressesAndCollectTheir
     EXPECT_EQ(0, other.m_ScreenSummary.m_SecondAddresses.GetCount());
     EXPECT_EQ(0u, other.m_ScreenSummary.AddressProblemCount()) << "a command does not count an unset address";
 }
+} // namespace WordCommandRecordTests

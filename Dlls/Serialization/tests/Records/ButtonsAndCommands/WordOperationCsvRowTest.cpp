@@ -13,7 +13,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace WordOperationCsvRowTests
 {
 // The row's head as the blocks write it for a command "W" without a condition.
 const std::string kHead = "4,T20012,W,T20013,T20036,T20060,D100,T20073,T20191,T20077,,";
@@ -55,7 +55,6 @@ protected:
     WordCommandRecord m_command;
     uint32_t m_d200 = 0, m_d300 = 0;
 };
-} // namespace
 
 TEST_F(WordOperationCsvRow, EachOperationWritesItsOperandValuesAndExtraAddresses)
 {
@@ -197,3 +196,4 @@ TEST_F(WordOperationCsvRow, TheSubOperationRowNamesTheCommandAndReadsBack)
     EXPECT_EQ(m_d300, read.OperandAddress());
     EXPECT_EQ(5.0, read.FirstValue());
 }
+} // namespace WordOperationCsvRowTests

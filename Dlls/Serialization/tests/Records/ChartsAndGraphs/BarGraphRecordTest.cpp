@@ -24,7 +24,7 @@
 
 using namespace BarGraphEditorFields;
 
-namespace
+namespace BarGraphRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -190,7 +190,6 @@ std::vector<std::pair<int, UINT>> Errors(const CCsvFile& csv)
         errors.emplace_back(error.m_Column, error.m_MessageId);
     return errors;
 }
-} // namespace
 
 TEST_F(BarGraphTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
 {
@@ -651,3 +650,4 @@ TEST_F(BarGraphTest, TheTextAndDesignRowsReadBackUnchanged)
                 EXPECT_EQ("Level, %", std::string(ScaleText(read.m_LimitA))) << written;
         }
 }
+} // namespace BarGraphRecordTests

@@ -25,7 +25,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MeterRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -130,7 +130,6 @@ std::string FilledMeterBytes(bool library)
     bytes.U8(255).U8(0).U16(0).F32(100.5f).U32(0);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(MeterTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -221,7 +220,9 @@ TEST_F(MeterTest, RangeAndZonesAreFloatsForRealDataAndWholeNumbersOtherwise)
         int32_t min = 0;
         std::memcpy(&min, record.m_Body.m_RangeMin.data(), 4);
         if (!real)
+        {
             EXPECT_EQ(-2, min) << "truncated toward zero";
+        }
         ASSERT_EQ(c.zones, record.m_ZoneHeader.m_Count);
         std::array<uint8_t, 4> last = {};
         std::memcpy(last.data(), max.data(), 4);
@@ -231,7 +232,9 @@ TEST_F(MeterTest, RangeAndZonesAreFloatsForRealDataAndWholeNumbersOtherwise)
         EXPECT_EQ(c.dataType, back.DataKind());
         EXPECT_DOUBLE_EQ(real ? 100.5 : 100.0, back.ScaleMaximum());
         if (c.dataType != 2) // unsigned data reads its words back unsigned
+        {
             EXPECT_DOUBLE_EQ(real ? static_cast<float>(-2.7) : -2.0, back.ScaleMinimum()) << c.dataType;
+        }
         if (c.zones >= 3)
         {
             EXPECT_DOUBLE_EQ(real ? 10.5 : 10.0, back.BandUpperLimit(1)) << c.dataType;
@@ -412,3 +415,4 @@ TEST_F(MeterTest, ANameTooLongForTheHeadIsRefusedAndAStoredDataTypeGivesWayToThe
     record.FromEditorObject(m_meter);
     EXPECT_EQ(0xA0 | 1, record.m_Body.m_DataType) << "the code is replaced, not merged with the old one";
 }
+} // namespace MeterRecordTests

@@ -23,7 +23,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace PieChartRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -67,7 +67,6 @@ protected:
     PieChartRecord m_chart;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(PieChartTest, AnEmptyChartStoresItsFamilyKindChartAndDesignBlocks)
 {
@@ -246,3 +245,4 @@ TEST_F(PieChartTest, TheGeneralRowReplacesSectorAddressesInOrderAndTrimsOrExtend
         }
     }
 }
+} // namespace PieChartRecordTests

@@ -26,7 +26,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace TrendChartRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -123,7 +123,6 @@ protected:
     TrendChartRecord m_chart;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(TrendChartTest, AThreeChannelChartStoresItsBlocksInTheTablesOrder)
 {
@@ -446,8 +445,6 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
     EXPECT_EQ((std::array<uint32_t, 5>{1, 0, 0, 0, 0}), back.m_field5) << "a refused row changes nothing";
 }
 
-namespace
-{
 // The editor's alarm, scale and frame words as the record converts them.
 struct AlarmWords
 {
@@ -463,7 +460,6 @@ void SetAlarms(TrendChartRecord& chart, const AlarmWords& words)
     chart.DataPartsRecord::m_field2[9] = words.further2;
     chart.DataPartsRecord::m_field2[10] = words.option;
 }
-} // namespace
 
 TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeBack)
 {
@@ -777,3 +773,4 @@ TEST_F(TrendChartTest, TheControlAddressesComeBackInTheirOwnWordsAndTheLogSource
     for (int n = 0; n < 3; ++n)
         EXPECT_NE(0u, over.ControlAddress(n)) << n;
 }
+} // namespace TrendChartRecordTests

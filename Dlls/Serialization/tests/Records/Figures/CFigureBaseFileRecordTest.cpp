@@ -14,7 +14,7 @@
 #include "TempFolder.h"
 #include "TestFigureRecord.h"
 
-namespace
+namespace CFigureBaseFileRecordTests
 {
 std::string BlockBytes(CFigureBaseFileRecord& record)
 {
@@ -35,7 +35,6 @@ protected:
     ServiceDoubles m_services;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(FigureBaseTest, ANewBlockStoresItsDefaults)
 {
@@ -287,3 +286,4 @@ TEST_F(FigureBaseTest, AFigureLoadedFromItsLayoutSavesBackTheSameBytes)
     EXPECT_EQ(golden, ArchiveImage::Store([&](CArchive& ar) { loaded.Serialize(ar); }));
     EXPECT_EQ(golden.size(), loaded.GetRecordSize());
 }
+} // namespace CFigureBaseFileRecordTests

@@ -142,6 +142,8 @@ TEST(LineFigureFileRecord, TheDesignRowReadsBackAndAnEndOnTheBorderIsInsideWhere
         EXPECT_EQ(c.errorId == 0, outcome.accepted) << c.points;
         EXPECT_EQ(c.errorId, outcome.errorId) << c.points;
         if (!outcome.accepted)
+        {
             EXPECT_EQ(CPoint(1, 2), target.m_StartPoint) << "a refused row changes nothing: " << c.points;
+        }
     }
 }

@@ -106,6 +106,8 @@ TEST(PaintFigureFileRecord, TheDesignRowHoldsTheSeedThreeEmptyFieldsAndTheFigure
         EXPECT_EQ(c.errorId == 0, outcome.accepted) << c.fields;
         EXPECT_EQ(c.errorId, outcome.errorId) << c.fields;
         if (!outcome.accepted)
+        {
             EXPECT_EQ(CPoint(5, 5), target.m_StartPoint) << c.fields;
+        }
     }
 }

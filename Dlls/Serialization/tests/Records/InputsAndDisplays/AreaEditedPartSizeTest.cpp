@@ -20,7 +20,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace AreaEditedPartSizeTests
 {
 constexpr uint16_t kKnownDesign = 60;
 constexpr uint16_t kMissingDesign = 7;
@@ -141,7 +141,6 @@ protected:
     HINSTANCE m_representation = nullptr;
     uint32_t m_reference = 40;
 };
-} // namespace
 
 TEST_F(AreaEditedPartSizeTest, APotentiometerKeepsItsRectangleWithOrWithoutItsDesign)
 {
@@ -154,3 +153,4 @@ TEST_F(AreaEditedPartSizeTest, ASelectorSwitchKeepsItsRectangleWithOrWithoutItsD
     for (uint16_t design : {kKnownDesign, kMissingDesign})
         ExpectSizeKept<CSelectorSwitchFileRecord, SelectorSwitchRecord>(design, StoredSwitch(design));
 }
+} // namespace AreaEditedPartSizeTests

@@ -25,7 +25,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace CalendarRecordTests
 {
 constexpr int kYear = 0, kMonth = 1, kDay = 2, kWeekday = 3, kHour = 4, kMinute = 5, kSecond = 6;
 
@@ -137,7 +137,6 @@ std::string FilledCalendarBytes(bool library)
         bytes.I32(0x105).I32(0);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(CalendarTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -488,3 +487,4 @@ TEST_F(CalendarTest, ACalendarWithoutADesignNamesNoneAndRefusesAName)
         }
     }
 }
+} // namespace CalendarRecordTests

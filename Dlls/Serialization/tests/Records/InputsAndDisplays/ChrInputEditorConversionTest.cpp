@@ -17,7 +17,7 @@
 using namespace NumericEditorFields;
 using namespace ChrInputFields;
 
-namespace
+namespace ChrInputEditorConversionTests
 {
 class ChrInputEditorConversion : public ::testing::Test
 {
@@ -85,7 +85,6 @@ protected:
     TempFolder m_folder;
     ChrInputRecord m_input;
 };
-} // namespace
 
 TEST_F(ChrInputEditorConversion, TheBlocksTakeTheEditorsInput)
 {
@@ -277,3 +276,4 @@ TEST_F(ChrInputEditorConversion, TheFormatColourAndTheCountedFlagAreTheWordsTheP
         EXPECT_EQ(c.counted, back.OptionFlagA()) << c.storedColour;
     }
 }
+} // namespace ChrInputEditorConversionTests

@@ -36,13 +36,12 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MessageDisplayRecordTests
 {
 std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
-
 
 // Fonts 5 and 6 are stored as type 3 with an 8 x 16 cell; font 6 writes code page 932.
 LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
@@ -178,7 +177,6 @@ std::string FilledDisplayBytes(bool library)
     Address(bytes, 1, 3, 210);
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(MessageDisplayTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -525,3 +523,4 @@ TEST_F(MessageDisplayTest, TheTextAndDesignRowsReadBackUnchanged)
             EXPECT_EQ("Line 1\r\nLine \\@", std::string(read.DisplayText()));
     }
 }
+} // namespace MessageDisplayRecordTests

@@ -16,7 +16,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace NumDisplayCsvAndCrossRefsTests
 {
 class NumDisplayCsv : public ::testing::Test
 {
@@ -63,7 +63,6 @@ protected:
     NumDisplayRecord m_display;
     std::vector<CCsvFileError> m_errors;
 };
-} // namespace
 
 TEST_F(NumDisplayCsv, AWrittenRowReadsBackIntoAFreshRecord)
 {
@@ -223,3 +222,4 @@ TEST(NumDisplayCrossRefs, CountsTheDisplayAndCollectsItsAddressesByTheirWords)
     EXPECT_EQ(1u, second.m_ScreenSummary.OutsideCount()) << "right edge 101";
     EXPECT_TRUE(second.SecurityUses().empty());
 }
+} // namespace NumDisplayCsvAndCrossRefsTests

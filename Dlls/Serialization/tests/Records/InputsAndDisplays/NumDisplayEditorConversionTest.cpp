@@ -16,7 +16,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace NumDisplayEditorConversionTests
 {
 constexpr int kTextInset = DesignDoubles::kTextInset;
 
@@ -48,7 +48,6 @@ protected:
     DesignDoubles m_designs{m_services.m_process};
     NumDisplayRecord m_display;
 };
-} // namespace
 
 TEST_F(NumDisplayEditorConversion, TheBlocksTakeTheEditorsDisplay)
 {
@@ -154,7 +153,9 @@ TEST_F(NumDisplayEditorConversion, ValueAlignmentsHaveTheirBitsAndOthersStoreAsC
         record.FromEditorObject(m_display);
         EXPECT_EQ(c.stored, record.m_Body.m_AlignmentByte) << c.align;
         if (c.align == 5)
+        {
             EXPECT_EQ(0, record.m_Body.m_TextX) << "no anchor for an alignment without a column";
+        }
         EXPECT_EQ(c.back, Reloaded(record).DataPartsRecord::m_field4[1]) << c.align;
     }
 }
@@ -252,3 +253,4 @@ TEST_F(NumDisplayEditorConversion, APictureDesignStoresTheFirstPicturesFileNumbe
     back = Reloaded(record);
     EXPECT_EQ(2, DesignType(back));
 }
+} // namespace NumDisplayEditorConversionTests

@@ -23,7 +23,7 @@
 using namespace NumericEditorFields;
 using namespace NumInputFields;
 
-namespace
+namespace NumInputEditorConversionTests
 {
 class NumInputEditorConversion : public ::testing::Test
 {
@@ -109,7 +109,6 @@ protected:
     TempFolder m_folder;
     NumInputRecord m_input;
 };
-} // namespace
 
 TEST_F(NumInputEditorConversion, TheBlocksTakeTheEditorsInput)
 {
@@ -410,3 +409,4 @@ TEST_F(NumInputEditorConversion, NoTwoStoredFieldsShareAnEditorWord)
         EXPECT_TRUE(added) << name << " shares its word with " << at->second;
     }
 }
+} // namespace NumInputEditorConversionTests

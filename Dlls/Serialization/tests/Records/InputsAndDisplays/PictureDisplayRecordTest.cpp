@@ -23,7 +23,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace PictureDisplayRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -114,7 +114,6 @@ ExpectedBytes& Geometry(ExpectedBytes& bytes)
         Address(bytes);
     return bytes.Raw(std::string(16, '\0'));
 }
-} // namespace
 
 TEST_F(PictureDisplayTest, ThreePicturesStoreTheirOffsetsAndEntriesAfterTheFixedBlocks)
 {
@@ -322,3 +321,4 @@ TEST_F(PictureDisplayTest, AReadDesignRowLeavesTheReaderOnTheRowAfterIt)
         EXPECT_EQ(1, in.GetLineIndex()) << row;
     }
 }
+} // namespace PictureDisplayRecordTests

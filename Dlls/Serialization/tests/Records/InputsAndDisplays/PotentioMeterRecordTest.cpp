@@ -27,7 +27,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace PotentioMeterRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -81,7 +81,6 @@ protected:
     PotentioMeterRecord m_meter;
     TempFolder m_folder;
 };
-} // namespace
 
 TEST_F(PotentioMeterTest, ANewRecordStoresItsDefaultBlocksAndExactlyItsSize)
 {
@@ -293,3 +292,4 @@ TEST_F(PotentioMeterTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(m_meter.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(m_meter.FirstFillBackground(), back.FirstFillBackground());
 }
+} // namespace PotentioMeterRecordTests

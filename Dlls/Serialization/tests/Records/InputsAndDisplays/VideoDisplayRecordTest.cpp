@@ -14,7 +14,7 @@
 #include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace VideoDisplayRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -82,7 +82,6 @@ protected:
     CByteTripleArrays m_applied;
     VideoDisplayRecord m_video;
 };
-} // namespace
 
 TEST_F(VideoDisplayTest, AnUnnamedDisplayStoresItsBlocksAndOffsetsAsTheLayoutTableGivesThem)
 {
@@ -200,3 +199,4 @@ TEST_F(VideoDisplayTest, ALoadedCommentFlagOtherThanOneReadsAsClearAndIsRewritte
     EXPECT_EQ(0u, back.m_CommentFlag);
     EXPECT_EQ(0, record.m_Kind.m_CommentFlag);
 }
+} // namespace VideoDisplayRecordTests

@@ -29,7 +29,7 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace LampRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -125,7 +125,6 @@ std::string FilledLampBytes(bool library)
     bytes.PaddedText("On").PaddedText("Off\r\nnow");
     return bytes.Bytes();
 }
-} // namespace
 
 TEST_F(LampTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)
 {
@@ -421,3 +420,4 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
         }
     }
 }
+} // namespace LampRecordTests

@@ -29,7 +29,7 @@
 
 using namespace NumericEditorFields;
 
-namespace
+namespace MessageSwitchRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -103,7 +103,6 @@ CMessageSwitchFileRecord FilledSwitch(int screenKind)
     rows470::FillMessageSwitch(record);
     return record;
 }
-} // namespace
 
 TEST_F(MessageSwitchTest, ANegativeMessageCountFailsTheLoadBeforeAnyEntryIsRead)
 {
@@ -300,3 +299,4 @@ TEST_F(MessageSwitchTest, ANameTooLongForTheHeadIsRefused)
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
     EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";
 }
+} // namespace MessageSwitchRecordTests

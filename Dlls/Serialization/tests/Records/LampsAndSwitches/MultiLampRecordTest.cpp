@@ -30,7 +30,7 @@
 
 using namespace MultiLampEditorFields;
 
-namespace
+namespace MultiLampRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -75,7 +75,6 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
 };
-} // namespace
 
 // Without states only the lead state's data follows its offset 4; on a library screen the level comes
 // before the offsets, which do not count it.
@@ -229,8 +228,6 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     EXPECT_EQ(StateOption(back.m_StateTexts[1]), 1u);
 }
 
-namespace
-{
 // The file of the row a record's export writes.
 std::string WriteRow(TempFolder& folder, const std::function<BOOL(CCsvFile&)>& write)
 {
@@ -265,7 +262,6 @@ MultiLampRecord ThreeStates()
     }
     return lamp;
 }
-} // namespace
 
 // The text row carries each state's text and colour and reads back into the same states; a row for
 // another number of states is refused and changes no state.
@@ -388,8 +384,6 @@ TEST_F(MultiLampRecordTest, TheDesignRowReadsBackOnlyForThePartsNumberOfStates)
     EXPECT_EQ(four.m_StateTexts[2].Pattern(), 1u);
 }
 
-namespace
-{
 int16_t DisplayWord(const CMultiLampFileRecord& record, size_t at)
 {
     return static_cast<int16_t>(record.m_Display[at] | record.m_Display[at + 1] << 8);
@@ -413,7 +407,6 @@ MultiLampRecord TwoTextStates()
     }
     return lamp;
 }
-} // namespace
 
 // The text's place inside the part (width and height stored plus 1) by the alignment codes, for a sized
 // font of size 10 whose texts take 40 x 40: the fixed places of the horizontal codes 0, 1 and 2 with the
@@ -728,3 +721,4 @@ TEST_F(MultiLampRecordTest, TheTextsAreStoredAsTheFontTypeByteSays)
     EXPECT_EQ(loaded.m_LeadState.m_StateText, "Lamp");
     EXPECT_EQ(Store(loaded), bytes);
 }
+} // namespace MultiLampRecordTests

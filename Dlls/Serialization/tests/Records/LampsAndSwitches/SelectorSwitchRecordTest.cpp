@@ -30,7 +30,7 @@
 #include "StoredLayoutSizes.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace SelectorSwitchRecordTests
 {
 std::string Store(CFileRecord& record)
 {
@@ -118,7 +118,6 @@ ExpectedBytes& Zeros(ExpectedBytes& bytes, int count)
         bytes.U8(0);
     return bytes;
 }
-} // namespace
 
 TEST(SelectorSwitchRecordTest, ATwoPositionSwitchStoresTheLayoutTableAndLoadsBackToTheSameBytes)
 {
@@ -247,8 +246,6 @@ TEST(SelectorSwitchRecordTest, ADesignCountBeyondItsListFailsTheLoad)
     EXPECT_EQ(20, loaded.m_Body.m_Count1) << "twenty items still fit";
 }
 
-namespace
-{
 class SelectorSwitchEditorTest : public ::testing::Test
 {
 protected:
@@ -279,7 +276,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
-} // namespace
 
 TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndBothComeBack)
 {
@@ -375,8 +371,6 @@ TEST_F(SelectorSwitchEditorTest, TheDesignRectanglesAreTheBodyAndTheLeverSetsOfT
     EXPECT_EQ((std::vector<size_t>{3, 2, 2, 2}), counts);
 }
 
-namespace
-{
 // A layout of the representation manager: the body at (10, 20) to (109, 59) of the part, the face inside
 // it, lever set 1 at its left and lever set 2 reaching past its right; each design has items in both
 // lists. The messages asked and the designs applied are kept.
@@ -438,7 +432,6 @@ protected:
     int m_answeredCount = -1; // the first list's count the manager answers; -1: its items
     std::vector<std::pair<UINT, CByteTripleArrays>> m_applied;
 };
-} // namespace
 
 TEST_F(SelectorSwitchDesignTest, TheBodyAndTheModesLeverSetsAreStoredRelativeToTheBodyAndGoBack)
 {
@@ -622,8 +615,6 @@ TEST_F(SelectorSwitchEditorTest, TextsByNumberStoreNoTextAndKeepTheirNumbers)
     EXPECT_EQ(101u, back.m_Positions[1].m_MessageNumber);
 }
 
-namespace
-{
 // The sheets' rows of a selector: written by one record, read into a fresh editor record.
 class SelectorSwitchCsvTest : public SelectorSwitchEditorTest
 {
@@ -686,7 +677,6 @@ protected:
     TempFolder m_folder;
     CSelectorSwitchFileRecord m_record;
 };
-} // namespace
 
 TEST_F(SelectorSwitchCsvTest, TheGeneralRowCarriesTheAddressesOfTheModesPositions)
 {
@@ -794,3 +784,4 @@ TEST_F(SelectorSwitchCsvTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(selector.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(selector.FirstFillBackground(), back.FirstFillBackground());
 }
+} // namespace SelectorSwitchRecordTests

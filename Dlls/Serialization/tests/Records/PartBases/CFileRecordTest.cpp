@@ -13,7 +13,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CFileRecordTests
 {
 // The least concrete record: the steps under test are all the root's.
 class PlainRecord : public CFileRecord
@@ -66,7 +66,6 @@ protected:
     CCsvFile m_csv;
     PlainRecord m_record;
 };
-} // namespace
 
 TEST_F(CFileRecordTest, DefaultsOfTheRoot)
 {
@@ -385,3 +384,4 @@ TEST(FileRecord, TheCornerCheckCountsOnlyPairsBeyondTheScreensSize)
         EXPECT_EQ(outside, summary.OutsideCount()) << c.pair[0] << "," << c.pair[1];
     }
 }
+} // namespace CFileRecordTests

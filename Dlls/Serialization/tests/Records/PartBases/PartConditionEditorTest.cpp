@@ -15,7 +15,7 @@
 #include "TestPartRecords.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace PartConditionEditorTests
 {
 int32_t CodeWord(const ConditionBlock& block)
 {
@@ -55,7 +55,6 @@ protected:
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
     TestConditionPart m_record;
 };
-} // namespace
 
 TEST_F(PartConditionEditor, ANumberIsStoredAsTenTimesItsIntegerPartAndComesBackAsThatInteger)
 {
@@ -249,3 +248,4 @@ TEST_F(PartConditionEditor, AnExpressionOfTwoWordAddressesCountsBothWordsInTheUs
     m_record.CollectDisplayConditionTags(none);
     EXPECT_EQ(0u, none.GetCount()) << "an unknown condition adds nothing";
 }
+} // namespace PartConditionEditorTests

@@ -20,7 +20,7 @@
 #include "SlotTable.h"
 #include "TestPartRecords.h"
 
-namespace
+namespace PartConditionWithLibraryTests
 {
 class PartConditionWithLibrary : public ::testing::Test
 {
@@ -96,7 +96,6 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     HINSTANCE m_library = nullptr;
 };
-} // namespace
 
 TEST_F(PartConditionWithLibrary, EachKindOfConditionComesBackToTheEditorCommitted)
 {
@@ -196,3 +195,4 @@ TEST_F(PartConditionWithLibrary, AnExpressionFailingItsFirstCheckIsRebuiltFromIt
         EXPECT_GE(scripts.window.Count(WM_SCRIPT_CHECK_TEXT), 1) << c.name;
     }
 }
+} // namespace PartConditionWithLibraryTests

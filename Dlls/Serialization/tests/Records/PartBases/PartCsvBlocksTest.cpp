@@ -13,7 +13,7 @@
 #include "TempFolder.h"
 #include "TestPartRecords.h"
 
-namespace
+namespace PartCsvBlocksTests
 {
 class PartCsvBlocksTest : public ::testing::Test
 {
@@ -38,7 +38,6 @@ protected:
     TestConditionPart m_record;
     PartsRecord m_editor;
 };
-} // namespace
 
 TEST_F(PartCsvBlocksTest, WrittenBlocksReadBackUnchanged)
 {
@@ -312,7 +311,9 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_EQ(c.single, read.Row3248Flag()) << c.name;
         EXPECT_EQ(0u, read.MessageTextFlag()) << c.name << ": the label source is no design field";
         if (c.source == 0)
+        {
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]) << c.name;
+        }
         EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_OnColour2, read.PartAppearanceRecord::m_OnColour2) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_OnFillPattern, read.PartAppearanceRecord::m_OnFillPattern) << c.name;
@@ -320,3 +321,4 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_EQ(written.PartAppearanceRecord::m_OffFillPattern, read.PartAppearanceRecord::m_OffFillPattern) << c.name;
     }
 }
+} // namespace PartCsvBlocksTests

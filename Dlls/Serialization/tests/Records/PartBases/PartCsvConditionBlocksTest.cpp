@@ -12,7 +12,7 @@
 #include "TestPartRecords.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace PartCsvConditionBlocksTests
 {
 class PartCsvConditionBlocks : public ::testing::Test
 {
@@ -29,7 +29,6 @@ protected:
     TempFolder m_folder;
     TestConditionPart m_record;
 };
-} // namespace
 
 TEST_F(PartCsvConditionBlocks, BothConditionsComeBackEachUnderItsOwnTrigger)
 {
@@ -126,3 +125,4 @@ TEST_F(PartCsvConditionBlocks, AnExpressionAfterAPlainTypeStartsWithTheFirstSubK
     EXPECT_EQ(6u, read.m_Trigger.m_ConditionKind);
     EXPECT_EQ(0, read.m_Trigger.m_ModeWord);
 }
+} // namespace PartCsvConditionBlocksTests

@@ -17,7 +17,7 @@
 #include "Records/Settings/PortDirectoryEntry.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CCommPortRecordTests
 {
 std::string Stored(CCommPortRecord& record)
 {
@@ -42,7 +42,6 @@ std::string NetBlockImage(uint8_t option, uint8_t choice, int32_t portNumber, in
     b.I32(addresses[0]).I32(addresses[1]).I32(addresses[2]).U8(0).Raw(std::string(3, '\0')).I32(0);
     return b.Bytes();
 }
-} // namespace
 
 TEST(CCommPortRecordTest, SerialCodesConvertBothWaysAndUnknownsBecomeMinusOneOrZero)
 {
@@ -269,15 +268,12 @@ TEST(CCommPortRecordTest, EthernetCopyClearsTheBytesItMustNotCarry)
     EXPECT_EQ(copy.m_shortBlock.m_Option, 0);
 }
 
-namespace
-{
 class LinkPortRecord : public ::testing::Test
 {
 protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
 };
-} // namespace
 
 TEST_F(LinkPortRecord, TheLinkedAddressTurnsIntoAHandleAndBack)
 {
@@ -338,3 +334,4 @@ TEST_F(LinkPortRecord, AnUnknownLinkModeOrTheResetFlagClearsTheValues)
         EXPECT_EQ(m_services.m_projects.Count(WM_PM_SET_MODIFIED) - before, modified) << "mode " << mode;
     }
 }
+} // namespace CCommPortRecordTests

@@ -18,7 +18,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace CCommSettingsFileTests
 {
 constexpr uint32_t kPortBytes = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
 constexpr uint32_t kNetworkBytes = 604;
@@ -128,7 +128,6 @@ protected:
     TempFolder m_folder;
     ProjectSettings m_project; // what the project manager answers
 };
-} // namespace
 
 TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
 {
@@ -350,3 +349,4 @@ TEST_F(CCommSettingsFileTest, ABackupReadsTheFileOfAFolderWithoutTouchingTheSett
     EXPECT_EQ(CCommSettingsFile(&project).ReadForFolder(m_folder.Path().c_str(), project, none), 0);
     EXPECT_TRUE(none.TagUses().empty());
 }
+} // namespace CCommSettingsFileTests

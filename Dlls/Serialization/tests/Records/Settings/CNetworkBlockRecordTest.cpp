@@ -15,7 +15,7 @@
 #include "Records/Settings/CNetworkBlockRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CNetworkBlockRecordTests
 {
 class NetworkBlock : public ::testing::Test
 {
@@ -47,7 +47,6 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
 };
-} // namespace
 
 TEST_F(NetworkBlock, StoresTheSettingsByTheLayoutTableAndLoadsThemBack)
 {
@@ -243,3 +242,4 @@ TEST(CNetworkBlockRecordTest, DottedHostTextsPackWithTheFirstNumberInByteZero)
         EXPECT_EQ(CNetworkBlockRecord::PackHostAddress(text), packed) << text;
     EXPECT_EQ(CNetworkBlockRecord::HostAddressText(0x0A00A8C0), "192.168.0.10");
 }
+} // namespace CNetworkBlockRecordTests

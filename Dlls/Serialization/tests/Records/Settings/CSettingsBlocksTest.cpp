@@ -17,7 +17,7 @@
 #include "Records/Settings/CPrinterSettingsRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace CSettingsBlocksTests
 {
 template <typename Record> std::string StoreImage(Record& record, ProjectSettings* settings = nullptr)
 {
@@ -39,7 +39,6 @@ ProjectSettings OlderModelSettings()
     settings.m_ModelCode = 13;
     return settings;
 }
-} // namespace
 
 TEST(COptionFlagsBlockRecordTest, PacksCodeAndFlagsFromBitOne)
 {
@@ -171,8 +170,6 @@ TEST(CPrinterSettingsRecordTest, CopyCarriesThePrinterBlockOnly)
     EXPECT_EQ(copy.m_kind, 2);
 }
 
-namespace
-{
 class SubHostBlock : public ::testing::Test
 {
 protected:
@@ -190,7 +187,6 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
 };
-} // namespace
 
 TEST_F(SubHostBlock, WithoutASubHostPortTheShortBlockIsWrittenAndTheHandlesCleared)
 {
@@ -326,3 +322,4 @@ TEST_F(SubHostBlock, CopyCarriesHeadAndTable)
     EXPECT_EQ(StoreImage(copy), StoreImage(record));
     EXPECT_EQ(copy.m_kind, 4);
 }
+} // namespace CSettingsBlocksTests

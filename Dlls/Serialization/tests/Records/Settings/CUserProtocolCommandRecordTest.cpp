@@ -11,7 +11,7 @@
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
 
-namespace
+namespace CUserProtocolCommandRecordTests
 {
 std::string Address(uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
 {
@@ -68,7 +68,6 @@ protected:
     uint32_t m_address = 0;
     uint32_t m_second = 0;
 };
-} // namespace
 
 TEST_F(CUserProtocolCommandRecordTest, TheSmallestCommandIsFortyEightBytes)
 {
@@ -222,3 +221,4 @@ TEST_F(CUserProtocolCommandRecordTest, ReadingStopsAtTheFirstTypeCodeAboveFive)
     LoadBody(loaded, body);
     EXPECT_TRUE(loaded.m_SubCommands.empty());
 }
+} // namespace CUserProtocolCommandRecordTests

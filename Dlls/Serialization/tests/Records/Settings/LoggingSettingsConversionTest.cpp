@@ -19,7 +19,7 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
-namespace
+namespace LoggingSettingsConversionTests
 {
 const char kLabels[] = "[LOGGING_SETTINGS_HEADER]\r\nProjectName=PN\r\nFileType=FT\r\nLoggingData=LD\r\n"
                        "LoggingNo=No\r\nSource=Src\r\nSamplingMethod=SM\r\nTimeSec=Sec\r\nFixedPeriod=FP\r\n"
@@ -141,7 +141,6 @@ protected:
     uint32_t m_d200 = 0;
     uint32_t m_d300 = 0;
 };
-} // namespace
 
 TEST_F(LoggingSettingsConversion, AGroupInUseIsItsRecordWithItemsAndHeaderLines)
 {
@@ -411,3 +410,4 @@ TEST_F(LoggingSettingsConversion, AShortOrMissingFileLeavesTheBundleAsItWas)
     EXPECT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(&missing), 0);
     EXPECT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(nullptr), 0);
 }
+} // namespace LoggingSettingsConversionTests

@@ -21,7 +21,7 @@
 #include "Records/Settings/CValueSubCommandRecord.h"
 #include "ServiceDoubles.h"
 
-namespace
+namespace SubCommandRecordsTests
 {
 std::string Address(uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
 {
@@ -70,7 +70,6 @@ template <class Editor> std::unique_ptr<PortSetting> Editor_(const std::function
     fill(*editor);
     return editor;
 }
-} // namespace
 
 TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBytes)
 {
@@ -311,3 +310,4 @@ TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAM
     EXPECT_EQ(record.FromEditorObject(0, editor), 1) << "keys of one length";
     EXPECT_EQ(boxes.Count(), 1u);
 }
+} // namespace SubCommandRecordsTests

@@ -17,7 +17,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-namespace
+namespace CStoredScriptTests
 {
 class CStoredScriptTest : public ::testing::Test
 {
@@ -38,7 +38,6 @@ protected:
     SlotTableProcess m_process;
     RecordingWindow m_devices;
 };
-} // namespace
 
 TEST_F(CStoredScriptTest, ImageFollowsTheLayout)
 {
@@ -115,8 +114,6 @@ TEST_F(CStoredScriptTest, ShortImageThrowsTheArchiveError)
     EXPECT_TRUE(thrown);
 }
 
-namespace
-{
 constexpr uint32_t kRenamedTag = 7;  // a controller tag now called "NewTag"
 constexpr uint32_t kPlainAddress = 8; // a device address whose text is its registered text
 
@@ -197,7 +194,6 @@ protected:
     RecordingWindow m_devices;
     RecordingWindow m_scripts;
 };
-} // namespace
 
 TEST_F(ScriptRecordConversionTest, ARenamedTagIsStoredUnderItsNewNameInTheTextAndTheTagList)
 {
@@ -287,3 +283,4 @@ TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
         EXPECT_EQ(order, c.sorted);
     }
 }
+} // namespace CStoredScriptTests

@@ -14,7 +14,7 @@
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 
-namespace
+namespace RecipeEditorConversionTests
 {
 // Handles 11 to 19 stand for address 100 + handle of device 3; device 9 keeps its numbers in the
 // upper 16 bits of the stored form. Registering gives the handle back from the address.
@@ -102,7 +102,6 @@ protected:
     std::map<uint32_t, std::pair<uint8_t, uint32_t>> m_addresses;
     RecordingWindow m_devices;
 };
-} // namespace
 
 TEST_F(RecipeEditorConversionTest, ABlockThatKeepsNamesComesBackWhole)
 {
@@ -199,3 +198,4 @@ TEST_F(RecipeEditorConversionTest, TheChannelsThenTheBlocksAddressesAreTagUsesWi
     EXPECT_EQ(tags[4]->m_Address.m_AddressNumber, 112u);
     EXPECT_TRUE(tags[0]->m_Uses[0]->m_Text.IsEmpty());
 }
+} // namespace RecipeEditorConversionTests
