@@ -3,6 +3,7 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "ComponentSlotTable.h"
+#include "CoreLibraries.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -15,21 +16,6 @@
 
 namespace
 {
-struct CoreLibraryRow
-{
-    int modelCode;
-    const char* library;
-};
-
-// Model code -> core library of its series, relative to the program folder.
-const CoreLibraryRow kCoreLibraries[] = {
-    {13, "PLUGINS\\BraxCore.dll"}, {14, "PLUGINS\\BraxCore.dll"}, {15, "PLUGINS\\CimoCore.dll"},
-    {16, "PLUGINS\\CimoCore.dll"}, {19, "PLUGINS\\MivoCore.dll"}, {21, "PLUGINS\\LobiCore.dll"},
-    {23, "PLUGINS\\TavoCore.dll"}, {36, "PLUGINS\\RaskCore.dll"}, {38, "PLUGINS\\RaskCore.dll"},
-    {40, "PLUGINS\\RaskCore.dll"}, {42, "PLUGINS\\RaskCore.dll"}, {48, "PLUGINS\\SevaCore.dll"},
-    {52, "PLUGINS\\SevaCore.dll"}, {54, "PLUGINS\\SevaCore.dll"}, {999, "PLUGINS\\Osmarin.dll"},
-};
-
 const int kNoProjectModel = 999;
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored placement is the 44-byte system structure");
 const char kPlacementSection[] = "APPLICATION_STATE";
@@ -56,12 +42,7 @@ CoreLoader::~CoreLoader() = default;
 
 CString CoreLoader::LibraryOfModel(int modelCode)
 {
-    for (const CoreLibraryRow& row : kCoreLibraries)
-    {
-        if (row.modelCode == modelCode)
-            return row.library;
-    }
-    return CString();
+    return CoreLibraryOfModel(modelCode);
 }
 
 int CoreLoader::LoadCore(int modelCode, BOOL forced)

@@ -24,7 +24,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "MessageBox.h"
+#include "PrintedMessageBoxes.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -155,13 +155,7 @@ int main(int argc, char** argv)
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "ProjectOpenSaveBench.exe");
     if (relaunched >= 0)
         return relaunched;
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("    message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
+    PrintMessageBoxes("    ");
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     const std::string root = std::string(temp) + "ProjectOpenSaveBench\\";

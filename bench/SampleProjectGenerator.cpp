@@ -19,7 +19,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "MessageBox.h"
+#include "PrintedMessageBoxes.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -94,13 +94,7 @@ int main(int argc, char** argv)
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "SampleProjectGenerator.exe");
     if (relaunched >= 0)
         return relaunched;
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
+    PrintMessageBoxes();
     const int result = Make(argv[1]);
     fflush(stdout);
     return result;

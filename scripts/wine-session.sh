@@ -63,6 +63,18 @@ prepare_prefix() {
     wineserver -w
     touch "$WINEPREFIX/.prepared-2"
   fi
+  install_caption_font
+}
+
+# The caption buttons' symbol font of the distribution's Wine font package, in the prefix's font
+# folder where Wine finds it: this Wine build does not search the package's folder, and without the
+# font the caption buttons draw as the letters "0 1 r". Only this font: the others would change
+# the text the tests measure.
+install_caption_font() {
+  local font=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f "$font" ] || { echo "no caption font $font (package fonts-wine)" >&2; return 0; }
+  mkdir -p "$fonts"
+  [ -f "$fonts/marlett.ttf" ] || cp "$font" "$fonts/"
 }
 
 # A program that needs the keyboard focus runs in a prefix of its own, with its own wineserver and

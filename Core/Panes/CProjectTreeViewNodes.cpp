@@ -176,8 +176,10 @@ void CProjectTreeView::SynchroniseScreens()
     }
     for (int i = 0; i < count; ++i)
     {
+        // A screen not yet stored shows too: one just made through New Screen is the user's to find
+        // among the others, before any save.
         const auto* entry = reinterpret_cast<const ScreenViewInfo*>(list.Entries().GetAt(i));
-        if (entry == nullptr || entry->m_Listed == 0)
+        if (entry == nullptr)
             continue;
         CString label;
         if (entry->m_Provisional == 1)

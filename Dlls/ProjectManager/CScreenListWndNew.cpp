@@ -112,8 +112,9 @@ LRESULT CScreenListWnd::OnNewScreen(WPARAM wParam, LPARAM lParam)
                                   : kSheetSuppressed;
     if (result == 1)
         result = IsFreeScreenNumber(record.m_ScreenKind, record.m_ScreenNumber) ? CreateScreen(record) : 0;
-    else
-        RefreshPanes();
+    // The panes show the list as it is now: after a cancel, and with the new screen's node after a
+    // creation, which nothing else would bring into the project tree.
+    RefreshPanes();
     DeleteDialogEntries(record);
     m_currentScreen = nullptr;
     if (HWND frame = MainFrame())

@@ -1,5 +1,6 @@
 #include "COsmarinNewProjectDialog.h"
 
+#include "CoreLibraries.h"
 #include "OsmarinResources.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
@@ -11,11 +12,11 @@ namespace
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
 
-void ShowMessageText(CWnd& owner, UINT number)
+CString MessageText(UINT number)
 {
     CString text;
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
-    owner.MessageBox(text, nullptr, MB_OK | MB_ICONSTOP);
+    return text;
 }
 } // namespace
 
@@ -65,20 +66,46 @@ void COsmarinNewProjectDialog::OnOK()
     name.TrimRight();
     folder.TrimLeft();
     folder.TrimRight();
-    if (item == CB_ERR || !IsValidName(name))
+    if (item == CB_ERR)
     {
-        ShowMessageText(*this, TXT_MSG_PROJECT_NAME_INVALID);
+        Refuse(IDC_NEW_MODEL, MessageText(TXT_MSG_PROJECT_NAME_INVALID));
+        return;
+    }
+    const int modelCode = static_cast<int>(::SendMessageA(models, CB_GETITEMDATA, item, 0));
+    // Until every series has its editor, a model whose core is not installed would open nothing.
+    if (!IsCoreInstalled(modelCode))
+    {
+        CString model;
+        GetDlgItemText(IDC_NEW_MODEL, model);
+        CString text;
+        text.Format(MessageText(TXT_MSG_MODEL_NOT_BUILT), static_cast<LPCSTR>(model));
+        Refuse(IDC_NEW_MODEL, text);
+        return;
+    }
+    if (!IsValidName(name))
+    {
+        Refuse(IDC_NEW_NAME, MessageText(TXT_MSG_PROJECT_NAME_INVALID));
         return;
     }
     DWORD attributes = ::GetFileAttributesA(folder);
     if (folder.IsEmpty() || attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
     {
-        ShowMessageText(*this, TXT_MSG_PROJECT_FOLDER_MISSING);
+        Refuse(IDC_NEW_FOLDER, MessageText(TXT_MSG_PROJECT_FOLDER_MISSING));
         return;
     }
-    m_modelCode = static_cast<int>(::SendMessageA(models, CB_GETITEMDATA, item, 0));
+    m_modelCode = modelCode;
     m_name = name;
     m_folder = folder;
     EndDialog(IDOK);
+}
+
+// The refusal's message, then the field the user has to change, ready for typing.
+void COsmarinNewProjectDialog::Refuse(int field, const CString& text)
+{
+    MessageBox(text, nullptr, MB_OK | MB_ICONSTOP);
+    HWND control = ::GetDlgItem(m_hWnd, field);
+    ::SetFocus(control);
+    if (field != IDC_NEW_MODEL)
+        ::SendMessageA(control, EM_SETSEL, 0, -1);
 }

@@ -1,6 +1,7 @@
 // The model-independent core's new-project dialog: the model of a series, the project name and the
-// folder its project file goes to. OK needs a model, a name of 1 to 50 bytes without the characters
-// no file name may hold, and an existing folder.
+// folder its project file goes to. OK needs a model whose series' core is installed, a name of 1 to 50
+// bytes without the characters no file name may hold, and an existing folder; a refusal names what
+// is wrong and puts the focus on its field.
 #pragma once
 
 #include "CDialog.h"
@@ -26,6 +27,8 @@ protected:
     void OnOK() override;
 
 private:
+    void Refuse(int field, const CString& text);
+
     int m_modelCode = -1;
     CString m_name;
     CString m_folder;

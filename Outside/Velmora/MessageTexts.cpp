@@ -164,6 +164,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_NO_PROJECT_AT_PATH,        "%s holds no project that can be opened."},
     {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
     {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
+    {TXT_MSG_MODEL_NOT_BUILT,           "Projects of the model %s cannot be made yet: the editor of its series is not built. Choose a model of another series."},
     {TXT_MSG_STOP_ONLINE_MODE,          "The online mode is running. Stop it to run \"%s\"?"},
     // the online window
     {TXT_MSG_ONLINE_INVALID_SCREEN,     "The number%sis not that of a screen of the project:"},

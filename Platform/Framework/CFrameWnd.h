@@ -86,6 +86,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // The last frame of a document closes the document; other frames just go.
     afx_msg void OnClose();
+    // A frame given the focus (a dialog or a progress window closing, a click on its border) hands
+    // it to its active view, where the user's keys are meant.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     // Each command item of the opening pop-up asks the frame's and the application's update
     // handlers for its state; an item without any handler is disabled. A sub-menu item is asked
     // under the first command of its sub-menu.

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_PAINT()
+ON_MESSAGE(WM_MOUSEACTIVATE, OnMouseActivate)
 END_MESSAGE_MAP()
 
 CView::~CView()
@@ -47,11 +48,32 @@ void CView::OnInitialUpdate()
 
 void CView::OnDraw(HDC) {}
 
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 {
     // Take the focus only where the user is: in the active top-level window.
     if (bActivate && pActivateView == this && ::GetActiveWindow() == ::GetAncestor(m_hWnd, GA_ROOT))
         SetFocus();
+}
+
+LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
+        return result;
+    CFrameWnd* frame = GetParentFrame();
+    if (frame != nullptr && frame->GetActiveView() != this)
+        frame->SetActiveView(this);
+    HWND focus = ::GetFocus();
+    if (focus != m_hWnd && !::IsChild(m_hWnd, focus))
+        SetFocus();
+    return result;
 }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*)

@@ -259,6 +259,7 @@ void CBCGPRibbonButton::DropDown()
     ::DestroyMenu(menu);
     m_bIsDroppedDown = FALSE;
     Redraw();
+    host->LeaveUnlessPointerInside();
     if (command != 0)
         ::SendMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }

@@ -110,6 +110,8 @@ void CBCGPRibbonElementHost::OnSize(UINT, int, int)
 
 void CBCGPRibbonElementHost::OnLButtonDown(UINT, CPoint point)
 {
+    // A press answers the tip: the element acts now, and its menu or dialog would sit beneath it.
+    ShowTip(nullptr);
     m_pPressed = HitTest(point);
     if (m_pPressed == nullptr)
     {
@@ -131,6 +133,21 @@ void CBCGPRibbonElementHost::OnLButtonUp(UINT, CPoint point)
         return;
     InvalidateElement(pressed);
     pressed->OnLButtonUp(point);
+}
+
+// A menu of an element runs its own loop: the pointer that left the bar for it brought no leave
+// notice, so the highlight is dropped when the menu has closed with the pointer elsewhere.
+void CBCGPRibbonElementHost::LeaveUnlessPointerInside()
+{
+    if (m_hWnd == nullptr || !::IsWindow(m_hWnd))
+        return;
+    POINT cursor = {0, 0};
+    ::GetCursorPos(&cursor);
+    ::ScreenToClient(m_hWnd, &cursor);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    if (!::PtInRect(&client, cursor))
+        OnMouseLeave(0, 0);
 }
 
 void CBCGPRibbonElementHost::OnMouseMove(UINT, CPoint point)
@@ -169,7 +186,40 @@ LRESULT CBCGPRibbonElementHost::OnMouseLeave(WPARAM, LPARAM)
 CString CBCGPRibbonElementHost::ToolTipOf(const CBCGPBaseRibbonElement& element) const
 {
     CString tip = element.GetToolTipText();
-    return tip.IsEmpty() ? CString(element.GetText()) : tip;
+    if (tip.IsEmpty())
+        tip = element.GetText();
+    if (tip.IsEmpty())
+        tip = CommandTip(element.GetID());
+    return WithoutMnemonic(tip);
+}
+
+// A command's string resource holds its prompt and, after a line break, its tip: an element shown by
+// its image alone (a hidden command on the quick-access toolbar) is named by it.
+CString CBCGPRibbonElementHost::CommandTip(UINT id)
+{
+    CString prompt;
+    if (id == 0 || id > 0xFFFF || !prompt.LoadString(id))
+        return CString();
+    const int lineBreak = prompt.ReverseFind('\n');
+    return lineBreak >= 0 ? prompt.Mid(lineBreak + 1) : prompt;
+}
+
+// Element texts are menu texts: a tip shows them as a menu draws them, without the mnemonic marker.
+CString CBCGPRibbonElementHost::WithoutMnemonic(const CString& text)
+{
+    CString shown;
+    const int length = text.GetLength();
+    for (int index = 0; index < length; ++index)
+    {
+        if (text[index] == '&')
+        {
+            if (index + 1 >= length || text[index + 1] != '&')
+                continue;
+            ++index;
+        }
+        shown += text[index];
+    }
+    return shown;
 }
 
 // One tracking tip for the host, placed below the highlighted element.

@@ -40,12 +40,19 @@ public:
     // The tip window shown for the highlighted element (null before the first tip), and its text.
     HWND GetToolTipWindow() const { return m_hToolTip; }
     const CString& GetShownTip() const { return m_shownTip; }
+    // After an element's menu closed: the highlight goes when the pointer is no longer over the bar.
+    void LeaveUnlessPointerInside();
     CBCGPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+    // A menu text as a tip shows it: a single '&' dropped, a doubled one kept once.
+    static CString WithoutMnemonic(const CString& text);
+    // The tip part of a command's string resource (after its line break); empty when there is none.
+    static CString CommandTip(UINT id);
 
 protected:
     // Paints the background and everything that is not an element.
     virtual void OnDrawBackground(CDC* dc, const CRect& client);
-    // Whether the host shows tips, and the tip of an element: its tooltip text, else its text.
+    // Whether the host shows tips, and the tip of an element: its tooltip text, else its text, else its
+    // command's tip, without the mnemonic marker.
     virtual BOOL AreToolTipsEnabled() const { return FALSE; }
     virtual CString ToolTipOf(const CBCGPBaseRibbonElement& element) const;
     // A press outside every element (tabs, the main button).

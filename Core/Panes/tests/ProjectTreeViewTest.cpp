@@ -65,10 +65,10 @@ TEST_F(ProjectTreeViewTest, ScreenNodesFollowTheListSortedByNumberWithPopupsOnTh
     m_screens[2].number = -1;
     Refresh();
     EXPECT_EQ(ChildLabels(m_view->GetBaseFolder()),
-              (std::vector<std::string>{"-1 Minus", "2 Two", "5 Line\nBreak", "Copy Of 9 x", "10 Ten"}));
+              (std::vector<std::string>{"-1 Minus", "2 Two", "5 Line\nBreak", "7 Never", "Copy Of 9 x", "10 Ten"}));
     EXPECT_EQ(ChildLabels(m_view->GetPopupFolder()), (std::vector<std::string>{"3 Top", "4 "}))
         << "a popup label is cut at its line feed, also where the title starts with it";
-    EXPECT_EQ(ScreenNode(35), nullptr) << "a screen never stored is not listed";
+    EXPECT_NE(ScreenNode(35), nullptr) << "a screen never stored shows too, as one just made does";
     LOGFONTA font = {};
     ASSERT_TRUE(m_tree->GetItemFont(ScreenNode(34), &font));
     EXPECT_STREQ(font.lfFaceName, "Courier New");

@@ -1151,9 +1151,11 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
 
     sheet.number = 4;
     m_frame.Clear();
+    int refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 1);
     uint32_t empty = List().FindScreen(4, SCREEN_KIND_BASE);
     ASSERT_NE(empty, 0u);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "the panes show the new screen";
     EXPECT_EQ(SectionSize(OpenBaseScreens), 1) << "opened empty in the editor";
     EXPECT_EQ(List().LookupScreen(empty)->m_FileName, "B0004.BSC");
     EXPECT_NE(List().LookupScreen(empty)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "new until first stored";
@@ -1165,7 +1167,9 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     templateFound = 1;
     sheet.kind = SCREEN_KIND_POPUP;
     sheet.number = 12;
+    refreshes = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
     EXPECT_EQ(Send(WM_PM_NEW_SCREEN, 5, 12), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshes + 1) << "also for a screen from a template";
     EXPECT_EQ(sheet.seen.m_ScreenKind, SCREEN_KIND_BASE) << "mode 5 asks for a base screen";
     EXPECT_EQ(sheet.seen.m_ScreenNumber, 12);
     EXPECT_EQ(sheet.seen.CreateMode(), 5u);

@@ -4,6 +4,8 @@
 #include "Window/CScreenEntitiesWnd.h"
 #include "Entities/CScreenEntity.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
@@ -185,11 +187,17 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     auto* sent = reinterpret_cast<ObjectPacket*>(lParam);
     if (sent == nullptr || sent->m_Record == nullptr)
         return 0;
-    ObjectPacket packet(*sent);
+    return CreatePlacedObject(static_cast<int32_t>(wParam), *sent) != nullptr ? 1 : 0;
+}
+
+CScreenEntity* CScreenEntitiesWnd::CreatePlacedObject(int32_t typeCode, ObjectPacket& sent)
+{
+    ObjectPacket packet(sent);
     uint32_t screenKey = OwnerKeyOf(packet);
     InputOrdersOf(screenKey);
-    auto typeCode = static_cast<int32_t>(wParam);
     auto* figure = dynamic_cast<FigureRecord*>(packet.m_Record);
+    // The editing view places at the point of the press; records of objects that exist carry their extent.
+    const bool atAPoint = figure != nullptr && figure->m_StartPoint == figure->m_EndPoint;
     // New figures take the current style with the geometry and texts they were placed with.
     if (figure != nullptr && typeCode >= 0 && typeCode <= kLastPlainFigure)
     {
@@ -202,7 +210,7 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
         packet.m_Record = &m_textStyle;
     }
     std::unique_ptr<ScreenObjectRecord> kindRecord;
-    if (packet.m_Record == sent->m_Record)
+    if (packet.m_Record == sent.m_Record)
         kindRecord = TakeOwnKindRecord(typeCode, packet);
     int32_t mode = 0;
     if (m_creationContext == kNormalContext)
@@ -210,12 +218,34 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     else if (m_creationContext == kRebuildContext)
         mode = CREATION_PART_REBUILD;
     else
-        return 0;
+        return nullptr;
     CScreenEntity* object = CreateFromRecord(mode, typeCode, packet);
     if (object == nullptr)
-        return 0;
-    ReportExtent(*object, sent->m_Record);
-    return 1;
+        return nullptr;
+    if (mode == CREATION_PLACED && atAPoint)
+        GivePlacedSize(*object);
+    ReportExtent(*object, sent.m_Record);
+    return object;
+}
+
+// A part placed at the point of a press that its creation gave no size of its own would be a few dots
+// the user can neither see nor grab: it takes its kind's size from that point, and a drag sizes it on.
+void CScreenEntitiesWnd::GivePlacedSize(CScreenEntity& object)
+{
+    const SIZE size = m_kindDefaults.PlacedSizeOf(object.GetTypeCode());
+    FigureRecord position;
+    if ((size.cx <= 0 && size.cy <= 0) || PositionOf(object, position) == 0)
+        return;
+    const RECT rect = RectOfRecord(position);
+    const LONG left = std::min(rect.left, rect.right);
+    const LONG top = std::min(rect.top, rect.bottom);
+    const LONG width = std::abs(rect.right - rect.left);
+    const LONG height = std::abs(rect.bottom - rect.top);
+    if (width >= size.cx && height >= size.cy)
+        return;
+    position.m_StartPoint = CPoint(left, top);
+    position.m_EndPoint = CPoint(left + std::max(width, size.cx), top + std::max(height, size.cy));
+    ApplyPosition(object, position);
 }
 
 LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)
@@ -237,6 +267,9 @@ LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)
     InputOrdersOf(record->m_OwnerKey);
     if (m_creationContext != kNormalContext && m_creationContext != kRebuildContext)
         return 0;
+    // A figure of a palette is made as one the user drew, at the record's points in the current style.
+    if (description->m_TypeCode >= 0 && description->m_TypeCode <= kLastFigure)
+        return CreatePlacedObject(description->m_TypeCode, *sent) != nullptr ? 1 : 0;
     return CreateNamedPart(description->m_TypeCode, packet) != nullptr ? 1 : 0;
 }
 

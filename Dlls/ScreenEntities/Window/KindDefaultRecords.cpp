@@ -162,40 +162,43 @@ KindDefaultRecords::KindDefaultRecords()
          Fields({LampStateWord(2), LampStateWord(3), LampStateWord(4)}, Condition::SourceIsZero), lampParts});
 
     auto add = [this](std::vector<int32_t> codes, std::unique_ptr<DataRecord> record, const Rules& stored,
-                      std::vector<F> taken, bool resets = false) {
-        m_groups.push_back({std::move(codes), std::move(record), stored, std::move(taken), resets});
+                      std::vector<F> taken, SIZE placed, bool resets = false) {
+        m_groups.push_back({std::move(codes), std::move(record), stored, std::move(taken), placed, resets});
     };
     auto same = [](const Rules& rules) { return FieldsOf(rules); };
 
+    // The last size of each row is what a click places: room for the kind's design and a few characters,
+    // small beside the smallest panel (320 x 240); a drag sizes the part from there.
     // The buttons share one record of the group's first kind; the keypad design (525) is a key button.
-    add({501, 502, 503, 504, 526, 535}, Make<BitButtonRecord>(), buttons, same(buttons), true);
-    add({505}, Make<SelectorSwitchRecord>(), selector, same(selector));
-    add({506}, Make<PotentioMeterRecord>(), potentiometer, same(potentiometer));
-    add({507}, Make<NumInputRecord>(), inputs, same(inputs));
-    add({508}, Make<ChrInputRecord>(), inputs, same(inputs));
-    add({509}, Make<LampRecord>(), lamp, same(lamp));
-    add({511}, Make<MessageDisplayRecord>(), messages, same(messages));
-    add({512}, Make<MessageSwitchRecord>(), messages, same(messages));
+    add({501, 502, 503, 504, 526, 535}, Make<BitButtonRecord>(), buttons, same(buttons), {60, 40}, true);
+    add({505}, Make<SelectorSwitchRecord>(), selector, same(selector), {80, 40});
+    add({506}, Make<PotentioMeterRecord>(), potentiometer, same(potentiometer), {120, 40});
+    add({507}, Make<NumInputRecord>(), inputs, same(inputs), {80, 24});
+    add({508}, Make<ChrInputRecord>(), inputs, same(inputs), {120, 24});
+    add({509}, Make<LampRecord>(), lamp, same(lamp), {40, 40});
+    add({511}, Make<MessageDisplayRecord>(), messages, same(messages), {120, 24});
+    add({512}, Make<MessageSwitchRecord>(), messages, same(messages), {120, 40});
     // The alarm list also takes DesignA, the alarm log and the video display also the style byte.
     add({513}, Make<AlarmListDisplayRecord>(), alarmList,
-        same(Join({kDesign, DesignWords(1, 7), alarmListSettings, PartsWords(3, 5)})));
-    add({514}, Make<AlarmLogRecord>(), alarmLog, same(Join({alarmLog, Fields({F::PartsStyleByte})})));
-    add({515}, Make<NumDisplayRecord>(), numDisplay, same(numDisplay));
-    add({516}, Make<BarGraphRecord>(), graphs, same(graphs));
-    add({517}, Make<TrendChartRecord>(), graphs, same(graphs));
-    add({518}, Make<PieChartRecord>(), pieChart, same(pieChart));
-    add({519}, Make<MeterRecord>(), meter, same(meter));
-    add({520}, Make<CalendarRecord>(), numDisplay, same(numDisplay));
-    add({525}, Make<KeyButtonRecord>(), keypad, same(keypad));
+        same(Join({kDesign, DesignWords(1, 7), alarmListSettings, PartsWords(3, 5)})), {200, 100});
+    add({514}, Make<AlarmLogRecord>(), alarmLog, same(Join({alarmLog, Fields({F::PartsStyleByte})})), {200, 100});
+    add({515}, Make<NumDisplayRecord>(), numDisplay, same(numDisplay), {80, 24});
+    add({516}, Make<BarGraphRecord>(), graphs, same(graphs), {40, 120});
+    add({517}, Make<TrendChartRecord>(), graphs, same(graphs), {200, 120});
+    add({518}, Make<PieChartRecord>(), pieChart, same(pieChart), {100, 100});
+    add({519}, Make<MeterRecord>(), meter, same(meter), {120, 120});
+    add({520}, Make<CalendarRecord>(), numDisplay, same(numDisplay), {160, 24});
+    add({525}, Make<KeyButtonRecord>(), keypad, same(keypad), {0, 0});
     // The multi-lamp also takes its first state's fifth word.
     add({534}, Make<MultiLampRecord>(), multiLamp,
         same(Join({Fields({F::DesignSource, LampStateWord(1), LampStateWord(2), LampStateWord(3),
                            LampStateWord(4), LampStateWord(5)}),
-                   lampParts})));
+                   lampParts})),
+        {40, 40});
     const Rules video =
         Join({kDesign, DesignWords(4, 7), kGuardedFirstWords, PartsWords(1, 1), PartsWords(3, 5)});
-    add({543}, Make<VideoDisplayRecord>(), video, same(Join({video, Fields({F::PartsStyleByte})})));
-    add({kTextFigure}, Make<TextFigureRecord>(), textFigure, same(textFigure));
+    add({543}, Make<VideoDisplayRecord>(), video, same(Join({video, Fields({F::PartsStyleByte})})), {160, 120});
+    add({kTextFigure}, Make<TextFigureRecord>(), textFigure, same(textFigure), {0, 0});
     m_ready = 1;
 }
 
@@ -217,6 +220,12 @@ DataRecord* KindDefaultRecords::RecordOf(int32_t typeCode) const
 {
     const Group* group = GroupOf(typeCode);
     return group != nullptr ? group->record.get() : nullptr;
+}
+
+SIZE KindDefaultRecords::PlacedSizeOf(int32_t typeCode) const
+{
+    const Group* group = GroupOf(typeCode);
+    return group != nullptr ? group->placed : SIZE{0, 0};
 }
 
 int KindDefaultRecords::StoreDefaults(int32_t typeCode, const DataRecord& record)

@@ -24,6 +24,8 @@
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "TempFolder.h"
 #include "TestWindowClass.h"
 
@@ -373,6 +375,76 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
     EXPECT_STREQ("MODBUS TCP", record.m_ProtocolName) << "a protocol the project database describes";
     EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
+}
+
+// What the user has to change is refused with its message and the focus on its field, and nothing is
+// made: a model whose series' core the installation lacks (the test programs' plug-in folder holds no
+// Lobi core), an empty name, a folder that is not there.
+TEST_F(OsmarinTest, NewProjectRefusesWhatCannotBeMadeWithAMessageAndTheFocusOnItsField)
+{
+    constexpr int kSevaModel = 52;
+    constexpr int kLobiModel = 21;
+    auto messageText = [](UINT number)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
+        return std::string(text);
+    };
+    const std::string missingFolder = m_root.Path() + "missing\\";
+    struct Case
+    {
+        const char* what;
+        int model;
+        std::string name;
+        std::string folder;
+        int field;
+        UINT text;
+    } cases[] = {
+        {"a model whose core is not installed", kLobiModel, "Plant3", m_root.Path(), IDC_NEW_MODEL,
+         TXT_MSG_MODEL_NOT_BUILT},
+        {"an empty name", kSevaModel, "  ", m_root.Path(), IDC_NEW_NAME, TXT_MSG_PROJECT_NAME_INVALID},
+        {"a folder that is not there", kSevaModel, "Plant3", missingFolder, IDC_NEW_FOLDER,
+         TXT_MSG_PROJECT_FOLDER_MISSING},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string modelName;
+        int focused = 0;
+        DialogDriver dialogs;
+        dialogs.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND models = GetDlgItem(dialog.m_hWnd, IDC_NEW_MODEL);
+                for (int i = 0; i < SendMessageA(models, CB_GETCOUNT, 0, 0); ++i)
+                    if (SendMessageA(models, CB_GETITEMDATA, i, 0) == c.model)
+                        SendMessageA(models, CB_SETCURSEL, i, 0);
+                modelName = DialogDriver::TextOf(dialog, IDC_NEW_MODEL);
+                SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_NAME, c.name.c_str());
+                SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_FOLDER, c.folder.c_str());
+                // Sent: the refusal and its focus are done when it returns, the dialog still open.
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                focused = GetDlgCtrlID(GetFocus());
+            });
+        const size_t boxesBefore = m_boxes.Count();
+        ProjectOpenRecord record;
+
+        EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
+        EXPECT_EQ(1, dialogs.Refused()) << "OK left the dialog open";
+        ASSERT_EQ(boxesBefore + 1, m_boxes.Count());
+        std::string expected = messageText(c.text);
+        ASSERT_FALSE(expected.empty());
+        if (c.text == TXT_MSG_MODEL_NOT_BUILT)
+        {
+            ASSERT_NE(std::string::npos, expected.find("%s"));
+            ASSERT_FALSE(modelName.empty());
+            expected.replace(expected.find("%s"), 2, modelName);
+        }
+        EXPECT_EQ(expected, m_boxes.Last().text);
+        EXPECT_EQ(c.field, focused);
+        EXPECT_EQ(0, WorkingFolderCount()) << "no working folder";
+        EXPECT_FALSE(IsFolder(missingFolder));
+    }
 }
 
 TEST_F(OsmarinTest, NothingIsOpenSoCloseSucceeds)

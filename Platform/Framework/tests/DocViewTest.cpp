@@ -224,6 +224,38 @@ TEST_F(DocViewFixture, TheActiveChildGivesTheActiveViewAndDocument)
     EXPECT_EQ(m_pFrame->GetActiveFrame()->GetActiveDocument(), pFirst);
 }
 
+// The focus given to a child frame (a closing dialog or progress window gives it back there) goes on
+// to its active view, where the user's keys are meant.
+TEST_F(DocViewFixture, AChildFrameGivenTheFocusHandsItToItsActiveView)
+{
+    CDocument* document = m_template.OpenDocumentFile(nullptr);
+    ASSERT_NE(nullptr, document);
+    CView* view = FirstViewOf(document);
+    CFrameWnd* child = view->GetParentFrame();
+    ASSERT_EQ(view, child->GetActiveView());
+    ::SetFocus(nullptr);
+    ASSERT_EQ(nullptr, ::GetFocus());
+
+    ::SetFocus(child->GetSafeHwnd());
+    EXPECT_EQ(view->GetSafeHwnd(), ::GetFocus());
+}
+
+// A press in a view whose window has not the focus gives it the focus (the mouse activation the press
+// brings), so that the keys the user types next reach the view clicked.
+TEST_F(DocViewFixture, APressInAViewGivesItTheFocus)
+{
+    CDocument* document = m_template.OpenDocumentFile(nullptr);
+    ASSERT_NE(nullptr, document);
+    CView* view = FirstViewOf(document);
+    ::SetFocus(nullptr);
+    ASSERT_EQ(nullptr, ::GetFocus());
+
+    ::SendMessageA(view->GetSafeHwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_pFrame->GetSafeHwnd()),
+                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    EXPECT_EQ(view->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(view, view->GetParentFrame()->GetActiveView());
+}
+
 TEST_F(DocViewFixture, ClosingTheLastFrameOfADocumentDeletesTheDocument)
 {
     CDocument* pDoc = m_template.OpenDocumentFile(nullptr);

@@ -439,6 +439,91 @@ TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
     EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
 }
 
+// A quick-access button's tip is its menu text as the menu shows it; a button shown by its image
+// alone takes the tip of its command's prompt.
+TEST_F(RibbonFrameTest, ATipShowsTheTextWithoutItsMnemonicMarkerOrTheCommandsTip)
+{
+    const struct
+    {
+        const char* text;
+        const char* tip;
+    } cases[] = {
+        {"&Save Project", "Save Project"},
+        {"Save Project &As...", "Save Project As..."},
+        {"Load && Go", "Load & Go"},
+        {"&&&Both", "&Both"},
+        {"Trailing&", "Trailing"},
+        {"Plain", "Plain"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.tip, CBCGPRibbonElementHost::WithoutMnemonic(c.text)) << c.text;
+
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    CBCGPBaseRibbonElement* large = m_ribbon.FindByID(kLarge, TRUE, TRUE);
+    large->SetText("&Large && wide");
+    const CPoint centre = large->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_STREQ("Large & wide", m_ribbon.GetShownTip());
+
+    static_assert(IDS_GROUP_FIRST_PROMPT == kGroupFirst, "the fixture's prompt is the group button's");
+    CBCGPBaseRibbonElement* imageOnly = m_ribbon.FindByID(kGroupFirst, TRUE, TRUE);
+    const CPoint onImage = imageOnly->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onImage.x, onImage.y));
+    EXPECT_STREQ("First of the group", m_ribbon.GetShownTip()) << "a button without text: its command's tip";
+    EXPECT_STREQ("", CBCGPRibbonElementHost::CommandTip(kGroupSecond)) << "no prompt";
+}
+
+namespace
+{
+// What the tip showed while a button's menu was open; the menu is closed by the timer that looks.
+struct OpenMenuSight
+{
+    HWND tip = nullptr;
+    bool looked = false;
+    bool tipShown = false;
+};
+OpenMenuSight g_openMenu;
+
+void CALLBACK LookAtTheOpenMenuAndCloseIt(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    g_openMenu.looked = true;
+    g_openMenu.tipShown = g_openMenu.tip != nullptr && ::IsWindowVisible(g_openMenu.tip);
+    ::EndMenu();
+}
+} // namespace
+
+// A press on a button hides its tip: a button with a menu would leave the tip over the menu and, the
+// pointer having left the bar for the menu, over whatever the chosen command opens. Once the menu has
+// closed with the pointer elsewhere, the button is no longer highlighted either.
+TEST_F(RibbonFrameTest, APressedButtonsTipGoesAndStaysAwayAfterItsMenuCloses)
+{
+    auto* button = dynamic_cast<CBCGPRibbonButton*>(m_ribbon.FindByID(kLarge, TRUE, TRUE));
+    ASSERT_NE(nullptr, button);
+    button->AddSubItem(new CBCGPRibbonButton(kUnhandled, "Choice", 4));
+    ASSERT_TRUE(button->HasDropDown());
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    const CPoint on = button->GetRect().CenterPoint();
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+    ASSERT_STREQ("Large", m_ribbon.GetShownTip());
+    g_openMenu = OpenMenuSight();
+    g_openMenu.tip = m_ribbon.GetToolTipWindow();
+    ASSERT_TRUE(::IsWindowVisible(g_openMenu.tip));
+
+    // The pointer is over the menu, far from the bar, when the menu closes.
+    ::SetCursorPos(1200, 1000);
+    ::SetTimer(nullptr, 0, 200, LookAtTheOpenMenuAndCloseIt);
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(on.x, on.y));
+
+    ASSERT_TRUE(g_openMenu.looked) << "the menu opened";
+    EXPECT_FALSE(g_openMenu.tipShown) << "no tip over the open menu";
+    EXPECT_FALSE(::IsWindowVisible(g_openMenu.tip)) << "no tip after it closed";
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
+    EXPECT_EQ(nullptr, m_ribbon.GetHighlighted()) << "the pointer went elsewhere";
+}
+
 TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
 {
     CBCGPBaseRibbonElement* zoom = m_status.FindElement(32971);

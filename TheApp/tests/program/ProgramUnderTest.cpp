@@ -299,3 +299,12 @@ bool ProgramUnderTest::WaitUntil(const std::function<bool()>& condition, DWORD l
         Sleep(kPollMilliseconds);
     }
 }
+
+HWND ProgramUnderTest::FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}

@@ -51,6 +51,8 @@ public:
     static std::string ControlText(HWND dialog, int controlId);
     // Presses the button as a click would; false when the dialog has no such button.
     static bool PressButton(HWND dialog, int buttonId);
+    // The window that has the keyboard focus in the thread of the given window; null when none.
+    static HWND FocusOf(HWND window);
     // True when the window's thread answers a message within the limit.
     static bool Answers(HWND window, DWORD limitMilliseconds = 2000);
 

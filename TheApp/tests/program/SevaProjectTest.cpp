@@ -5,8 +5,10 @@
 #include <richedit.h>
 
 #include "ArchivePacker.h"
+#include "InstalledTexts.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRecentFileList)
 {
@@ -55,10 +57,14 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
-    if (!frames.empty())
-    {
-        EXPECT_TRUE(ViewShowsAPicture(frames.front())) << "the frame on top shows its screen drawn";
-    }
+    // A double click on the open base screen's node brings its frame to the front (the popup's view
+    // draws a title bar of its own over the screen, which no object is).
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> inFront = ChildFrames(sevaFrame);
+    ASSERT_FALSE(inFront.empty());
+    EXPECT_NE(std::string::npos, WindowTitle(inFront.front()).find("1 Overview")) << WindowTitle(inFront.front());
+    EXPECT_EQ("", DifferencesFromTheLibrarysDrawing(inFront.front(), projectFile, "base:1"))
+        << "the frame shows its screen as the screen-object library draws it";
     ExitCleanly(program, sevaFrame);
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
@@ -172,6 +178,70 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
 }
 
+// File > New with what cannot be made: a model whose series' editor is not built (Rask 40), an empty
+// name and a folder that is not there. Each OK, clicked with the real mouse, is refused with its
+// message; the dialog stays, with the focus on the field to change. Cancelled, it has written nothing.
+TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFocusOnItsField)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string missingFolder = m_folder.Path() + "Nowhere\\";
+    const struct
+    {
+        const char* what;
+        const char* model;
+        std::string name;
+        std::string folder;
+        int field;
+        UINT text;
+    } cases[] = {
+        {"a model whose core is not built", "Rask 40", kProjectName, m_folder.Path(), kNewModel, TXT_MSG_MODEL_NOT_BUILT},
+        {"an empty name", kModel48, "", m_folder.Path(), kNewName, TXT_MSG_PROJECT_NAME_INVALID},
+        {"a folder that is not there", kModel48, kProjectName, missingFolder, kNewFolder,
+         TXT_MSG_PROJECT_FOLDER_MISSING},
+    };
+    const auto before = TreeOf(m_folder.Path());
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    const std::string noProjectTitle = WindowTitle(mainWindow);
+    Choose(mainWindow, kNewProject);
+    HWND dialog = NextDialog(program, kNewModel);
+    ASSERT_NE(nullptr, dialog) << "the new-project dialog";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, c.model));
+        ASSERT_TRUE(DialogDriver::SetControlText(dialog, kNewName, c.name));
+        ASSERT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, c.folder));
+        std::string expected = texts.MessageText(c.text);
+        ASSERT_FALSE(expected.empty());
+        if (c.text == TXT_MSG_MODEL_NOT_BUILT)
+        {
+            const std::string model = DialogDriver::WindowText(GetDlgItem(dialog, kNewModel));
+            ASSERT_EQ(0u, model.find(c.model)) << model;
+            expected.replace(expected.find("%s"), 2, model);
+        }
+        RealClick(GetDlgItem(dialog, IDOK), {10, 10});
+        const std::string shown = AnswerBox(program, IDOK);
+        EXPECT_NE(std::string::npos, shown.find(expected)) << shown;
+        ASSERT_TRUE(IsWindow(dialog)) << "the dialog stays";
+        HWND field = GetDlgItem(dialog, c.field);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ProgramUnderTest::FocusOf(dialog) == field; },
+                                                kSettleLimit))
+            << "the focus is on the field to change";
+    }
+    ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+    HWND afterwards = program.WaitForSettledMainWindow(kDialogLimit);
+    ASSERT_NE(nullptr, afterwards);
+    EXPECT_EQ(noProjectTitle, WindowTitle(afterwards)) << "no project was opened";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, afterwards);
+    EXPECT_EQ(before, TreeOf(m_folder.Path())) << "nothing was written";
+    EXPECT_FALSE(Exists(missingFolder));
+}
+
 // The preview of a sample screen opens over the disabled main window; its save button asks for a file
 // name in the system's dialog and writes a bitmap file there that opens as a picture of the screen's
 // size; closing the preview gives the main window back.
@@ -242,46 +312,6 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
 
 namespace
 {
-// The tool box pane's control id, its pages' title height and its buttons' row height; the figures
-// page and its rectangle tool.
-constexpr int kToolBoxId = 35149;
-constexpr int kToolBoxTitleHeight = 20;
-constexpr int kToolBoxRowHeight = 22;
-constexpr int kFiguresPage = 1;
-constexpr int kRectangleRow = 3;
-
-// The first window below parent, at any depth, with the control id.
-HWND ChildWithId(HWND parent, int id)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-    {
-        if (GetDlgCtrlID(child) == id)
-            return child;
-        if (HWND found = ChildWithId(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
-std::vector<HWND> DirectChildren(HWND parent)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
-
-
-// A press, moves in steps and a release.
-void Drag(HWND window, POINT from, POINT to)
-{
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-    for (int step = 1; step <= 4; ++step)
-        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
-                     MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
-    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-}
-
 // A key pressed and released through the program's message loop, as the keyboard delivers it.
 void PressKey(HWND window, UINT key)
 {
@@ -327,24 +357,11 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_EQ(1u, frames.size());
     HWND view = GetDlgItem(frames.front(), kScreenViewId);
     ASSERT_NE(nullptr, view);
-    ASSERT_TRUE(ViewShowsAPicture(frames.front()));
+    ASSERT_EQ("", DifferencesFromTheLibrarysDrawing(frames.front(), projectFile, "base:1"));
     const std::vector<COLORREF> unedited = Shown(view);
 
-    // The figures page of the tool box, then its rectangle: the pages in the order the tool box made
-    // them, the chosen one laid out below its title.
-    HWND toolBox = ChildWithId(sevaFrame, kToolBoxId);
-    ASSERT_NE(nullptr, toolBox);
-    const std::vector<HWND> pages = DirectChildren(toolBox);
-    ASSERT_GT(pages.size(), static_cast<size_t>(kFiguresPage));
-    RECT box;
-    GetClientRect(toolBox, &box);
-    Click(toolBox, 20,
-          box.bottom - static_cast<int>(pages.size() - kFiguresPage) * kToolBoxTitleHeight +
-              kToolBoxTitleHeight / 2);
-    RECT page;
-    GetClientRect(pages[kFiguresPage], &page);
-    ASSERT_GT(page.bottom, kRectangleRow * kToolBoxRowHeight) << "the figures page is laid out";
-    Click(pages[kFiguresPage], 30, kRectangleRow * kToolBoxRowHeight + kToolBoxRowHeight / 2);
+    // The figures page of the tool box, then its rectangle.
+    ASSERT_TRUE(ArmTool(sevaFrame, kFiguresPage, kRectangleRow)) << "the figures page is laid out";
     Drag(view, {40, 40}, {100, 80});
     Click(view, 70, 60);
     Drag(view, {30, 30}, {110, 90});
@@ -378,7 +395,8 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_EQ(1u, reopenedFrames.size());
     HWND reopenedView = GetDlgItem(reopenedFrames.front(), kScreenViewId);
     ASSERT_NE(nullptr, reopenedView);
-    ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
+    EXPECT_EQ("", DifferencesFromTheLibrarysDrawing(reopenedFrames.front(), projectFile, "base:1"))
+        << "the edited screen shows as the library draws what was saved";
     ExitCleanly(again, reopenedFrame);
 }
 
@@ -746,6 +764,9 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         ASSERT_NE(nullptr, dialog.page) << "the customize page";
         defaults = QuickAccess(dialog);
         ASSERT_GE(defaults.size(), 2u) << "the default quick-access commands";
+        // New, Open, Save, Undo, Redo, the transfer data and online mode: undo and redo are hidden
+        // commands of the installed quick-access command file.
+        EXPECT_EQ(7u, defaults.size()) << "the seven default quick-access commands";
 
         ASSERT_TRUE(DialogDriver::ChooseListItem(dialog.page, kCategoryBox, kAllCommandsCategory));
         RemoteControls::Notify(dialog.page, kCategoryBox, CBN_SELENDOK);

@@ -10,11 +10,13 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ArchivePacker.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -300,7 +302,8 @@ protected:
     }
 
     // Runs a program of the build's sample tools to its end and gives what it printed.
-    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments)
+    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments,
+                                            int* exitCode = nullptr)
     {
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
         HANDLE reader = nullptr, writer = nullptr;
@@ -327,7 +330,11 @@ protected:
         CloseHandle(reader);
         if (started)
         {
-            WaitForSingleObject(process.hProcess, kGeneratorLimit);
+            DWORD code = static_cast<DWORD>(-1);
+            if (WaitForSingleObject(process.hProcess, kGeneratorLimit) == WAIT_OBJECT_0)
+                GetExitCodeProcess(process.hProcess, &code);
+            if (exitCode != nullptr)
+                *exitCode = static_cast<int>(code);
             CloseHandle(process.hThread);
             CloseHandle(process.hProcess);
         }
@@ -377,37 +384,160 @@ protected:
         return children;
     }
 
-    // Whether the client area of a frame's view shows more than one colour: a view that never
-    // painted shows the one grey beneath it. Waits a while for the paint to come.
-    static bool ViewShowsAPicture(HWND childFrame)
+    // A saved project file read back by the build's reader through the installed libraries: what it
+    // printed (a line a screen, a line an object), its exit code, and with a screen ("base:1") that
+    // screen drawn by the screen-object library into the picture file.
+    struct SavedProject
     {
-        HWND view = GetDlgItem(childFrame, kScreenViewId);
-        if (view == nullptr)
-            return false;
-        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        int exitCode = -1;
+        std::string output;
+        std::string picture;
+    };
+
+    SavedProject ReadSavedProject(const std::string& projectFile, const std::string& drawnScreen = "")
+    {
+        SavedProject read;
+        const size_t nameStart = projectFile.find_last_of('\\') + 1;
+        const std::string name = projectFile.substr(nameStart, projectFile.rfind('.') - nameStart);
+        const std::string folder = m_folder.Path() + "read-" + std::to_string(++m_reads) + "\\";
+        if (!ArchivePacker::Unpack(projectFile, folder))
+            return read;
+        // Without its last backslash, which would take the closing quote for a character.
+        std::string arguments = "\"" + folder.substr(0, folder.size() - 1) + "\" " + name;
+        if (!drawnScreen.empty())
         {
-            if (ShowsMoreThanOneColour(view))
-                return true;
-            Sleep(kPollStep);
+            read.picture = folder + "drawn.bmp";
+            arguments += " " + drawnScreen + " \"" + read.picture + "\"";
         }
-        return false;
+        read.output = OutputOfBuildProgram("SavedProjectReader.exe", arguments, &read.exitCode);
+        return read;
     }
 
-    static bool ShowsMoreThanOneColour(HWND window)
+    // The objects the reader listed for the screen ("base 1"), one "<type> (l,t)-(r,b)" each.
+    static std::vector<std::string> ObjectsRead(const SavedProject& read, const std::string& screen)
     {
-        // The window belongs to another process: read what the screen shows of its client area.
+        std::vector<std::string> objects;
+        const std::string head = "screen " + screen + " ";
+        size_t at = read.output.find(head);
+        if (at == std::string::npos)
+            return objects;
+        at = read.output.find('\n', at);
+        const std::string prefix = "  object ";
+        while (at != std::string::npos && read.output.compare(at + 1, prefix.size(), prefix) == 0)
+        {
+            const size_t end = read.output.find('\n', at + 1);
+            std::string line = read.output.substr(at + 1 + prefix.size(), end - at - 1 - prefix.size());
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            objects.push_back(line);
+            at = end;
+        }
+        return objects;
+    }
+
+    // The pixels of a window's client area as the display shows them, and of a bitmap file, as 0x00RRGGBB
+    // rows of a width and height.
+    struct Pixels
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> rgb;
+        uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+    };
+
+    static Pixels PixelsOf(HDC dc, HBITMAP bitmap, int width, int height)
+    {
+        Pixels pixels;
+        BITMAPINFOHEADER header = {sizeof header, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        pixels.rgb.resize(static_cast<size_t>(width) * height);
+        if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.rgb.data(),
+                      reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS) == height)
+        {
+            pixels.width = width;
+            pixels.height = height;
+        }
+        for (uint32_t& pixel : pixels.rgb)
+            pixel &= 0x00FFFFFF;
+        return pixels;
+    }
+
+    static Pixels ShownPixels(HWND window)
+    {
         RECT client;
         GetClientRect(window, &client);
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         HDC screen = GetDC(nullptr);
-        const COLORREF first = GetPixel(screen, origin.x, origin.y);
-        bool differs = false;
-        for (int y = 0; y < client.bottom && !differs; y += 2)
-            for (int x = 0; x < client.right && !differs; x += 2)
-                differs = GetPixel(screen, origin.x + x, origin.y + y) != first;
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+        SelectObject(memory, old);
+        Pixels pixels = PixelsOf(memory, bitmap, client.right, client.bottom);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
         ReleaseDC(nullptr, screen);
-        return differs;
+        return pixels;
+    }
+
+    static Pixels FilePixels(const std::string& path)
+    {
+        auto bitmap = static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        if (bitmap == nullptr)
+            return Pixels();
+        BITMAP info = {};
+        GetObjectA(bitmap, sizeof info, &info);
+        HDC screen = GetDC(nullptr);
+        Pixels pixels = PixelsOf(screen, bitmap, info.bmWidth, info.bmHeight);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(bitmap);
+        return pixels;
+    }
+
+    // The pixels of the view's area over the screen that differ from the library's drawing of the
+    // saved screen (the view at zoom 1, unscrolled); a text naming the first few, empty when none.
+    // Waits a while for the paint to come.
+    std::string DifferencesFromTheLibrarysDrawing(HWND childFrame, const std::string& projectFile,
+                                                  const std::string& screen)
+    {
+        HWND view = GetDlgItem(childFrame, kScreenViewId);
+        const SavedProject read = ReadSavedProject(projectFile, screen);
+        const Pixels drawn = FilePixels(read.picture);
+        if (view == nullptr || read.exitCode != 0 || drawn.width == 0)
+            return "no view or no drawing of " + screen + ": " + read.output;
+        std::string differences;
+        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        {
+            const Pixels shown = ShownPixels(view);
+            differences = Differences(shown, drawn);
+            if (differences.empty())
+                break;
+            Sleep(kPollStep);
+        }
+        return differences;
+    }
+
+    static std::string Differences(const Pixels& shown, const Pixels& drawn)
+    {
+        const int width = std::min(shown.width, drawn.width);
+        const int height = std::min(shown.height, drawn.height);
+        if (width <= 0 || height <= 0)
+            return "nothing shown";
+        std::string text;
+        int count = 0;
+        char one[64];
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shown.At(x, y) != drawn.At(x, y) && ++count <= 5)
+                {
+                    snprintf(one, sizeof one, " (%d,%d) shows %06X, drawn %06X", x, y,
+                             static_cast<unsigned>(shown.At(x, y)), static_cast<unsigned>(drawn.At(x, y)));
+                    text += one;
+                }
+        if (count == 0)
+            return std::string();
+        return std::to_string(count) + " of " + std::to_string(width * height) + " pixels differ:" + text;
     }
 
     static constexpr DWORD kPollStep = 100;
@@ -419,6 +549,134 @@ protected:
     {
         SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    // The tool box pane's control id, its pages' title height and its buttons' row height; the
+    // figures page and its rectangle tool.
+    static constexpr int kToolBoxId = 35149;
+    static constexpr int kToolBoxTitleHeight = 20;
+    static constexpr int kToolBoxRowHeight = 22;
+    static constexpr int kFiguresPage = 1;
+    static constexpr int kRectangleRow = 3;
+
+    // The first window below parent, at any depth, with the control id.
+    static HWND ChildWithId(HWND parent, int id)
+    {
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (GetDlgCtrlID(child) == id)
+                return child;
+            if (HWND found = ChildWithId(child, id))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static std::vector<HWND> DirectChildren(HWND parent)
+    {
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        return children;
+    }
+
+    // The tool box's page of that index opened by a click on its title, then a click on the row's tool
+    // (sent: the tool box may stand behind another pane's tab); false when the tool box or its page is
+    // not there.
+    static bool ArmTool(HWND frame, int pageIndex, int row)
+    {
+        HWND toolBox = ChildWithId(frame, kToolBoxId);
+        const std::vector<HWND> pages = toolBox != nullptr ? DirectChildren(toolBox) : std::vector<HWND>();
+        if (pages.size() <= static_cast<size_t>(pageIndex))
+            return false;
+        RECT box;
+        GetClientRect(toolBox, &box);
+        Click(toolBox, 20,
+              box.bottom - static_cast<int>(pages.size() - pageIndex) * kToolBoxTitleHeight +
+                  kToolBoxTitleHeight / 2);
+        RECT page;
+        GetClientRect(pages[pageIndex], &page);
+        if (page.bottom <= row * kToolBoxRowHeight)
+            return false;
+        Click(pages[pageIndex], 30, row * kToolBoxRowHeight + kToolBoxRowHeight / 2);
+        return true;
+    }
+
+    // A press, moves in steps and a release.
+    static void Drag(HWND window, POINT from, POINT to)
+    {
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        for (int step = 1; step <= 4; ++step)
+            SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
+                         MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    }
+
+    // The real mouse at a point of the window's client area.
+    static INPUT RealMouse(HWND window, POINT point, DWORD buttonFlags)
+    {
+        ClientToScreen(window, &point);
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = point.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = point.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+        return input;
+    }
+
+    // A click of the real mouse at a point of the window's client area: the program's window comes to
+    // the front and the window under the point takes the focus, as when the user clicks there.
+    static void RealClick(HWND window, POINT point)
+    {
+        RealDrag(window, point, point);
+    }
+
+    // The real mouse pressed at one point, moved in steps and released at another.
+    static void RealDrag(HWND window, POINT from, POINT to)
+    {
+        SetForegroundWindow(GetAncestor(window, GA_ROOT));
+        std::vector<INPUT> input = {RealMouse(window, from, 0), RealMouse(window, from, MOUSEEVENTF_LEFTDOWN)};
+        for (int step = 1; step <= 4 && (from.x != to.x || from.y != to.y); ++step)
+            input.push_back(RealMouse(
+                window, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}, 0));
+        input.push_back(RealMouse(window, to, MOUSEEVENTF_LEFTUP));
+        for (INPUT& one : input)
+        {
+            SendInput(1, &one, sizeof one);
+            Sleep(20);
+        }
+        Settle(window);
+    }
+
+    // A key of the real keyboard, with Ctrl held when asked: the focused window of the program gets
+    // it with the keyboard state a user's press gives (a posted key message carries no Ctrl state).
+    static void RealKey(HWND window, WORD key, bool withCtrl = false)
+    {
+        std::vector<INPUT> input;
+        auto add = [&input](WORD code, DWORD flags)
+        {
+            INPUT one = {};
+            one.type = INPUT_KEYBOARD;
+            one.ki.wVk = code;
+            one.ki.dwFlags = flags;
+            input.push_back(one);
+        };
+        if (withCtrl)
+            add(VK_CONTROL, 0);
+        add(key, 0);
+        add(key, KEYEVENTF_KEYUP);
+        if (withCtrl)
+            add(VK_CONTROL, KEYEVENTF_KEYUP);
+        SendInput(static_cast<UINT>(input.size()), input.data(), sizeof input[0]);
+        Settle(window);
+    }
+
+    // Real input reaches the program's queue a little later: a while, then a sent message, which is
+    // handled once the window's thread has taken what came before it.
+    static void Settle(HWND window)
+    {
+        Sleep(150);
+        SendMessageA(window, WM_NULL, 0, 0);
     }
 
     // The object list pane's table: the list control of the view inside the docking pane of that id.
@@ -450,4 +708,5 @@ protected:
     std::string m_settingsFile;
     std::string m_settingsBefore;
     TempFolder m_folder;
+    int m_reads = 0;
 };

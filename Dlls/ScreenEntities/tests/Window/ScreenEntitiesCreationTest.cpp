@@ -310,15 +310,31 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     EXPECT_NE(nullptr, dynamic_cast<TextFigureRecord*>(defaults.RecordOf(13)));
 }
 
-TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletesFiguresThroughItsSlot)
+// The installed library in the test's process, its slot answering, with one screen at zoom 1.
+class ScreenEntitiesLibraryCreationTest : public ::testing::Test
 {
-    SlotTableProcess process;
-    ASSERT_TRUE(process.IsReady());
-    ProjectManagerDouble projectManager(process.Table());
-    projectManager.AddScreen(kScreen, {640, 480, 1.0f});
-    std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
-    HINSTANCE library = AfxLoadLibrary(path.c_str());
-    ASSERT_NE(nullptr, library) << path;
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_projectManager.AddScreen(kScreen, {640, 480, 1.0f});
+        const std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
+        m_library = AfxLoadLibrary(path.c_str());
+        ASSERT_NE(nullptr, m_library) << path;
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    ProjectManagerDouble m_projectManager{m_process.Table()};
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletesFiguresThroughItsSlot)
+{
 
     RectangleFigureRecord record;
     record.m_OwnerKey = kScreen;
@@ -364,6 +380,48 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     list.InsertAt(new CObjectGroupItem(102, 0, CString()), 0, -1);
     EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
     EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
-    AfxFreeLibrary(library);
+}
+
+// A click places an object at a point, with no extent of its own: each kind takes the size its own
+// creation gives (the figures, the commands, the picture display), else its kind's size; an object
+// applied with an extent (the frame's object request, a recreated part) keeps it. The sizes are the
+// kinds', worked out by hand; without a grid the minimum-size rule takes one off a minimum of 20 that
+// the extent is below (19 x 19).
+TEST_F(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCanSeeAndGrab)
+{
+    const struct
+    {
+        const char* kind;
+        int32_t typeCode;
+        CPoint end; // the far corner it was placed with; (100, 80), the click's own point, is none
+        SIZE size;
+    } cases[] = {
+        {"rectangle", 9, {100, 80}, {19, 19}},      {"bit button", 501, {100, 80}, {60, 40}},
+        {"word button", 502, {100, 80}, {60, 40}},  {"numeric input", 507, {100, 80}, {80, 24}},
+        {"pilot lamp", 509, {100, 80}, {40, 40}},   {"bar graph", 516, {100, 80}, {40, 120}},
+        {"bit command", 521, {100, 80}, {19, 19}},  {"picture display", 510, {100, 80}, {10, 10}},
+        {"a button with its extent", 501, {190, 150}, {90, 70}}, {"a small one", 501, {105, 83}, {5, 3}},
+    };
+    for (const auto& c : cases)
+    {
+        FigureRecord tracking;
+        tracking.m_OwnerKey = kScreen;
+        tracking.m_TypeCode = c.typeCode;
+        tracking.m_StartPoint = CPoint(100, 80);
+        tracking.m_EndPoint = c.end;
+        CObjectGroupItem item;
+        ObjectPacket packet(&tracking, &item);
+        ASSERT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, static_cast<WPARAM>(c.typeCode),
+                                reinterpret_cast<LPARAM>(&packet)))
+            << c.kind;
+        FigureRecord bounds;
+        bounds.m_Objects.InsertAt(new CObjectGroupItem(item.GetReference(), 0, CString()), 0, -1);
+        ASSERT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, 40, reinterpret_cast<LPARAM>(&bounds)))
+            << c.kind;
+        const CPoint farCorner(100 + c.size.cx, 80 + c.size.cy);
+        EXPECT_EQ(CPoint(100, 80), bounds.m_StartPoint) << c.kind << ": placed at the click";
+        EXPECT_EQ(farCorner, bounds.m_EndPoint) << c.kind;
+        EXPECT_EQ(farCorner, tracking.m_StartPoint) << c.kind << ": the extent a drag starts from";
+    }
 }
 } // namespace ScreenEntitiesCreationTests

@@ -139,5 +139,10 @@
    context menu, and the controller protocol name and the key prefix of device-address drops */
 #define IDD_SEVA_OBJECT_LIST 130
 #define IDR_SEVA_OBJECT_LIST_MENU 5004
+// The prompts of the commands the quick-access toolbar may show by their images alone: the status
+// text, a line break, the tip. Numbered as their commands are.
+#define IDS_SEVA_PROMPT_UNDO 25401
+#define IDS_SEVA_PROMPT_REDO 25415
+#define IDS_SEVA_PROMPT_SCREEN_PROPERTIES 25408
 #define IDS_SEVA_DROP_PREFIX_PROTOCOL 59407
 #define IDS_SEVA_DROP_KEY_PREFIX 59408

@@ -116,7 +116,8 @@ constexpr UINT WM_SE_APPLY_NAMED_RECORD = 1074;
 constexpr UINT WM_SE_CHANGE_PART_DESIGN = 1075;
 // Forwards a design request by number to the representation manager (plus 1 for 513, 514, 543).
 constexpr UINT WM_SE_FORWARD_DESIGN_QUERY = 1076;
-// Type code of the object with reference wParam.
+// wParam uint32_t* an object's reference, lParam int32_t* that receives its type code (-1 for a reference
+// the table does not hold): 1 when the object is known.
 constexpr UINT WM_SE_GET_OBJECT_TYPE = 1077;
 // Replaces the listed parts by new objects of the same kind built from their records.
 constexpr UINT WM_SE_RECREATE_PARTS = 1078;

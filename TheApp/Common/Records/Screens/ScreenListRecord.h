@@ -29,7 +29,7 @@ struct ScreenViewInfo
     int32_t m_Offered = 0;     // always 1 for an offered screen
     uint32_t m_Open = 0;       // 1 while the screen is open
     int32_t m_Provisional = 0; // a pasted copy without its own number: the panes label it by name
-    uint32_t m_Listed = 0;     // stored at least once; the project tree shows only listed screens
+    uint32_t m_Listed = 0;     // 1 once the screen has been stored (its new flag cleared)
     uint32_t m_Font = 0;
     SIZE m_Size = {0, 0};
     uint32_t m_StateIconIndex = 0; // the pane's state icon of the screen; not copied

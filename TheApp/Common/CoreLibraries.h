@@ -1,0 +1,11 @@
+// The core library of each model's series, relative to the program folder, and whether the
+// installation holds it: the program loads a project's core by its model, and the new-project
+// dialog refuses a model whose series' core is not installed.
+#pragma once
+
+#include "CString.h"
+
+// The core library of the model's series ("PLUGINS\<Series>Core.dll"); empty for an unknown model.
+CString CoreLibraryOfModel(int modelCode);
+// Whether the core library of the model's series lies in the installation beside the main program.
+BOOL IsCoreInstalled(int modelCode);

@@ -1,0 +1,195 @@
+// A screen of the sample project edited in the installed program with the real mouse and keyboard:
+// what the user undoes and redoes, and what a click of a tool places.
+#include "SevaProjectTest.h"
+
+#include "ArchivePacker.h"
+
+class ScreenEditingProgramTest : public SevaProjectTest
+{
+protected:
+    // The sample open with base screen 1 in its frame; the object list shows the screen's objects.
+    void OpenFirstScreen(ProgramUnderTest& program, const std::string& projectFile)
+    {
+        ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+        m_frame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, m_frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        const std::vector<HWND> frames = ChildFrames(m_frame);
+        ASSERT_EQ(1u, frames.size());
+        m_view = GetDlgItem(frames.front(), kScreenViewId);
+        ASSERT_NE(nullptr, m_view);
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                m_list = ObjectListOf(m_frame);
+                return m_list != nullptr && ObjectCount() > 1;
+            },
+            kStartLimit);
+        ASSERT_NE(nullptr, m_list) << "the object list pane's table";
+    }
+
+    // The project tree's pane.
+    static constexpr int kProjectTreePaneId = 35145;
+
+    int ObjectCount() const { return static_cast<int>(SendMessageA(m_list, LVM_GETITEMCOUNT, 0, 0)); }
+
+    // The object count once it is the one expected (the list follows the view a little later).
+    int ObjectCountOnceItIs(int expected) const
+    {
+        ProgramUnderTest::WaitUntil([&] { return ObjectCount() == expected; }, kSettleLimit);
+        return ObjectCount();
+    }
+
+    // A rubber band around the sample's first figure alone (20, 20 to 140, 80), and an empty place of
+    // base screen 1, below its objects.
+    static constexpr POINT kAroundFirstFigure[2] = {{5, 5}, {150, 90}};
+
+    POINT EmptyPlace() const
+    {
+        RECT client;
+        GetClientRect(m_view, &client);
+        return {client.right - 20, client.bottom - 20};
+    }
+
+    // The objects of the saved project's base screen 1, read back through the installed libraries.
+    std::vector<std::string> SavedObjectsOfFirstScreen(const std::string& projectFile)
+    {
+        const SavedProject read = ReadSavedProject(projectFile);
+        EXPECT_EQ(0, read.exitCode) << read.output;
+        return ObjectsRead(read, "base 1");
+    }
+
+    // File > Save, once the project file has been written anew.
+    void SaveProject(ProgramUnderTest& program, const std::string& projectFile)
+    {
+        const std::string packedBefore = TempFolder::Read(projectFile);
+        Choose(m_frame, kSaveProject);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
+                                                kStartLimit))
+            << "the project file is written; open window: "
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    static std::vector<std::string> Sorted(std::vector<std::string> objects)
+    {
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    }
+
+    // What the later list holds beyond the earlier one (each object of the earlier one once).
+    static std::vector<std::string> Added(const std::vector<std::string>& before, const std::vector<std::string>& after)
+    {
+        std::vector<std::string> added;
+        std::vector<std::string> left = Sorted(before);
+        for (const std::string& object : Sorted(after))
+        {
+            auto found = std::find(left.begin(), left.end(), object);
+            if (found != left.end())
+                left.erase(found);
+            else
+                added.push_back(object);
+        }
+        return left.empty() ? added : std::vector<std::string>{"lost: " + left.front()};
+    }
+
+    HWND m_frame = nullptr;
+    HWND m_view = nullptr;
+    HWND m_list = nullptr;
+};
+
+// Delete and a drawn rectangle are undone with Ctrl+Z and done again with Ctrl+Y, typed on the
+// keyboard (with the Ctrl key down, as a posted key message cannot give it); the rectangle is drawn with
+// the focus in another pane before, and undone once more after a save. The screen's objects are read
+// back from the saved project through the installed libraries, with the rectangle drawn again and once
+// everything is undone.
+TEST_F(ScreenEditingProgramTest, CtrlZAndCtrlYUndoAndRedoADeleteAndADrawnRectangle)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::vector<std::string> sampleObjects = SavedObjectsOfFirstScreen(projectFile);
+    ASSERT_FALSE(sampleObjects.empty()) << "the sample's base screen 1, read back";
+    ProgramUnderTest program;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
+    const int objects = ObjectCount();
+
+    RealClick(m_view, EmptyPlace());
+    ASSERT_EQ(m_view, ProgramUnderTest::FocusOf(m_view)) << "the click gave the view the focus";
+    Drag(m_view, kAroundFirstFigure[0], kAroundFirstFigure[1]); // a rubber band
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(m_list) != -1; }, kSettleLimit))
+        << "the rubber band selected the figure";
+    RealKey(m_view, VK_DELETE);
+    EXPECT_EQ(objects - 1, ObjectCountOnceItIs(objects - 1)) << "Delete removed the selected object";
+    RealKey(m_view, 'Z', true);
+    EXPECT_EQ(objects, ObjectCountOnceItIs(objects)) << "Ctrl+Z brought it back";
+
+    // The focus elsewhere, as after a click on a pane: the press that draws gives it to the view.
+    HWND tree = ChildWithId(m_frame, kProjectTreePaneId);
+    ASSERT_NE(nullptr, tree);
+    RECT treeArea;
+    GetClientRect(tree, &treeArea);
+    RealClick(tree, {treeArea.right / 2, treeArea.bottom - 5});
+    ASSERT_NE(m_view, ProgramUnderTest::FocusOf(m_view));
+    ASSERT_TRUE(ArmTool(m_frame, kFiguresPage, kRectangleRow));
+    RealDrag(m_view, EmptyPlace(), {EmptyPlace().x - 60, EmptyPlace().y - 40});
+    EXPECT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "the rectangle is drawn";
+    EXPECT_EQ(m_view, ProgramUnderTest::FocusOf(m_view)) << "the view that was drawn in has the focus";
+    RealKey(m_view, 'Z', true);
+    EXPECT_EQ(objects, ObjectCountOnceItIs(objects)) << "Ctrl+Z took the drawn rectangle away";
+    RealKey(m_view, 'Y', true);
+    EXPECT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "Ctrl+Y drew it again";
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
+    const std::vector<std::string> added = Added(sampleObjects, SavedObjectsOfFirstScreen(projectFile));
+    ASSERT_EQ(1u, added.size()) << "the sample's objects and the rectangle";
+    EXPECT_EQ(0u, added.front().find("9 ")) << "a rectangle: " << added.front();
+
+    EXPECT_EQ(m_view, ProgramUnderTest::FocusOf(m_view)) << "the view has the focus again after the save";
+    RealKey(m_view, 'Z', true);
+    EXPECT_EQ(objects, ObjectCountOnceItIs(objects));
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
+    ExitCleanly(program, m_frame);
+    EXPECT_EQ(Sorted(sampleObjects), Sorted(SavedObjectsOfFirstScreen(projectFile)))
+        << "the saved screen holds neither the delete nor the rectangle";
+}
+
+// A part tool of the tool box armed, and a click of the real mouse in an empty place of the screen:
+// the part is placed there at its kind's size, which the saved screen read back holds (a bit button,
+// a lamp and a numeric input, at points of the grid).
+TEST_F(ScreenEditingProgramTest, AClickWithAPartToolPlacesThePartAtItsKindsSize)
+{
+    constexpr int kSwitchesPage = 2;
+    constexpr int kLampsPage = 3;
+    constexpr int kDataDisplaysPage = 4;
+    const struct
+    {
+        int page;
+        int row;
+        POINT click;
+        const char* placed;
+    } cases[] = {
+        {kSwitchesPage, 0, {40, 500}, "501 (40,500)-(100,540)"},
+        {kLampsPage, 0, {160, 500}, "509 (160,500)-(200,540)"},
+        {kDataDisplaysPage, 0, {300, 500}, "507 (300,500)-(380,524)"},
+    };
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::vector<std::string> sampleObjects = SavedObjectsOfFirstScreen(projectFile);
+    ProgramUnderTest program;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
+    const int objects = ObjectCount();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.placed);
+        ASSERT_TRUE(ArmTool(m_frame, c.page, c.row));
+        RealClick(m_view, c.click);
+        EXPECT_EQ(objects + 1 + (&c - cases), ObjectCountOnceItIs(objects + 1 + static_cast<int>(&c - cases)));
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+    ASSERT_NO_FATAL_FAILURE(SaveProject(program, projectFile));
+    ExitCleanly(program, m_frame);
+    std::vector<std::string> placed = Added(sampleObjects, SavedObjectsOfFirstScreen(projectFile));
+    std::vector<std::string> expected;
+    for (const auto& c : cases)
+        expected.push_back(c.placed);
+    EXPECT_EQ(Sorted(expected), Sorted(placed));
+}
+
