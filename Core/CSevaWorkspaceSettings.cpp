@@ -51,7 +51,10 @@ LRESULT CSevaWorkspace::OnEditWorkspaceSettings(WPARAM, LPARAM)
 {
     ProjectFlagsSetting settings(UserSettingsRecord());
     if (CSevaMainFrame* frame = CSevaMainFrame::Current())
-        frame->FillViewLayout(settings);
+    {
+        frame->CollectTextViewSettings(settings);
+        frame->CollectPartViewSettings(settings);
+    }
     OrderedIndexSetting layoutBefore(settings.m_OrderedIndex);
     if (RunLibraryDialog(DLG_WORKSPACE_SETTINGS_PSHEET, &settings.m_OrderedIndex) == IDOK)
         ApplyEditedSettings(settings, layoutBefore);

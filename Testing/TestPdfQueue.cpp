@@ -1,10 +1,12 @@
 #include "TestPdfQueue.h"
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -51,6 +53,22 @@ std::string TestPdfQueue::Folder()
         if (c == '/')
             c = '\\';
     return folder;
+}
+
+HGLOBAL TestPdfQueue::DevNames(const std::string& printer)
+{
+    const std::string driver = "WINSPOOL";
+    const size_t size = sizeof(DEVNAMES) + driver.size() + printer.size() + 3;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* names = static_cast<DEVNAMES*>(GlobalLock(block));
+    char* text = reinterpret_cast<char*>(names);
+    names->wDriverOffset = sizeof(DEVNAMES);
+    std::copy(driver.begin(), driver.end(), text + names->wDriverOffset);
+    names->wDeviceOffset = static_cast<WORD>(names->wDriverOffset + driver.size() + 1);
+    std::copy(printer.begin(), printer.end(), text + names->wDeviceOffset);
+    names->wOutputOffset = static_cast<WORD>(names->wDeviceOffset + printer.size() + 1);
+    GlobalUnlock(block);
+    return block;
 }
 
 std::string TestPdfQueue::NewestPdf() const
@@ -107,6 +125,19 @@ std::vector<std::string> TestPdfQueue::Pdfs() const
 
 std::string TestPdfQueue::WaitForNewPdfWith(const std::vector<std::string>& before, const std::string& words) const
 {
+    return WaitForNewPdf(before, [this, &words](const std::string& pdf)
+                         { return TextOf(pdf).find(words) != std::string::npos; });
+}
+
+std::string TestPdfQueue::WaitForNewPdfTitled(const std::vector<std::string>& before, const std::string& words) const
+{
+    return WaitForNewPdf(before, [this, &words](const std::string& pdf)
+                         { return TitleOf(pdf).find(words) != std::string::npos; });
+}
+
+std::string TestPdfQueue::WaitForNewPdf(const std::vector<std::string>& before,
+                                        const std::function<bool(const std::string&)>& wanted) const
+{
     std::vector<std::string> seen = before; // files already read whole, or there before
     for (int tick = 0; tick < 200; ++tick)
     {
@@ -118,7 +149,7 @@ std::string TestPdfQueue::WaitForNewPdfWith(const std::vector<std::string>& befo
             Sleep(300);
             if (size == 0 || size != SizeOf(pdf))
                 continue; // still being written
-            if (TextOf(pdf).find(words) != std::string::npos)
+            if (wanted(pdf))
                 return pdf;
             // Only a file that reads as a whole PDF is passed over for good: a spooler that pauses
             // longer than the size check waits leaves a part that is read again on the next tick.
@@ -133,6 +164,15 @@ std::string TestPdfQueue::WaitForNewPdfWith(const std::vector<std::string>& befo
 std::string TestPdfQueue::TextOf(const std::string& pdf) const
 {
     return RunTool("/usr/bin/pdftotext -layout", pdf, "-");
+}
+
+std::string TestPdfQueue::TitleOf(const std::string& pdf) const
+{
+    std::istringstream info(RunTool("/usr/bin/pdfinfo", pdf, ""));
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("Title:", 0) == 0)
+            return line.substr(line.find_first_not_of(' ', 6));
+    return std::string();
 }
 
 int TestPdfQueue::PagesOf(const std::string& pdf) const

@@ -1,6 +1,9 @@
 // The test run's PDF queue, when the run started a print spooler: the printer name Wine knows it by,
 // the folder its PDF files land in, and the pages and text of a file, read with the system's PDF tools.
 #pragma once
+#include <windows.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@ public:
     static std::string Printer();
     // The folder as a Windows path, with a trailing backslash.
     static std::string Folder();
+    // A printer named as the print dialog names its choice (a DEVNAMES block the caller frees), so
+    // that an application can take the queue, or any other printer, as its printer.
+    static HGLOBAL DevNames(const std::string& printer = Printer());
 
     // Operations
     // The newest PDF file of the folder (its full path), empty when there is none.
@@ -23,11 +29,16 @@ public:
     // Waits (at most a minute) for a complete file that is not among the given ones and whose text holds
     // the given words, as other test programs may print to the queue meanwhile; empty when none came.
     std::string WaitForNewPdfWith(const std::vector<std::string>& before, const std::string& words) const;
-    // The file's text (pdftotext) and page count (pdfinfo); empty and 0 when the tools fail.
+    // The same for a file whose title, the name of the printed document, holds the words.
+    std::string WaitForNewPdfTitled(const std::vector<std::string>& before, const std::string& words) const;
+    // The file's text (pdftotext), title and page count (pdfinfo); empty and 0 when the tools fail.
     std::string TextOf(const std::string& pdf) const;
+    std::string TitleOf(const std::string& pdf) const;
     int PagesOf(const std::string& pdf) const;
 
 private:
+    std::string WaitForNewPdf(const std::vector<std::string>& before,
+                              const std::function<bool(const std::string&)>& wanted) const;
     // Runs a program of the system (with its options) on the file's Unix path, then the words after, and
     // answers what it wrote.
     static std::string RunTool(const std::string& tool, const std::string& pdf, const std::string& after);

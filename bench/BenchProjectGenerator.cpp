@@ -1,5 +1,7 @@
 #include "BenchProjectGenerator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -56,6 +58,57 @@ bool IsFigure(int32_t typeCode)
     return typeCode >= TYPE_LINE && typeCode <= TYPE_PICTURE;
 }
 
+// The corner count of each fixed polygon kind.
+const struct
+{
+    int32_t typeCode;
+    int corners;
+} kFixedPolygonCorners[] = {
+    {TYPE_TRIANGLE, 3}, {TYPE_DIAMOND, 4}, {TYPE_PENTAGON, 5}, {TYPE_HEXAGON, 6}, {TYPE_OCTAGON, 8},
+};
+
+int FixedPolygonCorners(int32_t typeCode)
+{
+    for (const auto& kind : kFixedPolygonCorners)
+        if (kind.typeCode == typeCode)
+            return kind.corners;
+    return 0;
+}
+
+// A fixed polygon as the editor places one: its box made square with the smaller side at the top-left
+// corner, the regular polygon of its corner count inscribed, the first corner at the top centre and
+// the others turning left.
+void PlaceFixedPolygon(int corners, const CRect& box, MultiPointFigureRecord& record)
+{
+    constexpr double kFullTurn = 6.283185307179586; // radians
+    const int side = std::min(box.Width(), box.Height());
+    record.m_StartPoint = box.TopLeft();
+    record.m_EndPoint = CPoint(box.left + side, box.top + side);
+    const double radius = side / 2.0;
+    const double centreX = box.left + radius, centreY = box.top + radius;
+    record.m_Vertices.RemoveAll();
+    for (int i = 0; i < corners; ++i)
+    {
+        const double angle = kFullTurn * i / corners;
+        record.m_Vertices.Add(CPoint(static_cast<int>(std::lround(centreX - radius * std::sin(angle))),
+                                     static_cast<int>(std::lround(centreY - radius * std::cos(angle)))));
+    }
+    record.m_VertexCount = static_cast<uint32_t>(corners);
+}
+
+// The free-form point lists: a triangle standing in the box, the polyline with one more vertex.
+void DrawFreeForm(int32_t typeCode, const CRect& box, MultiPointFigureRecord& record)
+{
+    const CPoint middle = box.CenterPoint();
+    record.m_Vertices.RemoveAll();
+    record.m_Vertices.Add(CPoint(box.left, box.bottom));
+    record.m_Vertices.Add(CPoint(middle.x, box.top));
+    record.m_Vertices.Add(CPoint(box.right, box.bottom));
+    if (typeCode == TYPE_POLYLINE)
+        record.m_Vertices.Add(CPoint(box.right, box.top));
+    record.m_VertexCount = static_cast<uint32_t>(record.m_Vertices.GetSize());
+}
+
 // What a figure holds beyond its box, as the editor leaves it after drawing one in its box.
 void FillFigure(int32_t typeCode, const CRect& box, FigureRecord& record)
 {
@@ -68,14 +121,13 @@ void FillFigure(int32_t typeCode, const CRect& box, FigureRecord& record)
     }
     if (auto* points = dynamic_cast<MultiPointFigureRecord*>(&record))
     {
-        const CPoint middle = box.CenterPoint();
-        points->m_Vertices.RemoveAll();
-        points->m_Vertices.Add(CPoint(box.left, box.bottom));
-        points->m_Vertices.Add(CPoint(middle.x, box.top));
-        points->m_Vertices.Add(CPoint(box.right, box.bottom));
-        if (typeCode == TYPE_POLYLINE)
-            points->m_Vertices.Add(CPoint(box.right, box.top));
-        points->m_VertexCount = static_cast<uint32_t>(points->m_Vertices.GetSize());
+        // A fixed polygon's record holds exactly its corners: fewer would leave the serializer
+        // corners to make up.
+        const int corners = FixedPolygonCorners(typeCode);
+        if (corners > 0)
+            PlaceFixedPolygon(corners, box, *points);
+        else
+            DrawFreeForm(typeCode, box, *points);
     }
     if (auto* arc = dynamic_cast<ArcFigureRecord*>(&record))
     {

@@ -87,6 +87,14 @@ BOOL CPositionSizeToolBar::Create(CWnd* parent, UINT id)
     return SendMessage(TB_ADDBUTTONSA, kPlaceholderItems, reinterpret_cast<LPARAM>(items)) != 0;
 }
 
+BOOL CPositionSizeToolBar::AddControl(UINT commandId, int type)
+{
+    if (type != kFieldControl || !AddField(commandId))
+        return FALSE;
+    m_compact = true;
+    return TRUE;
+}
+
 BOOL CPositionSizeToolBar::AddField(UINT commandId)
 {
     const int mode = ModeOf(commandId);

@@ -47,6 +47,11 @@ public:
     // Creates the field of the command's mode; FALSE when the frame knows no mode for it or the edit
     // cannot be created (the field is then left out).
     BOOL AddField(UINT commandId);
+    // A toolbar's control request, as a frame makes it of the embedded-controls toolbar too: type 1
+    // adds the command's field, and the bar then counts as compact, so that the next committed
+    // layout request lays every field out again; any other type adds nothing (FALSE).
+    static constexpr int kFieldControl = 1;
+    BOOL AddControl(UINT commandId, int type);
     void ShowSelection(const PositionSelectionInfo& info);
     // Modes 2 to 5: enabled unless the flag is 1; disabling clears the edit.
     void EnableField(int mode, int flag);

@@ -28,6 +28,8 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Panes/CScreenEntitiesTextView.h"
+#include "Panes/CSevaPartRepresentationView.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -442,7 +444,22 @@ void CSevaMainFrame::ApplySettings(int)
     Redraw();
 }
 
-void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting&) {}
+void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting& settings)
+{
+    CollectTextViewSettings(settings);
+    CollectPartViewSettings(settings);
+}
+
+LRESULT CSevaMainFrame::CollectTextViewSettings(ProjectFlagsSetting& settings)
+{
+    auto* view = dynamic_cast<CScreenEntitiesTextView*>(GetPaneView(PaneView::ObjectText));
+    return view != nullptr ? view->CopyColumnKindsTo(settings.m_OrderedIndex) : 0;
+}
+
+LRESULT CSevaMainFrame::CollectPartViewSettings(ProjectFlagsSetting& settings)
+{
+    return SendToPaneView(PaneView::PartRepresentation, WM_PARTREP_SAVE_SELECTION, 0, Ptr(settings));
+}
 
 BOOL CSevaMainFrame::SetMenuItemText(UINT commandId, const CString& text)
 {

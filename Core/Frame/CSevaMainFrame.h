@@ -85,6 +85,12 @@ public:
     void SetViewOptions(const EditorViewOptions& options) { m_viewOptions = options; }
     BOOL IsShowAllOverlayScreens() const { return m_showAllOverlayScreens; }
     void SetShowAllOverlayScreens(BOOL show) { m_showAllOverlayScreens = show; }
+    // Three further view flags the screen frames read; no command sets them, so they stay FALSE.
+    static constexpr int kSpareViewFlagCount = 3;
+    BOOL GetSpareViewFlag(int index) const
+    {
+        return index >= 0 && index < kSpareViewFlagCount ? m_spareViewFlags[index] : FALSE;
+    }
     // The drawing tool's state: 0 none, 1 armed for one placement, 2 held, 3 armed for repeated
     // placement. Setting it hands it to the active view of every screen frame.
     int GetToolState() const { return m_toolState; }
@@ -119,8 +125,12 @@ public:
     void RefreshProjectState();
     // Applies the workspace settings after the user changed them.
     void ApplySettings(int reason);
-    // Lets the panes fill the view-layout part of the workspace settings.
+    // Lets the panes fill the view-layout part of the workspace settings: both collections below.
     void FillViewLayout(ProjectFlagsSetting& settings);
+    // Before a settings sheet opens: the object list's column kinds, and the parts palette's chosen
+    // kind and library (6118), go into the settings; each answers what its view answers (0 without).
+    LRESULT CollectTextViewSettings(ProjectFlagsSetting& settings);
+    LRESULT CollectPartViewSettings(ProjectFlagsSetting& settings);
     // The pane state stored under a workspace value id by the close command; FALSE for an id the
     // frame does not keep.
     BOOL GetPaneState(uint32_t valueId, int32_t& value) const;
@@ -207,6 +217,7 @@ private:
     CTextRibbonProgressBar* m_projectSizeBar = nullptr;
     CZoomRibbonSlider* m_zoomSlider = nullptr;
     BOOL m_showAllOverlayScreens = FALSE;
+    BOOL m_spareViewFlags[kSpareViewFlagCount] = {FALSE, FALSE, FALSE};
     int m_toolState = 0;
     std::array<int32_t, 5> m_drawingValues = {};
     UINT_PTR m_autoSaveTimer = 0;

@@ -11,6 +11,9 @@
 BEGIN_MESSAGE_MAP(CTabbedViewBar, CControlBarEx)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -116,6 +119,44 @@ CString CTabbedViewBar::GetLabel(int index) const
 {
     ViewTab* tab = TabAt(index);
     return tab != nullptr ? tab->m_label : CString();
+}
+
+CString CTabbedViewBar::GetLabelByClass(CRuntimeClass* viewClass) const
+{
+    return GetLabel(IndexOfClass(viewClass));
+}
+
+BOOL CTabbedViewBar::RemoveViewByClass(CRuntimeClass* viewClass)
+{
+    return RemoveView(IndexOfClass(viewClass));
+}
+
+BOOL CTabbedViewBar::RemoveTabEntry(int index)
+{
+    ViewTab* tab = TabAt(index);
+    if (tab == nullptr)
+        return FALSE;
+    m_tabs.RemoveAt(m_tabs.FindIndex(index));
+    delete tab;
+    return TRUE;
+}
+
+void CTabbedViewBar::SetToolTipTextByClass(CRuntimeClass* viewClass, LPCSTR text)
+{
+    SetToolTipText(IndexOfClass(viewClass), text);
+}
+
+HIMAGELIST CTabbedViewBar::SetImageList(HIMAGELIST images)
+{
+    if (m_pTabCtrl == nullptr || m_pTabCtrl->GetSafeHwnd() == nullptr)
+        return nullptr;
+    return reinterpret_cast<HIMAGELIST>(
+        m_pTabCtrl->SendMessage(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)));
+}
+
+BOOL CTabbedViewBar::ModifyTabStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return m_pTabCtrl != nullptr && m_pTabCtrl->GetSafeHwnd() != nullptr && m_pTabCtrl->ModifyStyle(remove, add, flags);
 }
 
 BOOL CTabbedViewBar::AddView(LPCSTR label, CRuntimeClass* viewClass, int image, CCreateContext* context)
@@ -255,6 +296,41 @@ void CTabbedViewBar::OnSize(UINT type, int cx, int cy)
     CControlBarEx::OnSize(type, cx, cy);
     m_clientSize = CSize(cx, cy);
     PlaceViews(kSizedTabRowAllowance);
+}
+
+// A move that changes the frame but not the size (docked to floating) changes the inside rectangle.
+LRESULT CTabbedViewBar::OnWindowPosChanged(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    PlaceViews(kSizedTabRowAllowance);
+    return result;
+}
+
+void CTabbedViewBar::PassToTabCtrl(UINT message, UINT flags, CPoint point)
+{
+    if (m_pTabCtrl == nullptr || m_pTabCtrl->GetSafeHwnd() == nullptr)
+        return;
+    if (IsVertDocked())
+        point.y -= m_pTabCtrl->GetTabHeight();
+    else if (IsHorzDocked())
+        point.x -= m_pTabCtrl->GetSettingsItem().m_nWidth / 2;
+    m_pTabCtrl->SendMessage(message, flags, MAKELPARAM(point.x, point.y));
+}
+
+void CTabbedViewBar::OnLButtonDown(UINT flags, CPoint point)
+{
+    CControlBarEx::OnLButtonDown(flags, point);
+    if (!m_bTracking)
+        PassToTabCtrl(WM_LBUTTONDOWN, flags, point);
+}
+
+// The end of a resize drag stays the bar's own.
+void CTabbedViewBar::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_bTracking)
+        CControlBarEx::OnLButtonUp(flags, point);
+    else
+        PassToTabCtrl(WM_LBUTTONUP, flags, point);
 }
 
 BOOL CTabbedViewBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

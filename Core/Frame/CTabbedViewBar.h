@@ -33,8 +33,18 @@ public:
     CWnd* GetView(int index) const;
     CWnd* GetViewByClass(CRuntimeClass* viewClass) const;
     CString GetLabel(int index) const;
+    // The label of the first view of the class; empty when there is none.
+    CString GetLabelByClass(CRuntimeClass* viewClass) const;
     BOOL RemoveView(int index);
+    BOOL RemoveViewByClass(CRuntimeClass* viewClass);
+    // Takes the tab's entry out of the bar's list only: its view and its tab in the strip stay.
+    BOOL RemoveTabEntry(int index);
     void SetToolTipText(int index, LPCSTR text);
+    void SetToolTipTextByClass(CRuntimeClass* viewClass, LPCSTR text);
+    // The strip's images (TCM_SETIMAGELIST); the previous list, which the caller keeps owning.
+    HIMAGELIST SetImageList(HIMAGELIST images);
+    // The strip's window style: bits removed, then bits added (flags as CWnd::ModifyStyle takes them).
+    BOOL ModifyTabStyle(DWORD remove, DWORD add, UINT flags = 0);
     // The tab control's tool-tip control (null when it has none).
     HWND GetTabToolTip() const { return m_hTabToolTip; }
     void SetSettingsText(LPCSTR text);
@@ -51,12 +61,17 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+    // A click on the bar outside the strip goes to the strip, moved by what its docking hides of it.
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     DECLARE_MESSAGE_MAP()
 
     ViewTab* TabAt(int index) const;
     int IndexOfClass(CRuntimeClass* viewClass) const;
     void PlaceViews(int bottomAllowance);
+    void PassToTabCtrl(UINT message, UINT flags, CPoint point);
     // The tab control's tool-tip tools: one a tab, numbered as the tabs are, with their tip texts.
     void AddToolTipTool(int id, const CString& text);
     void SetToolTipToolText(int id, const CString& text);

@@ -96,6 +96,13 @@ CScreenDocBase* CScreenEntitiesTextView::Document() const
     return dynamic_cast<CScreenDocBase*>(GetDocument());
 }
 
+int CScreenEntitiesTextView::SectionSize(int section) const
+{
+    CScreenDocBase* document = Document();
+    const CObjectGroupList* objects = document != nullptr ? document->GetObjectList() : nullptr;
+    return objects != nullptr && section >= 0 ? objects->GetSectionSize(static_cast<uint32_t>(section)) : 0;
+}
+
 ObjectListRow* CScreenEntitiesTextView::RowRecord(int row) const
 {
     if (m_list.GetSafeHwnd() == nullptr || row < 0 || row >= m_list.GetItemCount())

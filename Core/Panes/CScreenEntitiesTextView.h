@@ -27,7 +27,9 @@
 class CObjectGroupList;
 class CScreenDocBase;
 class DataRecord;
+class MultiLampRecord;
 class ObjectTextRecord;
+class OrderedIndexSetting;
 struct GridTipRequest;
 struct TriggerWatchEntry;
 
@@ -71,6 +73,9 @@ public:
     const ValueMapRecord& WatchedAddresses() const { return m_watched; }
     const std::vector<TriggerRowLink>& TriggerLinks() const { return m_triggerLinks; }
     ObjectListRow* RowRecord(int row) const;
+    // The number of entries in a section of the document's object list (0 figures, 1 parts); 0
+    // without a document or list.
+    int SectionSize(int section) const;
     BOOL IsDragging() const { return m_dragging; }
     int DropRow() const { return m_dropRow; }
     int DropColumn() const { return m_dropColumn; }
@@ -88,6 +93,9 @@ public:
     // when the object was changed (the list is then rebuilt and the document marked modified).
     int ApplyCellText(CString text, int row, int column);
     void StopOnlineValues();
+    // Replaces the settings' column kinds with the visible kinds in column order; 1. The user and
+    // workspace settings sheets start from what the list shows.
+    LRESULT CopyColumnKindsTo(OrderedIndexSetting& settings) const;
 
     // overridables
     void DoDataExchange(CDataExchange* pDX) override;
@@ -179,6 +187,12 @@ private:
     BOOL FindGroupMarkers(int row, int& begin, int& end) const;
     void OnDoubleClick();
     void EditMessageNumberCell(int row);
+    // The text cell of a selector switch or a multi-state lamp, in the part's state dialog: 1 (the
+    // change, when confirmed, is applied), 0 when the lamp has no state to edit.
+    int EditStateText(int row);
+    BOOL EditSelectorPosition(uint32_t reference);
+    BOOL EditLampState(uint32_t reference, MultiLampRecord& lamp);
+    void ShowAppliedStateText();
     void SetStateCode(const ObjectListRow& rowRecord, uint32_t code);
     LRESULT OpenProperties();
     // row drag

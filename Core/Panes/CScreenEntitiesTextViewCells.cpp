@@ -27,6 +27,8 @@ constexpr WPARAM kDeviceBrowser = 35;
 constexpr int32_t kNoVisibleCondition = 65;
 constexpr WPARAM kMessageEditorRequest = 29;
 constexpr LRESULT kMessageChosen = 1138;
+constexpr int32_t kStateDialogSwitch = 505;
+constexpr int32_t kStateDialogLamp = 534;
 // The state codes set on an object before its property sheet opens on a column's page.
 constexpr uint32_t kTriggerPage = 8;
 constexpr uint32_t kLabelPage = 2;
@@ -131,6 +133,11 @@ void CScreenEntitiesTextView::OnDoubleClick()
         }
         break;
     case OBJCOL_TEXT:
+        if ((copy.typeCode == kStateDialogSwitch || copy.typeCode == kStateDialogLamp) && EditStateText(row) == 1)
+        {
+            ShowAppliedStateText();
+            return;
+        }
         if (const uint32_t page = TextPageOf(copy.typeCode))
             SetStateCode(copy, page);
         break;
@@ -143,6 +150,18 @@ void CScreenEntitiesTextView::OnDoubleClick()
         break;
     }
     OpenProperties();
+}
+
+// The state dialog applied its change itself: the document's views only show it.
+void CScreenEntitiesTextView::ShowAppliedStateText()
+{
+    CScreenDocBase* document = Document();
+    if (document == nullptr)
+        return;
+    document->UpdateAllViews(this);
+    FigureRecord packet;
+    packet.m_Objects = document->GetSelection();
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_STATE, 0, Ptr(packet));
 }
 
 // The property sheet of the first selected row's object, through the document with its undo step.

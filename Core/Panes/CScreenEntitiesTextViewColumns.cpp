@@ -86,6 +86,14 @@ LRESULT CScreenEntitiesTextView::OnSetColumns(WPARAM, LPARAM lParam)
     return 1;
 }
 
+LRESULT CScreenEntitiesTextView::CopyColumnKindsTo(OrderedIndexSetting& settings) const
+{
+    settings.m_Order.RemoveAll();
+    for (int position = 0; position < m_layout.VisibleCount(); ++position)
+        settings.m_Order.Add(static_cast<DWORD>(m_layout.ColumnKind(position)));
+    return 1;
+}
+
 LRESULT CScreenEntitiesTextView::OnGetFontColumn(WPARAM wParam, LPARAM lParam)
 {
     auto* column = ParamAs<int32_t>(lParam);

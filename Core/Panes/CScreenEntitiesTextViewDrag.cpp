@@ -258,7 +258,7 @@ void CScreenEntitiesTextView::MoveDraggedRows()
         return;
     const std::vector<TakenOut> taken = TakeOutCompositeObjects(*document);
     m_list.SetItemState(m_dropIndex, 0, LVIS_DROPHILITED);
-    const int base = ShowsFigures() ? 0 : document->GetObjectList()->GetSectionSize(0);
+    const int base = ShowsFigures() ? 0 : SectionSize(0);
     std::vector<int> rows;
     for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row != -1; row = m_list.GetNextItem(row, LVNI_SELECTED))
         rows.push_back(row);

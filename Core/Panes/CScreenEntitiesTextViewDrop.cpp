@@ -1,7 +1,8 @@
 // Device allocations dragged from another program onto the object list: CF_TEXT holding an XML
 // document, taken on the address and condition cells of parts that take a drop. The text goes through
 // an exchange file in the hub's Temp folder, read with document type declarations refused, and the
-// device manager's text of the allocation's address is applied like a typed one.
+// device manager's text of the allocation's address is applied like a typed one. A text that is no
+// allocation, or under a launching program one of another project's program, is refused.
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "CXmlNode.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
@@ -86,6 +88,38 @@ CString ResourceText(UINT number)
     return text;
 }
 
+// A dropped text counts only as a device allocation: a document, without a type declaration, whose
+// document element holds a "DeviceAddress". Anything else is refused whole.
+bool IsAllocationDocument(CXml& xml)
+{
+    CXmlNodePtr root = xml.GetRoot();
+    return !root->IsEmpty() && !root->GetChild("DeviceAddress")->IsEmpty();
+}
+
+bool ReadsAsAllocation(const CString& text, CXml& xml)
+{
+    return text.Find("<!DOCTYPE") < 0 && xml.LoadXml(text) && IsAllocationDocument(xml);
+}
+
+// Under a launching program only an allocation of the open project's program drops: the program file
+// the current tag file names, or one whose name up to its first "." is the project's.
+bool IsOfTheOpenProject(const CString& programFileName)
+{
+    int32_t launched = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_IS_LAUNCHED, 0, Ptr(launched));
+    if (launched != 1)
+        return true;
+    CString tagFileName;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&tagFileName), 0);
+    if (tagFileName.Find(programFileName) >= 0)
+        return true;
+    ProjectSettings settings;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+    const int dot = programFileName.Find('.');
+    const CString stem = dot >= 0 ? programFileName.Left(dot) : programFileName;
+    return stem.Compare(settings.m_ProjectName) == 0;
+}
+
 // The controller keys whose addresses come with the prefix: I, Q, M or R and a digit, at an address
 // that is a multiple of 20.
 bool TakesKeyPrefix(const CString& key, const CString& deviceAddress)
@@ -130,7 +164,8 @@ DWORD CScreenEntitiesTextView::OnDragOver(COleDataObject* pDataObject, DWORD, CP
     ClearDropRowSelection();
     if (hit.iSubItem == 0)
         return DROPEFFECT_NONE;
-    if (DroppedText(pDataObject).IsEmpty())
+    CXml xml;
+    if (!ReadsAsAllocation(DroppedText(pDataObject), xml) || !IsOfTheOpenProject(ElementText(xml, "ProgramFileName")))
         return DROPEFFECT_NONE;
     const int32_t kind = KindOfColumn(hit.iSubItem);
     if (kind != OBJCOL_ADDRESS && kind != OBJCOL_TRIGGER && kind != OBJCOL_VISIBLE_TRIGGER)
@@ -191,17 +226,16 @@ DWORD CScreenEntitiesTextView::OnDropEx(COleDataObject* pDataObject, DWORD, DWOR
     strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", localtime(&now));
     const CString path = folder + "\\Temp_Drop_" + stamp + ".XML";
     int applied = 0;
-    if (WriteExchangeFile(path, text))
+    CXml xml;
+    if (WriteExchangeFile(path, text) && xml.OpenWithoutDtd(path) && IsAllocationDocument(xml))
     {
         DeviceAllocationEntry allocation;
         allocation.Load(path);
-        CXml xml;
-        const bool document = xml.OpenWithoutDtd(path) != FALSE;
         const ObjectListRow* record = RowRecord(m_dropRow);
         ProjectSettings settings;
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
         const int32_t addressKind = AddressKindOfRow(record);
-        const bool prefix = document && (addressKind == 2 || addressKind == 6) &&
+        const bool prefix = (addressKind == 2 || addressKind == 6) &&
                             KindOfColumn(m_dropColumn) == OBJCOL_ADDRESS &&
                             settings.m_ProtocolName.Compare(ResourceText(IDS_SEVA_DROP_PREFIX_PROTOCOL)) == 0 &&
                             TakesKeyPrefix(ElementText(xml, "Key"), ElementText(xml, "DeviceAddress"));

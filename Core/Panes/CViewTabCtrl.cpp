@@ -176,7 +176,7 @@ void CViewTabCtrl::RecalcLayout()
     if (GetItemCount() == 0 || m_hWnd == nullptr)
         return;
     HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    BeginDraw(dc);
     int left = 1;
     int needed = 0;
     for (int index = 0; index < GetItemCount(); ++index)
@@ -193,7 +193,7 @@ void CViewTabCtrl::RecalcLayout()
         std::max(TextWidth(dc, m_settingsItem.m_WidthText + "...") + 2 * kTabMargin, kMinTabWidth);
     m_settingsItem.m_nLeft = client.right - m_settingsItem.m_nWidth;
     needed += m_settingsItem.m_nWidth;
-    ::SelectObject(dc, old);
+    EndDraw(dc);
     ::ReleaseDC(m_hWnd, dc);
     DistributeWidths(needed, client.Width());
 }
@@ -329,6 +329,19 @@ void CViewTabCtrl::DrawButton(HDC dc, BOOL focus)
         ::DrawFocusRect(dc, &frame);
 }
 
+void CViewTabCtrl::BeginDraw(HDC dc)
+{
+    m_oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(dc, TRANSPARENT);
+}
+
+void CViewTabCtrl::EndDraw(HDC dc)
+{
+    if (m_oldFont != nullptr)
+        ::SelectObject(dc, m_oldFont);
+    m_oldFont = nullptr;
+}
+
 void CViewTabCtrl::OnPaint()
 {
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;)
@@ -348,8 +361,7 @@ void CViewTabCtrl::OnPaint()
     HBITMAP bitmap =
         ::CreateCompatibleBitmap(screen, std::max(1, client.Width()), std::max(1, client.Height()));
     HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
-    HGDIOBJ oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-    ::SetBkMode(dc, TRANSPARENT);
+    BeginDraw(dc);
     ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
     CRect page = client;
     if ((m_styleFlags & 1) != 0)
@@ -363,7 +375,7 @@ void CViewTabCtrl::OnPaint()
     if (GetItemCount() > 0)
         DrawButton(dc, FALSE);
     ::BitBlt(screen, 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
-    ::SelectObject(dc, oldFont);
+    EndDraw(dc);
     ::SelectObject(dc, oldBitmap);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);

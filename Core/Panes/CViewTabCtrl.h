@@ -74,6 +74,10 @@ public:
     virtual CRect GetPageRect() const;
     // The tab under the point, -1 when none.
     virtual int HitTest(CPoint point) const;
+    // Around every measuring and drawing: the stock GUI font on a transparent background, and the
+    // device context's own font back afterwards.
+    virtual void BeginDraw(HDC dc);
+    virtual void EndDraw(HDC dc);
 
     // overridables
     // Runs before the current index changes; old may be -1.
@@ -106,4 +110,5 @@ protected:
     HACCEL m_hAccel = nullptr;
     int m_CurTab = -1;
     HFONT m_hFont = nullptr;
+    HGDIOBJ m_oldFont = nullptr; // the font BeginDraw replaced
 };

@@ -9,10 +9,12 @@
 #include "CString.h"
 #include "CView.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageParam.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenDocumentMessages.h"
+#include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CBCGPMDIChildWnd)
 
@@ -59,6 +61,13 @@ CSize CChildFrame::FrameSizeFor(const RECT& client)
 CScreenDocBase* CChildFrame::ActiveScreenDocument() const
 {
     return dynamic_cast<CScreenDocBase*>(GetActiveDocument());
+}
+
+int32_t CChildFrame::GetGridFrameValue() const
+{
+    int32_t value = 0;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_GRID_FRAME_VALUE, 0, Ptr(value));
+    return value;
 }
 
 LRESULT CChildFrame::OnGetViewWindow(WPARAM, LPARAM lParam)
@@ -206,15 +215,21 @@ void CChildFrame::DetachPaneViews()
 {
     CDocument* document = GetActiveDocument();
     CMDIFrameWnd* main = GetMDIFrame();
-    if (document == nullptr || main == nullptr || main->MDIGetActive() != this)
+    if (document == nullptr)
         return;
+    const bool active = main != nullptr && main->MDIGetActive() == this;
     CPtrArray views;
     CollectPaneViews(views);
     for (int index = 0; index < views.GetSize(); ++index)
     {
         auto* view = static_cast<CView*>(views[index]);
         CDocument* attached = view->GetDocument();
-        if (attached == nullptr || attached->GetDocTemplate() != document->GetDocTemplate())
+        // The closing frame's own document never keeps a pane view, active or not: the view would keep
+        // the document, and its hold on the screen, after the window is gone (a frame that was active
+        // before the structure diagram opened is not the active one again once the diagram closed).
+        const bool leaves = attached == document || (active && attached != nullptr &&
+                                                     attached->GetDocTemplate() == document->GetDocTemplate());
+        if (!leaves)
             continue;
         DetachPaneView(*view);
     }

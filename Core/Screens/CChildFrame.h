@@ -4,6 +4,8 @@
 // document when it is activated (so that every update of the document reaches them) and detaches
 // them before it closes, and fits itself to the screen (command 26003).
 #pragma once
+#include <cstdint>
+
 #include "CBCGPMDIChildWnd.h"
 #include "CPtrArray.h"
 #include "CSize.h"
@@ -33,6 +35,8 @@ public:
     // The pane views on a document of the closing document's template leave it, before the frame
     // closes (a document's close takes the frames of all its views with it).
     void DetachPaneViews();
+    // The core's grid-display flag (WM_CORE_GET_GRID_FRAME_VALUE); 0 when the core does not answer.
+    int32_t GetGridFrameValue() const;
     // Every pane view leaves the document it is on, whichever frame is active: before all the
     // documents close together, none of which may take the main frame's panes with it.
     static void DetachPaneViewsFromTheirDocuments();

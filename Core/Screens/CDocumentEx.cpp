@@ -1,6 +1,7 @@
 #include "Screens/CDocumentEx.h"
 
 #include "Contracts/Hub/HubMessages.h"
+#include "OleInit.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -15,6 +16,12 @@ CDocumentEx::CDocumentEx()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_CURRENT_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(size));
     record.ScreenWidth() = size[0];
     record.ScreenHeight() = size[1];
+    AfxOleLockApp();
+}
+
+CDocumentEx::~CDocumentEx()
+{
+    AfxOleUnlockApp();
 }
 
 void CDocumentEx::UpdateDetail(BOOL modified, const ScreenFileRequest& record)

@@ -1,5 +1,7 @@
 // The screen documents' common level: the screen's size from the project manager at construction,
-// its zoom, its title and the document-side screen operations the frames and the core call.
+// its zoom, its title and the document-side screen operations the frames and the core call. Each
+// document stands for an automation object of the application and holds the application's lock
+// while it exists.
 #pragma once
 #include "Screens/CScreenDocBase.h"
 
@@ -10,6 +12,7 @@ class CDocumentEx : public CScreenDocBase
 public:
     // construction: zoom 1.0 and the project manager's current screen size.
     CDocumentEx();
+    ~CDocumentEx() override;
 
     // attributes
     float GetZoom() const override { return GetScreenRecord().m_ZoomFactor; }

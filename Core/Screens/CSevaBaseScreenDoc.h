@@ -7,4 +7,8 @@ class CSevaBaseScreenDoc : public CDocumentEx
     DECLARE_DYNCREATE(CSevaBaseScreenDoc)
 public:
     CSevaBaseScreenDoc() = default;
+
+protected:
+    // The mail-send command (57612) and its state, the framework's.
+    DECLARE_MESSAGE_MAP()
 };

@@ -112,6 +112,18 @@ void CSevaChildFrame::SetDrawingValue(int property, const int32_t* value)
         main->SetDrawingValue(property, value);
 }
 
+BOOL CSevaChildFrame::IsShowAllOverlayScreens()
+{
+    CSevaMainFrame* main = CSevaMainFrame::Current();
+    return main != nullptr && main->IsShowAllOverlayScreens();
+}
+
+BOOL CSevaChildFrame::GetSpareViewFlag(int index)
+{
+    CSevaMainFrame* main = CSevaMainFrame::Current();
+    return main != nullptr && main->GetSpareViewFlag(index);
+}
+
 void CSevaChildFrame::OnClose()
 {
     CloseAfterQuestion();

@@ -29,6 +29,10 @@ public:
     // style commands; 0 without a main frame.
     static int32_t GetDrawingValue(int property);
     static void SetDrawingValue(int property, const int32_t* value);
+    // The main frame's flags the views read: its all-layers flag and its three spare view flags; FALSE
+    // without a main frame.
+    static BOOL IsShowAllOverlayScreens();
+    static BOOL GetSpareViewFlag(int index);
 
 protected:
     CDocumentEx* ActiveScreenDocEx() const;

@@ -1,3 +1,8 @@
 #include "Screens/CSevaPopupScreenDoc.h"
 
 IMPLEMENT_DYNCREATE(CSevaPopupScreenDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CSevaPopupScreenDoc, CDocumentEx)
+ON_COMMAND(ID_FILE_SEND_MAIL, OnFileSendMail)
+ON_UPDATE_COMMAND_UI(ID_FILE_SEND_MAIL, OnUpdateFileSendMail)
+END_MESSAGE_MAP()

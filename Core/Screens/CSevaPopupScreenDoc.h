@@ -7,4 +7,8 @@ class CSevaPopupScreenDoc : public CDocumentEx
     DECLARE_DYNCREATE(CSevaPopupScreenDoc)
 public:
     CSevaPopupScreenDoc() = default;
+
+protected:
+    // The mail-send command (57612) and its state, the framework's.
+    DECLARE_MESSAGE_MAP()
 };

@@ -19,6 +19,7 @@
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Records/ScreenObjects/ObjectNameRectList.h"
 #include "Screens/CDocumentEx.h"
+#include "Screens/CSevaChildFrame.h"
 #include "Screens/ScreenViewCommands.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -33,6 +34,9 @@ ON_UPDATE_COMMAND_UI_RANGE(CMD_VIEW_OVERLAY_LAYER_FIRST, CMD_VIEW_OVERLAY_LAYER_
 ON_COMMAND(CMD_VIEW_ZOOM, OnZoom)
 ON_UPDATE_COMMAND_UI(CMD_VIEW_ZOOM, OnUpdateZoom)
 ON_COMMAND(CMD_VIEW_REDRAW, OnRedraw)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 // tools, mouse, keys and context menus (the tool commands: OnCmdMsg's table)
 ON_COMMAND(CMD_SELECT_POINTER, OnSelectPointer)
 ON_WM_LBUTTONDOWN()
@@ -212,12 +216,6 @@ void MainFrameOptions(EditorViewOptions& options)
         frame->GetViewOptions(options);
 }
 
-BOOL AllLayersShown()
-{
-    CSevaMainFrame* frame = CSevaMainFrame::Current();
-    return frame != nullptr && frame->IsShowAllOverlayScreens();
-}
-
 bool IsUsableZoom(float zoom)
 {
     return std::isfinite(zoom) && zoom > 0.0f;
@@ -284,11 +282,16 @@ void CSevaScreenView::OnDraw(HDC hDC)
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(previous));
     EditorViewOptions options;
     MainFrameOptions(options);
-    DrawLayers(&dc, &detail, AllLayersShown(), &options);
+    DrawLayers(&dc, &detail, CSevaChildFrame::IsShowAllOverlayScreens(), &options);
     // The library keeps its previous options, with the input-order display of this screen.
     previous.m_ShowInputOrder = detail.InputOrder() == kInputOrderShown ? 1 : 0;
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(previous));
     dc.Detach();
+}
+
+BOOL CSevaScreenView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
 }
 
 void CSevaScreenView::GrowToObjects(CSize& extent, const CObjectGroupList& objects, CPoint offset, float zoom)
@@ -421,7 +424,7 @@ void CSevaScreenView::OnUpdateToggleLayer(CCmdUI* pCmdUI)
 {
     CUIntArray& layers = GetLayerFlags();
     const int layer = static_cast<int>(pCmdUI->m_nID - CMD_VIEW_OVERLAY_LAYER_FIRST);
-    pCmdUI->Enable(!AllLayersShown());
+    pCmdUI->Enable(!CSevaChildFrame::IsShowAllOverlayScreens());
     pCmdUI->SetCheck(layer < layers.GetSize() && layers[layer] != 0 ? 1 : 0);
 }
 

@@ -130,6 +130,9 @@ protected:
     // The screen with its overlays and selection through the screen-object library, inside the
     // library's view-scale bracket.
     void OnDraw(HDC hDC) override;
+    // A screen prints as it is drawn, on the printer the print dialog (or, for a direct print or a
+    // preview, the application) chooses: the print commands 57607 to 57609 take the framework's path.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     // A class of its own, so that the background and cursor the screen views give their class
     // reach no other window.
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

@@ -255,6 +255,22 @@ TEST_F(NumericFieldsTest, DockedVerticallyTheFieldsHideAndComeBackWhenDockedAlon
     EXPECT_TRUE(GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE);
 }
 
+// Added through the toolbars' control request, a field leaves the bar marked compact: the next
+// committed horizontal layout places it.
+TEST_F(NumericFieldsTest, AFieldAddedByTheControlRequestIsLaidOutByTheNextCommittedLayout)
+{
+    ASSERT_TRUE(m_bar.Create(CWnd::FromHandle(m_frame.Handle()), 1002));
+    EXPECT_FALSE(m_bar.AddControl(kFirstPositionCommand, 2)) << "no field of another type";
+    EXPECT_EQ(m_bar.Field(CPositionSizeToolBar::MODE_X).GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(m_bar.AddControl(kFirstPositionCommand, CPositionSizeToolBar::kFieldControl));
+    const HWND edit = m_bar.Field(CPositionSizeToolBar::MODE_X).GetSafeHwnd();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(m_bar.IsCompact());
+    m_bar.CalcDynamicLayout(0, CPositionSizeToolBar::LAYOUT_COMMIT | CPositionSizeToolBar::LAYOUT_HORZ);
+    EXPECT_FALSE(m_bar.IsCompact());
+    EXPECT_TRUE(GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE);
+}
+
 TEST(PositionLimits, FollowThePanelModelAndOrientation)
 {
     struct Case

@@ -17,6 +17,14 @@
 #include "Screens/CPreviewScreenFrame.h"
 #include "Screens/CSevaLibraryScreenDoc.h"
 #include "Frame/CSevaMainFrame.h"
+#include "Panes/CScreenEntitiesTextView.h"
+#include "Panes/CSevaPartRepresentationView.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Records/Editor/GridFrameSettings.h"
+#include "Screens/CChildFrame.h"
+#include "CDocument.h"
+#include "MailAccess.h"
+#include "OleInit.h"
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
@@ -43,6 +51,11 @@
 
 namespace SevaWorkspaceScreensTests
 {
+// A view that never gets a window.
+class WindowlessView : public CView
+{
+};
+
 // The object the serializer loads into every screen (references up to 100 are the list's markers).
 constexpr uint32_t kLoadedObject = 1077;
 
@@ -400,6 +413,76 @@ TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShow
     m_dialogs.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
     EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
     EXPECT_EQ(m_online.Count(1069), 1) << "a cancelled dialog changes nothing";
+}
+
+// The sheet starts from what the panes show, so confirming it keeps the object list's columns and
+// the parts palette's choice, which the workspace writes at closing and the palette reads at its next load.
+TEST_F(SevaWorkspaceScreensTest, TheWorkspaceSheetStartsFromTheObjectListsColumnsAndThePalettesChoice)
+{
+    auto* parts = dynamic_cast<CSevaPartRepresentationView*>(
+        m_frame->GetPaneView(CSevaMainFrame::PaneView::PartRepresentation));
+    auto* text = dynamic_cast<CScreenEntitiesTextView*>(m_frame->GetPaneView(CSevaMainFrame::PaneView::ObjectText));
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(text, nullptr);
+    ::SendMessageA(parts->GetSafeHwnd(), WM_PARTREP_RELOAD, 0, 0);
+    ASSERT_GT(parts->KindCombo().GetCount(), 3);
+    parts->KindCombo().SetCurSel(3);
+    OrderedIndexSetting shown;
+    shown.m_Order.RemoveAll();
+    for (DWORD kind : {OBJCOL_ADDRESS, OBJCOL_NAME, OBJCOL_TEXT})
+        shown.m_Order.Add(kind);
+    ASSERT_EQ(::SendMessageA(text->GetSafeHwnd(), WM_TEXTVIEW_SET_COLUMNS, 0, reinterpret_cast<LPARAM>(&shown)), 1);
+
+    std::vector<DWORD> sheetColumns;
+    int32_t sheetKind = -1;
+    m_dialogs.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 103)
+                return 0;
+            const auto* settings = reinterpret_cast<OrderedIndexSetting*>(lParam);
+            for (int index = 0; index < settings->m_Order.GetSize(); ++index)
+                sheetColumns.push_back(settings->m_Order[index]);
+            sheetKind = settings->m_PartKindIndex;
+            return IDOK;
+        });
+    EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
+    EXPECT_EQ(sheetColumns, (std::vector<DWORD>{OBJCOL_ADDRESS, OBJCOL_NAME, OBJCOL_TEXT}));
+    EXPECT_EQ(sheetKind, 3);
+    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_PartKindIndex, 3);
+    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_PartLibraryIndex, parts->LibraryCombo().GetCurSel());
+
+    // Without the panes' views the collections answer 0 and leave the record as it was.
+    ProjectFlagsSetting untouched;
+    untouched.m_OrderedIndex.m_PartKindIndex = 9;
+    WindowlessView absent; // the frame takes it as no view
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, &absent);
+    EXPECT_EQ(m_frame->CollectPartViewSettings(untouched), 0);
+    EXPECT_EQ(untouched.m_OrderedIndex.m_PartKindIndex, 9);
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, nullptr);
+}
+
+// A screen window asks the core for the grid-display flag, which the grid-frame manager's settings hold.
+TEST_F(SevaWorkspaceScreensTest, AScreenFrameReadsTheGridFlagFromTheCore)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    auto* child = dynamic_cast<CChildFrame*>(m_frame->MDIGetActive());
+    ASSERT_NE(child, nullptr);
+    for (int32_t shown : {1, 0})
+    {
+        RecordingWindow grid(
+            [shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_GRID_LOAD_SETTINGS)
+                    return 0;
+                reinterpret_cast<GridFrameSettings*>(lParam)->m_GridShown = shown;
+                return 1;
+            });
+        m_host.Register(SLOT_GRID_FRAME, grid);
+        EXPECT_EQ(child->GetGridFrameValue(), shown);
+        m_host.Unregister(grid);
+    }
 }
 
 TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithItsWindows)
@@ -928,6 +1011,24 @@ TEST_F(SevaScreenFrameTest, DrawingValuesLiveInTheMainFrame)
     AfxGetApp()->m_pMainWnd = m_frame;
 }
 
+// The views read the main frame's all-layers flag and its three spare view flags through their frame;
+// nothing sets the spare ones.
+TEST_F(SevaScreenFrameTest, TheViewFlagsComeFromTheMainFrame)
+{
+    for (BOOL shown : {TRUE, FALSE})
+    {
+        m_frame->SetShowAllOverlayScreens(shown);
+        EXPECT_EQ(CSevaChildFrame::IsShowAllOverlayScreens(), shown);
+    }
+    m_frame->SetShowAllOverlayScreens(TRUE);
+    for (int index = -1; index <= CSevaMainFrame::kSpareViewFlagCount; ++index)
+        EXPECT_FALSE(CSevaChildFrame::GetSpareViewFlag(index)) << index;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_FALSE(CSevaChildFrame::IsShowAllOverlayScreens()) << "no main frame";
+    AfxGetApp()->m_pMainWnd = m_frame;
+    m_frame->SetShowAllOverlayScreens(FALSE);
+}
+
 // The objects' check against the screen's rectangle counts into the screen list's record.
 TEST_F(SevaScreenFrameTest, TheScreensObjectsCheckThemselvesAgainstItsRectangle)
 {
@@ -1030,6 +1131,71 @@ TEST_F(SevaScreenFrameTest, AFrameClosesOnlyWhenTheScreenListAgreesAndAt6046With
         EXPECT_EQ(m_projectManager.Count(WM_PM_SCREEN_WINDOW_CLOSING), 0) << "6046 never asks";
         EXPECT_EQ(ScreenWindowCount(), 0);
     }
+}
+
+// Base, popup and library screens and the structure diagram stand for automation objects: each holds
+// the application's lock while its document exists. The diagram closes first, so the screen that was
+// active when it opened is no longer the active one when it closes.
+TEST_F(SevaScreenFrameTest, EveryScreenAndTheDiagramHoldTheApplicationsLockWhileOpen)
+{
+    const LONG before = AfxOleGetLockCount();
+    std::vector<HWND> frames;
+    for (uint32_t kind : {CSevaWorkspace::kBaseScreenKind, CSevaWorkspace::kPopupScreenKind, CSevaWorkspace::kLibraryScreenKind})
+    {
+        ScreenFileRequest screen = Screen(3 + kind, kind, 3 + kind, "Held");
+        frames.push_back(Open(screen));
+        ASSERT_NE(frames.back(), nullptr) << kind;
+        EXPECT_EQ(before + static_cast<LONG>(frames.size()), AfxOleGetLockCount()) << kind;
+    }
+    ASSERT_EQ(Ask(WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, nullptr), 1);
+    EXPECT_EQ(before + 4, AfxOleGetLockCount());
+    EXPECT_FALSE(AfxOleCanExitApp());
+    HWND diagram = nullptr;
+    ASSERT_EQ(Ask(WM_CORE_GET_STRUCTURE_DIAGRAM, 0, &diagram), 1);
+    ::SendMessageA(diagram, WM_CLOSE, 0, 0);
+    EXPECT_EQ(before + 3, AfxOleGetLockCount()) << "the diagram's document went with its window";
+    LONG held = before + 3;
+    for (HWND frame : frames)
+    {
+        EXPECT_EQ(Send(frame, WM_CORE_FRAME_CLOSE, CSevaChildFrame::kCloseWithoutQuestion, nullptr), 1);
+        EXPECT_FALSE(::IsWindow(frame));
+        EXPECT_EQ(--held, AfxOleGetLockCount()) << "a screen's document went with its window";
+    }
+    // The screen that was active when the diagram opened takes its document along too.
+    for (uint32_t kind : {CSevaWorkspace::kBaseScreenKind, CSevaWorkspace::kPopupScreenKind, CSevaWorkspace::kLibraryScreenKind})
+    {
+        CDocTemplate* kindTemplate = m_workspace.GetDocTemplate(kind);
+        EXPECT_EQ(kindTemplate->GetFirstDocPosition(), nullptr) << "a document of kind " << kind << " is left";
+    }
+}
+
+namespace
+{
+std::vector<std::string> s_mailed;
+BOOL MailThere()
+{
+    return TRUE;
+}
+ULONG RecordMail(HWND, const CString& subject, const CString&, const CString&)
+{
+    s_mailed.push_back(static_cast<LPCSTR>(subject));
+    return 0;
+}
+} // namespace
+
+// The ribbon frame routes the mail-send command through the active screen's view to its document,
+// which mails itself under its title.
+TEST_F(SevaScreenFrameTest, TheMailSendCommandReachesTheActiveScreensDocument)
+{
+    const MailAccess previous = AfxSetMailAccess(MailAccess{MailThere, RecordMail});
+    s_mailed.clear();
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_NE(Open(screen), nullptr);
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_SEND_MAIL, 0);
+    ASSERT_EQ(s_mailed.size(), 1u);
+    EXPECT_EQ(s_mailed[0], std::string(Document()->GetTitle()));
+    EXPECT_FALSE(s_mailed[0].empty());
+    AfxSetMailAccess(previous);
 }
 
 // A screen that does not open leaves no window, and the screen list keeps the window it had.

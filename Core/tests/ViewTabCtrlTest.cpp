@@ -13,7 +13,8 @@
 #include "Panes/CWindowTabCtrl.h"
 #include "TestWindowClass.h"
 
-namespace
+// Named, not anonymous: the fixture shares a unity batch with other test files.
+namespace ViewTabCtrlTests
 {
 constexpr UINT kStripId = 1000;
 
@@ -263,4 +264,44 @@ TEST_F(ViewTabCtrlTest, AClickOnATabSelectsItAndOneOnTheButtonAsksForTheWorkspac
     app->m_pMainWnd = previousMain;
     EXPECT_EQ(1, m_host.m_settingsRequests);
 }
-} // namespace
+
+// A strip that records the font each measuring and drawing starts with and whether it got it back.
+class DrawBracketStrip : public CWindowTabCtrl
+{
+public:
+    void BeginDraw(HDC dc) override
+    {
+        m_before.push_back(::GetCurrentObject(dc, OBJ_FONT));
+        CWindowTabCtrl::BeginDraw(dc);
+        m_inside.push_back(::GetCurrentObject(dc, OBJ_FONT));
+        m_transparent.push_back(::GetBkMode(dc) == TRANSPARENT);
+    }
+    void EndDraw(HDC dc) override
+    {
+        CWindowTabCtrl::EndDraw(dc);
+        m_after.push_back(::GetCurrentObject(dc, OBJ_FONT));
+    }
+    std::vector<HGDIOBJ> m_before, m_inside, m_after;
+    std::vector<bool> m_transparent;
+};
+
+// Measuring and painting both run between BeginDraw and EndDraw: the stock GUI font on a transparent
+// background inside, the context's own font again after.
+TEST_F(ViewTabCtrlTest, MeasuringAndPaintingRunBetweenBeginDrawAndEndDraw)
+{
+    DrawBracketStrip strip;
+    ASSERT_TRUE(strip.Create(WS_CHILD | WS_VISIBLE | TCS_BOTTOM, RECT{0, 0, 300, 40}, m_host.Wnd(), kStripId + 1));
+    strip.AddTab(m_pages[0].get(), "One", nullptr, 0);
+    ASSERT_FALSE(strip.m_before.empty()) << "the add measured the tabs";
+    ::RedrawWindow(strip.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_GE(strip.m_before.size(), 2u) << "and the paint drew them";
+    ASSERT_EQ(strip.m_before.size(), strip.m_after.size());
+    for (size_t index = 0; index < strip.m_before.size(); ++index)
+    {
+        EXPECT_EQ(strip.m_inside[index], ::GetStockObject(DEFAULT_GUI_FONT)) << index;
+        EXPECT_TRUE(strip.m_transparent[index]) << index;
+        EXPECT_EQ(strip.m_after[index], strip.m_before[index]) << index;
+    }
+    strip.DestroyWindow();
+}
+} // namespace ViewTabCtrlTests

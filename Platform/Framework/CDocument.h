@@ -6,9 +6,13 @@
 #include "CPtrList.h"
 #include "CString.h"
 
+class CCmdUI;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
+
+// The platform's command that mails a copy of the document, for a document's message map.
+constexpr UINT ID_FILE_SEND_MAIL = 0xE10C;
 
 class FRAMEWORK_API CDocument : public CCmdTarget
 {
@@ -50,6 +54,13 @@ public:
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+
+    // The mail-send command: a copy of the document, written by OnSaveDocument into a file of the
+    // temporary folder named after the title, goes attached to a message of the system's mail; the
+    // document's modified flag stays as it was and the copy is deleted afterwards. A failure the
+    // user did not choose is a message. The command is enabled while the system has a mail system.
+    afx_msg void OnFileSendMail();
+    afx_msg void OnUpdateFileSendMail(CCmdUI* pCmdUI);
 
     BOOL m_bAutoDelete = TRUE;
     BOOL m_bEmbedded = FALSE;

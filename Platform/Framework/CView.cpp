@@ -48,6 +48,13 @@ void CView::OnInitialUpdate()
 
 void CView::OnDraw(HDC) {}
 
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 {
     // Take the focus only where the user is: in the active top-level window.

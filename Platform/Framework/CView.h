@@ -5,12 +5,19 @@
 #pragma once
 #include "CWnd.h"
 
+class CDC;
 class CDocument;
 class CFrameWnd;
 class COleDataObject;
+class CPrintInfo;
 
 // The id of a frame's main pane: its view, or an MDI frame's client window.
 #define AFX_IDW_PANE_FIRST 0xE900
+
+// The platform's print commands, which a view that prints gives to its print handlers.
+constexpr UINT ID_FILE_PRINT = 0xE107;
+constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
+constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 
 class FRAMEWORK_API CView : public CWnd
 {
@@ -41,6 +48,27 @@ public:
     virtual void OnDragLeave();
     virtual BOOL OnDrop(COleDataObject* pDataObject, DWORD dropEffect, CPoint point);
     virtual DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList, CPoint point);
+    // Commands reach the view's own map, then its document's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // printing (CViewPrinting.cpp): a view prints what it prepares. A run prepares, begins, prints
+    // each page with OnPrint on a context scaled so that a view's pixel comes out at its size on the
+    // screen, and ends; a preview draws the first page into the preview window instead.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo); // FALSE: the view has nothing to print
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo); // OnDraw
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The printer's context into the run: for a direct run or a preview the printer the application
+    // keeps (the system's default until a print setup or print dialog chose one), else the print
+    // dialog's choice, which the application then keeps. FALSE when the dialog is cancelled or the
+    // printer cannot be opened (a message says so).
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The page of the run drawn on a context: the scale, the printable area, OnPrint.
+    void PrintPage(HDC hDC, CPrintInfo& info);
+    // The print commands' handlers, for a printing view's message map.
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintDirect();
+    afx_msg void OnFilePrintPreview();
 
 protected:
     CView() = default;
@@ -57,6 +85,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void RunPrint(BOOL bDirect);
+
     CDocument* m_pDocument = nullptr; // set and cleared by the document's Add/RemoveView
     BOOL m_bCreating = FALSE;
 };

@@ -88,8 +88,12 @@ void CWinApp::OnFilePrintSetup()
     dialog.hDevMode = m_hDevMode;
     dialog.hDevNames = m_hDevNames;
     dialog.Flags = PD_PRINTSETUP;
-    if (DoPrintDialog(dialog) != IDOK)
-        return;
+    if (DoPrintDialog(dialog) == IDOK)
+        KeepPrinterChoice(dialog);
+}
+
+void CWinApp::KeepPrinterChoice(const PRINTDLGA& dialog)
+{
     // The dialog may hand back new blocks; the old ones go only when they were replaced.
     if (m_hDevMode != nullptr && m_hDevMode != dialog.hDevMode)
         ::GlobalFree(m_hDevMode);

@@ -49,6 +49,8 @@ public:
     BOOL InitInstance() override; // TRUE: run the message loop
     // Shows the print dialog; the dialog's answer.
     virtual INT_PTR DoPrintDialog(PRINTDLGA& dialog);
+    // The printer a confirmed print or print-setup dialog chose becomes the application's.
+    void KeepPrinterChoice(const PRINTDLGA& dialog);
 
     // The printer chosen in the print setup, null until then; the application frees them.
     HGLOBAL m_hDevMode = nullptr;

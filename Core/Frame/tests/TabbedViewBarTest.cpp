@@ -134,4 +134,84 @@ TEST_F(TabbedViewBarTest, EachTabHasAToolTipToolNumberedAsTheTabs)
     ASSERT_TRUE(m_bar.RemoveView(0));
     EXPECT_EQ("Counts keys", textOf(0)) << "the second tab's tool is now the first";
 }
+
+// The class forms find the first view of the class; removing the list entry only leaves the view and
+// its tab in the strip.
+TEST_F(TabbedViewBarTest, ViewsAreFoundAndRemovedByClassAndAnEntryLeavesTheListAlone)
+{
+    EXPECT_STREQ("Counting", m_bar.GetLabelByClass(RUNTIME_CLASS(CountingView)));
+    EXPECT_STREQ("", m_bar.GetLabelByClass(RUNTIME_CLASS(UnmadeView)));
+    m_bar.SetToolTipTextByClass(RUNTIME_CLASS(CTreeViewEx), "The tree");
+    char text[80] = "";
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_bar.GetTabCtrl()->GetSafeHwnd();
+    tool.uId = 0;
+    tool.lpszText = text;
+    SendMessageA(m_bar.GetTabToolTip(), TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ("The tree", text);
+
+    HWND counting = m_bar.GetView(1)->GetSafeHwnd();
+    EXPECT_FALSE(m_bar.RemoveViewByClass(RUNTIME_CLASS(UnmadeView)));
+    ASSERT_TRUE(m_bar.RemoveViewByClass(RUNTIME_CLASS(CountingView)));
+    EXPECT_FALSE(IsWindow(counting));
+    EXPECT_EQ(1, m_bar.GetTabCount());
+
+    HWND tree = m_bar.GetView(0)->GetSafeHwnd();
+    ASSERT_TRUE(m_bar.RemoveTabEntry(0));
+    EXPECT_EQ(0, m_bar.GetTabCount());
+    EXPECT_TRUE(IsWindow(tree)) << "the view stays";
+    EXPECT_EQ(1, m_bar.GetTabCtrl()->GetItemCount()) << "and so does its tab";
+    EXPECT_FALSE(m_bar.RemoveTabEntry(0));
+}
+
+TEST_F(TabbedViewBarTest, TheStripTakesTheImagesAndTheStyleChanges)
+{
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24, 2, 0);
+    EXPECT_EQ(nullptr, m_bar.SetImageList(images));
+    EXPECT_EQ(images, reinterpret_cast<HIMAGELIST>(m_bar.GetTabCtrl()->SendMessage(TCM_GETIMAGELIST, 0, 0)));
+    EXPECT_EQ(images, m_bar.SetImageList(nullptr));
+    ImageList_Destroy(images);
+
+    ASSERT_NE(0u, m_bar.GetTabCtrl()->GetStyle() & TCS_BOTTOM);
+    EXPECT_TRUE(m_bar.ModifyTabStyle(TCS_BOTTOM, TCS_FLATBUTTONS));
+    EXPECT_EQ(0u, m_bar.GetTabCtrl()->GetStyle() & TCS_BOTTOM);
+    EXPECT_NE(0u, m_bar.GetTabCtrl()->GetStyle() & TCS_FLATBUTTONS);
+}
+
+// Docked at the right, a click on the bar reaches the strip one tab height higher: the click at a
+// tab's place plus that height selects the tab.
+TEST_F(TabbedViewBarTest, AClickOnTheBarReachesTheStripMovedByTheTabHeight)
+{
+    ASSERT_TRUE(m_bar.IsVertDocked());
+    CWindowTabCtrl& strip = *m_bar.GetTabCtrl();
+    strip.MoveWindow(0, 0, 180, 60);
+    const CRect tab = strip.GetRect(*strip.GetItem(0));
+    const CPoint onStrip(tab.left + 3, tab.top + 5);
+    const LPARAM onBar = MAKELPARAM(onStrip.x, onStrip.y + strip.GetTabHeight());
+    ASSERT_EQ(1, m_bar.GetCurrentIndex());
+    // The bar's own handling first starts a drag, which the Escape waiting in the queue ends.
+    m_bar.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, onBar);
+    m_bar.SendMessage(WM_LBUTTONUP, 0, onBar);
+    EXPECT_EQ(0, strip.GetCurSel());
+    EXPECT_EQ(0, m_bar.GetCurrentIndex()) << "the strip's selection shows its view";
+}
+
+// A change of the bar's window that keeps its size still puts the views inside it again: the inside
+// rectangle less 3 pixels on every side and the tab row at the bottom.
+TEST_F(TabbedViewBarTest, TheViewsFollowEveryChangeOfTheBarsWindow)
+{
+    CWnd* view = m_bar.GetView(1);
+    view->MoveWindow(0, 0, 5, 5);
+    m_bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    CRect expected;
+    m_bar.GetInsideRect(expected);
+    expected.InflateRect(-3, -3);
+    expected.bottom -= 22;
+    CRect now;
+    view->GetWindowRect(&now);
+    ::MapWindowPoints(nullptr, m_bar.GetSafeHwnd(), reinterpret_cast<POINT*>(&now), 2);
+    EXPECT_EQ(expected, now);
+}
 } // namespace TabbedViewBarTests

@@ -9,9 +9,12 @@
 #include "COleDataSource.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ObjectListFixture.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/Project/ProjectSettings.h"
 
 namespace
 {
@@ -133,30 +136,73 @@ TEST_F(ObjectListDropTest, ARefusedOrBrokenDropAnswersNoneChangesNothingAndLeave
     {
         const char* text;
         LRESULT validation;
-        const char* checked;
+        const char* checked; // what reaches the device manager; null: the text is refused before
     } cases[] = {
         {kAllocation, 0, "D100"},                     // the device manager refuses the address
-        {"no xml at all", 1, "D0"},                   // no document: the allocation's defaults
+        {"no xml at all", 1, nullptr},                // no document
         {"<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM \"file:///c:/windows/win.ini\">]>"
          "<a><DeviceAddress>&x;</DeviceAddress></a>",
-         1, "D0"},                                    // a type declaration is refused whole
-        {"<a><DeviceAddress>zz</DeviceAddress><Bit>7q</Bit></a>", 1, "D0"},
+         1, nullptr},                                 // a type declaration is refused whole
+        {"<a><Tag>Level</Tag></a>", 1, nullptr},      // a document, but no allocation
+        {"<a><DeviceAddress>zz</DeviceAddress><Bit>7q</Bit></a>", 1, "D0"}, // numbers read to their first non-digit
     };
     for (const auto& each : cases)
     {
         validation = each.validation;
         validated.clear();
         TextDrop drop(each.text);
+        TextDrop allocation(kAllocation);
         const CPoint at = PointOf(1, kAddressColumn);
-        ASSERT_EQ(m_list->OnDragOver(drop.Data(), 0, at), DWORD(DROPEFFECT_COPY)) << each.text;
+        EXPECT_EQ(m_list->OnDragOver(drop.Data(), 0, at), DWORD(each.checked != nullptr ? DROPEFFECT_COPY : DROPEFFECT_NONE))
+            << each.text;
+        // The drop itself checks again: the cell recorded by an allocation dragged over it before.
+        ASSERT_EQ(m_list->OnDragOver(allocation.Data(), 0, at), DWORD(DROPEFFECT_COPY));
         const DWORD effect = m_list->OnDropEx(drop.Data(), DROPEFFECT_COPY, DROPEFFECT_COPY, at);
-        EXPECT_EQ(validated, (std::vector<std::string>{each.checked})) << each.text;
-        if (each.validation == 0)
+        EXPECT_EQ(validated, each.checked != nullptr ? std::vector<std::string>{each.checked} : std::vector<std::string>{})
+            << each.text;
+        if (each.validation == 0 || each.checked == nullptr)
         {
-            EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
-            EXPECT_EQ(InputOf(ReferenceOfRow(1)).MainAddressHandle(), 0u);
-            EXPECT_FALSE(Document().IsModified());
+            EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE)) << each.text;
+            EXPECT_EQ(InputOf(ReferenceOfRow(1)).MainAddressHandle(), 0u) << each.text;
+            EXPECT_FALSE(Document().IsModified()) << each.text;
         }
         EXPECT_FALSE(ExchangeFilesLeft()) << each.text;
     }
+}
+
+// Under a launching program the allocation must come from the open project's program: the one the
+// current tag file names, or one named after the project up to its first ".".
+TEST_F(ObjectListDropTest, UnderALaunchingProgramOnlyTheOpenProjectsProgramDrops)
+{
+    m_views.SetHubAnswer(WM_HUB_IS_LAUNCHED, [](WPARAM, LPARAM lParam) -> LRESULT
+                         { return *reinterpret_cast<int32_t*>(lParam) = 1; });
+    m_views.SetHubAnswer(WM_HUB_GET_TAG_FILE_NAME, [](WPARAM wParam, LPARAM) -> LRESULT
+                         {
+                             *reinterpret_cast<CString*>(wParam) = "Line1.prg.tag";
+                             return 1;
+                         });
+    m_views.SetProjectAnswer(WM_PM_GET_PROJECT_SETTINGS, [](WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 reinterpret_cast<ProjectSettings*>(lParam)->m_ProjectName = "Plant";
+                                 return 1;
+                             });
+    const struct
+    {
+        const char* program;
+        DWORD effect;
+    } cases[] = {
+        {"Line1.prg", DROPEFFECT_COPY},  // named by the tag file
+        {"Plant.other", DROPEFFECT_COPY}, // the project's name up to the first "."
+        {"plant.other", DROPEFFECT_NONE}, // compared exactly
+        {"Other.prg", DROPEFFECT_NONE},
+    };
+    for (const auto& each : cases)
+    {
+        const std::string text = std::string("<a><DeviceAddress>64</DeviceAddress><ProgramFileName>") + each.program +
+                                 "</ProgramFileName></a>";
+        TextDrop drop(text);
+        EXPECT_EQ(m_list->OnDragOver(drop.Data(), 0, PointOf(1, kAddressColumn)), each.effect) << each.program;
+    }
+    m_views.SetHubAnswer(WM_HUB_IS_LAUNCHED, nullptr);
+    m_views.SetHubAnswer(WM_HUB_GET_TAG_FILE_NAME, nullptr);
 }

@@ -14,6 +14,9 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Contracts/DialogLibrary/NotchRequestRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -424,4 +427,89 @@ TEST_F(ObjectListAddressTest, ADoubleClickOnAnAddressOpensTheDeviceBrowserAndTak
     EXPECT_EQ(m_devices.Count(WM_DM_SHOW_ADDRESS_HELP), 2);
     EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0x4242u);
     EXPECT_TRUE(Document().IsModified());
+}
+
+// The text cell of a selector switch opens the notch dialog (80) on its first position, that of a
+// multi-state lamp the state dialog (79) on the state to edit; what the dialog confirmed is the
+// part's at once, a cancelled dialog changes nothing.
+TEST_F(ObjectListEditTest, TheTextCellOfASwitchOrAMultiLampOpensItsStateDialog)
+{
+    auto selector = PartAt<SelectorSwitchRecord>(TYPE_SELECTOR_SWITCH, {10, 10, 60, 60});
+    auto& positions = static_cast<SelectorSwitchRecord&>(*selector).m_Positions;
+    positions[0].m_Text = "Off";
+    positions[0].m_Address = 0x12;
+    positions[0].m_MessageNumber = 7;
+    auto lamp = PartAt<MultiLampRecord>(TYPE_MULTI_LAMP, {100, 10, 150, 60});
+    auto& lampRecord = static_cast<MultiLampRecord&>(*lamp);
+    LampStateRecord state;
+    state.m_Text = "Cold";
+    lampRecord.m_StateTexts.RemoveAll();
+    lampRecord.m_StateTexts.Add(state);
+    lampRecord.m_StateCount = 1;
+    lampRecord.m_EditStateIndex = 1;
+    ASSERT_NE(Open({selector, lamp}), nullptr);
+    ShowColumns(kEditColumns);
+    ASSERT_EQ(Rows(), 2);
+    Document().SetModifiedFlag(FALSE);
+
+    LRESULT answer = IDCANCEL;
+    std::vector<std::string> seen;
+    m_views.DialogLoader().SetScript(
+        [&](UINT message, WPARAM code, LPARAM record) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == DLG_SELECTOR_SWITCH_NOTCH)
+            {
+                auto* notch = reinterpret_cast<NotchRequestRecord*>(record);
+                seen.push_back(std::string(notch->m_LabelText) + "@" + std::to_string(notch->m_AddressHandle) + "#" +
+                               std::to_string(notch->m_MessageNumber));
+                notch->m_LabelText = "Stop";
+            }
+            else if (code == DLG_MULTI_STATE_LAMP_STATE)
+            {
+                auto* edited = reinterpret_cast<MultiLampRecord*>(record);
+                seen.push_back(std::string(edited->m_StateTexts[0].m_Text) + "/" +
+                               std::to_string(edited->m_EditStateIndex));
+                edited->m_StateTexts[0].m_Text = "Hot";
+            }
+            else
+                seen.push_back("code " + std::to_string(code));
+            return answer;
+        });
+    auto selectorOf = [this]
+    {
+        SelectorSwitchRecord record;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, ReferenceOfRow(0), reinterpret_cast<LPARAM>(&record));
+        return record;
+    };
+    auto lampOf = [this]
+    {
+        MultiLampRecord record;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, ReferenceOfRow(1), reinterpret_cast<LPARAM>(&record));
+        return record;
+    };
+    DoubleClickCell(0, kTextColumn);
+    DoubleClickCell(1, kTextColumn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Off@18#0", "Cold/1"})) << "a typed label shows its text, not its message";
+    EXPECT_STREQ(selectorOf().m_Positions[0].m_Text, "Off");
+    EXPECT_STREQ(lampOf().m_StateTexts[0].m_Text, "Cold");
+    EXPECT_FALSE(Document().IsModified());
+
+    answer = IDOK;
+    DoubleClickCell(0, kTextColumn);
+    EXPECT_STREQ(selectorOf().m_Positions[0].m_Text, "Stop");
+    EXPECT_EQ(selectorOf().m_Positions[0].m_Address, 0x12u);
+    EXPECT_TRUE(Document().IsModified());
+    DoubleClickCell(1, kTextColumn);
+    EXPECT_STREQ(lampOf().m_StateTexts[0].m_Text, "Hot");
+
+    // A lamp whose state to edit is not in its list gets its property sheet instead.
+    MultiLampRecord past = lampOf();
+    past.m_EditStateIndex = 5;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, ReferenceOfRow(1), reinterpret_cast<LPARAM>(&past));
+    seen.clear();
+    answer = IDCANCEL;
+    DoubleClickCell(1, kTextColumn);
+    EXPECT_EQ(seen, std::vector<std::string>{"code " + std::to_string(DLG_PARTS_OBJECT_PSHEET)});
 }

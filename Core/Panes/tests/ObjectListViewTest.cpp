@@ -57,6 +57,11 @@ TEST_F(ObjectListViewTest, TheCheckBoxesHideFigureOrPartRows)
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2"})) << "part rows counted from 1";
     EXPECT_EQ(ReferenceOfRow(0), Document().GetObjectList()->GetObjectReference(2));
     EXPECT_EQ(m_list->EntryOfRow(1), 3);
+    // The part rows start after the figures' section, whose size the view takes from the document.
+    EXPECT_EQ(m_list->SectionSize(0), 2);
+    EXPECT_EQ(m_list->SectionSize(1), 2);
+    EXPECT_EQ(m_list->SectionSize(2), 0) << "a section the list does not have";
+    EXPECT_EQ(m_list->SectionSize(-1), 0);
 }
 
 TEST_F(ObjectListViewTest, AClickedRowSelectsItsObjectAndTheViewsSelectionSelectsItsRow)

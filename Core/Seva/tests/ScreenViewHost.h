@@ -68,6 +68,9 @@ public:
         m_host.SetHubExtra(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                auto answer = m_hubAnswers.find(message);
+                if (answer != m_hubAnswers.end())
+                    return answer->second(wParam, lParam);
                 if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT ||
                     message == WM_HUB_SPLIT_TEXT)
                     return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
@@ -137,6 +140,14 @@ public:
     void SetProjectAnswer(UINT message, std::function<LRESULT(WPARAM, LPARAM)> answer)
     {
         m_projectAnswers[message] = std::move(answer);
+    }
+    // A further hub answer of a test; none again with an empty answer.
+    void SetHubAnswer(UINT message, std::function<LRESULT(WPARAM, LPARAM)> answer)
+    {
+        if (answer)
+            m_hubAnswers[message] = std::move(answer);
+        else
+            m_hubAnswers.erase(message);
     }
     const RecordingWindow& UndoRedo() const { return m_undo; }
     CSevaWorkspace& Workspace() { return m_workspace; }
@@ -267,4 +278,5 @@ private:
     std::map<uint32_t, ScreenFileRequest> m_records;
     std::vector<float> m_zoomsSet;
     std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> m_projectAnswers;
+    std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> m_hubAnswers;
 };

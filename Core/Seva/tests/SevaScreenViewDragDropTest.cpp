@@ -1,7 +1,8 @@
 // Drag and drop on the screen editing views over the installed screen-object library: the selection
 // moved and copied within a view and between two screens' views, palette parts and part designs
 // dropped as new objects (with the installed representation manager and part designs), a palette
-// figure refused, foreign data shown with the move cursor and refused; the drops are fed with data objects
+// figure made as a drawn one, an entry the library makes nothing of refused, foreign data shown with
+// the move cursor and refused; the drops are fed with data objects
 // made here, as the platform's drag loop runs its own loop, and one drag between two views runs on
 // real mouse input.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -298,10 +300,10 @@ TEST_F(SevaScreenViewDragDropTest, APaletteEntryTheLibraryRefusesLeavesTheScreen
         EXPECT_EQ(k.design, CScrollViewEx::IsDesignKind(k.typeCode)) << k.typeCode;
         EXPECT_EQ(k.section, CScrollViewEx::ToolSectionOf(k.typeCode)) << k.typeCode;
     }
-    // The library makes parts by the named creation, never a figure.
+    // The code of a group marker names no object the library makes.
     DragObjectRecord entry;
     entry.m_Kind = DragObjectRecord::kPaletteEntry;
-    entry.m_TypeCode = TYPE_RECTANGLE;
+    entry.m_TypeCode = 15;
     {
         InFlightDrag drag(entry);
         EXPECT_EQ(DWORD(1), view->OnDropEx(drag.Data(), DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE,
@@ -519,6 +521,44 @@ TEST_F(SevaScreenViewPaletteDropTest, ALampEntryBecomesALampInTheEntrysDesignSel
     EXPECT_TRUE(References(*document->GetObjectList()).empty()) << "the undo takes the lamp away";
 }
 
+// A figure entry goes through the named creation like a part, and the library makes the figure as if
+// it had been drawn with its tool at the drop point: in the figures' section, selected, undoable.
+TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryBecomesAFigureAtTheDropPointSelectedAndUndoable)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    const struct
+    {
+        int32_t typeCode;
+        CPoint drop;
+    } figures[] = {{TYPE_RECTANGLE, {50, 60}}, {TYPE_ELLIPSE, {120, 40}}, {TYPE_LINE, {200, 150}}};
+    int made = 0;
+    for (const auto& figure : figures)
+    {
+        DragObjectRecord entry = PaletteEntry(figure.typeCode, 0);
+        EXPECT_EQ(1, Drop(*view, entry, figure.drop)) << figure.typeCode;
+        const std::vector<uint32_t> objects = References(document->GetSelection());
+        ASSERT_EQ(1u, objects.size()) << figure.typeCode;
+        EXPECT_EQ(++made, document->GetObjectList()->GetObjectCountInSection(0))
+            << "a figure goes to the figures' section";
+        std::unique_ptr<ScreenObjectRecord> kindRecord = KindRecordFactory::Create(figure.typeCode);
+        ASSERT_NE(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, objects[0], reinterpret_cast<LPARAM>(kindRecord.get())))
+            << "the library keeps a figure of the entry's kind";
+        const auto& record = dynamic_cast<const FigureRecord&>(*kindRecord);
+        EXPECT_EQ(figure.typeCode, record.m_TypeCode);
+        EXPECT_EQ(figure.drop, record.m_StartPoint) << "placed at the drop point";
+        EXPECT_EQ(1u, record.m_OwnerKey);
+        EXPECT_NE(record.m_StartPoint, record.m_EndPoint) << "a figure the user can see and grab";
+        EXPECT_EQ(0, ToolState()) << "the tool state is back to none";
+    }
+    EXPECT_EQ(0, document->GetObjectList()->GetObjectCountInSection(1));
+    EXPECT_EQ(3, Undos(1));
+    EXPECT_TRUE(document->IsModified());
+    view->UndoRedo(TRUE);
+    EXPECT_EQ(2u, References(*document->GetObjectList()).size()) << "the undo takes the last figure away";
+}
+
 TEST_F(SevaScreenViewPaletteDropTest, AUserLibraryEntryBringsItsDesignPicturesAndVariantToTheNewPart)
 {
     CSevaScreenView* view = Open(1, 0);
@@ -589,17 +629,6 @@ TEST_F(SevaScreenViewPaletteDropTest, AnAlarmListEntryBecomesItsDisplayInTheEntr
     for (size_t k = 1; k < objects.size(); ++k)
         EXPECT_EQ(TYPE_KEY_BUTTON, RecordOf<KeyButtonRecord>(objects[k]).m_TypeCode) << k;
     EXPECT_EQ(1, Undos(1));
-}
-
-TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryIsRefusedByTheNamedCreationAndChangesNothing)
-{
-    CSevaScreenView* view = Open(1, 1);
-    ASSERT_NE(view, nullptr);
-    DragObjectRecord entry = PaletteEntry(TYPE_RECTANGLE, 0);
-    EXPECT_EQ(1, Drop(*view, entry, CPoint(200, 150)));
-    EXPECT_EQ(1u, References(*view->GetScreenDocument()->GetObjectList()).size());
-    EXPECT_EQ(0, Undos(1));
-    EXPECT_EQ(0, ToolState());
 }
 
 // The parts palette over the installed part designs: its lamp thumbnail, dragged onto the view, becomes

@@ -11,6 +11,9 @@
 
 #include "CCmdUI.h"
 #include "CDC.h"
+#include "CPrintPreviewWnd.h"
+#include "CView.h"
+#include "TestPdfQueue.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "ComponentLibraries.h"
@@ -290,6 +293,74 @@ TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceF
     EXPECT_EQ(scrolled.At(195 * 2 + 1 - scroll.x, 130 * 2 + 1 - scroll.y), content.At(195, 130));
     EXPECT_EQ(content.At(195, 130), Stored(RGB(0, 200, 0)));
     EXPECT_TRUE(view->GetRedrawFlag());
+}
+
+namespace
+{
+// The page of a print preview played at the screen's size: one view pixel a page pixel.
+Pixels PageAtScreenSize(const CPrintPreviewWnd& preview)
+{
+    HDC screen = GetDC(nullptr);
+    ENHMETAHEADER header = {};
+    GetEnhMetaFileHeader(preview.GetPage(), sizeof header, &header);
+    const RECT page = {0, 0, MulDiv(header.rclFrame.right, GetDeviceCaps(screen, LOGPIXELSX), 2540),
+                       MulDiv(header.rclFrame.bottom, GetDeviceCaps(screen, LOGPIXELSY), 2540)};
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, page.right, page.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    FillRect(memory, &page, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PlayEnhMetaFile(memory, preview.GetPage(), &page);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    Pixels pixels = ReadPixels(bitmap);
+    DeleteObject(bitmap);
+    return pixels;
+}
+} // namespace
+
+// The print commands of the ribbon frame reach the active screen's view, which prints the screen as
+// it draws it, at its size on the screen: the preview's page holds the figures where the view shows
+// them, and a direct print gives the queue one page named after the screen.
+TEST_F(SevaScreenViewTest, TheScreenPrintsAndPreviewsAsItIsDrawn)
+{
+    TestPdfQueue queue;
+    if (!queue.IsAvailable())
+        GTEST_SKIP() << "the run has no print spooler";
+    m_views.SetScreenObjects(7, RecordsOf(kFigures));
+    CSevaScreenView* view = Open(Screen(7, 0));
+    ASSERT_NE(view, nullptr);
+    CWinApp* app = AfxGetApp();
+    ASSERT_EQ(app->m_hDevNames, nullptr);
+    app->m_hDevNames = TestPdfQueue::DevNames();
+
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = static_cast<CPrintPreviewWnd*>(
+        CWnd::FromHandlePermanent(FindWindowA(CPrintPreviewWnd::kClassName, nullptr)));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetPage(), nullptr);
+    const Pixels page = PageAtScreenSize(*preview);
+    ASSERT_GT(page.width, kWidth);
+    for (const POINT& panel : {POINT{70, 60}, POINT{195, 90}, POINT{5, 5}, POINT{200, 200}})
+    {
+        const uint32_t shown = page.At(panel.x, panel.y);
+        const uint32_t drawn = LibraryDrawing(*view, {kWidth + 1, kHeight + 1}).At(panel.x, panel.y);
+        EXPECT_EQ(shown, drawn) << "panel dot " << panel.x << "," << panel.y;
+    }
+    EXPECT_EQ(page.At(kWidth + 40, 40), Stored(RGB(255, 255, 255))) << "the paper beside the screen";
+    preview->SendMessage(WM_COMMAND, CPrintPreviewWnd::kCloseButton, 0);
+    EXPECT_TRUE(IsWindowEnabled(m_frame->GetSafeHwnd()));
+
+    const std::vector<std::string> before = queue.Pdfs();
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    CString title = view->GetScreenDocument()->GetTitle();
+    title.Trim(); // the number's leading blank
+    const std::string pdf = queue.WaitForNewPdfTitled(before, static_cast<LPCSTR>(title));
+    GlobalFree(app->m_hDevNames);
+    app->m_hDevNames = nullptr;
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(queue.PagesOf(pdf), 1);
+    EXPECT_FALSE(view->GetScreenDocument()->IsModified()) << "printing changes nothing";
 }
 
 // As when a frame is shown or uncovered: the frame and its view are invalid together, the frame

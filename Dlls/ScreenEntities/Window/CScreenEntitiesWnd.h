@@ -72,6 +72,10 @@ public:
     // The same for the parts that named creation takes, in that mode; the part's extent at the screen's
     // zoom goes into the first point of the packet's record.
     CScreenEntity* CreateNamedPart(int32_t typeCode, ObjectPacket& packet);
+    // A new object the user placed at the packet's points (a figure in the current style, a part in
+    // its kind's own record) in the creation context's mode, its extent reported as the named
+    // creation reports it; null when the context takes no creation or nothing is built.
+    CScreenEntity* CreatePlacedObject(int32_t typeCode, ObjectPacket& sent);
     // Points the packet at a new record of the part kind's own class when it names a record of
     // another class, and hands that record over; null when nothing was changed.
     std::unique_ptr<ScreenObjectRecord> TakeOwnKindRecord(int32_t typeCode, ObjectPacket& packet);

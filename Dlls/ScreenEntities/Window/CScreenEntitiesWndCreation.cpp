@@ -187,10 +187,14 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     auto* sent = reinterpret_cast<ObjectPacket*>(lParam);
     if (sent == nullptr || sent->m_Record == nullptr)
         return 0;
-    ObjectPacket packet(*sent);
+    return CreatePlacedObject(static_cast<int32_t>(wParam), *sent) != nullptr ? 1 : 0;
+}
+
+CScreenEntity* CScreenEntitiesWnd::CreatePlacedObject(int32_t typeCode, ObjectPacket& sent)
+{
+    ObjectPacket packet(sent);
     uint32_t screenKey = OwnerKeyOf(packet);
     InputOrdersOf(screenKey);
-    auto typeCode = static_cast<int32_t>(wParam);
     auto* figure = dynamic_cast<FigureRecord*>(packet.m_Record);
     // The editing view places at the point of the press; records of objects that exist carry their extent.
     const bool atAPoint = figure != nullptr && figure->m_StartPoint == figure->m_EndPoint;
@@ -206,7 +210,7 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
         packet.m_Record = &m_textStyle;
     }
     std::unique_ptr<ScreenObjectRecord> kindRecord;
-    if (packet.m_Record == sent->m_Record)
+    if (packet.m_Record == sent.m_Record)
         kindRecord = TakeOwnKindRecord(typeCode, packet);
     int32_t mode = 0;
     if (m_creationContext == kNormalContext)
@@ -214,14 +218,14 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     else if (m_creationContext == kRebuildContext)
         mode = CREATION_PART_REBUILD;
     else
-        return 0;
+        return nullptr;
     CScreenEntity* object = CreateFromRecord(mode, typeCode, packet);
     if (object == nullptr)
-        return 0;
+        return nullptr;
     if (mode == CREATION_PLACED && atAPoint)
         GivePlacedSize(*object);
-    ReportExtent(*object, sent->m_Record);
-    return 1;
+    ReportExtent(*object, sent.m_Record);
+    return object;
 }
 
 // A part placed at the point of a press that its creation gave no size of its own would be a few dots
@@ -263,6 +267,9 @@ LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)
     InputOrdersOf(record->m_OwnerKey);
     if (m_creationContext != kNormalContext && m_creationContext != kRebuildContext)
         return 0;
+    // A figure of a palette is made as one the user drew, at the record's points in the current style.
+    if (description->m_TypeCode >= 0 && description->m_TypeCode <= kLastFigure)
+        return CreatePlacedObject(description->m_TypeCode, *sent) != nullptr ? 1 : 0;
     return CreateNamedPart(description->m_TypeCode, packet) != nullptr ? 1 : 0;
 }
 

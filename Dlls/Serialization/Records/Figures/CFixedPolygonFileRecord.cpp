@@ -87,12 +87,19 @@ void CFixedPolygonFileRecord::FromEditorObject(const ScreenObjectRecord& editorR
     moved.m_EndPoint = CPoint(polygon.m_EndPoint.x - origin.x, polygon.m_EndPoint.y - origin.y);
     CFigureBaseFileRecord::FromEditorObject(moved);
     m_Block.m_DataLength = OwnDataLength();
-    const int usable = polygon.UsableVertexCount();
     for (int i = 0; i < GetPointCount(); ++i)
     {
-        const CPoint corner = i < usable ? polygon.m_Vertices[i] : CPoint();
+        const CPoint corner = CornerOf(polygon, i);
         StoreScaledPair(corner.x - origin.x, corner.y - origin.y, m_Points[i].m_X, m_Points[i].m_Y);
     }
+}
+
+CPoint CFixedPolygonFileRecord::CornerOf(const MultiPointFigureRecord& polygon, int index)
+{
+    const int usable = polygon.UsableVertexCount();
+    if (index < usable)
+        return polygon.m_Vertices[index];
+    return usable > 0 ? polygon.m_Vertices[usable - 1] : polygon.m_StartPoint;
 }
 
 void CFixedPolygonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

@@ -5,6 +5,7 @@
 #pragma once
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Figures/CFigureBaseFileRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 
 struct FixedPolygonKind
 {
@@ -73,6 +74,10 @@ public:
 
 private:
     int16_t OwnDataLength() const;
+    // Corner i of the editor's list. A list short of corners repeats its last one (the rectangle's
+    // top-left corner when it has none), so that no corner lands on the screen's origin and draws a
+    // sliver across the screen.
+    static CPoint CornerOf(const MultiPointFigureRecord& polygon, int index);
 
     const FixedPolygonKind& m_Kind;
 };

@@ -771,7 +771,8 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     figures.U8(2).U8(2).U8(1).U8(1).I16(10).I16(20).I16(11).I16(21).I16(14).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
     figures.I16(10).I16(20).I16(0).I16(0);
     figures.U8(2).U8(5).U8(1).U8(1).I16(30).I16(40).I16(31).I16(41).I16(22).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
-    figures.U8(3).U8(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+    // The triangle has no corners: its start corner stands for each.
+    figures.U8(3).U8(0).I16(0).I16(30).I16(40).I16(30).I16(40).I16(30).I16(40);
     figures.U8(1).U8(3).I16(0).I16(50).I16(60).I16(50).I16(60);
     figures.U32(0xFFFFFFFF);
     const std::string expected = PopupScreenBytes(figures.Bytes());

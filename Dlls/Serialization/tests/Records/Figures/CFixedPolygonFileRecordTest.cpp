@@ -82,14 +82,25 @@ TEST(FixedPolygonFileRecord, EachKindStoresItsCornerCountAndCornersAndLoadsThemB
     }
 }
 
-TEST(FixedPolygonFileRecord, AnEditorRecordShortOfCornersStoresTheMissingOnesAtZero)
+TEST(FixedPolygonFileRecord, AnEditorRecordShortOfCornersRepeatsItsLastCornerNeverTheOrigin)
 {
     ServiceDoubles services;
     CFixedPolygon4FileRecord record;
     record.FromEditorObject(Polygon(4, 2, CRect(10, 10, 50, 50)));
     EXPECT_EQ(20, record.m_Points[1].m_X);
-    EXPECT_EQ(0, record.m_Points[2].m_X);
-    EXPECT_EQ(0, record.m_Points[3].m_Y);
+    for (int i = 2; i < 4; ++i)
+    {
+        EXPECT_EQ(20, record.m_Points[i].m_X) << i;
+        EXPECT_EQ(11, record.m_Points[i].m_Y) << i;
+    }
+
+    CFixedPolygon3FileRecord empty;
+    empty.FromEditorObject(Polygon(3, 0, CRect(30, 40, 70, 80)));
+    for (int i = 0; i < empty.GetPointCount(); ++i)
+    {
+        EXPECT_EQ(30, empty.m_Points[i].m_X) << "without corners the rectangle's top-left one stands for them";
+        EXPECT_EQ(40, empty.m_Points[i].m_Y) << i;
+    }
 }
 
 TEST(FixedPolygonFileRecord, InAnObjectsFileTheRectangleAndTheCornersMoveByTheOrigin)

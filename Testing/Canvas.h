@@ -1,4 +1,4 @@
-// A white 24-bit DIB section selected into a memory context, for the drawing tests: pixels, the box
+// A white 24-bit DIB section selected into a memory context, for the tests that draw: pixels, the box
 // of what was drawn, and whether the context got its pen, brush and font back.
 #pragma once
 #include <windows.h>

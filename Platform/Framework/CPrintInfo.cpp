@@ -1,0 +1,7 @@
+#include "CPrintInfo.h"
+
+CPrintInfo::~CPrintInfo()
+{
+    if (m_hDC != nullptr)
+        ::DeleteDC(m_hDC);
+}
