@@ -437,7 +437,10 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
         EXPECT_EQ(both, MovieNames(list));
 
         ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, page, IDC_MOVIE_EXPORT, listFile));
-        EXPECT_EQ(both[0] + "\r\n" + both[1] + "\r\n", TempFolder::Read(listFile));
+        // The program writes the list after its file dialog has gone: wait for the whole text.
+        const std::string exported = both[0] + "\r\n" + both[1] + "\r\n";
+        ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(listFile) == exported; }, kDialogLimit);
+        EXPECT_EQ(exported, TempFolder::Read(listFile));
         ASSERT_TRUE(RemoteControls::SelectListViewRow(list, 0));
         ASSERT_TRUE(DialogDriver::PressButton(page, IDC_MOVIE_DELETE));
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 1; },
