@@ -34,6 +34,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SYMBOL_EDITOR_PATH, OnGetSymbolEditorPath)
     ON_MESSAGE(WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS, OnLoadScriptEditorSettings)
     ON_MESSAGE(WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS, OnStoreScriptEditorSettings)
+    ON_MESSAGE(WM_PDB_GET_IMPORT_COLOURS, OnGetImportColours)
+    ON_MESSAGE(WM_PDB_SET_IMPORT_COLOURS, OnSetImportColours)
     ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
     ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
     ON_MESSAGE(WM_PDB_SELECT_PROJECT_MODEL, OnSelectProjectModel)
@@ -1083,6 +1085,18 @@ LRESULT CProjectDatabaseWnd::OnLoadScriptEditorSettings(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnStoreScriptEditorSettings(WPARAM, LPARAM lParam)
 {
     return m_dialogRecords.StoreScriptEditorSettings(ParamAs<const ScriptEditorSettings>(lParam));
+}
+
+// The model conversion's store (1332) sets the same pair the import dialogs read back.
+LRESULT CProjectDatabaseWnd::OnGetImportColours(WPARAM wParam, LPARAM lParam)
+{
+    return m_dialogRecords.LoadImportColours(ParamAs<uint32_t>(static_cast<LPARAM>(wParam)), ParamAs<uint32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnSetImportColours(WPARAM wParam, LPARAM lParam)
+{
+    return m_dialogRecords.StoreImportColours(ParamAs<const uint32_t>(static_cast<LPARAM>(wParam)),
+                                              ParamAs<const uint32_t>(lParam));
 }
 
 // Each conversion of a part to the 20-dot layout gets the next number of this session, from 1.

@@ -187,6 +187,8 @@ private:
     LRESULT OnGetSymbolEditorPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImportColours(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImportColours(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSnapLayoutValue(WPARAM wParam, LPARAM lParam);
     // The user communication page's protocol dialog and the project details page's default font
     LRESULT OnOffersProtocolSettings(WPARAM wParam, LPARAM lParam);

@@ -54,6 +54,23 @@ LRESULT DialogRecordStore::FillPrinters(PrinterList* list) const
     return 1;
 }
 
+LRESULT DialogRecordStore::LoadImportColours(uint32_t* colourA, uint32_t* colourB) const
+{
+    if (colourA == nullptr || colourB == nullptr || !m_importColours.has_value())
+        return 0;
+    *colourA = m_importColours->first;
+    *colourB = m_importColours->second;
+    return 1;
+}
+
+LRESULT DialogRecordStore::StoreImportColours(const uint32_t* colourA, const uint32_t* colourB)
+{
+    if (colourA == nullptr || colourB == nullptr)
+        return 0;
+    m_importColours = std::make_pair(*colourA, *colourB);
+    return 1;
+}
+
 LRESULT DialogRecordStore::LoadScriptEditorSettings(ScriptEditorSettings* settings) const
 {
     if (settings == nullptr)

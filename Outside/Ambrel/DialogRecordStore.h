@@ -1,9 +1,13 @@
 // What the project database keeps and offers for the dialogs' small records: the printers of the
 // printer page, named as the string resources name the seven printer codes, and the script
-// editor's settings of the open project (the editor's defaults until the project stores its own), and
-// where the picture browser finds the symbol editor.
+// editor's settings of the open project (the editor's defaults until the project stores its own), the
+// picture import dialogs' colour pair, and where the picture browser finds the symbol editor.
 #pragma once
 #include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "CString.h"
 #include "Records/Project/PrinterList.h"
@@ -18,6 +22,9 @@ public:
     LRESULT FillPrinters(PrinterList* list) const;
     LRESULT LoadScriptEditorSettings(ScriptEditorSettings* settings) const;
     LRESULT StoreScriptEditorSettings(const ScriptEditorSettings* settings);
+    // The pair 1332 stored last; 0 and nothing written before one was stored or without both pointers.
+    LRESULT LoadImportColours(uint32_t* colourA, uint32_t* colourB) const;
+    LRESULT StoreImportColours(const uint32_t* colourA, const uint32_t* colourB);
     // The symbol editor installed beside this library ("Zozever.exe"); 0 when it is not there.
     LRESULT SymbolEditorPath(CString* path) const;
 
@@ -25,4 +32,5 @@ private:
     static CString SymbolEditorPathOf(const CString& libraryPath);
 
     ScriptEditorSettings m_scriptEditor;
+    std::optional<std::pair<uint32_t, uint32_t>> m_importColours;
 };

@@ -231,11 +231,11 @@ constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
 constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
 constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values
-// The picture file and clipboard picture dialogs' two import colours, as the picture import stores
-// them: 1333 fills the two values (wParam, lParam uint32_t*; 1 when it did), 1332 stores them. The
-// transparent-colour query of the picture kinds above shares the number 1333 with another meaning.
-constexpr UINT WM_PDB_GET_IMPORT_COLOURS = 1333;
+// The picture file and clipboard picture dialogs' two import colours, wParam and lParam uint32_t*
+// (colour A, colour B): 1332 stores them, 1334 fills both with the pair last stored (1; 0 and nothing
+// written before any pair was stored). 1333 is the picture kinds' transparent colour above.
 constexpr UINT WM_PDB_SET_IMPORT_COLOURS = 1332;
+constexpr UINT WM_PDB_GET_IMPORT_COLOURS = 1334;
 // The register monitor's address lists.
 constexpr UINT WM_PDB_GET_REG_MONITOR_EXTENSION = 1325; // lParam CString*: the list files' extension, without the point
 // The online monitors: their window placements by name and the connection modes of a protocol.
