@@ -334,10 +334,10 @@ int main(int argc, char** argv)
     const std::string folder = std::string(temp) + "Serialization410Bench\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
-    for (int screens = largest / 4; screens <= largest; screens *= 2)
+    for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 's'); screens *= 2)
         Run(folder, screens);
     // The project folder's files of as many screens and pictures.
-    for (int screens = largest / 4; screens <= largest; screens *= 2)
+    for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 'f'); screens *= 2)
         RunProjectFiles410(folder, screens);
     RemoveDirectoryA(folder.c_str());
     return 0;
