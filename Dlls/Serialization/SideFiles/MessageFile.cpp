@@ -131,31 +131,41 @@ MessageFont* FontOf(const BankMessage& message)
 }
 
 // Moves every loaded message (in ascending number) into the set in ascending number; a message the set
-// already holds takes the loaded texts and uses.
+// already holds takes the loaded texts and uses. One walk over both lists: taking messages from the
+// front of the list or putting them in its middle one at a time would move the rest each time.
 void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
 {
-    int position = 0;
-    while (!loaded.m_Elements.IsEmpty())
+    std::vector<std::unique_ptr<LabelTable>> held, merged;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+        held.push_back(set.m_Elements.ReleaseAt(i));
+    set.m_Elements.DeleteAll();
+    size_t position = 0;
+    for (int i = 0; i < loaded.m_Elements.GetSize(); ++i)
     {
-        std::unique_ptr<LabelTable> message = loaded.m_Elements.TakeAt(0);
-        while (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number < message->m_Number)
-            ++position;
-        if (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number == message->m_Number)
+        std::unique_ptr<LabelTable> message = loaded.m_Elements.ReleaseAt(i);
+        while (position < held.size() && held[position]->m_Number < message->m_Number)
+            merged.push_back(std::move(held[position++]));
+        if (position < held.size() && held[position]->m_Number == message->m_Number)
         {
-            LabelTable* held = Entry(set, position);
+            LabelTable* kept = held[position].get();
             for (POSITION at = message->m_TextFonts.GetStartPosition(); at != nullptr;)
             {
                 int32_t bank = 0;
                 TextFontRecord* text = nullptr;
                 message->m_TextFonts.GetNextAssoc(at, bank, text);
-                held->SetItem(bank, *text);
+                kept->SetItem(bank, *text);
             }
             for (int u = 0; u < message->m_Usage.GetSize(); ++u)
-                held->m_Usage.Add(std::make_unique<LabelUsageEntry>(*message->m_Usage[u]));
+                kept->m_Usage.Add(std::make_unique<LabelUsageEntry>(*message->m_Usage[u]));
         }
         else
-            set.m_Elements.InsertAt(position, std::move(message));
+            merged.push_back(std::move(message));
     }
+    loaded.m_Elements.DeleteAll();
+    while (position < held.size())
+        merged.push_back(std::move(held[position++]));
+    for (std::unique_ptr<LabelTable>& message : merged)
+        set.m_Elements.Add(std::move(message));
 }
 } // namespace
 
