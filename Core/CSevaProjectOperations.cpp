@@ -29,6 +29,7 @@
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "PrintManagerSeries.h"
+#include "SeriesTable.h"
 #include "ProgramFolder.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -732,7 +733,7 @@ void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 void CSevaProjectOperations::OnPrint()
 {
     HINSTANCE library =
-        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + SevaPrintManagerSeries().libraryFile) : nullptr;
+        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + CoreSeries().workspace.printManager->libraryFile) : nullptr;
     if (library == nullptr)
         return;
     SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0);
