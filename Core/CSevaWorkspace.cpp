@@ -187,6 +187,9 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
         CString settings =
             configFolder + (HasOwnSettingsFile(CoreSeries(), model) ? modelSettingsFile : CString("VQ.INI"));
         ok = static_cast<int>(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LOAD_SETTINGS, 0, Ptr(settings)));
+        const UINT followUp = CoreSeries().workspace.fontSettingsFollowUp;
+        if (ok && followUp != 0)
+            ok = SendToSlot(SLOT_FONT_MANAGER, followUp, 0, Ptr(settings)) != 0 ? 1 : 0;
     }
     if (ok)
     {

@@ -35,8 +35,10 @@ struct CoreWorkspaceSeries
     bool savesReadOnlyProjectAs = false;
     // The close tells the external tag editor of a tag project's end.
     bool closeTellsTagEditor = false;
-    // The file transfer offers and takes only recipe files named after the project database's prefix.
+    // The file transfer offers and takes only recipe files named after the project database's prefix;
+    // a refused file shows this third-list text.
     bool recipeFilesOnly = false;
+    uint32_t fileRefusedText = 0;
     // The import refuses these settings byte pairs, accepts the models listed, and of those refuses
     // the pairs of a chosen and an open model.
     const SettingsBytePair* refusedImportPairs = nullptr;

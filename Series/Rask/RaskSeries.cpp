@@ -171,6 +171,7 @@ SeriesTable RaskTable()
     workspace.copyOpenWritesTagInfo = true;
     workspace.savesReadOnlyProjectAs = true;
     workspace.recipeFilesOnly = true;
+    workspace.fileRefusedText = TXT3_FILE_NOT_TRANSFERRED;
     SetRows(workspace.refusedImportPairs, workspace.refusedImportPairCount, kRefusedImportPairs);
     SetRows(workspace.importModels, workspace.importModelCount, kImportModels);
     SetRows(workspace.hiddenDeviceAddressKinds, workspace.hiddenDeviceAddressKindCount,

@@ -182,6 +182,7 @@ SeriesTable SevaTable()
                         kOwnSettingsModels, 3};
     CoreWorkspaceSeries& workspace = seva.workspace;
     workspace.closeTellsTagEditor = true;
+    workspace.fileRefusedText = TXT3_PANEL_REFUSES_FILE;
     SetRows(workspace.refusedImportPairs, workspace.refusedImportPairCount, kRefusedImportPairs);
     SetRows(workspace.importModels, workspace.importModelCount, kImportModels);
     SetRows(workspace.refusedImportModels, workspace.refusedImportModelCount, kRefusedImportModels);
