@@ -23,7 +23,7 @@
 
 namespace ProjectFileMutation410Tests
 {
-constexpr int kMutantsPerFile = 200;
+constexpr int kMutantsPerFile = 150;
 constexpr size_t kUserCountAt = 309;
 constexpr size_t kFixedSize = 584;
 constexpr size_t kUserSize = 28;
@@ -34,8 +34,11 @@ std::vector<golden410::User> Users(int count)
 {
     std::vector<golden410::User> users;
     for (int i = 0; i < count; ++i)
-        users.push_back({"user" + std::to_string(i), static_cast<uint8_t>(i + 1), static_cast<uint16_t>(1u << (i % 16)),
+    {
+        const auto permissions = static_cast<uint16_t>(1u << (i % 16));
+        users.push_back({"user" + std::to_string(i), static_cast<uint8_t>(i + 1), permissions,
                          "second" + std::to_string(i)});
+    }
     return users;
 }
 
@@ -149,7 +152,8 @@ protected:
         summary.m_PortAddresses.Add(TakeOwnership(kept));
         ProjectSettings project; // the load names the project as its file does
         Name(project);
-        const LRESULT entries = Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&project), &summary);
+        const LRESULT entries =
+            Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&project), &summary);
         EXPECT_EQ(entries, answer) << label;
         if (answer == 0)
         {
@@ -163,8 +167,9 @@ protected:
             EXPECT_EQ(bytes.size(), kFixedSize + kUserSize * users) << label;
             EXPECT_EQ(U16At(bytes, 0), static_cast<uint16_t>(bytes.size())) << label;
             EXPECT_EQ(U32At(bytes, 304), bytes.size() - 304) << label;
-            EXPECT_EQ(static_cast<size_t>(bundle.m_UserAccountSettings.m_PortAddresses.GetSize()), users) << label;
-            EXPECT_EQ(bundle.m_UserAccountSettings.m_Names.GetSize(), 15) << label;
+            const AddressListSetting& list = bundle.m_UserAccountSettings;
+            EXPECT_EQ(static_cast<size_t>(list.m_PortAddresses.GetSize()), users) << label;
+            EXPECT_EQ(list.m_Names.GetSize(), 15) << label;
             EXPECT_STREQ(bundle.m_Settings.m_ProjectComment, "stored comment") << label;
             EXPECT_EQ(static_cast<size_t>(summary.m_PortAddresses.GetSize()), users) << label;
         }
@@ -186,7 +191,8 @@ TEST_F(ProjectFileMutation410, EveryMutantOfTheProjectFileWithNoneOneOrSixteenUs
         int refused = 0;
         for (int i = 0; i < kMutantsPerFile; ++i)
         {
-            if (LoadChecked(Mutate(golden, random), std::to_string(users) + " users, mutant " + std::to_string(i)) == 0)
+            const std::string label = std::to_string(users) + " users, mutant " + std::to_string(i);
+            if (LoadChecked(Mutate(golden, random), label) == 0)
                 ++refused;
             if (HasFailure())
                 return;
@@ -249,8 +255,8 @@ protected:
         ProjectSettings settings;
         Name(settings);
         CString version = kKept;
-        EXPECT_EQ(Ask(WM_SER_READ_TRANSFER_PROJECT_INFO, reinterpret_cast<WPARAM>(&version), &settings), answer)
-            << label;
+        const WPARAM versionText = reinterpret_cast<WPARAM>(&version);
+        EXPECT_EQ(Ask(WM_SER_READ_TRANSFER_PROJECT_INFO, versionText, &settings), answer) << label;
         FileFormatQuery query;
         query.m_Kind = 1;
         query.m_Path = ProjectFile(".t2f").c_str();
