@@ -161,7 +161,6 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
                                                     const CString& name)
 {
     m_files.SetProject(folder, name);
-    ::CreateDirectoryA(folder + "LIB\\", nullptr);
     CString packed = m_files.PackedContainerPath();
     const CString packedCard = m_files.PackedCardContainerPath();
     CScreenFileImage transfer, card;
@@ -195,6 +194,8 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
         ShowMessage(TXT_MSG_SER_DISK_FULL);
         return 0;
     }
+    // The picture folder is made only for pictures that will go into it.
+    ::CreateDirectoryA(folder + "LIB\\", nullptr);
     return Store(pictures, list);
 }
 
