@@ -1,6 +1,6 @@
 // Damaged project files of format 4.10: seeded mutants (bytes changed, cut short, grown) of the binary
-// project file with 0, 1 and 16 user entries and of the transfer project file's header go through the
-// installed serializer's requests. A mutant is read whole or refused; a refused one fills nothing (not
+// project file with 0, 1 and 16 user entries (1039, 1049, 1042) and of the transfer project file's
+// header (1048, 1051, 1087) go through the installed serializer's requests. A mutant is read whole or refused; a refused one fills nothing (not
 // the settings, not "Project.dat"'s keys, no other component) and no file changes.
 #include "ProjectFiles410Fixture.h"
 
@@ -173,9 +173,31 @@ protected:
             EXPECT_STREQ(bundle.m_Settings.m_ProjectComment, "stored comment") << label;
             EXPECT_EQ(static_cast<size_t>(summary.m_PortAddresses.GetSize()), users) << label;
         }
+        ExpectTheHeaderQueryReads(bytes, label);
         EXPECT_EQ(TempFolder::Read(ProjectFile(".prj")), bytes) << label;
         EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), m_projectDat) << label;
         return answer;
+    }
+
+    // The header query (1042) reads the 24 header bytes alone: any file that holds them.
+    void ExpectTheHeaderQueryReads(const std::string& bytes, const std::string& label)
+    {
+        ProjectSettings header;
+        Name(header);
+        header.m_ModelCode = 77;
+        header.m_FormatVersionText = kKept;
+        const LRESULT answer = Ask(WM_SER_READ_PROJECT_SETTINGS, 0, &header);
+        EXPECT_EQ(answer, bytes.size() >= kHeaderSize ? 1 : 0) << label;
+        if (answer == 0)
+        {
+            EXPECT_EQ(header.m_ModelCode, 77) << label;
+            EXPECT_STREQ(header.m_FormatVersionText, kKept) << label;
+        }
+        else
+        {
+            EXPECT_EQ(header.m_FileLength, U16At(bytes, 0)) << label;
+            EXPECT_EQ(header.m_Opt8, U32At(bytes, 8)) << label;
+        }
     }
 
     std::string m_projectDat;
