@@ -131,10 +131,12 @@ template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle
     AlarmLogWords(w, bundle.m_CellTable);
 }
 
-// The Ethernet port's web server: whether it runs with the defaults, which the communication settings
-// file has no place for, and its three options, which that file keeps only as a choice of one.
+// The Ethernet port's option A and whether its web server runs with the defaults, which the
+// communication settings file has no place for, and the web server's three options, which that file
+// keeps only as a choice of one.
 template <class Words> void PortWords(Words& w, LinkSetting4& ethernet)
 {
+    w.Value(604, ethernet.OptionA());
     w.Value(600, ethernet.m_WebDefaults);
     w.Value(601, ethernet.m_WebOption1);
     w.Value(602, ethernet.m_WebOption2);
