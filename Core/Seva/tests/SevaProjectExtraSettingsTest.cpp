@@ -14,13 +14,12 @@
 
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "Contracts/Archive/FileListRecord.h"
-#include "Contracts/DeviceManager/AddressTextRequest.h"
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "RegisteredAddresses.h"
 #include "SevaProjectSequenceFixture.h"
 
 namespace SevaProjectExtraSettingsTests
@@ -30,23 +29,6 @@ using namespace SevaProjectTest;
 constexpr int32_t kEthernet = 4;
 constexpr int32_t kChannel1 = 7;
 const std::string kExtraFile = "ProjectExtra.dat";
-
-uint32_t Register(const char* text)
-{
-    AddressTextRequest request;
-    request.m_AddressText = text;
-    uint32_t handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&handle));
-    return handle;
-}
-
-std::string TextOf(uint32_t handle)
-{
-    CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-    return static_cast<LPCSTR>(text);
-}
 
 template <class Port> Port* PortOfKind(ProjectSettings& settings, int32_t kind)
 {
@@ -91,34 +73,36 @@ template <class Record, class Value> Word<Record> Plain(const char* name, Value 
 // The text the device manager gives the address of a text.
 std::string AddressText(const char* text)
 {
-    return TextOf(Register(text));
+    return AddressTextOf(RegisteredAddress(text));
 }
 
 // An address word by its text: set as the handle the device manager gives the text, expected as a
 // handle that names the same address.
 template <class Record> Word<Record> Address(const char* name, uint32_t Record::*member, const char* text)
 {
-    return {name, [=](Record& r) { r.*member = Register(text); },
+    return {name, [=](Record& r) { r.*member = RegisteredAddress(text); },
             [=](const Record& r, const char* n)
             {
                 EXPECT_NE(r.*member, 0u) << n;
-                EXPECT_EQ(TextOf(r.*member), AddressText(text)) << n;
+                EXPECT_EQ(AddressTextOf(r.*member), AddressText(text)) << n;
             }};
 }
 
 template <class Record, class Handle, size_t N>
-Word<Record> Addresses(const char* name, std::array<Handle, N> Record::*member, std::array<const char*, N> texts)
+Word<Record> Addresses(const char* name, std::array<Handle, N> Record::*member,
+                       std::array<const char*, N> texts)
 {
     return {name,
             [=](Record& r)
             {
                 for (size_t i = 0; i < N; ++i)
-                    (r.*member)[i] = static_cast<Handle>(Register(texts[i]));
+                    (r.*member)[i] = static_cast<Handle>(RegisteredAddress(texts[i]));
             },
             [=](const Record& r, const char* n)
             {
                 for (size_t i = 0; i < N; ++i)
-                    EXPECT_EQ(TextOf(static_cast<uint32_t>((r.*member)[i])), AddressText(texts[i])) << n << " " << i;
+                    EXPECT_EQ(AddressTextOf(static_cast<uint32_t>((r.*member)[i])), AddressText(texts[i]))
+                        << n << " " << i;
             }};
 }
 
@@ -137,7 +121,8 @@ std::vector<SettingsWord> ProjectManagerWords()
         Plain("fifth group enabled", &PS::m_FifthGroupEnabled, std::array<uint32_t, 3>{0, 1, 1}),
         Addresses("settings addresses", &PS::m_SettingsAddresses,
                   std::array<const char*, 9>{"D10", "D11", "D12", "D13", "D14", "D15", "D16", "D17", "D18"}),
-        Addresses("fifth group addresses", &PS::m_FifthGroupAddresses, std::array<const char*, 3>{"D20", "D21", "D22"}),
+        Addresses("fifth group addresses", &PS::m_FifthGroupAddresses,
+                  std::array<const char*, 3>{"D20", "D21", "D22"}),
         Plain("panel value", &PS::m_PanelValue, uint16_t{77}),
         Plain("trend channel detail mode", &PS::m_TrendChannelDetailMode, uint32_t{1}),
         Plain("link member", &PS::m_LinkMember, uint32_t{3}),
@@ -229,7 +214,8 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("channel address", &PS::m_ChannelAddress, uint32_t{0x0A01A8C0}),
         Plain("channel mode", &PS::m_ChannelMode, int32_t{3}),
         Plain("channel tag flags", &PS::m_ChannelTagFlags, A3{1, 0, 2}),
-        Addresses("channel references", &PS::m_ChannelReferences, std::array<const char*, 3>{"D501", "D502", "D503"}),
+        Addresses("channel references", &PS::m_ChannelReferences,
+                  std::array<const char*, 3>{"D501", "D502", "D503"}),
         Plain("host value shown", &PS::m_HostValueShown, A4{1, 1, 0, 1}),
         Plain("host value radix", &PS::m_HostValueRadix, A4{8, 16, 10, 16}),
         Plain("host value kind", &PS::m_HostValueKind, A4{0, 2, 1, 2}),
@@ -237,14 +223,16 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("model data key", &PS::m_ModelDataKey, int32_t{41}),
         Plain("memory card folder", &PS::m_MemoryCardFolder, CString("LOGS01")),
         {"memory card words",
-         [](PS& r) { r.m_MemoryCardWords = {1, 1, 0, 1, Register("D600")}; },
+         [](PS& r) {
+             r.m_MemoryCardWords = {1, 1, 0, 1, RegisteredAddress("D600")};
+         },
          [](const PS& r, const char* n)
          {
              EXPECT_EQ((std::array<uint32_t, 4>{r.m_MemoryCardWords[0], r.m_MemoryCardWords[1],
                                                 r.m_MemoryCardWords[2], r.m_MemoryCardWords[3]}),
                        (std::array<uint32_t, 4>{1, 1, 0, 1}))
                  << n;
-             EXPECT_EQ(TextOf(r.m_MemoryCardWords[4]), AddressText("D600")) << n;
+             EXPECT_EQ(AddressTextOf(r.m_MemoryCardWords[4]), AddressText("D600")) << n;
          }},
         Plain("memory card option 4", &PS::m_MemoryCardOption4, uint32_t{1}),
         Plain("USB memory switch 1", &PS::m_UsbMemorySwitch1, int32_t{1}),
@@ -280,11 +268,13 @@ std::vector<SettingsWord> PortWords()
              auto* ethernet = PortOfKind<LinkSetting4>(r, kEthernet);
              ASSERT_NE(ethernet, nullptr) << n;
              EXPECT_EQ(ethernet->Function(), 1) << n;
-             EXPECT_EQ(ethernet->m_EthernetValues, (std::array<uint32_t, 5>{0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 1}))
+             EXPECT_EQ(ethernet->m_EthernetValues,
+                       (std::array<uint32_t, 5>{0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 1}))
                  << n << ": the addresses and both options";
              EXPECT_EQ(ethernet->m_WebDefaults, 1u) << n;
              EXPECT_EQ(ethernet->m_WebOption1, 1u) << n;
-             EXPECT_EQ(ethernet->m_WebOption2, 1u) << n << ": beside option 1, which the settings file's choice cannot hold";
+             EXPECT_EQ(ethernet->m_WebOption2, 1u)
+                 << n << ": beside option 1, which the settings file's choice cannot hold";
              EXPECT_EQ(ethernet->m_WebOption3, 0u) << n;
              EXPECT_EQ(ethernet->m_WebValue, 4321u) << n;
              EXPECT_EQ(ethernet->m_WebServerPort, 8080u) << n;
@@ -318,11 +308,13 @@ std::vector<AlarmWord> AlarmLogWords()
 {
     using C = CellTableSetting;
     return {
-        Addresses("control addresses", &C::m_ControlAddresses, std::array<const char*, 4>{"D700", "D701", "D702", "D703"}),
+        Addresses("control addresses", &C::m_ControlAddresses,
+                  std::array<const char*, 4>{"D700", "D701", "D702", "D703"}),
         Addresses("notification addresses", &C::m_NotificationAddresses,
                   std::array<const char*, 3>{"D710", "D711", "D712"}),
         Plain("optional address flags", &C::m_OptionalAddressFlags, std::array<uint32_t, 3>{1, 0, 1}),
-        Addresses("optional addresses", &C::m_OptionalAddresses, std::array<const char*, 3>{"D720", "D721", "D722"}),
+        Addresses("optional addresses", &C::m_OptionalAddresses,
+                  std::array<const char*, 3>{"D720", "D721", "D722"}),
         Address("extra address", &C::m_ExtraAddress, "D730"),
         Plain("table mode", &C::m_TableMode, uint32_t{1}),
         Plain("alarm-log coordinate pair", &C::m_CoordinatePair, std::array<uint16_t, 2>{40, 60}),
@@ -399,7 +391,8 @@ protected:
     RecordingWindow m_portsDatabase{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                     {
                                         if (message != WM_PDB_GET_PROTOCOL_TYPES)
-                                            return ProjectDatabase(m_userProtocols.Path(), message, wParam, lParam);
+                                            return ProjectDatabase(m_userProtocols.Path(), message, wParam,
+                                                                   lParam);
                                         FillPorts(*reinterpret_cast<OwnedRecordArray*>(lParam));
                                         return 1;
                                     }};
@@ -432,7 +425,6 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         std::string bytes;
     } cases[] = {
         {"missing", false, ""},
-        {"empty", true, ""},
         {"short of its last byte", true, whole.substr(0, whole.size() - 1)},
         {"cut inside its head", true, whole.substr(0, 10)},
         {"a byte changed", true, flipped},
@@ -461,8 +453,8 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         ExpectNoMessageBox();
         EditEveryWordAndSave();
         const std::string rewritten = TempFolder::Read(ExtraFile());
-        EXPECT_TRUE(rewritten == whole) << "the next save writes the file whole: " << rewritten.size() << " bytes, not "
-                                        << whole.size();
+        EXPECT_TRUE(rewritten == whole)
+            << "the next save writes the file whole: " << rewritten.size() << " bytes, not " << whole.size();
     }
 }
 

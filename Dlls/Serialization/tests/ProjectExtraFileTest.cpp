@@ -39,7 +39,8 @@ TEST(ProjectExtraWords, AWordOfAnotherLengthOrAnUnknownNumberIsPassedOverAndTheO
     writer.Value(100, code);
     writer.Value(306, note);
     const std::string payload = writer.Bytes() + RawWord(412, BytesOf(int32_t{3015})) // a 16-bit word
-                                + RawWord(9999, "a word of a later build") + RawWord(413, BytesOf(int16_t{799}));
+                                + RawWord(9999, "a word of a later build") +
+                                RawWord(413, BytesOf(int16_t{799}));
     ProjectExtraReader reader;
     ASSERT_TRUE(reader.Take(payload));
     ProjectSettingsBundle bundle;

@@ -49,12 +49,14 @@ std::vector<uint32_t*> PortValueMembers(LinkSetting& port)
     {
         for (uint32_t& value : ethernet->m_EthernetValues)
             values.push_back(&value);
-        values.insert(values.end(), {&ethernet->m_WebOption1, &ethernet->m_WebOption2, &ethernet->m_WebOption3,
-                                     &ethernet->m_WebValue, &ethernet->m_WebServerPort});
+        values.insert(values.end(),
+                      {&ethernet->m_WebOption1, &ethernet->m_WebOption2, &ethernet->m_WebOption3,
+                       &ethernet->m_WebValue, &ethernet->m_WebServerPort});
     }
     else if (auto* channel = dynamic_cast<NetworkChannelSetting*>(&port))
-        values = {&channel->m_RemoteAddress, AsValue(channel->m_Mode), AsValue(channel->m_TagFlag),
-                  AsValue(channel->m_AddressReference), &channel->m_PortA, &channel->m_PortB};
+        values = {&channel->m_RemoteAddress,   AsValue(channel->m_Mode),
+                  AsValue(channel->m_TagFlag), AsValue(channel->m_AddressReference),
+                  &channel->m_PortA,           &channel->m_PortB};
     return values;
 }
 } // namespace
