@@ -216,6 +216,8 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("channel tag flags", &PS::m_ChannelTagFlags, A3{1, 0, 2}),
         Addresses("channel references", &PS::m_ChannelReferences,
                   std::array<const char*, 3>{"D501", "D502", "D503"}),
+        Plain("O/I link stations", &PS::m_OiLinkStationSwitches,
+              std::array<uint32_t, 15>{1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
         Plain("host value shown", &PS::m_HostValueShown, A4{1, 1, 0, 1}),
         Plain("host value radix", &PS::m_HostValueRadix, A4{8, 16, 10, 16}),
         Plain("host value kind", &PS::m_HostValueKind, A4{0, 2, 1, 2}),

@@ -74,7 +74,7 @@ template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
 }
 
 // The host interface driver and network pages, the communication interface page's derived words, the
-// memory card and USB memory pages.
+// O/I link page's stations, the memory card and USB memory pages.
 template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
 {
     w.Value(300, s.m_StationBlockEnabled);
@@ -92,6 +92,7 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(315, s.m_ChannelMode);
     w.Value(316, s.m_ChannelTagFlags);
     w.Address(317, s.m_ChannelReferences);
+    w.Value(318, s.m_OiLinkStationSwitches);
     w.Value(320, s.m_HostValueShown);
     w.Value(321, s.m_HostValueRadix);
     w.Value(322, s.m_HostValueKind);
