@@ -14,22 +14,22 @@
 
 namespace
 {
-constexpr int32_t kEthernetPortKind = 4;
-constexpr uint32_t kLongestFile = 1u << 24; // far beyond any project's words: a larger file is not ours
+constexpr int32_t kExtraEthernetKind = 4;
+constexpr uint32_t kLongestExtraFile = 1u << 24; // far beyond any project's words: a larger file is not ours
 
-LinkSetting4* EthernetPortOf(ProjectSettings& settings)
+LinkSetting4* ExtraEthernetPortOf(ProjectSettings& settings)
 {
     const OwnedRecordArray& ports = settings.PortList();
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
         auto* port = static_cast<LinkSetting*>(ports.m_Links[i]);
-        if (port != nullptr && port->m_Kind == kEthernetPortKind)
+        if (port != nullptr && port->m_Kind == kExtraEthernetKind)
             return dynamic_cast<LinkSetting4*>(port);
     }
     return nullptr;
 }
 
-bool ReadWholeFile(const CString& path, std::string& bytes)
+bool ReadWholeExtraFile(const CString& path, std::string& bytes)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
@@ -37,7 +37,7 @@ bool ReadWholeFile(const CString& path, std::string& bytes)
     try
     {
         const DWORD length = file.GetLength();
-        if (length > kLongestFile)
+        if (length > kLongestExtraFile)
             return false;
         bytes.resize(length);
         return length == 0 || file.Read(&bytes[0], length) == length;
@@ -50,11 +50,11 @@ bool ReadWholeFile(const CString& path, std::string& bytes)
 }
 
 // The payload of a file whose head is ours and whose payload is whole and unchanged.
-bool ReadPayload(const CString& path, std::string& payload)
+bool ReadExtraPayload(const CString& path, std::string& payload)
 {
     std::string bytes;
     ProjectExtraLayout::Head head = {};
-    if (!ReadWholeFile(path, bytes) || bytes.size() < sizeof head)
+    if (!ReadWholeExtraFile(path, bytes) || bytes.size() < sizeof head)
         return false;
     std::memcpy(&head, bytes.data(), sizeof head);
     if (std::memcmp(head.mark, ProjectExtraLayout::kMark, sizeof head.mark) != 0 ||
@@ -64,10 +64,10 @@ bool ReadPayload(const CString& path, std::string& payload)
     return ProjectExtraLayout::Checksum(payload.data(), payload.size()) == head.payloadChecksum;
 }
 
-bool OpenWords(const ProjectSettings& settings, ProjectExtraReader& reader)
+bool OpenExtraWords(const ProjectSettings& settings, ProjectExtraReader& reader)
 {
     std::string payload;
-    return !settings.m_ProjectFolder.IsEmpty() && ReadPayload(ProjectExtraFile::PathOf(settings), payload) &&
+    return !settings.m_ProjectFolder.IsEmpty() && ReadExtraPayload(ProjectExtraFile::PathOf(settings), payload) &&
            reader.Take(payload);
 }
 } // namespace
@@ -102,7 +102,7 @@ int Save(ProjectSettingsBundle& bundle)
         return 1;
     ProjectExtraWriter writer;
     ProjectExtraWords::ProjectWords(writer, bundle);
-    if (LinkSetting4* ethernet = EthernetPortOf(settings))
+    if (LinkSetting4* ethernet = ExtraEthernetPortOf(settings))
         ProjectExtraWords::PortWords(writer, *ethernet);
     const std::string& payload = writer.Bytes();
     ProjectExtraLayout::Head head = {};
@@ -122,7 +122,7 @@ int Save(ProjectSettingsBundle& bundle)
 bool LoadProjectWords(ProjectSettingsBundle& bundle)
 {
     ProjectExtraReader reader;
-    if (!OpenWords(bundle.m_Settings, reader))
+    if (!OpenExtraWords(bundle.m_Settings, reader))
         return false;
     ProjectExtraWords::ProjectWords(reader, bundle);
     return true;
@@ -131,8 +131,8 @@ bool LoadProjectWords(ProjectSettingsBundle& bundle)
 bool LoadPortWords(ProjectSettings& settings)
 {
     ProjectExtraReader reader;
-    LinkSetting4* ethernet = EthernetPortOf(settings);
-    if (ethernet == nullptr || !OpenWords(settings, reader))
+    LinkSetting4* ethernet = ExtraEthernetPortOf(settings);
+    if (ethernet == nullptr || !OpenExtraWords(settings, reader))
         return false;
     ProjectExtraWords::PortWords(reader, *ethernet);
     return true;

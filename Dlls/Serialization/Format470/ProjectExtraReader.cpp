@@ -46,13 +46,13 @@ private:
     bool m_ok = true;
 };
 
-bool ReadItem(ExtraWordCursor& cursor, HostPortExtensionItem& item)
+bool ReadExtensionItem(ExtraWordCursor& cursor, HostPortExtensionItem& item)
 {
     return cursor.Text(item.m_Caption) && cursor.Read(item.m_Kind) && cursor.Read(item.m_Value) &&
            cursor.Text(item.m_Text) && cursor.Read(item.m_Lower) && cursor.Read(item.m_Upper);
 }
 
-uint32_t RegisteredHandleOf(const ProjectExtraLayout::StoredAddress& stored)
+uint32_t RegisteredExtraAddress(const ProjectExtraLayout::StoredAddress& stored)
 {
     if (stored.named != 1)
         return stored.address.number;
@@ -108,7 +108,7 @@ void ProjectExtraReader::Addresses(uint16_t id, uint32_t* handles, size_t count)
     {
         ProjectExtraLayout::StoredAddress stored = {};
         std::memcpy(&stored, word->data() + i * sizeof stored, sizeof stored);
-        handles[i] = RegisteredHandleOf(stored);
+        handles[i] = RegisteredExtraAddress(stored);
     }
 }
 
@@ -126,7 +126,7 @@ void ProjectExtraReader::Items(uint16_t id, HostPortExtensionList& items)
     for (uint32_t i = 0; i < count; ++i)
     {
         auto item = std::make_unique<HostPortExtensionItem>();
-        if (!ReadItem(cursor, *item))
+        if (!ReadExtensionItem(cursor, *item))
             return;
         read.push_back(std::move(item));
     }

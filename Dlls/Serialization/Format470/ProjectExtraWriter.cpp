@@ -12,7 +12,7 @@ constexpr uint32_t kNoneMinusOne = 0xFFFFFFFFu;
 
 // A handle names an address only when the device manager knows it; the two values that mean none
 // are kept as they are.
-ProjectExtraLayout::StoredAddress StoredFormOf(uint32_t handle)
+ProjectExtraLayout::StoredAddress StoredExtraAddress(uint32_t handle)
 {
     ProjectExtraLayout::StoredAddress stored = {};
     DeviceAddress address;
@@ -27,28 +27,28 @@ ProjectExtraLayout::StoredAddress StoredFormOf(uint32_t handle)
     return stored;
 }
 
-void Append(std::string& bytes, const void* data, size_t size)
+void AppendExtraBytes(std::string& bytes, const void* data, size_t size)
 {
     bytes.append(static_cast<const char*>(data), size);
 }
 
-template <class Number> void AppendNumber(std::string& bytes, Number value)
+template <class Number> void AppendExtraNumber(std::string& bytes, Number value)
 {
-    Append(bytes, &value, sizeof value);
+    AppendExtraBytes(bytes, &value, sizeof value);
 }
 
-void AppendText(std::string& bytes, const CString& text)
+void AppendExtraText(std::string& bytes, const CString& text)
 {
-    AppendNumber(bytes, static_cast<uint32_t>(text.GetLength()));
-    Append(bytes, static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
+    AppendExtraNumber(bytes, static_cast<uint32_t>(text.GetLength()));
+    AppendExtraBytes(bytes, static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
 }
 } // namespace
 
 void ProjectExtraWriter::Word(uint16_t id, const void* data, size_t size)
 {
     const ProjectExtraLayout::WordHead head = {id, static_cast<uint32_t>(size)};
-    Append(m_bytes, &head, sizeof head);
-    Append(m_bytes, data, size);
+    AppendExtraBytes(m_bytes, &head, sizeof head);
+    AppendExtraBytes(m_bytes, data, size);
 }
 
 void ProjectExtraWriter::Value(uint16_t id, const CString& text)
@@ -61,8 +61,8 @@ void ProjectExtraWriter::Addresses(uint16_t id, const uint32_t* handles, size_t 
     std::string bytes;
     for (size_t i = 0; i < count; ++i)
     {
-        const ProjectExtraLayout::StoredAddress stored = StoredFormOf(handles[i]);
-        Append(bytes, &stored, sizeof stored);
+        const ProjectExtraLayout::StoredAddress stored = StoredExtraAddress(handles[i]);
+        AppendExtraBytes(bytes, &stored, sizeof stored);
     }
     Word(id, bytes.data(), bytes.size());
 }
@@ -77,12 +77,12 @@ void ProjectExtraWriter::Items(uint16_t id, const HostPortExtensionList& items)
         const HostPortExtensionItem* item = items[i];
         if (item == nullptr)
             continue;
-        AppendText(bytes, item->m_Caption);
-        AppendNumber(bytes, item->m_Kind);
-        AppendNumber(bytes, item->m_Value);
-        AppendText(bytes, item->m_Text);
-        AppendNumber(bytes, item->m_Lower);
-        AppendNumber(bytes, item->m_Upper);
+        AppendExtraText(bytes, item->m_Caption);
+        AppendExtraNumber(bytes, item->m_Kind);
+        AppendExtraNumber(bytes, item->m_Value);
+        AppendExtraText(bytes, item->m_Text);
+        AppendExtraNumber(bytes, item->m_Lower);
+        AppendExtraNumber(bytes, item->m_Upper);
         ++count;
     }
     bytes.insert(0, reinterpret_cast<const char*>(&count), sizeof count);

@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr int32_t kNoKind = -1;
+constexpr int32_t kUnnamedPortKind = -1;
 
-LinkSetting* FirstPortOfKind(ProjectSettings& settings, int32_t kind)
+LinkSetting* FirstListedPortOfKind(ProjectSettings& settings, int32_t kind)
 {
     const OwnedRecordArray& ports = settings.PortList();
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
@@ -22,13 +22,13 @@ LinkSetting* FirstPortOfKind(ProjectSettings& settings, int32_t kind)
 }
 
 // A 32-bit member as the port value it is; the signed and unsigned forms share their bytes.
-template <class Word> uint32_t* AsValue(Word& member)
+template <class Word> uint32_t* AsPortValue(Word& member)
 {
     static_assert(sizeof(Word) == 4, "port values are 32-bit");
     return reinterpret_cast<uint32_t*>(&member);
 }
 
-template <class Serial> void AddSerialValues(Serial& port, std::vector<uint32_t*>& values)
+template <class Serial> void AddSerialPortValues(Serial& port, std::vector<uint32_t*>& values)
 {
     values = {&port.m_BaudRate, &port.m_DataBits};
     for (uint32_t& parameter : port.m_SerialParameters)
@@ -40,11 +40,11 @@ std::vector<uint32_t*> PortValueMembers(LinkSetting& port)
 {
     std::vector<uint32_t*> values;
     if (auto* link = dynamic_cast<LinkSetting0*>(&port))
-        AddSerialValues(*link, values);
+        AddSerialPortValues(*link, values);
     else if (auto* serial1 = dynamic_cast<LinkSetting1*>(&port))
-        AddSerialValues(*serial1, values);
+        AddSerialPortValues(*serial1, values);
     else if (auto* serial2 = dynamic_cast<LinkSetting2*>(&port))
-        AddSerialValues(*serial2, values);
+        AddSerialPortValues(*serial2, values);
     else if (auto* ethernet = dynamic_cast<LinkSetting4*>(&port))
     {
         for (uint32_t& value : ethernet->m_EthernetValues)
@@ -54,8 +54,8 @@ std::vector<uint32_t*> PortValueMembers(LinkSetting& port)
                        &ethernet->m_WebValue, &ethernet->m_WebServerPort});
     }
     else if (auto* channel = dynamic_cast<NetworkChannelSetting*>(&port))
-        values = {&channel->m_RemoteAddress,   AsValue(channel->m_Mode),
-                  AsValue(channel->m_TagFlag), AsValue(channel->m_AddressReference),
+        values = {&channel->m_RemoteAddress,   AsPortValue(channel->m_Mode),
+                  AsPortValue(channel->m_TagFlag), AsPortValue(channel->m_AddressReference),
                   &channel->m_PortA,           &channel->m_PortB};
     return values;
 }
@@ -70,10 +70,10 @@ PortEntry* EntryOfKind(ProjectSettings& settings, int32_t kind)
     {
         if (entry.m_PortKind == kind)
             return &entry;
-        if (free == nullptr && entry.m_PortKind == kNoKind)
+        if (free == nullptr && entry.m_PortKind == kUnnamedPortKind)
             free = &entry;
     }
-    if (free == nullptr || FirstPortOfKind(settings, kind) == nullptr)
+    if (free == nullptr || FirstListedPortOfKind(settings, kind) == nullptr)
         return nullptr;
     free->m_PortKind = kind;
     return free;
@@ -81,7 +81,7 @@ PortEntry* EntryOfKind(ProjectSettings& settings, int32_t kind)
 
 void TakeFromPort(ProjectSettings& settings, PortEntry& entry)
 {
-    LinkSetting* port = FirstPortOfKind(settings, entry.m_PortKind);
+    LinkSetting* port = FirstListedPortOfKind(settings, entry.m_PortKind);
     if (port == nullptr)
         return;
     entry.m_Use = port->Function();
@@ -92,7 +92,7 @@ void TakeFromPort(ProjectSettings& settings, PortEntry& entry)
 
 void GiveToPort(const PortEntry& entry, ProjectSettings& settings)
 {
-    LinkSetting* port = FirstPortOfKind(settings, entry.m_PortKind);
+    LinkSetting* port = FirstListedPortOfKind(settings, entry.m_PortKind);
     if (port == nullptr)
         return;
     port->Function() = entry.m_Use;
