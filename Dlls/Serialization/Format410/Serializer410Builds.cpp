@@ -19,6 +19,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/ObjectsFileRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
@@ -155,7 +156,7 @@ const FormatProfile kRask410Profile = {
     "4.10", 410, &Rask410Build,
     {&MakeRecord410, &MakeEditorRecord410},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410},
+     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild410};
