@@ -46,6 +46,7 @@ struct FormatSwitches
 {
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
+    bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
 };
 
 struct FormatProfile

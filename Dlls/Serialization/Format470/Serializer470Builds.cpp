@@ -178,7 +178,7 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
-constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount};
+constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
 // clang-format off
