@@ -185,13 +185,15 @@ void MessageFile::ReadUseLine(const CString& line, LabelUsageEntry& use)
     int32_t numbers[kUseNumbers] = {};
     int start = 0;
     int read = 0;
+    const char* text = line;
     for (; read < kUseNumbers; ++read)
     {
-        const int comma = line.Find(',', start);
-        if (comma < 0 && start >= line.GetLength())
+        const char* comma = strchr(text + start, ',');
+        if (comma == nullptr && start >= line.GetLength())
             break;
-        const int end = comma < 0 ? line.GetLength() : comma;
-        numbers[read] = atoi(line.Mid(start, end - start));
+        const int end = comma == nullptr ? line.GetLength() : static_cast<int>(comma - text);
+        // A number ends at its comma; atoi stops there by itself.
+        numbers[read] = atoi(text + start);
         start = end + 1;
     }
     if (read > 0)
