@@ -89,7 +89,7 @@ void CUserProtocolSection::PrintCommand(const UserCommSetting& command, int numb
     // The data texts are the texts of the ports the command runs over.
     CString data;
     for (int i = 0; i < command.m_SubCommands.GetSize(); ++i)
-        if (const auto* port = static_cast<const PortSetting*>(command.m_SubCommands[i]))
+        if (const auto* port = static_cast<const SubCommand*>(command.m_SubCommands[i]))
             data += port->m_DescriptionText + "\r\n";
     PrintTextIdValue(3518, data, 1);
 }

@@ -25,7 +25,7 @@ void ProtocolTableWalk::ForEachItemHandle(UserCommSetting& command, const Handle
 {
     for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
-        auto* item = static_cast<PortSetting*>(command.m_SubCommands[i]);
+        auto* item = static_cast<SubCommand*>(command.m_SubCommands[i]);
         if (item == nullptr)
             continue;
         for (int h = 0; h < ProtocolFields::AddressHandleCount(*item); ++h)

@@ -31,7 +31,7 @@ CString CConstantSubCommandPage::EditText()
     return GeneralPageSteps::TextOf(*this, m_editId);
 }
 
-void CConstantSubCommandPage::LoadRecord(PortSetting* record)
+void CConstantSubCommandPage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
     const CString* value = Value();

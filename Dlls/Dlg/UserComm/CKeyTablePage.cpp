@@ -28,12 +28,12 @@ CKeyTablePage::CKeyTablePage(const Layout& layout, CSubPageHostDlg* host)
 {
 }
 
-PairListPortSetting<3>* CKeyTablePage::Table() const
+KeyTableSubCommand<3>* CKeyTablePage::Table() const
 {
     // Both kinds are the same record class but for the kind code.
     if (m_record == nullptr || m_record->m_Kind != m_layout.kind)
         return nullptr;
-    return static_cast<PairListPortSetting<3>*>(m_record);
+    return static_cast<KeyTableSubCommand<3>*>(m_record);
 }
 
 BOOL CKeyTablePage::OnInitDialog()
@@ -344,10 +344,10 @@ BOOL CKeyTablePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CSubCommandPage::OnNotify(wParam, lParam, pResult);
 }
 
-void CKeyTablePage::LoadRecord(PortSetting* record)
+void CKeyTablePage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
-    const PairListPortSetting<3>* table = Table();
+    const KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     const int count = table->m_RowCount;
@@ -415,7 +415,7 @@ int CKeyTablePage::Validate()
 
 void CKeyTablePage::StoreRecord()
 {
-    PairListPortSetting<3>* table = Table();
+    KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     int count = RowCount();
@@ -434,7 +434,7 @@ void CKeyTablePage::StoreRecord()
 
 void CKeyTablePage::BuildDescription()
 {
-    PairListPortSetting<3>* table = Table();
+    KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     CString list;

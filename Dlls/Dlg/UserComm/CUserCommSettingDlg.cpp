@@ -225,7 +225,7 @@ void CUserCommSettingDlg::ChooseMode(int mode)
     m_mode = mode;
     m_command->m_CommandMode = static_cast<uint32_t>(mode);
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
-        if (PortSetting* entry = SubCommandAt(*m_command, i))
+        if (SubCommand* entry = SubCommandAt(*m_command, i))
             entry->m_CommandMode = static_cast<uint32_t>(mode);
     GeneralPageSteps::Check(*this, IDC_UCMD_OPTION, false);
     FillTypes();
@@ -459,7 +459,7 @@ void CUserCommSettingDlg::OnOK()
     // 1. every entry must suit the mode
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(*m_command, i);
+        const SubCommand* entry = SubCommandAt(*m_command, i);
         int message = 0;
         if (entry == nullptr || !IsKnownKind(entry->m_Kind))
             message = TXT_MSG_DATA_RECORD_INVALID;

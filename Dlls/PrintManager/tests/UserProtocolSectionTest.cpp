@@ -38,7 +38,7 @@ protected:
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;
         command->m_Trigger.m_ConditionNumbers[0] = 5;
-        PortSetting* port = PortSetting::Create(0);
+        SubCommand* port = SubCommand::Create(0);
         port->m_DescriptionText = "STX";
         command->m_SubCommands.Add(TakeOwnership(port));
         protocol->m_UserComms.Add(TakeOwnership(command));

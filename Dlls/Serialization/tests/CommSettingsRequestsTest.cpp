@@ -105,7 +105,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         // A key table whose byte keys differ cannot be written: the request says so.
         MessageBoxAnswerer boxes;
         auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
-        auto* table = new EthernetPortSetting();
+        auto* table = new HexKeyTableSubCommand();
         table->m_RowCount = 2;
         table->m_Pairs[0] = {"01", 1};
         table->m_Pairs.Add({"0102", 2});

@@ -8,7 +8,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Project/RecordPointerList.h"
 #include "Records/Project/TypedSetting.h"
 #include "Records/Communication/UserCommSetting.h"
@@ -23,24 +23,24 @@ template <class Kind, class Base> const Kind* As(const void* entry)
 // One port of each kind, each with a value of its own that a copy must carry.
 void AddEveryPortKind(UserCommSetting& comm)
 {
-    auto* oiLink = new OiLinkPortSetting();
+    auto* oiLink = new TextSubCommand();
     oiLink->m_Text = "link";
-    auto* serial1 = new Serial1PortSetting();
+    auto* serial1 = new HexSubCommand();
     serial1->m_DescriptionText = "serial1";
-    auto* serial2 = new Serial2PortSetting();
+    auto* serial2 = new DeviceDataSubCommand();
     serial2->m_LengthAddress = 25;
-    auto* usb = new UsbPortSetting();
+    auto* usb = new CharKeyTableSubCommand();
     usb->m_Pairs[0].m_KeyText = "usb";
-    auto* ethernet = new EthernetPortSetting();
+    auto* ethernet = new HexKeyTableSubCommand();
     ethernet->m_Pairs.SetSize(3);
     ethernet->m_Pairs[2].m_KeyValue = 42;
-    auto* parallel = new ParallelPortSetting();
+    auto* parallel = new CheckCodeSubCommand();
     parallel->m_CheckSize = 6;
-    auto* extra = new ExtraPortSetting();
+    auto* extra = new ByteCountSubCommand();
     extra->m_ByteCount = 66;
-    for (PortSetting* port :
-         {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
-          (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
+    for (SubCommand* port :
+         {(SubCommand*)oiLink, (SubCommand*)serial1, (SubCommand*)serial2, (SubCommand*)usb,
+          (SubCommand*)ethernet, (SubCommand*)parallel, (SubCommand*)extra})
         comm.m_SubCommands.Add(TakeOwnership(port));
 }
 
@@ -49,23 +49,23 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     const CPtrArray& ports = comm.m_SubCommands.Pointers();
     ASSERT_EQ(ports.GetSize(), 7);
     for (int kind = 0; kind < 7; ++kind)
-        EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
-    ASSERT_NE((As<OiLinkPortSetting, PortSetting>(ports[0])), nullptr);
-    EXPECT_EQ((As<OiLinkPortSetting, PortSetting>(ports[0])->m_Text), "link");
-    ASSERT_NE((As<Serial1PortSetting, PortSetting>(ports[1])), nullptr);
-    EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_DescriptionText), "serial1");
-    ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
-    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_LengthAddress), 25u);
-    ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
-    EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_KeyText), "usb");
-    auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);
+        EXPECT_EQ(static_cast<const SubCommand*>(ports[kind])->m_Kind, kind);
+    ASSERT_NE((As<TextSubCommand, SubCommand>(ports[0])), nullptr);
+    EXPECT_EQ((As<TextSubCommand, SubCommand>(ports[0])->m_Text), "link");
+    ASSERT_NE((As<HexSubCommand, SubCommand>(ports[1])), nullptr);
+    EXPECT_EQ((As<HexSubCommand, SubCommand>(ports[1])->m_DescriptionText), "serial1");
+    ASSERT_NE((As<DeviceDataSubCommand, SubCommand>(ports[2])), nullptr);
+    EXPECT_EQ((As<DeviceDataSubCommand, SubCommand>(ports[2])->m_LengthAddress), 25u);
+    ASSERT_NE((As<CharKeyTableSubCommand, SubCommand>(ports[3])), nullptr);
+    EXPECT_EQ((As<CharKeyTableSubCommand, SubCommand>(ports[3])->m_Pairs[0].m_KeyText), "usb");
+    auto* ethernet = As<HexKeyTableSubCommand, SubCommand>(ports[4]);
     ASSERT_NE(ethernet, nullptr);
     ASSERT_EQ(ethernet->m_Pairs.GetSize(), 3);
     EXPECT_EQ(ethernet->m_Pairs[2].m_KeyValue, 42);
-    ASSERT_NE((As<ParallelPortSetting, PortSetting>(ports[5])), nullptr);
-    EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_CheckSize), 6);
-    ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
-    EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_ByteCount), 66u);
+    ASSERT_NE((As<CheckCodeSubCommand, SubCommand>(ports[5])), nullptr);
+    EXPECT_EQ((As<CheckCodeSubCommand, SubCommand>(ports[5])->m_CheckSize), 6);
+    ASSERT_NE((As<ByteCountSubCommand, SubCommand>(ports[6])), nullptr);
+    EXPECT_EQ((As<ByteCountSubCommand, SubCommand>(ports[6])->m_ByteCount), 66u);
 }
 } // namespace
 
@@ -82,7 +82,7 @@ TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
         EXPECT_NE(copy->m_SubCommands[i], source->m_SubCommands[i]) << i;
 
     UserCommSetting assigned;
-    assigned.m_SubCommands.Add(std::make_unique<ExtraPortSetting>());
+    assigned.m_SubCommands.Add(std::make_unique<ByteCountSubCommand>());
     assigned = *copy;
     copy.reset();
     ExpectEveryPortKind(assigned);
@@ -176,7 +176,7 @@ TEST(RecordKindLists, CreationByKindCode)
 {
     for (int kind = -1; kind <= 10; ++kind)
     {
-        std::unique_ptr<PortSetting> port(PortSetting::Create(kind));
+        std::unique_ptr<SubCommand> port(SubCommand::Create(kind));
         std::unique_ptr<LinkSetting> link(LinkSetting::Create(kind));
         std::unique_ptr<TypedSetting> typed(TypedSetting::Create(kind));
         EXPECT_EQ(port != nullptr, kind >= 0 && kind <= 6) << kind;
@@ -202,13 +202,13 @@ TEST(RecordKindLists, CreationByKindCode)
 TEST(RecordKindLists, AKindCodeThatMisnamesTheClassCopiesAsNoRecord)
 {
     UserCommSetting source;
-    auto* extra = new ExtraPortSetting();
+    auto* extra = new ByteCountSubCommand();
     extra->m_Kind = 4;
     source.m_SubCommands.Add(TakeOwnership(extra));
-    source.m_SubCommands.Add(std::make_unique<UsbPortSetting>());
+    source.m_SubCommands.Add(std::make_unique<CharKeyTableSubCommand>());
 
     UserCommSetting copy(source);
     ASSERT_EQ(copy.m_SubCommands.GetSize(), 2);
     EXPECT_EQ(copy.m_SubCommands[0], nullptr);
-    EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_SubCommands[1])), nullptr);
+    EXPECT_NE((As<CharKeyTableSubCommand, SubCommand>(copy.m_SubCommands[1])), nullptr);
 }

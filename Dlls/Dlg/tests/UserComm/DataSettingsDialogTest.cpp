@@ -28,7 +28,7 @@ UserCommSetting NewEntryCommand(uint32_t mode)
 {
     UserCommSetting command;
     command.m_CommandMode = mode;
-    PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
+    SubCommand* entry = SubCommand::Create(SUBCMD_TEXT);
     entry->m_CommandMode = mode;
     command.m_SubCommands.Add(TakeOwnership(entry));
     command.m_CurrentSubCommand = 0;
@@ -91,7 +91,7 @@ TEST(CommandRules, AVariableLengthDeviceDataNeedsAConstantAfterItUnlessTheNextMo
         UserCommSetting command;
         for (const char* kind = c.kinds; *kind != '\0'; ++kind)
         {
-            PortSetting* entry = PortSetting::Create(*kind == 'V' ? SUBCMD_DEVICE : *kind - '0');
+            SubCommand* entry = SubCommand::Create(*kind == 'V' ? SUBCMD_DEVICE : *kind - '0');
             if (*kind == 'V')
                 static_cast<DeviceDataSubCommand*>(entry)->m_VariableLength = 1;
             entry->m_CommandMode = c.mode;
@@ -114,7 +114,7 @@ TEST(CommandRules, TheEdgeBytesOfConstantsAreTheirFirstAndLastCharacterOrDigitPa
                  {SUBCMD_TEXT, "", false, 0, 0},        {SUBCMD_HEX, "", false, 0, 0},         {SUBCMD_BYTE_COUNT, "", false, 0, 0}};
     for (const auto& c : cases)
     {
-        std::unique_ptr<PortSetting> entry(PortSetting::Create(c.kind));
+        std::unique_ptr<SubCommand> entry(SubCommand::Create(c.kind));
         if (c.kind != SUBCMD_BYTE_COUNT)
             static_cast<TextSubCommand*>(entry.get())->m_Text = c.value;
         uint8_t first = 0, last = 0;
@@ -168,7 +168,7 @@ TEST_F(DataSettingsTest, TheHexadecimalPageKeepsTheDigitsAsTypedAndRefusesOthers
         });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_DATA_SETTINGS, &command);
-        const PortSetting* entry = Entry(command, 0);
+        const SubCommand* entry = Entry(command, 0);
         if (c.taken)
         {
             ASSERT_EQ(result, IDOK);
@@ -270,7 +270,7 @@ TEST_F(DataSettingsTest, ACheckCodeIsRefusedAsTheFirstEntryAndMethod3FixesItsOpt
         UserCommSetting command;
         if (!first)
             AddText(command, "A");
-        PortSetting* edited = PortSetting::Create(SUBCMD_TEXT);
+        SubCommand* edited = SubCommand::Create(SUBCMD_TEXT);
         command.m_SubCommands.Add(TakeOwnership(edited));
         command.m_CurrentSubCommand = first ? 0 : 1;
         bool radiosDisabled = false;
@@ -320,7 +320,7 @@ TEST_F(DataSettingsTest, TheCheckCodePositionsAreRefusedOutsideTheirRanges)
         UserCommSetting command;
         command.m_CommandMode = 1;
         AddText(command, "A");
-        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_TEXT)));
+        command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(SUBCMD_TEXT)));
         command.m_CurrentSubCommand = 1;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();

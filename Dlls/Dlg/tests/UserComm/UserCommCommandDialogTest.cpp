@@ -96,7 +96,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             AddText(command, "A");
         if (c.kinds == 2)
         {
-            command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_CHECK_CODE)));
+            command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(SUBCMD_CHECK_CODE)));
             AddText(command, "A");
         }
         if (c.kinds == 3)
@@ -107,7 +107,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             data->m_LengthSource = static_cast<uint32_t>(-1);
             data->m_CommandMode = 1;
             command.m_SubCommands.Add(TakeOwnership(data));
-            PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
+            SubCommand* count = SubCommand::Create(SUBCMD_BYTE_COUNT);
             count->m_CommandMode = 1;
             command.m_SubCommands.Add(TakeOwnership(count));
         }
@@ -203,7 +203,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
     command.m_CommandMode = 1;
     command.m_CommandOption = 1;
     AddText(command, "A");
-    PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
+    SubCommand* count = SubCommand::Create(SUBCMD_BYTE_COUNT);
     count->m_CommandMode = 1;
     command.m_SubCommands.Add(TakeOwnership(count));
     bool optionBefore = false, optionAfter = true;
@@ -305,7 +305,7 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         hex->m_Text = "ABC";
         hex->m_CommandMode = 1;
         command.m_SubCommands.Add(TakeOwnership(hex));
-        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(c.last)));
+        command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(c.last)));
         std::string start, end;
         m_driver.Queue([&](CDialog& dialog) {
             start = Text(dialog.GetSafeHwnd(), IDC_UCMD_START_CODE);

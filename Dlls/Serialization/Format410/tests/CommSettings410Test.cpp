@@ -304,7 +304,7 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     ASSERT_EQ(conditions.m_conditions.count(timer.m_Trigger.m_ConditionNumbers[0]), 1u);
     EXPECT_STREQ(conditions.m_conditions[timer.m_Trigger.m_ConditionNumbers[0]].m_FirstConditionText, "2");
     ASSERT_EQ(timer.m_SubCommands.GetSize(), 1);
-    const auto& data = *static_cast<const Serial2PortSetting*>(timer.m_SubCommands[0]);
+    const auto& data = *static_cast<const DeviceDataSubCommand*>(timer.m_SubCommands[0]);
     EXPECT_EQ(data.m_Kind, 2) << "device data";
     EXPECT_EQ(data.m_DataFormat, 3u);
     EXPECT_EQ(data.m_DataAddress, d100);
@@ -313,9 +313,9 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     EXPECT_STREQ(device.m_Trigger.m_Note, "note");
     EXPECT_EQ(device.m_CommandAddresses[0], d100);
     ASSERT_EQ(device.m_SubCommands.GetSize(), 2);
-    EXPECT_EQ(static_cast<const PortSetting*>(device.m_SubCommands[0])->m_Kind, 0);
-    EXPECT_STREQ(static_cast<const OiLinkPortSetting*>(device.m_SubCommands[0])->m_Text, "XY");
-    const auto& table = *static_cast<const PairListPortSetting<4>*>(device.m_SubCommands[1]);
+    EXPECT_EQ(static_cast<const SubCommand*>(device.m_SubCommands[0])->m_Kind, 0);
+    EXPECT_STREQ(static_cast<const TextSubCommand*>(device.m_SubCommands[0])->m_Text, "XY");
+    const auto& table = *static_cast<const KeyTableSubCommand<4>*>(device.m_SubCommands[1]);
     EXPECT_EQ(table.m_Kind, 4) << "a hex-data table";
     EXPECT_EQ(table.m_TargetAddress, d100);
     ASSERT_EQ(table.m_Pairs.GetSize(), 1);

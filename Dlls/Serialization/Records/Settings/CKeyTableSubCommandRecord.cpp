@@ -10,7 +10,7 @@ namespace
 constexpr UINT kTableDescription = TXT_MSG_SER_UC_KEY_TABLE;
 constexpr int32_t kTableScreenKind = 0;
 
-template <bool IsHex> using KeyTableEditor = PairListPortSetting<IsHex ? 4 : 3>;
+template <bool IsHex> using KeyTableEditor = KeyTableSubCommand<IsHex ? 4 : 3>;
 } // namespace
 
 template <bool IsHex> uint32_t CKeyTableSubCommandRecord<IsHex>::KeyBlockLength(const CString& key)
@@ -99,7 +99,7 @@ template <bool IsHex> CString CKeyTableSubCommandRecord<IsHex>::ListText() const
     return list;
 }
 
-template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int, PortSetting& editor)
+template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int, SubCommand& editor)
 {
     auto& table = static_cast<KeyTableEditor<IsHex>&>(editor);
     table.m_Kind = kEditorType;
@@ -108,7 +108,7 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
     table.m_Pairs.RemoveAll();
     for (size_t i = 0; i < m_EntryCount && i < m_Texts.size(); ++i)
     {
-        PortTextPair pair;
+        KeyRow pair;
         pair.m_KeyText = m_Texts[i];
         pair.m_KeyValue = m_Numbers[i].m_Number;
         table.m_Pairs.Add(pair);
@@ -119,7 +119,7 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
     table.m_DescriptionText = description;
 }
 
-template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int32_t, const PortSetting& editor)
+template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int32_t, const SubCommand& editor)
 {
     const auto& table = static_cast<const KeyTableEditor<IsHex>&>(editor);
     // Only the keys the entry count names are held, so the count, the size and the bytes agree.
