@@ -27,8 +27,8 @@ struct CommandWords
 {
     explicit CommandWords(const UserCommSetting& command) : m_command(command) {}
     int32_t Kind() const { return static_cast<int32_t>(m_command.m_CommandMode); }
-    uint32_t FirstAddress() const { return m_command.m_CommandAddresses[0]; }
-    uint32_t SecondAddress() const { return m_command.m_CommandAddresses[1]; }
+    uint32_t FirstAddress() const { return m_command.m_CommandAddress1; }
+    uint32_t SecondAddress() const { return m_command.m_CommandAddress2; }
     uint32_t TwoStateWord() const { return m_command.m_CommandOption; }
     int32_t FirstNumber() const { return m_command.m_CommandValue1; }
     int32_t SecondNumber() const { return m_command.m_CommandValue2; }

@@ -16,7 +16,7 @@ uint32_t CommandLength::OfItem(const SubCommand& item)
     case 0:
         return static_cast<uint32_t>(static_cast<const TextSubCommand&>(item).m_Text.GetLength());
     case 1:
-        return HexBytes(static_cast<const HexSubCommand&>(item).m_Text);
+        return HexBytes(static_cast<const HexSubCommand&>(item).m_HexText);
     case 2:
     {
         const auto& device = static_cast<const DeviceDataSubCommand&>(item);
@@ -26,9 +26,9 @@ uint32_t CommandLength::OfItem(const SubCommand& item)
     case 4:
     {
         const auto& table = static_cast<const CharKeyTableSubCommand&>(item);
-        if (table.m_Pairs.GetSize() == 0)
+        if (table.m_KeyTable.GetSize() == 0)
             return 0;
-        const CString& first = table.m_Pairs[0].m_KeyText;
+        const CString& first = table.m_KeyTable[0].m_KeyText;
         return item.m_Kind == 3 ? static_cast<uint32_t>(first.GetLength()) : HexBytes(first);
     }
     case 5:

@@ -18,8 +18,7 @@ public:
     static uint32_t& StateFlags(CommInterfaceSetting& protocol) { return protocol.m_StateWord; }
     static uint32_t& Mark(CommInterfaceSetting& protocol) { return protocol.m_DialogMode; }
 
-    // The command: its two address handles and its trigger condition.
-    static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_CommandAddresses[index]; }
+    // The command's trigger condition.
     static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Trigger.m_ConditionKind != 0; }
     static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Trigger.m_ConditionNumbers[0]; }
 

@@ -17,8 +17,8 @@ void ProtocolTableWalk::ForEachCommand(ProjectArraySetting& table, const Command
 
 void ProtocolTableWalk::ForEachCommandHandle(UserCommSetting& command, const HandleVisitor& visit)
 {
-    visit(ProtocolFields::AddressHandle(command, 0));
-    visit(ProtocolFields::AddressHandle(command, 1));
+    visit(command.m_CommandAddress1);
+    visit(command.m_CommandAddress2);
 }
 
 void ProtocolTableWalk::ForEachItemHandle(UserCommSetting& command, const HandleVisitor& visit)

@@ -354,8 +354,8 @@ void CKeyTablePage::LoadRecord(SubCommand* record)
     GeneralPageSteps::SetNumber(*this, m_layout.count, count);
     GeneralPageSteps::ShowAddress(*this, m_layout.address, table->m_TargetAddress);
     // A damaged table may hold fewer rows than its count, or a count beyond the page's rows.
-    for (int i = 0; i < count && i < kMostRows && i < table->m_Pairs.GetSize(); ++i)
-        m_rows[static_cast<size_t>(i)] = table->m_Pairs[i];
+    for (int i = 0; i < count && i < kMostRows && i < table->m_KeyTable.GetSize(); ++i)
+        m_rows[static_cast<size_t>(i)] = table->m_KeyTable[i];
     GeneralPageSteps::Enable(*this, {m_layout.set, m_layout.insert, m_layout.remove}, false);
     EnableHostOk(LastRowFilled(count));
     FillList(count);
@@ -426,9 +426,9 @@ void CKeyTablePage::StoreRecord()
     table->m_RowCount = static_cast<uint16_t>(count);
     table->m_TargetAddress =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{m_layout.address, m_layout.browse, kDataAddressKind, 1});
-    table->m_Pairs.SetSize(count);
+    table->m_KeyTable.SetSize(count);
     for (int i = 0; i < count; ++i)
-        table->m_Pairs[i] = m_rows[static_cast<size_t>(i)];
+        table->m_KeyTable[i] = m_rows[static_cast<size_t>(i)];
     ColumnWidths::SaveFrom(m_layout.listKey, m_list, kColumns);
 }
 
@@ -438,8 +438,8 @@ void CKeyTablePage::BuildDescription()
     if (table == nullptr)
         return;
     CString list;
-    for (int i = 0; i < table->m_RowCount && i < table->m_Pairs.GetSize(); ++i)
-        list += SubCommandSteps::Number(table->m_Pairs[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_Pairs[i].m_KeyText +
+    for (int i = 0; i < table->m_RowCount && i < table->m_KeyTable.GetSize(); ++i)
+        list += SubCommandSteps::Number(table->m_KeyTable[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_KeyTable[i].m_KeyText +
                 m_layout.closeQuote;
     CString address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));

@@ -135,8 +135,8 @@ BOOL CUserCommSettingDlg::OnInitDialog()
     GeneralPageSteps::SetNumber(*this, IDC_UCMD_VALUE_2, m_command->m_CommandValue2);
     ::SendDlgItemMessageA(m_hWnd, IDC_UCMD_NAME, EM_LIMITTEXT, 40, 0);
     SetDlgItemText(IDC_UCMD_NAME, m_command->m_CommandName);
-    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_1, m_command->m_CommandAddresses[0]);
-    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_2, m_command->m_CommandAddresses[1]);
+    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_1, m_command->m_CommandAddress1);
+    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_2, m_command->m_CommandAddress2);
     GeneralPageSteps::Check(*this, IDC_UCMD_OPTION, m_command->m_CommandOption == 1);
     ShowListWithEmptyRow(0);
     return TRUE;
@@ -545,9 +545,9 @@ void CUserCommSettingDlg::OnOK()
             return;
         }
     }
-    m_command->m_CommandAddresses[0] =
+    m_command->m_CommandAddress1 =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{IDC_UCMD_ADDRESS_1, 0, kAddress1Purpose, 1});
-    m_command->m_CommandAddresses[1] =
+    m_command->m_CommandAddress2 =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{IDC_UCMD_ADDRESS_2, 0, kAddress2Purpose, 1});
     m_command->m_CommandMode = static_cast<uint32_t>(m_mode);
     m_command->m_CommandName = GeneralPageSteps::TextOf(*this, IDC_UCMD_NAME);

@@ -69,7 +69,7 @@ bool CommandRules::GetConstantEdgeByte(const SubCommand& entry, bool last, uint8
     }
     if (entry.m_Kind != SUBCMD_HEX)
         return false;
-    CString digits = static_cast<const HexSubCommand&>(entry).m_Text;
+    CString digits = static_cast<const HexSubCommand&>(entry).m_HexText;
     if (digits.IsEmpty())
         return false;
     if (digits.GetLength() % 2 != 0)

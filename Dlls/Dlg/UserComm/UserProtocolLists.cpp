@@ -78,8 +78,8 @@ void UserProtocolLists::FillCommands(CListGridCtrl& list, CommInterfaceSetting* 
         if (command == nullptr)
             continue;
         list.SetItemText(row, 1, TypeText(command->m_CommandMode));
-        list.SetItemText(row, 2, AddressText(command->m_CommandAddresses[0]));
-        list.SetItemText(row, 3, AddressText(command->m_CommandAddresses[1]));
+        list.SetItemText(row, 2, AddressText(command->m_CommandAddress1));
+        list.SetItemText(row, 3, AddressText(command->m_CommandAddress2));
         list.SetItemText(row, 4, TriggerKindText(command->m_Trigger.m_ConditionKind));
         list.SetItemText(row, 5, ConditionText(*command));
         list.SetItemText(row, 6, command->m_CommandName);

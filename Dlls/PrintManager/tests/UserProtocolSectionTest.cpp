@@ -33,7 +33,8 @@ protected:
         protocol->m_StateWord = 8; // changed in the protocol manager: not printed
         auto* command = new UserCommSetting;
         command->m_CommandName = "Read";
-        command->m_CommandAddresses = {1, 2};
+        command->m_CommandAddress1 = 1;
+        command->m_CommandAddress2 = 2;
         command->m_CommandOption = 1;
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;

@@ -54,7 +54,8 @@ CommInterfaceSetting* NewProtocol(const char* name)
     auto* protocol = new CommInterfaceSetting;
     ProtocolFields::Name(*protocol) = name;
     auto* command = new UserCommSetting;
-    command->m_CommandAddresses = {11, 12};
+    command->m_CommandAddress1 = 11;
+    command->m_CommandAddress2 = 12;
     command->m_Trigger.m_ConditionKind = 1;
     ProtocolFields::TriggerConditionNumber(*command) = 5;
     auto* item = new DeviceDataSubCommand;
@@ -225,8 +226,8 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     auto* command = static_cast<UserCommSetting*>(
         static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
     auto* item = static_cast<DeviceDataSubCommand*>(command->m_SubCommands[0]);
-    EXPECT_EQ(command->m_CommandAddresses[0], 11u);
-    EXPECT_EQ(command->m_CommandAddresses[1], 112u);
+    EXPECT_EQ(command->m_CommandAddress1, 11u);
+    EXPECT_EQ(command->m_CommandAddress2, 112u);
     EXPECT_EQ(item->m_DataAddress, 21u);
     EXPECT_EQ(item->m_SecondAddress, 122u);
     EXPECT_EQ(item->m_LengthAddress, 23u);
@@ -250,7 +251,7 @@ SubCommand* NewItem(const LengthCase& c)
     {
     case 0:
     case 1:
-        static_cast<TextSubCommand*>(item)->m_Text = c.text;
+        *ConstantTextOf(*item) = c.text;
         break;
     case 2:
         static_cast<DeviceDataSubCommand*>(item)->m_ItemWidth = c.number;
@@ -258,7 +259,7 @@ SubCommand* NewItem(const LengthCase& c)
         break;
     case 3:
     case 4:
-        static_cast<CharKeyTableSubCommand*>(item)->m_Pairs[0].m_KeyText = c.text;
+        static_cast<CharKeyTableSubCommand*>(item)->m_KeyTable[0].m_KeyText = c.text;
         break;
     case 5:
         static_cast<CheckCodeSubCommand*>(item)->m_CheckSize = c.number;
@@ -288,7 +289,7 @@ TEST(CommandLength, AddsEachItemByItsType)
     EXPECT_EQ(CommandLength::Of(all), total);
     EXPECT_EQ(CommandLength::Of(UserCommSetting()), 0);
     CharKeyTableSubCommand emptyTable;
-    emptyTable.m_Pairs.RemoveAll();
+    emptyTable.m_KeyTable.RemoveAll();
     EXPECT_EQ(CommandLength::OfItem(emptyTable), 0);
 }
 

@@ -100,11 +100,11 @@ TEST(SubCommand, KindDefaults)
         EXPECT_EQ(port->m_Kind, kind);
         EXPECT_EQ(port->m_CommandMode, 0u);
     }
-    for (const auto& pairs : {CharKeyTableSubCommand().m_Pairs.GetSize(), HexKeyTableSubCommand().m_Pairs.GetSize()})
+    for (const auto& pairs : {CharKeyTableSubCommand().m_KeyTable.GetSize(), HexKeyTableSubCommand().m_KeyTable.GetSize()})
         EXPECT_EQ(pairs, 1);
     CharKeyTableSubCommand usb;
-    EXPECT_TRUE(usb.m_Pairs[0].m_KeyText.IsEmpty());
-    EXPECT_EQ(usb.m_Pairs[0].m_KeyValue, -1);
+    EXPECT_TRUE(usb.m_KeyTable[0].m_KeyText.IsEmpty());
+    EXPECT_EQ(usb.m_KeyTable[0].m_KeyValue, -1);
     EXPECT_EQ(usb.m_RowCount, 1);
     DeviceDataSubCommand serial2;
     EXPECT_EQ(serial2.m_DataFormat, 1u);

@@ -68,8 +68,8 @@ TEST_F(UserCommCommandTest, OkWritesTheNameAddressesAndModeOfAValidCommand)
     });
     ASSERT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDOK);
     EXPECT_STREQ(command.m_CommandName, "Send totals");
-    EXPECT_EQ(m_handles[command.m_CommandAddresses[0]], "D100");
-    EXPECT_EQ(m_handles[command.m_CommandAddresses[1]], "D200");
+    EXPECT_EQ(m_handles[command.m_CommandAddress1], "D100");
+    EXPECT_EQ(m_handles[command.m_CommandAddress2], "D200");
     EXPECT_EQ(command.m_CommandMode, 1u);
     EXPECT_EQ(command.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "no condition to commit";
@@ -126,7 +126,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
         EXPECT_EQ(m_boxes.Last().text, Msg(c.message)) << c.label;
         EXPECT_EQ(m_registrations, 0) << c.label;
         EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << c.label;
-        EXPECT_EQ(command.m_CommandAddresses[0], 0u) << c.label;
+        EXPECT_EQ(command.m_CommandAddress1, 0u) << c.label;
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         UserCommSetting command;
         command.m_CommandMode = 1;
         auto* hex = new HexSubCommand;
-        hex->m_Text = "ABC";
+        hex->m_HexText = "ABC";
         hex->m_CommandMode = 1;
         command.m_SubCommands.Add(TakeOwnership(hex));
         command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(c.last)));

@@ -311,16 +311,16 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     EXPECT_EQ(data.m_ItemWidth, 2);
     EXPECT_EQ(device.m_Trigger.m_ConditionKind, 4u) << "stored code 0";
     EXPECT_STREQ(device.m_Trigger.m_Note, "note");
-    EXPECT_EQ(device.m_CommandAddresses[0], d100);
+    EXPECT_EQ(device.m_CommandAddress1, d100);
     ASSERT_EQ(device.m_SubCommands.GetSize(), 2);
     EXPECT_EQ(static_cast<const SubCommand*>(device.m_SubCommands[0])->m_Kind, 0);
     EXPECT_STREQ(static_cast<const TextSubCommand*>(device.m_SubCommands[0])->m_Text, "XY");
     const auto& table = *static_cast<const KeyTableSubCommand<4>*>(device.m_SubCommands[1]);
     EXPECT_EQ(table.m_Kind, 4) << "a hex-data table";
     EXPECT_EQ(table.m_TargetAddress, d100);
-    ASSERT_EQ(table.m_Pairs.GetSize(), 1);
-    EXPECT_STREQ(table.m_Pairs[0].m_KeyText, "0A1B2C");
-    EXPECT_EQ(table.m_Pairs[0].m_KeyValue, 7);
+    ASSERT_EQ(table.m_KeyTable.GetSize(), 1);
+    EXPECT_STREQ(table.m_KeyTable[0].m_KeyText, "0A1B2C");
+    EXPECT_EQ(table.m_KeyTable[0].m_KeyValue, 7);
     EXPECT_EQ(expression.m_Trigger.m_ConditionKind, 3u) << "stored code 2";
     EXPECT_EQ(expression.m_Trigger.m_ModeWord, 2) << "data-type code 10";
 

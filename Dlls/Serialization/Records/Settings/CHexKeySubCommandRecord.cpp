@@ -30,13 +30,13 @@ void CHexKeySubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
     auto& hex = static_cast<HexSubCommand&>(editor);
     hex.m_Kind = kEditorType;
-    hex.m_Text = m_HexText;
+    hex.m_HexText = m_HexText;
     hex.m_DescriptionText = Description(m_HexText);
 }
 
 int CHexKeySubCommandRecord::FromEditorObject(int32_t, const SubCommand& editor)
 {
-    m_HexText = static_cast<const HexSubCommand&>(editor).m_Text;
+    m_HexText = static_cast<const HexSubCommand&>(editor).m_HexText;
     m_Data = HexTextToBytes(m_HexText);
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     m_ByteCount = static_cast<uint16_t>(HexByteCount(m_HexText));

@@ -30,7 +30,9 @@ bool IsKeyType(int32_t editorType)
 // The key text of a char key (type 0) or hex key (type 1) editor record.
 const CString& KeyText(const SubCommand& editor)
 {
-    return static_cast<const TextSubCommand&>(editor).m_Text;
+    static const CString none;
+    const CString* text = ConstantTextOf(editor);
+    return text != nullptr ? *text : none;
 }
 
 bool IsAddressConditionCode(uint8_t code)
@@ -305,8 +307,8 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
 {
     editor.m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
     editor.m_CommandOption = (m_Summary.m_Flags & kOptionBit) != 0 ? 1 : 0;
-    editor.m_CommandAddresses[0] = StoredDeviceAddress::Register(m_Address1);
-    editor.m_CommandAddresses[1] = StoredDeviceAddress::Register(m_Address2);
+    editor.m_CommandAddress1 = StoredDeviceAddress::Register(m_Address1);
+    editor.m_CommandAddress2 = StoredDeviceAddress::Register(m_Address2);
     editor.m_CommandValue1 = m_Summary.m_ByteA;
     editor.m_CommandValue2 = m_Summary.m_ByteB;
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
@@ -329,8 +331,8 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
 {
     const int32_t kind = static_cast<int32_t>(editor.m_CommandMode);
     m_Head.m_Kind = static_cast<int16_t>(kind);
-    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[0], m_Address1);
-    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[1], m_Address2);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddress1, m_Address1);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddress2, m_Address2);
     ConditionFromEditor(editor.m_Trigger);
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     m_SubCommands.clear();

@@ -56,3 +56,17 @@ SubCommand* SubCommand::CreateCopy(const SubCommand& source)
         return nullptr;
     }
 }
+
+CString* ConstantTextOf(SubCommand& entry)
+{
+    if (auto* text = dynamic_cast<TextSubCommand*>(&entry))
+        return &text->m_Text;
+    if (auto* hex = dynamic_cast<HexSubCommand*>(&entry))
+        return &hex->m_HexText;
+    return nullptr;
+}
+
+const CString* ConstantTextOf(const SubCommand& entry)
+{
+    return ConstantTextOf(const_cast<SubCommand&>(entry));
+}

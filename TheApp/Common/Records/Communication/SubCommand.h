@@ -4,7 +4,6 @@
 //   4 hexadecimal key table, 5 check code, 6 byte count.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CArray.h"
@@ -48,8 +47,12 @@ class HexSubCommand : public SubCommand
 public:
     HexSubCommand() : SubCommand(1) {}
 
-    CString m_Text;
+    CString m_HexText;
 };
+
+// The one text of a constant sub-command: kind 0's text or kind 1's digits; null for the other kinds.
+CString* ConstantTextOf(SubCommand& entry);
+const CString* ConstantTextOf(const SubCommand& entry);
 
 class DeviceDataSubCommand : public SubCommand
 {
@@ -79,12 +82,12 @@ struct KeyRow
 template <int32_t KindCode> class KeyTableSubCommand : public SubCommand
 {
 public:
-    KeyTableSubCommand() : SubCommand(KindCode) { m_Pairs.SetSize(1); }
+    KeyTableSubCommand() : SubCommand(KindCode) { m_KeyTable.SetSize(1); }
     KeyTableSubCommand(const KeyTableSubCommand& source) = default;
     KeyTableSubCommand& operator=(const KeyTableSubCommand& source) = default;
 
     uint16_t m_RowCount = 1;
-    CArray<KeyRow, const KeyRow&> m_Pairs;
+    CArray<KeyRow, const KeyRow&> m_KeyTable;
     uint32_t m_TargetAddress = 0;
 };
 using CharKeyTableSubCommand = KeyTableSubCommand<3>;

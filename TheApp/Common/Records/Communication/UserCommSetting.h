@@ -2,7 +2,6 @@
 // ordered list of its data records (SubCommand records of the seven kinds), which it owns.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CString.h"
@@ -26,7 +25,8 @@ public:
 
     // attributes
     CString m_CommandName;
-    std::array<uint32_t, 2> m_CommandAddresses = {};
+    uint32_t m_CommandAddress1 = 0; // address handles
+    uint32_t m_CommandAddress2 = 0;
     uint16_t m_CommandValue1 = 0; // used with command mode 1
     uint32_t m_CommandMode = 0;   // 0 or 1, copied into every data record
     uint16_t m_CommandValue2 = 0;

@@ -44,14 +44,15 @@ protected:
     {
         UserCommSetting editor;
         editor.m_CommandName = "ABCD";
-        editor.m_CommandAddresses = {m_address, m_second};
+        editor.m_CommandAddress1 = m_address;
+        editor.m_CommandAddress2 = m_second;
         editor.m_CommandValue1 = 0x107; // only the low byte is stored
         editor.m_CommandValue2 = 9;
         editor.m_CommandOption = 1;
         auto* charKey = new TextSubCommand();
         charKey->m_Text = "XY";
         auto* hexKey = new HexSubCommand();
-        hexKey->m_Text = "0A1B";
+        hexKey->m_HexText = "0A1B";
         auto* value = new CheckCodeSubCommand();
         value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
@@ -104,15 +105,15 @@ TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubComma
     UserCommSetting editor;
     loaded.ToEditorObject(editor);
     EXPECT_STREQ(editor.m_CommandName, "ABCD");
-    EXPECT_EQ(editor.m_CommandAddresses[0], m_address);
-    EXPECT_EQ(editor.m_CommandAddresses[1], m_second);
+    EXPECT_EQ(editor.m_CommandAddress1, m_address);
+    EXPECT_EQ(editor.m_CommandAddress2, m_second);
     EXPECT_EQ(editor.m_CommandValue1, 7);
     EXPECT_EQ(editor.m_CommandValue2, 9);
     EXPECT_EQ(editor.m_CommandOption, 1u);
     ASSERT_EQ(editor.m_SubCommands.GetSize(), 3);
     EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[0])->m_Kind, 0);
     EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[1])->m_Kind, 1);
-    EXPECT_STREQ(static_cast<const HexSubCommand*>(editor.m_SubCommands[1])->m_Text, "0A1B");
+    EXPECT_STREQ(static_cast<const HexSubCommand*>(editor.m_SubCommands[1])->m_HexText, "0A1B");
     EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[2])->m_Kind, 5);
 
     CUserProtocolCommandRecord copy(loaded);
@@ -123,8 +124,8 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
 {
     auto key = [](int32_t kind, const char* text) -> SubCommand*
     {
-        auto* record = static_cast<TextSubCommand*>(SubCommand::Create(kind));
-        record->m_Text = text;
+        SubCommand* record = SubCommand::Create(kind);
+        *ConstantTextOf(*record) = text;
         return record;
     };
     const struct

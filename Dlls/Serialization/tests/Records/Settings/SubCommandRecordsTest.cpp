@@ -88,7 +88,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<TextSubCommand>([](auto& e) { e.m_Text = "ABCD"; }),
          ExpectedBytes().U8(0).U8(0).U16(16).U16(4).U16(0).Raw(std::string("ABCD\0\0\0\0", 8)).Bytes(), 4},
         {"hex key of an odd text", 0,
-         Editor_<HexSubCommand>([](auto& e) { e.m_Text = "A1B"; }),
+         Editor_<HexSubCommand>([](auto& e) { e.m_HexText = "A1B"; }),
          ExpectedBytes().U8(0).U8(1).U16(12).U16(2).U16(0).U8(0x0A).U8(0x1B).U16(0).Bytes(), 2},
         {"char-key table of two keys", 0,
          Editor_<CharKeyTableSubCommand>(
@@ -96,9 +96,9 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              {
                  e.m_RowCount = 2;
                  e.m_TargetAddress = m_address;
-                 e.m_Pairs.RemoveAll();
-                 e.m_Pairs.Add({"AB", 1});
-                 e.m_Pairs.Add({"CDE", 2});
+                 e.m_KeyTable.RemoveAll();
+                 e.m_KeyTable.Add({"AB", 1});
+                 e.m_KeyTable.Add({"CDE", 2});
              }),
          ExpectedBytes()
              .U8(1).U8(0).U16(40).U16(2).U8(2).U8(0).Raw(Address(3, 1, 255, 0x1234)).U32(0).U32(8)
@@ -108,7 +108,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              [this](auto& e)
              {
                  e.m_TargetAddress = m_second;
-                 e.m_Pairs[0] = {"0102", -3};
+                 e.m_KeyTable[0] = {"0102", -3};
              }),
          ExpectedBytes().U8(1).U8(1).U16(28).U16(2).U8(1).U8(0).Raw(Address(4, 2, 5, 0x20)).U32(0)
              .I16(-3).U16(0).U8(1).U8(2).U16(0).Bytes(), 2},
@@ -117,7 +117,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              [](auto& e)
              {
                  e.m_RowCount = 0;
-                 e.m_Pairs.RemoveAll();
+                 e.m_KeyTable.RemoveAll();
              }),
          ExpectedBytes().U8(1).U8(0).U16(16).U16(0).U8(0).U8(0).Raw(Address(0, 0, 255, 0)).Bytes(), 0},
         {"value of format 1", 0,
@@ -221,7 +221,7 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     HexSubCommand hexEditor;
     Loaded(hex)->ToEditorObject(0, hexEditor);
     EXPECT_EQ(hexEditor.m_Kind, 1);
-    EXPECT_STREQ(hexEditor.m_Text, "007F");
+    EXPECT_STREQ(hexEditor.m_HexText, "007F");
     EXPECT_STREQ(hexEditor.m_DescriptionText, "'00' '7F' ");
 
     const std::string table = ExpectedBytes()
@@ -233,8 +233,8 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     EXPECT_EQ(tableEditor.m_Kind, 3);
     EXPECT_EQ(tableEditor.m_RowCount, 2);
     EXPECT_EQ(tableEditor.m_TargetAddress, m_address);
-    ASSERT_EQ(tableEditor.m_Pairs.GetSize(), 2);
-    EXPECT_EQ(tableEditor.m_Pairs[1].m_KeyValue, -2) << "the number widens with its sign";
+    ASSERT_EQ(tableEditor.m_KeyTable.GetSize(), 2);
+    EXPECT_EQ(tableEditor.m_KeyTable[1].m_KeyValue, -2) << "the number widens with its sign";
     EXPECT_STREQ(tableEditor.m_DescriptionText, "table 1:\"AB\" -2:\"CD\"  at D100");
 
     CheckCodeSubCommand valueEditor;
@@ -298,15 +298,15 @@ TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAM
     MessageBoxAnswerer boxes;
     HexKeyTableSubCommand editor;
     editor.m_RowCount = 2;
-    editor.m_Pairs[0] = {"0102", 1};
-    editor.m_Pairs.Add({"010203", 2});
+    editor.m_KeyTable[0] = {"0102", 1};
+    editor.m_KeyTable.Add({"010203", 2});
     CHexKeyTableSubCommandRecord record;
     EXPECT_EQ(record.FromEditorObject(0, editor), 0);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_HEX_KEYS_DIFFER)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
 
-    editor.m_Pairs[1].m_KeyText = "0A0B";
+    editor.m_KeyTable[1].m_KeyText = "0A0B";
     EXPECT_EQ(record.FromEditorObject(0, editor), 1) << "keys of one length";
     EXPECT_EQ(boxes.Count(), 1u);
 }
