@@ -359,7 +359,7 @@ LRESULT CDeviceManagerWnd::OnGetTagEditorShown(WPARAM, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnSetProjectSettings(WPARAM, LPARAM lParam)
 {
     if (auto* settings = ParamAs<ProjectSettings>(lParam))
-        m_settings.m_StationMode = static_cast<int32_t>(settings->m_field41);
+        m_settings.m_StationMode = static_cast<int32_t>(settings->m_LinkFlag);
     return 1;
 }
 

@@ -168,7 +168,7 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packed),
                reinterpret_cast<LPARAM>(&settings));
     bool imported = false;
-    if (settings.CardContainerFlag() == 1 &&
+    if (settings.m_CardContainerFlag == 1 &&
         codec.ExpandFile(m_files.PackedCardContainerPath(), m_files.GetCardContainerPath()) == 1)
         imported = ImportTransferFiles(m_files.GetContainerPath(), m_files.GetCardContainerPath(), list) != 0;
     if (result == 1 && !imported)

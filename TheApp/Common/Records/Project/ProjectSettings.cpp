@@ -76,7 +76,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Serial2Parameter5 = source.m_Serial2Parameter5;
     m_field39 = source.m_field39;
     m_field40 = source.m_field40;
-    m_field41 = source.m_field41;
+    m_CardContainerFlag = source.m_CardContainerFlag;
     m_Opt134 = source.m_Opt134;
     m_Opt136 = source.m_Opt136;
     m_Opt138 = source.m_Opt138;

@@ -44,10 +44,8 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
-    // The model option byte, and the card picture container flag, read and written only under the key 32.
+    // The model option byte.
     uint8_t& ModelOptionByte() { return m_field39; }
-    uint32_t& CardContainerFlag() { return m_field41; }
-    uint32_t CardContainerFlag() const { return m_field41; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
@@ -151,7 +149,7 @@ public:
     uint32_t m_Serial2Parameter5 = 1;
     uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
     uint32_t m_field40 = 1;
-    uint32_t m_field41 = 0;
+    uint32_t m_CardContainerFlag = 0; // read and written only under the key 32: 1 the card pictures go to their own container
     // System block 4 of the binary project file.
     int16_t m_Opt134 = 1;
     int16_t m_Opt136 = 0;
