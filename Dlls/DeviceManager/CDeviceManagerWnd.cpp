@@ -438,7 +438,7 @@ CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
                    reinterpret_cast<LPARAM>(m_projectSettings.get())) != 0)
     {
         facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
-        facts.m_CommInterfaceCode = m_projectSettings->m_field39;
+        facts.m_CommInterfaceCode = m_projectSettings->m_PortKind;
     }
     return facts;
 }

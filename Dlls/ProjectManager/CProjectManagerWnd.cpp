@@ -343,7 +343,7 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
     auto* target = ParamAs<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = m_settings.ModelOptionByte();
+    *target = m_settings.m_PortKind;
     return 1;
 }
 

@@ -74,7 +74,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Serial2DataBits = source.m_Serial2DataBits;
     m_OptionWords = source.m_OptionWords;
     m_Serial2Parameter5 = source.m_Serial2Parameter5;
-    m_field39 = source.m_field39;
+    m_PortKind = source.m_PortKind;
     m_field40 = source.m_field40;
     m_CardContainerFlag = source.m_CardContainerFlag;
     m_Opt134 = source.m_Opt134;
@@ -83,7 +83,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Serial1BaudRate = source.m_Serial1BaudRate;
     m_Serial1DataBits = source.m_Serial1DataBits;
     m_Serial1Parameters = source.m_Serial1Parameters;
-    m_field47 = source.m_field47;
+    m_HostLinkValue1 = source.m_HostLinkValue1;
+    m_HostLinkValue2 = source.m_HostLinkValue2;
     m_HostLinkValue3 = source.m_HostLinkValue3;
     m_HostLinkValue4 = source.m_HostLinkValue4;
     m_HostLinkValue5 = source.m_HostLinkValue5;
