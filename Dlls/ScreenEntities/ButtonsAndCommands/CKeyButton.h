@@ -10,7 +10,7 @@ namespace KeyButtonFields
 using namespace PartEditorFields;
 inline int32_t& KeyCode(KeyButtonRecord& r) { return r.KeyButtonRecord::m_KeyCode; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // The keypad marks: the design number is held by a keypad's first key only (0 in every other key),
 // the first-key word marks that key until the keypad is refreshed.

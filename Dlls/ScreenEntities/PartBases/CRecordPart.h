@@ -526,7 +526,7 @@ protected:
         if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
             PartFields::ListNumber1(*lists) = kMixed;
         if (noOperationGroup)
-            PartFields::NoOperationGroup(*lists) = 1;
+            lists->m_MultiObjectFlag = 1;
         return 1;
     }
     int UpdateDisplayListNumber(void* data)

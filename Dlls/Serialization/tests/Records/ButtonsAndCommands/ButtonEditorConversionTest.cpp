@@ -62,8 +62,8 @@ protected:
         Part(m_button).HeightScale() = 3;
         m_button.m_VerticalAlignment = 4; // bottom
         m_button.m_HorizontalAlignment = 5;
-        m_button.m_field20[2] = 6; // levels
-        m_button.m_field20[3] = 9;
+        m_button.m_FirstUserGroup = 6; // levels
+        m_button.m_SecondUserGroup = 9;
         m_button.m_ReferenceHandle = m_devices.Add(1, 2, 300, 255, "D300");
         auto display = ConditionSettingFields::Display(m_button.m_Trigger);
         display.type = 7;
@@ -142,7 +142,7 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
     for (const int32_t screenKind : {0, 2})
     {
         if (screenKind == 2)
-            m_button.m_field20[2] = 200; // a library screen keeps whole words
+            m_button.m_FirstUserGroup = 200; // a library screen keeps whole words
         TestButtonRecord saved;
         saved.SetScreenKind(screenKind);
         saved.FromEditorObject(m_button);
@@ -161,8 +161,8 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(Part(m_button).m_VerticalMagnification, Part(back).m_VerticalMagnification) << screenKind;
         EXPECT_EQ(m_button.m_VerticalAlignment, back.m_VerticalAlignment) << screenKind;
         EXPECT_EQ(m_button.m_HorizontalAlignment, back.m_HorizontalAlignment) << screenKind;
-        EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
-        EXPECT_EQ(m_button.m_field20[3], back.m_field20[3]) << screenKind;
+        EXPECT_EQ(m_button.m_FirstUserGroup, back.m_FirstUserGroup) << screenKind;
+        EXPECT_EQ(m_button.m_SecondUserGroup, back.m_SecondUserGroup) << screenKind;
         EXPECT_EQ(7u, back.m_Trigger.m_ConditionKind) << screenKind;
         EXPECT_EQ(65u, back.m_Trigger.m_SecondConditionKind) << "no operation condition";
     }
