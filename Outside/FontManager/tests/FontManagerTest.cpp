@@ -149,10 +149,11 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
         EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, &request), 0) << "font " << number;
         EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 0) << "font " << number;
         EXPECT_EQ(request.m_Name, before.m_Name);
-        EXPECT_EQ(request.m_field4, before.m_field4);
-        EXPECT_EQ(request.m_field7, before.m_field7);
-        EXPECT_EQ(request.m_field9, before.m_field9);
-        EXPECT_EQ(request.m_field10, before.m_field10);
+        EXPECT_EQ(request.m_CellSize, before.m_CellSize);
+        EXPECT_EQ(request.m_StyleWords, before.m_StyleWords);
+        EXPECT_EQ(request.m_LogFont, before.m_LogFont);
+        EXPECT_EQ(request.m_CodePage, before.m_CodePage);
+        EXPECT_EQ(request.m_Cell, before.m_Cell);
     }
     EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, nullptr), 0);
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
