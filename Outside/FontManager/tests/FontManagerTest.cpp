@@ -391,6 +391,29 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
     EXPECT_EQ(-1, none);
 }
 
+// Fonts that share a type are told apart by the code a record stores beside it (8 stored as 2); a code
+// no font of the type has gives the type's first font.
+TEST_F(FontManagerTest, TheTypeAndTheStoredCodeNameOneFont)
+{
+    const struct
+    {
+        uint8_t type;
+        uint8_t code;
+        LRESULT answer;
+        int32_t number;
+    } cases[] = {{9, 0x16, 1, 21}, {9, 0x1C, 1, 66}, {0, 0x12, 1, 20}, {0, 0x1B, 1, 34},
+                 {9, 0x55, 1, 21},  {16, 0x12, 0, -1}};
+    for (const auto& c : cases)
+    {
+        int32_t number = -1;
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(c.type, c.code),
+                             reinterpret_cast<LPARAM>(&number)),
+                  c.answer)
+            << "type " << int(c.type) << ", code " << int(c.code);
+        EXPECT_EQ(c.number, number) << "type " << int(c.type) << ", code " << int(c.code);
+    }
+}
+
 TEST_F(FontManagerTest, TypeNamesMarkTheNumbersThatStandForWindowsFonts)
 {
     const std::pair<int32_t, const char*> rows[] = {{1, "Panel"}, {6, "Panel"}, {20, "Windows"}};
