@@ -59,6 +59,10 @@ public:
     int SelectStartPage(int item) override;
 
 protected:
+    // The group record view (query and update 95): the buttons' view, with the figure-block word and
+    // the extended settings; while these are on, the check option too, which the update then takes
+    // back, and the user groups, which the update takes where they are not mixed.
+    int TakeGroupView(const PartsRecord& view) override;
     PartAddressSet AddressSet(KeyButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool LeftOutOfCheck() override;
@@ -66,4 +70,5 @@ protected:
 
 private:
     void BuildForRebuild(const KeyButtonRecord& given);
+    int FillKeyGroupView(void* data);
 };
