@@ -67,7 +67,8 @@ struct LoggingEntry
 constexpr uint32_t kChannelBlockAddress = 100;
 struct LoggingFile
 {
-    std::vector<LoggingEntry> entries = {LoggingEntry()};
+    // One default entry; a braced list of one temporary trips the optimised build's check of uninitialised reads.
+    std::vector<LoggingEntry> entries = std::vector<LoggingEntry>(1);
     uint8_t groups = 0;
     bool perChannel = false;
     uint16_t firstMessage = 0;
