@@ -189,6 +189,9 @@ bool XmlPlainDocument::Parse(std::string bytes)
     m_depth = 0;
     m_elements.clear();
     m_attributes.clear();
+    // About one element and one attribute for every 40 bytes of a tag file: room made once.
+    m_elements.reserve(m_bytes.size() / 40);
+    m_attributes.reserve(m_bytes.size() / 80);
     if (m_bytes.size() >= 0xFFFFFFFFu || !IsXmlUtf8(m_bytes) || !ParseDocument())
     {
         m_elements.clear();
