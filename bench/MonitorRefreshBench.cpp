@@ -2,8 +2,8 @@
 // data-acquisition library for 1,000 reports (each a cycle of its panel in memory), beside a plain
 // report list of the same addresses whose rows in view take the library's values as texts on each
 // report; both show 32 rows. A refresh costs the rows in view, not the list: the times must not grow
-// with the list. A run whose monitor or plain list took no value fails. Then the word-block monitor with a block of 32 words for the same 1,000 reports, beside the plain
-// list with 32 addresses.
+// with the list. A run whose monitor or plain list took no value fails. Then the word-block monitor with a
+// block of 32 words for the same 1,000 reports, beside the plain list with 32 addresses.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
@@ -134,8 +134,8 @@ public:
     {
         // A list is a child window: as a pop-up its identifier would be taken for a menu and the
         // list would never be made.
-        m_host = ::CreateWindowExA(0, CWnd::GetDefaultClassName(), "Plain list", WS_POPUP | WS_VISIBLE, 0, 0, 500, 700,
-                                   nullptr, nullptr, nullptr, nullptr);
+        m_host = ::CreateWindowExA(0, CWnd::GetDefaultClassName(), "Plain list", WS_POPUP | WS_VISIBLE, 0, 0,
+                                   500, 700, nullptr, nullptr, nullptr, nullptr);
         m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 700), CWnd::FromHandle(m_host), 1);
         m_list.InsertColumn(0, "Address", LVCFMT_LEFT, 120);
         m_list.InsertColumn(1, "Value", LVCFMT_RIGHT, 120);

@@ -59,8 +59,9 @@ void CMonitorListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const COLORREF textColour = ::GetTextColor(dc);
     const int backgroundMode = ::GetBkMode(dc);
     const UINT state = GetItemState(row, 0xFFFF);
-    const bool highlighted = (state & LVIS_DROPHILITED) != 0 ||
-                             ((state & LVIS_SELECTED) != 0 && (m_hasFocus || (GetStyle() & LVS_SHOWSELALWAYS) != 0));
+    const bool highlighted =
+        (state & LVIS_DROPHILITED) != 0 ||
+        ((state & LVIS_SELECTED) != 0 && (m_hasFocus || (GetStyle() & LVS_SHOWSELALWAYS) != 0));
     DrawCells(*lpDrawItemStruct, highlighted);
     ::SetBkMode(dc, backgroundMode);
     ::SetTextColor(dc, textColour);

@@ -269,7 +269,8 @@ void CValueMonitorDlg::RefreshMonitorValues()
         if (acquired == nullptr)
             continue;
         const int dataType = DataTypeFromName(m_list.GetItemText(row, typeColumn));
-        m_list.RefreshCellText(row, valueColumn, MonitorValueRules::FormatMonitorValue(dataType, m_wordOrder, *acquired));
+        m_list.RefreshCellText(row, valueColumn,
+                               MonitorValueRules::FormatMonitorValue(dataType, m_wordOrder, *acquired));
     }
     // Only the rows in view took new values.
     RefreshDerivedColumns(first, last);

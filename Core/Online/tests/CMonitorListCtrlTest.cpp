@@ -416,7 +416,8 @@ TEST_F(MonitorListTest, RefreshRepaintsOnlyTheChangedCellsAsARepaintOfTheirRowsW
     m_list.GetItemRect(1, &row, LVIR_BOUNDS);
     m_list.GetSubItemRect(1, 1, LVIR_BOUNDS, cell);
     // The pixels in which two pictures differ, inside the cell or outside it.
-    auto differing = [&](const Canvas& a, const Canvas& b, bool inside) {
+    auto differing = [&](const Canvas& a, const Canvas& b, bool inside)
+    {
         int count = 0;
         for (int y = 0; y < client.bottom; ++y)
             for (int x = 0; x < client.right; ++x)
@@ -455,7 +456,8 @@ TEST_F(MonitorListTest, RefreshRepaintsOnlyTheChangedCellsAsARepaintOfTheirRowsW
         // Owner-drawn, the selected row shows its highlight; mode 3 marks only its current cell.
         if (mode > 0)
         {
-            EXPECT_TRUE(refreshed.Contains(mode == 3 ? RGB(0x00, 0x95, 0x95) : ::GetSysColor(COLOR_HIGHLIGHT)));
+            EXPECT_TRUE(
+                refreshed.Contains(mode == 3 ? RGB(0x00, 0x95, 0x95) : ::GetSysColor(COLOR_HIGHLIGHT)));
         }
     }
 }
