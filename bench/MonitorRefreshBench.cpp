@@ -2,8 +2,8 @@
 // data-acquisition library for 1,000 reports (each a cycle of its panel in memory), beside a plain
 // report list of the same addresses whose rows in view take the library's values as texts on each
 // report; both show 32 rows. A refresh costs the rows in view, not the list: the times must not grow
-// with the list. A run whose monitor or plain list took no value fails. Then the word-block monitor with a
-// block of 32 words for the same 1,000 reports, beside the plain list with 32 addresses.
+// with the list. Then the word-block monitor with a block of 32 words for the same 1,000 reports,
+// beside the plain list with 32 addresses. A run whose monitor or plain list took no value fails.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
