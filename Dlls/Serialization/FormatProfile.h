@@ -7,12 +7,14 @@
 // subclasses.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
 #include "SideFiles/ScreensFile.h"
 
 class CFileRecord;
+class CLoggingSettingsCsv;
 class ScreenObjectRecord;
 struct CommSettingsLayout;
 struct DeviceFilesFormat;
@@ -35,6 +37,8 @@ struct FormatLayouts
     const FontImageLayout* fontImage;       // the font download image
     const ScreensFile::Layout* screensFile; // "Screens.dat"
     const DeviceFilesFormat* deviceFiles;   // the tag files and "Device.dat"
+    // the logging-settings file and the settings table's two logging rows: a fresh codec a request
+    std::unique_ptr<CLoggingSettingsCsv> (*loggingSettings)();
 };
 
 // The rules the formats give differently, by name.
@@ -42,6 +46,7 @@ struct FormatSwitches
 {
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
+    bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
 };
 
 struct FormatProfile

@@ -13,6 +13,7 @@
 #include "FormatProfile.h"
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
@@ -175,8 +176,9 @@ const SerializerBuild kSevaCurrent = {
 
 constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470};
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
-                                       &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470};
-constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount};
+                                       &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
+                                       &NewLoggingSettingsCsv470};
+constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
 // clang-format off
