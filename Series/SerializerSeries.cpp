@@ -93,6 +93,16 @@ UINT SerializerSeries::AnsweredAs(UINT number) const
     return number;
 }
 
+UINT SerializerSeries::NumberOf(UINT request) const
+{
+    if (!Drops(request))
+        return request;
+    for (int32_t i = 0; i < answersAsCount; ++i)
+        if (answersAs[i].other == request)
+            return answersAs[i].number;
+    return request;
+}
+
 bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber)
 {
     for (const SerializerSeries* series : kEverySeries)

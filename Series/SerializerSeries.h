@@ -51,6 +51,9 @@ struct SerializerSeries
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
+    // The number a sender of the series sends to reach the format table's request: the request itself,
+    // or the number answered as it when the series drops the request's own number.
+    UINT NumberOf(UINT request) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;

@@ -6,6 +6,9 @@
 
 // lParam CString* settings file of the project's model; 1 when it was read.
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
+// lParam CString* the settings file WM_FONT_LOAD_SETTINGS read: the series' panel fonts from it; 1 when
+// they were read. The Rask core sends it after every WM_FONT_LOAD_SETTINGS of a project start.
+constexpr UINT WM_FONT_LOAD_PANEL_FONTS = 1059;
 // lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
 // The alarm list's sample font and the alarm log's titles and date columns: lParam a panel-font
