@@ -735,18 +735,16 @@ TEST_F(PictureContainerReaders, EveryMutantOfAContainerIsReadWholeOrAddsMakesAnd
     const std::string golden = EveryKindContainer(m_project);
     std::mt19937 random(1094);
     constexpr int kMutants = 300;
-    int refused = 0;
-    for (int i = 0; i < kMutants; ++i)
-    {
-        const std::string mutant = Mutate(golden, random);
-        if (ReadChecked(mutant, "mutant " + std::to_string(i)) == 0)
-            ++refused;
-        CStringArray names;
-        const LRESULT listed = ListCard(mutant, names);
-        EXPECT_TRUE(listed == 1 || names.GetSize() == 0) << "mutant " << i;
-        if (HasFailure())
-            return;
-    }
+    const int refused = RefusedMutants(golden, random, kMutants, "",
+                                       [this](const std::string& mutant, const std::string& label)
+                                       {
+                                           CStringArray names;
+                                           const LRESULT listed = ListCard(mutant, names);
+                                           EXPECT_TRUE(listed == 1 || names.GetSize() == 0) << label;
+                                           return ReadChecked(mutant, label);
+                                       });
+    if (HasFailure())
+        return;
     EXPECT_GT(refused, kMutants / 3);
     EXPECT_LT(refused, kMutants);
 }
