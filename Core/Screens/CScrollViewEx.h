@@ -137,8 +137,10 @@ public:
     void TrackResize(CPoint point, UINT flags);
     void EndResize(CPoint point, UINT flags);
     void EndRubberBand(CPoint point);
-    // The inverted rectangle from one point to another; drawn twice it is gone.
-    void DrawRubberBand(const CPoint& from, const CPoint& to);
+    // The rubber band moves to the point. The inverted rectangle from one point to another: drawn
+    // twice it is gone.
+    void MoveRubberBand(const CPoint& to);
+    static void InvertRectangle(HDC dc, const CPoint& from, const CPoint& to);
     // Vertex editing of the one selected figure.
     void BeginPointEdit();
     void EndPointEdit();
