@@ -7,12 +7,14 @@
 // subclasses.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
 #include "SideFiles/ScreensFile.h"
 
 class CFileRecord;
+class CLoggingSettingsCsv;
 class ScreenObjectRecord;
 struct CommSettingsLayout;
 struct DeviceFilesFormat;
@@ -35,6 +37,8 @@ struct FormatLayouts
     const FontImageLayout* fontImage;       // the font download image
     const ScreensFile::Layout* screensFile; // "Screens.dat"
     const DeviceFilesFormat* deviceFiles;   // the tag files and "Device.dat"
+    // the logging-settings file and the settings table's two logging rows: a fresh codec a request
+    std::unique_ptr<CLoggingSettingsCsv> (*loggingSettings)();
 };
 
 // The rules the formats give differently, by name.
@@ -42,6 +46,7 @@ struct FormatSwitches
 {
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
+    bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
 };
 
 struct FormatProfile
@@ -55,9 +60,6 @@ struct FormatProfile
     const SerializerSeries* series;
     // The format's own steps of the project rebuild (1043); none: the later format's.
     const RebuildFormat* rebuild = nullptr;
-    // The current-format serializer stores the projects of every series: its headers keep the models
-    // of them all.
-    bool storesEverySeries = false;
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
@@ -67,11 +69,12 @@ struct FormatProfile
 };
 
 // The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER
-// and the Seva serializer of the current format in SLOT_CURRENT_SERIALIZER
+// and the Seva and Rask serializers of the current format in SLOT_CURRENT_SERIALIZER
 // (Format470/Serializer470Builds.cpp).
 extern const FormatProfile kSeva470Profile;
 extern const FormatProfile kRask470Profile;
 extern const FormatProfile kSevaCurrentProfile;
+extern const FormatProfile kRaskCurrentProfile;
 
 namespace ser410
 {

@@ -522,6 +522,9 @@ static const TextRow kRows[] = {
     // format 4.10 display parts: the pie chart's data type, the meter's scale text
     {TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED, "This pie chart cannot be saved: its data type is not one the screen file stores."},
     {TXT_MSG_SER_METER_SCALE_TEXT_LOST, "The scale text of this meter is not kept in the screen file and is lost on saving."},
+    {TXT_MSG_SER_LOGGING_USES_DROPPED, "The converted project lists no uses of these addresses of the logging settings: %s."},
+    {TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, "These addresses of the logging settings are not valid and were dropped: %s."},
+    {TXT_MSG_SER_STORED_ADDRESS, "device %u, station %u, address %u"},
     {TXT_MSG_SER_SCREEN_DAMAGED,     "The screen file %s cannot be read: it is damaged or not accessible. Nothing was opened."},
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CArchive.h"
@@ -219,6 +220,7 @@ protected:
     CUsedScriptNumbers m_scriptNumbers;
     int32_t m_numInputCounter = -1;
     int32_t m_chrInputCounter = -1;
+    std::optional<bool> m_barGraphsShown; // asked once a load
 
 private:
     // The request's objects with their type codes, group markers of linked groups left out; answers
@@ -254,6 +256,10 @@ private:
     // request's list and in the enclosing group's list, if any, and marked; index ends on the group's last
     // record.
     void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList* parent);
+    // The editor record a loaded record's object is made from; null for a kind without one, and for a
+    // bar graph on a panel that shows none in its orientation (model 23 in orientation 1 or 3).
+    std::unique_ptr<ScreenObjectRecord> LoadedEditorRecord(const CFileRecord& record);
+    bool BarGraphsShown();
     // The editor object of a loaded record in the section; its reference, 0 when none was made.
     uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
     // After a loaded part's object was made: the editor record lists it first and the part's stored

@@ -1,10 +1,12 @@
 // After a load: the screen-object library builds one editor object per loaded record, figures first,
-// each numbered and listed in the request's object list; a screen taken over from a screen library
+// each numbered and listed in the request's object list (no bar graph on a panel that shows none in
+// its orientation); a screen taken over from a screen library
 // first has its security groups follow the project's. The loaded records also give the screen's
 // cross references.
 #include "Documents/CScreenArchiveDocument.h"
 
 #include "CCrossRefRegistry.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -30,10 +32,14 @@ namespace
 constexpr uint32_t kGroupMemberFlag = 1u << 1;
 // The flag bit the screen-object library sets on the members of a loaded group.
 constexpr WPARAM kMarkGroupMembers = 1;
+// The panel on which a bar graph shows only in the orientations 0 and 2; in 1 and 3 a loaded one
+// makes no object.
+constexpr int32_t kModelWithUprightBarGraphsOnly = 23;
 } // namespace
 
 BOOL CScreenArchiveDocument::HandOverObjects()
 {
+    m_barGraphsShown.reset();
     HandOverLayer(kFigureSection);
     HandOverLayer(kPartSection);
     return TRUE;
@@ -51,10 +57,31 @@ void CScreenArchiveDocument::HandOverLayer(uint32_t section)
             MarkLoadedGroup(i, section, nullptr); // a top-level group joins no outer group
             continue;
         }
-        std::unique_ptr<ScreenObjectRecord> editorRecord = std::unique_ptr<ScreenObjectRecord>(m_format.CreateEditorRecord(layer[i]->GetKindCode()));
+        std::unique_ptr<ScreenObjectRecord> editorRecord = LoadedEditorRecord(*layer[i]);
         if (editorRecord != nullptr)
             CreateEditorObject(*layer[i], *editorRecord, section);
     }
+}
+
+std::unique_ptr<ScreenObjectRecord> CScreenArchiveDocument::LoadedEditorRecord(const CFileRecord& record)
+{
+    const int32_t typeCode = record.GetKindCode();
+    if (typeCode == TYPE_BAR_GRAPH && !BarGraphsShown())
+        return nullptr;
+    return std::unique_ptr<ScreenObjectRecord>(m_format.CreateEditorRecord(typeCode));
+}
+
+// Asked at the first bar graph of a load: the panel and its orientation stay while the load runs.
+bool CScreenArchiveDocument::BarGraphsShown()
+{
+    if (!m_barGraphsShown.has_value())
+    {
+        int32_t orientation = 0;
+        if (ModelCode() == kModelWithUprightBarGraphsOnly)
+            Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, reinterpret_cast<LPARAM>(&orientation));
+        m_barGraphsShown = orientation == 0 || orientation == 2;
+    }
+    return *m_barGraphsShown;
 }
 
 void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList* parent)
@@ -84,7 +111,7 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
             ++made;
             continue;
         }
-        std::unique_ptr<ScreenObjectRecord> editorRecord(m_format.CreateEditorRecord(record->GetKindCode()));
+        std::unique_ptr<ScreenObjectRecord> editorRecord = LoadedEditorRecord(*record);
         if (editorRecord == nullptr)
             continue;
         if (auto* figure = dynamic_cast<FigureRecord*>(editorRecord.get()))

@@ -20,6 +20,7 @@ public:
     // attributes
     DWORD GetPosition() const override { return m_position; }
     DWORD GetLength() const override { return static_cast<DWORD>(m_bytes.size()); }
+    const std::vector<uint8_t>& GetBytes() const { return m_bytes; }
     // Copies count bytes at offset; FALSE, and nothing copied, when they do not all lie in the file.
     BOOL Peek(uint32_t offset, void* target, uint32_t count) const;
     template <typename T> BOOL PeekValue(uint32_t offset, T& value) const { return Peek(offset, &value, sizeof value); }

@@ -1,9 +1,11 @@
 // The project settings table's blocks of fixed pairs (the system addresses, the project trigger, the
-// user password and message addresses) and the order of all eight blocks; the device addresses of a
-// reading go through the device manager and are kept so that a refused table can give them back.
+// user password and message addresses) and the order of all eight blocks, the logging rows by the
+// codec of the build's format; the device addresses of a reading go through the device manager and
+// are kept so that a refused table can give them back.
 #include "Format470/CProjectDatFile.h"
 
 #include <iterator>
+#include <memory>
 
 #include "CCsvFile.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
@@ -12,10 +14,11 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "FormatProfile.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/SystemAddressPairs.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
-#include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
 #include "SettingsTable/AddressRegistrar.h"
 #include "SettingsTable/SettingsTableLine.h"
 #include "SlotTable.h"
@@ -76,8 +79,8 @@ int CProjectDatFile::WriteSettingsTable(TextCsvExchange& request, CCsvFile& file
     ProjectSettingsBundle& bundle = request.m_Bundle;
     if (!WriteSystemBlock(bundle.m_Settings, file))
         return 0;
-    CLoggingSettingsCodec470 logging;
-    return logging.WriteEntry(bundle, file) && WriteLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
+    std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
+    return logging && logging->WriteEntry(bundle, file) && WriteLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
                    WriteEntryArrayBlock(bundle.m_EntryTableSetting, file) &&
                    WriteListBlock(request.m_Recipes, file) &&
                    WriteTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
@@ -92,11 +95,11 @@ int CProjectDatFile::ReadSettingsTable(TextCsvExchange& request, CCsvFile& file)
     ProjectSettingsBundle& bundle = request.m_Bundle;
     if (!ReadSystemBlock(bundle.m_Settings, file))
         return 0;
-    CLoggingSettingsCodec470 logging;
-    if (!logging.ReadEntry(bundle, file))
+    std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
+    if (!logging || !logging->ReadEntry(bundle, file))
         return 0;
     // What the logging rows registered is given back with the rest should a later block fail.
-    AddressRegistrar(m_registeredHandles).Adopt(logging.RegisteredAddresses());
+    AddressRegistrar(m_registeredHandles).Adopt(logging->RegisteredAddresses());
     return ReadLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
                    ReadEntryArrayBlock(bundle.m_EntryTableSetting, file) &&
                    ReadListBlock(request.m_Recipes, file) &&

@@ -22,6 +22,7 @@
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/RebuildFileSnapshot.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/IFreeSpaceQuery.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -160,6 +161,10 @@ std::vector<CString> CProjectFilesRebuilder::ChangedFilePatterns() const
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
     if (!extension.IsEmpty())
         patterns.push_back("*." + extension);
+    // The plain tag files, which the tag step writes or renames, may have no ending of their own.
+    patterns.push_back(DeviceTagFiles::PlainTagFileName(m_collector->m_ProjectName));
+    if (!m_previousName.IsEmpty())
+        patterns.push_back(DeviceTagFiles::PlainTagFileName(m_previousName));
     return patterns;
 }
 

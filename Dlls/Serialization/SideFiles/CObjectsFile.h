@@ -75,6 +75,11 @@ public:
     // Reads a block whose head the caller has read, from the file's position, and creates its objects;
     // position receives the file position after the records. FALSE when the block runs past the file.
     BOOL ReadEmbedded(ObjectFileRequest& request, CFile& file, DWORD& position);
+    // The same in two steps, for a reader that makes objects only once its whole file has read: the
+    // block read and kept without an object made (FALSE when it runs past the file; recordsRead false,
+    // and no record kept, when one of its records does not read), then the objects of the block kept.
+    BOOL ReadEmbeddedBlock(CFile& file, DWORD& position, bool& recordsRead);
+    void CreateEmbeddedObjects(ObjectFileRequest& request);
     // The version text of a stand-alone file ("4.7000"), its figures read by the record classes of
     // the given format; a missing file is shown (text 212), and that or a damaged file leaves the
     // text as it was.

@@ -47,8 +47,25 @@ LRESULT CObjectsFile::Import(const CString& path, ObjectFileRequest& request)
 
 BOOL CObjectsFile::ReadEmbedded(ObjectFileRequest& request, CFile& file, DWORD& position)
 {
+    bool recordsRead = false;
+    if (!ReadEmbeddedBlock(file, position, recordsRead))
+        return FALSE;
+    // A record that does not read leaves the block without objects.
+    if (recordsRead)
+        CreateEmbeddedObjects(request);
+    return TRUE;
+}
+
+void CObjectsFile::CreateEmbeddedObjects(ObjectFileRequest& request)
+{
     ObjectFileKind(request) = OBJECT_FILE_EMBEDDED;
+    CreateObjects(request);
+}
+
+BOOL CObjectsFile::ReadEmbeddedBlock(CFile& file, DWORD& position, bool& recordsRead)
+{
     m_records.clear();
+    recordsRead = false;
     try
     {
         const DWORD start = file.GetPosition();
@@ -67,8 +84,7 @@ BOOL CObjectsFile::ReadEmbedded(ObjectFileRequest& request, CFile& file, DWORD& 
             return FALSE;
         CScreenFileImage image;
         image.SetBytes(std::move(block));
-        if (ReadBlockWhole(image))
-            CreateObjects(request);
+        recordsRead = ReadBlockWhole(image) != FALSE;
         position = start + static_cast<DWORD>(sizeof info + recordsSize);
         return TRUE;
     }

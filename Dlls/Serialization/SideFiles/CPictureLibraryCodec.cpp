@@ -38,6 +38,15 @@ int CPictureLibraryCodec::ExpandFile(const CString& sourcePath, const CString& t
     return WriteOutput(targetPath) ? 1 : 0;
 }
 
+int CPictureLibraryCodec::ExpandFileInto(const CString& sourcePath, std::vector<uint8_t>& expanded)
+{
+    expanded.clear();
+    if (!LoadSource(sourcePath) || !Unpack())
+        return 0;
+    expanded.assign(m_output.GetData(), m_output.GetData() + m_outputCount);
+    return 1;
+}
+
 bool CPictureLibraryCodec::LoadSource(const CString& path)
 {
     HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

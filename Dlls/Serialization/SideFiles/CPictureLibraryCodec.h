@@ -4,6 +4,7 @@
 // whole number of groups is damaged and is refused, so no guessed bytes ever reach a target.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "CByteArray.h"
 #include "CString.h"
@@ -24,6 +25,9 @@ public:
     // target cannot be written (an old target then stays as it was).
     int CompressFile(const CString& sourcePath, const CString& targetPath);
     int ExpandFile(const CString& sourcePath, const CString& targetPath);
+    // The expanded bytes of a packed file, for a reader that checks them before any file is written:
+    // 1, or 0 when the source cannot be read or is damaged (the bytes then empty).
+    int ExpandFileInto(const CString& sourcePath, std::vector<uint8_t>& expanded);
 
 private:
     bool LoadSource(const CString& path);

@@ -95,6 +95,11 @@ int32_t DeviceTagFiles::LoadingKind(const ProjectSettings& settings)
     return settings.m_ProtocolName == kRocProtocol ? TAG_FILE_ROC_HOSTS : TAG_FILE_PLAIN;
 }
 
+CString DeviceTagFiles::PlainTagFileName(const CString& projectName)
+{
+    return projectName + TagFileSuffix();
+}
+
 CString DeviceTagFiles::FindTagFileSuffix(const CString& folder, const CString& projectName)
 {
     CString suffix;

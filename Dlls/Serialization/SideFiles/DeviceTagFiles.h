@@ -71,6 +71,9 @@ public:
     // The plain tag file's suffix among the folder's "*.tag" files: the part after the project name
     // of the last that is no internal device's file; empty when there is none.
     static CString FindTagFileSuffix(const CString& folder, const CString& projectName);
+    // The name of the plain tag file of a project: its name and the suffix the hub gives (none in a
+    // format whose plain tag file bears the project's name alone).
+    static CString PlainTagFileName(const CString& projectName);
 
 private:
     BOOL ReadPlainTagFile(const CString& path, int32_t kind);

@@ -100,6 +100,8 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
         return 1;
     case WM_DM_REGISTER_ADDRESS:
+        if (m_refusedNumbers.count(reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber) != 0)
+            return 0;
         if (const uint32_t same = HandleOfAddress(*reinterpret_cast<DeviceAddress*>(wParam)))
         {
             *reinterpret_cast<uint32_t*>(lParam) = same;

@@ -32,6 +32,7 @@ public:
     std::map<uint8_t, int32_t> m_deviceFlags;  // the device flag (unit) of a main device
     std::map<uint8_t, int32_t> m_subHostUnits; // the unit of a sub-host device
     std::set<uint32_t> m_unregistered; // known addresses whose first registration is a new one
+    std::set<uint32_t> m_refusedNumbers; // address numbers whose registration is refused
     std::vector<int32_t> m_validatedUsages; // the address kind of each address text validated, in order
 
 private:

@@ -69,13 +69,15 @@ public:
     // a write failed. The old files then stay.
     LRESULT BuildTransferFiles();
     // 1094, in folder mode: the pictures of folder + "PROJECT" + the transfer extension appended to the
-    // list, each bitmap's rows handed to the picture manager and each vector picture to the current
-    // format's serializer. 0 for a missing or damaged file (nothing added) or a picture its owner does
-    // not store (message 264; the pictures before it stay).
+    // list, each bitmap's rows handed to the picture manager and each vector picture's figures made and
+    // handed to the current format's serializer. 0 for a missing or damaged file (nothing added, made
+    // or stored) or a picture its owner does not store (message 264; the pictures before it stay).
     LRESULT ImportPictures(CPictureLibraryList& list);
     // The cross-reference rebuild's import: folder + name's packed transfer file, and its packed card
-    // transfer file where the settings of the project beside it keep one, expanded beside them and
-    // read as by 1094. 0 when the packed transfer file does not expand or the import fails.
+    // transfer file where the settings of the project beside it keep one, expanded and read as by
+    // 1094, the expansions then standing beside them as the transfer files. 0 when a packed file does
+    // not expand or does not read whole (told; the transfer files then as they were), or the import
+    // fails.
     LRESULT ImportPackedPictures(const CString& folder, CPictureLibraryList& list, const CString& name);
     // The pictures of one transfer file, with or without its card transfer file (an empty path).
     LRESULT ImportTransferFiles(const CString& transferPath, const CString& cardPath, CPictureLibraryList& list);
@@ -94,7 +96,18 @@ private:
     bool BitmapPayload(Picture& picture, std::string& payload) const;
     LRESULT Pack(const CString& source, const CString& target) const;
 
-    bool Parse(CScreenFileImage& transfer, CScreenFileImage* card, std::vector<Parsed>& pictures) const;
+    enum class ParseResult
+    {
+        Whole,
+        TransferDamaged,
+        CardDamaged
+    };
+    ParseResult Parse(CScreenFileImage& transfer, CScreenFileImage* card,
+                      std::vector<Parsed>& pictures) const;
+    // The pictures of the files, or false with the damaged one's name told.
+    bool ParseOrTell(CScreenFileImage& transfer, CScreenFileImage* card, const CString& transferName,
+                     const CString& cardName, std::vector<Parsed>& pictures) const;
+    bool Expand(const CString& packedPath, CScreenFileImage& expanded) const;
     bool ReadPayload(CScreenFileImage& source, uint32_t recordStart, Parsed& picture) const;
     bool Unpack(const std::string& packed, std::string& expanded) const;
     LRESULT Store(std::vector<Parsed>& pictures, CPictureLibraryList& list) const;

@@ -1,8 +1,10 @@
 // The format-4.10 transfer files read back (1094): the whole file is read and checked first (index
-// inside the file, every record, row count times row stride inside its data, names that stay in the
-// picture folder, no number twice), so a damaged file adds nothing and stores nothing; then every
-// bitmap's rows, bottom row first, go to the picture manager and every vector picture to the current
-// format's serializer, each into the folder's "LIB\".
+// inside the file, every record, row count times row stride as its data, every vector picture's
+// figure records, names that stay in the picture folder, no number twice), so a damaged file adds,
+// makes and stores nothing; then every bitmap's rows, bottom row first, go to the picture manager and
+// every vector picture's figures are made and go to the current format's serializer, each into the
+// folder's "LIB\". The packed files of the cross-reference rebuild are expanded in memory and stand
+// as the transfer files only once they read whole.
 #include "Format410/Files/CPictureTransferFiles.h"
 
 #include <algorithm>
@@ -111,18 +113,18 @@ bool ReadIndex(CScreenFileImage& image, uint32_t& dataStart, std::vector<IndexEn
 }
 
 // The rows of a bitmap in the order the picture manager keeps them: row i of the stored data (from 1)
-// at (row count - i) x stride of a buffer of the data's length, only its row length copied.
-// Stored rows start at the data's end, unpacked ones at the end of the rows they count.
-bool ReverseRows(const std::string& stored, const PictureDataHeader& header, bool unpacked, std::string& rows)
+// at (row count - i) x stride of a buffer of the data's length, only its row length copied. The data,
+// or its expansion when packed, is its rows whole: a writer stores nothing else, and rows cut short or
+// followed by more bytes would reach the picture manager as a bitmap of other dimensions.
+bool ReverseRows(const std::string& stored, const PictureDataHeader& header, std::string& rows)
 {
     const size_t stride = (static_cast<size_t>(header.m_RowLength) + 3) & ~static_cast<size_t>(3);
     const size_t rowBytes = stride * header.m_RowCount;
-    if (rowBytes > stored.size())
+    if (rowBytes != stored.size())
         return false;
-    const size_t end = unpacked ? rowBytes : stored.size();
     rows.assign(stored.size(), '\0');
     for (size_t i = 1; i <= header.m_RowCount; ++i)
-        std::copy_n(stored.data() + (i - 1) * stride, header.m_RowLength, &rows[end - i * stride]);
+        std::copy_n(stored.data() + (i - 1) * stride, header.m_RowLength, &rows[rowBytes - i * stride]);
     return true;
 }
 
@@ -136,13 +138,13 @@ void ShowMessage(UINT textId, const CString& detail = CString())
 }
 } // namespace
 
-// One picture read and checked: its index entry, header, rows or figures, and its names.
+// One picture read and checked: its index entry, header, rows or figure records, and its names.
 struct CPictureTransferFiles::Parsed
 {
     IndexEntry entry = {};
     PictureDataHeader header;
     std::string rows;
-    std::unique_ptr<ScreenObjectRecord> figures;
+    std::unique_ptr<CObjectsFile> figures; // a vector picture's records, its objects not yet made
     CString libraryName;
     CString pictureName;
     bool hasLibrary = false;
@@ -159,21 +161,51 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
                                                     const CString& name)
 {
     m_files.SetProject(folder, name);
-    ::CreateDirectoryA(folder + "LIB\\", nullptr);
-    CPictureLibraryCodec codec;
     CString packed = m_files.PackedContainerPath();
-    LRESULT result = codec.ExpandFile(packed, m_files.GetContainerPath()) == 1 ? 1 : 0;
+    const CString packedCard = m_files.PackedCardContainerPath();
+    CScreenFileImage transfer, card;
+    if (!Expand(packed, transfer))
+    {
+        ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
+        return 0;
+    }
     // The project manager reads the settings of the project file beside the packed file.
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packed),
                reinterpret_cast<LPARAM>(&settings));
-    bool imported = false;
-    if (settings.CardContainerFlag() == 1 &&
-        codec.ExpandFile(m_files.PackedCardContainerPath(), m_files.GetCardContainerPath()) == 1)
-        imported = ImportTransferFiles(m_files.GetContainerPath(), m_files.GetCardContainerPath(), list) != 0;
-    if (result == 1 && !imported)
-        result = ImportTransferFiles(m_files.GetContainerPath(), CString(), list) != 0 ? 1 : 0;
-    return result;
+    // Without a packed card file the card pictures are passed over, as by 1094; one that is there but
+    // does not expand is damaged.
+    const bool withCard =
+        settings.CardContainerFlag() == 1 && ::GetFileAttributesA(packedCard) != INVALID_FILE_ATTRIBUTES;
+    if (withCard && !Expand(packedCard, card))
+    {
+        ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packedCard);
+        return 0;
+    }
+    std::vector<Parsed> pictures;
+    if (!ParseOrTell(transfer, withCard ? &card : nullptr, packed, packedCard, pictures))
+        return 0;
+    const std::vector<uint8_t>& cardBytes = card.GetBytes();
+    if (!WholeFileWriter::Write(m_files.GetContainerPath(), transfer.GetBytes().data(),
+                                static_cast<uint32_t>(transfer.GetLength())) ||
+        (withCard && !WholeFileWriter::Write(m_files.GetCardContainerPath(), cardBytes.data(),
+                                             static_cast<uint32_t>(cardBytes.size()))))
+    {
+        ShowMessage(TXT_MSG_SER_DISK_FULL);
+        return 0;
+    }
+    // The picture folder is made only for pictures that will go into it.
+    ::CreateDirectoryA(folder + "LIB\\", nullptr);
+    return Store(pictures, list);
+}
+
+bool CPictureTransferFiles::Expand(const CString& packedPath, CScreenFileImage& expanded) const
+{
+    std::vector<uint8_t> bytes;
+    if (CPictureLibraryCodec().ExpandFileInto(packedPath, bytes) != 1)
+        return false;
+    expanded.SetBytes(std::move(bytes));
+    return true;
 }
 
 LRESULT CPictureTransferFiles::ImportTransferFiles(const CString& transferPath, const CString& cardPath,
@@ -193,21 +225,34 @@ LRESULT CPictureTransferFiles::ImportTransferFiles(const CString& transferPath, 
         return 0;
     }
     std::vector<Parsed> pictures;
-    if (!Parse(transfer, withCard ? &card : nullptr, pictures))
-    {
-        ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, transferPath);
+    if (!ParseOrTell(transfer, withCard ? &card : nullptr, transferPath, cardPath, pictures))
         return 0;
-    }
     return Store(pictures, list);
 }
-bool CPictureTransferFiles::Parse(CScreenFileImage& transfer, CScreenFileImage* card,
-                                  std::vector<Parsed>& pictures) const
+
+bool CPictureTransferFiles::ParseOrTell(CScreenFileImage& transfer, CScreenFileImage* card,
+                                        const CString& transferName, const CString& cardName,
+                                        std::vector<Parsed>& pictures) const
+{
+    const ParseResult parsed = Parse(transfer, card, pictures);
+    if (parsed == ParseResult::Whole)
+        return true;
+    ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED,
+                parsed == ParseResult::CardDamaged ? cardName : transferName);
+    return false;
+}
+
+CPictureTransferFiles::ParseResult CPictureTransferFiles::Parse(CScreenFileImage& transfer,
+                                                                CScreenFileImage* card,
+                                                                std::vector<Parsed>& pictures) const
 {
     uint32_t dataStart = 0, cardStart = 0;
     std::vector<IndexEntry> entries, cardEntries;
-    if (!ReadIndex(transfer, dataStart, entries) ||
-        (card != nullptr && (!ReadIndex(*card, cardStart, cardEntries) || cardEntries.size() != entries.size())))
-        return false;
+    if (!ReadIndex(transfer, dataStart, entries))
+        return ParseResult::TransferDamaged;
+    if (card != nullptr &&
+        (!ReadIndex(*card, cardStart, cardEntries) || cardEntries.size() != entries.size()))
+        return ParseResult::CardDamaged;
     uint32_t recordStart = dataStart;
     for (size_t k = 0; k < entries.size(); ++k)
     {
@@ -216,33 +261,33 @@ bool CPictureTransferFiles::Parse(CScreenFileImage& transfer, CScreenFileImage* 
         Cursor cursor(transfer, recordStart);
         uint32_t next = 0, length = 0;
         if (!cursor.Value(next) || !cursor.Value(length) || length > transfer.GetLength() - cursor.Position())
-            return false;
+            return ParseResult::TransferDamaged;
         const bool onCard = entries[k].m_Card == 1;
         if (onCard && card != nullptr)
         {
             const IndexEntry& cardEntry = cardEntries[k];
             if (cardEntry.m_Number != entries[k].m_Number || cardEntry.m_Offset > card->GetLength() - cardStart ||
                 !ReadPayload(*card, cardStart + cardEntry.m_Offset, picture))
-                return false;
+                return ParseResult::CardDamaged;
         }
         else if (!onCard && !ReadPayload(transfer, recordStart, picture))
-            return false;
+            return ParseResult::TransferDamaged;
         Cursor name(transfer, cursor.Position() + length);
         CString storedName;
         if (!name.Name(storedName))
-            return false;
+            return ParseResult::TransferDamaged;
         recordStart = name.Position();
         const int split = storedName.Find('\\');
         picture.hasLibrary = split >= 0;
         picture.libraryName = picture.hasLibrary ? storedName.Left(split) : CString();
         picture.pictureName = picture.hasLibrary ? storedName.Mid(split + 1) : storedName;
         if (!IsSafeFileName(picture.pictureName))
-            return false;
+            return ParseResult::TransferDamaged;
         if (onCard && card == nullptr)
             continue; // its data lies in the card transfer file, which is not read here
         pictures.push_back(std::move(picture));
     }
-    return true;
+    return ParseResult::Whole;
 }
 
 // A record's header and its rows or figures, from its place in the file that holds its data.
@@ -258,19 +303,22 @@ bool CPictureTransferFiles::ReadPayload(CScreenFileImage& source, uint32_t recor
         return false;
     if (picture.header.m_Kind == 1)
     {
-        picture.figures = std::make_unique<ScreenObjectRecord>();
+        // Its figures are made once the whole file has read; a figure record that does not read
+        // damages the file as any other field does.
+        picture.figures = std::make_unique<CObjectsFile>();
         source.Seek(static_cast<LONG>(cursor.Position()), CFile::begin);
         DWORD after = 0;
-        return CObjectsFile().ReadEmbedded(*picture.figures, source, after) && after <= end;
+        bool recordsRead = false;
+        return picture.figures->ReadEmbeddedBlock(source, after, recordsRead) && recordsRead && after <= end;
     }
     std::string data;
     if (picture.header.m_DataSize > length - sizeof(PictureDataHeader) ||
         !cursor.Bytes(picture.header.m_DataSize, data))
         return false;
     if (picture.header.m_Compressed != 1)
-        return ReverseRows(data, picture.header, false, picture.rows);
+        return ReverseRows(data, picture.header, picture.rows);
     std::string expanded;
-    return Unpack(data, expanded) && ReverseRows(expanded, picture.header, true, picture.rows);
+    return Unpack(data, expanded) && ReverseRows(expanded, picture.header, picture.rows);
 }
 
 // One packed bitmap through the two scratch files of the folder, removed again.
@@ -334,7 +382,8 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
         if (vector)
         {
             entry->m_FileType = kVectorFileType;
-            entry->m_ObjectRecord = std::move(picture.figures);
+            entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
+            picture.figures->CreateEmbeddedObjects(*entry->m_ObjectRecord);
             ObjectFileRequest request(*entry->m_ObjectRecord);
             ObjectFileKind(request) = OBJECT_FILE_FIGURE_COPIES;
             SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&path),

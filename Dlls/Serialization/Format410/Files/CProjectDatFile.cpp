@@ -190,8 +190,9 @@ int CProjectDatFile::ReadFile(const CString& path)
     int answer = 0;
     try
     {
+        const ULONGLONG length = file.GetLength();
         CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        answer = Serialize(ar);
+        answer = Serialize(ar) == 1 && IsWholeFileOf(length) ? 1 : 0;
     }
     catch (CException* error)
     {
@@ -201,6 +202,16 @@ int CProjectDatFile::ReadFile(const CString& path)
     if (answer != 1)
         ResetImage();
     return answer;
+}
+
+bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
+{
+    // The writer sets both length words from the user count: a file that disagrees with them lost or
+    // gained bytes, and its blocks after the change would be read from the wrong places.
+    const int32_t size = GetFileSize();
+    const int32_t listLength = USER_LIST_FIXED_SIZE + (size - FIXED_FILE_SIZE);
+    return length == static_cast<ULONGLONG>(size) && m_header.lengthLow == static_cast<uint16_t>(size) &&
+           m_userList.length == listLength;
 }
 
 int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)

@@ -1,9 +1,9 @@
 // The format-4.10 project-file worker: the binary project file of 584 bytes plus 28 per user entry
 // (header, options, names, message format, the one project script, the user list and 16 group
 // names), converted from and into the project settings, and the queries on a stored file. A write goes
-// beside the old file and replaces it only when complete; a short file or one naming more user
-// entries than the image holds is refused whole. "Project.dat" keeps the later format's keys and is
-// written and read by its worker.
+// beside the old file and replaces it only when complete; a file cut short or grown, one whose length
+// words disagree with its user count, or one naming more user entries than the image holds is refused
+// whole. "Project.dat" keeps the later format's keys and is written and read by its worker.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -81,8 +81,8 @@ public:
 
     // The image whole to the path beside the old file (1), or 0 with the old file kept.
     int WriteFile(const CString& path);
-    // The image from the file: 0 for a missing, short or inconsistent file, the image then at its
-    // defaults.
+    // The image from the file: 0 for a missing file or one not of the size its user count and length
+    // words give, the image then at its defaults.
     int ReadFile(const CString& path);
     static CString BinaryFilePath(const ProjectSettings& settings);
 
@@ -109,6 +109,8 @@ private:
     const FormatProfile& m_profile;
 
     void ResetImage();
+    // After a read: the file's length and both length words are those of the stored user count.
+    bool IsWholeFileOf(ULONGLONG length);
     // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.
     int WriteWhenRoom();
     void SetLengthFields();

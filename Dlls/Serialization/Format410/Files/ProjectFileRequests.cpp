@@ -57,11 +57,13 @@ LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
     auto sections = NewWorker<::CProjectDatFile>(window);
     if (!worker || !sections || bundle == nullptr)
         return 0;
-    const int binary = worker->ReadBinaryProjectFile(bundle);
+    // A refused project file ends the load: the keys of "Project.dat" would fill the settings and the
+    // project and device managers' counters of a project that does not open.
+    if (worker->ReadBinaryProjectFile(bundle) != 1)
+        return 0;
     // The download list is read in place of what the record held, not after it.
     bundle->m_Settings.DownloadTargets().m_Entries.DeleteAll();
-    const int keys = sections->ReadProjectDat(0, bundle);
-    return binary == 1 && keys == 1 ? 1 : 0;
+    return sections->ReadProjectDat(0, bundle) == 1 ? 1 : 0;
 }
 
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)

@@ -3,14 +3,25 @@
 #include <memory>
 
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Files/LoggingConversionReport.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/LoggingTagAddress.h"
 
 namespace ser410
 {
+// A 4.10 project is read to be taken into the current format: the reading tells what of its logging
+// addresses the converted project cannot keep.
 LRESULT ReadLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
 {
+    auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
     std::unique_ptr<CLoggingSettingsCsv> codec = NewLoggingSettingsCsv();
-    return codec ? codec->ReadSettingsFile(reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
+    if (!codec)
+        return 0;
+    LoggingTagAddress::RefusedAddresses refused;
+    const LRESULT read = codec->ReadSettingsFile(bundle);
+    if (read == 1)
+        LoggingConversionReport::Show(*bundle, refused.List());
+    return read;
 }
 
 LRESULT WriteLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)

@@ -63,6 +63,13 @@ bool CButtonFileRecord::ShowsPictures() const
     return m_ButtonDesign.m_DesignBits == kPictureDisplayMode;
 }
 
+std::array<int32_t, 2> CButtonFileRecord::SecurityGroupsInUse() const
+{
+    if (GetScreenKind() == kLibraryScreenKind)
+        return m_LibraryLevels;
+    return ::CButtonFileRecord::SecurityGroupsInUse();
+}
+
 void CButtonFileRecord::ConditionsFromEditor(const TriggerConditionSetting& trigger)
 {
     TriggerConditionBlock::FromEditor(*this, trigger);

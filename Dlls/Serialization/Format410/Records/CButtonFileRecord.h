@@ -46,10 +46,13 @@ protected:
     void ConditionsToEditor(TriggerConditionSetting& trigger) override;
     // The pictures are in use while the display mode is pictures (3) with the third flag clear.
     bool ShowsPictures() const override;
+    // A library screen's button names its two 32-bit group numbers, as a base or popup screen's
+    // names the halves of its group byte.
+    std::array<int32_t, 2> SecurityGroupsInUse() const override;
 
     // The editor conversion of format 4.10: a design (display kind 0) and a button without one (2)
-    // store design kind 1 and display mode 1, pictures (1) kind 3 and mode 3, bit 7 of the mode kept;
-    // a loaded mode 1 gives display kind 2 for a button whose design source is 1, else 0.
+    // store design kind 1 and display mode 1, pictures (1) kind 3 and mode 3 (bit 7, the third flag,
+    // is the base's step); a loaded mode 1 gives display kind 2 for a button whose design source is 1, else 0.
     void DesignFromEditor(ButtonPartsRecord& button) override;
     void DesignToEditor(ButtonPartsRecord& button) const override;
     // Both magnifications keep 0 (a half), 2, 3, 4 and 8; any other code is 1.

@@ -23,7 +23,6 @@ constexpr uint8_t kPictureKind = 3;
 constexpr uint8_t kDesignMode = 1;
 constexpr uint8_t kPictureMode = 3;
 constexpr uint8_t kModeBits = 0x03;
-constexpr uint8_t kKeptModeBit = 0x80;
 constexpr int32_t kNoDesignSource = 1;
 constexpr uint32_t kBitmapBlocksSize = 12 + 20; // the label bitmap header and the label font
 constexpr int32_t kMultiButtonTypeCode = 535;
@@ -81,19 +80,18 @@ void CButtonFileRecord::CopyNameTo(ScreenObjectRecord& editorRecord) const
 void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
 {
     const int32_t display = button.m_AppearanceMode;
-    const uint8_t kept = m_ButtonDesign.m_DesignBits & kKeptModeBit;
     m_ButtonDesign.m_CountA = 0;
     m_ButtonDesign.m_CountB = 0;
     if (display == kPictureDisplay)
     {
         m_ButtonDesign.m_DesignKind = kPictureKind;
-        m_ButtonDesign.m_DesignBits = static_cast<uint8_t>(kPictureMode | kept);
+        m_ButtonDesign.m_DesignBits = kPictureMode;
         m_ButtonDesign.m_DesignNumber1 = PictureFileNumber(ButtonEditorFields::DesignA(button));
         m_ButtonDesign.m_DesignNumber2 = PictureFileNumber(ButtonEditorFields::DesignB(button));
         return;
     }
     m_ButtonDesign.m_DesignKind = kDesignKind;
-    m_ButtonDesign.m_DesignBits = static_cast<uint8_t>(kDesignMode | kept);
+    m_ButtonDesign.m_DesignBits = kDesignMode;
     if (display == kDesignDisplay)
     {
         m_ButtonDesign.m_DesignNumber1 = static_cast<uint16_t>(ButtonEditorFields::DesignA(button));

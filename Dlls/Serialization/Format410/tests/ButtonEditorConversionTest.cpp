@@ -43,28 +43,39 @@ TEST_F(ButtonConversion410, EachDisplayKindStoresItsDesignKindAndModeAndReadsBac
         {1, 7, 3, 3, 1}, // pictures
         {2, 0, 1, 1, 2}, // no design: the first number 0 reads back as design source 1
     };
-    for (const auto& c : cases)
+    // Bit 7 of the mode is the editor's third flag both ways, whatever the record held before.
+    const struct
     {
-        m_editor.m_AppearanceMode = c.display;
-        ButtonEditorFields::DesignA(m_editor) = c.firstNumber;
-        ButtonEditorFields::DesignB(m_editor) = 9;
-        Button410 record;
-        record.SetScreenKind(0);
-        record.m_ButtonDesign.m_DesignBits = 0x80; // the mode's high bit is kept
-        record.FromEditorObject(m_editor);
-        EXPECT_EQ(c.designKind, record.m_ButtonDesign.m_DesignKind) << c.display;
-        EXPECT_EQ(c.mode | 0x80, record.m_ButtonDesign.m_DesignBits) << c.display;
-        EXPECT_EQ(100, record.m_ButtonDesign.m_ScaledWidth);
-        EXPECT_EQ(99, record.m_ButtonGeometry.m_Width);
-        EXPECT_EQ(39, record.m_ButtonGeometry.m_Height);
+        uint32_t flag;
+        uint8_t before, bit;
+        uint32_t flagBack;
+    } thirdFlags[] = {{0, 0x80, 0x00, 0}, {1, 0x00, 0x80, 1}, {5, 0x00, 0x80, 1}};
+    for (const auto& c : cases)
+        for (const auto& third : thirdFlags)
+        {
+            m_editor.m_AppearanceMode = c.display;
+            ButtonEditorFields::DesignA(m_editor) = c.firstNumber;
+            ButtonEditorFields::DesignB(m_editor) = 9;
+            m_editor.ButtonOption() = third.flag;
+            Button410 record;
+            record.SetScreenKind(0);
+            record.m_ButtonDesign.m_DesignBits = third.before;
+            record.FromEditorObject(m_editor);
+            EXPECT_EQ(c.designKind, record.m_ButtonDesign.m_DesignKind) << c.display;
+            EXPECT_EQ(c.mode | third.bit, record.m_ButtonDesign.m_DesignBits) << c.display << " flag " << third.flag;
+            EXPECT_EQ(100, record.m_ButtonDesign.m_ScaledWidth);
+            EXPECT_EQ(99, record.m_ButtonGeometry.m_Width);
+            EXPECT_EQ(39, record.m_ButtonGeometry.m_Height);
 
-        ButtonPartsRecord back;
-        back.m_TypeCode = 501;
-        record.ToEditorObject(back);
-        EXPECT_EQ(c.displayBack, back.m_AppearanceMode) << c.display;
-        EXPECT_EQ(c.firstNumber, ButtonEditorFields::DesignA(back)) << c.display;
-        EXPECT_EQ(CPoint(109, 59), back.m_EndPoint);
-    }
+            ButtonPartsRecord back;
+            back.m_TypeCode = 501;
+            back.ButtonOption() = 1 - third.flagBack;
+            record.ToEditorObject(back);
+            EXPECT_EQ(c.displayBack, back.m_AppearanceMode) << c.display;
+            EXPECT_EQ(c.firstNumber, ButtonEditorFields::DesignA(back)) << c.display;
+            EXPECT_EQ(third.flagBack, back.ButtonOption()) << c.display << " flag " << third.flag;
+            EXPECT_EQ(CPoint(109, 59), back.m_EndPoint);
+        }
 }
 
 TEST_F(ButtonConversion410, MagnificationsKeepTheListedCodesOnly)

@@ -4,7 +4,10 @@
 #include "Format410/Records/CButtonFileRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include <string>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
@@ -211,6 +214,36 @@ TEST_F(ButtonRecord410, TheCrossReferencesNameThePicturesOnlyWhileTheyAreShown)
         EXPECT_TRUE(m_record.AddCrossReferences(0, registry));
         EXPECT_EQ(c.pictures, registry.PictureUses().size()) << int(c.displayMode);
         EXPECT_EQ(1u, registry.SecurityUses().size()) << "group 2 alone";
+    }
+}
+
+// Base and popup screens name the halves of the group byte, a library screen its two 32-bit numbers;
+// a group 0 is none.
+TEST_F(ButtonRecord410, TheCrossReferencesNameTheGroupsOfTheScreenKindsPlace)
+{
+    const struct
+    {
+        int screenKind;
+        uint8_t groupByte;
+        std::array<int32_t, 2> libraryGroups;
+        std::vector<int16_t> named;
+    } cases[] = {
+        {0, 0x43, {20, 300}, {3, 4}}, {1, 0x50, {20, 300}, {5}},  {2, 0x43, {20, 300}, {20, 300}},
+        {2, 0x00, {0, 7}, {7}},       {2, 0x43, {0, 0}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        Button410 record;
+        record.SetScreenKind(c.screenKind);
+        record.m_ObjectName = "Go";
+        record.m_ButtonLabelBlock.m_Levels = c.groupByte;
+        record.m_LibraryLevels = c.libraryGroups;
+        CCrossRefRegistry registry;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry));
+        std::vector<int16_t> named;
+        for (const auto& use : registry.SecurityUses())
+            named.push_back(use->m_GroupNumber);
+        EXPECT_EQ(c.named, named) << "screen kind " << c.screenKind << ", group byte " << int(c.groupByte);
     }
 }
 } // namespace

@@ -39,17 +39,7 @@ protected:
         m_devices.Add(1, 0, 101, 255, "D101");
         m_devices.Add(1, 0, 102, 255, "D102");
     }
-    ProjectSettingsBundle Project() const
-    {
-        ProjectSettingsBundle bundle;
-        bundle.m_Settings.m_ProjectFolder = Folder();
-        bundle.m_Settings.m_ProjectName = "PRJ";
-        // the project's alarm table: 64 groups of 16 channels
-        bundle.m_CellTable.m_RowCount = 64;
-        bundle.m_CellTable.m_ColumnCount = 16;
-        bundle.m_CellTable.m_Cells.SetSize(64 * 16);
-        return bundle;
-    }
+    ProjectSettingsBundle Project() const { return LoggingProject(); }
     std::string Path() const { return File("PRJ.log"); }
 
     DeviceManagerDouble m_devices{m_process};

@@ -1,9 +1,12 @@
 // The message text sets and "Message.dat" through the installed format-4.10 serializer (1037, 1036):
-// the layout and keys agree with the later format's, so its worker serves both. The message
-// manager, project database, font manager and project manager are recording windows; the database
-// names the set files "Set<n>.msg".
+// the layout and keys agree with the later format's, so its worker serves both; seeded mutants of the
+// text-set files read whole or fill nothing. The message manager, project database, font manager and
+// project manager are recording windows; the database names the set files "Set<n>.msg".
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
+#include "SeededMutation.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -187,5 +191,154 @@ TEST_F(MessageFiles410Test, ASetWhoseOffsetRunsPastTheFileIsRefusedAndTheCallers
                          reinterpret_cast<LPARAM>(&read)),
               0);
     EXPECT_EQ(read.m_Elements.GetSize(), 0);
+}
+// Damaged text-set files: seeded mutants (bytes changed, cut short, grown) of either of two text-set
+// files, laid out as their table gives them (plain texts, a text in its own font with its bitmap, a
+// message in both sets), go through 1036. A mutant is read whole, every text its index lists in the
+// caller's set under its message and set and the sets handed to the message manager, or refused with
+// the caller's set and the manager as they were; no file changes.
+constexpr int kMessageMutants = 300;
+constexpr uint8_t kOwnFont = 16; // the own-font byte when the font manager names none
+
+std::string Field(const std::string& text, size_t width)
+{
+    std::string bytes = text.substr(0, width);
+    bytes.resize(width, '\0');
+    return bytes;
+}
+
+// A text-set file: the set number, its name, the data start, the zero entry, one entry a record and
+// the zero word before the records, each record at its offset from the data start.
+std::string TextSetFile(uint32_t setNumber, const std::string& name,
+                        const std::vector<std::pair<std::vector<uint8_t>, std::string>>& records)
+{
+    ExpectedBytes head, data;
+    const uint32_t dataStart = static_cast<uint32_t>(8 * records.size() + 36);
+    head.U32(setNumber).Raw(Field(name, 20)).U32(dataStart).U32(0).U32(0);
+    data.U32(0);
+    for (const auto& [entry, record] : records)
+    {
+        head.U16(static_cast<uint16_t>(entry[0] | entry[1] << 8)).U8(entry[2]).U8(entry[3]);
+        head.U32(static_cast<uint32_t>(data.Bytes().size()));
+        data.Raw(record);
+    }
+    return head.Bytes() + data.Bytes();
+}
+
+std::vector<uint8_t> Entry(uint16_t number, uint8_t colour, uint8_t font)
+{
+    return {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), colour, font};
+}
+
+std::string MainSet()
+{
+    // a 16 x 4 one-bit bitmap of 2 bytes a row, the font block, the text and the face name
+    const std::string ownFont = ExpectedBytes()
+                                    .U32(8).U16(16).U16(4).U8(0).U8(2).U16(0)
+                                    .Raw(std::string("\x0F\xF0\x3C\xC3\x55\xAA\x00\xFF", 8))
+                                    .I32(-12).I32(0).I32(400).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0)
+                                    .PaddedText("Own")
+                                    .PaddedText("Arial")
+                                    .Bytes();
+    return TextSetFile(1, "Main", {{Entry(7, 3, 102), ExpectedBytes().PaddedText("A\nB").Bytes()},
+                                   {Entry(9, 5, kOwnFont), ownFont},
+                                   {Entry(12, 3, 102), ExpectedBytes().PaddedText("Hello world").Bytes()}});
+}
+
+std::string SecondSet()
+{
+    return TextSetFile(2, "Second", {{Entry(7, 3, 102), ExpectedBytes().PaddedText("x").Bytes()}});
+}
+
+uint32_t WordOf(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+// The texts a whole file adds: (set index, message number) of every entry after the zero entry.
+void AddTextsOf(const std::string& bytes, std::set<std::pair<uint32_t, uint32_t>>& texts)
+{
+    const uint32_t set = WordOf(bytes, 0) - 1;
+    for (size_t entry = 36; entry < WordOf(bytes, 24); entry += 8)
+        texts.insert({set, static_cast<uint32_t>(static_cast<uint8_t>(bytes[entry]) |
+                                                 static_cast<uint8_t>(bytes[entry + 1]) << 8)});
+}
+
+class MessageFileMutation410Test : public MessageFiles410Test
+{
+protected:
+    // The answer of a load of the two files; its outcome checked.
+    LRESULT LoadChecked(const std::string& main, const std::string& second, const std::string& label)
+    {
+        m_folder.Write("Set0.msg", main);
+        m_folder.Write("Set1.msg", second);
+        m_messages.Clear();
+        m_read.m_Elements.DeleteAll();
+        ConditionListRecord& read = m_read;
+        auto* kept = new LabelTable; // a number no set file can store, with a text of set 5
+        kept->m_Number = 70000;
+        TextFontRecord text;
+        text.m_Text = "kept";
+        kept->SetItem(5, text);
+        read.m_Elements.Add(TakeOwnership(kept));
+        CString folder = m_folder.Path().c_str();
+        const LRESULT answer = SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE,
+                                          reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&read));
+        EXPECT_TRUE(answer == 0 || answer == 1) << label;
+        std::set<std::pair<uint32_t, uint32_t>> expected = {{5, 70000}};
+        if (answer == 1)
+        {
+            AddTextsOf(main, expected);
+            AddTextsOf(second, expected);
+        }
+        std::set<std::pair<uint32_t, uint32_t>> texts;
+        for (int i = 0; i < read.m_Elements.GetSize(); ++i)
+        {
+            const auto& message = *static_cast<const LabelTable*>(read.m_Elements[i]);
+            for (POSITION at = message.m_TextFonts.GetStartPosition(); at != nullptr;)
+            {
+                int32_t set = 0;
+                TextFontRecord* item = nullptr;
+                message.m_TextFonts.GetNextAssoc(at, set, item);
+                const bool keptText = message.m_Number == 70000;
+                EXPECT_EQ(keptText, CString(item->m_Text) == "kept") << label;
+                texts.insert({static_cast<uint32_t>(set), static_cast<uint32_t>(message.m_Number)});
+            }
+        }
+        EXPECT_EQ(texts, expected) << label;
+        EXPECT_EQ(m_messages.Count(WM_MSGM_SET_LANGUAGE_LIST), answer == 1 ? 1 : 0) << label;
+        EXPECT_EQ(Set(0), main) << label;
+        EXPECT_EQ(Set(1), second) << label;
+        const DWORD uses = ::GetFileAttributesA(m_folder.File("Message.dat").c_str());
+        EXPECT_EQ(uses, INVALID_FILE_ATTRIBUTES) << label << ": no uses file is made";
+        return answer;
+    }
+
+    ConditionListRecord m_read; // the caller's set of the last load
+};
+
+TEST_F(MessageFileMutation410Test, EveryMutantOfATextSetFileIsReadWholeOrLeavesTheSetAndTheManagerAlone)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const std::string main = MainSet(), second = SecondSet();
+    ASSERT_EQ(LoadChecked(main, second, "golden"), 1);
+    ASSERT_EQ(m_read.m_Elements.GetSize(), 4);
+    const TextFontRecord* own = static_cast<const LabelTable*>(m_read.m_Elements[1])->Item(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_STREQ(own->m_Text, "Own");
+    EXPECT_EQ(own->m_OwnFontFlag, 1) << "the text in its own font, with its bitmap";
+    std::mt19937 random(1036);
+    int refused = 0;
+    for (int i = 0; i < kMessageMutants && !HasFailure(); ++i)
+    {
+        const bool first = i % 2 == 0;
+        const std::string mutant = Mutate(first ? main : second, random);
+        const std::string label = (first ? "first set, mutant " : "second set, mutant ") + std::to_string(i);
+        if (LoadChecked(first ? mutant : main, first ? second : mutant, label) == 0)
+            ++refused;
+    }
+    EXPECT_GT(refused, kMessageMutants / 4);
 }
 } // namespace

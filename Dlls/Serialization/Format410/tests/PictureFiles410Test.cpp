@@ -2,10 +2,14 @@
 // sections and keys, both transfer files byte for byte from their layout tables with their packed
 // copies, the pictures a build refuses (number outside 16 bits, a number twice, names that leave the
 // picture folder, missing data) keeping the old files and packing nothing, and the import of a folder's
-// transfer file with its rows turned bottom row first, refusing a damaged file whole.
+// transfer file with its rows turned bottom row first, refusing a damaged file whole; seeded mutants of
+// the transfer file, the card transfer file and their packed copies read whole or change nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "CCrossRefRegistry.h"
@@ -30,6 +34,7 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SectionKeyImage.h"
+#include "SeededMutation.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/IFreeSpaceQuery.h"
 #include "SlotTable.h"
@@ -662,5 +667,276 @@ TEST_F(PictureImport410Test, ExportWritesTheTransferFileAndItsPackedCopyUnderPro
     EXPECT_EQ(TempFolder::Read(m_source.File("PROJECT.ptf")), expected);
     EXPECT_EQ(Expanded(m_source.File("PROJECT.ptz")), expected);
     EXPECT_FALSE(Exists(m_source.File("PROJECT.pcz")));
+}
+// Damaged transfer files: seeded mutants (bytes changed, cut short, grown) of a folder's transfer file
+// of a vector picture, a packed and a plain bitmap and a card placeholder go through 1094. A mutant is
+// read whole, every picture its index lists but the card's in the list and handed to its owner, or
+// refused: nothing listed, no picture stored, no figure made, and no file written or changed.
+constexpr int kPictureMutants = 400;
+
+struct StoredPicture
+{
+    uint16_t number;
+    uint8_t card;
+    std::string payload; // what the record's length counts: a header and its data, a figure block, a zero
+    std::string name;
+};
+
+// A transfer file as its layout table gives it: the head, the index, then each record with the offset
+// of the next one.
+std::string TransferFile(uint16_t version, const std::vector<StoredPicture>& pictures)
+{
+    ExpectedBytes head, records;
+    head.U32(static_cast<uint32_t>(12 + 8 * pictures.size())).U32(0x12345678).U16(version).U16(0);
+    uint32_t offset = 0;
+    for (const StoredPicture& picture : pictures)
+    {
+        const std::string name = ExpectedBytes().PaddedText(picture.name).Bytes();
+        head.U16(picture.number).U8(picture.card).U8(0).U32(offset);
+        offset += static_cast<uint32_t>(8 + picture.payload.size() + name.size());
+        records.U32(offset).U32(static_cast<uint32_t>(picture.payload.size())).Raw(picture.payload).Raw(name);
+    }
+    return head.Bytes() + records.Bytes();
+}
+
+// The index entries of a transfer file's bytes, read with its card transfer file or without (the card
+// placeholders then not counted); -1 without a whole index.
+int ListedEntries(const std::string& bytes, bool withCard = false)
+{
+    uint32_t dataStart = 0;
+    if (bytes.size() < 12)
+        return -1;
+    std::memcpy(&dataStart, bytes.data(), sizeof dataStart);
+    if (dataStart < 12 || dataStart > bytes.size() || (dataStart - 12) % 8 != 0)
+        return -1;
+    int listed = 0;
+    for (uint32_t entry = 12; entry < dataStart; entry += 8)
+        listed += bytes[entry + 2] == 1 && !withCard ? 0 : 1;
+    return listed;
+}
+
+int PictureCount(const CPictureLibraryList& list)
+{
+    int count = 0;
+    for (int library = 0; library < list.m_Libraries.GetSize(); ++library)
+        count += list.GetLibrary(library)->m_Pictures.GetSize();
+    return count;
+}
+
+// The names of the files in a folder.
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+class PictureImportMutation410Test : public PictureVector410Test
+{
+protected:
+    PictureImportMutation410Test()
+    {
+        // The picture manager stores every bitmap's rows it is handed.
+        m_pictureManager.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PIC_STORE_PICTURE_ROWS)
+                    return AnswerPictureRequest(message, wParam, lParam);
+                ++m_stored;
+                return 1;
+            });
+    }
+
+    static std::string Golden()
+    {
+        const std::string packed("\xF8\xF9\x80\x41\x00\x00\x00\x80", 8);
+        return TransferFile(9, {{4, 0, FigureBlock(10, 20), "Shapes\\Arrow"},
+                                {10, 0, Header(8, 2, 1, 1) + packed, "Logo"},
+                                {20, 1, ExpectedBytes().U32(0).Bytes(), "Plant\\Card"},
+                                {30, 0, Header(8, 3, 2, 0) + "ABCDEFGH", "Plant\\Tank"}});
+    }
+
+    // The import's answer for the bytes as the folder's transfer file, its outcome checked.
+    LRESULT ImportChecked(const std::string& bytes, const std::string& label)
+    {
+        m_source.Write("PROJECT.ptf", bytes);
+        const int stored = m_stored;
+        const size_t made = m_figures.CreatedReferences().size();
+        const size_t boxes = m_boxes.Count();
+        CPictureLibraryList list;
+        CString folder = m_source.Path().c_str();
+        const LRESULT answer = SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES,
+                                          reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&list));
+        EXPECT_TRUE(answer == 0 || answer == 1) << label;
+        if (answer == 0)
+        {
+            EXPECT_EQ(list.m_Libraries.GetSize(), 0) << label;
+            EXPECT_EQ(m_stored, stored) << label;
+            EXPECT_EQ(m_figures.CreatedReferences().size(), made) << label << ": figures made, file refused";
+            EXPECT_EQ(m_boxes.Count(), boxes + 1) << label;
+        }
+        else
+        {
+            int bitmaps = 0;
+            size_t figures = 0;
+            for (int library = 0; library < list.m_Libraries.GetSize(); ++library)
+                for (int k = 0; k < list.GetLibrary(library)->m_Pictures.GetSize(); ++k)
+                {
+                    const auto& picture =
+                        *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(k));
+                    if (picture.m_ObjectRecord == nullptr)
+                        ++bitmaps;
+                    else
+                        figures += static_cast<size_t>(picture.m_ObjectRecord->m_Objects.GetItemCount());
+                }
+            EXPECT_EQ(PictureCount(list), ListedEntries(bytes)) << label;
+            EXPECT_EQ(m_stored - stored, bitmaps) << label;
+            EXPECT_EQ(m_figures.CreatedReferences().size() - made, figures) << label;
+            EXPECT_EQ(m_boxes.Count(), boxes) << label << ": " << ShownTexts();
+        }
+        EXPECT_TRUE(FilesIn(m_source.File("LIB\\")).empty()) << label;
+        EXPECT_EQ(FilesIn(m_source.Path()), std::vector<std::string>{"PROJECT.ptf"}) << label;
+        EXPECT_EQ(TempFolder::Read(m_source.File("PROJECT.ptf")), bytes) << label;
+        return answer;
+    }
+
+    int m_stored = 0;
+    TempFolder m_source;
+};
+
+TEST_F(PictureImportMutation410Test, EveryMutantOfATransferFileIsReadWholeOrAddsStoresAndMakesNothing)
+{
+    const std::string golden = Golden();
+    ASSERT_EQ(ImportChecked(golden, "golden"), 1);
+    ASSERT_EQ(m_stored, 2);
+    ASSERT_EQ(m_figures.CreatedReferences().size(), 1u);
+    std::mt19937 random(1094);
+    int refused = 0;
+    for (int i = 0; i < kPictureMutants; ++i)
+    {
+        if (ImportChecked(Mutate(golden, random), "mutant " + std::to_string(i)) == 0)
+            ++refused;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(refused, kPictureMutants / 3);
+}
+
+// The cross-reference rebuild's picture step over damaged packed files: the packed transfer file
+// mutated, and with the card setting the card transfer file mutated before it was packed, or its
+// packed copy mutated. Read whole, every picture of both indexes is listed in "Picture.dat" and the
+// transfer files are the packed files' expansions; refused, "Picture.dat", the transfer files and the
+// picture folder stay as they were.
+class PictureRebuildMutation410Test : public PictureRebuild410Test
+{
+protected:
+    std::string Packed(const std::string& bytes)
+    {
+        const std::string plain = m_scratch.Write("plain.bin", bytes);
+        const std::string packed = m_scratch.File("packed.bin");
+        EXPECT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), packed.c_str()), 1);
+        return TempFolder::Read(packed);
+    }
+
+    LRESULT RebuildChecked(const std::string& packed, const std::string& packedCard, const std::string& label)
+    {
+        m_project.Write("Line.ptz", packed);
+        m_project.Write("Line.pcz", packedCard);
+        m_project.Write("Line.ptf", "transfer before");
+        m_project.Write("Line.pcf", "card transfer before");
+        m_project.Write("Picture.dat", "pictures before");
+        for (const std::string& name : FilesIn(m_project.File("LIB\\")))
+            ::DeleteFileA(m_project.File("LIB\\" + name).c_str());
+        const size_t boxes = m_boxes.Count();
+        CCrossRefRegistry collector;
+        const LRESULT answer =
+            ser410::RebuildPictureStep(ser410::kRask410Profile, m_project.Path().c_str(), "Line", collector);
+        EXPECT_TRUE(answer == 0 || answer == 1) << label;
+        if (answer == 0)
+        {
+            EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), "pictures before") << label;
+            EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), "transfer before") << label;
+            EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), "card transfer before") << label;
+            EXPECT_TRUE(FilesIn(m_project.File("LIB\\")).empty()) << label;
+            EXPECT_EQ(m_boxes.Count(), boxes + 1) << label << ": a refusal is told";
+        }
+        else
+        {
+            const std::string transfer = Expanded(ProjectFile("ptz"));
+            EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), transfer) << label;
+            if (m_cardFlag == 1)
+            {
+                EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), Expanded(ProjectFile("pcz"))) << label;
+            }
+            EXPECT_EQ(PictureCount(PictureDat()), ListedEntries(transfer, m_cardFlag == 1)) << label;
+            EXPECT_EQ(m_boxes.Count(), boxes) << label << ": " << ShownTexts();
+        }
+        EXPECT_EQ(TempFolder::Read(ProjectFile("ptz")), packed) << label;
+        EXPECT_EQ(TempFolder::Read(ProjectFile("pcz")), packedCard) << label;
+        return answer;
+    }
+
+    // Mutants of one of the files, the other kept whole: how many were refused.
+    int RefusedOf(const std::string& golden, int mutants, uint32_t seed,
+                  const std::function<LRESULT(const std::string&, const std::string&)>& rebuild)
+    {
+        std::mt19937 random(seed);
+        int refused = 0;
+        for (int i = 0; i < mutants && !HasFailure(); ++i)
+            if (rebuild(Mutate(golden, random), "mutant " + std::to_string(i)) == 0)
+                ++refused;
+        return refused;
+    }
+
+    TempFolder m_scratch;
+};
+
+// With the card setting but no packed card file the card pictures are passed over, as the import of a
+// folder does; a packed card file that is there but does not expand is damaged and refused.
+TEST_F(PictureRebuildMutation410Test, WithoutAPackedCardFileItsPicturesArePassedOverButADamagedOneIsRefused)
+{
+    m_cardFlag = 1;
+    Pack("ptz", ImportFile());
+    ASSERT_EQ(Rebuild(), 1);
+    EXPECT_EQ(PictureCount(PictureDat()), 2) << "the card picture passed over";
+
+    m_project.Write("Picture.dat", "pictures before");
+    m_project.Write("Line.pcz", "cut inside its first group");
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), "pictures before");
+    EXPECT_EQ(ShownTexts(), "message 25273;");
+}
+
+TEST_F(PictureRebuildMutation410Test, EveryMutantOfThePackedAndCardFilesIsReadWholeOrChangesNoFile)
+{
+    constexpr int kMutants = 100;
+    const std::string transfer = Packed(ImportFile());
+    const std::string card = Packed(GoldenCardTransfer());
+    m_cardFlag = 0;
+    ASSERT_EQ(RebuildChecked(transfer, card, "golden"), 1);
+    const int packedRefused = RefusedOf(transfer, kMutants, 1043,
+                                        [&](const std::string& mutant, const std::string& label)
+                                        { return RebuildChecked(mutant, card, "packed " + label); });
+    EXPECT_GT(packedRefused, 0);
+
+    m_cardFlag = 1;
+    ASSERT_EQ(RebuildChecked(transfer, card, "golden with the card file"), 1);
+    const int cardRefused = RefusedOf(GoldenCardTransfer(), kMutants, 1165,
+                                      [&](const std::string& mutant, const std::string& label)
+                                      { return RebuildChecked(transfer, Packed(mutant), "card " + label); });
+    EXPECT_GT(cardRefused, kMutants / 3);
+    const int packedCardRefused =
+        RefusedOf(card, kMutants, 1166,
+                  [&](const std::string& mutant, const std::string& label)
+                  { return RebuildChecked(transfer, mutant, "packed card " + label); });
+    EXPECT_GT(packedCardRefused, 0);
 }
 } // namespace

@@ -307,8 +307,9 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
 
 // The steps run in their order and stop at the first that fails. A pass that fails part way leaves
 // the folder as it was: the screen list, the renamed project file and "Project.dat" that the steps
-// before the failing one wrote are put back, the files they made (the script list) removed, and no
-// copy is left behind; without the fault the same folder rebuilds.
+// before the failing one wrote are put back, the files they made (the script list, the plain tag file,
+// which bears the project's name alone, and the picture folder) removed or not made, and no copy is
+// left behind; without the fault the same folder rebuilds.
 TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEveryFileAsItWas)
 {
     struct Case
@@ -318,13 +319,16 @@ TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEver
         bool tagsListed;     // whether the device manager hands the tag lists
         bool packedPictures; // whether the project database names the packed pictures' extension
         LRESULT answer;
-        int stepsAsked; // see StepsAsked
+        int stepsAsked;              // see StepsAsked
+        const char* content = "xx"; // the damaged file's bytes
     };
     const Case cases[] = {
         {"a damaged communication settings file, after the screens and the recipes", "Line.cmm", true, true,
          0, 2},
         {"a damaged script code file, after the screens and the project file", "Line.scc", true, true, 0, 4},
         {"no tag lists, after the script list was made", nullptr, false, true, 0, 5},
+        // whole groups that expand to no transfer file: neither it nor "Picture.dat" is made
+        {"a damaged packed transfer file, the last step", "Line.ptz", true, true, 0, 6, "\xC1\xC1\xC1\xC1\xC1\xC1\xC1\x80"},
         {"nothing wrong", nullptr, true, true, 1, 6},
         // The packed pictures' path is then the plain tag file's name and a point: no pictures.
         {"no extension for packed pictures", nullptr, true, false, 1, 6},
@@ -348,7 +352,7 @@ TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEver
         m_folder.Write("Screens.dat", "the screen list before");
         m_folder.Write("Project.dat", "the project list before");
         if (c.file != nullptr)
-            m_folder.Write(c.file, "xx");
+            m_folder.Write(c.file, c.content);
         tagsListed = c.tagsListed;
         m_packedPictures = c.packedPictures;
         m_database.Clear();

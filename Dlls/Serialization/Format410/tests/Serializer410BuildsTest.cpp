@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format470/Serializer470Builds.h"
+#include "FormatProfile.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
@@ -45,8 +48,8 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
     // The binary project file, the transfer header, the pictures and the screens to import have 4.10
     // layouts: their rows name the format's own workers. A file that differs only in its layout (the
     // screen list, the tag files, the font bitmaps, the number list's room, the rebuild's steps, the
-    // communication settings file, the font image) keeps the later format's handler, which reads the
-    // profile's rows.
+    // communication settings file, the font image, the project settings table's logging rows) keeps
+    // the later format's handler, which reads the profile's rows (TheProfileNamesTheFormatsOwnRows).
     const UINT ownWorkers[] = {
         WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_READ_PROJECT_SETTINGS,
         WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_PROJECT_SUMMARY, WM_SER_READ_TRANSFER_PROJECT_INFO,
@@ -77,6 +80,23 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
         else
             EXPECT_TRUE(row.handler == rask470[number].handler && row.worker == nullptr) << number;
     }
+}
+
+// The rows the shared handlers read name this format's layouts: the project settings table (1071,
+// 1072) writes and reads its logging rows with the 4.10 codec, which the 4.70 builds do not use.
+TEST(Serializer410Builds, TheProfileNamesTheFormatsOwnRows)
+{
+    const FormatLayouts& own = ser410::kRask410Profile.layouts;
+    const FormatLayouts& later = kRask470Profile.layouts;
+    ASSERT_NE(own.loggingSettings, nullptr);
+    EXPECT_NE(own.loggingSettings, later.loggingSettings);
+    EXPECT_NE(own.commSettings, later.commSettings);
+    EXPECT_NE(own.screensFile, later.screensFile);
+    const std::unique_ptr<CLoggingSettingsCsv> codec = own.loggingSettings();
+    EXPECT_NE(dynamic_cast<ser410::CLoggingSettingsCodec410*>(codec.get()), nullptr);
+    const std::unique_ptr<CLoggingSettingsCsv> laterCodec = later.loggingSettings();
+    EXPECT_EQ(dynamic_cast<ser410::CLoggingSettingsCodec410*>(laterCodec.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CLoggingSettingsCodec470*>(laterCodec.get()), nullptr);
 }
 
 // A format's own worker: it sees the window and the parameters.

@@ -92,3 +92,14 @@ LRESULT SideFiles410Fixture::Ask(UINT request, const void* wParam, const void* l
     return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(wParam),
                       reinterpret_cast<LPARAM>(lParam));
 }
+
+ProjectSettingsBundle SideFiles410Fixture::LoggingProject() const
+{
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ProjectFolder = Folder();
+    bundle.m_Settings.m_ProjectName = "PRJ";
+    bundle.m_CellTable.m_RowCount = 64;
+    bundle.m_CellTable.m_ColumnCount = 16;
+    bundle.m_CellTable.m_Cells.SetSize(64 * 16);
+    return bundle;
+}

@@ -10,6 +10,7 @@
 
 #include "CString.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -21,6 +22,9 @@ protected:
     ~SideFiles410Fixture() override;
 
     static LRESULT Ask(UINT request, const void* wParam, const void* lParam);
+    // Project "PRJ" in the test's folder with an alarm table of 64 groups of 16 channels, the settings
+    // the logging-settings file is read into.
+    ProjectSettingsBundle LoggingProject() const;
     std::string File(const std::string& name) const { return m_folder.File(name); }
     CString Folder() const { return m_folder.Path().c_str(); } // with its closing backslash
 

@@ -14,6 +14,8 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/Project/LogSettingsTable.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -100,6 +102,40 @@ protected:
         request.m_Messages.m_SwitchByDevice = 1;
         request.m_Messages.m_SwitchAddress = m_d90;
     }
+    // The logging rows' settings: the alarm log's first address and two groups of one address each
+    // in a channel list of 80 groups, and device log 2 (of two) with an event address, the first
+    // control address and the group-bit address of the later format.
+    void FillLogging(TextCsvExchange& request)
+    {
+        for (const char* text : {"D11", "D20", "D21", "D30", "D31", "D40", "D41"})
+            m_devices.Add(1, 0, static_cast<uint32_t>(std::stoul(text + 1)), 255, text);
+        CellTableSetting& alarms = request.m_Bundle.m_CellTable;
+        alarms.m_Cells.SetSize(80 * 16);
+        alarms.m_SingleChannelAddress = 1;
+        alarms.m_AlarmTag1Enabled = 1;
+        alarms.m_AlarmTag1 = Handle("D11");
+        alarms.m_ChannelCount = 2;
+        for (int c = 0; c < 16; ++c)
+        {
+            alarms.m_Cells[c].m_BitTag = Handle("D20");
+            alarms.m_Cells[16 + c].m_BitTag = Handle("D21");
+        }
+        LogSettings log;
+        log.m_LoggingCode = 0;
+        log.m_SourceTag = Handle("D30");
+        log.m_SamplingMethod = 1;
+        log.m_EventTag = Handle("D31");
+        log.m_GroupBitEnabled = 1;
+        log.m_GroupBitTag = Handle("D40");
+        log.m_Control1Enabled = 1;
+        log.m_Control1Tag = Handle("D41");
+        LogSettingsTable& logs = request.m_Bundle.m_LoggingSettings;
+        logs.m_Entries.RemoveAll();
+        logs.m_Entries.Add(LogSettings());
+        logs.m_Entries.Add(log);
+    }
+    uint32_t Handle(const char* text) const { return m_devices.HandleOfText(text); }
+
     static LRESULT SendTable(UINT message, TextCsvExchange& request)
     {
         return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&request), 0);
@@ -216,6 +252,97 @@ TEST_F(TextTables410, ADamagedProjectTableIsRefusedAtItsFirstError)
                 << c.name;
         }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
+    }
+}
+
+// The alarm-log and logging rows (lines 6 and 7) as this format writes them: no group-bit pair; read
+// back into a request whose addresses are gone.
+TEST_F(TextTables410, TheLoggingRowsAreThisFormatsAndReadBack)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    TextCsvExchange request;
+    Fill(request);
+    FillLogging(request);
+    ASSERT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 1);
+    const Lines written = CellsOf(TempFolder::Read(m_folder.File("settings.csv")));
+    ASSERT_EQ(written.size(), 13u);
+    EXPECT_EQ(written[5], (std::vector<std::string>{"T20145", "T20151", "D11", "T20161", "2", "T20172", "D20", "D21"}));
+    EXPECT_EQ(written[6], (std::vector<std::string>{"T20146", "Log 2 Source Address", "D30", "Log 2 Event Address",
+                                                    "D31", "Log 2 Control Address 1", "D41"}));
+
+    TextCsvExchange back;
+    Fill(back);
+    FillLogging(back);
+    back.m_Bundle.m_CellTable.m_AlarmTag1 = 0;
+    back.m_Bundle.m_CellTable.m_ChannelCount = 0;
+    LogSettings& log = back.m_Bundle.m_LoggingSettings.m_Entries[1];
+    log.m_SourceTag = 0;
+    log.m_Control1Tag = 0;
+    ASSERT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), 1) << m_boxes.Last().text;
+    const CellTableSetting& alarms = back.m_Bundle.m_CellTable;
+    EXPECT_EQ(alarms.m_AlarmTag1, Handle("D11"));
+    EXPECT_EQ(alarms.m_ChannelCount, 2u);
+    EXPECT_EQ(alarms.m_Cells[16].m_BitTag, Handle("D21"));
+    EXPECT_EQ(back.m_Bundle.m_LoggingSettings.m_Entries[1].m_SourceTag, Handle("D30"));
+    EXPECT_EQ(back.m_Bundle.m_LoggingSettings.m_Entries[1].m_Control1Tag, Handle("D41"));
+}
+
+// Rows this format does not hold are refused at their cell and nothing is taken over: more than the
+// 64 groups the panel's image has room for (64 are taken), and the later format's group-bit pair.
+TEST_F(TextTables410, LoggingRowsBeyondThisFormatAreRefusedAtTheirCell)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    TextCsvExchange request;
+    Fill(request);
+    FillLogging(request);
+    ASSERT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 1);
+    const Lines exported = CellsOf(TempFolder::Read(m_folder.File("settings.csv")));
+    const auto groups = [](int count)
+    {
+        return [count](Lines& l)
+        {
+            l[5] = {"T20145", "T20151", "D11", "T20161", std::to_string(count), "T20172"};
+            for (int i = 0; i < count; ++i)
+                l[5].push_back(i % 2 == 0 ? "D20" : "D21");
+        };
+    };
+    const Edit groupBitPair = [](Lines& l)
+    {
+        l[6].insert(l[6].begin() + 5, {"Log 2 Group Bit Address(%Value)", "D40"});
+    };
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        const char* box; // null: taken
+    };
+    const Case cases[] = {
+        {"64 groups", groups(64), nullptr},
+        {"65 groups", groups(65), "Line 6, column 5: M25036"},
+        {"100 groups, as the later format holds", groups(100), "Line 6, column 5: M25036"},
+        {"the group-bit pair", groupBitPair, "Line 7, column 6: M25012"},
+    };
+    for (const Case& c : cases)
+    {
+        Lines damaged = exported;
+        c.edit(damaged);
+        m_folder.Write("settings.csv", TextOf(damaged));
+        TextCsvExchange back;
+        Fill(back);
+        FillLogging(back);
+        back.m_Bundle.m_CellTable.m_AlarmTag1 = 0;
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), c.box == nullptr ? 1 : 0) << c.name;
+        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+        ASSERT_GT(boxes.size(), before) << c.name;
+        if (c.box == nullptr)
+        {
+            EXPECT_EQ(back.m_Bundle.m_CellTable.m_ChannelCount, 64u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(boxes[before].text, c.box) << c.name;
+        EXPECT_EQ(back.m_Bundle.m_CellTable.m_AlarmTag1, 0u) << c.name << ": nothing is taken over";
+        EXPECT_EQ(back.m_Bundle.m_CellTable.m_ChannelCount, 2u) << c.name << ": nothing is taken over";
     }
 }
 

@@ -19,6 +19,8 @@ struct ButtonEditorFields
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
     static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
     static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3; }
+    // the third flag: the view page's design option, bit 7 of the stored design bits
+    static uint32_t& Option3(PartsRecord& r) { return r.ButtonOption(); }
     // 2 while the button's own address is in use
     static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
     static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }

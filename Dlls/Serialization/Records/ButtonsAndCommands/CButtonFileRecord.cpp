@@ -157,11 +157,15 @@ BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         for (uint16_t picture : {m_ButtonDesign.m_DesignNumber1, m_ButtonDesign.m_DesignNumber2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
     registry.RaiseMinimum(m_ButtonGeometry.m_Value);
-    for (uint8_t level :
-         {uint8_t(m_ButtonLabelBlock.m_Levels & 0x0F), uint8_t(m_ButtonLabelBlock.m_Levels >> 4)})
-        if (level != 0)
-            registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
+    for (int32_t group : SecurityGroupsInUse())
+        if (group != 0)
+            registry.ForwardSecurityReference({static_cast<int16_t>(group), CString(), m_ObjectName});
     return TRUE;
+}
+
+std::array<int32_t, 2> CButtonFileRecord::SecurityGroupsInUse() const
+{
+    return {m_ButtonLabelBlock.m_Levels & 0x0F, m_ButtonLabelBlock.m_Levels >> 4};
 }
 
 bool CButtonFileRecord::ShowsPictures() const

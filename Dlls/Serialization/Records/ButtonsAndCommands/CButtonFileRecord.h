@@ -77,6 +77,9 @@ protected:
     virtual void ConditionsToEditor(TriggerConditionSetting& trigger);
     // Whether the button shows its two pictures, whose uses the cross references then name.
     virtual bool ShowsPictures() const;
+    // The two group numbers the cross references name as security uses (0: none): the halves of the
+    // group byte.
+    virtual std::array<int32_t, 2> SecurityGroupsInUse() const;
 
     // The cross-reference steps the key and screen buttons share: the button counted, its far corner
     // checked against the screen and, when the panel reads it, its own address's range.
@@ -115,6 +118,9 @@ private:
     LabelSlot FirstLabel();
     LabelSlot SecondLabel();
     void GeometryFromEditor(const ButtonPartsRecord& button);
+    // Bit 7 of the design bits is the editor's third flag (the design option), set both ways after
+    // the format's design step.
+    void Option3FromEditor(ButtonPartsRecord& button);
     void LabelsFromEditor(ButtonPartsRecord& button);
     PanelFontDescription LabelFontFromEditor(ButtonPartsRecord& button);
     void LabelsToEditor(ButtonPartsRecord& button) const;

@@ -27,6 +27,7 @@ constexpr uint8_t kPlainDesignBit = 0x01; // with the library kind: no design is
 
 
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;
+constexpr uint8_t kOption3Bit = 0x80; // of the design bits
 constexpr int32_t kOwnAddressDesignFlag = 2;
 constexpr uint8_t kRenderedLabelScale = RecordLabelSteps::kRenderedLabelScale;
 constexpr uint8_t kMessageTextsFontKind = 2; // the kind of message-number texts the model leaves open
@@ -62,10 +63,18 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     m_ObjectComment = button.m_Comment;
     GeometryFromEditor(button);
     DesignFromEditor(button);
+    Option3FromEditor(button);
     LabelsFromEditor(button);
     SetLevelPair(ButtonEditorFields::LevelA(button), ButtonEditorFields::LevelB(button));
     ConditionsFromEditor(button.m_Trigger);
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
+}
+
+void CButtonFileRecord::Option3FromEditor(ButtonPartsRecord& button)
+{
+    const bool set = ButtonEditorFields::Option3(button) != 0;
+    m_ButtonDesign.m_DesignBits =
+        static_cast<uint8_t>(set ? m_ButtonDesign.m_DesignBits | kOption3Bit : m_ButtonDesign.m_DesignBits & ~kOption3Bit);
 }
 
 void CButtonFileRecord::CopyCommentFrom(const ScreenObjectRecord& editorRecord)
@@ -107,8 +116,7 @@ void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
 {
     const int32_t source = button.m_AppearanceMode;
     m_ButtonDesign.m_DesignKind = source == kDesignFromPictures ? kPictureDesignKind : kLibraryDesignKind;
-    m_ButtonDesign.m_DesignBits = static_cast<uint8_t>((m_ButtonDesign.m_DesignBits & 0x80) |
-                                                       (source == kPlainDesign ? kPlainDesignBit : 0));
+    m_ButtonDesign.m_DesignBits = source == kPlainDesign ? kPlainDesignBit : 0;
     m_ButtonDesign.m_DesignNumber1 = Word(ButtonEditorFields::DesignA(button));
     m_ButtonDesign.m_DesignNumber2 = Word(ButtonEditorFields::DesignB(button));
     m_ButtonDesign.m_CountB = 0;
@@ -264,6 +272,7 @@ void CButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     ButtonEditorFields::Value(button) = m_ButtonGeometry.m_Value;
     button.m_ReferenceHandle = m_ButtonAddress.m_DeviceNumber != 0 ? RegisterTagRef(m_ButtonAddress) : 0;
     DesignToEditor(button);
+    ButtonEditorFields::Option3(button) = (m_ButtonDesign.m_DesignBits & kOption3Bit) ? 1 : 0;
     LabelsToEditor(button);
     GetLevelPair(editorRecord);
     ConditionsToEditor(button.m_Trigger);

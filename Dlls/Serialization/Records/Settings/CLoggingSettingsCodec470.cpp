@@ -1,5 +1,7 @@
 #include "Records/Settings/CLoggingSettingsCodec470.h"
 
+#include <new>
+
 #include "CException.h"
 #include "CFile.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -31,6 +33,11 @@ CLoggingSettingsCodec470::CLoggingSettingsCodec470()
     m_OutputNames.assign(kOutputNameItems, LogTextItem());
     m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
     m_AlarmLog.m_Texts.assign(AlarmLogImage::kTextItems, LogTextItem());
+}
+
+std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv470()
+{
+    return std::unique_ptr<CLoggingSettingsCsv>(new (std::nothrow) CLoggingSettingsCodec470());
 }
 
 CString CLoggingSettingsCodec470::PathOf(const ProjectSettings& settings)

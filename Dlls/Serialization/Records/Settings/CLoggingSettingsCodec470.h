@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "CArchive.h"
@@ -73,8 +74,7 @@ public:
     // An address text checked and registered for its kind: the handle, 0 when refused.
     uint32_t RegisterAddressText(const CString& text, int addressKind);
     void ReleaseRegisteredAddresses();
-    // The handles the last reading registered anew, in order.
-    const CDWordArray& RegisteredAddresses() const { return m_registeredAddresses; }
+    const CDWordArray& RegisteredAddresses() const override { return m_registeredAddresses; }
 
     // Padded texts: the characters, then 1 to 4 zero bytes to the next multiple of four.
     static void WritePaddedString(CArchive& ar, const CString& text);
@@ -141,3 +141,6 @@ private:
     void SerializeHead(CArchive& ar);
     void SerializeConditions(CArchive& ar);
 };
+
+// A fresh 4.70 codec behind the shared interface, for the builds over the 4.70 layouts.
+std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv470();

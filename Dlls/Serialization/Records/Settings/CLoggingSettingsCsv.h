@@ -7,6 +7,7 @@
 
 class CCrossRefRegistry;
 class CCsvFile;
+class CDWordArray;
 class ProjectSettingsBundle;
 
 class CLoggingSettingsCsv
@@ -28,6 +29,9 @@ public:
     // back.
     virtual int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) = 0;
     virtual int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) = 0;
+    // The handles the last reading of the rows registered anew, in order: a later block of the table
+    // that fails gives them back with its own.
+    virtual const CDWordArray& RegisteredAddresses() const = 0;
 
     // Every stored address of the image last read into the collector's tag uses (use kind 3 for the
     // logging settings, 2 for the alarm log) and its number uses. 1.

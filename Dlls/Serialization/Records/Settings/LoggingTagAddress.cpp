@@ -1,5 +1,6 @@
 #include "Records/Settings/LoggingTagAddress.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -13,6 +14,8 @@ namespace
 constexpr int32_t kUpperHalfKind = 2;
 constexpr int32_t kRocKind = 3;
 constexpr int kHighBitsOffset = 16;
+
+LoggingTagAddress::RefusedAddresses* s_innermost = nullptr;
 
 int32_t AskDevice(UINT message, uint8_t device)
 {
@@ -64,8 +67,35 @@ uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
     uint32_t handle = 0;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&handle)) == 0)
+    {
+        RefusedAddresses::Note(stored);
         return 0;
+    }
     return handle;
+}
+
+RefusedAddresses::RefusedAddresses() : m_outer(s_innermost)
+{
+    s_innermost = this;
+}
+
+RefusedAddresses::~RefusedAddresses()
+{
+    s_innermost = m_outer;
+}
+
+void RefusedAddresses::Note(const UsedTagEntry& address)
+{
+    if (s_innermost == nullptr)
+        return;
+    std::vector<UsedTagEntry>& refused = s_innermost->m_refused;
+    const auto same = [&](const UsedTagEntry& listed)
+    {
+        return listed.m_DeviceNumber == address.m_DeviceNumber && listed.m_StationNumber == address.m_StationNumber &&
+               listed.m_BitNumber == address.m_BitNumber && listed.m_AddressNumber == address.m_AddressNumber;
+    };
+    if (std::find_if(refused.begin(), refused.end(), same) == refused.end())
+        refused.push_back(address);
 }
 
 UsedTagEntry AddressWhen(uint32_t on, uint32_t tag)

@@ -2,15 +2,35 @@
 // and back, and the value fields that hold a constant where the settings give one instead of a tag.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Records/Devices/UsedTagEntry.h"
 
 namespace LoggingTagAddress
 {
+// While one lives, the addresses the device manager refuses to register are listed in it, each once,
+// so that a reading can tell which it dropped. The innermost scope lists them; the requests run on one
+// thread.
+class RefusedAddresses
+{
+public:
+    RefusedAddresses();
+    ~RefusedAddresses();
+    RefusedAddresses(const RefusedAddresses&) = delete;
+    RefusedAddresses& operator=(const RefusedAddresses&) = delete;
+
+    const std::vector<UsedTagEntry>& List() const { return m_refused; }
+    static void Note(const UsedTagEntry& address);
+
+private:
+    std::vector<UsedTagEntry> m_refused;
+    RefusedAddresses* m_outer;
+};
+
 // An unknown tag (or 0) gives the empty address.
 UsedTagEntry GetTagAddress(uint32_t tag);
-// Registers the address with the device manager: its handle, 0 when refused or for the empty address
-// (device 0).
+// Registers the address with the device manager: its handle, 0 when refused (noted in the living
+// RefusedAddresses) or for the empty address (device 0).
 uint32_t GetTagIdOfAddress(const UsedTagEntry& address);
 // The address of the tag when on is 1, else the empty address.
 UsedTagEntry AddressWhen(uint32_t on, uint32_t tag);

@@ -430,6 +430,12 @@
     /* scale text the screen file does not keep */ \
     X(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED, 25291) \
     X(TXT_MSG_SER_METER_SCALE_TEXT_LOST, 25292) \
+    /* format 4.10 logging settings taken into the current format: the addresses whose uses it keeps */ \
+    /* nowhere, those the device manager refused (each with their list), and one refused address */ \
+    /* (device, station, address number) */ \
+    X(TXT_MSG_SER_LOGGING_USES_DROPPED, 25293) \
+    X(TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, 25294) \
+    X(TXT_MSG_SER_STORED_ADDRESS, 25295) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \

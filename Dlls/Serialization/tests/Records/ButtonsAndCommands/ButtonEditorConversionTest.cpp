@@ -117,6 +117,23 @@ TEST_F(ButtonEditorConversion, TheBlocksTakeTheEditorsButton)
     EXPECT_EQ(8 + 4 + 16, record.m_ButtonBlock.m_Head.m_Length) << "name and comment padded";
 }
 
+// The design option is bit 7 of the design bits both ways: a fresh record before every save kept it
+// clear, so the option was lost.
+TEST_F(ButtonEditorConversion, TheDesignOptionIsBit7OfTheDesignBitsBothWays)
+{
+    for (uint32_t option : {0u, 1u})
+    {
+        m_button.ButtonOption() = option;
+        TestButtonRecord record;
+        record.FromEditorObject(m_button);
+        EXPECT_EQ(option == 1 ? 0x81 : 0x01, record.m_ButtonDesign.m_DesignBits) << "option " << option;
+        ButtonPartsRecord back;
+        back.ButtonOption() = 1 - option;
+        record.ToEditorObject(back);
+        EXPECT_EQ(option, back.ButtonOption());
+    }
+}
+
 TEST_F(ButtonEditorConversion, MessageNumberedLabelsStoreNoTexts)
 {
     m_button.m_TextSource = 1;
