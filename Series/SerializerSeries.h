@@ -43,6 +43,11 @@ struct SerializerSeries
     // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
     bool rebuildRestoresNativeTags;
     bool rebuildRenamesAbTagFiles;
+    // The older formats' steps a series takes its own way: a library screen copied into the project
+    // (1070) from the project database's folder of the panel's orientation, and a security-group
+    // remap of a loaded screen passing over an object whose kind has no record.
+    bool copiesLibraryScreenByOrientation = false;
+    bool remapPassesKindsWithoutRecord = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -58,6 +63,12 @@ struct SerializerSeries
 
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;
+// The older series' rows, each in its series' folder (Series/<Series>/<Series>SerializerSeries.cpp).
+extern const SerializerSeries kLobiSerializerSeries;
+extern const SerializerSeries kTavoSerializerSeries;
+extern const SerializerSeries kBraxSerializerSeries;
+extern const SerializerSeries kCimoSerializerSeries;
+extern const SerializerSeries kMivoSerializerSeries;
 
 // Whether a header of any series in the format keeps the model code.
 bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber);

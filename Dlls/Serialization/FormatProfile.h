@@ -49,6 +49,26 @@ struct FormatSwitches
     bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
 };
 
+// A kind's revision in the head of its kind section, where it differs from the later formats' 10.
+struct KindRevision
+{
+    int32_t typeCode;
+    uint16_t revision;
+};
+
+// The fields the records of a format store their own way, which the documents tell every record they
+// make: each kind's revision, and the rows of the project's alarm bit table that an alarm list's text
+// import asks for.
+struct RecordProfile
+{
+    const KindRevision* revisions = nullptr;
+    int32_t revisionCount = 0;
+    uint32_t alarmTableRows = 128;
+
+    // The kind's revision in this format; a kind without a row keeps the later formats' value.
+    uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
+};
+
 struct FormatProfile
 {
     const char* version;   // "4.70"
@@ -63,6 +83,8 @@ struct FormatProfile
     // The current-format serializer stores the projects of every series: its headers keep the models
     // of them all.
     bool storesEverySeries = false;
+    // What the format's records store their own way; none given: the later formats' fields.
+    RecordProfile recordFields = {};
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
@@ -83,3 +105,14 @@ namespace ser410
 // The Rask serializer of format 4.10 (Format410/Serializer410Builds.cpp, library Serialization410).
 extern const FormatProfile kRask410Profile;
 } // namespace ser410
+
+namespace ser330
+{
+// The serializers of format 3.30, one a series (Format330/Serializer330Builds.cpp, library
+// Serialization330).
+extern const FormatProfile kLobi330Profile;
+extern const FormatProfile kTavo330Profile;
+extern const FormatProfile kBrax330Profile;
+extern const FormatProfile kCimo330Profile;
+extern const FormatProfile kMivo330Profile;
+} // namespace ser330

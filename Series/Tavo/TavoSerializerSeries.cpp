@@ -1,0 +1,19 @@
+#include "SerializerSeries.h"
+
+namespace
+{
+// The Tavo builds keep the model 23 in every format from 3.10 on.
+const int32_t kTavoModels[] = {23};
+const SerializerModelRow kTavoModelRows[] = {{310, kTavoModels, 1}};
+} // namespace
+
+// The Tavo builds ask the project database for the library screens of the panel's orientation, and their
+// remap of a loaded screen's security groups passes over an object whose kind has no record.
+// clang-format off
+const SerializerSeries kTavoSerializerSeries = {
+    "Tavo",
+    kTavoModelRows, 1, 23,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    false, false,
+    true, true};
+// clang-format on
