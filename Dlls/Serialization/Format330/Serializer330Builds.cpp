@@ -3,7 +3,7 @@
 // handler under this format's number of it. The requests whose 3.30 files are laid out otherwise (the
 // project file's "Project.dat" keys, the communication settings file's node table, the font image, the
 // logging-settings file, the device file, the rebuild's steps) answer 0 until their 3.30 rows are
-// built; the screen documents are the format's own (ScreenDocuments330.h).
+// built; the screen documents are the format's own over its record table (ScreenDocuments330.h).
 #include "Format330/Serializer330Builds.h"
 
 #include <iterator>
@@ -11,7 +11,8 @@
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Format410/Records/CRecordFactory.h"
+#include "Format330/Documents/ScreenDocuments330.h"
+#include "Format330/Records/RecordFactory330.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -104,15 +105,12 @@ std::vector<SerializerRequest> SeriesRequests(const SerializerSeries& series)
 
 template <const FormatProfile& kProfile> CFileRecord* MakeRecord330(int32_t typeCode, int32_t screenKind)
 {
-    CFileRecord* record = ser410::CRecordFactory::Format410().CreateRecord(typeCode, screenKind);
-    if (record != nullptr)
-        record->SetProfile(kProfile);
-    return record;
+    return ScreenDocumentFormat330::Of<kProfile>().CreateRecord(typeCode, screenKind);
 }
 
 ScreenObjectRecord* MakeEditorRecord330(int32_t typeCode)
 {
-    return ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode);
+    return Format330Records().CreateEditorRecord(typeCode);
 }
 
 // The revision each kind's head carries in format 3.30 where the later formats write 10: the button
@@ -176,7 +174,9 @@ template <const FormatProfile& kProfile> const SerializerBuild& Build330()
 
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
 {
-    return new CSerializerWnd(Build330<kProfile>());
+    auto* window = new CSerializerWnd(Build330<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
 }
 
 const FormatProfile kLobi330Profile = Profile330<kLobi330Profile>(kLobiSerializerSeries);
