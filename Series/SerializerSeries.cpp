@@ -33,8 +33,6 @@ const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION
 const SerializerRequestPair kRaskAnswersAs[] = {
     {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
     {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
-
-const SerializerSeries* const kEverySeries[] = {&kSevaSerializerSeries, &kRaskSerializerSeries};
 } // namespace
 
 // clang-format off
@@ -95,18 +93,19 @@ UINT SerializerSeries::AnsweredAs(UINT number) const
 
 UINT SerializerSeries::NumberOf(UINT request) const
 {
-    if (!Drops(request))
-        return request;
     for (int32_t i = 0; i < answersAsCount; ++i)
         if (answersAs[i].other == request)
             return answersAs[i].number;
-    return request;
-}
-
-bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber)
-{
-    for (const SerializerSeries* series : kEverySeries)
-        if (series->KeepsModel(model, versionNumber))
-            return true;
-    return false;
+    for (int32_t i = 0; i < swappedRequestCount; ++i)
+    {
+        if (swappedRequests[i].other == request)
+            return swappedRequests[i].number;
+        if (swappedRequests[i].number == request)
+            return swappedRequests[i].other;
+    }
+    // A number that answers another request no longer reaches its own.
+    for (int32_t i = 0; i < answersAsCount; ++i)
+        if (answersAs[i].number == request)
+            return 0;
+    return Drops(request) ? 0 : request;
 }

@@ -43,11 +43,9 @@ struct SerializerSeries
     // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
     bool rebuildRestoresNativeTags;
     bool rebuildRenamesAbTagFiles;
-    // The older formats' steps a series takes its own way: a library screen copied into the project
-    // (1070) from the project database's folder of the panel's orientation, and a security-group
-    // remap of a loaded screen passing over an object whose kind has no record.
+    // A library screen copied into the project (1070) comes from the project database's folder of the
+    // panel's orientation (else of orientation 0).
     bool copiesLibraryScreenByOrientation = false;
-    bool remapPassesKindsWithoutRecord = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -56,8 +54,8 @@ struct SerializerSeries
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
-    // The number a sender of the series sends to reach the format table's request: the request itself,
-    // or the number answered as it when the series drops the request's own number.
+    // The reverse, for a sender: the number under which the series' builds answer the request the
+    // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;
 };
 
@@ -69,6 +67,3 @@ extern const SerializerSeries kTavoSerializerSeries;
 extern const SerializerSeries kBraxSerializerSeries;
 extern const SerializerSeries kCimoSerializerSeries;
 extern const SerializerSeries kMivoSerializerSeries;
-
-// Whether a header of any series in the format keeps the model code.
-bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber);

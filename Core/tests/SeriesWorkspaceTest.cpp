@@ -122,7 +122,7 @@ protected:
                                return LRESULT(1);
                            });
         m_fonts.Answer(WM_FONT_LOAD_SETTINGS, RecordedText(m_fontSettings));
-        m_fonts.Answer(WM_FONT_LOAD_PANEL_FONTS, RecordedText(m_panelFontSettings, &m_panelFontAnswer));
+        m_fonts.Answer(WM_FONT_LOAD_EDITOR_FONTS, RecordedText(m_panelFontSettings, &m_panelFontAnswer));
         m_projectManager.Answer(WM_PM_IS_MODIFIED,
                                 [this](WPARAM, LPARAM lParam)
                                 {

@@ -19,6 +19,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "SerializerSeries.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
 #include "SlotTableView.h"
@@ -204,6 +205,13 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
     SlotTableView held(m_slotTable.Table());
     return DispatchRequest(request, wParam, lParam, pResult);
+}
+
+LRESULT CProjectManagerWnd::AskCurrentSerializer(UINT request, WPARAM wParam, LPARAM lParam) const
+{
+    const SerializerSeries* rows = m_series.currentSerializer;
+    const UINT number = rows != nullptr ? rows->NumberOf(request) : request;
+    return number == 0 ? 1 : SendToSlot(SLOT_CURRENT_SERIALIZER, number, wParam, lParam);
 }
 
 BOOL CProjectManagerWnd::DispatchRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

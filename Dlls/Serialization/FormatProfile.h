@@ -80,9 +80,6 @@ struct FormatProfile
     const SerializerSeries* series;
     // The format's own steps of the project rebuild (1043); none: the later format's.
     const RebuildFormat* rebuild = nullptr;
-    // The current-format serializer stores the projects of every series: its headers keep the models
-    // of them all.
-    bool storesEverySeries = false;
     // What the format's records store their own way; none given: the later formats' fields.
     RecordProfile recordFields = {};
 
@@ -94,11 +91,12 @@ struct FormatProfile
 };
 
 // The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER
-// and the Seva serializer of the current format in SLOT_CURRENT_SERIALIZER
+// and the Seva and Rask serializers of the current format in SLOT_CURRENT_SERIALIZER
 // (Format470/Serializer470Builds.cpp).
 extern const FormatProfile kSeva470Profile;
 extern const FormatProfile kRask470Profile;
 extern const FormatProfile kSevaCurrentProfile;
+extern const FormatProfile kRaskCurrentProfile;
 
 namespace ser410
 {

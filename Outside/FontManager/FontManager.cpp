@@ -83,6 +83,22 @@ LRESULT FontManager::LoadSettings(const CString* settingsFile)
     // An empty value would make every label face empty: keep the default then.
     if (m_miscFace.IsEmpty())
         m_miscFace = kDefaultMiscFace;
+    ReadEditorFonts(file);
+    return 1;
+}
+
+LRESULT FontManager::LoadEditorFonts(const CString* settingsFile)
+{
+    if (settingsFile == nullptr || !FileExists(*settingsFile))
+        return 0;
+    m_settingsFile = *settingsFile;
+    CIniFile file(m_settingsFile, 0);
+    ReadEditorFonts(file);
+    return 1;
+}
+
+void FontManager::ReadEditorFonts(CIniFile& file)
+{
     m_editorFonts.clear();
     for (int i = 0; i < m_table.Count(); ++i)
     {
@@ -91,7 +107,6 @@ LRESULT FontManager::LoadSettings(const CString* settingsFile)
         if (ReadEditorFont(file.GetString(EditorFontKey(font.number), "", kSettingsSection), edited))
             m_editorFonts[font.number] = edited;
     }
-    return 1;
 }
 
 LRESULT FontManager::ReloadSettings()

@@ -166,7 +166,7 @@ SeriesTable RaskTable()
                      static_cast<int32_t>(std::size(kAbsentCommands))};
 
     CoreWorkspaceSeries& workspace = rask.workspace;
-    workspace.fontSettingsFollowUp = WM_FONT_LOAD_PANEL_FONTS;
+    workspace.fontSettingsFollowUp = WM_FONT_LOAD_EDITOR_FONTS;
     workspace.alwaysMakesLibraryFolders = true;
     workspace.copyOpenWritesTagInfo = true;
     workspace.savesReadOnlyProjectAs = true;

@@ -7,13 +7,12 @@ const int32_t kTavoModels[] = {23};
 const SerializerModelRow kTavoModelRows[] = {{310, kTavoModels, 1}};
 } // namespace
 
-// The Tavo builds ask the project database for the library screens of the panel's orientation, and their
-// remap of a loaded screen's security groups passes over an object whose kind has no record.
+// The Tavo builds ask the project database for the library screens of the panel's orientation.
 // clang-format off
 const SerializerSeries kTavoSerializerSeries = {
     "Tavo",
     kTavoModelRows, 1, 23,
     nullptr, 0, nullptr, 0, nullptr, 0,
     false, false,
-    true, true};
+    true};
 // clang-format on

@@ -1,7 +1,6 @@
 // The built "PLUGINS\RaskCore.dll" loaded as the main program loads it for a Rask model: its host window
 // answers in SLOT_CORE, makes a main frame, and starts projects over the Rask series' fifteen component
-// libraries beside the test program. The project start of all fifteen waits for the libraries of the
-// load list that are not built yet: it says which, and is skipped until they are.
+// libraries beside the test program.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -132,7 +131,7 @@ protected:
         m_fontManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_FONT_LOAD_SETTINGS || message == WM_FONT_LOAD_PANEL_FONTS)
+                if (message == WM_FONT_LOAD_SETTINGS || message == WM_FONT_LOAD_EDITOR_FONTS)
                     m_fontSettings.push_back(std::to_string(message) + " " + static_cast<LPCSTR>(TextAt(lParam)));
                 return 1;
             });
@@ -203,8 +202,7 @@ TEST_F(RaskCoreTest, TheHostWindowAnswersInSlotZeroAndMakesTheFrame)
 TEST_F(RaskCoreTest, AModelFortyProjectStartsWithAllFifteenLibraries)
 {
     const std::vector<std::string> missing = MissingLibraries();
-    if (!missing.empty())
-        GTEST_SKIP() << "the load list's libraries not built yet: " << Joined(missing);
+    ASSERT_TRUE(missing.empty()) << "the load list's libraries missing beside the test: " << Joined(missing);
     HoldStartSlots();
     ASSERT_EQ(StartProject(), 1);
     const SeriesTable& rask = RaskSeries();

@@ -137,7 +137,7 @@ constexpr FormatProfile Profile330(const SerializerSeries& series)
 {
     return {"3.30", 330, &Build330<kProfile>,
             {&MakeRecord330<kProfile>, &MakeEditorRecord330},
-            kLayouts330, kSwitches330, &series, nullptr, false, kRecordFields330};
+            kLayouts330, kSwitches330, &series, nullptr, kRecordFields330};
 }
 // clang-format on
 } // namespace

@@ -49,7 +49,7 @@ public:
     static constexpr int32_t FIXED_FILE_SIZE = 884;
 
     // construction: for the build whose profile gives the models a header keeps; without one, the
-    // current format's, which keeps those of every series
+    // Seva current format's
     CProjectDatFile();
     explicit CProjectDatFile(const FormatProfile& profile);
     virtual ~CProjectDatFile();

@@ -188,7 +188,6 @@ TEST(Serializer330Builds, TheSeriesRowsKeepTheirModels)
     {
         const bool tavo = std::string(row.series) == "Tavo";
         EXPECT_EQ(row.profile->series->copiesLibraryScreenByOrientation, tavo) << row.series;
-        EXPECT_EQ(row.profile->series->remapPassesKindsWithoutRecord, tavo) << row.series;
     }
 }
 

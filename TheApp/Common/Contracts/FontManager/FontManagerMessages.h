@@ -6,9 +6,10 @@
 
 // lParam CString* settings file of the project's model; 1 when it was read.
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
-// lParam CString* the settings file WM_FONT_LOAD_SETTINGS read: the series' panel fonts from it; 1 when
-// they were read. The Rask core sends it after every WM_FONT_LOAD_SETTINGS of a project start.
-constexpr UINT WM_FONT_LOAD_PANEL_FONTS = 1059;
+// lParam CString* settings file: the editor fonts the user chose for the panel fonts (1046) are read
+// from it, and a font list edited later is kept there; 1 when it was read, 0 (nothing changed) when
+// it cannot be. The Rask core sends it after WM_FONT_LOAD_SETTINGS with the same file.
+constexpr UINT WM_FONT_LOAD_EDITOR_FONTS = 1059;
 // lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
 // The alarm list's sample font and the alarm log's titles and date columns: lParam a panel-font
