@@ -47,6 +47,17 @@ struct FormatSwitches
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
     bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
+    // The binary project file of the formats that share the 4.10 worker (Format410/Files/CProjectDatFile.h):
+    // a written header's byte 7 (3 in 4.10); a fresh image whose script kind, second station value and the
+    // option and station blocks' addresses start at zero (else at 255, 5 and bit 255); the link-area pair
+    // kept in the words at 108 and 110 (else written 0 and not read); the name block's serial also
+    // the project value "CT", which "Project.dat" then does not give; and a transfer header read from
+    // the binary project file when the project has no transfer file.
+    uint8_t projectHeaderForm = 3;
+    bool freshProjectImageZeroed = false;
+    bool projectFileKeepsLinkAreas = false;
+    bool projectSerialIsValueCT = false;
+    bool transferHeaderFallsBack = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -1,9 +1,10 @@
 // The profiles of the format-3.30 serializer and their request tables. A 3.30 build answers what the
 // 4.10 build answers with the same handlers, up to 1098: a request of the same meaning keeps its
-// handler under this format's number of it. The requests whose 3.30 files are laid out otherwise (the
-// project file's "Project.dat" keys, the communication settings file's node table, the font image, the
-// logging-settings file, the device file, the rebuild's steps) answer 0 until their 3.30 rows are
-// built; the screen documents are the format's own over its record table (ScreenDocuments330.h).
+// handler under this format's number of it, and the 4.10 workers read the 3.30 rows of the profile (the
+// binary project file's switches). The requests whose 3.30 files are laid out otherwise (the
+// communication settings file's node table, the font image, the logging-settings file, the device file,
+// the rebuild's steps) answer 0 until their 3.30 rows are built; the screen documents are the format's
+// own over its record table (ScreenDocuments330.h).
 #include "Format330/Serializer330Builds.h"
 
 #include <iterator>
@@ -40,9 +41,6 @@ const SerializerRequestPair kOwnOrder[] = {
 // clang-format off
 const UINT kNotBuilt[] = {
     WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-    WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
-    WM_SER_READ_PROJECT_KEYS, WM_SER_READ_PROJECT_SUMMARY, WM_SER_READ_TRANSFER_PROJECT,
-    WM_SER_READ_TRANSFER_PROJECT_INFO, WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B,
     WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_DEVICE_FILE,
     WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
@@ -129,7 +127,10 @@ constexpr RecordProfile kRecordFields330 = {kRevisions330, static_cast<int32_t>(
 // the font image and the logging-settings file have their 3.30 rows still to come.
 constexpr FormatLayouts kLayouts330 = {nullptr, nullptr, &ScreensFile::kLayout410,
                                        &DeviceTagFiles::kFormat410, nullptr};
-constexpr FormatSwitches kSwitches330 = {false, CNumberListFile::RoomNeeded::TextBytes, false};
+// The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the
+// link-area pair at 108 and 110, the serial as the value "CT", the transfer header's fallback.
+constexpr FormatSwitches kSwitches330 = {
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 0, true, true, true, true};
 
 // clang-format off
 template <const FormatProfile& kProfile>

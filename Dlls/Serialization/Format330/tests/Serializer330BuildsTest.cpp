@@ -43,25 +43,11 @@ std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
 // The requests whose 3.30 worker is not built yet, by their later numbers.
 bool IsNotBuilt(UINT laterNumber)
 {
-    const UINT notBuilt[] = {WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-                             WM_SER_SAVE_PROJECT_FILE,
-                             WM_SER_LOAD_PROJECT_FILE,
-                             WM_SER_SAVE_PROJECT_SECTIONS,
-                             WM_SER_READ_PROJECT_KEYS,
-                             WM_SER_READ_PROJECT_SUMMARY,
-                             WM_SER_READ_TRANSFER_PROJECT,
-                             WM_SER_READ_TRANSFER_PROJECT_INFO,
-                             WM_SER_LOAD_PROJECT_WORKER_A,
-                             WM_SER_LOAD_PROJECT_WORKER_B,
-                             WM_SER_SAVE_TAG_FILES,
-                             WM_SER_LOAD_DEVICE_FILE,
-                             WM_SER_EXPORT_TEXT_TABLE,
-                             WM_SER_IMPORT_TEXT_TABLE,
-                             WM_SER_READ_BINARY_SETTINGS,
-                             WM_SER_WRITE_BINARY_SETTINGS,
-                             WM_SER_READ_BINARY_SETTINGS_2,
-                             WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
-                             WM_SER_EXPORT_LOGGING_SETTINGS_CSV};
+    const UINT notBuilt[] = {
+        WM_SER_WRITE_FONT_DOWNLOAD_FILE,   WM_SER_SAVE_TAG_FILES,         WM_SER_LOAD_DEVICE_FILE,
+        WM_SER_EXPORT_TEXT_TABLE,          WM_SER_IMPORT_TEXT_TABLE,      WM_SER_READ_BINARY_SETTINGS,
+        WM_SER_WRITE_BINARY_SETTINGS,      WM_SER_READ_BINARY_SETTINGS_2, WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
+        WM_SER_EXPORT_LOGGING_SETTINGS_CSV};
     for (UINT number : notBuilt)
         if (number == laterNumber)
             return true;
