@@ -13,6 +13,7 @@
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format330/Documents/ScreenDocuments330.h"
+#include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Format330/Records/RecordFactory330.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -44,7 +45,6 @@ const UINT kNotBuilt[] = {
     WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_DEVICE_FILE,
     WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
-    WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
 };
 // clang-format on
 
@@ -123,10 +123,10 @@ const KindRevision kRevisions330[] = {
 constexpr RecordProfile kRecordFields330 = {kRevisions330, static_cast<int32_t>(std::size(kRevisions330)),
                                             64};
 
-// The screen list and the tag files are laid out as in format 4.10; the communication settings file,
-// the font image and the logging-settings file have their 3.30 rows still to come.
-constexpr FormatLayouts kLayouts330 = {nullptr, nullptr, &ScreensFile::kLayout410,
-                                       &DeviceTagFiles::kFormat410, nullptr};
+// The screen list and the tag files are laid out as in format 4.10, the logging-settings file in its
+// own layout; the communication settings file and the font image have their 3.30 rows still to come.
+constexpr FormatLayouts kLayouts330 = {nullptr, nullptr, &ScreensFile::kLayout410, &DeviceTagFiles::kFormat410,
+                                       &NewLoggingSettingsCsv330};
 // The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the
 // link-area pair at 108 and 110, the serial as the value "CT", the transfer header's fallback.
 constexpr FormatSwitches kSwitches330 = {

@@ -46,8 +46,7 @@ bool IsNotBuilt(UINT laterNumber)
     const UINT notBuilt[] = {
         WM_SER_WRITE_FONT_DOWNLOAD_FILE,   WM_SER_SAVE_TAG_FILES,         WM_SER_LOAD_DEVICE_FILE,
         WM_SER_EXPORT_TEXT_TABLE,          WM_SER_IMPORT_TEXT_TABLE,      WM_SER_READ_BINARY_SETTINGS,
-        WM_SER_WRITE_BINARY_SETTINGS,      WM_SER_READ_BINARY_SETTINGS_2, WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
-        WM_SER_EXPORT_LOGGING_SETTINGS_CSV};
+        WM_SER_WRITE_BINARY_SETTINGS,      WM_SER_READ_BINARY_SETTINGS_2};
     for (UINT number : notBuilt)
         if (number == laterNumber)
             return true;
