@@ -195,9 +195,9 @@ public:
 private:
     const FormatProfile& m_profile;
 
-    // The keys of "Project.dat" that only the settings hold: comment, the two project values, the
-    // download list (in place of the settings' own), slaves and master address.
-    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings);
+    // The keys of "Project.dat" that only the settings hold: comment, the two project values (the value
+    // "CT" only when asked), the download list (in place of the settings' own), slaves and master address.
+    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT);
     void SetLengthFields();
     // The stored accounts in file order.
     void AppendAccounts(AddressListSetting& list) const;
