@@ -67,7 +67,7 @@ struct LoggingEntry
 constexpr uint32_t kChannelBlockAddress = 100;
 struct LoggingFile
 {
-    // One default entry; a braced list of one temporary trips the optimised build's check of uninitialised reads.
+    // One default entry, made in place: the optimised build's copy from a list warns falsely.
     std::vector<LoggingEntry> entries = std::vector<LoggingEntry>(1);
     uint8_t groups = 0;
     bool perChannel = false;
