@@ -54,7 +54,8 @@ HWND ViewOf(HWND frame)
 }
 
 // Each request to the main window is answered once the editor waits for input again, between two of
-// its messages; the view is drawn when it shows and nothing is left to paint.
+// its messages. The view is drawn when it shows, nothing is left to paint and the paint that took the
+// rest has returned (its start already leaves nothing to paint): one more request waits for that.
 HWND WaitUntilDrawn(const ProjectTreeRemote& tree, int number)
 {
     const DWORD begin = GetTickCount();
@@ -64,7 +65,10 @@ HWND WaitUntilDrawn(const ProjectTreeRemote& tree, int number)
         HWND frame = tree.ScreenFrame(number);
         HWND view = frame != nullptr ? ViewOf(frame) : nullptr;
         if (view != nullptr && IsWindowVisible(view) && !GetUpdateRect(view, nullptr, FALSE))
+        {
+            ProjectTreeRemote::Ask(tree.MainWindow(), WM_NULL, 0, 0);
             return frame;
+        }
     }
     return nullptr;
 }
