@@ -1,6 +1,7 @@
 // The screens of the screen-open benchmark, alike for the generator that writes them into a project
 // and for the benchmark that draws the same shapes straight: base screens 1, 2 and 3 of 800 x 600 dots
 // holding 100, 1,000 and 5,000 figures, rectangles and ellipses in turn at places of a fixed sequence.
+// The generator gives every figure a dark blue line 2 dots wide and a patterned light blue fill.
 #pragma once
 #include <windows.h>
 
@@ -16,6 +17,9 @@ struct OpenBenchShape
 constexpr int kOpenBenchSizes[] = {100, 1000, 5000};
 constexpr int kOpenBenchWidth = 800;
 constexpr int kOpenBenchHeight = 600;
+constexpr int kOpenBenchLineWidth = 2;
+constexpr COLORREF kOpenBenchLineColour = RGB(0, 0, 160);
+constexpr COLORREF kOpenBenchFillColour = RGB(200, 220, 255);
 
 // The figures of the screen of that many objects; the same every time.
 inline std::vector<OpenBenchShape> OpenBenchShapes(int count)

@@ -3,8 +3,9 @@
 // and 5,000 figures, OpenBenchShapes.h), each screen's node is double-clicked with real mouse input, and
 // the time runs from the second press to the view drawn (its window shown with nothing left to paint,
 // the editor waiting for input again). Three rounds, each screen closed after its open; the median of
-// each size, beside the same shapes drawn straight with GDI into a memory context and copied to a
-// window of the view's size, as a paint would.
+// each size, beside the same shapes drawn straight with GDI (their line width and colour, a plain fill
+// in their fill colour) into a memory context and copied to a window of the view's size, as a paint
+// would.
 // Usage: ScreenOpenBench.exe <editor program> <project file>
 #include <windows.h>
 
@@ -115,8 +116,8 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// The same shapes drawn straight: a white memory bitmap of the window's size, one outline a shape,
-// copied to the window.
+// The same shapes drawn straight: a white memory bitmap of the window's size, each shape outlined and
+// filled with one pen and one brush, copied to the window.
 double StraightMilliseconds(const std::vector<OpenBenchShape>& shapes, SIZE size)
 {
     WNDCLASSA windowClass = {};
@@ -129,7 +130,10 @@ double StraightMilliseconds(const std::vector<OpenBenchShape>& shapes, SIZE size
     HDC memory = CreateCompatibleDC(target);
     HBITMAP bitmap = CreateCompatibleBitmap(target, size.cx, size.cy);
     HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    HGDIOBJ previousBrush = SelectObject(memory, GetStockObject(NULL_BRUSH));
+    HPEN pen = CreatePen(PS_SOLID, kOpenBenchLineWidth, kOpenBenchLineColour);
+    HBRUSH fill = CreateSolidBrush(kOpenBenchFillColour);
+    HGDIOBJ previousPen = SelectObject(memory, pen);
+    HGDIOBJ previousBrush = SelectObject(memory, fill);
     std::vector<double> times;
     for (int draw = 0; draw < kStraightDraws; ++draw)
     {
@@ -148,6 +152,9 @@ double StraightMilliseconds(const std::vector<OpenBenchShape>& shapes, SIZE size
         times.push_back(Milliseconds(start));
     }
     SelectObject(memory, previousBrush);
+    SelectObject(memory, previousPen);
+    DeleteObject(fill);
+    DeleteObject(pen);
     SelectObject(memory, previousBitmap);
     DeleteObject(bitmap);
     DeleteDC(memory);
