@@ -43,6 +43,9 @@ struct SerializerSeries
     // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
     bool rebuildRestoresNativeTags;
     bool rebuildRenamesAbTagFiles;
+    // A library screen copied into the project (1070) comes from the project database's folder of the
+    // panel's orientation (else of orientation 0).
+    bool copiesLibraryScreenByOrientation = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -58,3 +61,9 @@ struct SerializerSeries
 
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;
+// The older series' rows, each in its series' folder (Series/<Series>/<Series>SerializerSeries.cpp).
+extern const SerializerSeries kLobiSerializerSeries;
+extern const SerializerSeries kTavoSerializerSeries;
+extern const SerializerSeries kBraxSerializerSeries;
+extern const SerializerSeries kCimoSerializerSeries;
+extern const SerializerSeries kMivoSerializerSeries;

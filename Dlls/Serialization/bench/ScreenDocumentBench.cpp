@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"
@@ -76,7 +77,7 @@ template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
     group->m_SubOperations.Add(MakeEntry<WordCommandRecord>(TYPE_WORD_COMMAND));
     group->m_SubOperations.Add(MakeEntry<PrintCommandRecord>(TYPE_PRINT_COMMAND));
     PartsRecord* script = MakeEntry<ScriptCommandRecord>(TYPE_SCRIPT_COMMAND);
-    script->ScriptNumber() = 1;
+    script->m_ScriptNumber = 1;
     group->m_SubOperations.Add(script);
     return group;
 }
@@ -209,17 +210,6 @@ private:
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_groups;
     uint32_t m_forgotten = 0;
 };
-
-// A plain copy written whole and flushed to disk once.
-void CopyFlushed(const CString& from, const CString& to)
-{
-    CopyFileA(from, to, FALSE);
-    HANDLE file = CreateFileA(to, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    FlushFileBuffers(file);
-    CloseHandle(file);
-}
 
 LRESULT Request(UINT request, ScreenFileRequest& screen)
 {

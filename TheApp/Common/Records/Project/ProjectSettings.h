@@ -44,18 +44,11 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
-    // The model option byte, and the card picture container flag, read and written only under the key 32.
-    uint8_t& ModelOptionByte() { return m_field39; }
-    uint32_t& CardContainerFlag() { return m_field41; }
-    uint32_t CardContainerFlag() const { return m_field41; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
     uint32_t& ProjectDataSize() { return m_ProjectDataSize; }
-    uint8_t& ControllerModelCode() { return m_field39; }
     uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
-    int16_t ProtocolParameter1() const { return static_cast<int16_t>(m_field47[1]); }
-    int16_t ProtocolParameter3() const { return static_cast<int16_t>(m_field47[0]); }
     uint8_t& ProjectFontNumber() { return m_ProjectFontNumber; }
     CString& ProjectLocation() { return m_ProjectPath; }
     CString& DetailsText1() { return m_SecondParentFolder; }
@@ -82,14 +75,9 @@ public:
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_OiLinkStationSwitches; }
     int32_t& PrinterOptionValue() { return m_PrinterChoice; }
-    // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
-    // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
-    // 5, 20, 0, 1, 0.
-    uint16_t& HostLinkValue1() { return m_field47[0]; }
-    uint16_t& HostLinkValue2() { return m_field47[1]; }
-    uint16_t& HostLinkValue3() { return m_HostLinkValue3; }
-    uint16_t& HostLinkValue4() { return m_HostLinkValue4; }
-    uint16_t& HostLinkValue5() { return m_HostLinkValue5; }
+    // The seven host-link values are m_HostLinkValue1 to m_HostLinkValue5 and these two: the
+    // protocol's items 3 and 1, three link words, the item-4 flag and item 2 (values 1, 2, 6 and 7 are
+    // the protocol parameters). A protocol change resets them to 0, 0, 5, 20, 0, 1, 0.
     uint32_t& HostLinkValue6() { return m_ProtocolParameterFlag; }
     int16_t& HostLinkValue7() { return m_ProtocolParameter2; }
     // The station table: 32 entries of an address text and a number.
@@ -149,9 +137,11 @@ public:
     uint32_t m_Serial2DataBits = 8;
     std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
     uint32_t m_Serial2Parameter5 = 1;
-    uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
+    // The host port's kind, as the hub's link names it (the device manager tests it for 0 and 1): the
+    // byte the project manager answers as the model byte and the report prints as the controller model.
+    uint8_t m_PortKind = 0;
     uint32_t m_field40 = 1;
-    uint32_t m_field41 = 0;
+    uint32_t m_CardContainerFlag = 0; // read and written only under the key 32: 1 the card pictures go to their own container
     // System block 4 of the binary project file.
     int16_t m_Opt134 = 1;
     int16_t m_Opt136 = 0;
@@ -159,7 +149,8 @@ public:
     uint32_t m_Serial1BaudRate = 115200;
     uint32_t m_Serial1DataBits = 7;
     std::array<uint32_t, 4> m_Serial1Parameters = {}; // SERIAL1 parameters 3 to 6
-    std::array<uint16_t, 2> m_field47 = {};
+    uint16_t m_HostLinkValue1 = 0; // the report's third protocol parameter, signed
+    uint16_t m_HostLinkValue2 = 0; // the report's first protocol parameter, signed
     uint16_t m_HostLinkValue3 = 5;
     uint16_t m_HostLinkValue4 = 20;
     uint16_t m_HostLinkValue5 = 0;
@@ -167,11 +158,14 @@ public:
     std::array<uint32_t, 15> m_OiLinkStationSwitches = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_OiLinkBaudRate = 115200;
     uint32_t m_field54 = 1;
-    std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
+    std::array<uint16_t, 2> m_field55 = {};
     uint32_t m_field56 = 1;
     uint16_t m_PanelValue = 0;
-    std::array<uint16_t, 3> m_LimitValues = {1024, 1024, 1024};
-    uint16_t m_LimitValueL3 = 0;
+    // The panel's memory allocation: the sizes of the link areas "LK" (bits) and "LKR" (words), the
+    // operation log's size in entries and the log samples; the logging-settings file's header keeps them.
+    std::array<uint16_t, 2> m_LinkAreaSizes = {1024, 1024};
+    uint16_t m_OperationLogEntryCount = 1024;
+    uint16_t m_LogSampleCount = 0;
     uint32_t m_field60 = 0;
     std::array<uint16_t, 3> m_field61 = {};
     // The memory card's enable, its three flags and its address handle, as the project report prints them.
@@ -247,9 +241,6 @@ public:
     CString m_field121;
     uint32_t m_BlockMoveCount = 0; // the addresses of that block
     SixteenEntryTable m_TriggerTable; // the 16 global script entries
-    // The memory allocation's panel values beside the link areas.
-    uint16_t m_OperationLogEntryCount = 1024; // the operation log's size in entries
-    uint16_t m_LogSampleCount = 0;
     CString m_RefreshText;       // emptied once every use is registered again
     CString m_UnusedText; // no role: it keeps the record's size
     // The network settings the communication settings file carries.
@@ -295,11 +286,7 @@ public:
     int32_t m_OiLinkUse = 0;
     int32_t m_OiLinkRole = 0;
     int32_t m_OiLinkFlag = 0;
-    // The size values and the log flag of the logging-settings file.
-    uint16_t m_SizeValueA = 1024;
-    uint16_t m_SizeValueB = 1024;
-    uint16_t m_SizeValueC = 1024;
-    uint16_t m_SizeValueD = 0;
+    // The log flag of the logging-settings file.
     uint32_t m_ProjectLogFlag = 0;
     // The controller connection's remaining protocol values.
     int16_t m_ProtocolParameter2 = 0;
@@ -541,7 +528,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
                                            sizeof(CDWordArray);
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
+// the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
 // addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
@@ -553,8 +540,8 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
 // server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
 // the host port extension's items and the USB memory page's switches and values (14).
-static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
+static_assert(sizeof(ProjectSettings) == 1766 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
