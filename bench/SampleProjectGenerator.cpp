@@ -3,8 +3,10 @@
 // current-format serializer (the benchmark's generator; the screens once more, their lamps with their
 // trigger addresses, once the project's devices are known), then opened and saved through the installed
 // project manager as the editor opens and saves a project, so that every file is the editor's own.
-// Usage: SampleProjectGenerator.exe <folder>; the project "Sample" goes into <folder>\Sample\ and the
-// path of its project file is printed last. Exit code 0 when every step answered 1.
+// Usage: SampleProjectGenerator.exe <folder> [open-bench]; the project "Sample" goes into
+// <folder>\Sample\ and the path of its project file is printed last. With "open-bench" the project is
+// "OpenBench", the screens of the screen-open benchmark (OpenBenchShapes.h) in place of the sample's.
+// Exit code 0 when every step answered 1.
 #include <windows.h>
 
 #include <cstdio>
@@ -19,6 +21,8 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
+#include "OpenBenchShapes.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "PrintedMessageBoxes.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -29,7 +33,8 @@ namespace
 constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kNormalSave = 0;
 constexpr int32_t kSampleModel = 54;
-const char kProjectName[] = "Sample";
+const char kSampleName[] = "Sample";
+const char kOpenBenchName[] = "OpenBench";
 const char kProtocol[] = "Modbus TCP";
 
 bool Step(const char* name, LRESULT answer)
@@ -39,9 +44,25 @@ bool Step(const char* name, LRESULT answer)
     return answer == 1;
 }
 
-int Make(const std::string& target)
+// The base screens of the screen-open benchmark, numbered from 1 in the order of their sizes.
+std::vector<BenchProjectGenerator::Screen> OpenBenchScreens()
 {
-    const std::string folder = target + "\\" + kProjectName + "\\";
+    std::vector<BenchProjectGenerator::Screen> screens;
+    for (int count : kOpenBenchSizes)
+    {
+        BenchProjectGenerator::Screen screen{0, static_cast<int32_t>(screens.size() + 1), "", kOpenBenchWidth,
+                                             kOpenBenchHeight, {}};
+        screen.title.Format("Objects %d", count);
+        for (const OpenBenchShape& shape : OpenBenchShapes(count))
+            screen.objects.push_back({shape.ellipse ? TYPE_ELLIPSE : TYPE_RECTANGLE, CRect(shape.box)});
+        screens.push_back(screen);
+    }
+    return screens;
+}
+
+int Make(const std::string& target, const char* projectName, const std::vector<BenchProjectGenerator::Screen>& chosen)
+{
+    const std::string folder = target + "\\" + projectName + "\\";
     CreateDirectoryA(target.c_str(), nullptr);
     CreateDirectoryA(folder.c_str(), nullptr);
     SlotTableProcess process;
@@ -53,9 +74,9 @@ int Make(const std::string& target)
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSampleModel, 0);
-    ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kSampleModel, kProtocol);
+    ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, projectName, kSampleModel, kProtocol);
     bool ok = Step("the components' start", core.PrepareComponents());
-    const int failures = BenchProjectGenerator(process.Table(), settings).Generate(BenchProjectGenerator::SampleScreens());
+    const int failures = BenchProjectGenerator(process.Table(), settings).Generate(chosen);
     if (failures != 0)
         printf("%d requests of the generator failed\n", failures);
     // The project start's last step, the security-entries dialog, has no dialog loader here to run it:
@@ -65,7 +86,7 @@ int Make(const std::string& target)
     // The lamps' trigger conditions name device addresses, which the device manager knows once the
     // project's devices are set up, and their uses name the screens the project manager now holds:
     // the screens are written again with them.
-    std::vector<BenchProjectGenerator::Screen> screens = BenchProjectGenerator::SampleScreens();
+    std::vector<BenchProjectGenerator::Screen> screens = chosen;
     BenchProjectGenerator::GiveLampsTriggerAddresses(screens);
     const int triggerFailures =
         ok && failures == 0 ? BenchProjectGenerator(process.Table(), settings).Generate(screens) : 0;
@@ -86,16 +107,18 @@ int Make(const std::string& target)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool openBench = argc == 3 && std::string(argv[2]) == "open-bench";
+    if (argc != 2 && !openBench)
     {
-        printf("usage: SampleProjectGenerator.exe <folder>\n");
+        printf("usage: SampleProjectGenerator.exe <folder> [open-bench]\n");
         return 2;
     }
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "SampleProjectGenerator.exe");
     if (relaunched >= 0)
         return relaunched;
     PrintMessageBoxes();
-    const int result = Make(argv[1]);
+    const int result = openBench ? Make(argv[1], kOpenBenchName, OpenBenchScreens())
+                                 : Make(argv[1], kSampleName, BenchProjectGenerator::SampleScreens());
     fflush(stdout);
     return result;
 }

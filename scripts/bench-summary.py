@@ -225,6 +225,10 @@ FORMS = {
         (r'\s*(\d+) open screens: one idle update pass over (\d+) elements ' + NUMBER,
          lambda m: 'idle update pass, %s open screens' % m.group(1), 3, None, 'ms'),
     ],
+    'ScreenOpenBench': [
+        (r'\s*(\d+) objects: open through the project tree ' + NUMBER + r' ms \| straight GDI ' + NUMBER,
+         lambda m: 'open through the project tree, %s objects' % m.group(1), 2, 3, 'ms'),
+    ],
     'ProjectTreeBench': [
         (r'\s*(\d+) screens: project tree first refresh ' + NUMBER + r' ms, refresh again ' + NUMBER +
          r' ms \| plain tree ' + NUMBER, lambda m: 'first refresh, %s screens' % m.group(1), 2, 4, 'ms'),

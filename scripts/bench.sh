@@ -28,7 +28,7 @@ benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBe
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
             DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
-            ScreenListBench MonitorRefreshBench ObjectListBench
+            ScreenListBench MonitorRefreshBench ObjectListBench ScreenOpenBench
             Serialization410Bench Rask410ConversionHost)
 [ $# -gt 0 ] && benchmarks=("$@")
 
@@ -47,6 +47,19 @@ run_benchmark() {
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
       (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
+    # The generated screens of 100, 1,000 and 5,000 figures opened by double clicks in the running editor's
+    # project tree; the project is made first by the build's generator.
+    ScreenOpenBench)
+      local projects="$bin/open-bench" project
+      rm -rf "$projects"
+      mkdir -p "$projects"
+      wine "$build/sample-tools/SampleProjectGenerator.exe" "Z:${projects//\//\\}" open-bench >"$projects.log" 2>&1 || true
+      cat "$projects.log"
+      project=$(tail -n 1 "$projects.log" | tr -d '\r')
+      local result=0
+      (cd "$bin" && wine "$bin/$name.exe" "Z:${build//\//\\}\\dist\\Vistrel-VQ2.exe" "$project") || result=1
+      rm -rf "$projects" "$projects.log"
+      return $result ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).

@@ -9,6 +9,7 @@
 #include "CRgn.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "FillPatternColours.h"
+#include "PatternBitmapCache.h"
 #include "Entities/LineStyleDashTable.h"
 #include "Module.h"
 #include "Entities/PenRequest.h"
@@ -176,21 +177,47 @@ int CGraphicEntity::CreateFillBrush(CDC* dc, const BrushRequest& request)
     return CreatePatternFillBrush(dc, request.m_Brush, bitmapId, request.m_Foreground, request.m_Background);
 }
 
+// A context other than a printer's takes the coloured pattern the library keeps for the pattern, the
+// colours and the modules it is loaded from (PatternBitmapCache); a pattern that does not load or colour
+// is not kept and takes the way below, as every printer does.
 int CGraphicEntity::CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitmapId, COLORREF foreground,
                                            COLORREF background)
 {
+    if (dc->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER)
+    {
+        const COLORREF nearForeground = dc->GetNearestColor(foreground);
+        const COLORREF nearBackground = dc->GetNearestColor(background);
+        const uintptr_t modules = reinterpret_cast<uintptr_t>(AfxGetInstanceHandle()) ^
+                                  (reinterpret_cast<uintptr_t>(AfxGetResourceHandle()) << 1);
+        CBitmap* kept = PatternBitmapCache::Shared().ColouredPattern(
+            bitmapId, nearForeground, nearBackground, modules,
+            [&](CBitmap& coloured)
+            {
+                CBitmap pattern;
+                return LoadFillPattern(pattern, bitmapId) &&
+                       ColourFillPattern(*dc, pattern, nearForeground, nearBackground, coloured);
+            });
+        if (kept != nullptr)
+            return brush->CreatePatternBrush(kept);
+    }
     CBitmap pattern;
-    HINSTANCE application = AfxGetInstanceHandle();
-    HINSTANCE resources = AfxGetResourceHandle();
-    if (bitmapId == 0 || !pattern.LoadBitmap(application, static_cast<UINT>(bitmapId)))
-        pattern.LoadBitmap(resources, static_cast<UINT>(bitmapId));
-    if (pattern.GetSafeHandle() == nullptr)
+    if (!LoadFillPattern(pattern, bitmapId))
         return brush->CreateSolidBrush(dc->GetNearestColor(foreground)); // a plain fill without the pattern
     CBitmap coloured;
     if (!ColourFillPattern(*dc, pattern, dc->GetNearestColor(foreground), dc->GetNearestColor(background),
                            coloured))
         return 0;
     return brush->CreatePatternBrush(&coloured);
+}
+
+// From the application's instance, else from the resource library.
+BOOL CGraphicEntity::LoadFillPattern(CBitmap& pattern, int32_t bitmapId)
+{
+    HINSTANCE application = AfxGetInstanceHandle();
+    HINSTANCE resources = AfxGetResourceHandle();
+    if (bitmapId == 0 || !pattern.LoadBitmap(application, static_cast<UINT>(bitmapId)))
+        pattern.LoadBitmap(resources, static_cast<UINT>(bitmapId));
+    return pattern.GetSafeHandle() != nullptr;
 }
 
 void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options,

@@ -82,6 +82,7 @@ public:
     int CreateFillBrush(CDC* dc, const BrushRequest& request);
     int CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitmapId, COLORREF foreground,
                                COLORREF background);
+    static BOOL LoadFillPattern(CBitmap& pattern, int32_t bitmapId);
 
     static bool IsPenMode(const EditorViewOptions& options);
     // Offset mode of point lists: vertex by vertex, one outside the frame shifts the whole list so

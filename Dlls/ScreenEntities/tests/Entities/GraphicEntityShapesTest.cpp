@@ -13,6 +13,11 @@
 #include "Entities/PenRequest.h"
 
 #include "Composites/CGroupFrame.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "PatternBitmapCache.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 
@@ -186,6 +191,54 @@ TEST(GraphicEntityShapesTest, PenModeEllipseDrawsTheDotsOfTheGeometricFigurePen)
         EXPECT_NE(CRect(0, 0, 0, 0), drawn.Ink()) << name << ": something was drawn";
         EXPECT_TRUE(drawn.Restored());
     }
+}
+
+// A pattern fill on a screen's context is coloured once for the pattern and its two colours and kept:
+// every drawing after the first fills the same dots without colouring it again.
+TEST(GraphicEntityShapesTest, APatternFillIsColouredOnceForItsColoursAndFillsTheSameDotsEveryTime)
+{
+    constexpr int32_t kHalfPatternBitmap = 7001; // the test program's own resource: left half black
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    RecordingWindow core(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_CORE_GET_PATTERN_BITMAP_ID)
+                return 0;
+            *reinterpret_cast<int32_t*>(lParam) = kHalfPatternBitmap;
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_CORE, core.Handle());
+    PatternBitmapCache::Shared().Clear();
+    Shape shape;
+    EditorViewOptions options = Mode(kPenMode);
+    ColouredFigureRecord record = Box(0, 0, 100, 20);
+    record.m_FillPattern = 5;
+    record.m_SecondColour = RGB(0, 0, 255);
+    Canvas first;
+    ASSERT_EQ(1, shape.DrawRectangle(&first.dc, &options, &record, 0));
+    EXPECT_EQ(first.At(3, 10), kRed) << "the pattern's black half takes the line colour";
+    EXPECT_EQ(first.At(20, 10), RGB(0, 0, 255)) << "its white half the fill colour";
+    EXPECT_EQ(first.At(35, 10), kRed) << "and it repeats every 32 dots";
+    EXPECT_EQ(PatternBitmapCache::Shared().Size(), 1u);
+
+    Canvas again;
+    ASSERT_EQ(1, shape.DrawRectangle(&again.dc, &options, &record, 0));
+    int differing = 0;
+    for (int y = 0; y < first.extent.bottom; ++y)
+        for (int x = 0; x < first.extent.right; ++x)
+            differing += first.At(x, y) != again.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PatternBitmapCache::Shared().Size(), 1u) << "the same pattern and colours are coloured once";
+    EXPECT_TRUE(again.Restored());
+
+    record.m_SecondColour = RGB(0, 160, 0);
+    Canvas other;
+    ASSERT_EQ(1, shape.DrawEllipse(&other.dc, &options, &record, 0));
+    EXPECT_EQ(other.At(50, 10), RGB(0, 160, 0));
+    EXPECT_EQ(PatternBitmapCache::Shared().Size(), 2u);
+    process.Table().UnregisterSlot(core.Handle());
+    PatternBitmapCache::Shared().Clear();
 }
 
 TEST(GraphicEntityShapesTest, ArcRunsCounterclockwiseFromStartToEnd)

@@ -17,20 +17,36 @@ PatternBitmapCache& PatternBitmapCache::Shared()
     return cache;
 }
 
-PatternBitmapCache::Coloured* PatternBitmapCache::Find(int32_t bitmapId, COLORREF foreground, COLORREF background,
-                                                      CDC& dc)
+PatternBitmapCache::Coloured* PatternBitmapCache::Find(const Key& key, const std::function<BOOL(CBitmap&)>& make)
 {
-    const Key key(bitmapId, foreground, background);
     auto found = m_bitmaps.find(key);
     if (found != m_bitmaps.end())
         return found->second.get();
-    CBitmap pattern;
     auto made = std::make_unique<Coloured>();
-    if (!LoadPattern(pattern, bitmapId) || !ColourFillPattern(dc, pattern, foreground, background, made->bitmap))
+    if (!make(made->bitmap))
         return nullptr;
     if (m_bitmaps.size() >= kMaxEntries)
         m_bitmaps.clear();
     return m_bitmaps.emplace(key, std::move(made)).first->second.get();
+}
+
+PatternBitmapCache::Coloured* PatternBitmapCache::Find(int32_t bitmapId, COLORREF foreground, COLORREF background,
+                                                      CDC& dc)
+{
+    return Find(Key(bitmapId, foreground, background, 0),
+                [&](CBitmap& coloured)
+                {
+                    CBitmap pattern;
+                    return LoadPattern(pattern, bitmapId) &&
+                           ColourFillPattern(dc, pattern, foreground, background, coloured);
+                });
+}
+
+CBitmap* PatternBitmapCache::ColouredPattern(int32_t bitmapId, COLORREF foreground, COLORREF background,
+                                                   uintptr_t source, const std::function<BOOL(CBitmap&)>& make)
+{
+    Coloured* coloured = Find(Key(bitmapId, foreground, background, source), make);
+    return coloured != nullptr ? &coloured->bitmap : nullptr;
 }
 
 bool PatternBitmapCache::ScreenPatternBrush(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc,
