@@ -351,7 +351,7 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
     auto* target = ParamAs<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = m_settings.ModelOptionByte();
+    *target = m_settings.m_PortKind;
     return 1;
 }
 
@@ -394,7 +394,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = ParamAs<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.CardContainerFlag());
+        *target = static_cast<int32_t>(m_settings.m_CardContainerFlag);
     return 0;
 }
 
@@ -402,7 +402,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = ParamAs<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.CardContainerFlag() = static_cast<uint32_t>(*value);
+        m_settings.m_CardContainerFlag = static_cast<uint32_t>(*value);
     return 0;
 }
 

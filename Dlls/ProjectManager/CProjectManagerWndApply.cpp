@@ -281,7 +281,7 @@ void CProjectManagerWnd::SelectProjectModel(ApplyRun& run)
         return;
     if (run.opening)
         run.r = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_MODEL_BYTE, Ptr(m_settings.m_ProtocolName),
-                           Ptr(m_settings.ModelOptionByte()));
+                           Ptr(m_settings.m_PortKind));
     uint8_t radix = 0;
     if (m_settings.m_LinkFlag == 1)
     {

@@ -204,9 +204,15 @@ LRESULT FontManager::GetFontCodePage(int32_t number, int32_t* codePage) const
     return 1;
 }
 
-LRESULT FontManager::FindNumberOfType(uint32_t type, int32_t* number) const
+LRESULT FontManager::FindNumberOfType(uint32_t typeAndCode, int32_t* number) const
 {
-    const PanelFontEntry* entry = type <= 0xFF ? m_table.FindType(static_cast<uint8_t>(type)) : nullptr;
+    if (typeAndCode > 0xFFFF)
+        return 0;
+    const auto type = static_cast<uint8_t>(typeAndCode & 0xFF);
+    const auto code = static_cast<uint8_t>(typeAndCode >> 8);
+    const PanelFontEntry* entry = code != 0 ? m_table.FindTypeAndStoredCode(type, code) : nullptr;
+    if (entry == nullptr)
+        entry = m_table.FindType(type);
     if (number == nullptr || entry == nullptr)
         return 0;
     *number = entry->number;

@@ -47,7 +47,7 @@ public:
     // The font of the editor's own windows into the request's LOGFONT and character set: the
     // system's message font.
     static LRESULT FillUserInterfaceFont(ScreenRecord* request);
-    LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
+    LRESULT FindNumberOfType(uint32_t typeAndCode, int32_t* number) const;
     // The serializer's font codes: the description and the type byte of the request's font number,
     // and the code page of a font number.
     LRESULT DescribeFontType(ScreenRecord* request) const;
