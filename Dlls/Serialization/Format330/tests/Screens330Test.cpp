@@ -9,15 +9,21 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Format330/Records/RecordFactory330.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Screens410Goldens.h"
+#include "SlotTable.h"
 
 using namespace AlarmListFields;
 
@@ -201,6 +207,39 @@ TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrACompositeRefusesTheLoad)
         EXPECT_EQ(loaded.m_Objects.GetSectionSize(kPartLayer), 0);
         EXPECT_GT(m_boxes.Count(), boxes);
         EXPECT_EQ(TempFolder::Read(m_folder.File("refused.scr")), bytes);
+    }
+}
+// A library screen taken into the project (1070) comes from the project database's template folder of
+// the panel's orientation in the Tavo build, of orientation 0 in the others.
+TEST_F(Screens330Kinds, TheTavoBuildAsksForTheLibraryScreensOfThePanelsOrientation)
+{
+    m_services.m_templateFolder = m_folder.Path().c_str();
+    m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PM_GET_ORIENTATION)
+            return false;
+        *reinterpret_cast<int32_t*>(lParam) = 2;
+        answer = 1;
+        return true;
+    };
+    AfxFreeLibrary(m_serializer);
+    m_serializer = nullptr;
+    for (const char* series : {"Tavo", "Lobi"})
+    {
+        const std::string name = std::string(series) + "\\" + series + "Serialization_330.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        m_services.m_database.Clear();
+        ScreenFileRequest request;
+        Prepare(request, 0, "unused");
+        const CString file = "B0009.scr"; // no such template: the copy itself fails
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&request),
+                             reinterpret_cast<LPARAM>(&file)),
+                  0);
+        const std::vector<WPARAM> sources = m_services.m_database.WParamsOf(WM_PDB_GET_TEMPLATE_FOLDER);
+        ASSERT_EQ(sources.size(), 1u) << series;
+        EXPECT_EQ(sources[0], std::string(series) == "Tavo" ? 2u : 0u) << series;
+        AfxFreeLibrary(library);
     }
 }
 } // namespace Screens330Test
