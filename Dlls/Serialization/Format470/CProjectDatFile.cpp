@@ -10,6 +10,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 
@@ -208,8 +209,12 @@ int CProjectDatFile::ReadFile(const CString& path)
         return 0;
     try
     {
+        const ULONGLONG length = file.GetLength();
         CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        return Serialize(ar);
+        return Serialize(ar) == 1 && IsWholeProjectFile({FIXED_FILE_SIZE, ENTRY_LIST_FIXED_LENGTH}, length,
+                                                        GetFileSize(), m_header.lengthLow, m_entryList.length)
+                   ? 1
+                   : 0;
     }
     catch (CException* error)
     {

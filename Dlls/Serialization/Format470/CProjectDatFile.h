@@ -1,7 +1,8 @@
 // The worker of the project-file requests: the stored blocks of the binary project file with their
 // defaults, how they are written and read in file order, the format-version text of the header, and
 // the user accounts and group names of the user password settings. A write goes beside the old file
-// and replaces it only when complete; a read that finds the file short answers 0.
+// and replaces it only when complete; a read that finds the file cut short or grown, or its length
+// words disagreeing with its account count, answers 0.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -76,7 +77,8 @@ public:
 
     // The file written whole through Serialize; 0 when it cannot be written (the old file stays).
     int WriteFile(const CString& path);
-    // The blocks read from the file; 0 when it is missing, unreadable or short.
+    // The blocks read from the file; 0 when it is missing or unreadable, or not of the size its account
+    // count and length words give.
     int ReadFile(const CString& path);
 
     // The blocks from the bundle (every table's save direction), asking the project database, the

@@ -10,6 +10,7 @@
 #include "Format470/TransferFileHeader.h"
 #include "Records/Project/AddressListSetting.h"
 #include "FormatProfile.h"
+#include "Service/ProjectLoadRequest.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 namespace
@@ -61,12 +62,8 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
     auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
-    const int binary = worker->LoadProjectFile(BundleOf(lParam));
-    const int sections = worker->ReadProjectDat(wParam, BundleOf(lParam));
-    // The extra settings file has no say in the answer: without it the words keep their defaults.
-    if (BundleOf(lParam) != nullptr && Profile().switches.keepsProjectExtraFile)
-        ProjectExtraFile::LoadProjectWords(*BundleOf(lParam));
-    return binary == 1 && sections == 1 ? 1 : 0;
+    return ProjectLoadRequest::Run(Profile(), wParam, BundleOf(lParam), [&worker](ProjectSettingsBundle& bundle)
+                                   { return worker->LoadProjectFile(&bundle); });
 }
 
 LRESULT CSerializerWnd::OnSaveProjectSections(WPARAM, LPARAM lParam)

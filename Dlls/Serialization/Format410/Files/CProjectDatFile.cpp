@@ -9,6 +9,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Records/Project/AddressListSetting.h"
@@ -222,12 +223,8 @@ int CProjectDatFile::ReadFile(const CString& path)
 
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
-    // The writer sets both length words from the user count: a file that disagrees with them lost or
-    // gained bytes, and its blocks after the change would be read from the wrong places.
-    const int32_t size = GetFileSize();
-    const int32_t listLength = USER_LIST_FIXED_SIZE + (size - FIXED_FILE_SIZE);
-    return length == static_cast<ULONGLONG>(size) && m_header.lengthLow == static_cast<uint16_t>(size) &&
-           m_userList.length == listLength;
+    return IsWholeProjectFile({FIXED_FILE_SIZE, USER_LIST_FIXED_SIZE}, length, GetFileSize(), m_header.lengthLow,
+                              m_userList.length);
 }
 
 int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)
