@@ -92,6 +92,15 @@ TEST_F(SideFiles330, TheCommunicationSettingsFileKeepsSixteenNodesAndSavesBackBy
     }
 }
 
+// A communication settings file that cannot be written is answered as such, not as written.
+TEST_F(SideFiles330, ACommunicationSettingsFileThatCannotBeWrittenAnswersZero)
+{
+    ProjectSettings settings = CommProject();
+    settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
+    EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("missing\\PRJ.vqc").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(NetworkBlock330, TheSixteenNodeEntryTakes308Bytes)
 {
     CNetworkBlockRecord entry;
