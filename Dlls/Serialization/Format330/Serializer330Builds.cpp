@@ -1,10 +1,10 @@
 // The profiles of the format-3.30 serializer and their request tables. A 3.30 build answers what the
 // 4.10 build answers with the same handlers, up to 1098: a request of the same meaning keeps its
-// handler under this format's number of it, and the 4.10 workers read the 3.30 rows of the profile (the
-// binary project file's switches). The requests whose 3.30 files are laid out otherwise (the
-// communication settings file's node table, the font image, the logging-settings file, the device file,
-// the rebuild's steps) answer 0 until their 3.30 rows are built; the screen documents are the format's
-// own over its record table (ScreenDocuments330.h).
+// handler under this format's number of it, and the handlers read the 3.30 rows of the profile (the
+// binary project file's switches, the communication settings file's node table, the font image, the
+// device file, the logging-settings codec). The settings table (1071, 1072), whose 3.30 rows are still
+// to come, answers 0; the screen documents are the format's own over its record table
+// (ScreenDocuments330.h).
 #include "Format330/Serializer330Builds.h"
 
 #include <iterator>
@@ -15,10 +15,13 @@
 #include "Format330/Documents/ScreenDocuments330.h"
 #include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Format330/Records/RecordFactory330.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
@@ -41,10 +44,7 @@ const SerializerRequestPair kOwnOrder[] = {
 // nothing rather than write or read a 4.10 layout.
 // clang-format off
 const UINT kNotBuilt[] = {
-    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-    WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_DEVICE_FILE,
     WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
-    WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
 };
 // clang-format on
 
@@ -123,9 +123,10 @@ const KindRevision kRevisions330[] = {
 constexpr RecordProfile kRecordFields330 = {kRevisions330, static_cast<int32_t>(std::size(kRevisions330)),
                                             64};
 
-// The screen list and the tag files are laid out as in format 4.10, the logging-settings file in its
-// own layout; the communication settings file and the font image have their 3.30 rows still to come.
-constexpr FormatLayouts kLayouts330 = {nullptr, nullptr, &ScreensFile::kLayout410, &DeviceTagFiles::kFormat410,
+// The format's own rows: the communication settings file's 16 nodes, the 14 fonts in blocks of 128 KiB,
+// "Device.dat" in the folder a request gives, its logging-settings file; the screen list as in 4.10.
+constexpr FormatLayouts kLayouts330 = {&CCommSettingsFile::kLayout330, &CFontDownloadFile::kLayout330,
+                                       &ScreensFile::kLayout410, &DeviceTagFiles::kFormat330,
                                        &NewLoggingSettingsCsv330};
 // The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the
 // link-area pair at 108 and 110, the serial as the value "CT", the transfer header's fallback.
@@ -138,7 +139,7 @@ constexpr FormatProfile Profile330(const SerializerSeries& series)
 {
     return {"3.30", 330, &Build330<kProfile>,
             {&MakeRecord330<kProfile>, &MakeEditorRecord330},
-            kLayouts330, kSwitches330, &series, nullptr, kRecordFields330};
+            kLayouts330, kSwitches330, &series, &ser410::kRebuild410, kRecordFields330};
 }
 // clang-format on
 } // namespace

@@ -121,10 +121,10 @@ LRESULT ScreenTakeover::TakeOverFolder(const CString& folder)
     return allTakenOver ? added : 0;
 }
 
-LRESULT ScreenTakeover::TakeOverFile(ScreenFileRequest& record, const CString& fileName)
+LRESULT ScreenTakeover::TakeOverFile(ScreenFileRequest& record, const CString& fileName, WPARAM templateSource)
 {
     CString templateFolder;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER, 0, Ptr(&templateFolder)) != 1)
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER, templateSource, Ptr(&templateFolder)) != 1)
         return 0;
     const CString source = WithBackslash(templateFolder) + fileName;
     if (!FileExists(source))

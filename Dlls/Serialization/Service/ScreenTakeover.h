@@ -27,8 +27,9 @@ public:
     // 0 for an empty folder text or when a screen was not taken over, else the project manager's answer.
     LRESULT TakeOverFolder(const CString& folder);
     // 1 when the template was copied into the project folder and taken over; 0 otherwise, with the
-    // project folder and the record as they were.
-    LRESULT TakeOverFile(ScreenFileRequest& record, const CString& fileName);
+    // project folder and the record as they were. The project database names the template folder of
+    // the source given (a series that keeps them by the panel's orientation gives that).
+    LRESULT TakeOverFile(ScreenFileRequest& record, const CString& fileName, WPARAM templateSource = 0);
 
     // The screen number in a file name: the digits after the prefix, as many as ".extension" has.
     static int32_t ScreenNumberOf(const CString& path, const CString& prefix, const CString& extension);

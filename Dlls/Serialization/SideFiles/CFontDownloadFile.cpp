@@ -9,13 +9,13 @@
 
 namespace
 {
-constexpr uint32_t kPageSize = 65536;
 constexpr uint32_t kUnused = 0xFFFFFFFF;
-// The closing block's words after its 0xFF bytes: the slot addresses, the unused word, the magic,
-// the size and the check word.
+// The closing block's words after its 0xFF bytes: the slot addresses, the unused word where the layout
+// has one, the magic, the size and the check word.
 uint32_t ReservedBytes(const FontImageLayout& layout)
 {
-    return CFontDownloadFile::CLOSING_BLOCK - 4u * static_cast<uint32_t>(layout.slots + 4);
+    const int words = layout.slots + 3 + (layout.unusedWord ? 1 : 0);
+    return CFontDownloadFile::CLOSING_BLOCK - 4u * static_cast<uint32_t>(words);
 }
 
 void AppendWord(std::string& bytes, uint32_t word)
@@ -35,13 +35,13 @@ uint32_t XorOfWords(const std::string& bytes)
     return check;
 }
 
-uint32_t PaddingAfter(uint32_t fontBytes)
+uint32_t PaddingAfter(uint32_t fontBytes, uint32_t blockSize)
 {
     if (fontBytes == 0)
-        return kPageSize - CFontDownloadFile::CLOSING_BLOCK;
+        return blockSize - CFontDownloadFile::CLOSING_BLOCK;
     const uint32_t withBlock = fontBytes + CFontDownloadFile::CLOSING_BLOCK;
-    const uint32_t pages = (withBlock + kPageSize - 1) / kPageSize;
-    return pages * kPageSize - withBlock;
+    const uint32_t blocks = (withBlock + blockSize - 1) / blockSize;
+    return blocks * blockSize - withBlock;
 }
 
 bool ReadFont(int slot, std::string& font)
@@ -59,6 +59,7 @@ bool ReadFont(int slot, std::string& font)
 
 const FontImageLayout CFontDownloadFile::kLayout470 = {CFontDownloadFile::FONT_SLOTS, 4};
 const FontImageLayout CFontDownloadFile::kLayout410 = {15, 1};
+const FontImageLayout CFontDownloadFile::kLayout330 = {14, 0, 131072, false};
 
 CString CFontDownloadFile::FilePath()
 {
@@ -84,14 +85,15 @@ std::string CFontDownloadFile::Build(const std::vector<std::string>& fonts, cons
         offsets[slot] = static_cast<uint32_t>(file.size());
         file += fonts[slot];
     }
-    file.append(PaddingAfter(static_cast<uint32_t>(file.size())), '\xFF');
+    file.append(PaddingAfter(static_cast<uint32_t>(file.size()), layout.blockSize), '\xFF');
     const uint32_t size = static_cast<uint32_t>(file.size()) + CLOSING_BLOCK;
     file.append(ReservedBytes(layout), '\xFF');
     auto address = [&](int slot) { return fonts[slot].empty() ? kUnused : PANEL_END - size + offsets[slot]; };
     const int firstAfterGap = layout.slots - 1 - layout.slotsBeforeGap;
     for (int slot = layout.slots - 1; slot > firstAfterGap; --slot)
         AppendWord(file, address(slot));
-    AppendWord(file, kUnused);
+    if (layout.unusedWord)
+        AppendWord(file, kUnused);
     for (int slot = firstAfterGap; slot >= 0; --slot)
         AppendWord(file, address(slot));
     AppendWord(file, MAGIC);

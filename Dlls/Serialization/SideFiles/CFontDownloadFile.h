@@ -1,9 +1,9 @@
 // The font download file of request 1029: the used panel fonts one after another (the highest slot
-// first), padded with 0xFF so that the file ends on a 64 KiB boundary, and a closing block of 256
-// bytes with each slot's panel address, the magic word, the size and the XOR of every word before it.
-// The file is built whole in memory and replaces an old one only once it is written. The formats
-// differ only in their number of slots and in how many slot addresses stand before the closing
-// block's unused word: a layout row each.
+// first), padded with 0xFF so that the file ends on a block boundary (64 KiB, or 128 KiB in format
+// 3.30), and a closing block of 256 bytes with each slot's panel address, the magic word, the size and
+// the XOR of every word before it. The file is built whole in memory and replaces an old one only once
+// it is written. The formats differ only in their number of slots, their block size and whether and
+// where an unused word stands among the closing block's slot addresses: a layout row each.
 #pragma once
 #include <windows.h>
 
@@ -19,6 +19,8 @@ struct FontImageLayout
 {
     int slots;          // the font slots, bits 0 to slots - 1 of the request's mask
     int slotsBeforeGap; // the highest slots, whose addresses come before the unused word
+    uint32_t blockSize = 65536; // the file fills whole blocks of this size
+    bool unusedWord = true;     // the closing block has an unused word among the slot addresses
 };
 
 class CFontDownloadFile
@@ -31,6 +33,7 @@ public:
 
     static const FontImageLayout kLayout470; // 18 slots, 17 to 14 before the unused word
     static const FontImageLayout kLayout410; // 15 slots, 14 alone before it
+    static const FontImageLayout kLayout330; // 14 slots, no unused word, blocks of 128 KiB
 
     // 1 when written and the request filled; 0 when a font cannot be read, the fonts and the closing
     // block do not fit below PANEL_END, or the file cannot be written, the old file then left as it

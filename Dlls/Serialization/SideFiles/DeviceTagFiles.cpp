@@ -68,6 +68,7 @@ bool Exists(const CString& path)
 
 const DeviceFilesFormat DeviceTagFiles::kFormat470 = {};
 const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false};
+const DeviceFilesFormat DeviceTagFiles::kFormat330 = {false, true, false, false, true};
 
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
@@ -116,8 +117,17 @@ CString DeviceTagFiles::FindTagFileSuffix(const CString& folder, const CString& 
 
 LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& list)
 {
+    const bool givenFolder = m_format.deviceDatInGivenFolder && basePath != nullptr;
+    if (givenFolder && basePath->IsEmpty())
+        return 0;
     LRESULT folderAnswer = 0;
-    const CString folder = AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, &folderAnswer);
+    const CString folder =
+        givenFolder ? *basePath : AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, &folderAnswer);
+    if (m_format.deviceDatInGivenFolder && !givenFolder && folderAnswer == 0)
+        return 0;
+    // The text a format gives as the folder of "Device.dat" names no tag files.
+    if (givenFolder)
+        basePath = nullptr;
     m_path = folder + kDeviceDat;
     if (Exists(m_path))
     {

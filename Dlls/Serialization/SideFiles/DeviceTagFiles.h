@@ -30,6 +30,9 @@ struct DeviceFilesFormat
     bool deviceDatIsWholeList = false;
     bool soundAndItemUses = true;
     bool paddedAddressNames = true;
+    // "Device.dat" stands in the folder the request gives (an empty one reads nothing), else in the
+    // project manager's (none given reads nothing); the later formats take the project manager's alone.
+    bool deviceDatInGivenFolder = false;
 };
 
 class DeviceTagFiles
@@ -39,6 +42,8 @@ public:
     // sound or item uses and address names as they stand.
     static const DeviceFilesFormat kFormat470;
     static const DeviceFilesFormat kFormat410;
+    // Format 3.30's: format 4.10's with "Device.dat" in the given folder.
+    static const DeviceFilesFormat kFormat330;
 
     explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470);
 

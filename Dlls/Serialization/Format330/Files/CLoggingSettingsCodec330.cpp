@@ -329,14 +329,7 @@ int CLoggingSettingsCodec330::CollectAddressUses(CCrossRefRegistry& collector) c
         EnterAddress(collector, alarm.m_OutputAddresses2[0], kAlarmUse);
     for (size_t a : {0u, 1u, 3u})
         EnterAddress(collector, alarm.m_Addresses[a], kAlarmUse);
-    for (const UsedTagEntry& address : alarm.m_GroupAddresses)
-        EnterAddress(collector, address, kAlarmUse);
-    for (const AlarmItemWords& bit : alarm.m_ItemWords)
-    {
-        NumberUseRef message;
-        message.m_Number = static_cast<int16_t>(bit.m_Value1);
-        collector.ForwardMessageReference(message);
-    }
+    EnterAlarmGroupUses(collector, kAlarmUse);
     return 1;
 }
 } // namespace ser330

@@ -1,5 +1,5 @@
 // The logging-settings file of format 3.30 through requests 1081 and 1082 of the installed Lobi
-// library: the file byte for byte from the layout tables of 57.131, read back into the same settings
+// library: the file byte for byte from its layout tables, read back into the same settings
 // and written again; exactly twenty entries after a read; the files the image has no room for refused
 // with the settings and the old file as they were; a project without a folder writes nothing; and the
 // addresses the settings use, as the rebuild collects them.
@@ -13,112 +13,14 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Goldens330.h"
 #include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "UseEntries.h"
 
 namespace LoggingSettings330Test
 {
-ExpectedBytes& Empty(ExpectedBytes& b)
-{
-    return b.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-
-ExpectedBytes& Ref(ExpectedBytes& b, uint32_t number)
-{
-    return b.U8(1).U8(0).U8(255).U8(0).U32(number);
-}
-
-ExpectedBytes& Zeros(ExpectedBytes& b, size_t count)
-{
-    return b.Raw(std::string(count, '\0'));
-}
-
-// The one item an editor's entry holds as made: type 0, no marker, number 0.
-void DefaultItem(ExpectedBytes& b)
-{
-    b.U8(0).U8(0x02).U16(0);
-}
-
-// The entry of a logging block out of use (editor code 1, stored 0), all its addresses out of use, its
-// one item.
-void UnusedEntry(ExpectedBytes& b)
-{
-    b.U8(0).U8(0).U8(0).U8(0);
-    Empty(b);
-    Zeros(b, 8); // the period 0 of the fixed sampling
-    Empty(b);
-    b.U32(0).U8(0).U8(0).U16(0);
-    Empty(b);
-    Empty(b);
-    Empty(b);
-    b.U32(1);
-    DefaultItem(b);
-}
-
-// The file of the settings the tests design (Design below), field by field from 57.131's tables.
-std::string Golden(uint8_t groups)
-{
-    ExpectedBytes b;
-    // 1 header: format word, the header and entries with their 21 items, the own address, flags
-    b.U32(8).U32(1300 + 4 * 21);
-    Ref(b, 300);
-    b.U16(0).U8(1).U8(0x03);
-    // 2 entry 1: in use (stored 1), trigger bit, the first extra address used
-    b.U8(1).U8(1).U8(1).U8(0);
-    Ref(b, 101);                       // source
-    Ref(b, 100);                       // trigger
-    Ref(b, 102);                       // first extra
-    b.U32(0).U8(0x03).U8(0x08).U16(0); // second extra and the further flag; the fourth extra
-    Ref(b, 103);
-    Ref(b, 104);
-    Empty(b);
-    b.U32(2);
-    b.U8(1).U8(0x02).U16(5); // type 0
-    b.U8(1).U8(0x11).U16(6); // type 4, marked
-    // entry 2: in use, a fixed period of 250
-    b.U8(1).U8(0).U8(0).U8(0);
-    Ref(b, 101);
-    b.U16(250).U8(0).Raw(std::string(5, '\0'));
-    Empty(b);
-    b.U32(0).U8(0).U8(0).U16(0);
-    Empty(b);
-    Empty(b);
-    Empty(b);
-    b.U32(1);
-    DefaultItem(b);
-    for (int entry = 2; entry < 20; ++entry)
-        UnusedEntry(b);
-    // 3 alarm section: the groups with one address each, the first address, the five values
-    b.U8(groups).U8(0x03).U16(1).U16(2).U16(3).U16(0).U16(20);
-    Ref(b, 400); // A
-    Empty(b);    // B
-    Empty(b);    // D
-    Empty(b);    // C
-    b.U8(0x07).U8(0).U8(0).U8(0);
-    b.U8(0).U8(0).U8(0x3B).U8(0);
-    Empty(b); // E
-    Empty(b); // reserved
-    Empty(b); // reserved
-    b.U8(0).U8(0).U8(0x3F).U8(0);
-    Empty(b); // F
-    Empty(b); // G
-    Empty(b); // H
-    // 4 each group's head (first flags stored inverted: none set; code 1 stored 0) and its address
-    for (uint8_t g = 0; g < groups; ++g)
-    {
-        b.U16(0xFFFF).U16(0).U8(0).U8(0).U16(0);
-        if (g == 0)
-            Ref(b, 500);
-        else
-            Empty(b);
-    }
-    // 5 two values a bit
-    for (uint8_t g = 0; g < groups; ++g)
-        for (uint16_t j = 0; j < 16; ++j)
-            b.U16(g == 0 ? static_cast<uint16_t>(100 + j) : 0).U16(0);
-    return b.Bytes();
-}
+using golden330::LoggingSettingsFile;
 
 class LoggingSettings330 : public SideFiles410Fixture
 {
@@ -186,7 +88,7 @@ TEST_F(LoggingSettings330, TheSettingsWriteTheTablesFileAndReadBackIntoTheSameSe
     {
         ProjectSettingsBundle bundle = Design(groups);
         ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1) << int(groups);
-        const std::string golden = Golden(groups);
+        const std::string golden = LoggingSettingsFile(groups);
         EXPECT_EQ(golden.size(), 1404u + 4 * 21 + 80u * groups);
         ASSERT_EQ(TempFolder::Read(Path()), golden) << int(groups);
 
@@ -238,12 +140,12 @@ TEST_F(LoggingSettings330, AReadLeavesExactlyTwentyEntries)
 // whole, the settings are left as they were; a file cut short likewise.
 TEST_F(LoggingSettings330, AFileOfMoreGroupsOrItemsThanTheImageHoldsIsRefused)
 {
-    std::string groups = Golden(0);
+    std::string groups = LoggingSettingsFile(0);
     groups[groups.size() - ser330::CLoggingSettingsCodec330::kAlarmFixed] =
         65; // the alarm section's group count
-    std::string items = Golden(0);
+    std::string items = LoggingSettingsFile(0);
     items[20 + 60] = static_cast<char>(129); // the first entry's item count
-    const std::string golden = Golden(0);
+    const std::string golden = LoggingSettingsFile(0);
     for (const std::string& bytes : {groups, items, golden.substr(0, golden.size() - 1)})
     {
         m_folder.Write("PRJ.log", bytes);

@@ -1,5 +1,5 @@
 // The format-3.30 binary project file and its "Project.dat" through the installed Lobi library: the
-// image byte for byte from the layout tables of 57.216 (no stations, 16 stations, a project script),
+// image byte for byte from the file's layout tables (no stations, 16 stations, a project script),
 // loaded and saved back to the same bytes; the serial that is also the value "CT"; the transfer
 // header read from the binary project file when the project has no transfer file; and the header
 // model each of the five series' libraries keeps.
@@ -13,6 +13,7 @@
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "Goldens330.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "ProjectFiles410Fixture.h"
@@ -20,87 +21,9 @@
 
 namespace ProjectFile330Test
 {
-struct Station
-{
-    std::string text;
-    uint8_t level;
-    uint16_t value;
-    std::string secondText;
-};
-
-std::string Field(const std::string& text, size_t width)
-{
-    std::string bytes = text.substr(0, width);
-    bytes.resize(width, '\0');
-    return bytes;
-}
-
-ExpectedBytes& Address(ExpectedBytes& b, uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
-{
-    return b.U8(device).U8(station).U8(bit).U8(0).U32(number);
-}
-
-// The project script block and its trigger: switched off (flag word 0, the fresh image's zeros) or
-// script 12 on a value condition of 2.7, kept as its whole part times ten.
-enum class Script
-{
-    Off,
-    OnValue27
-};
-
-// The file of Part 57.216's tables for the settings the tests design, block by block.
-std::string ExpectedImage(const std::vector<Station>& stations, Script script, uint8_t model = 21)
-{
-    const uint32_t n = static_cast<uint32_t>(stations.size());
-    ExpectedBytes b;
-    // 1 header: size, 0, version 3.30 as its second, third and first part, 0, the value, 0, model,
-    // the five setting bytes
-    b.U16(static_cast<uint16_t>(584 + 28 * n)).U16(0).U8(0x30).U8(0x00).U8(0x03).U8(0).U32(0x11223344).U32(0);
-    b.U8(model).U8(0x02).U8(1).U8(2).U8(3).U8(0xFF).U16(0);
-    // 2 panel block: three words, the switches through their maps, switch A and B as 64, an address
-    b.I16(7).I16(-2).I16(0).U8(255).U8(1).I16(9).U8(64).U8(0);
-    Address(b, 1, 2, 255, 0x100);
-    b.U8(1).U8(0xAB).U8(1).U8(0).U8(1).U8(0).I16(0).U32(77);
-    // 3 first tag reference; 4 flag block; 5 code pair; 6 second tag reference (no address)
-    Address(b, 1, 0, 5, 0x20);
-    b.U8(1).Raw(std::string(11, '\0'));
-    b.U8(0).U8(1).U16(0);
-    Address(b, 0, 0, 255, 0);
-    // 7 option block: its bit bytes and codes, its address, the link-area words at 20 and 22
-    b.U8(0x01).U8(0).U8(0x08).U8(0).U8(0x27).U8(1).U16(0).U8(1).U8(0x33).U8(1).U8(0);
-    Address(b, 1, 1, 255, 0x55);
-    b.U16(0x120).U16(0x240);
-    // 8 access block: its bits, no address, the eight-character text
-    b.U8(1).U8(0xFE).U8(0xFF).U8(0x3F);
-    Address(b, 0, 0, 255, 0);
-    b.Raw("ABCDEFGH");
-    // 9 name block: three texts and the serial
-    b.Raw(Field("Line", 52)).Raw(Field("Plant A", 44)).Raw(Field("", 44)).U32(0x01020304);
-    // 10 default message format: flag, first value, second value + 1, no address
-    b.U8(1).U8(3).U8(2).U8(0);
-    Address(b, 0, 0, 255, 0);
-    // 11 project script, 12 its trigger condition
-    if (script == Script::Off)
-        b.U16(0).U16(0).Raw(std::string(8, '\0')).U8(0).U8(0).U16(0);
-    else
-        b.U16(1).U16(12).U32(20).U32(0).U8(7).U8(0).U16(0);
-    // 13 station block: size word, flags 2 and 4, count, the byte, the second byte (its flag set), the
-    // two addresses their flags leave as the fresh image has them
-    b.U32(280 + 28 * n).U8(0x14).U8(static_cast<uint8_t>(n)).U8(3).U8(9);
-    Address(b, 0, 0, 0, 0);
-    Address(b, 0, 0, 0, 0);
-    // 14 station entries
-    for (const Station& station : stations)
-        b.Raw(Field(station.text, 8))
-            .U8(0)
-            .U8(station.level)
-            .U16(station.value)
-            .Raw(Field(station.secondText, 16));
-    // 15 name list: text 7 of the string resources, the settings' names
-    b.Raw(Field("ui 7", 16)).Raw(Field("Operators", 16)).Raw(Field("Maintenance team", 16));
-    b.Raw(std::string(13 * 16, '\0'));
-    return b.Bytes();
-}
+using golden330::ExpectedImage;
+using golden330::Script;
+using golden330::Station;
 
 int FirstDifference(const std::string& a, const std::string& b)
 {

@@ -61,7 +61,7 @@ void FillAlarmList(ser410::CAlarmListDisplayFileRecord& list, int32_t screenKind
         list.m_Values[static_cast<size_t>(i)] = static_cast<uint16_t>(i == 0 ? 0xFFFE : 1000 + i);
 }
 
-// The layout of Part 57.101, field by field: the 24-byte common section, the head with the kind's
+// The record's layout table, field by field: the 24-byte common section, the head with the kind's
 // revision, the two texts, the offset block, the display block, the list head pair, an entry pair per
 // alarm, the geometry block with its two lists, the tail, the library screen's 8 bytes and sixteen
 // values per alarm.

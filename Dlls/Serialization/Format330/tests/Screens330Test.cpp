@@ -9,15 +9,22 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Format330/Records/RecordFactory330.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/Screens/ScreenIndexRecord.h"
 #include "Screens410Goldens.h"
+#include "SlotTable.h"
 
 using namespace AlarmListFields;
 
@@ -202,5 +209,97 @@ TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrACompositeRefusesTheLoad)
         EXPECT_GT(m_boxes.Count(), boxes);
         EXPECT_EQ(TempFolder::Read(m_folder.File("refused.scr")), bytes);
     }
+}
+// A library screen taken into the project (1070) comes from the project database's template folder of
+// the panel's orientation in the Tavo build, of orientation 0 in the others.
+TEST_F(Screens330Kinds, TheTavoBuildAsksForTheLibraryScreensOfThePanelsOrientation)
+{
+    m_services.m_templateFolder = m_folder.Path().c_str();
+    m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PM_GET_ORIENTATION)
+            return false;
+        *reinterpret_cast<int32_t*>(lParam) = 2;
+        answer = 1;
+        return true;
+    };
+    AfxFreeLibrary(m_serializer);
+    m_serializer = nullptr;
+    for (const char* series : {"Tavo", "Lobi"})
+    {
+        const std::string name = std::string(series) + "\\" + series + "Serialization_330.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        m_services.m_database.Clear();
+        ScreenFileRequest request;
+        Prepare(request, 0, "unused");
+        const CString file = "B0009.scr"; // no such template: the copy itself fails
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&request),
+                             reinterpret_cast<LPARAM>(&file)),
+                  0);
+        const std::vector<WPARAM> sources = m_services.m_database.WParamsOf(WM_PDB_GET_TEMPLATE_FOLDER);
+        ASSERT_EQ(sources.size(), 1u) << series;
+        EXPECT_EQ(sources[0], std::string(series) == "Tavo" ? 2u : 0u) << series;
+        AfxFreeLibrary(library);
+    }
+}
+// A folder's 3.30 screen taken into the project (1067): loaded by this library and stored by the
+// installed current-format serializer in slot 5; the converted file loads there into the same objects,
+// which this library stores again as the 3.30 file's bytes.
+TEST_F(Screens330Kinds, AScreenTakenIntoTheProjectIsStoredInTheCurrentFormatWithItsObjects)
+{
+    ScreenFileRequest request;
+    Prepare(request, 0, "unused");
+    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        if (golden.typeCode != 14)
+            Add(request, m_entities.AddRecord(EditorFigureOf(golden)), kFigureLayer);
+    Add(request, AddAlarmList("Boiler"), kPartLayer);
+    const std::string saved = SavedScreen(request, "source.scr");
+    ASSERT_FALSE(saved.empty()) << LastBox();
+
+    TempFolder source;
+    const std::string file = source.Write("B0003.scr", saved);
+    m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        auto* text = reinterpret_cast<CString*>(lParam);
+        if (message == WM_PDB_GET_SCREEN_EXTENSION)
+            *text = "scr";
+        else if (message == WM_PDB_GET_KIND_TEXT)
+            *text = wParam == 1 ? "P" : "B";
+        else
+            return false;
+        answer = 1;
+        return true;
+    };
+    int listed = 0;
+    m_services.m_moreProjectAnswers = [&listed](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message == WM_PM_ADD_SCREENS)
+            listed += reinterpret_cast<const CScreenIndexRecord*>(lParam)->GetCount();
+        else if (message != WM_PM_POP_PENDING_SCREEN)
+            return false;
+        answer = 1;
+        return true;
+    };
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    const CString folder = source.Path().c_str();
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0, reinterpret_cast<LPARAM>(&folder)),
+              1)
+        << LastBox();
+    EXPECT_EQ(listed, 1);
+    const std::string converted = TempFolder::Read(file);
+    EXPECT_NE(converted, saved) << "stored in the current format";
+
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "unused");
+    loaded.m_FilePath = file.c_str();
+    const size_t created = m_entities.m_createdReferences.size();
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)),
+              1)
+        << LastBox();
+    EXPECT_EQ(m_entities.m_createdReferences.size(), created + 14);
+    EXPECT_EQ(SavedScreen(loaded, "back.scr"), saved) << "the same objects";
+    AfxFreeLibrary(current);
 }
 } // namespace Screens330Test

@@ -43,10 +43,7 @@ std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
 // The requests whose 3.30 worker is not built yet, by their later numbers.
 bool IsNotBuilt(UINT laterNumber)
 {
-    const UINT notBuilt[] = {
-        WM_SER_WRITE_FONT_DOWNLOAD_FILE,   WM_SER_SAVE_TAG_FILES,         WM_SER_LOAD_DEVICE_FILE,
-        WM_SER_EXPORT_TEXT_TABLE,          WM_SER_IMPORT_TEXT_TABLE,      WM_SER_READ_BINARY_SETTINGS,
-        WM_SER_WRITE_BINARY_SETTINGS,      WM_SER_READ_BINARY_SETTINGS_2};
+    const UINT notBuilt[] = {WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE};
     for (UINT number : notBuilt)
         if (number == laterNumber)
             return true;

@@ -13,7 +13,8 @@ namespace
 {
 std::string File(const CommPanel& panel, bool ownValues)
 {
-    constexpr uint32_t kPorts = kCommPortBytes, kNetwork = kCommNetworkBytes;
+    constexpr uint32_t kPorts = kCommPortBytes;
+    const uint32_t kNetwork = CommNetworkBytes(panel.storedHosts);
     ExpectedBytes bytes;
     bytes.U32(100);
     bytes.Raw(CommIndex(0, 1, 1, 0, kPorts));                       // SERIAL1: data end after the ports
@@ -59,7 +60,7 @@ std::string File(const CommPanel& panel, bool ownValues)
         ownHosts = 2;
     }
     bytes.Raw(std::string(16 * (16 - ownHosts), '\0'));
-    for (int host = 16; host < 32; ++host) // no address, no port, the database's station block
+    for (int host = 16; host < panel.storedHosts; ++host) // no address, no port, the database's station block
         bytes.U32(0)
             .U32(0)
             .U16(panel.databaseStation[0])

@@ -22,7 +22,14 @@ struct CommPanel
     int triggerLists = 0;
     bool parallelPort = true;
     std::array<uint16_t, 4> databaseStation = {};
+    // The host entries the network section stores: 32 in format 4.10, 16 in format 3.30.
+    int storedHosts = 32;
 };
+// The network section's bytes with that many hosts.
+constexpr uint32_t CommNetworkBytes(int storedHosts)
+{
+    return 12 + 32 + 8 + 16 * static_cast<uint32_t>(storedHosts);
+}
 
 // SERIAL1 for the host (type 1) at 9600 baud, 8 data bits, one stop bit, even parity, ER and option
 // 2; no SERIAL2; the O/I link port of type 2; the Ethernet port of type 8 switched on; the parallel

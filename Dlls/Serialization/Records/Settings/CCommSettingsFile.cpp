@@ -76,6 +76,14 @@ const CommSettingsLayout CCommSettingsFile::kLayout410 = {CCommSettingsDirectory
                                                           &kConditionCodes410,
                                                           &CDeviceDataSubCommandRecord::k410Codes,
                                                           true};
+const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory::kShortEntryCount,
+                                                          &CNetworkBlockRecord::kShort16Layout,
+                                                          true,
+                                                          kSerial2Codes410,
+                                                          kLastCode5,
+                                                          &kConditionCodes410,
+                                                          &CDeviceDataSubCommandRecord::k410Codes,
+                                                          true};
 
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout)
     : m_layout(layout), m_settings(settings)

@@ -31,6 +31,7 @@ public:
     // written so as well.
     static const CommSettingsLayout kLayout470;
     static const CommSettingsLayout kLayout410;
+    static const CommSettingsLayout kLayout330; // format 4.10's with a node table of 16 entries
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.

@@ -129,6 +129,9 @@ protected:
     // One stored address into the collector's tag uses (screen 0, no object): its address number as
     // the device's address kind counts it.
     static void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind);
+    // Every alarm-log group's addresses into the tag uses, and each alarm's first value as a message
+    // number, as every format stores them.
+    void EnterAlarmGroupUses(CCrossRefRegistry& collector, int32_t useKind) const;
     int WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
     int ReadRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
 

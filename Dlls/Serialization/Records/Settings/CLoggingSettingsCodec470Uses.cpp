@@ -83,14 +83,18 @@ int CLoggingSettingsCodec470::CollectAddressUses(CCrossRefRegistry& collector) c
     EnterAddress(collector, alarms.m_Addresses[0], kAlarmLogUse);
     EnterAddress(collector, alarms.m_Addresses[1], kAlarmLogUse);
     EnterAddress(collector, alarms.m_OutputAddresses2[0], kAlarmLogUse);
-    for (const UsedTagEntry& channel : alarms.m_GroupAddresses)
-        EnterAddress(collector, channel, kAlarmLogUse);
+    EnterAlarmGroupUses(collector, kAlarmLogUse);
+    return 1;
+}
 
-    for (const AlarmItemWords& item : alarms.m_ItemWords)
+void CLoggingSettingsCodec470::EnterAlarmGroupUses(CCrossRefRegistry& collector, int32_t useKind) const
+{
+    for (const UsedTagEntry& channel : m_AlarmLog.m_GroupAddresses)
+        EnterAddress(collector, channel, useKind);
+    for (const AlarmItemWords& item : m_AlarmLog.m_ItemWords)
     {
         NumberUseRef message;
         message.m_Number = static_cast<int16_t>(item.m_Value1);
         collector.ForwardMessageReference(message);
     }
-    return 1;
 }

@@ -69,6 +69,7 @@ uint32_t CNetworkBlockRecord::PackHostAddress(const CString& text)
 
 const NetworkBlockLayout CNetworkBlockRecord::kFullLayout = {sizeof(NetSettingsBlock)};
 const NetworkBlockLayout CNetworkBlockRecord::kShortLayout = {CNetworkBlockRecord::kOldBlockSize};
+const NetworkBlockLayout CNetworkBlockRecord::kShort16Layout = {CNetworkBlockRecord::kOldBlockSize, 16};
 
 CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 {
@@ -103,7 +104,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
         return 0;
     if (SerializeRaw(ar, m_HostTableHead.data(), sizeof m_HostTableHead) == 0)
         return 0;
-    return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * kHostCount);
+    return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * static_cast<UINT>(m_layout->storedHosts));
 }
 
 int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)

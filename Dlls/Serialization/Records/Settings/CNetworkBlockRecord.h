@@ -46,6 +46,7 @@ static_assert(sizeof(HostEntry) == 16, "HostEntry layout");
 struct NetworkBlockLayout
 {
     int32_t optionBytes;
+    int32_t storedHosts = 32; // the node entries the file keeps, the first of the table
 };
 
 class CNetworkBlockRecord : public CStoredSettingRecord
@@ -66,8 +67,13 @@ public:
     int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
     static const NetworkBlockLayout kFullLayout;  // 52 bytes; an older model's file still loads short
     static const NetworkBlockLayout kShortLayout; // 12 bytes, loaded and stored so (format 4.10)
+    static const NetworkBlockLayout kShort16Layout; // the same with 16 node entries (format 3.30)
 
-    int GetSize() override { return IsShortLayout() ? kShortRecordSize : kRecordSize; }
+    // The short record of a layout that keeps fewer node entries is shorter by theirs.
+    int GetSize() override
+    {
+        return (IsShortLayout() ? kShortRecordSize : kRecordSize) - (kHostCount - m_layout->storedHosts) * 16;
+    }
     void SetLayout(const NetworkBlockLayout& layout) { m_layout = &layout; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;

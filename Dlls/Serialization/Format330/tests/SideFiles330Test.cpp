@@ -1,0 +1,155 @@
+// The side files where format 3.30 differs from 4.10, through the installed Lobi library: the
+// communication settings file with a node table of 16 entries (1077, 1091, 1078), the font download
+// image of 14 fonts in blocks of 128 KiB (1029), and the device file a request locates (1044).
+#include "SideFiles410Fixture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "CommSettings410Golden.h"
+#include "Contracts/Serializer/FontDownloadRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Settings/CNetworkBlockRecord.h"
+
+namespace SideFiles330Test
+{
+constexpr uint32_t kUnused = 0xFFFFFFFF;
+
+uint32_t XorOfWords(const std::string& bytes)
+{
+    uint32_t check = 0;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
+        check ^= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) |
+                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 |
+                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) << 16 |
+                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24;
+    return check;
+}
+
+// The 3.30 closing block after `fontsAndFiller`: 188 bytes 0xFF, the addresses of fonts 13 down to 0,
+// the magic, the size and the check word.
+std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (&addresses)[14])
+{
+    ExpectedBytes bytes;
+    bytes.Raw(fontsAndFiller).Raw(std::string(188, '\xFF'));
+    for (uint32_t address : addresses)
+        bytes.U32(address);
+    bytes.U32(0x12345678).U32(static_cast<uint32_t>(fontsAndFiller.size()) + 256);
+    std::string image = bytes.Bytes();
+    return ExpectedBytes().Raw(image).U32(XorOfWords(image)).Bytes();
+}
+
+class SideFiles330 : public SideFiles410Fixture
+{
+protected:
+    SideFiles330() : SideFiles410Fixture("Lobi\\LobiSerialization_330.dll") {}
+
+    void Font(int number, size_t size, char fill)
+    {
+        m_fontFiles[number] =
+            m_folder.Write("font" + std::to_string(number) + ".fnt", std::string(size, fill));
+    }
+    std::string ImagePath() const
+    {
+        return File("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin");
+    }
+    ProjectSettings CommProject() const
+    {
+        ProjectSettings settings;
+        settings.m_ProjectFolder = Folder();
+        settings.m_ProjectName = "PRJ";
+        for (int kind : {0, 1, 4, 5})
+            settings.m_PortEntries[kind].m_PortKind = kind;
+        return settings;
+    }
+};
+
+// The 4.10 file's tables with a node table of 16 entries: 308 bytes for the network section.
+TEST_F(SideFiles330, TheCommunicationSettingsFileKeepsSixteenNodesAndSavesBackByteForByte)
+{
+    golden410::CommPanel panel;
+    panel.storedHosts = 16;
+    const std::string golden = golden410::CommSettingsFileOfOwnValues(panel);
+    ASSERT_EQ(golden410::CommNetworkBytes(16), 308u);
+    ASSERT_EQ(golden.size(), 100 + golden410::kCommPortBytes + 308 + 4 + 8 + 24);
+    for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+    {
+        SCOPED_TRACE(request);
+        m_folder.Write("PRJ.vqc", golden);
+        ProjectSettings settings = CommProject();
+        settings.m_PortEntries[2].m_PortKind = 2; // a panel with a second serial line, as the file's
+        ASSERT_EQ(Ask(request, nullptr, &settings), 1);
+        EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "10.0.0.2");
+        EXPECT_EQ(settings.m_HostTexts[1].m_Port, 2102);
+        // A node beyond the sixteen has no place in the file: written or not, the file stays.
+        settings.m_HostTexts[20].m_Text = "10.0.0.21";
+        ::DeleteFileA(File("PRJ.vqc").c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(File("PRJ.vqc")), golden);
+    }
+}
+
+// A communication settings file that cannot be written is answered as such, not as written.
+TEST_F(SideFiles330, ACommunicationSettingsFileThatCannotBeWrittenAnswersZero)
+{
+    ProjectSettings settings = CommProject();
+    settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
+    EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("missing\\PRJ.vqc").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(NetworkBlock330, TheSixteenNodeEntryTakes308Bytes)
+{
+    CNetworkBlockRecord entry;
+    entry.SetLayout(CNetworkBlockRecord::kShort16Layout);
+    EXPECT_EQ(entry.GetSize(), 308);
+    entry.SetLayout(CNetworkBlockRecord::kShortLayout);
+    EXPECT_EQ(entry.GetSize(), 564);
+}
+
+// Fonts of 130816 bytes with the closing block fill one block; one byte more takes two, the filler
+// then 131071 bytes. Bit 14 of the mask names no font of this format.
+TEST_F(SideFiles330, TheFontImageFillsBlocksOf128KiBWithFourteenAddresses)
+{
+    Font(0, 130816, 'a');
+    Font(14, 16, 'x');
+    FontDownloadRequest request;
+    request.m_FontMask = 1u | (1u << 14);
+    ASSERT_EQ(Ask(WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &request), 1);
+    uint32_t addresses[14];
+    std::fill(std::begin(addresses), std::end(addresses), kUnused);
+    addresses[13] = 0x400000 - 131072; // font 0, the last of the list
+    EXPECT_EQ(TempFolder::Read(ImagePath()), WithClosingBlock(std::string(130816, 'a'), addresses));
+    EXPECT_EQ(request.m_FileSize, 131072u);
+
+    Font(13, 1, 'b');
+    FontDownloadRequest larger;
+    larger.m_FontMask = 1u | (1u << 13);
+    ASSERT_EQ(Ask(WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &larger), 1);
+    addresses[0] = 0x400000 - 262144;      // font 13 first in the file
+    addresses[13] = 0x400000 - 262144 + 1; // then font 0
+    const std::string fonts = std::string(1, 'b') + std::string(130816, 'a');
+    EXPECT_EQ(TempFolder::Read(ImagePath()),
+              WithClosingBlock(fonts + std::string(131071, '\xFF'), addresses));
+    EXPECT_EQ(larger.m_FileSize, 262144u);
+
+    FontDownloadRequest none;
+    ASSERT_EQ(Ask(WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &none), 1);
+    EXPECT_EQ(none.m_FileSize, 131072u) << "no font gives one block of 130816 filler bytes";
+}
+
+// The device file stands in the folder the request names: an empty name reads nothing and answers 0, as
+// does a request without a folder while the project manager names none.
+TEST_F(SideFiles330, TheDeviceFileRequestRefusesAnEmptyFolderOrNoProjectFolder)
+{
+    DeviceFileRecord devices;
+    const CString empty;
+    EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, &empty, &devices), 0);
+    EXPECT_EQ(devices.m_Addresses.GetSize(), 0);
+    EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &devices), 0) << "the project manager names no folder";
+    EXPECT_EQ(devices.m_Addresses.GetSize(), 0);
+}
+} // namespace SideFiles330Test
