@@ -43,6 +43,16 @@ struct SerializerSeries
     // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
     bool rebuildRestoresNativeTags;
     bool rebuildRenamesAbTagFiles;
+    // How the screen and project files of the series store what a series keeps its own way, in every
+    // format: the number of an address whose device has address kind 2 in the upper 16 bits; the
+    // video display (543) as a part; the key codes the model filter of a save takes out besides those
+    // of every series; the popup header's bytes 53 and 54 as percentage and three-state mode (else
+    // byte 54 is the boolean screen option).
+    bool kind2InUpperWord;
+    bool videoDisplay;
+    const int32_t* filteredKeys;
+    int32_t filteredKeyCount;
+    bool popupModeBytes;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -51,6 +61,7 @@ struct SerializerSeries
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
+    bool FiltersKey(int32_t key) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;

@@ -101,14 +101,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     HeaderFromSettings(settings);
     SystemBlocksFromSettings(settings);
     MessageFormatFromManager();
-    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
-    for (int i = 0; i < triggers; ++i)
-    {
-        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
-        m_triggers[static_cast<size_t>(i)].number = LowBits<int16_t>(item.Number());
-        m_triggers[static_cast<size_t>(i)].enabled = item.Enabled() == 1 ? 1 : 0;
-        StoreTrigger(i, settings);
-    }
+    TriggersFromSettings(settings);
     EntryListFromSettings(bundle.m_UserAccountSettings, settings);
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
@@ -204,6 +197,44 @@ void CProjectDatFile::MessageFormatFromManager()
     SystemBlockConversions::MessageFormatFromManager(m_messageFormat);
 }
 
+void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
+{
+    const int triggers =
+        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        const bool on = item.Enabled() == 1;
+        m_triggers[static_cast<size_t>(i)].enabled = on ? 1 : 0;
+        // The one trigger's switch keeps its value only while it is on.
+        m_triggers[static_cast<size_t>(i)].number =
+            on || !Layout().oneTrigger ? LowBits<int16_t>(item.Number()) : 0;
+        StoreTrigger(i, settings);
+    }
+}
+
+void CProjectDatFile::TriggersToSettings(ProjectSettings& settings)
+{
+    const int triggers =
+        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        const TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(i)];
+        // The one trigger of format 4.50 is on at an enable word of exactly 1 and read only then.
+        if (Layout().oneTrigger && entry.enabled != 1)
+        {
+            item.Enabled() = 0;
+            return;
+        }
+        item.Number() = static_cast<uint16_t>(entry.number);
+        item.Enabled() = entry.enabled != 0 ? 1 : 0;
+    }
+    for (int i = 0; i < triggers; ++i)
+        if (!LoadTrigger(i, settings))
+            break;
+}
+
 void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
 {
     TriggerItem item(settings.m_TriggerTable.m_Entries[index]);
@@ -254,8 +285,12 @@ void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const Proj
 
 void CProjectDatFile::TailFromSettings(const ProjectSettings& settings)
 {
-    m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
-    m_final.final0 = LowBits<uint8_t>(settings.m_ExpansionModuleInUse);
+    m_trailer.length = static_cast<int32_t>(sizeof m_trailer + sizeof m_final);
+    if (Layout().closingOptionBytes)
+    {
+        m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
+        m_final.final0 = LowBits<uint8_t>(settings.m_ExpansionModuleInUse);
+    }
     m_final.final4 = LowBits<int16_t>(settings.m_ExpansionScriptNumber);
     m_final.final6 = LowBits<int16_t>(settings.m_ExpansionValue);
 }
@@ -271,19 +306,11 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
-    settings.m_Opt22 = m_header.opt22;
+    if (Layout().readsHeaderByte22)
+        settings.m_Opt22 = m_header.opt22;
     SystemBlocksToSettings(settings);
     settings.m_Opt460 = 0;
-    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
-    for (int i = 0; i < triggers; ++i)
-    {
-        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
-        item.Number() = static_cast<uint16_t>(m_triggers[static_cast<size_t>(i)].number);
-        item.Enabled() = m_triggers[static_cast<size_t>(i)].enabled != 0 ? 1 : 0;
-    }
-    for (int i = 0; i < triggers; ++i)
-        if (!LoadTrigger(i, settings))
-            break;
+    TriggersToSettings(settings);
     MessageFormatToManager();
     EntryListToSettings(bundle.m_UserAccountSettings, settings);
     TailToSettings(settings);
@@ -404,8 +431,11 @@ void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSetti
 
 void CProjectDatFile::TailToSettings(ProjectSettings& settings) const
 {
-    settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
-    settings.m_ExpansionModuleInUse = m_final.final0;
+    if (Layout().closingOptionBytes)
+    {
+        settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
+        settings.m_ExpansionModuleInUse = m_final.final0;
+    }
     settings.m_ExpansionScriptNumber = SignExtended16(m_final.final4);
     settings.m_ExpansionValue = SignExtended16(m_final.final6);
 }

@@ -8,6 +8,7 @@
 #include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "FormatProfile.h"
 #include "SlotTable.h"
 
 namespace
@@ -16,6 +17,16 @@ constexpr int32_t kDefaultScreenWidth = 800;
 constexpr int32_t kDefaultScreenHeight = 600;
 constexpr int32_t kStraightLineTypeCode = 0;
 } // namespace
+
+const FormatProfile& CFileRecord::Profile() const
+{
+    return m_Profile != nullptr ? *m_Profile : kSevaCurrentProfile;
+}
+
+const SerializerSeries& CFileRecord::Series() const
+{
+    return *Profile().series;
+}
 
 CFileRecord& CFileRecord::Assign(const CFileRecord&)
 {

@@ -20,6 +20,8 @@ class CCsvFile;
 class FigureRecord;
 class ObjectListsRecord;
 class ScreenObjectRecord;
+struct FormatProfile;
+struct SerializerSeries;
 
 class CFileRecord : public CObject, public RecordHeapObject
 {
@@ -31,6 +33,12 @@ public:
     // attributes
     void SetScreenKind(int32_t screenKind) { m_ScreenKind = screenKind; }
     int32_t GetScreenKind() const { return m_ScreenKind; }
+    // The build whose rows the record follows where a format or a series stores a field its own way
+    // (an address of kind 2 in the upper word, a picture background): its format's documents tell it;
+    // a record made elsewhere follows the current format's profile.
+    void SetProfile(const FormatProfile& profile) { m_Profile = &profile; }
+    const FormatProfile& Profile() const;
+    const SerializerSeries& Series() const;
 
     // overridables, in the order every record class continues
     virtual void Serialize(CArchive& ar) = 0;
@@ -85,11 +93,13 @@ public:
     static bool CheckTagRefLimits(const std::array<int32_t, 2>& pair, ObjectListsRecord& summary);
 
 protected:
-    CFileRecord(const CFileRecord&) : CObject() {}
+    // A copy follows the profile of its source.
+    CFileRecord(const CFileRecord& source) : CObject(), m_Profile(source.m_Profile) {}
 
     // The label at the column: unreadable and different are reported with their ids.
     BOOL CheckCsvLabel(CCsvFile& csv, int column, UINT labelId);
 
 private:
     int32_t m_ScreenKind = -1;
+    const FormatProfile* m_Profile = nullptr;
 };

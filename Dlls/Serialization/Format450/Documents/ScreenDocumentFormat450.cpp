@@ -1,0 +1,33 @@
+#include "Format450/Documents/ScreenDocumentFormat450.h"
+
+#include "Documents/ScreenDocumentEntries.h"
+#include "Format450/Serializer450Builds.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
+
+namespace ser450
+{
+bool ScreenDocumentFormat450::StoresPopupMode() const
+{
+    return Profile().series->popupModeBytes;
+}
+
+IScreenArchiveDocument* NewRaskScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return NewScreenDocumentOf(Format450Documents(kRaskSerializerSeries), host, screenKind);
+}
+
+IScreenArchiveDocument* NewSevaScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return NewScreenDocumentOf(Format450Documents(kSevaSerializerSeries), host, screenKind);
+}
+} // namespace ser450
+
+const ScreenDocumentFormat& Format450Documents(const SerializerSeries& series)
+{
+    static const ser450::ScreenDocumentFormat450 rask(ser450::Format450Records(kRaskSerializerSeries),
+                                                      ser450::kRask450Profile);
+    static const ser450::ScreenDocumentFormat450 seva(ser450::Format450Records(kSevaSerializerSeries),
+                                                      ser450::kSeva450Profile);
+    return &series == &kRaskSerializerSeries ? rask : seva;
+}
