@@ -174,7 +174,8 @@ int CProjectDatFile::ReadBlocks(ProjectSettingsBundle& bundle)
 
 int CProjectDatFile::CollectAddresses(const std::function<void(const DeviceAddress&)>& recordUse) const
 {
-    auto use = [&](const TagRefSpec& stored) { recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept)); };
+    auto use = [&](const TagRefSpec& stored)
+    { recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept, *m_profile.series)); };
     if (m_system3.opt98 == 1)
         use(m_system3.addr100);
     // Byte 34 holds 0, 1 or 64: the address at 36 is in use when bit 6 is set.
@@ -196,7 +197,7 @@ int CProjectDatFile::CollectAddresses(const std::function<void(const DeviceAddre
     {
         TagRefSpec stored;
         memcpy(&stored, trigger.operand, sizeof stored);
-        recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Folded));
+        recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Folded, *m_profile.series));
     }
     return 1;
 }

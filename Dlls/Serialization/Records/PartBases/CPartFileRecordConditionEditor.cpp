@@ -120,8 +120,9 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     if (type == 0 || type == 64 || type == 65)
         SetConditionWord(block, 0);
     else if (IsAddressType(type))
-        block.m_Address =
-            items.IsEmpty() ? UsedTagEntry() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
+        block.m_Address = items.IsEmpty() ? UsedTagEntry()
+                                          : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]),
+                                                              condition.series);
     else if (IsExpressionType(type))
     {
         block.m_SubKindBits = SubKindToBits(fields.subKind);
@@ -160,7 +161,7 @@ void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, Trigger
     }
     else if (IsAddressType(fields.type))
     {
-        const uint32_t handle = RegisterTagRef(block.m_Address);
+        const uint32_t handle = RegisterTagRef(block.m_Address, condition.series);
         const CString text = handle != 0 ? GetAddressText(handle) : CString();
         if (text.IsEmpty() || !CheckAndCommit(text, setting, trigger, handle))
             fields.type = trigger.noneType;
@@ -261,5 +262,6 @@ void CPartFileRecord::CollectConditionTags(const ConditionParts& condition, int3
     const auto& items = trigger.Items(stored);
     for (int i = 0; i < items.GetSize(); ++i)
         if (IsAddressItem(items[i]))
-            AddUsedTagRef(TagRefFromAddress(static_cast<uint32_t>(items[i].m_Values[1])), usedTags, 1, count);
+            AddUsedTagRef(TagRefFromAddress(static_cast<uint32_t>(items[i].m_Values[1]), condition.series),
+                          usedTags, 1, count);
 }
