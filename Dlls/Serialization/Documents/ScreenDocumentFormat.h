@@ -52,11 +52,14 @@ public:
     virtual bool RemovesSaveKeys() const = 0;
     virtual bool HandsFilteredListBack() const = 0;
     virtual bool ScalesLinkedScreens() const = 0;
-    // The popup header's byte 9: the bit of each of the request's five popup flags; and whether the
-    // header keeps the popup mode and the percentage (bytes 53 and 54), the mode deciding whether the
-    // fifth flag is stored.
+    // The popup header's byte 9: the bit of each of the request's five popup flags (kUnstoredFlag for
+    // a flag the format does not keep); whether the header keeps the popup mode and the percentage
+    // (bytes 53 and 54), the mode deciding whether the fifth flag is stored; and whether byte 54 keeps
+    // the one-shot flag instead, a popup mode 1 saved as that flag.
+    static constexpr uint8_t kUnstoredFlag = 0xFF;
     virtual const uint8_t* PopupFlagBits() const = 0;
     virtual bool StoresPopupMode() const = 0;
+    virtual bool StoresOneShotByte() const { return false; }
     // Whether a screen's text table whose object row failed answers 0; otherwise the export answers
     // what its preparation answered.
     virtual bool TextExportTellsFailedRows() const = 0;

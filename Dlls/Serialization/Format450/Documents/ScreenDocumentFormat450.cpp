@@ -7,9 +7,20 @@
 
 namespace ser450
 {
+const uint8_t* ScreenDocumentFormat450::PopupFlagBits() const
+{
+    static const uint8_t kFourFlags[] = {0, 1, 2, 4, kUnstoredFlag};
+    return Profile().series->popupModeBytes ? ScreenDocumentFormat470::PopupFlagBits() : kFourFlags;
+}
+
 bool ScreenDocumentFormat450::StoresPopupMode() const
 {
     return Profile().series->popupModeBytes;
+}
+
+bool ScreenDocumentFormat450::StoresOneShotByte() const
+{
+    return !Profile().series->popupModeBytes;
 }
 
 IScreenArchiveDocument* NewRaskScreenDocument(ScreenDocumentHost& host, int screenKind)

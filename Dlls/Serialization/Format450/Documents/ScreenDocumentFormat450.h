@@ -17,7 +17,11 @@ public:
 
     bool RemovesSaveKeys() const override { return false; }
     bool HandsFilteredListBack() const override { return false; }
+    // The Seva series keeps the percentage and the popup mode in bytes 53 and 54 and five flags; the Rask
+    // series the one-shot flag in byte 54 and four flags, bit 3 and bit 5 left clear.
+    const uint8_t* PopupFlagBits() const override;
     bool StoresPopupMode() const override;
+    bool StoresOneShotByte() const override;
 };
 
 // The document factories of the two 4.50 service windows (ScreenDocumentFactory): 0 base, 1 popup,
