@@ -47,7 +47,7 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, false, true, true};
+const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, false, true, true, false};
 
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 

@@ -51,6 +51,10 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
     if (!worker)
         return 0;
     const int binary = worker->LoadProjectFile(BundleOf(lParam));
+    // Where the layout says so, a refused project file ends the load: the keys of "Project.dat" would
+    // fill the settings and the project and device managers' counters of a project that does not open.
+    if (binary != 1 && worker->Layout().refusedFileEndsLoad)
+        return 0;
     const int sections = worker->ReadProjectDat(wParam, BundleOf(lParam));
     return binary == 1 && sections == 1 ? 1 : 0;
 }
