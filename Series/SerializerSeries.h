@@ -53,6 +53,14 @@ struct SerializerSeries
     const int32_t* filteredKeys;
     int32_t filteredKeyCount;
     bool popupModeBytes;
+    // How the part records convert what a series gives its own rule: the size fonts 34, 50 and 66,
+    // whose second magnification byte holds a size (else every font is magnified); whether a part's
+    // position follows the project's no-rescale flag in a model conversion (else it is always
+    // scaled); and whether the second condition is dropped for a project of the panel models 48, 52
+    // and 54.
+    bool sizeFonts;
+    bool positionFollowsNoRescale;
+    bool secondConditionByModel;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

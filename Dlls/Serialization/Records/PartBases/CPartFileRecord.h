@@ -303,8 +303,10 @@ public:
         kLogicalClassCounter,    // 57: logical word operations
     };
     static int32_t& SharedCounter(SharedCounterIndex index) { return s_SharedCounters[index]; }
-    // While a project is converted to another panel model the project manager rescales the pair.
+    // While a project is converted to another panel model the project manager rescales the pair:
+    // unless the project's no-rescale flag says otherwise, or in any case.
     static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
+    static void ScaleForConversion(std::array<int32_t, 2>& pair);
     // The part's name in the editor: the name text of its parts record, which the kind's constructor
     // sets to the kind string and the engineer may change. The stored name travels to and from it.
     static CString& EditorName(ScreenObjectRecord& editorRecord);

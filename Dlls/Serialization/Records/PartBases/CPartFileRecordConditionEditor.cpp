@@ -8,7 +8,9 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Format470/ConditionTypeTables.h"
+#include "FetchedProjectSettings.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -64,6 +66,11 @@ bool IsAddressItem(const TextValuesEntry& item)
     return item.m_Values[0] == TRIGGER_ENTRY_ADDRESS;
 }
 
+bool IsSecondConditionlessModel(int32_t model)
+{
+    return model == 48 || model == 52 || model == 54;
+}
+
 } // namespace
 
 const ConditionTrigger& CPartFileRecord::DisplayTrigger()
@@ -83,7 +90,20 @@ void CPartFileRecord::DisplayConditionFromEditor(const TriggerConditionSetting& 
 
 void CPartFileRecord::OperationConditionFromEditor(const TriggerConditionSetting& setting)
 {
-    ConditionFromEditor(OperationParts(), m_OperationConditionId, setting, kOperationTrigger);
+    if (!Series().secondConditionByModel ||
+        !IsSecondConditionlessModel(FetchedProjectSettings()->m_ModelCode))
+    {
+        ConditionFromEditor(OperationParts(), m_OperationConditionId, setting, kOperationTrigger);
+        return;
+    }
+    // A project of the Seva panel models keeps no second condition in this series: it is stored as none.
+    TriggerConditionSetting none(setting);
+    ConditionSettingFields fields = kOperationTrigger.Fields(none);
+    fields.type = kOperationTrigger.noneType;
+    fields.subKind = -1;
+    fields.text.Empty();
+    fields.handle = 0;
+    ConditionFromEditor(OperationParts(), m_OperationConditionId, none, kOperationTrigger);
 }
 
 void CPartFileRecord::DisplayConditionToEditor(TriggerConditionSetting& setting)
