@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -12,6 +14,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
+#include "Format410/tests/SeededMutation.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
 #include "MessageBoxAnswerer.h"
@@ -234,5 +237,65 @@ TEST_F(ScreenDocuments450, ARaskScreenStoresNoVideoDisplayAndRefusesTheSaveRathe
               0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
+}
+// Seeded mutants of a base and a popup screen of several part kinds go through 1026 of each 4.50
+// window: a load never crashes or reads past the file, and a refused one creates no object, leaves the
+// request's list empty and the file as it was.
+TEST_F(ScreenDocuments450, EveryMutantOfAScreenLoadsWholeOrNotAtAll)
+{
+    constexpr int kMutants = 1500;
+    const Build* builds[] = {&kRask, &kSeva};
+    // Every golden first: the objects the loads create join the screen-object library's list.
+    for (int32_t type : {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_MESSAGE_DISPLAY})
+        m_entities.AddObject(type, "P", 10, 20);
+    std::string goldens[2][2];
+    for (int series = 0; series < 2; ++series)
+    {
+        Open(*builds[series]);
+        for (int screenKind : {0, 1})
+        {
+            ScreenFileRequest request;
+            if (screenKind == 0)
+                BaseRequest(request, "golden.scr");
+            else
+                PopupRequest(request, "golden.scr");
+            m_entities.ListObjects(request.m_Objects);
+            ASSERT_EQ(Save(request), 1) << builds[series]->name << " " << screenKind;
+            goldens[series][screenKind] = TempFolder::Read(m_folder.File("golden.scr"));
+        }
+        TearDown();
+    }
+    for (int series = 0; series < 2; ++series)
+    {
+        SCOPED_TRACE(builds[series]->name);
+        Open(*builds[series]);
+        for (int screenKind : {0, 1})
+        {
+            std::mt19937 random(450 + screenKind);
+            int refused = 0;
+            for (int i = 0; i < kMutants; ++i)
+            {
+                const std::string bytes = Mutate(goldens[series][screenKind], random);
+                m_folder.Write("damaged.scr", bytes);
+                ScreenFileRequest damaged;
+                damaged.m_ScreenKind = screenKind;
+                damaged.m_FilePath = m_folder.File("damaged.scr").c_str();
+                const int created = m_entities.CreatedCount();
+                const LRESULT answer = Load(damaged);
+                ASSERT_TRUE(answer == 0 || answer == 1) << i;
+                if (answer == 0)
+                {
+                    ++refused;
+                    EXPECT_EQ(created, m_entities.CreatedCount()) << "mutant " << i;
+                    EXPECT_EQ(0, damaged.m_Objects.GetObjectCount()) << "mutant " << i;
+                }
+                EXPECT_EQ(bytes, TempFolder::Read(m_folder.File("damaged.scr"))) << "mutant " << i;
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_GT(refused, 0);
+        }
+        TearDown();
+    }
 }
 } // namespace ScreenDocuments450Test
