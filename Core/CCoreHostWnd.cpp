@@ -15,6 +15,11 @@ BEGIN_MESSAGE_MAP(CCoreHostWnd, CComponentWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
+CCoreHostWnd::CCoreHostWnd(const SeriesTable& series) : m_series(series)
+{
+    SetCoreSeries(series);
+}
+
 CCoreHostWnd::~CCoreHostWnd()
 {
     DeleteWorkspace();

@@ -1,20 +1,23 @@
-// The hidden service window through which a series core is reached in SLOT_CORE. It owns the series'
-// workspace and passes it every request first; the system broadcasts reach neither of them, and its
-// own map answers the project-close post, the model-core question and the command routing.
+// The hidden service window through which a series core is reached in SLOT_CORE. It names the series'
+// table for the whole core, owns the series' workspace and passes it every request first; the system
+// broadcasts reach neither of them, and its own map answers the project-close post, the model-core
+// question and the command routing.
 #pragma once
 #include "CComponentWnd.h"
+#include "SeriesTable.h"
 
 class CWorkspace;
 
 class CCoreHostWnd : public CComponentWnd
 {
 public:
-    // construction
-    CCoreHostWnd() = default;
+    // construction: the core's windows ask the series' table from now on.
+    explicit CCoreHostWnd(const SeriesTable& series);
     ~CCoreHostWnd() override;
 
     // attributes
     CWorkspace* Workspace() const { return m_workspace; }
+    const SeriesTable& Series() const { return m_series; }
 
     // overridables
     // Creates the window in SLOT_CORE once and, when it exists, the workspace; always 1, so that a
@@ -35,5 +38,6 @@ protected:
 private:
     void DeleteWorkspace();
 
+    const SeriesTable& m_series;
     CWorkspace* m_workspace = nullptr;
 };

@@ -1,4 +1,5 @@
-// The Seva core's host window in SLOT_CORE: makes the Seva workspace and answers as a series core.
+// A series core's host window in SLOT_CORE: makes the workspace over the series' table and answers as
+// a series core.
 #pragma once
 #include "CCoreHostWnd.h"
 
@@ -6,7 +7,7 @@ class CSevaCoreHostWnd : public CCoreHostWnd
 {
 public:
     // construction
-    CSevaCoreHostWnd() = default;
+    explicit CSevaCoreHostWnd(const SeriesTable& series) : CCoreHostWnd(series) {}
 
     // overridables
     CWorkspace* CreateWorkspace() override;

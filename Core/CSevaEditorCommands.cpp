@@ -25,6 +25,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -315,6 +316,9 @@ void CSevaEditorCommands::OnForwardCommand(UINT id)
     const ForwardedCommand* entry = FindForwardedCommand(id);
     if (entry == nullptr)
         return;
+    // The series whose device browser reads the tag files the hub announces has them announced first.
+    if (entry->message == WM_DM_SHOW_ADDRESS_HELP && CoreSeries().workspace.addressHelpReloadsSettings)
+        SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
     LRESULT answer = SendToSlot(entry->slot, entry->message, entry->wParam, 0);
     switch (entry->followUp)
     {

@@ -37,6 +37,7 @@
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
+#include "SeriesTable.h"
 #include "UserSettings.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -68,9 +69,14 @@ GeometryField FieldOf(UINT command)
 }
 
 // The device kinds the device list leaves out.
+// The series leaves out the devices whose addresses the change cannot reach.
 BOOL IsListedAddressKind(int32_t kind)
 {
-    return kind != 2 && kind != 3;
+    const CoreWorkspaceSeries& workspace = CoreSeries().workspace;
+    for (int32_t index = 0; index < workspace.hiddenDeviceAddressKindCount; ++index)
+        if (workspace.hiddenDeviceAddressKinds[index] == kind)
+            return FALSE;
+    return TRUE;
 }
 } // namespace
 

@@ -29,11 +29,14 @@
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "PrintManagerSeries.h"
+#include "SeriesTable.h"
+#include "SerializerSeries.h"
 #include "ProgramFolder.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
+#include "RecipeFileName.h"
 #include "Records/Screens/ObjectFileComparison.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
@@ -121,15 +124,37 @@ BOOL IsSevaModel52Or54(int32_t model)
     return model == 52 || model == 54;
 }
 
-// A transfer project may come from the three Seva models, but never from a larger one into a
-// smaller one.
-BOOL IsImportRefused(int32_t chosenModel, int32_t openModel)
+BOOL IsImportModel(const CoreWorkspaceSeries& workspace, int32_t model)
 {
-    if (chosenModel != 54 && chosenModel != 52 && chosenModel != 48)
+    for (int32_t index = 0; index < workspace.importModelCount; ++index)
+        if (workspace.importModels[index] == model)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL IsRefusedImportPair(const CoreWorkspaceSeries& workspace, uint8_t second, uint8_t third)
+{
+    for (int32_t index = 0; index < workspace.refusedImportPairCount; ++index)
+        if (workspace.refusedImportPairs[index].second == second && workspace.refusedImportPairs[index].third == third)
+            return TRUE;
+    return FALSE;
+}
+
+// A series whose table names pairs of a chosen and an open model compares the two; the others take
+// every model of their list.
+BOOL IsImportRefused(const CoreWorkspaceSeries& workspace, int32_t chosenModel)
+{
+    if (!IsImportModel(workspace, chosenModel))
         return TRUE;
-    if (chosenModel == 54 && (openModel == 52 || openModel == 48))
-        return TRUE;
-    return chosenModel == 52 && (openModel == 54 || openModel == 48);
+    if (workspace.refusedImportModelCount == 0)
+        return FALSE;
+    ProjectSettings open;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(open));
+    for (int32_t index = 0; index < workspace.refusedImportModelCount; ++index)
+        if (workspace.refusedImportModels[index].chosen == chosenModel &&
+            workspace.refusedImportModels[index].open == open.m_ModelCode)
+            return TRUE;
+    return FALSE;
 }
 
 // The version number as the import compares it: "%.1f" and read back.
@@ -277,7 +302,9 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
     if (modified)
     {
         int answer = ShowMessageText(TXT_MSG_SAVE_CHANGES, boxType);
-        if (answer == IDYES || answer == IDOK)
+        if ((answer == IDYES || answer == IDOK) && !SaveReadOnlyProjectAs())
+            givenUp = TRUE;
+        else if (answer == IDYES || answer == IDOK)
         {
             SendToSlot(SLOT_HUB, WM_HUB_SET_PROJECT_CLOSING, 0, 1);
             SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0);
@@ -342,11 +369,25 @@ void CSevaProjectOperations::KeepSettingsAtClose()
 void CSevaProjectOperations::ReleaseProjectAtClose()
 {
     AskCore(WM_CORE_RESET_PROJECT_FILES);
-    ProjectOpenRecord settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
-    if (settings.m_TagProtocolKind == 2)
-        SendToSlot(SLOT_TAG_EDITOR, WM_TAG_EDITOR_PROJECT_CLOSED, 0, 0);
+    if (CoreSeries().workspace.closeTellsTagEditor)
+    {
+        ProjectOpenRecord settings;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+        if (settings.m_TagProtocolKind == 2)
+            SendToSlot(SLOT_TAG_EDITOR, WM_TAG_EDITOR_PROJECT_CLOSED, 0, 0);
+    }
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES, 0, 0);
+}
+
+// A read-only project is first saved under a new name, in a series whose table says so; FALSE when that
+// save-as did not happen (the caller ends as after a cancel or a failed save).
+BOOL CSevaProjectOperations::SaveReadOnlyProjectAs()
+{
+    if (!CoreSeries().workspace.savesReadOnlyProjectAs)
+        return TRUE;
+    int32_t readOnly = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_B, Ptr(readOnly), 0);
+    return readOnly == 0 || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_AS_TAG_PROJECT, 0, 0) == 1;
 }
 
 void CSevaProjectOperations::WriteViewKeysAtClose()
@@ -404,6 +445,8 @@ void CSevaProjectOperations::BuildTransferData(LPARAM mode)
             ShowMessageText(TXT_MSG_TRANSFER_DATA_NOT_BUILT, MB_OK | MB_ICONWARNING);
             saved = FALSE;
         }
+        else if (mode == PM_TRANSFER_DATA_QUIET && !SaveReadOnlyProjectAs())
+            saved = FALSE;
         else if (!Save())
         {
             if (mode != PM_TRANSFER_DATA_QUIET)
@@ -504,9 +547,7 @@ BOOL CSevaProjectOperations::CheckImportVersion(const UserSettingsRecord& choice
         TemporaryFolder::DeleteFolder(choice.m_WorkingFolder);
         return FALSE;
     }
-    uint8_t second = chosen.m_Opt19;
-    uint8_t third = chosen.m_Opt20;
-    if ((second == 27 && third == 0) || (second == 17 && third == 6))
+    if (IsRefusedImportPair(CoreSeries().workspace, chosen.m_Opt19, chosen.m_Opt20))
     {
         ShowMessageText(TXT_MSG_IMPORT_PANEL_TYPE, MB_OK);
         TemporaryFolder::DeleteFiles(choice.m_WorkingFolder);
@@ -528,9 +569,7 @@ void CSevaProjectOperations::ImportChosenProject(const UserSettingsRecord& choic
     project.m_SourceKind = choice.m_FormatWord;
     project.m_ProjectPath = choice.m_SourceFolder;
     LRESULT read = AskCore(WM_CORE_READ_PROJECT_DAT, 0, Ptr(project));
-    ProjectSettings open;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(open));
-    if (IsImportRefused(project.m_ModelCode, open.m_ModelCode))
+    if (IsImportRefused(CoreSeries().workspace, project.m_ModelCode))
     {
         ShowMessageText(TXT_MSG_IMPORT_MODEL_MISMATCH, kErrorBox);
         return;
@@ -560,6 +599,8 @@ void CSevaProjectOperations::OnFileTransfer19()
 
 void CSevaProjectOperations::RunFileTransfer(BYTE operation)
 {
+    const CoreWorkspaceSeries& workspace = CoreSeries().workspace;
+    const CString prefix = workspace.recipeFilesOnly ? RecipeFileName::Prefix() : CString();
     CString filter;
     FetchUiText(TXT_UI_FILTER_TRANSFER_FILES, filter);
     for (;;)
@@ -567,13 +608,25 @@ void CSevaProjectOperations::RunFileTransfer(BYTE operation)
         CStringArray paths;
         if (!m_chooseFiles || !m_chooseFiles(filter, paths))
             return;
-        if (ScanTransferFiles(paths, operation) == 1)
+        const int scanned = workspace.recipeFilesOnly ? ScanRecipeFiles(paths, prefix, operation)
+                                                      : ScanTransferFiles(paths, operation);
+        if (scanned == 1)
             return;
         CString text;
         if (GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr)
-            SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_TEXT3, TXT3_PANEL_REFUSES_FILE, Ptr(text));
+            SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_TEXT3, workspace.fileRefusedText, Ptr(text));
         AfxMessageBox(text, kErrorBox);
     }
+}
+
+// Only when every chosen file passes the recipe-file rule are they sent, all at once.
+int CSevaProjectOperations::ScanRecipeFiles(const CStringArray& paths, const CString& prefix, BYTE operation)
+{
+    for (int index = 0; index < paths.GetSize(); ++index)
+        if (!RecipeFileName::Passes(paths[index], prefix))
+            return 0;
+    SendTransferFiles(paths, operation);
+    return 1;
 }
 
 int CSevaProjectOperations::ScanTransferFiles(const CStringArray& paths, BYTE operation)
@@ -720,7 +773,8 @@ void CSevaProjectOperations::OnCompareAgain()
 void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 {
     ObjectFileComparison list;
-    LRESULT listed = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LIST_OBJECT_FILES, 0, Ptr(list));
+    const UINT request = CoreSeries().workspace.serializer->NumberOf(WM_SER_LIST_OBJECT_FILES);
+    LRESULT listed = SendToSlot(SLOT_CURRENT_SERIALIZER, request, 0, Ptr(list));
     if (onlyWithList && listed == 0)
         return;
     SendMainWindow(WM_CORE_MAIN_REFRESH_PANES, reinterpret_cast<WPARAM>(&list), 6);
@@ -732,7 +786,7 @@ void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 void CSevaProjectOperations::OnPrint()
 {
     HINSTANCE library =
-        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + SevaPrintManagerSeries().libraryFile) : nullptr;
+        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + CoreSeries().workspace.printManager->libraryFile) : nullptr;
     if (library == nullptr)
         return;
     SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0);

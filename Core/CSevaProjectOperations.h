@@ -87,6 +87,7 @@ private:
     void WriteViewKeysAtClose();
     // The lock files go, the tag editor hears of the close and the data files are backed up.
     void ReleaseProjectAtClose();
+    BOOL SaveReadOnlyProjectAs();
     // The import's version and model checks; FALSE when the import ends there.
     BOOL CheckImportVersion(const UserSettingsRecord& choice, ProjectOpenRecord& chosen,
                             const CString& projectFileFolder, const CString& projectName);
@@ -94,6 +95,7 @@ private:
     void RunFileTransfer(BYTE operation);
     // The scan of one choice: 1 sent or ended, 0 a path was refused (the dialog comes again).
     int ScanTransferFiles(const CStringArray& paths, BYTE operation);
+    int ScanRecipeFiles(const CStringArray& paths, const CString& prefix, BYTE operation);
     // The connection check of a panel file: the library's answer, 1 when it cannot be loaded.
     LRESULT CheckConnection(CommunicationSettings& settings);
     void SendTransferFiles(const CStringArray& paths, BYTE operation);

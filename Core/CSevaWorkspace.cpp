@@ -22,7 +22,7 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "CoreResources.h"
-#include "SevaSeries.h"
+#include "SeriesCommands.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
@@ -109,7 +109,7 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), MainProgramFolder())
+CSevaWorkspace::CSevaWorkspace() : m_libraries(CoreSeries(), MainProgramFolder())
 {
     m_editorCommands.SetFrame(&m_mainFrameAccess);
 }
@@ -185,8 +185,11 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
     if (ok)
     {
         CString settings =
-            configFolder + (HasOwnSettingsFile(SevaSeries(), model) ? modelSettingsFile : CString("VQ.INI"));
+            configFolder + (HasOwnSettingsFile(CoreSeries(), model) ? modelSettingsFile : CString("VQ.INI"));
         ok = static_cast<int>(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LOAD_SETTINGS, 0, Ptr(settings)));
+        const UINT followUp = CoreSeries().workspace.fontSettingsFollowUp;
+        if (ok && followUp != 0)
+            ok = SendToSlot(SLOT_FONT_MANAGER, followUp, 0, Ptr(settings)) != 0 ? 1 : 0;
     }
     if (ok)
     {
@@ -211,7 +214,7 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
 
 void CSevaWorkspace::ShowStartFailedNotice()
 {
-    const SeriesTable& series = SevaSeries();
+    const SeriesTable& series = CoreSeries();
     SendToSlot(SLOT_HUB, WM_HUB_SHOW_NOTICE2, series.startFailedText, series.startFailedDetailText);
     ::Sleep(series.startFailedNoticeMs);
     SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
@@ -219,6 +222,8 @@ void CSevaWorkspace::ShowStartFailedNotice()
 
 BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (!RouteSeriesCommand(nID, nCode))
+        return FALSE;
     BOOL isScreen = nID >= kFirstScreenCommand && nID <= kLastScreenCommand;
     BOOL isLibraryScreen = nID >= kFirstLibraryScreenCommand && nID <= kLastLibraryScreenCommand;
     if (pHandlerInfo != nullptr || (!isScreen && !isLibraryScreen))
@@ -329,7 +334,7 @@ LRESULT CSevaWorkspace::OnLoadSerializer(WPARAM, LPARAM lParam)
     auto* libraries = reinterpret_cast<CMap<int, int, CString, LPCSTR>*>(lParam);
     if (libraries == nullptr)
         return 0;
-    const SeriesTable& series = SevaSeries();
+    const SeriesTable& series = CoreSeries();
     for (int32_t index = 0; index < series.libraryCount; ++index)
     {
         if (series.libraries[index].slot == SLOT_CURRENT_SERIALIZER)

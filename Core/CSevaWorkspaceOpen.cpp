@@ -17,6 +17,7 @@
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "SeriesTable.h"
 #include "UserSettings.h"
 
 namespace
@@ -88,7 +89,8 @@ int CSevaWorkspace::StartNewProject(ProjectOpenRecord& record)
     if (ok == 1)
         ok = StartProjectComponents(kNewProjectSettings, &record);
     // Only a started project gets its folders: a refusal (-101) must stay a refusal.
-    if (m_launched != 0 && ok == 1)
+    const CoreWorkspaceSeries& series = CoreSeries().workspace;
+    if ((m_launched != 0 || series.alwaysMakesLibraryFolders) && ok == 1)
         ok = CreateProjectFolders(record.m_ProjectFolder);
     if (ok == 1 && record.m_OperationCode == kFromDatabaseFolderOperation)
     {
@@ -99,7 +101,8 @@ int CSevaWorkspace::StartNewProject(ProjectOpenRecord& record)
         {
             ok = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0,
                                              Ptr(record.m_ProjectFolder)));
-            if (m_launched == 0 && record.m_TagProtocolKind != 2 && record.m_TagProtocolKind != 3)
+            const BOOL tagProject = record.m_TagProtocolKind == 2 || record.m_TagProtocolKind == 3;
+            if (m_launched == 0 && (series.copyOpenWritesTagInfo || !tagProject))
                 SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML, 0, 0);
         }
     }

@@ -29,10 +29,33 @@ BOOL ComponentLibraries::AreAllHeld() const
 
 // Loading a held library again would count it up a second time while only one free follows, so its
 // window would outlive the core.
+// Every library by its full path: a path relative to the current folder would load whatever file of
+// that name the process happens to find.
+CString ComponentLibraries::PathOf(int index) const
+{
+    return m_programFolder + m_series.libraries[index].file;
+}
+
 void ComponentLibraries::LoadAt(int index)
 {
     if (m_handles[index] == nullptr)
-        m_handles[index] = AfxLoadLibrary(m_programFolder + m_series.libraries[index].file);
+        m_handles[index] = AfxLoadLibrary(PathOf(index));
+}
+
+// The new load replaces the held one, which is given back, so that one free still unloads the library.
+// When the new load fails the held library stays: its windows are in use.
+void ComponentLibraries::LoadAgainAt(int index)
+{
+    if (m_handles[index] == nullptr || !m_series.libraries[index].loadedAlways)
+    {
+        LoadAt(index);
+        return;
+    }
+    HINSTANCE again = AfxLoadLibrary(PathOf(index));
+    if (again == nullptr)
+        return;
+    AfxFreeLibrary(m_handles[index]);
+    m_handles[index] = again;
 }
 
 void ComponentLibraries::FreeAt(int index)
@@ -44,7 +67,7 @@ void ComponentLibraries::FreeAt(int index)
 BOOL ComponentLibraries::Load()
 {
     for (int index = 0; index < Count(); ++index)
-        LoadAt(index);
+        LoadAgainAt(index);
     return AreAllHeld();
 }
 
@@ -90,6 +113,8 @@ void ComponentLibraries::TakeOver(int position, HINSTANCE handle)
         return;
     int index = m_series.takenFromHub[position];
     char path[MAX_PATH] = {};
+    if (m_series.libraries[index].loadedAlways)
+        return;
     if (m_handles[index] == nullptr && ::GetModuleFileNameA(handle, path, MAX_PATH) != 0)
         m_handles[index] = AfxLoadLibrary(path);
 }

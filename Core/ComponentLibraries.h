@@ -1,6 +1,8 @@
-// The component libraries a series core holds while a project is open: loaded from the program folder
-// in the series' order, each once while it is not held, and freed exactly once in the series' free
-// order. A library's slot answers while it is held.
+// The component libraries a series core holds while a project is open: loaded by their absolute path
+// below the program folder in the series' order, and freed exactly once in the series' free order. A
+// library the series loads at every start is loaded again and its new load replaces the held one; any
+// other is loaded only while none is held, which is also the only kind another holder may hand over.
+// A library's slot answers while it is held.
 #pragma once
 #include <windows.h>
 
@@ -26,8 +28,9 @@ public:
     BOOL AreAllHeld() const;
 
     // operations
-    // Loads every library not yet held, in load order; TRUE when all are held afterwards. A library
-    // already held is not loaded again, and a missing one leaves the others held.
+    // Loads the libraries in load order; TRUE when all are held afterwards. A library held already is
+    // loaded again only when the series says so, and still counted once; a missing one leaves the others
+    // held.
     BOOL Load();
     // Frees every held library once, in free order, and forgets its handle.
     void Free();
@@ -37,11 +40,14 @@ public:
     // Frees what the short-lived load loaded itself, in its free list; the others stay held.
     void FreeTemporary();
     // Takes over a library another holder loaded (the hub, for a conversion) at the series' position
-    // of the takeover list, with a load count of its own, so that each holder frees its own load.
+    // of the takeover list, with a load count of its own, so that each holder frees its own load; a
+    // library the series loads at every start is never taken over.
     void TakeOver(int position, HINSTANCE handle);
 
 private:
+    CString PathOf(int index) const;
     void LoadAt(int index);
+    void LoadAgainAt(int index);
     void FreeAt(int index);
 
     // A copy: a caller may hand in a table made for the call (the lists it points to are static).

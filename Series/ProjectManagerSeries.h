@@ -6,6 +6,8 @@
 
 #include "MessageRoutes.h"
 
+struct SerializerSeries;
+
 // Which of the two version look-ups a row serves: the loading of a version serializer, the name query
 // (1178), or both.
 enum class VersionRowUse
@@ -98,6 +100,9 @@ struct ProjectManagerSeries
     // "Temp\PROJECT.<extension>", and every file of it goes after the transfer; else it also names the
     // picture, sound and movie library files, and only the CSV copies go.
     bool transfersCardContainerCopy;
+    // The rows of the series' current-format serializer (slot 5): the numbers its builds answer the
+    // format's requests under, and those they do not answer; none: every request under its own number.
+    const SerializerSeries* currentSerializer = nullptr;
 };
 
 

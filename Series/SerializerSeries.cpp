@@ -36,8 +36,6 @@ const SerializerRequestPair kRaskAnswersAs[] = {
 
 // The Seva filter of a save also takes out the keys 65046 and 65048.
 const int32_t kSevaFilteredKeys[] = {65046, 65048};
-
-const SerializerSeries* const kEverySeries[] = {&kSevaSerializerSeries, &kRaskSerializerSeries};
 } // namespace
 
 // clang-format off
@@ -111,10 +109,21 @@ bool SerializerSeries::FiltersKey(int32_t key) const
     return false;
 }
 
-bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber)
+UINT SerializerSeries::NumberOf(UINT request) const
 {
-    for (const SerializerSeries* series : kEverySeries)
-        if (series->KeepsModel(model, versionNumber))
-            return true;
-    return false;
+    for (int32_t i = 0; i < answersAsCount; ++i)
+        if (answersAs[i].other == request)
+            return answersAs[i].number;
+    for (int32_t i = 0; i < swappedRequestCount; ++i)
+    {
+        if (swappedRequests[i].other == request)
+            return swappedRequests[i].number;
+        if (swappedRequests[i].number == request)
+            return swappedRequests[i].other;
+    }
+    // A number that answers another request no longer reaches its own.
+    for (int32_t i = 0; i < answersAsCount; ++i)
+        if (answersAs[i].number == request)
+            return 0;
+    return Drops(request) ? 0 : request;
 }

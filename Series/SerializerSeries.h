@@ -69,11 +69,11 @@ struct SerializerSeries
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
+    // The reverse, for a sender: the number under which the series' builds answer the request the
+    // format's table gives this number; 0 when they do not answer it.
+    UINT NumberOf(UINT request) const;
     bool FiltersKey(int32_t key) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;
-
-// Whether a header of any series in the format keeps the model code.
-bool AnySerializerSeriesKeepsModel(int32_t model, int32_t versionNumber);

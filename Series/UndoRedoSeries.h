@@ -13,3 +13,4 @@ const UndoRedoSeries& SevaUndoRedoSeries();
 const UndoRedoSeries& BraxUndoRedoSeries();
 const UndoRedoSeries& MivoUndoRedoSeries();
 const UndoRedoSeries& CimoUndoRedoSeries();
+const UndoRedoSeries& RaskUndoRedoSeries();

@@ -1,5 +1,8 @@
 #include "BenchProjectGenerator.h"
 
+#include "ProjectManagerSeries.h"
+#include "SevaProjectManagerSeries.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -447,12 +450,14 @@ int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0,
                                   reinterpret_cast<LPARAM>(&bundle)));
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, 0));
-    // The side files every saved project has (logging and movie settings, representation data, scripts,
-    // recipe settings with no recipe in use), which an open reads.
+    // The side files every saved project has (logging settings, representation data, scripts, recipe
+    // settings with no recipe in use), which an open reads, and the movie settings of the model that
+    // keeps them, as the project manager's save writes them.
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0,
                                   reinterpret_cast<LPARAM>(&bundle)));
-    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_DB_BINARY, 0,
-                                  reinterpret_cast<LPARAM>(&bundle)));
+    if (KeepsMovieList(SevaProjectManagerSeries(), m_settings.m_ModelCode))
+        failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_DB_BINARY, 0,
+                                      reinterpret_cast<LPARAM>(&bundle)));
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, 0, 0));
     failures += Failed(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0));
     CRecipeSettings recipes;

@@ -6,8 +6,15 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
+#include "SevaSeries.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+
+namespace
+{
+// The workspace's classes are the Seva core's (the header says why).
+const CoreSeriesScope g_coreSeries(SevaSeries());
+} // namespace
 
 ConversionScreenWorkspace::ConversionScreenWorkspace(SlotTableProcess& process)
     : m_process(process), m_core(GetSlotWindow(SLOT_CORE)), m_workspace(std::make_unique<CSevaWorkspace>())

@@ -11,11 +11,15 @@
 
 #include "CMDIFrameWnd.h"
 #include "CWinApp.h"
+#include "SevaSeries.h"
 #include "CWinThread.h"
 #include "ScreenViewHost.h"
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("MainFrameBench");
+// The core's classes run as the Seva core's.
+const CoreSeriesScope g_coreSeries(SevaSeries());
+
 
 namespace
 {

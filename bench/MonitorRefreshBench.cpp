@@ -30,6 +30,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "SevaSeries.h"
+
+// The monitors run as the Seva core's.
+const CoreSeriesScope g_coreSeries(SevaSeries());
 
 namespace
 {

@@ -16,6 +16,7 @@
 #include "CBCGPDockingControlBar.h"
 #include "CMDIChildWnd.h"
 #include "CWinApp.h"
+#include "SevaSeries.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstallationFolder.h"
@@ -31,6 +32,9 @@
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ObjectListBench");
+// The core's classes run as the Seva core's.
+const CoreSeriesScope g_coreSeries(SevaSeries());
+
 
 namespace
 {

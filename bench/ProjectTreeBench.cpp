@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CWinApp.h"
+#include "SevaSeries.h"
 #include "CWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -26,6 +27,9 @@
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ProjectTreeBench");
+// The core's classes run as the Seva core's.
+const CoreSeriesScope g_coreSeries(SevaSeries());
+
 
 namespace
 {

@@ -1,7 +1,7 @@
 // A host in the Rask core's place that converts a generated format-4.10 project to the current format:
-// the Rask builds of the screen-object library and of the project, device, grid-frame, script, protocol
-// and representation managers in their slots, the Seva builds in every other slot (the current-format
-// serializer of slot 5 among them). The project is opened (1028) through the installed Rask project
+// the Rask builds of the screen-object library, the current-format serializer (slot 5) and the project,
+// device, grid-frame, script, protocol and representation managers in their slots, the Seva builds in
+// every other slot. The project is opened (1028) through the installed Rask project
 // manager, which finds it older, copies it to a working folder, loads "Rask\RaskSerialization_410.dll"
 // and rebuilds the copy's data files; the host then asks for the conversion as the core does (1038),
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
@@ -67,6 +67,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
+#include "RaskLibraryReplacements.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Project410Generator.h"
@@ -94,15 +95,6 @@ const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
 
-const std::map<std::string, std::string> kRaskLibraries = {
-    {"Seva\\SevaProjectManager.dll", "Rask\\RaskProjectManager.dll"},
-    {"Seva\\SevaDeviceManager.dll", "Rask\\RaskDeviceManager.dll"},
-    {"Seva\\SevaGridFrameManager.dll", "Rask\\RaskGridFrameManager.dll"},
-    {"Seva\\SevaScriptManager.dll", "Rask\\RaskScriptManager.dll"},
-    {"Seva\\SevaProtocolManager.dll", "Rask\\RaskProtocolManager.dll"},
-    {"Seva\\SevaScreenEntities.dll", "Rask\\RaskScreenEntities.dll"},
-    {"Seva\\SevaRepresentationManager.dll", "Rask\\RaskRepresentationManager.dll"},
-};
 
 template <class T> LPARAM Ptr(T& value)
 {
@@ -478,7 +470,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     RecordingWindow dialogs([](UINT message, WPARAM code, LPARAM) -> LRESULT
                             { return message == WM_DLGLOADER_RUN_DIALOG && code == DLG_CONVERT_PROJECT_CONFIRM; });
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
-    InstalledSevaLibraries libraries(InstallationFolder(), kRaskLibraries);
+    InstalledSevaLibraries libraries(InstallationFolder(), RaskLibraryReplacements());
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CWinApp.h"
+#include "SevaSeries.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
@@ -30,6 +31,9 @@
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ScreenViewBench");
+// The core's classes run as the Seva core's.
+const CoreSeriesScope g_coreSeries(SevaSeries());
+
 
 namespace
 {

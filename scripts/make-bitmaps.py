@@ -177,6 +177,7 @@ def ibeam(x, y):
 seva = 'Outside/Lexiro/SevaWindows/'
 write(seva + 'ScreenFrame.ico', icon_file(framed((64, 128, 208))))
 write(seva + 'KindFrame.ico', icon_file(framed((96, 176, 96))))
+write(seva + 'LibraryFrame.ico', icon_file(framed((176, 112, 192))))
 write(seva + 'Preview.ico', icon_file(framed((208, 160, 64))))
 # the preview's option button: a grey lamp while the option is off, a green one while it is on
 write(seva + 'PreviewOptionOff.ico', icon_file(framed((176, 176, 176))))
@@ -277,6 +278,18 @@ def strip(size, count, mask):
 
 for name, size, count, mask in FRAME_STRIPS:
     write('Outside/Lexiro/SevaFrame/%s.bmp' % name, strip(size, count, mask))
+
+
+def strip_of(size, glyphs, mask):
+    """A strip of the given glyphs of a Seva strip, in their order."""
+    return true_colour(size * len(glyphs), size,
+                       lambda x, y: glyph_colour(glyphs[x // size], size, mask, x % size, y))
+
+
+# The Rask tool box's switch and command pages: the Seva pages' images without the print button's and
+# the print command's (image 3 of each), so that every other tool keeps its image.
+write('Outside/Lexiro/RaskFrame/ToolBoxSwitches.bmp', strip_of(16, [0, 1, 2, 4, 5, 6, 7, 8], TOOL_BOX_MASK))
+write('Outside/Lexiro/RaskFrame/ToolBoxCommands.bmp', strip_of(16, [0, 1, 2, 4, 5, 6], TOOL_BOX_MASK))
 
 # The online monitors: a host station's icon (green while it communicates, red while excluded) and the
 # value column's header button, plain and pressed.

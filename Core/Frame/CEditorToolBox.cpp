@@ -51,10 +51,13 @@ int CEditorToolBox::OnCreate(LPCREATESTRUCTA lpCreateStruct)
 
 void CEditorToolBox::AddPages()
 {
-    const int model = AskModel();
+    // A series none of whose pages differs by model never asks for one.
+    const int model = ToolBoxPagesDependOnModel() ? AskModel() : 0;
     for (int index = 0; index < kPageCount; ++index)
     {
         const ToolBoxPage* page = ToolBoxPageOf(index, model);
+        if (page == nullptr)
+            continue;
         CString title = UiTextOf(page->title);
         CString labels;
         for (size_t tool = 0; tool < page->tools.size(); ++tool)
@@ -76,8 +79,8 @@ void CEditorToolBox::SendToolCommand()
     GetLastClickedTool(page, tool);
     if (page < 0 || page >= kPageCount)
         return;
-    // Only the data-display page differs by model, so only its commands ask for it.
-    const int model = page == 4 ? AskModel() : 0;
+    // Only a page that differs by model asks for it.
+    const int model = ToolBoxPageDependsOnModel(page) ? AskModel() : 0;
     UINT command = CommandOf(page, tool, model);
     if (command != 0)
         m_pTargetView->SendMessage(WM_COMMAND, command, 0);

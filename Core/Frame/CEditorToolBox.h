@@ -1,7 +1,8 @@
 // The editor's tool box pane: seven pages of drawing and part tools. A click on a tool sends that
 // tool's command to the editing view the main frame names as the target; a double click on a tool
-// also puts that view into repeated placement. The data-display page differs by the project's
-// model, asked from the project database when the pages are built and for every command of it.
+// also puts that view into repeated placement. The pages come from the series' table; a page the
+// table shows otherwise for one model asks the project database for the model when the pages are
+// built and for every command of it.
 #pragma once
 #include "CBCGPToolBoxEx.h"
 

@@ -1,59 +1,31 @@
 #include "Frame/CEditorToolBoxPages.h"
 
-#include "Contracts/StringResources/ToolBoxTexts.h"
-
-namespace
-{
-// clang-format off
-const ToolBoxPage kPages[] = {
-    {TXT_UI_TOOLBOX_SELECT, 2030, {{TXT_UI_TOOLBOX_SELECT, 25601}}},
-    {TXT_UI_TOOLBOX_FIGURES, 2024, {
-        {TXT_UI_TOOLBOX_LINE, 27001}, {TXT_UI_TOOLBOX_POLYLINE, 27002}, {TXT_UI_TOOLBOX_POLYGON, 27003},
-        {TXT_UI_TOOLBOX_RECTANGLE, 27004}, {TXT_UI_TOOLBOX_ELLIPSE, 27005}, {TXT_UI_TOOLBOX_ARC, 27006},
-        {TXT_UI_TOOLBOX_PIE, 27007}, {TXT_UI_TOOLBOX_TRIANGLE, 27008}, {TXT_UI_TOOLBOX_DIAMOND, 27009},
-        {TXT_UI_TOOLBOX_PENTAGON, 27010}, {TXT_UI_TOOLBOX_HEXAGON, 27011}, {TXT_UI_TOOLBOX_OCTAGON, 27012},
-        {TXT_UI_TOOLBOX_PAINT, 27013}, {TXT_UI_TOOLBOX_PICTURE, 25616}, {TXT_UI_TOOLBOX_TEXT, 25617}}},
-    {TXT_UI_TOOLBOX_SWITCHES, 2025, {
-        {TXT_UI_TOOLBOX_BIT_BUTTON, 25618}, {TXT_UI_TOOLBOX_WORD_BUTTON, 25619},
-        {TXT_UI_TOOLBOX_SCREEN_BUTTON, 25620}, {TXT_UI_TOOLBOX_PRINT_BUTTON, 25621},
-        {TXT_UI_TOOLBOX_KEY_BUTTON, 32827}, {TXT_UI_TOOLBOX_MULTI_BUTTON, 33022},
-        {TXT_UI_TOOLBOX_TOGGLE_BUTTON, 32828}, {TXT_UI_TOOLBOX_SELECTOR_SWITCH, 25623},
-        {TXT_UI_TOOLBOX_POTENTIOMETER, 32777}}},
-    {TXT_UI_TOOLBOX_LAMPS, 2029, {{TXT_UI_TOOLBOX_LAMP, 25628}, {TXT_UI_TOOLBOX_MULTI_LAMP, 32947}}},
-    {TXT_UI_TOOLBOX_DATA_DISPLAYS, 2028, {
-        {TXT_UI_TOOLBOX_NUMERIC_INPUT, 32852}, {TXT_UI_TOOLBOX_NUMERIC_DISPLAY, 32853},
-        {TXT_UI_TOOLBOX_TEXT_DISPLAY, 25629}, {TXT_UI_TOOLBOX_MESSAGE_DISPLAY, 25630},
-        {TXT_UI_TOOLBOX_MESSAGE_SWITCH, 25631}, {TXT_UI_TOOLBOX_ALARM_LIST, 32825},
-        {TXT_UI_TOOLBOX_ALARM_LOG, 32826}, {TXT_UI_TOOLBOX_PICTURE_DISPLAY, 25633},
-        {TXT_UI_TOOLBOX_CALENDAR, 25638}}},
-    {TXT_UI_TOOLBOX_GRAPHS, 2026, {
-        {TXT_UI_TOOLBOX_BAR_GRAPH, 25634}, {TXT_UI_TOOLBOX_TREND_CHART, 25635}, {TXT_UI_TOOLBOX_PIE_GRAPH, 25636},
-        {TXT_UI_TOOLBOX_METER, 25637}}},
-    {TXT_UI_TOOLBOX_COMMANDS, 2027, {
-        {TXT_UI_TOOLBOX_BIT_COMMAND, 25639}, {TXT_UI_TOOLBOX_WORD_COMMAND, 25640},
-        {TXT_UI_TOOLBOX_SCREEN_COMMAND, 25641}, {TXT_UI_TOOLBOX_PRINT_COMMAND, 25642},
-        {TXT_UI_TOOLBOX_SCRIPT_COMMAND, 32879}, {TXT_UI_TOOLBOX_MULTI_COMMAND, 33023},
-        {TXT_UI_TOOLBOX_TIMER, 25643}}},
-};
-
-// The data-display page of the model with a video display: the video display after the text display.
-const ToolBoxPage kVideoModelDataDisplays = {TXT_UI_TOOLBOX_DATA_DISPLAYS, 2045, {
-    {TXT_UI_TOOLBOX_NUMERIC_INPUT, 32852}, {TXT_UI_TOOLBOX_NUMERIC_DISPLAY, 32853},
-    {TXT_UI_TOOLBOX_TEXT_DISPLAY, 25629}, {TXT_UI_TOOLBOX_VIDEO_DISPLAY, 32829},
-    {TXT_UI_TOOLBOX_MESSAGE_DISPLAY, 25630}, {TXT_UI_TOOLBOX_MESSAGE_SWITCH, 25631},
-    {TXT_UI_TOOLBOX_ALARM_LIST, 32825}, {TXT_UI_TOOLBOX_ALARM_LOG, 32826},
-    {TXT_UI_TOOLBOX_PICTURE_DISPLAY, 25633}, {TXT_UI_TOOLBOX_CALENDAR, 25638}}};
-// clang-format on
-
-constexpr int kDataDisplayPage = 4;
-constexpr int kVideoModel = 54;
-} // namespace
+#include "SeriesTable.h"
 
 const ToolBoxPage* ToolBoxPageOf(int page, int model)
 {
-    if (page < 0 || page >= static_cast<int>(sizeof(kPages) / sizeof(kPages[0])))
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    if (page < 0 || page >= frame.toolBoxPageCount)
         return nullptr;
-    if (page == kDataDisplayPage && model == kVideoModel)
-        return &kVideoModelDataDisplays;
-    return &kPages[page];
+    for (int32_t index = 0; index < frame.modelPageCount; ++index)
+    {
+        const ToolBoxModelPage& form = frame.modelPages[index];
+        if (form.page == page && form.model == model)
+            return form.form;
+    }
+    return frame.toolBoxPages[page];
+}
+
+bool ToolBoxPagesDependOnModel()
+{
+    return CoreSeries().frame.modelPageCount > 0;
+}
+
+bool ToolBoxPageDependsOnModel(int page)
+{
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    for (int32_t index = 0; index < frame.modelPageCount; ++index)
+        if (frame.modelPages[index].page == page)
+            return true;
+    return false;
 }

@@ -1,22 +1,10 @@
-// The pages of the editor's tool box: title, bitmap, and the label text and command of every tool,
-// in tool order. The data-display page has a second form for the model that has a video display.
+// The pages of the editor's tool box as the series' table gives them, one form of a page for the
+// model that shows it otherwise.
 #pragma once
-#include <windows.h>
+#include "ToolBoxPage.h"
 
-#include <vector>
-
-struct ToolBoxTool
-{
-    UINT label; // a user-interface text
-    UINT command;
-};
-
-struct ToolBoxPage
-{
-    UINT title; // a user-interface text
-    UINT bitmap;
-    std::vector<ToolBoxTool> tools;
-};
-
-// The page as the model has it; null outside 0 to 6.
+// The page as the model has it; null outside the series' pages.
 const ToolBoxPage* ToolBoxPageOf(int page, int model);
+// Whether a model shows one of the pages otherwise (the tool box then asks the model).
+bool ToolBoxPagesDependOnModel();
+bool ToolBoxPageDependsOnModel(int page);

@@ -538,7 +538,7 @@ LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1 &&
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText)) == 1)
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
-                   reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), reinterpret_cast<LPARAM>(&maker));
+                   reinterpret_cast<WPARAM>(&settings.m_PortKind), reinterpret_cast<LPARAM>(&maker));
     m_protocolText = maker + "-" + settings.m_ProtocolName;
     SetStatusText(m_modelPane, m_modelText);
     SetStatusText(m_protocolPane, m_protocolText);

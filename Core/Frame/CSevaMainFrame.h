@@ -266,6 +266,9 @@ public:
     CView* GetToolBoxTarget() const { return m_toolBoxTarget; }
     // The zoom percentage a status-bar slider position stands for, and the position of a factor.
     static float ZoomPercentOfSlider(int position);
+    // The largest value a layout box (59395 X, 59396 Y, 59397 width, 59398 height) accepts, by the
+    // series' panel and the project's orientation, asked anew at every call; 1 for any other id.
+    static int32_t LayoutLimit(UINT commandId);
     static int SliderPositionOfZoom(float factor);
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;

@@ -35,6 +35,7 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "SeriesTable.h"
 #include "UiText.h"
 
 namespace
@@ -311,6 +312,19 @@ void CSevaMainFrame::OnUpdateNumberEdit(CCmdUI* cmdUI)
     cmdUI->Enable(m_ribbonNumberEnabled);
 }
 
+int32_t CSevaMainFrame::LayoutLimit(UINT commandId)
+{
+    // An empty project-manager slot leaves the value at neither portrait code: landscape.
+    int32_t orientation = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
+    if (commandId < kFirstLayoutEdit || commandId > kFirstLayoutEdit + 3)
+        return 1;
+    const bool portrait = orientation == 1 || orientation == 3;
+    const bool widthLike = (commandId - kFirstLayoutEdit) % 2 == 0;
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    return widthLike != portrait ? frame.widthLimit : frame.heightLimit;
+}
+
 // Out of range: the view's selection is announced again, so that the edits show it, and the error
 // names the field and its range; nothing is moved.
 BOOL CSevaMainFrame::CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high)
@@ -359,11 +373,8 @@ void CSevaMainFrame::OnLayoutEdit(UINT id)
             SetRibbonText(edit, "1");
         }
     }
-    int32_t orientation = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
-    const bool upright = orientation == 1 || orientation == 3;
     const int field = static_cast<int>(id - kFirstLayoutEdit);
-    const int32_t high = (field % 2 == 0) == upright ? 599 : 799;
+    const int32_t high = LayoutLimit(id);
     const int32_t low = field < 2 ? 0 : SmallestSelectionSize(field);
     if (!CheckLayoutValue(id, values[field], low, high))
         return;

@@ -14,27 +14,15 @@
 #include "Frame/RibbonLayoutBuilder.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
 {
-const RibbonRow kProjectPanel1[] = {
-    RibbonButton(25307, 5312, 8, 8),   RibbonSeparator(),
-    RibbonButton(25308, 40268, 0, 0),  RibbonButton(25309, 40269, 1, 1),
-    RibbonButton(33060, 40270, 4, 4),  RibbonButton(35036, 40271, 2, 2),
-    RibbonSeparator(),                 RibbonButton(33063, 40272, 5, 5),
-    RibbonSeparator(),                 RibbonButton(32869, 40273, 6, 6),
-    RibbonSeparator(),                 RibbonButton(32909, 40274, 9, 9),
-    RibbonButton(32882, 40275, 3, 3),  RibbonButton(59418, 40437, 10, 10),
-    RibbonSeparator(),                 RibbonButton(59425, 40454, 11, 11, kRowModel54),
-};
+// The first panels of the project settings and communication categories are the series' (its
+// table's rows); the rest of the ribbon is every series' alike.
 const RibbonRow kProjectPanel2[] = {RibbonButton(32996, 40277, 7, 7)};
 
-const RibbonRow kCommPanel1[] = {
-    RibbonButton(25801, 40210, 7, 2), RibbonSubItem(59409, 40211), RibbonSubItem(32961, 40431),
-    RibbonSubItem(32788, 40432),      RibbonButton(25802, 86, 22, 6), RibbonSubItem(25803, 40341),
-    RibbonSubItem(32784, 40214, 20),
-};
 const RibbonRow kCommPanel2[] = {
     RibbonButton(25807, 40222, 21, 5),
     RibbonButton(35063, 40223, 3, 0),
@@ -157,9 +145,10 @@ struct CategoryLayout
     size_t count;
 };
 
-const RibbonPanelLayout kProjectPanels[] = {RibbonPanel(40266, kProjectPanel1), RibbonPanel(40276, kProjectPanel2)};
-const RibbonPanelLayout kCommPanels[] = {RibbonPanel(40220, kCommPanel1), RibbonPanel(40221, kCommPanel2),
-                                         RibbonPanel(40230, kCommPanel3), RibbonPanel(40237, kCommPanel4)};
+// The panels after the series' first one.
+const RibbonPanelLayout kProjectPanels[] = {RibbonPanel(40276, kProjectPanel2)};
+const RibbonPanelLayout kCommPanels[] = {RibbonPanel(40221, kCommPanel2), RibbonPanel(40230, kCommPanel3),
+                                         RibbonPanel(40237, kCommPanel4)};
 const RibbonPanelLayout kViewPanels[] = {RibbonPanel(5302, kViewPanel1), RibbonPanel(40248, kViewPanel2),
                                          RibbonPanel(40252, kViewPanel3, 0, FALSE, TRUE),
                                          RibbonPanel(40256, kViewPanel4), RibbonPanel(40257, kViewPanel5)};
@@ -174,11 +163,23 @@ const CategoryLayout kCategories[] = {
     {40329, 2022, 2044, kLayoutPanels, std::size(kLayoutPanels)},
 };
 
-void AddCategory(CBCGPRibbonBar& ribbon, const CategoryLayout& layout)
+// The first panel of the project settings category (title text 40266) and of the communication
+// category (40220) are the series' rows.
+constexpr UINT kProjectPanelText = 40266;
+constexpr UINT kTransferPanelText = 40220;
+
+RibbonPanelLayout SeriesPanel(UINT text, const RibbonRow* rows, size_t count)
+{
+    return {text, rows, count, 0, FALSE, FALSE, nullptr};
+}
+
+void AddCategory(CBCGPRibbonBar& ribbon, const CategoryLayout& layout, const RibbonPanelLayout* seriesPanel = nullptr)
 {
     CBCGPRibbonCategory* category = ribbon.AddCategory(RibbonLayoutBuilder::Text(layout.name), layout.smallImages,
                                                        layout.largeImages, CSize(16, 16), CSize(32, 32));
     RibbonLayoutBuilder builder(*category);
+    if (seriesPanel != nullptr)
+        builder.AddPanel(*seriesPanel);
     for (size_t index = 0; index < layout.count; ++index)
         builder.AddPanel(layout.panels[index]);
 }
@@ -203,19 +204,24 @@ BOOL CSevaMainFrame::AddRibbonElements()
     AddViewCategory();
     AddLayoutCategory();
     AddHiddenCommandsCategory();
-    RetextFirstButton(m_wndRibbonBar, 32961, 40431);
-    RetextFirstButton(m_wndRibbonBar, 32788, 40432);
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    for (size_t index = 0; index < frame.secondCaptionCount; ++index)
+        RetextFirstButton(m_wndRibbonBar, frame.secondCaptions[index].command, frame.secondCaptions[index].text);
     return 1;
 }
 
 void CSevaMainFrame::AddProjectSettingsCategory()
 {
-    AddCategory(m_wndRibbonBar, kCategories[0]);
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    const RibbonPanelLayout panel = SeriesPanel(kProjectPanelText, frame.projectRows, frame.projectRowCount);
+    AddCategory(m_wndRibbonBar, kCategories[0], &panel);
 }
 
 void CSevaMainFrame::AddCommunicationCategory()
 {
-    AddCategory(m_wndRibbonBar, kCategories[1]);
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    const RibbonPanelLayout panel = SeriesPanel(kTransferPanelText, frame.transferRows, frame.transferRowCount);
+    AddCategory(m_wndRibbonBar, kCategories[1], &panel);
 }
 
 void CSevaMainFrame::AddViewCategory()

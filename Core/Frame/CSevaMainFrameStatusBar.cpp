@@ -10,6 +10,7 @@
 #include "Frame/CTextRibbonProgressBar.h"
 #include "Frame/CZoomRibbonSlider.h"
 #include "Frame/RibbonLayoutBuilder.h"
+#include "SeriesTable.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ BOOL CSevaMainFrame::AddStatusBarElements()
     bar.AddElement(StatusPane(35119, Text(40331)), Text(40333), TRUE);
 
     bar.AddSeparator();
-    bar.AddElement(TemplatedPaneGroup(35120, "Seva-KT77PM*", m_modelPane), Text(40334), TRUE);
+    bar.AddElement(TemplatedPaneGroup(35120, CoreSeries().frame.modelPaneText, m_modelPane), Text(40334), TRUE);
     bar.AddSeparator();
     bar.AddElement(TemplatedPaneGroup(35121, "Korvane-Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)", m_protocolPane),
                    Text(40346), TRUE);

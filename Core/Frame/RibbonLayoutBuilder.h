@@ -2,7 +2,7 @@
 // group): every text fetched by number just before its element is made; a menu row goes into the
 // last button's popup menu and its hidden companion into the category.
 #pragma once
-#include "Frame/RibbonLayout.h"
+#include "RibbonLayout.h"
 
 class CBCGPBaseRibbonElement;
 class CBCGPRibbonBar;

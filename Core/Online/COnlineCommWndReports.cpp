@@ -12,6 +12,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "MessageParam.h"
+#include "SeriesTable.h"
 
 namespace
 {
@@ -34,7 +35,8 @@ LRESULT COnlineCommWnd::OnMonitorData(WPARAM wParam, LPARAM lParam)
     else if (kind == ACQUISITION_KIND_OBJECT_LIST)
     {
         SendToTextView(WM_TEXT_VIEW_ONLINE_VALUES, wParam, lParam);
-        SendToTextView(WM_TEXT_VIEW_ONLINE_VALUES_SHOWN, wParam, lParam);
+        if (const UINT shown = CoreSeries().online.textViewShownMessage)
+            SendToTextView(shown, wParam, lParam);
     }
     else if (kind == ACQUISITION_KIND_REGISTERED_WINDOW && m_registeredWindow != nullptr &&
              ::IsWindow(m_registeredWindow))

@@ -72,6 +72,9 @@ private:
     // Adds the addresses of a bulk add, asking by dialog 11 about addresses already listed; FALSE
     // when the user ended the add.
     BOOL AddChosenAddresses(const CStringArray& addresses);
+    // After the device browser answered: whether the project's tag files have tags without addresses,
+    // which nothing is added for; only a series whose table says so asks.
+    BOOL TagsHaveNoAddresses();
     void FillSavedLists();
     int FindSavedList(LPCSTR name, int except) const;
     // The file of a saved list, FALSE (message 212, name removed) when it is missing or unsafe.

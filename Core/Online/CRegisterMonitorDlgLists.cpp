@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "RegisterAddressList.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -30,6 +31,14 @@ namespace
 constexpr WPARAM kBrowserContext = 136;
 constexpr int32_t kTagsWithoutAddresses = 2;
 } // namespace
+
+BOOL CRegisterMonitorDlg::TagsHaveNoAddresses()
+{
+    if (!CoreSeries().online.registerMonitorAsksTagProtocol)
+        return FALSE;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, Ptr(m_addressKind), 0);
+    return m_addressKind == kTagsWithoutAddresses;
+}
 
 BOOL CRegisterMonitorDlg::ExportList(LPCSTR path)
 {
@@ -214,8 +223,7 @@ LRESULT CRegisterMonitorDlg::OnBrowseAddress(WPARAM, LPARAM lParam)
     if (editorText != nullptr)
         request.m_AddressText = *editorText;
     const LRESULT answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowserContext, Ptr(request));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, Ptr(m_addressKind), 0);
-    if (answer != 1 || m_addressKind == kTagsWithoutAddresses)
+    if (answer != 1 || TagsHaveNoAddresses())
         return answer;
     if (request.m_SpareTexts.GetSize() > 0)
     {
@@ -236,8 +244,7 @@ void CRegisterMonitorDlg::OnAddFromBrowser()
 {
     AddressTextRequest request;
     const LRESULT answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowserContext, Ptr(request));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, Ptr(m_addressKind), 0);
-    if (answer == 1 && m_addressKind != kTagsWithoutAddresses)
+    if (answer == 1 && !TagsHaveNoAddresses())
     {
         if (request.m_SpareTexts.GetSize() > 0)
             AddChosenAddresses(request.m_SpareTexts);

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "MessageParam.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
@@ -15,8 +16,6 @@ namespace
 {
 constexpr DWORD kScreenMonitorHelpId = 204611;
 const MonitorSettingsNames kScreenMonitorNames = {"DEBUGGER_SCREEN_MONITOR", "SCREEN_MONITOR"};
-// Addresses of this kind (controller tags) cannot be monitored.
-constexpr int kTagAddressKind = 2;
 } // namespace
 
 // clang-format off
@@ -37,6 +36,20 @@ CScreenMonitorDlg::CScreenMonitorDlg(int kind, int screenNumber, int wordOrder, 
 }
 
 CScreenMonitorDlg::~CScreenMonitorDlg() = default;
+
+// A device of an address kind the series cannot monitor (controller tags) shows no row; a series
+// that holds none back never asks.
+BOOL CScreenMonitorDlg::IsHeldBack(int deviceNumber)
+{
+    const CoreOnlineSeries& online = CoreSeries().online;
+    if (online.screenMonitorHiddenAddressKindCount == 0)
+        return FALSE;
+    const int kind = DeviceAddressKind(deviceNumber);
+    for (int32_t index = 0; index < online.screenMonitorHiddenAddressKindCount; ++index)
+        if (online.screenMonitorHiddenAddressKinds[index] == kind)
+            return TRUE;
+    return FALSE;
+}
 
 BOOL CScreenMonitorDlg::CreateMonitor()
 {
@@ -127,7 +140,7 @@ BOOL CScreenMonitorDlg::RebuildRows()
         AddressNode key;
         MonitorValueRecord* record = nullptr;
         m_values.m_Values.GetNextAssoc(at, key, record);
-        if (DeviceAddressKind(key.m_DeviceNumber) == kTagAddressKind)
+        if (IsHeldBack(key.m_DeviceNumber))
             continue;
         AppendRow(key, record->m_AddressText, record->m_Comment);
     }

@@ -26,6 +26,7 @@ public:
 
     // Builds the rows anew from the addresses of the screen; FALSE when the project has no such screen.
     BOOL RebuildRows();
+    BOOL IsHeldBack(int deviceNumber);
 
 protected:
     BOOL OnInitDialog() override;

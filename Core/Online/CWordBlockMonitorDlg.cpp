@@ -19,6 +19,7 @@
 #include "Records/Values/DWordListRecord.h"
 
 #include "MonitorDataTypes.h"
+#include "SeriesTable.h"
 
 namespace
 {
@@ -39,10 +40,14 @@ constexpr int kTitleThird = 3;
 constexpr int kTitleHex = 4;
 constexpr int kTitleBinary = 5;
 
-// The protocols whose devices are reached only through the panel (connection mode 1).
+// The series' protocols whose devices are reached only through the panel (connection mode 1).
 bool OffersOnlyPanelConnection(const CString& protocol)
 {
-    return protocol.CompareNoCase("Ethernet/IP(Logix Native Tag)") == 0 || protocol.CompareNoCase("ROC Protocol") == 0;
+    const CoreOnlineSeries& online = CoreSeries().online;
+    for (int32_t index = 0; index < online.panelOnlyProtocolCount; ++index)
+        if (protocol.CompareNoCase(online.panelOnlyProtocols[index]) == 0)
+            return true;
+    return false;
 }
 
 // Word order from the model byte: 2 means by device, resolved per row.

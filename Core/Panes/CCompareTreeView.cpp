@@ -12,9 +12,10 @@
 #include "MessageParam.h"
 #include "Panes/PaneItemRecord.h"
 #include "Panes/PaneLabels.h"
-#include "Panes/ProjectTreeNodeKind.h"
+#include "ProjectTreeNodeKind.h"
 #include "Panes/TreeNodeFonts.h"
 #include "Records/Screens/ObjectFileComparison.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -69,7 +70,7 @@ BOOL CCompareTreeView::PreCreateWindow(CREATESTRUCTA& cs)
 void CCompareTreeView::OnInitialUpdate()
 {
     CPaneTreeView::OnInitialUpdate();
-    LoadImagesAndKeys(IDB_SEVA_COMPARE_TREE_ICONS, IDR_SEVA_TREE_ACCELERATORS);
+    LoadImagesAndKeys(CoreSeries().panes.compareStateBitmap, IDR_SEVA_TREE_ACCELERATORS);
 }
 
 void CCompareTreeView::OnShowWindow(BOOL bShow, UINT nStatus)

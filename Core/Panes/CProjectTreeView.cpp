@@ -13,6 +13,7 @@
 #include "Panes/PaneItemRecord.h"
 #include "Panes/ProjectTreeCommandIds.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "SeriesCommands.h"
 #include "SlotTable.h"
 
 namespace
@@ -88,6 +89,13 @@ END_MESSAGE_MAP()
 CProjectTreeView::~CProjectTreeView()
 {
     TearDown();
+}
+
+BOOL CProjectTreeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (!RouteSeriesCommand(nID, nCode))
+        return FALSE;
+    return CPaneTreeView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CProjectTreeView::PreCreateWindow(CREATESTRUCTA& cs)

@@ -9,7 +9,7 @@
 
 #include "CString.h"
 #include "Panes/CPaneTreeView.h"
-#include "Panes/ProjectTreeNodeKind.h"
+#include "ProjectTreeNodeKind.h"
 
 class CCmdUI;
 class PaneItemRecord;
@@ -55,6 +55,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
+    // The pane's commands by the series' numbers.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     afx_msg LRESULT OnPaneRefresh(WPARAM wParam, LPARAM lParam);

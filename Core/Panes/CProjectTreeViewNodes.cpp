@@ -13,6 +13,7 @@
 #include "Panes/TreeNodeFonts.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -20,46 +21,13 @@
 
 namespace
 {
-constexpr int32_t kMovieModel = 54;
 constexpr int kIconExpanded = 1;
-constexpr int kIconFolder = 5;
 constexpr int kIconSettings = 6;
 constexpr int kIconSettingsMarked = 10;
 constexpr int kIconBaseScreen = 3;
 constexpr int kIconPopupScreen = 4;
 constexpr int kIconBaseMarked = 8;
 constexpr int kIconPopupMarked = 9;
-
-// The fixed children of the project node, in their order.
-struct FixedNode
-{
-    ProjectTreeNodeKind kind;
-    UINT label;
-    int image;
-    int selectedImage;
-    int stateIcon;
-};
-const FixedNode kFixedNodes[] = {
-    {NodeBaseScreens, TXT_UI_TREE_BASE_SCREENS, 5, 1, kIconFolder},
-    {NodePopupScreens, TXT_UI_TREE_POPUP_SCREENS, 5, 1, kIconFolder},
-    {NodeProjectSettings, TXT_UI_TREE_PROJECT_SETTINGS, 6, 6, kIconSettings},
-    {NodeAlarmLogSettings, TXT_UI_TREE_ALARM_LOG_SETTINGS, 6, 6, kIconSettings},
-    {NodeTrendChannelSettings, TXT_UI_TREE_TREND_CHANNEL_SETTINGS, 6, 6, kIconSettings},
-    {NodeOperationLogSettings, TXT_UI_TREE_OPERATION_LOG_SETTINGS, 6, 6, kIconSettings},
-    {NodeProjectNumber, TXT_UI_TREE_PROJECT_NUMBER, 6, 6, kIconSettings},
-    {NodePotentiometer, TXT_UI_TREE_POTENTIOMETER, 6, 6, kIconSettings},
-    {NodeRecipeSettings, TXT_UI_TREE_RECIPE_SETTINGS, 6, 6, kIconSettings},
-    {NodeGlobalScript, TXT_UI_TREE_GLOBAL_SCRIPT, 6, 6, kIconSettings},
-    {NodeSlot30Item, TXT_UI_TREE_SLOT30_ITEM, 6, 6, kIconSettings},
-    {NodeMovieSettings, TXT_UI_TREE_MOVIE_SETTINGS, 6, 6, kIconSettings},
-    {NodeSlot26Settings, TXT_UI_TREE_SECURITY_SETTINGS, 2, 2, kIconSettings},
-    {NodeSlot26Option, TXT_UI_TREE_SECURITY_OPTION, 2, 2, kIconSettings},
-    {NodeMessageFormat, TXT_UI_TREE_MESSAGE_FORMAT, 6, 6, kIconSettings},
-    {NodePictures, TXT_UI_TREE_PICTURES, 11, 11, 11},
-    {NodeMessageEditor, TXT_UI_TREE_MESSAGE_EDITOR, 12, 12, 12},
-    {NodeScripts, TXT_UI_TREE_SCRIPTS, 13, 13, 13},
-    {NodeTagBrowser, TXT_UI_TREE_TAG_BROWSER, 14, 14, 14},
-};
 
 // The settings nodes whose icon shows an indicator word of the project settings, in the words' order.
 const ProjectTreeNodeKind kIndicatorNodes[][2] = {
@@ -82,6 +50,15 @@ int32_t ModelCode()
 {
     int32_t model = -1;
     return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model)) != 0 ? model : -1;
+}
+
+// The model is asked only when one of the series' nodes belongs to one model.
+int32_t ModelForNodes(const CorePaneSeries& panes)
+{
+    for (int32_t index = 0; index < panes.treeNodeCount; ++index)
+        if (panes.treeNodes[index].model != 0)
+            return ModelCode();
+    return 0;
 }
 } // namespace
 
@@ -109,10 +86,12 @@ void CProjectTreeView::BuildFixedNodes(const CString& projectName)
     m_hRoot = InsertNode(TVI_ROOT, projectName, 5, 1, new PaneItemRecord(NodeProject, 0, 0), kIconExpanded);
     if (m_hRoot == nullptr)
         return;
-    const bool withMovies = ModelCode() == kMovieModel;
-    for (const FixedNode& fixed : kFixedNodes)
+    const CorePaneSeries& panes = CoreSeries().panes;
+    const int32_t model = ModelForNodes(panes);
+    for (int32_t index = 0; index < panes.treeNodeCount; ++index)
     {
-        if (fixed.kind == NodeMovieSettings && !withMovies)
+        const TreeNodeRow& fixed = panes.treeNodes[index];
+        if (fixed.model != 0 && fixed.model != model)
             continue;
         HTREEITEM node = InsertNode(m_hRoot, UiText(fixed.label), fixed.image, fixed.selectedImage,
                                     new PaneItemRecord(fixed.kind, 0, 0), fixed.stateIcon);

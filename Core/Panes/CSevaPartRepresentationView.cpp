@@ -20,6 +20,7 @@
 #include "MessageParam.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -40,27 +41,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-struct KindEntry
-{
-    int32_t typeCode;
-    UINT text;
-};
-// The kind list in its order; the last entry browses the picture libraries.
-constexpr KindEntry kKinds[] = {
-    {501, TXT_UI_KIND_TEXT_BIT_BUTTON},        {502, TXT_UI_KIND_TEXT_WORD_BUTTON},
-    {503, TXT_UI_KIND_TEXT_SCREEN_BUTTON},     {526, TXT_UI_KIND_TEXT_PRINT_BUTTON},
-    {504, TXT_UI_KIND_TEXT_KEY_BUTTON},        {535, TXT_UI_KIND_TEXT_MULTI_BUTTON},
-    {525, TXT_UI_PALETTE_KEYPAD_DESIGN},       {505, TXT_UI_KIND_TEXT_SELECTOR_SWITCH},
-    {506, TXT_UI_KIND_TEXT_POTENTIOMETER},     {507, TXT_UI_KIND_TEXT_NUM_INPUT},
-    {508, TXT_UI_KIND_TEXT_CHR_INPUT},         {509, TXT_UI_KIND_TEXT_LAMP},
-    {534, TXT_UI_KIND_TEXT_MULTI_LAMP},        {511, TXT_UI_KIND_TEXT_MESSAGE_DISPLAY},
-    {512, TXT_UI_KIND_TEXT_MESSAGE_SWITCH},    {513, TXT_UI_KIND_TEXT_ALARM_LIST_DISPLAY},
-    {514, TXT_UI_KIND_TEXT_ALARM_LOG},         {515, TXT_UI_KIND_TEXT_NUM_DISPLAY},
-    {516, TXT_UI_KIND_TEXT_BAR_GRAPH},         {517, TXT_UI_KIND_TEXT_TREND_CHART},
-    {518, TXT_UI_KIND_TEXT_PIE_CHART},         {519, TXT_UI_KIND_TEXT_METER},
-    {520, TXT_UI_KIND_TEXT_CALENDAR},          {CSevaPartRepresentationView::kPictureLibraries, TXT_UI_PALETTE_PICTURE_LIBRARIES},
-};
-
 struct CategoryText
 {
     uint16_t code;
@@ -146,6 +126,12 @@ CRuntimeClass* PartRepresentationViewClass()
     return RUNTIME_CLASS(CSevaPartRepresentationView);
 }
 
+int32_t CSevaPartRepresentationView::PictureLibrariesEntry()
+{
+    const CorePaneSeries& panes = CoreSeries().panes;
+    return panes.partKindCount > 0 ? panes.partKinds[panes.partKindCount - 1].itemData : -1;
+}
+
 CSevaPartRepresentationView::CSevaPartRepresentationView() : CFormView(IDD_SEVA_PART_REPRESENTATION)
 {
     m_request.m_TypeCode = 501;
@@ -226,7 +212,7 @@ LRESULT CSevaPartRepresentationView::OnReload(WPARAM, LPARAM)
         FillKindCombo();
     m_kindCombo.SetCurSel(savedKind < 0 || savedKind >= m_kindCombo.GetCount() ? 0 : savedKind);
     OnKindChanged();
-    if (ChosenKind() == kPictureLibraries)
+    if (ChosenKind() == PictureLibrariesEntry())
     {
         m_libraryCombo.SetCurSel(savedLibrary < 0 ? 0 : savedLibrary);
         OnLibraryChanged();
@@ -250,12 +236,14 @@ LRESULT CSevaPartRepresentationView::OnReload(WPARAM, LPARAM)
 
 void CSevaPartRepresentationView::FillKindCombo()
 {
-    for (const KindEntry& kind : kKinds)
+    const CorePaneSeries& panes = CoreSeries().panes;
+    for (int32_t row = 0; row < panes.partKindCount; ++row)
     {
+        const PartKindRow& kind = panes.partKinds[row];
         CString text;
-        FetchUiText(kind.text, text);
+        FetchUiText(kind.label, text);
         const int index = m_kindCombo.AddString(text);
-        m_kindCombo.SetItemData(index, static_cast<DWORD_PTR>(kind.typeCode));
+        m_kindCombo.SetItemData(index, static_cast<DWORD_PTR>(kind.itemData));
     }
 }
 
@@ -275,7 +263,7 @@ void CSevaPartRepresentationView::OnKindChanged()
 {
     m_radio = 0;
     const int32_t kind = ChosenKind();
-    if (kind == kPictureLibraries)
+    if (kind == PictureLibrariesEntry())
     {
         m_request.m_ThumbnailSets.RemoveAll();
         m_request.m_PictureSets.RemoveAll();
@@ -405,7 +393,7 @@ void CSevaPartRepresentationView::RefreshThumbnails()
     if (!m_initialized || m_thumbnailList.GetSafeHwnd() == nullptr)
         return;
     m_thumbnailList.SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(m_listBackground));
-    if (ChosenKind() == kPictureLibraries)
+    if (ChosenKind() == PictureLibrariesEntry())
     {
         BuildPictureList();
         return;
@@ -560,7 +548,7 @@ void CSevaPartRepresentationView::FollowScreenBackground(uint32_t screenKey)
     int32_t library = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, m_currentScreen, Ptr(library));
     const COLORREF before = m_request.m_OwnBackgroundColour;
-    const bool pictures = ChosenKind() == kPictureLibraries;
+    const bool pictures = ChosenKind() == PictureLibrariesEntry();
     if (library != 0 && !pictures)
     {
         m_request.m_OwnBackgroundColour = 0;

@@ -29,8 +29,9 @@ class CSevaPartRepresentationView : public CFormView
 {
     DECLARE_DYNCREATE(CSevaPartRepresentationView)
 public:
-    // The picture-library entry of the kind list.
-    static constexpr int32_t kPictureLibraries = 1543;
+    // The item data of the kind list's last entry, the user-part and picture libraries (the series'
+    // table gives it).
+    static int32_t PictureLibrariesEntry();
     // Item data of a user design library in the library list, from this value up.
     static constexpr DWORD_PTR kFirstUserLibrary = 32000;
 

@@ -8,6 +8,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "MessageParam.h"
 #include "Records/Screens/DragObjectRecord.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -35,7 +36,7 @@ int32_t MeterVariantOf(const CString& libraryText)
 
 BOOL CSevaPartRepresentationView::MakeDragPayload(DragObjectRecord& payload)
 {
-    if (ChosenKind() == kPictureLibraries)
+    if (ChosenKind() == PictureLibrariesEntry())
         return MakePictureDragPayload(payload);
     SendToSlot(SLOT_CORE, WM_CORE_VIEW_REQUEST_1089, 0, 0);
     const int item = m_thumbnailList.GetNextItem(-1, LVNI_SELECTED);
@@ -54,7 +55,7 @@ BOOL CSevaPartRepresentationView::MakeDragPayload(DragObjectRecord& payload)
     payload.m_SecondCode = m_userLibrary ? 1 : 0;
     payload.m_Kind = DragObjectRecord::kPaletteEntry;
     payload.m_DesignNumber = static_cast<int32_t>(m_request.m_DesignNumbers[0]);
-    if (payload.m_TypeCode == kMeter)
+    if (payload.m_TypeCode == kMeter && CoreSeries().panes.meterVariantFromLibraryText)
     {
         CString libraryText;
         m_libraryCombo.GetWindowText(libraryText);

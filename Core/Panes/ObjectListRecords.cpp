@@ -341,7 +341,7 @@ bool StoreName(DataRecord& record, const CString& name)
 void StoreSecurity(DataRecord& record, bool second, uint32_t number)
 {
     if (auto* part = As<PartsRecord>(record))
-        (second ? part->SecondSecurityNumber() : part->FirstSecurityNumber()) = number;
+        (second ? part->m_SecondUserGroup : part->m_FirstUserGroup) = number;
 }
 
 void StoreTargetScreen(DataRecord& record, uint16_t number)
@@ -355,12 +355,12 @@ void StoreTargetScreen(DataRecord& record, uint16_t number)
 int32_t ScriptNumber(DataRecord& record)
 {
     auto* part = As<PartsRecord>(record);
-    return part != nullptr ? part->ScriptNumber() : 0;
+    return part != nullptr ? part->m_ScriptNumber : 0;
 }
 
 void StoreScriptNumber(DataRecord& record, int32_t number)
 {
     if (auto* part = As<PartsRecord>(record))
-        part->ScriptNumber() = number;
+        part->m_ScriptNumber = number;
 }
 } // namespace ObjectListRecords

@@ -11,6 +11,7 @@
 #include "Module.h"
 #include "Screens/CDocumentEx.h"
 #include "Screens/CSevaScreenView.h"
+#include "SeriesCommands.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CSevaChildFrame, CChildFrame)
@@ -150,6 +151,14 @@ void CSevaChildFrame::UpdateLayerMenu(HWND frame)
     auto* document = dynamic_cast<CScreenDocBase*>(child->GetActiveDocument());
     if (document != nullptr && document->GetScreenKey() != 0)
         SendToSlot(SLOT_CORE, WM_CORE_RECALC_MAIN_FRAME, document->GetScreenKey(), 0);
+}
+
+// The view routes the commands the series numbers otherwise itself: they pass on as they came.
+BOOL CSevaChildFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (!SeriesAnswersCommand(nID, nCode))
+        return FALSE;
+    return CChildFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CSevaChildFrame::ActivateFrame(int nCmdShow)

@@ -24,6 +24,8 @@ public:
     void SetCurrentTool(const int* mode) override;
     // A frame is made active as it is created, before its view is: showing it attaches the panes.
     void ActivateFrame(int nCmdShow = -1) override;
+    // A command the series has no handler for reaches neither the frame nor its view.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // The main frame's current value of a drawing property (9, 10, 11, 14, 15, 16), for the view's
     // style commands; 0 without a main frame.

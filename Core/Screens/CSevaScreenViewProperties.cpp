@@ -21,6 +21,7 @@
 #include "Screens/LibraryViewScale.h"
 #include "Screens/ObjectTextWatch.h"
 #include "Screens/ScreenViewCommands.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -182,17 +183,11 @@ uint32_t CSevaScreenView::PropertyUndoCode(ScreenObjectRecord& packet)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_KEY_GROUP_KIND, reinterpret_cast<WPARAM>(&kind),
                    Ptr(packet)) == 0)
         return UNDO_OP_PROPERTIES;
-    switch (kind)
-    {
-    case TYPE_KEY_BUTTON:
-        return UNDO_OP_KEYPAD_PROPERTIES;
-    case TYPE_ALARM_LOG:
-    case TYPE_ALARM_LIST_DISPLAY:
-    case TYPE_VIDEO_DISPLAY:
-        return UNDO_OP_COMPOSITE_PROPERTIES;
-    default:
-        return UNDO_OP_PROPERTIES;
-    }
+    const CoreViewSeries& views = CoreSeries().views;
+    for (int32_t row = 0; row < views.compositeUndoCodeCount; ++row)
+        if (views.compositeUndoCodes[row].compositeKind == kind)
+            return views.compositeUndoCodes[row].undoCode;
+    return UNDO_OP_PROPERTIES;
 }
 
 int CSevaScreenView::EditInLibrary(UINT request, ScreenObjectRecord& packet)

@@ -11,6 +11,7 @@
 #include "Screens/CChildFrame.h"
 #include "Screens/CurrentTool.h"
 #include "Screens/ScreenViewCommands.h"
+#include "SeriesCommands.h"
 
 namespace
 {
@@ -109,9 +110,12 @@ void CSevaScreenView::TellFrameMouseMode()
     SetMouseModeAndNotify(GetMouseMode());
 }
 
-// The tool commands have no map entries: one table answers both the command and its update.
+// The tool commands have no map entries: one table answers both the command and its update. A tool
+// the series has no part for reaches no handler.
 BOOL CSevaScreenView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (!RouteSeriesCommand(nID, nCode))
+        return FALSE;
     const ToolCommand* tool = FindToolCommand(nID);
     if (tool == nullptr || (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return CScrollViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

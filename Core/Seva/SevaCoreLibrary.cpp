@@ -3,5 +3,11 @@
 // out destroys the workspace and frees the series' component libraries.
 #include "CSevaCoreHostWnd.h"
 #include "ComponentLibraryEntry.h"
+#include "SevaSeries.h"
 
-COMPONENT_LIBRARY_ENTRY(NewComponentWindow<CSevaCoreHostWnd>, ComponentLibraryEntry::JoinResourceChain)
+static CComponentWnd* NewSevaCoreWindow(HINSTANCE)
+{
+    return new CSevaCoreHostWnd(SevaSeries());
+}
+
+COMPONENT_LIBRARY_ENTRY(NewSevaCoreWindow, ComponentLibraryEntry::JoinResourceChain)

@@ -1,20 +1,18 @@
 // What the structure diagram reads from an entry's screen kind and link type: base-like and
 // popup-like targets (panel system screens count with the screens they stand for) and the group
-// entries of the parts that lead to a list of screens.
+// entries of the parts that lead to a list of screens (the series' table names their kinds).
 #pragma once
 #include <cstdint>
 
 #include "Records/Screens/StructureDiagramEntry.h"
+#include "SeriesTable.h"
 
 namespace DiagramEntryKinds
 {
 constexpr int32_t kBaseScreen = 0;
 constexpr int32_t kPopupScreen = 1;
 constexpr int32_t kNoScreen = -1;
-constexpr int32_t kAlarmListGroup = 513;
-constexpr int32_t kAlarmLogGroup = 514;
-constexpr int32_t kVideoDisplayGroup = 543;
-// Images of the small list: 0 base, 1 popup, then the three groups.
+// Images of the small list: 0 base, 1 popup, then the groups'.
 constexpr int kBaseImage = 0;
 constexpr int kPopupImage = 1;
 
@@ -34,24 +32,18 @@ inline bool IsEditorScreen(int32_t kind)
 {
     return kind == kBaseScreen || kind == kPopupScreen;
 }
-inline bool IsGroup(const StructureDiagramEntry& entry)
-{
-    return entry.m_LinkTypeCode == kAlarmListGroup || entry.m_LinkTypeCode == kAlarmLogGroup ||
-           entry.m_LinkTypeCode == kVideoDisplayGroup;
-}
 // The small image of a group entry, -1 for other entries.
 inline int GroupImage(const StructureDiagramEntry& entry)
 {
-    switch (entry.m_LinkTypeCode)
-    {
-    case kAlarmListGroup:
-        return 2;
-    case kAlarmLogGroup:
-        return 3;
-    case kVideoDisplayGroup:
-        return 4;
-    }
+    const CoreViewSeries& views = CoreSeries().views;
+    for (int32_t row = 0; row < views.diagramContainerCount; ++row)
+        if (views.diagramContainers[row].typeCode == entry.m_LinkTypeCode)
+            return views.diagramContainers[row].image;
     return -1;
+}
+inline bool IsGroup(const StructureDiagramEntry& entry)
+{
+    return GroupImage(entry) >= 0;
 }
 inline const StructureDiagramEntry* FirstSubEntry(const StructureDiagramEntry& entry)
 {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ProgramFolder.h"
 #include "ComponentLibraries.h"
+#include "RaskSeries.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -234,7 +236,7 @@ TEST_F(ComponentLibrariesTest, TakenOverLibraryKeepsTheHubsLoad)
 // and every file lies in the series' folder or the plug-in folder.
 TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
 {
-    for (const SeriesTable* series : {&SevaSeries()})
+    for (const SeriesTable* series : {&SevaSeries(), &RaskSeries()})
     {
         std::vector<int> frees(series->libraryCount, 0);
         for (int position = 0; position < series->libraryCount; ++position)
@@ -259,5 +261,119 @@ TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
             EXPECT_TRUE(file.rfind(series->folder, 0) == 0 || file.rfind("PLUGINS\\", 0) == 0) << file;
         }
     }
+}
+// A library the series loads at every start is loaded again by each, and the new load replaces the held
+// one: one free still unloads it (the fixture's check after every test), and nobody may hand it over.
+const SeriesLibrary kAlwaysA[] = {
+    {"CoreSeries\\CoreFixtureC.dll", 7},
+    {"CoreSeries\\CoreFixtureA.dll", 1, true},
+    {"CoreSeries\\CoreFixtureB.dll", 2},
+};
+const SeriesTable kSeriesLoadingAAlways =
+    WithTakeOver(TestSeries(kAlwaysA, kFreeOrder, kTemporaryLoad, kTemporaryRequired, 2, kTemporaryFree, 2));
+
+TEST_F(ComponentLibrariesTest, ALibraryOfEveryStartIsLoadedAgainAndStillFreedOnce)
+{
+    {
+        ComponentLibraries libraries(kSeriesLoadingAAlways, MainProgramFolder());
+        ASSERT_TRUE(libraries.Load());
+        ASSERT_TRUE(libraries.Load());
+        ASSERT_TRUE(libraries.Load());
+        EXPECT_EQ(libraries.Handle(1), GetModuleHandleA("CoreFixtureA.dll"));
+        EXPECT_NE(GetSlotWindow(1), nullptr);
+    }
+    EXPECT_EQ(LoadLog(), "CABbca");
+    EXPECT_EQ(GetSlotWindow(1), nullptr);
+}
+
+TEST_F(ComponentLibrariesTest, ALibraryOfEveryStartIsNeverTakenOver)
+{
+    HMODULE hubs = LoadLibraryA(static_cast<LPCSTR>(MainProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
+    ASSERT_NE(hubs, nullptr);
+    {
+        ComponentLibraries libraries(kSeriesLoadingAAlways, MainProgramFolder());
+        libraries.TakeOver(0, hubs);
+        EXPECT_FALSE(libraries.IsHeld(1));
+        ASSERT_TRUE(libraries.Load());
+    }
+    EXPECT_TRUE(IsLoaded("CoreFixtureA.dll")) << "the hub's own load stays";
+    FreeLibrary(hubs);
+    EXPECT_FALSE(IsLoaded("CoreFixtureA.dll"));
+}
+
+// The libraries load from the program's folder whatever the current folder is.
+TEST_F(ComponentLibrariesTest, LibrariesLoadByTheirFullPath)
+{
+    char current[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, current);
+    char elsewhere[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, elsewhere);
+    ASSERT_TRUE(SetCurrentDirectoryA(elsewhere));
+    {
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
+        EXPECT_TRUE(libraries.Load());
+    }
+    SetCurrentDirectoryA(current);
+    EXPECT_EQ(LoadLog(), "CABbca");
+}
+
+// The Rask core's libraries as its load list names them, in load order, with the libraries loaded at
+// every start; the short-lived load's nine, its six required and its free order; no sound manager.
+TEST(SeriesTables, TheRaskLoadListIsTheSeriesFifteenLibraries)
+{
+    const struct
+    {
+        const char* file;
+        bool always;
+    } expected[] = {
+        {"Rask\\RaskProjectManager.dll", true},        {"Rask\\RaskFontManager.dll", true},
+        {"Rask\\RaskScreenEntities.dll", false},       {"Rask\\RaskSerialization.dll", false},
+        {"Rask\\RaskMessageManager.dll", true},        {"Rask\\RaskRepresentationManager.dll", true},
+        {"Rask\\RaskGridFrameManager.dll", true},      {"PLUGINS\\Trevanth.dll", false},
+        {"Rask\\RaskPictureManager.dll", true},        {"Rask\\RaskDeviceManager.dll", false},
+        {"Rask\\RaskUndoRedoManager.dll", true},       {"Rask\\RaskScriptManager.dll", true},
+        {"Rask\\RaskProtocolManager.dll", false},      {"PLUGINS\\Pellam.dll", true},
+        {"PLUGINS\\Custel.dll", true},
+    };
+    const SeriesTable& rask = RaskSeries();
+    ASSERT_EQ(rask.libraryCount, static_cast<int32_t>(std::size(expected)));
+    auto files = [&rask](const int32_t* indices, int32_t count)
+    {
+        std::vector<std::string> names;
+        for (int32_t position = 0; position < count; ++position)
+            names.push_back(rask.libraries[indices[position]].file);
+        return names;
+    };
+    for (int index = 0; index < rask.libraryCount; ++index)
+    {
+        EXPECT_STREQ(rask.libraries[index].file, expected[index].file) << index;
+        EXPECT_EQ(rask.libraries[index].loadedAlways, expected[index].always) << expected[index].file;
+    }
+    EXPECT_EQ(files(rask.freeOrder, 2), (std::vector<std::string>{"Rask\\RaskFontManager.dll", "Rask\\RaskProjectManager.dll"}));
+    EXPECT_EQ(files(rask.temporaryLoad, rask.temporaryLoadCount),
+              (std::vector<std::string>{"Rask\\RaskFontManager.dll", "Rask\\RaskSerialization.dll",
+                                        "Rask\\RaskMessageManager.dll", "Rask\\RaskScreenEntities.dll",
+                                        "Rask\\RaskPictureManager.dll", "Rask\\RaskDeviceManager.dll",
+                                        "PLUGINS\\Trevanth.dll", "Rask\\RaskScriptManager.dll",
+                                        "Rask\\RaskProjectManager.dll"}));
+    EXPECT_EQ(files(rask.temporaryRequired, rask.temporaryRequiredCount),
+              (std::vector<std::string>{"Rask\\RaskSerialization.dll", "Rask\\RaskPictureManager.dll",
+                                        "Rask\\RaskDeviceManager.dll", "PLUGINS\\Trevanth.dll",
+                                        "Rask\\RaskProjectManager.dll", "Rask\\RaskFontManager.dll"}));
+    EXPECT_EQ(files(rask.temporaryFree, rask.temporaryFreeCount),
+              (std::vector<std::string>{"Rask\\RaskMessageManager.dll", "PLUGINS\\Trevanth.dll",
+                                        "Rask\\RaskDeviceManager.dll", "Rask\\RaskSerialization.dll",
+                                        "Rask\\RaskPictureManager.dll", "Rask\\RaskScriptManager.dll",
+                                        "Rask\\RaskProjectManager.dll", "Rask\\RaskFontManager.dll"}));
+}
+
+// One rule serves the take-over and the load: what the hub may hand over is a library loaded only while
+// none is held.
+TEST(SeriesTables, OnlyLibrariesLoadedWhileNoneIsHeldAreTakenFromTheHub)
+{
+    for (const SeriesTable* series : {&SevaSeries(), &RaskSeries()})
+        for (int32_t position = 0; position < series->takenFromHubCount; ++position)
+            EXPECT_FALSE(series->libraries[series->takenFromHub[position]].loadedAlways)
+                << series->name << " " << series->libraries[series->takenFromHub[position]].file;
 }
 } // namespace ComponentLibrariesTests

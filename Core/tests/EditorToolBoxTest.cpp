@@ -10,6 +10,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/ToolBoxTexts.h"
 #include "Frame/CEditorToolBox.h"
+#include "RaskSeries.h"
 #include "Screens/CScrollViewEx.h"
 #include "WorkspaceHost.h"
 
@@ -228,5 +229,30 @@ TEST_F(EditorToolBoxTest, ResetUnchecksTheLastToolOutsideTheFirstPageForModeZero
     ClickTool(0, 0);
     m_toolBox.ResetLastTool(0);
     EXPECT_TRUE(m_toolBox.GetPage(0)->GetButton(0)->IsChecked());
+}
+// The Rask tool box: eight switches without the print button, nine data displays whatever the model,
+// six commands without the print command; a click maps by page and tool alone and asks no model.
+TEST_F(EditorToolBoxTest, TheRaskToolBoxHasNoPrintOrVideoToolsAndAsksNoModel)
+{
+    CoreSeriesScope rask(RaskSeries());
+    m_model = CEditorToolBox::kModelWithVideoPage;
+    CreateToolBox();
+    const int tools[] = {1, 15, 8, 2, 9, 4, 6};
+    for (int page = 0; page < CEditorToolBox::kPageCount; ++page)
+        EXPECT_EQ(m_toolBox.GetPage(page)->GetButtonCount(), tools[page]) << "page " << page;
+    EXPECT_STREQ(m_toolBox.GetPage(2)->GetButton(3)->GetLabel(), "T20018") << "the key button after the screen button";
+    EXPECT_STREQ(m_toolBox.GetPage(6)->GetButton(3)->GetLabel(), "T20039") << "the script command after the screen command";
+    m_toolBox.SetTargetView(&m_view);
+    const struct
+    {
+        int page;
+        int tool;
+    } clicks[] = {{2, 3}, {6, 5}, {1, 14}, {0, 0}, {4, 3}, {2, 7}, {6, 2}};
+    for (const auto& click : clicks)
+        ClickTool(click.page, click.tool);
+    EXPECT_EQ(m_view.m_commands, (std::vector<UINT>{32827, 25643, 25617, 25601, 25630, 32777, 25641}));
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_MODEL), 0);
+    EXPECT_EQ(CEditorToolBox::CommandOf(2, 8, 54), 0u);
+    EXPECT_EQ(CEditorToolBox::CommandOf(6, 6, 54), 0u);
 }
 } // namespace EditorToolBoxTests

@@ -32,7 +32,7 @@
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
 
-namespace
+namespace SevaEditorCommandsFixture
 {
 struct Call
 {
@@ -155,7 +155,7 @@ public:
     int m_checked = -1;
 };
 
-LRESULT CALLBACK ScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+inline LRESULT CALLBACK ScreenWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefMDIChildProcA(window, message, wParam, lParam);
 }
@@ -279,4 +279,4 @@ protected:
     int32_t m_tagEditorStarted = 0;
     int m_tagFileAnnouncements = 0;
 };
-} // namespace
+} // namespace SevaEditorCommandsFixture

@@ -24,6 +24,8 @@
 #include "FileDialogAnswerer.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
+using namespace SevaEditorCommandsFixture;
+
 namespace
 {
 // A suite of its own: each file's fixture is a class of its own file.

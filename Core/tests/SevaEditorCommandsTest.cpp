@@ -12,6 +12,8 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 
+using namespace SevaEditorCommandsFixture;
+
 namespace
 {
 // --- commands forwarded to the components ------------------------------------------------------------

@@ -37,6 +37,9 @@
 #include "Frame/CEditorToolBoxPages.h"
 #include "InstallationFolder.h"
 #include "Frame/CSevaMainFrame.h"
+#include "RaskSeries.h"
+#include "SevaSeries.h"
+#include "CBCGPRibbonStatusBarPane.h"
 #include "Frame/CTextRibbonProgressBar.h"
 #include "Frame/CZoomRibbonSlider.h"
 #include "MessageBoxAnswerer.h"
@@ -814,5 +817,79 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
                 << "tool box bitmap " << layout->bitmap << ": one 16-pixel image per tool";
         }
     ::FreeLibrary(images);
+}
+// The Rask frame, whatever the model: its project panel ends with 32882 (no media or movie command), its
+// transfer button's drop-down keeps texts 40211, 40212 and 40213 (no second captions), and its model
+// pane is sized for the Rask model names.
+TEST_F(SevaMainFrameRibbonTest, TheRaskFrameHasItsOwnPanelsAndModelPane)
+{
+    CoreSeriesScope rask(RaskSeries());
+    for (int32_t model : {40, 54})
+    {
+        m_model = model;
+        ASSERT_NE(MakeFrame(), nullptr);
+        EXPECT_EQ(PanelIds(Category(1)->GetPanel(0)), "25307 | 25308 25309 33060 35036 | 33063 | 32869 | 32909 32882")
+            << model;
+        CBCGPRibbonPanel* transfer = Category(2)->GetPanel(0);
+        EXPECT_STREQ(transfer->GetName(), "T40220");
+        EXPECT_EQ(PanelIds(transfer), "25801 25802");
+        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(25801));
+        ASSERT_NE(button, nullptr);
+        std::vector<std::string> texts;
+        for (int index = 0; index < button->GetSubItems().GetSize(); ++index)
+            texts.push_back(static_cast<LPCSTR>(button->GetSubItems()[index]->GetText()));
+        EXPECT_EQ(texts, (std::vector<std::string>{"T40211", "T40212", "T40213"}));
+        auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_frame->GetModelPane());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_STREQ(pane->GetAlmostLargeText(), "Rask-KT77PM*");
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
+// The largest value of each layout box, by the series' panel and the project's orientation, asked anew
+// at every check: an orientation outside 0 to 3, or none at all, is landscape; any other id answers 1.
+TEST(SeriesLayoutLimits, TheBoxesAcceptTheSeriesPanelByOrientation)
+{
+    WorkspaceHost host;
+    ASSERT_TRUE(host.IsReady());
+    int32_t orientation = 0;
+    RecordingWindow projectManager(
+        [&orientation](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PM_GET_ORIENTATION)
+                *reinterpret_cast<int32_t*>(lParam) = orientation;
+            return 1;
+        });
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int32_t orientation;
+        int32_t x, y, width, height;
+    } cases[] = {
+        {&SevaSeries, 0, 799, 599, 799, 599}, {&SevaSeries, 1, 599, 799, 599, 799},
+        {&SevaSeries, 2, 799, 599, 799, 599}, {&SevaSeries, 3, 599, 799, 599, 799},
+        {&RaskSeries, 0, 319, 239, 319, 239}, {&RaskSeries, 1, 239, 319, 239, 319},
+        {&RaskSeries, 2, 319, 239, 319, 239}, {&RaskSeries, 3, 239, 319, 239, 319},
+        {&RaskSeries, 4, 319, 239, 319, 239}, {&RaskSeries, -1, 319, 239, 319, 239},
+    };
+    host.Register(SLOT_PROJECT_MANAGER, projectManager);
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        orientation = c.orientation;
+        const int32_t limits[] = {CSevaMainFrame::LayoutLimit(59395), CSevaMainFrame::LayoutLimit(59396),
+                                  CSevaMainFrame::LayoutLimit(59397), CSevaMainFrame::LayoutLimit(59398)};
+        EXPECT_EQ(std::vector<int32_t>(std::begin(limits), std::end(limits)),
+                  (std::vector<int32_t>{c.x, c.y, c.width, c.height}))
+            << CoreSeries().name << " orientation " << c.orientation;
+        EXPECT_EQ(CSevaMainFrame::LayoutLimit(32954), 1);
+    }
+    EXPECT_EQ(projectManager.Count(WM_PM_GET_ORIENTATION), 50) << "asked at every check";
+    // Without a project manager the orientation is nobody's: landscape.
+    host.Unregister(projectManager);
+    CoreSeriesScope rask(RaskSeries());
+    EXPECT_EQ(CSevaMainFrame::LayoutLimit(59395), 319);
+    EXPECT_EQ(CSevaMainFrame::LayoutLimit(59398), 239);
 }
 } // namespace SevaMainFrameRibbonTests

@@ -36,6 +36,9 @@
 #include "UiText.h"
 #include "WorkspaceFixture.h"
 
+#include "RaskSeries.h"
+#include "SevaSeries.h"
+
 namespace StructureDiagramTests
 {
 constexpr int32_t kBase = 0;
@@ -823,5 +826,83 @@ TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStands
             EXPECT_EQ(picture.At(tree.left - 2, tree.top + label.bottom - label.Height() / 2), head.colour) << head.item;
         }
     }
+}
+// --- the Rask build's container kinds ------------------------------------------------------------------
+
+// The Rask diagram's containers are the alarm list display (image 2) and the alarm log (image 3); a video
+// display's entry is a screen entry by its screen kind, and a container without sub-entries is a root
+// item without children.
+class RaskStructureDiagramTest : public StructureDiagramTest
+{
+protected:
+    static constexpr uint32_t kRaskScreen = 40;
+    void SetUp() override
+    {
+        StructureDiagramTest::SetUp();
+        m_known.insert({kRaskScreen, 9});
+        m_projectManager.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
+                if (message != WM_PM_GET_SCREEN_LINKS || diagram->m_Current->m_OwnerKey != kRaskScreen)
+                    return AnswerProjectManager(message, wParam, lParam);
+                diagram->m_Callees.Add(TakeOwnership(Group(
+                    513, kBase, "Alarms", {Entry(5, kBase, 5, "Plant"), Entry(6, kBase, 6, ""), Entry(21, kPopup, 21, "Keys")})));
+                diagram->m_Callees.Add(TakeOwnership(Entry(9, kBase, 9, "Video", 543)));
+                diagram->m_Callees.Add(TakeOwnership(Group(514, kBase, "Empty", {})));
+                diagram->m_Callees.Add(TakeOwnership(Group(514, kPopup, "Log", {Entry(20, kPopup, 20, "Pad")})));
+                return 1;
+            });
+    }
+    static int ImageOf(CTreeCtrl* tree, HTREEITEM item)
+    {
+        TVITEMA entry = {};
+        entry.mask = TVIF_IMAGE | TVIF_HANDLE;
+        entry.hItem = item;
+        ::SendMessageA(tree->GetSafeHwnd(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&entry));
+        return entry.iImage;
+    }
+    static std::vector<int> ChildImages(CTreeCtrl* tree, HTREEITEM item)
+    {
+        std::vector<int> images;
+        for (HTREEITEM child = tree->GetChildItem(item); child != nullptr; child = tree->GetNextSiblingItem(child))
+            images.push_back(ImageOf(tree, child));
+        return images;
+    }
+
+    CoreSeriesScope m_series{RaskSeries()};
+};
+
+TEST_F(RaskStructureDiagramTest, OnlyTheAlarmPartsAreContainers)
+{
+    CSevaStructureDiagramView* view = Show(Screen(kRaskScreen, kBase, 40, "Rask"));
+    ASSERT_NE(view, nullptr);
+    CTreeCtrl* callees = view->GetCalleesTree();
+    EXPECT_EQ(TopTexts(callees), (std::vector<std::string>{"Alarms", "9", "Empty", "Log"}));
+    HTREEITEM alarms = FindItem(callees, "Alarms");
+    EXPECT_EQ(ImageOf(callees, alarms), 2);
+    EXPECT_EQ(ChildImages(callees, alarms), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(ImageOf(callees, FindItem(callees, "Log")), 3);
+    EXPECT_EQ(ImageOf(callees, FindItem(callees, "9")), 0) << "a video display's entry is a screen entry";
+    HTREEITEM empty = FindItem(callees, "Empty");
+    EXPECT_EQ(ImageOf(callees, empty), 3);
+    EXPECT_EQ(callees->GetChildItem(empty), nullptr) << "a root item without children";
+    ::RedrawWindow(view->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); // the connectors skip it
+
+    // Popups hidden: the container whose first target is a popup goes; the others keep their targets.
+    ASSERT_EQ(SetOption(StructureDiagramOptions::kShowPopups, 0), 1);
+    EXPECT_EQ(TopTexts(callees), (std::vector<std::string>{"Alarms", "9", "Empty"}));
+    EXPECT_EQ(ChildImages(callees, FindItem(callees, "Alarms")), (std::vector<int>{0, 0, 1}));
+}
+
+// The Seva diagram takes the video display's entry as a container of its own image.
+TEST_F(RaskStructureDiagramTest, TheSevaDiagramTakesTheVideoDisplayAsAContainer)
+{
+    CoreSeriesScope seva(SevaSeries());
+    CSevaStructureDiagramView* view = Show(Screen(kRaskScreen, kBase, 40, "Rask"));
+    ASSERT_NE(view, nullptr);
+    CTreeCtrl* callees = view->GetCalleesTree();
+    EXPECT_EQ(TopTexts(callees), (std::vector<std::string>{"Alarms", "9 Video", "Empty", "Log"}));
+    EXPECT_EQ(ImageOf(callees, FindItem(callees, "9 Video")), 4);
 }
 } // namespace StructureDiagramTests

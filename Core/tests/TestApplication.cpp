@@ -1,5 +1,9 @@
 // The application object of the test program: the document manager and the main window of the
 // screen windows the tests open belong to it, as they belong to the main program's.
 #include "CWinApp.h"
+#include "SevaSeries.h"
 
 CWinApp g_testApplication("CoreTests");
+// The core's classes run as the Seva core's unless a test names another series for its time.
+const CoreSeriesScope g_testSeries(SevaSeries());
+

@@ -359,7 +359,7 @@ LRESULT CDeviceManagerWnd::OnGetTagEditorShown(WPARAM, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnSetProjectSettings(WPARAM, LPARAM lParam)
 {
     if (auto* settings = ParamAs<ProjectSettings>(lParam))
-        m_settings.m_StationMode = static_cast<int32_t>(settings->m_field41);
+        m_settings.m_StationMode = static_cast<int32_t>(settings->m_LinkFlag);
     return 1;
 }
 
@@ -438,7 +438,7 @@ CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
                    reinterpret_cast<LPARAM>(m_projectSettings.get())) != 0)
     {
         facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
-        facts.m_CommInterfaceCode = m_projectSettings->m_field39;
+        facts.m_CommInterfaceCode = m_projectSettings->m_PortKind;
     }
     return facts;
 }

@@ -51,7 +51,7 @@ void CAlarmListDisplayReportWriter::Write(PartsRecord* record)
                                        static_cast<int32_t>(list.ScreenNumber2()));
     if (list.SourceMode() == kGroupsFromBits && list.ExtendedOptionFlag() == 1)
         PrintValueBlocks(list);
-    PrintSecurityRow(list.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(list.m_FirstUserGroup, 12006);
     PrintCommentRow(list);
     EndTable();
 }

@@ -89,7 +89,7 @@ void CAlarmLogReportWriter::Write(PartsRecord* record)
     PrintTextIdValue(
         7031, log.AlarmSetFlag() != 0 ? BitSetText(log.AlarmSetLow(), log.AlarmSetHigh()) : PrintText(7033),
         0);
-    PrintSecurityRow(log.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(log.m_FirstUserGroup, 12006);
     PrintCommentRow(log);
     EndTable();
 }

@@ -42,7 +42,7 @@ void CBarGraphReportWriter::Write(PartsRecord* record)
     PrintOperationConditionRows(graph);
     PrintTextIdValue(6210, PrintText(graph.Row6210Flag() != 0 ? 3265 : 3264), 0);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(graph.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(graph.m_FirstUserGroup, 12006);
     PrintCommentRow(graph);
     EndTable();
     DrawRule(RULE_SINGLE);

@@ -86,9 +86,9 @@ void CButtonReportWriter::PrintFontRows(ButtonPartsRecord& record, const CString
         PrintScaleRow(record);
     }
     CString text;
-    FrameStyleText(static_cast<int32_t>(record.FrameStyleA()), text);
+    FrameStyleText(static_cast<int32_t>(record.m_InputFlag), text);
     PrintTextIdValue(3214, text, 0);
-    FrameStyleText(static_cast<int32_t>(record.FrameStyleB()), text);
+    FrameStyleText(static_cast<int32_t>(record.m_ScriptNumber), text);
     PrintTextIdValue(3215, text, 0);
     if (end == WITHOUT_LABEL_OPTION_ROWS)
         return;
@@ -161,8 +161,8 @@ void CButtonReportWriter::PrintOptionRows(ButtonPartsRecord& record)
         PrintTextIdValue(3242, FormatNumber(record.Row3242Number()), 1);
     if (IsSecurityActive())
     {
-        PrintTextIdValue(12006, SecurityName(record.FirstSecurityNumber()), 1);
-        PrintTextIdValue(12005, SecurityName(record.SecondSecurityNumber()), 1);
+        PrintTextIdValue(12006, SecurityName(record.m_FirstUserGroup), 1);
+        PrintTextIdValue(12005, SecurityName(record.m_SecondUserGroup), 1);
     }
     PrintTextIdValue(3255, YesNoText(record.Row3255Flag()), 1);
     PrintCommentRow(record);

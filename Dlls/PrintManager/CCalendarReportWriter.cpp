@@ -57,7 +57,7 @@ void CCalendarReportWriter::Write(PartsRecord* record)
     PrintPositionRows(calendar);
     PrintFontRows(calendar);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(calendar.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(calendar.m_FirstUserGroup, 12006);
     PrintCommentRow(calendar);
     EndTable();
 }

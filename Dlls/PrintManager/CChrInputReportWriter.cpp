@@ -35,9 +35,9 @@ void CChrInputReportWriter::Write(PartsRecord* record)
 {
     BeginPart(record, 5601);
     ChrInputRecord& input = Record<ChrInputRecord>();
-    const bool withInput = input.InputFlag() != 1;
+    const bool withInput = input.m_InputFlag != 1;
     PrintTextIdValue(1005, input.NameText(), 0);
-    PrintTextIdValue(3228, YesNoText(input.InputFlag()), 0);
+    PrintTextIdValue(3228, YesNoText(input.m_InputFlag), 0);
     if (withInput)
         PrintInputKindRows(input);
     PrintTextIdLine(3171, 0);
@@ -65,8 +65,8 @@ void CChrInputReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3133, 0);
     if (IsSecurityActive())
     {
-        PrintTextIdValue(12006, SecurityName(input.FirstSecurityNumber()), 1);
-        PrintTextIdValue(12005, SecurityName(input.SecondSecurityNumber()), 1);
+        PrintTextIdValue(12006, SecurityName(input.m_FirstUserGroup), 1);
+        PrintTextIdValue(12005, SecurityName(input.m_SecondUserGroup), 1);
     }
     PrintTextIdValue(3255, YesNoText(input.Row3255Flag()), 1);
     PrintCommentRow(input);

@@ -30,7 +30,7 @@ void CLampReportWriter::Write(PartsRecord* record)
     DesignKindText(lamp.DesignKind(), text);
     PrintTextIdValue(3010, text, 0);
     PrintStateDesignRows(lamp);
-    PrintTextIdValue(3247, YesNoText(lamp.Row3247Flag()), 0);
+    PrintTextIdValue(3247, YesNoText(lamp.m_PartsOption1), 0);
     PrintPositionRows(lamp);
     const CString fontName = PanelFontName(lamp.PanelFontNumber());
     PrintFontRows(lamp, fontName);
@@ -38,7 +38,7 @@ void CLampReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3149, 0);
     PrintOperationConditionRows(lamp);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(lamp.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(lamp.m_FirstUserGroup, 12006);
     PrintCommentRow(lamp);
     EndTable();
 }
@@ -47,7 +47,7 @@ void CLampReportWriter::Write(PartsRecord* record)
 // colours are left out.
 void CLampReportWriter::PrintStateDesignRows(LampRecord& lamp)
 {
-    const bool secondOnly = lamp.Row3248Flag() != 0;
+    const bool secondOnly = lamp.m_PartsOption2 != 0;
     const int secondLabel = secondOnly ? 3248 : 3013;
     if (lamp.DesignKind() == kDesignKindDesign)
     {

@@ -24,7 +24,7 @@ void CMessageDisplayReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3149, 0);
     PrintOperationConditionRows(display);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(display.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(display.m_FirstUserGroup, 12006);
     PrintClosingAddressRows(display);
     PrintCommentRow(display);
     EndTable();

@@ -16,9 +16,9 @@ void CMessagePartReportWriter::PrintAppearanceRows(PartsRecord& record)
     GetTextAttributeText(static_cast<int32_t>(record.TextAttribute()), text);
     PrintTextIdValue(3028, text, 0);
     PrintScaleRow(record);
-    FrameStyleText(static_cast<int32_t>(record.FrameStyleA()), text);
+    FrameStyleText(static_cast<int32_t>(record.m_InputFlag), text);
     PrintTextIdValue(3214, text, 0);
-    FrameStyleText(static_cast<int32_t>(record.FrameStyleB()), text);
+    FrameStyleText(static_cast<int32_t>(record.m_ScriptNumber), text);
     PrintTextIdValue(3215, text, 0);
 }
 

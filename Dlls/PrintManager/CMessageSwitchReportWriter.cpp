@@ -19,7 +19,7 @@ void CMessageSwitchReportWriter::Write(PartsRecord* record)
     if (messageSwitch.ExtendedOptionFlag() == 1)
         PrintRow3261(messageSwitch, 1);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(messageSwitch.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(messageSwitch.m_FirstUserGroup, 12006);
     PrintCommentRow(messageSwitch);
     EndTable();
 }

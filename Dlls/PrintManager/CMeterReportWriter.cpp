@@ -46,7 +46,7 @@ void CMeterReportWriter::Write(PartsRecord* record)
     PrintScaleBlock(meter);
     PrintBandBlock(meter);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(meter.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(meter.m_FirstUserGroup, 12006);
     PrintCommentRow(meter);
     EndTable();
 }

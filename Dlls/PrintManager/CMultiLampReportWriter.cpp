@@ -22,7 +22,7 @@ void CMultiLampReportWriter::Write(PartsRecord* record)
     CString text;
     DesignKindText(lamp.DesignKind(), text);
     PrintTextIdValue(20001, text, 0);
-    PrintTextIdValue(3247, YesNoText(lamp.Row3247Flag()), 0);
+    PrintTextIdValue(3247, YesNoText(lamp.m_PartsOption1), 0);
     PrintPositionRows(lamp);
     PrintFontRows(lamp, PanelFontName(lamp.PanelFontNumber()), WITHOUT_LABEL_OPTION_ROWS);
     PrintTextIdValue(10004, YesNoText(lamp.MessageTextFlag()), 0);
@@ -33,7 +33,7 @@ void CMultiLampReportWriter::Write(PartsRecord* record)
     for (int i = 0; i < states; ++i)
         PrintStateGroup(lamp, lamp.m_StateTexts[i], i);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(lamp.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(lamp.m_FirstUserGroup, 12006);
     PrintCommentRow(lamp);
     EndTable();
 }

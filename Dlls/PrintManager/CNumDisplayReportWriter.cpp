@@ -35,8 +35,8 @@ void CNumDisplayReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3133, 0);
     if (IsSecurityActive())
     {
-        PrintTextIdValue(12006, SecurityName(display.FirstSecurityNumber()), 1);
-        PrintTextIdValue(3260, display.Row3260Flag() == 1 ? display.Row3260Text() : PrintText(TEXT_NO), 1);
+        PrintTextIdValue(12006, SecurityName(display.m_FirstUserGroup), 1);
+        PrintTextIdValue(3260, display.m_Condition2Enabled == 1 ? display.m_ConditionTexts[1] : PrintText(TEXT_NO), 1);
     }
     PrintCommentRow(display);
     EndTable();

@@ -16,9 +16,9 @@ void CNumInputReportWriter::Write(PartsRecord* record)
 {
     BeginPart(record, 5203);
     NumInputRecord& input = Record<NumInputRecord>();
-    const bool withInput = input.InputFlag() != 1;
+    const bool withInput = input.m_InputFlag != 1;
     PrintTextIdValue(1005, input.NameText(), 0);
-    PrintTextIdValue(3228, YesNoText(input.InputFlag()), 0);
+    PrintTextIdValue(3228, YesNoText(input.m_InputFlag), 0);
     if (withInput)
         PrintInputKindRows(input);
     PrintDataRows(input, withInput);
@@ -38,12 +38,12 @@ void CNumInputReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3133, 0);
     if (IsSecurityActive())
     {
-        PrintTextIdValue(12006, SecurityName(input.FirstSecurityNumber()), 1);
-        PrintTextIdValue(12005, SecurityName(input.SecondSecurityNumber()), 1);
+        PrintTextIdValue(12006, SecurityName(input.m_FirstUserGroup), 1);
+        PrintTextIdValue(12005, SecurityName(input.m_SecondUserGroup), 1);
     }
     PrintTextIdValue(3255, YesNoText(input.Row3255Flag()), 1);
-    PrintTextIdValue(3259, input.Row3259Flag() == 1 ? input.Row3259Text() : PrintText(TEXT_NO), 1);
-    PrintTextIdValue(3260, input.Row3260Flag() == 1 ? input.Row3260Text() : PrintText(TEXT_NO), 1);
+    PrintTextIdValue(3259, input.m_Condition1Enabled == 1 ? input.m_ConditionTexts[0] : PrintText(TEXT_NO), 1);
+    PrintTextIdValue(3260, input.m_Condition2Enabled == 1 ? input.m_ConditionTexts[1] : PrintText(TEXT_NO), 1);
     PrintCommentRow(input);
     EndTable();
 }

@@ -45,7 +45,7 @@ void CPieChartReportWriter::Write(PartsRecord* record)
                            chart.FirstFillPattern());
     PrintPositionRows(chart);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(chart.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(chart.m_FirstUserGroup, 12006);
     PrintCommentRow(chart);
     EndTable();
 }

@@ -36,8 +36,8 @@ void CPotentioMeterReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3133, 0);
     if (IsSecurityActive())
     {
-        PrintTextIdValue(12006, SecurityName(meter.FirstSecurityNumber()), 1);
-        PrintTextIdValue(12005, SecurityName(meter.SecondSecurityNumber()), 1);
+        PrintTextIdValue(12006, SecurityName(meter.m_FirstUserGroup), 1);
+        PrintTextIdValue(12005, SecurityName(meter.m_SecondUserGroup), 1);
     }
     PrintTextIdValue(3255, YesNoText(meter.Row3255Flag()), 1);
     PrintCommentRow(meter);

@@ -36,8 +36,8 @@ void CSelectorSwitchSection::Write(PartsRecord* record)
     PrintTextIdLine(3049, 0);
     PrintOperationConditionRows(selector);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(selector.FirstSecurityNumber(), 12006);
-    PrintSecurityRow(selector.SecondSecurityNumber(), 12005);
+    PrintSecurityRow(selector.m_FirstUserGroup, 12006);
+    PrintSecurityRow(selector.m_SecondUserGroup, 12005);
     PrintTextIdValue(3255, YesNoText(selector.Row3255Flag()), 1);
     PrintCommentRow(selector);
     EndTable();

@@ -243,7 +243,7 @@ void CSystemSettingsSection::PrintControllerBlock(ProjectSettings& settings)
     PrintTextIdValue(14, controller, 0);
     CString model;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
-               reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), Address(&model));
+               reinterpret_cast<WPARAM>(&settings.m_PortKind), Address(&model));
     PrintTextIdValue(15, model, 0);
     PrintTextIdValue(
         16, settings.m_ProtocolName + " - " + PrintText(settings.MultiStation() == 0 ? 203 : 204), 0);
@@ -262,8 +262,8 @@ void CSystemSettingsSection::PrintProtocolParameterRows(ProjectSettings& setting
                Address(&labels));
     if (labels.GetSize() < kProjectParameterCount)
         return;
-    const int16_t parameters[] = {settings.ProtocolParameter1(), settings.m_ProtocolParameter2,
-                                  settings.ProtocolParameter3()};
+    const int16_t parameters[] = {static_cast<int16_t>(settings.m_HostLinkValue2), settings.m_ProtocolParameter2,
+                                  static_cast<int16_t>(settings.m_HostLinkValue1)};
     for (int k = 0; k < kProjectParameterCount; ++k)
     {
         const CString label = ParameterLabel(labels[k]);

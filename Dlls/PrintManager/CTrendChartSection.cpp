@@ -39,7 +39,7 @@ void CTrendChartSection::Write(PartsRecord* record)
     PrintTextIdLine(3149, 0);
     PrintOperationConditionRows(chart);
     PrintTextIdLine(3133, 0);
-    PrintSecurityRow(chart.FirstSecurityNumber(), 12006);
+    PrintSecurityRow(chart.m_FirstUserGroup, 12006);
     PrintCommentRow(chart);
     EndTable();
 }

@@ -27,8 +27,8 @@ struct CommandWords
 {
     explicit CommandWords(const UserCommSetting& command) : m_command(command) {}
     int32_t Kind() const { return static_cast<int32_t>(m_command.m_CommandMode); }
-    uint32_t FirstAddress() const { return m_command.m_CommandAddresses[0]; }
-    uint32_t SecondAddress() const { return m_command.m_CommandAddresses[1]; }
+    uint32_t FirstAddress() const { return m_command.m_CommandAddress1; }
+    uint32_t SecondAddress() const { return m_command.m_CommandAddress2; }
     uint32_t TwoStateWord() const { return m_command.m_CommandOption; }
     int32_t FirstNumber() const { return m_command.m_CommandValue1; }
     int32_t SecondNumber() const { return m_command.m_CommandValue2; }
@@ -89,7 +89,7 @@ void CUserProtocolSection::PrintCommand(const UserCommSetting& command, int numb
     // The data texts are the texts of the ports the command runs over.
     CString data;
     for (int i = 0; i < command.m_SubCommands.GetSize(); ++i)
-        if (const auto* port = static_cast<const PortSetting*>(command.m_SubCommands[i]))
+        if (const auto* port = static_cast<const SubCommand*>(command.m_SubCommands[i]))
             data += port->m_DescriptionText + "\r\n";
     PrintTextIdValue(3518, data, 1);
 }

@@ -19,6 +19,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "SerializerSeries.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
 #include "SlotTableView.h"
@@ -206,6 +207,13 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
     return DispatchRequest(request, wParam, lParam, pResult);
 }
 
+LRESULT CProjectManagerWnd::AskCurrentSerializer(UINT request, WPARAM wParam, LPARAM lParam) const
+{
+    const SerializerSeries* rows = m_series.currentSerializer;
+    const UINT number = rows != nullptr ? rows->NumberOf(request) : request;
+    return number == 0 ? 1 : SendToSlot(SLOT_CURRENT_SERIALIZER, number, wParam, lParam);
+}
+
 BOOL CProjectManagerWnd::DispatchRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message >= kFirstForwarded && message <= kLastForwarded)
@@ -343,7 +351,7 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
     auto* target = ParamAs<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = m_settings.ModelOptionByte();
+    *target = m_settings.m_PortKind;
     return 1;
 }
 
@@ -386,7 +394,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = ParamAs<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.CardContainerFlag());
+        *target = static_cast<int32_t>(m_settings.m_CardContainerFlag);
     return 0;
 }
 
@@ -394,7 +402,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = ParamAs<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.CardContainerFlag() = static_cast<uint32_t>(*value);
+        m_settings.m_CardContainerFlag = static_cast<uint32_t>(*value);
     return 0;
 }
 

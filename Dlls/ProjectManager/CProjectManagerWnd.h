@@ -411,6 +411,9 @@ protected:
     void ImportAndLoadRecipes(ApplyRun& run);
     void LoadProjectFiles(ApplyRun& run);
     void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
+    // A request of the current-format serializer under the number the series' builds answer it; one
+    // they do not answer is not sent and counts as done (1).
+    LRESULT AskCurrentSerializer(UINT request, WPARAM wParam, LPARAM lParam) const;
     void TakeOverBundle(const ProjectSettingsBundle& bundle);
     void LoadProjectScripts(ApplyRun& run);
     void TellModifiedState(ApplyRun& run);

@@ -281,7 +281,7 @@ void CProjectManagerWnd::SelectProjectModel(ApplyRun& run)
         return;
     if (run.opening)
         run.r = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_MODEL_BYTE, Ptr(m_settings.m_ProtocolName),
-                           Ptr(m_settings.ModelOptionByte()));
+                           Ptr(m_settings.m_PortKind));
     uint8_t radix = 0;
     if (m_settings.m_LinkFlag == 1)
     {
@@ -472,11 +472,11 @@ void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& b
         renamed.CopyFrom(bundle);
         run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, Ptr(renamed));
         if (run.ok())
-            run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_ABTAG_FILE, 0, Ptr(renamed));
+            run.r = AskCurrentSerializer(WM_SER_LOAD_ABTAG_FILE, 0, Ptr(renamed));
         bundle.CopyFrom(renamed);
     }
     else
-        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_ABTAG_FILE, 0, Ptr(bundle));
+        run.r = AskCurrentSerializer(WM_SER_LOAD_ABTAG_FILE, 0, Ptr(bundle));
     if (run.ok() && !converting)
         run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(bundle));
     int32_t model = 0;

@@ -139,7 +139,7 @@ LRESULT CProjectManagerWnd::AdaptScriptsToChange(bool protocolCodeChanged)
                           protocolCodeChanged ? SCRIPT_LOAD_CONVERT_TAGS : SCRIPT_LOAD_REWRITE, 0);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kAddressScope, 0);
     const LRESULT answer = SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE, SCRIPT_LOAD_STATION_LIMITS,
-                                      Ptr(&m_settings.HostLinkValue2()));
+                                      Ptr(&m_settings.m_HostLinkValue2));
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, kAddressScope, 0);
     return answer;
 }
@@ -205,7 +205,7 @@ LRESULT CProjectManagerWnd::ResetHostLinksOnChange(const ProjectSettings& old, c
                                                    LRESULT s)
 {
     // The model byte is the panel variant the two records compare.
-    if (old.m_field39 == target.m_field39 && old.m_ProtocolName == target.m_ProtocolName)
+    if (old.m_PortKind == target.m_PortKind && old.m_ProtocolName == target.m_ProtocolName)
         return s;
     const LRESULT answer = HostLinkDefaults::Reload(m_settings);
     ApplyHostItemDefaults(m_settings);

@@ -149,10 +149,10 @@ LRESULT CProjectManagerWnd::ShiftAddressesForLink(const ProjectSettings& old, co
     LRESULT answer = 1;
     if (m_addressShift == 1)
         answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_ADDRESS_STATIONS, kCheckStations,
-                            Ptr(&m_settings.HostLinkValue2()));
+                            Ptr(&m_settings.m_HostLinkValue2));
     if (old.m_LinkFlag == 1 && target.m_LinkFlag == 0)
         answer = KeepFirstFailure(answer, SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_STATIONS, 0,
-                                                     Ptr(&m_settings.HostLinkValue2())));
+                                                     Ptr(&m_settings.m_HostLinkValue2)));
     if (m_addressShift == 1)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kAddressScope, 0);
     return answer;

@@ -237,7 +237,7 @@ LRESULT CProjectManagerWnd::OnCompleteCopyConversion(WPARAM wParam, LPARAM lPara
     if (m_addressShift == 1)
     {
         s = KeepFirstFailure(s, SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_ADDRESS_STATIONS, kCheckStations,
-                                           Ptr(&m_settings.HostLinkValue2())));
+                                           Ptr(&m_settings.m_HostLinkValue2)));
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kAddressScope, 0);
     }
     if (s == 1)

@@ -201,8 +201,8 @@ int CProjectManagerWnd::ApplyEditedProjectSettings(ProjectSettings& current, Pro
         // The new folder and name are the project manager's now.
         edited.m_ProjectFolder = m_settings.m_ProjectFolder;
     }
-    // Only the settings table's pairs: the address groups' enable flags are carried by no project file
-    // yet, so clearing by them would erase every group address the project holds.
+    // Only the settings table's pairs: nothing the user edits sets the address groups' enable flags, so
+    // clearing by them would erase every group address the project holds.
     const std::vector<SettingsAddressPair> pairs = SettingsAddressPairs::Of(edited);
     for (size_t i = SettingsAddressPairs::kGroupPairs; i < pairs.size(); ++i)
         if (*pairs[i].flag == 0)

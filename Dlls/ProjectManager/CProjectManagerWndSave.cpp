@@ -350,7 +350,7 @@ LRESULT CProjectManagerWnd::StampFormatVersion()
     m_settings.m_FormatVersionText = current;
     bundle->m_Settings.CopyFrom(m_settings);
     const LRESULT r = Serializer(WM_SER_SAVE_PROJECT_FILE, 0, Ptr(bundle.get()));
-    return r == 1 ? Serializer(WM_SER_SAVE_ABTAG_FILE, 0, Ptr(&bundle->m_Settings)) : r;
+    return r == 1 ? AskCurrentSerializer(WM_SER_SAVE_ABTAG_FILE, 0, Ptr(&bundle->m_Settings)) : r;
 }
 
 // Free space, then the packed project file; a launching program also gets the copy in its folder

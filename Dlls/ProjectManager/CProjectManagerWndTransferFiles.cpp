@@ -150,7 +150,7 @@ void CProjectManagerWnd::AddLibraryFolderFiles(CStringArray& files, const CStrin
 void CProjectManagerWnd::AddCardContainerCopy(CStringArray& files, bool writeWhenMissing) const
 {
     CString extension;
-    if (m_settings.CardContainerFlag() == 0 ||
+    if (m_settings.m_CardContainerFlag == 0 ||
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) != 1 ||
         extension.IsEmpty())
         return;

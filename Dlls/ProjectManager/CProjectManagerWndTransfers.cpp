@@ -147,7 +147,7 @@ int CProjectManagerWnd::PrepareTransfer(CommunicationSettings& record, BOOL with
     record.m_field15 = 2;
     record.m_field16 = 0;
     record.m_LinkFlag = m_settings.m_LinkFlag != 0 ? 1 : 0;
-    record.m_PanelBytes = {m_settings.ModelOptionByte(), m_settings.m_TextList.m_SubHostOption1, m_settings.m_TextList.m_SubHostOption2};
+    record.m_PanelBytes = {m_settings.m_PortKind, m_settings.m_TextList.m_SubHostOption1, m_settings.m_TextList.m_SubHostOption2};
     record.m_FormatVersion = m_settings.m_FormatVersionText;
     if (withTargetDialogs && !TargetConfirmed(record))
         return 0;

@@ -15,12 +15,12 @@ constexpr int kFlagItem = 4;
 // Values 5, 4, 3, 2, 7, 1 and 6 in this order, back to 0, 20, 5, 0, 0, 0 and 1.
 void HostLinkDefaults::Reset(ProjectSettings& settings)
 {
-    settings.HostLinkValue5() = 0;
-    settings.HostLinkValue4() = 20;
-    settings.HostLinkValue3() = 5;
-    settings.HostLinkValue2() = 0;
+    settings.m_HostLinkValue5 = 0;
+    settings.m_HostLinkValue4 = 20;
+    settings.m_HostLinkValue3 = 5;
+    settings.m_HostLinkValue2 = 0;
     settings.HostLinkValue7() = 0;
-    settings.HostLinkValue1() = 0;
+    settings.m_HostLinkValue1 = 0;
     settings.HostLinkValue6() = 1;
 }
 
@@ -30,7 +30,7 @@ LRESULT HostLinkDefaults::Reload(ProjectSettings& settings)
     CString protocol = settings.m_ProtocolName;
     auto protocolWord = reinterpret_cast<WPARAM>(&protocol);
     LRESULT answer = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_MODEL_BYTE, protocolWord,
-                                reinterpret_cast<LPARAM>(&settings.ModelOptionByte()));
+                                reinterpret_cast<LPARAM>(&settings.m_PortKind));
     for (int item = 1; item <= 3; ++item)
     {
         uint8_t radix = static_cast<uint8_t>(item);
@@ -42,11 +42,11 @@ LRESULT HostLinkDefaults::Reload(ProjectSettings& settings)
         if (answer != 1 || !ParseItemText(text, radix, value) || value > kLargestItemValue)
             continue;
         if (item == 1)
-            settings.HostLinkValue2() = static_cast<uint16_t>(value);
+            settings.m_HostLinkValue2 = static_cast<uint16_t>(value);
         else if (item == 2)
             settings.HostLinkValue7() = static_cast<int16_t>(value);
         else
-            settings.HostLinkValue1() = static_cast<uint16_t>(value);
+            settings.m_HostLinkValue1 = static_cast<uint16_t>(value);
     }
     CString flagText;
     answer = ReadItemText(protocol, kFlagItem, flagText);

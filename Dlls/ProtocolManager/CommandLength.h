@@ -10,7 +10,7 @@ class CommandLength
 {
 public:
     static uint32_t Of(const UserCommSetting& command);
-    static uint32_t OfItem(const PortSetting& item);
+    static uint32_t OfItem(const SubCommand& item);
 
 private:
     // Half the digits of a hexadecimal text; a text of odd length counts with a leading "0".

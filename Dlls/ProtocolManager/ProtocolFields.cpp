@@ -1,6 +1,6 @@
 #include "ProtocolFields.h"
 
-int ProtocolFields::AddressHandleCount(const PortSetting& item)
+int ProtocolFields::AddressHandleCount(const SubCommand& item)
 {
     switch (item.m_Kind)
     {
@@ -14,13 +14,13 @@ int ProtocolFields::AddressHandleCount(const PortSetting& item)
     }
 }
 
-uint32_t& ProtocolFields::ItemAddressHandle(PortSetting& item, int index)
+uint32_t& ProtocolFields::ItemAddressHandle(SubCommand& item, int index)
 {
     if (item.m_Kind == 2)
     {
-        auto& device = static_cast<Serial2PortSetting&>(item);
+        auto& device = static_cast<DeviceDataSubCommand&>(item);
         uint32_t* handles[] = {&device.m_DataAddress, &device.m_SecondAddress, &device.m_LengthAddress};
         return *handles[index];
     }
-    return static_cast<UsbPortSetting&>(item).m_TargetAddress; // kinds 3 and 4 share the layout
+    return static_cast<CharKeyTableSubCommand&>(item).m_TargetAddress; // kinds 3 and 4 share the layout
 }

@@ -1,6 +1,6 @@
 // Where the protocol manager finds what it uses in the shared communication records, whose members are
 // laid out by position: a protocol is a CommInterfaceSetting, a command a UserCommSetting, a data item
-// one of the PortSetting kinds 0 to 6 (the kind code is the item's type).
+// one of the SubCommand kinds 0 to 6 (the kind code is the item's type).
 #pragma once
 
 #include <cstdint>
@@ -18,14 +18,13 @@ public:
     static uint32_t& StateFlags(CommInterfaceSetting& protocol) { return protocol.m_StateWord; }
     static uint32_t& Mark(CommInterfaceSetting& protocol) { return protocol.m_DialogMode; }
 
-    // The command: its two address handles and its trigger condition.
-    static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_CommandAddresses[index]; }
+    // The command's trigger condition.
     static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Trigger.m_ConditionKind != 0; }
     static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Trigger.m_ConditionNumbers[0]; }
 
     // How many address handles a data item carries (type 2 three, types 3 and 4 one) and each one.
-    static int AddressHandleCount(const PortSetting& item);
-    static uint32_t& ItemAddressHandle(PortSetting& item, int index);
+    static int AddressHandleCount(const SubCommand& item);
+    static uint32_t& ItemAddressHandle(SubCommand& item, int index);
 
     static constexpr uint32_t STATE_NEW = 2;
     static constexpr uint32_t STATE_DELETED = 4;

@@ -17,15 +17,15 @@ void ProtocolTableWalk::ForEachCommand(ProjectArraySetting& table, const Command
 
 void ProtocolTableWalk::ForEachCommandHandle(UserCommSetting& command, const HandleVisitor& visit)
 {
-    visit(ProtocolFields::AddressHandle(command, 0));
-    visit(ProtocolFields::AddressHandle(command, 1));
+    visit(command.m_CommandAddress1);
+    visit(command.m_CommandAddress2);
 }
 
 void ProtocolTableWalk::ForEachItemHandle(UserCommSetting& command, const HandleVisitor& visit)
 {
     for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
-        auto* item = static_cast<PortSetting*>(command.m_SubCommands[i]);
+        auto* item = static_cast<SubCommand*>(command.m_SubCommands[i]);
         if (item == nullptr)
             continue;
         for (int h = 0; h < ProtocolFields::AddressHandleCount(*item); ++h)

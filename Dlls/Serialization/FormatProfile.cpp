@@ -4,8 +4,6 @@
 
 bool FormatProfile::KeepsHeaderModel(int32_t model) const
 {
-    if (storesEverySeries)
-        return AnySerializerSeriesKeepsModel(model, versionNumber);
     return series->KeepsModel(model, versionNumber);
 }
 

@@ -49,6 +49,7 @@ struct FormatSwitches
 {
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
+    bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
 };
 
 struct FormatProfile
@@ -62,9 +63,6 @@ struct FormatProfile
     const SerializerSeries* series;
     // The format's own steps of the project rebuild (1043); none: the later format's.
     const RebuildFormat* rebuild = nullptr;
-    // The current-format serializer stores the projects of every series: its headers keep the models
-    // of them all.
-    bool storesEverySeries = false;
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
@@ -74,11 +72,12 @@ struct FormatProfile
 };
 
 // The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER
-// and the Seva serializer of the current format in SLOT_CURRENT_SERIALIZER
+// and the Seva and Rask serializers of the current format in SLOT_CURRENT_SERIALIZER
 // (Format470/Serializer470Builds.cpp).
 extern const FormatProfile kSeva470Profile;
 extern const FormatProfile kRask470Profile;
 extern const FormatProfile kSevaCurrentProfile;
+extern const FormatProfile kRaskCurrentProfile;
 
 namespace ser450
 {

@@ -171,9 +171,9 @@ LRESULT ProtocolReportTable::FillParameterUse(const CString* protocol, ProjectSe
         return 0;
     auto used = [row](int parameter)
     { return *row->parameterLabels[static_cast<size_t>(parameter - 1)] != '\0' ? 1 : 0; };
-    record->HostLinkValue2() = static_cast<uint16_t>(used(1));
+    record->m_HostLinkValue2 = static_cast<uint16_t>(used(1));
     record->HostLinkValue7() = static_cast<int16_t>(used(2));
-    record->HostLinkValue1() = static_cast<uint16_t>(used(3));
+    record->m_HostLinkValue1 = static_cast<uint16_t>(used(3));
     record->HostLinkValue6() = static_cast<uint32_t>(used(4));
     return 1;
 }

@@ -12,6 +12,7 @@
 BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_LOAD_SETTINGS, OnLoadSettings)
     ON_MESSAGE(WM_FONT_RELOAD_SETTINGS, OnReloadSettings)
+    ON_MESSAGE(WM_FONT_LOAD_EDITOR_FONTS, OnLoadEditorFonts)
     ON_MESSAGE(WM_FONT_GET_PANEL_FONT, OnGetPanelFont)
     ON_MESSAGE(WM_FONT_GET_NUMERIC_DISPLAY_FONT, OnGetPanelFont)
     ON_MESSAGE(WM_FONT_GET_ALARM_LIST_FONT, OnGetPanelFont)
@@ -62,6 +63,11 @@ LRESULT CFontManagerWnd::OnLoadSettings(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnReloadSettings(WPARAM, LPARAM)
 {
     return m_fonts.ReloadSettings();
+}
+
+LRESULT CFontManagerWnd::OnLoadEditorFonts(WPARAM, LPARAM lParam)
+{
+    return m_fonts.LoadEditorFonts(ParamAs<const CString>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetPanelFont(WPARAM, LPARAM lParam)

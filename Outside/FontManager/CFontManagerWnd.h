@@ -16,6 +16,7 @@ public:
 private:
     LRESULT OnLoadSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnReloadSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadEditorFonts(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPanelFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);

@@ -83,6 +83,22 @@ LRESULT FontManager::LoadSettings(const CString* settingsFile)
     // An empty value would make every label face empty: keep the default then.
     if (m_miscFace.IsEmpty())
         m_miscFace = kDefaultMiscFace;
+    ReadEditorFonts(file);
+    return 1;
+}
+
+LRESULT FontManager::LoadEditorFonts(const CString* settingsFile)
+{
+    if (settingsFile == nullptr || !FileExists(*settingsFile))
+        return 0;
+    m_settingsFile = *settingsFile;
+    CIniFile file(m_settingsFile, 0);
+    ReadEditorFonts(file);
+    return 1;
+}
+
+void FontManager::ReadEditorFonts(CIniFile& file)
+{
     m_editorFonts.clear();
     for (int i = 0; i < m_table.Count(); ++i)
     {
@@ -91,7 +107,6 @@ LRESULT FontManager::LoadSettings(const CString* settingsFile)
         if (ReadEditorFont(file.GetString(EditorFontKey(font.number), "", kSettingsSection), edited))
             m_editorFonts[font.number] = edited;
     }
-    return 1;
 }
 
 LRESULT FontManager::ReloadSettings()
@@ -189,9 +204,15 @@ LRESULT FontManager::GetFontCodePage(int32_t number, int32_t* codePage) const
     return 1;
 }
 
-LRESULT FontManager::FindNumberOfType(uint32_t type, int32_t* number) const
+LRESULT FontManager::FindNumberOfType(uint32_t typeAndCode, int32_t* number) const
 {
-    const PanelFontEntry* entry = type <= 0xFF ? m_table.FindType(static_cast<uint8_t>(type)) : nullptr;
+    if (typeAndCode > 0xFFFF)
+        return 0;
+    const auto type = static_cast<uint8_t>(typeAndCode & 0xFF);
+    const auto code = static_cast<uint8_t>(typeAndCode >> 8);
+    const PanelFontEntry* entry = code != 0 ? m_table.FindTypeAndStoredCode(type, code) : nullptr;
+    if (entry == nullptr)
+        entry = m_table.FindType(type);
     if (number == nullptr || entry == nullptr)
         return 0;
     *number = entry->number;

@@ -11,6 +11,7 @@
 #include "PanelFontTable.h"
 #include "WindowsFontStore.h"
 
+class CIniFile;
 class ScreenRecord;
 class CStringArray;
 class CFontEntryList;
@@ -31,9 +32,11 @@ public:
     // Construction
     explicit FontManager(const PanelFontTable& table) : m_table(table) {}
 
-    // Settings: 1 when the file exists and was read; a reload reads the last file again.
+    // Settings: 1 when the file exists and was read; a reload reads the last file again. The editor
+    // fonts alone come from a file of their own, which then keeps an edited font list.
     LRESULT LoadSettings(const CString* settingsFile);
     LRESULT ReloadSettings();
+    LRESULT LoadEditorFonts(const CString* settingsFile);
     const CString& MiscFace() const { return m_miscFace; }
 
     // Panel fonts: 1 when the request's font number is in the table. They are drawn in the face the
@@ -44,7 +47,7 @@ public:
     // The font of the editor's own windows into the request's LOGFONT and character set: the
     // system's message font.
     static LRESULT FillUserInterfaceFont(ScreenRecord* request);
-    LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
+    LRESULT FindNumberOfType(uint32_t typeAndCode, int32_t* number) const;
     // The serializer's font codes: the description and the type byte of the request's font number,
     // and the code page of a font number.
     LRESULT DescribeFontType(ScreenRecord* request) const;
@@ -93,6 +96,7 @@ public:
     static LRESULT GetCodePage(uint32_t characterSet, int32_t* codePage);
 
 private:
+    void ReadEditorFonts(CIniFile& file);
     static bool IsInstalledFace(const CString& face);
     CString DrawingFace(const PanelFontEntry& entry) const;
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
+
 const PanelFontEntry* PanelFontTable::Find(int32_t number) const
 {
     for (int i = 0; i < m_count; ++i)
@@ -23,6 +25,16 @@ const PanelFontEntry* PanelFontTable::FindType(uint8_t type) const
     for (int i = 0; type != 0 && i < m_count; ++i)
     {
         if (m_rows[i].type == type)
+            return &m_rows[i];
+    }
+    return nullptr;
+}
+
+const PanelFontEntry* PanelFontTable::FindTypeAndStoredCode(uint8_t type, uint8_t storedCode) const
+{
+    for (int i = 0; i < m_count; ++i)
+    {
+        if (m_rows[i].type == type && StoredFontCode(m_rows[i].code) == storedCode)
             return &m_rows[i];
     }
     return nullptr;

@@ -29,6 +29,8 @@ public:
     const PanelFontEntry* Find(int32_t number) const;
     // The first font of the type, null when none has it.
     const PanelFontEntry* FindType(uint8_t type) const;
+    // The font of the type whose code is stored as the given one (8 as 2), null when none is.
+    const PanelFontEntry* FindTypeAndStoredCode(uint8_t type, uint8_t storedCode) const;
     // Compared ignoring case.
     bool HasFace(const char* face) const;
     int32_t DefaultNumber() const { return m_count > 0 ? m_rows[0].number : 0; }

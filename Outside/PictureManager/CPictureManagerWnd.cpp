@@ -74,6 +74,15 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
+CComponentWnd* CPictureManagerWnd::NewBesideLibrary(HINSTANCE library)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(library, path, MAX_PATH);
+    CString folder = path;
+    folder = folder.Left(folder.ReverseFind('\\') + 1) + "Pictures\\";
+    return new CPictureManagerWnd(folder);
+}
+
 int CPictureManagerWnd::Initialize()
 {
     if (GetSafeHwnd() != nullptr)

@@ -9,6 +9,8 @@ class CPictureManagerWnd : public CComponentWnd
 public:
     // Construction: the pictures are the ".bmp" files of the folder.
     explicit CPictureManagerWnd(const CString& pictureFolder) : m_pictures(pictureFolder) {}
+    // A series library's window: its pictures are those of the "Pictures" folder beside the library.
+    static CComponentWnd* NewBesideLibrary(HINSTANCE library);
 
     // Overridables: creates the window in SLOT_PICTURE_MANAGER once.
     int Initialize() override;

@@ -54,7 +54,7 @@ TEST_F(SevaResourceLibraryTest, IsTheModelIndependentLibraryInstalledTwice)
 
 TEST_F(SevaResourceLibraryTest, CarriesTheFrameIconsAndTheTitleBarBitmaps)
 {
-    for (int id : {IDI_SEVA_SCREEN_FRAME, IDI_SEVA_KIND_FRAME, IDI_SEVA_PREVIEW})
+    for (int id : {IDI_SEVA_SCREEN_FRAME, IDI_SEVA_KIND_FRAME, IDI_SEVA_LIBRARY_FRAME, IDI_SEVA_PREVIEW})
     {
         for (int size : {16, 32})
         {

@@ -569,6 +569,8 @@ class OtherPaneView : public CView
 {
 };
 
+#include "RaskSeries.h"
+
 namespace
 {
 // The screen-object text view among the main frame's panes, and a window registered for kind 20.
@@ -674,5 +676,16 @@ TEST_F(OnlineModeTest, OpeningThePanelScreensSkipsScreensTheProjectLacks)
     EXPECT_EQ((std::vector<LPARAM>{2, 10102, 10100}), opened);
     m_frame.m_screenBox = -1;
     EXPECT_EQ(0, Send(WM_ONLINE_OPEN_PANEL_SCREENS)) << "no number in the box";
+}
+// The Rask online window hands the object list's values to the text view once, as 6080 alone.
+TEST_F(OnlineViewsTest, TheRaskTextViewGetsTheObjectListsValuesOnce)
+{
+    CoreSeriesScope rask(RaskSeries());
+    StartOnline();
+    ValueMapRecord values;
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_OBJECT_LIST, Ptr(values)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES));
+    EXPECT_EQ(0, Count(WM_TEXT_VIEW_ONLINE_VALUES_SHOWN));
+    Send(WM_ONLINE_STOP);
 }
 } // namespace

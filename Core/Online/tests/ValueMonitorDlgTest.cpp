@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "CRegisterMonitorDlg.h"
+#include "Contracts/Controls/ControlNotices.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "RaskSeries.h"
+#include "SevaSeries.h"
 #include "CScreenMonitorDlg.h"
 #include "HostWindow.h"
 #include "InstallationFolder.h"
@@ -557,5 +562,63 @@ TEST_F(ValueMonitorTest, EditsReplaceAnAddressAddOneAtTheEndAndRefuseBadValues)
     EXPECT_EQ(m_register->Edit(d2, static_cast<CValueMonitorDlg*>(m_monitor)->ColumnOf(COLUMN_VALUE), "????", "abc"), 0);
     EXPECT_STREQ(Cell(d2, COLUMN_VALUE), "????") << "the old text is back";
     EXPECT_EQ(m_boxes.Count(), 1u);
+}
+// The register monitor adds what the device browser chose: in the Rask core whatever the project's tag
+// protocol (no 1198 is asked), in the Seva core nothing for tags without addresses (kind 2); through the
+// edit button (2026) the first chosen address replaces the edited text, the others come as rows.
+TEST_F(ValueMonitorTest, TheBrowsersAddressesAreAddedByTheSeriesRule)
+{
+    m_devices.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                EXPECT_EQ(wParam, 136u);
+                auto* request = ParamAs<AddressTextRequest>(lParam);
+                request->m_SpareTexts.RemoveAll();
+                request->m_SpareTexts.Add("D7");
+                request->m_SpareTexts.Add("D8");
+                return 1;
+            }
+            if (message == WM_DM_GET_TAG_PROTOCOL_KIND)
+            {
+                *reinterpret_cast<int32_t*>(wParam) = 2;
+                return 1;
+            }
+            return AnswerDevices(message, wParam, lParam);
+        });
+    for (const SeriesTable* series : {&SevaSeries(), &RaskSeries()})
+    {
+        CoreSeriesScope scope(*series);
+        const bool rask = series == &RaskSeries();
+        OpenRegisterMonitor();
+        m_devices.Clear();
+        m_register->SendMessage(WM_COMMAND, IDC_REGISTER_MONITOR_ADD_BROWSER, 0);
+        EXPECT_EQ(RowOf("D7") >= 0 && RowOf("D8") >= 0, rask) << series->name;
+        EXPECT_EQ(m_devices.Count(WM_DM_GET_TAG_PROTOCOL_KIND), rask ? 0 : 1) << series->name;
+        CString edited = "D3";
+        EXPECT_EQ(m_register->SendMessage(WM_MONLIST_EDIT_BUTTON, 0, Ptr(edited)), 1) << series->name;
+        EXPECT_STREQ(edited, rask ? "D7" : "D3") << series->name;
+        CloseMonitor();
+    }
+}
+
+// The Rask screen monitor lists the addresses of every device kind, the tag device's included, and asks
+// no device's address kind for it.
+TEST_F(ValueMonitorTest, TheRaskScreenMonitorListsEveryDeviceKind)
+{
+    CoreSeriesScope rask(RaskSeries());
+    auto* monitor = new CScreenMonitorDlg(1, 5, 0, &m_frame);
+    m_monitor = monitor;
+    ASSERT_TRUE(monitor->CreateMonitor());
+    ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, 1, 5), 1);
+    monitor->Start();
+    m_devices.Clear();
+    OnlineScreenData data;
+    data.m_ScreenNumber = 5;
+    ASSERT_TRUE(monitor->ScreenData(1, &data));
+    EXPECT_EQ(monitor->RowCount(), 3);
+    EXPECT_GE(RowOf("T5"), 0);
+    EXPECT_EQ(m_devices.Count(WM_DM_GET_DEVICE_ADDRESS_KIND), 0);
 }
 } // namespace ValueMonitorDlgTests

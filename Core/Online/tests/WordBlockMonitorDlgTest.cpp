@@ -35,6 +35,9 @@
 #include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 
+#include "RaskSeries.h"
+#include "SevaSeries.h"
+
 namespace WordBlockMonitorDlgTests
 {
 constexpr uint8_t kWordDevice = 10;
@@ -614,5 +617,54 @@ TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReache
     EXPECT_NE(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
     m_monitor->ResumeMonitor();
     EXPECT_EQ(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
+}
+// The word-block monitor's sources by series: without the device list none; else the direct connection
+// (text 40311, item data 0) first unless the protocol is one the series reaches only through the panel
+// (Rask: "ROC Protocol" in any case; Seva: the Logix tag protocol too) or the project database's word is
+// 1; the panel (40312, item data 1) always.
+TEST_F(WordBlockMonitorTest, TheSourcesFollowTheSeriesPanelOnlyProtocols)
+{
+    HWND database = GetSlotWindow(SLOT_PROJECT_DB);
+    int32_t sourceWord = 0;
+    RecordingWindow projectDb(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PDB_GET_CONNECTION_MODE)
+                return ::SendMessageA(database, message, wParam, lParam);
+            *ParamAs<int32_t>(lParam) = sourceWord;
+            return 1;
+        });
+    ASSERT_TRUE(s_process->Table().RegisterSlot(SLOT_PROJECT_DB, projectDb.Handle()));
+    const std::vector<DWORD_PTR> both = {0, 1};
+    const std::vector<DWORD_PTR> panel = {1};
+    const struct
+    {
+        const SeriesTable& (*table)();
+        const char* protocol;
+        int32_t word;
+        std::vector<DWORD_PTR> sources;
+    } cases[] = {
+        {&RaskSeries, "ROC Protocol", 0, panel},   {&RaskSeries, "roc protocol", 0, panel},
+        {&RaskSeries, "ROC PROTOCOL", 0, panel},   {&RaskSeries, "Ethernet/IP(Logix Native Tag)", 0, both},
+        {&RaskSeries, "MODBUS TCP", 1, panel},     {&RaskSeries, "MODBUS TCP", 0, both},
+        {&SevaSeries, "Ethernet/IP(Logix Native Tag)", 0, panel}, {&SevaSeries, "rOc pRoToCoL", 0, panel},
+    };
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        m_protocol = c.protocol;
+        sourceWord = c.word;
+        OpenMonitor();
+        HWND modes = ::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_MODE);
+        std::vector<DWORD_PTR> sources;
+        for (int index = 0; index < ::SendMessageA(modes, CB_GETCOUNT, 0, 0); ++index)
+            sources.push_back(static_cast<DWORD_PTR>(::SendMessageA(modes, CB_GETITEMDATA, index, 0)));
+        EXPECT_EQ(sources, c.sources) << CoreSeries().name << " " << c.protocol << " word " << c.word;
+        char first[64] = {};
+        ::SendMessageA(modes, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+        EXPECT_STREQ(first, c.sources.front() == 0 ? "Direct" : "Through the panel") << c.protocol;
+        CloseMonitor();
+    }
+    s_process->Table().RegisterSlot(SLOT_PROJECT_DB, database);
 }
 } // namespace WordBlockMonitorDlgTests

@@ -16,6 +16,9 @@
 #include "Records/Screens/ObjectFileComparison.h"
 #include "WorkspaceHost.h"
 
+#include "RaskSeries.h"
+#include "SevaSeries.h"
+
 namespace CompareTreeViewTests
 {
 struct Entry
@@ -157,5 +160,35 @@ TEST_F(CompareTreeViewTest, PopupTitlesShowTheirFirstLine)
     Compare({{5, 1, 2, "Upper\r\nLower", 4, RGB(1, 2, 3)}});
     EXPECT_EQ(Labels(m_view->GetPopupFolder()), std::vector<std::string>{"Upper"});
     EXPECT_EQ(ColourOf(m_view->FindEntryNode(5)), RGB(1, 2, 3));
+}
+// The compare tree's state images come from the series' bitmap: 5042 in the Rask core, 5058 in the
+// Seva one (the test program's resources hold both, of twelve and of three images); a second initial
+// update adds none.
+TEST(SeriesCompareTree, TheStateImagesAreTheSeriesBitmap)
+{
+    WorkspaceHost host;
+    ASSERT_TRUE(host.IsReady());
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int images;
+    } cases[] = {{&RaskSeries, 12}, {&SevaSeries, 3}};
+    HINSTANCE before = AfxGetResourceHandle();
+    AfxSetResourceHandle(::GetModuleHandleA(nullptr));
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "compare tree", WS_POPUP, 0, 0, 300, 500, nullptr, nullptr));
+        auto* view = new CCompareTreeView; // deletes itself with its window
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 500), &parent,
+                                 AFX_IDW_PANE_FIRST));
+        view->OnInitialUpdate();
+        view->OnInitialUpdate();
+        HIMAGELIST images = TreeView_GetImageList(view->GetTreeCtrl()->m_hWnd, TVSIL_STATE);
+        EXPECT_EQ(ImageList_GetImageCount(images), c.images) << CoreSeries().name;
+        parent.DestroyWindow();
+    }
+    AfxSetResourceHandle(before);
 }
 } // namespace CompareTreeViewTests

@@ -374,13 +374,13 @@ TEST_F(ObjectListEditTest, AKnownSecurityNameSetsThePartsGroupAndAnUnknownOneCha
     OpenLamps();
     List().SetItemText(1, kSecurityColumn, "Group 3");
     EXPECT_EQ(m_list->SendMessage(WM_LISTGRID_CELL_EDITED, 1, kSecurityColumn), 1);
-    EXPECT_EQ(LampOf(ReferenceOfRow(1)).FirstSecurityNumber(), 3u);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).m_FirstUserGroup, 3u);
     EXPECT_TRUE(Document().IsModified());
 
     Document().SetModifiedFlag(FALSE);
     List().SetItemText(1, kSecurityColumn, "Nobody");
     m_list->SendMessage(WM_LISTGRID_CELL_EDITED, 1, kSecurityColumn);
-    EXPECT_EQ(LampOf(ReferenceOfRow(1)).FirstSecurityNumber(), 3u);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).m_FirstUserGroup, 3u);
     EXPECT_FALSE(Document().IsModified());
     AfxFreeLibrary(users);
 }

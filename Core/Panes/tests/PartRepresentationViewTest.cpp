@@ -28,6 +28,7 @@
 #include "MessageParam.h"
 #include "Module.h"
 #include "Panes/CSevaPartRepresentationView.h"
+#include "RaskSeries.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Screens/DragObjectRecord.h"
 #include "WorkspaceHost.h"
@@ -350,5 +351,53 @@ TEST_F(PartRepresentationViewTest, TheChosenKindAndLibraryAreSavedIntoTheSetting
     ASSERT_EQ(m_view->SendMessage(WM_PARTREP_SAVE_SELECTION, 0, Ptr(settings)), 1);
     EXPECT_EQ(settings.m_OrderedIndex.m_PartKindIndex, kLampIndex);
     EXPECT_EQ(settings.m_OrderedIndex.m_PartLibraryIndex, 0);
+}
+// The Rask palette: 22 kinds without the print button and the picture libraries' entry with item data
+// 1520 last; a meter design keeps the drag record's variant unset whatever its library says.
+class RaskPartRepresentationViewTest : public PartRepresentationViewTest
+{
+protected:
+    CoreSeriesScope m_series{RaskSeries()};
+};
+
+constexpr int kRaskLampIndex = 10;
+constexpr int kRaskMeterIndex = 20;
+
+TEST_F(RaskPartRepresentationViewTest, TheKindListEndsWithItsPictureLibrariesEntry)
+{
+    Load(kRaskLampIndex, 0);
+    EXPECT_EQ(m_view->ChosenKind(), 509);
+    CComboBox& kinds = m_view->KindCombo();
+    ASSERT_EQ(kinds.GetCount(), 23);
+    std::vector<DWORD_PTR> data;
+    for (int index = 0; index < kinds.GetCount(); ++index)
+        data.push_back(kinds.GetItemData(index));
+    EXPECT_EQ(data, (std::vector<DWORD_PTR>{501, 502, 503, 504, 535, 525, 505, 506, 507, 508, 509, 534, 511, 512,
+                                            513, 514, 515, 516, 517, 518, 519, 520, 1520}));
+    EXPECT_EQ(ComboTexts(kinds)[22], "ui 481");
+    Load(kRaskLampIndex, 0);
+    EXPECT_EQ(kinds.GetCount(), 23) << "a second refresh only chooses again";
+    ChooseKind(21);
+    EXPECT_EQ(m_view->ChosenKind(), 520);
+    ChooseKind(22);
+    EXPECT_EQ(m_view->ChosenKind(), 1520);
+    EXPECT_FALSE(StateButtonsShown()) << "the libraries' mode";
+    EXPECT_EQ(ComboTexts(m_view->LibraryCombo()), (std::vector<std::string>{"Bit buttons", "Lamps"}));
+}
+
+TEST_F(RaskPartRepresentationViewTest, AMetersVariantStaysUnset)
+{
+    Load(kRaskMeterIndex, 0);
+    ASSERT_EQ(m_view->ChosenKind(), 519);
+    m_view->ThumbnailList().InsertItem(0, "Dial");
+    SelectThumbnail(0);
+    for (const char* library : {"Meter 270", "Meter 180", "Meter 90"})
+    {
+        m_view->LibraryCombo().ResetContent();
+        m_view->LibraryCombo().SetCurSel(m_view->LibraryCombo().AddString(library));
+        DragObjectRecord payload;
+        ASSERT_TRUE(m_view->MakeDragPayload(payload)) << library;
+        EXPECT_EQ(payload.m_Variant, -1) << library;
+    }
 }
 } // namespace PartRepresentationViewTests

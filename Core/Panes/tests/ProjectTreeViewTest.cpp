@@ -10,6 +10,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Panes/ProjectTreeCommandIds.h"
+#include "RaskSeries.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 
@@ -392,5 +393,65 @@ TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTh
 
     EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
     EXPECT_EQ(helpContext, 204615u);
+}
+// The Rask tree: the seventeen fixed nodes whatever the model (no kinds 15 and 22), built without
+// asking the model; the tag browser's command is 33040, and 33058 reaches no handler.
+class RaskProjectTreeTest : public ProjectTreeFixture
+{
+protected:
+    CoreSeriesScope m_series{RaskSeries()};
+};
+
+TEST_F(RaskProjectTreeTest, TheSeventeenFixedNodesAreBuiltWithoutTheModel)
+{
+    m_model = 54;
+    Refresh();
+    std::vector<int> kinds = kFixedKinds;
+    std::vector<std::string> labels = kFixedLabels;
+    kinds.erase(std::find(kinds.begin(), kinds.end(), 15));
+    labels.erase(std::find(labels.begin(), labels.end(), "T40409"));
+    ASSERT_EQ(kinds.size(), 17u);
+    EXPECT_EQ(ChildKinds(m_view->GetRootNode()), kinds);
+    EXPECT_EQ(ChildLabels(m_view->GetRootNode()), labels);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_MODEL), 0);
+    // The global-script node opens its dialog; the node after it is the security settings'.
+    m_projects.Clear();
+    DoubleClick(Node(NodeGlobalScript));
+    EXPECT_EQ(m_projects.Count(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG), 1);
+    EXPECT_EQ(std::string(m_tree->GetItemText(m_tree->GetNextSiblingItem(Node(NodeGlobalScript)))), "T5423");
+}
+
+TEST_F(RaskProjectTreeTest, TheTagBrowserIsCommand33040)
+{
+    RecordingWindow devices([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+    m_host.Register(SLOT_DEVICE_MANAGER, devices);
+    int32_t started = 0;
+    int announcements = 0;
+    m_host.SetHubExtra(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_IS_TAG_EDITOR_STARTED)
+            {
+                *reinterpret_cast<int32_t*>(lParam) = started;
+                return 1;
+            }
+            if (message == WM_HUB_ANNOUNCE_TAG_FILES)
+            {
+                ++announcements;
+                return 1;
+            }
+            return AnswerHub(message, wParam, lParam);
+        });
+    Refresh();
+    m_view->SendMessage(WM_COMMAND, 33040, 0);
+    EXPECT_EQ(devices.Count(WM_DM_SHOW_ADDRESS_HELP), 0) << "the tag editor does not run";
+    started = 1;
+    m_view->SendMessage(WM_COMMAND, 33058, 0);
+    EXPECT_EQ(devices.Count(WM_DM_SHOW_ADDRESS_HELP), 0) << "33058 reaches no handler";
+    EXPECT_EQ(announcements, 0);
+    m_view->SendMessage(WM_COMMAND, 33040, 0);
+    m_view->SendMessage(WM_COMMAND, 33040, 0);
+    EXPECT_EQ(devices.WParamsOf(WM_DM_SHOW_ADDRESS_HELP), (std::vector<WPARAM>{191, 191}));
+    EXPECT_EQ(announcements, 1) << "the settings are reloaded the first time only";
 }
 } // namespace ProjectTreeViewTests

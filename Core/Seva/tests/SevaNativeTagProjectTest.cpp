@@ -45,7 +45,7 @@ LRESULT NativeTagProject(const std::string& folder, UINT message, WPARAM wParam,
         settings->m_ProjectName = "Line";
         settings->m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
         settings->m_TagProtocolKind = 2;
-        settings->m_field41 = 1; // station numbers written
+        settings->m_LinkFlag = 1; // station numbers written
         return 1;
     }
     case WM_PM_GET_PROJECT_FOLDER:

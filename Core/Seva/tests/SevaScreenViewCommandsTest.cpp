@@ -42,7 +42,10 @@
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CSevaScreenView.h"
 #include "Screens/ScreenViewCommands.h"
+#include "RaskSeries.h"
 #include "ScreenViewHost.h"
+#include "Screens/CurrentTool.h"
+#include "SevaSeries.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace SevaScreenViewCommandsTests
@@ -1081,5 +1084,107 @@ TEST_F(SevaScreenViewCommandsTest, PartPageCommandsOpenThePartsSheetWhereItHasNo
     EXPECT_EQ(UndoCount(), 0) << "every cancelled sheet withdrew its entry";
     Select(*view, {0});
     EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "a rectangle has no such state";
+}
+// --- the Rask build of the view ------------------------------------------------------------------------
+
+class RaskScreenViewCommandsTest : public SevaScreenViewCommandsTest
+{
+protected:
+    CoreSeriesScope m_series{RaskSeries()};
+};
+
+// The Rask view has no print and video tools: 25621, 25642 and 32829 arm nothing and have no update
+// handler in the view or its frame; the bit button's two ids arm it, the keypad design places its set.
+TEST_F(RaskScreenViewCommandsTest, ThePrintAndVideoToolsReachNoHandler)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    Command(*view, 25618);
+    EXPECT_EQ(CurrentToolCode(), TYPE_BIT_BUTTON);
+    for (UINT id : {25621u, 25642u, 32829u})
+    {
+        Command(*view, id);
+        EXPECT_EQ(CurrentToolCode(), TYPE_BIT_BUTTON) << id;
+        StateCmdUI inView(id);
+        EXPECT_FALSE(inView.DoUpdate(view, FALSE)) << id << ": no update handler in the view";
+        StateCmdUI inFrame(id);
+        EXPECT_FALSE(inFrame.DoUpdate(view->GetParentFrame(), FALSE)) << id << ": nor in its frame";
+        CoreSeriesScope seva(SevaSeries());
+        StateCmdUI sevaFrame(id);
+        EXPECT_TRUE(sevaFrame.DoUpdate(view->GetParentFrame(), FALSE)) << id << ": the Seva frame enables it";
+    }
+    Command(*view, 32828);
+    EXPECT_EQ(CurrentToolCode(), TYPE_KEYPAD_DESIGN);
+    EXPECT_EQ(CurrentToolPlacement(), kToolPlacesPart);
+    Command(*view, 35046);
+    EXPECT_EQ(CurrentToolCode(), TYPE_BIT_BUTTON);
+    EXPECT_EQ(CurrentToolPlacement(), kToolPlacesFigure);
+    StateCmdUI second(35046);
+    EXPECT_TRUE(second.DoUpdate(view, FALSE));
+    EXPECT_TRUE(second.enabled);
+    EXPECT_EQ(second.checked, -1) << "the second id never shows checked";
+}
+
+// Select all is 33036 in the Rask core and takes every object of the screen, also those beyond the
+// view's client area; 33039 does nothing there.
+TEST_F(RaskScreenViewCommandsTest, SelectAllIs33036AndReachesBeyondTheClientArea)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40}), Rectangle({340, 250, 390, 290})});
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    view->GetParentFrame()->SetWindowPos(nullptr, 0, 0, 200, 160, SWP_NOMOVE | SWP_NOZORDER);
+    view->GetClientRect(&client);
+    ASSERT_LT(client.Width(), 340) << "the second rectangle lies beyond the client area";
+    Command(*view, 33039);
+    EXPECT_EQ(Selection(*view).GetItemCount(), 0);
+    Command(*view, 33036);
+    EXPECT_EQ(Selection(*view).GetItemCount(), 2);
+}
+
+// The undo code of a property edit by the composite the screen-object library names: a key-button set
+// 15, an alarm list or log group 16, anything else (also a video display group) the plain 5; the Seva
+// view gives the video display group 16.
+TEST_F(RaskScreenViewCommandsTest, PropertyEditsRecordTheRaskCompositesUndoCodes)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    HWND realEntities = GetSlotWindow(SLOT_SCREEN_ENTITIES);
+    int32_t composite = -1;
+    RecordingWindow entities(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SE_GET_KEY_GROUP_KIND)
+                return ::SendMessageA(realEntities, message, wParam, lParam);
+            *reinterpret_cast<int32_t*>(wParam) = composite;
+            return composite != -1 ? 1 : 0;
+        });
+    ASSERT_EQ(SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, SLOT_SCREEN_ENTITIES,
+                         reinterpret_cast<LPARAM>(entities.Handle())),
+              1);
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int32_t composite;
+        WPARAM code;
+    } cases[] = {
+        {&RaskSeries, TYPE_KEY_BUTTON, UNDO_OP_KEYPAD_PROPERTIES},
+        {&RaskSeries, TYPE_ALARM_LIST_DISPLAY, UNDO_OP_COMPOSITE_PROPERTIES},
+        {&RaskSeries, TYPE_ALARM_LOG, UNDO_OP_COMPOSITE_PROPERTIES},
+        {&RaskSeries, TYPE_VIDEO_DISPLAY, UNDO_OP_PROPERTIES},
+        {&RaskSeries, -1, UNDO_OP_PROPERTIES},
+        {&SevaSeries, TYPE_VIDEO_DISPLAY, UNDO_OP_COMPOSITE_PROPERTIES},
+    };
+    Select(*view, {0});
+    std::vector<WPARAM> expected;
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        composite = c.composite;
+        Command(*view, CMD_EDIT_PROPERTIES);
+        expected.push_back(c.code);
+    }
+    EXPECT_EQ(Pushed(), expected);
+    SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, SLOT_SCREEN_ENTITIES, reinterpret_cast<LPARAM>(realEntities));
 }
 } // namespace SevaScreenViewCommandsTests

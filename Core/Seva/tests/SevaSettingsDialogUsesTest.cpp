@@ -9,12 +9,12 @@
 #include <string>
 
 #include "ComponentLibraries.h"
-#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
+#include "RegisteredAddresses.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
 #include "SevaProjectLibraries.h"
@@ -37,16 +37,6 @@ constexpr uint32_t kTrendChannelUses = 3;
 SeriesTable DeviceAndProjectManagers()
 {
     return SevaProjectTest::SevaSeries(kLibraries, kOrder);
-}
-
-AddressHandle Register(const char* text)
-{
-    AddressTextRequest request;
-    request.m_AddressText = text;
-    AddressHandle handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
-               reinterpret_cast<LPARAM>(&handle));
-    return handle;
 }
 
 std::set<std::string> PotentiometerAddresses()
@@ -95,9 +85,9 @@ protected:
 
 TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCounts)
 {
-    const AddressHandle first = Register("D100");
-    const AddressHandle second = Register("D200");
-    const AddressHandle third = Register("D300");
+    const uint32_t first = RegisteredAddress("D100");
+    const uint32_t second = RegisteredAddress("D200");
+    const uint32_t third = RegisteredAddress("D300");
     ASSERT_NE(first, 0u);
     ASSERT_NE(second, 0u);
     const std::set<std::string> none;

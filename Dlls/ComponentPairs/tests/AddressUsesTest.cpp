@@ -68,7 +68,8 @@ TEST_F(AddressUses, TheProtocolManagersCommandAddressesAreFiledUnderItsOwnKind)
     ProjectArraySetting table;
     auto* protocol = new CommInterfaceSetting;
     auto* command = new UserCommSetting;
-    command->m_CommandAddresses = {m_first, m_second};
+    command->m_CommandAddress1 = m_first;
+    command->m_CommandAddress2 = m_second;
     protocol->m_UserComms.Add(TakeOwnership(command));
     table.m_Interfaces.Add(TakeOwnership(protocol));
 

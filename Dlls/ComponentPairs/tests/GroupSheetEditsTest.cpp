@@ -86,8 +86,8 @@ void VaryPart(PartsRecord& part, int n)
     part.m_Comment.Format("comment %d", n);
     part.m_ReferenceHandle = static_cast<uint32_t>(700 + n);
     part.m_OperationKind = n % 2;
-    part.LampOption() = static_cast<uint32_t>(n % 2);
-    part.NoOffDisplayFlag() = static_cast<uint32_t>((n + 1) % 2);
+    part.m_PartsOption1 = static_cast<uint32_t>(n % 2);
+    part.m_PartsOption2 = static_cast<uint32_t>((n + 1) % 2);
 }
 
 void VaryButton(ButtonPartsRecord& button, int n)

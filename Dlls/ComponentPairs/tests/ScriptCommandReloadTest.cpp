@@ -49,7 +49,7 @@ protected:
         record.NameText() = "Calc";
         record.m_StartPoint = CPoint(10, 20);
         record.m_EndPoint = CPoint(30, 40);
-        record.ScriptNumber() = script;
+        record.m_ScriptNumber = script;
         return CreateFromRecord(record, static_cast<int32_t>(kObjectNumber << 16 | kScreenKey));
     }
 
@@ -113,7 +113,7 @@ TEST_P(ScriptCommandReload, AScreenLoadedAgainKeepsItsScriptCommandAndMovesTheUs
     {
         const ScriptCommandRecord loaded = RecordOf(reference);
         EXPECT_STREQ(loaded.m_KindName, "Calc") << reference;
-        EXPECT_EQ(const_cast<ScriptCommandRecord&>(loaded).ScriptNumber(), kScript) << reference;
+        EXPECT_EQ(const_cast<ScriptCommandRecord&>(loaded).m_ScriptNumber, kScript) << reference;
         EXPECT_EQ(loaded.m_EndPoint.x, 30) << reference;
     }
     EXPECT_EQ(UsesOnScreen(kScript), 1) << "the second load's object took the use over";
@@ -127,7 +127,7 @@ TEST_P(ScriptCommandReload, ACommandOfAScriptTheProjectLacksKeepsItsRecord)
     ASSERT_NE(reference, 0u);
     ScriptCommandRecord loaded = RecordOf(reference);
     EXPECT_STREQ(loaded.NameText(), "Calc");
-    EXPECT_EQ(loaded.ScriptNumber(), 7);
+    EXPECT_EQ(loaded.m_ScriptNumber, 7);
     EXPECT_EQ(UsesOnScreen(7), 0) << "no use of a script the manager does not hold";
 }
 

@@ -71,9 +71,9 @@ protected:
         record->m_OwnerKey = kScreenKey;
         record->m_StartPoint = CPoint(5 + 25 * index, 6);
         record->m_EndPoint = CPoint(25 + 25 * index, 26);
-        record->FirstSecurityNumber() = kDisplayGroup;
+        record->m_FirstUserGroup = kDisplayGroup;
         if (kind.operated)
-            record->SecondSecurityNumber() = kOperationGroup;
+            record->m_SecondUserGroup = kOperationGroup;
         return record;
     }
 
@@ -101,8 +101,8 @@ TEST_P(SecurityGroupsKept, EveryKindKeepsTheGroupsItsPagesSet)
     {
         const GuardedKind& kind = GuardedKinds()[i];
         EXPECT_EQ(loaded[i]->m_TypeCode, kind.make()->m_TypeCode) << kind.name;
-        EXPECT_EQ(loaded[i]->FirstSecurityNumber(), kDisplayGroup) << kind.name << ": the display group";
-        EXPECT_EQ(loaded[i]->SecondSecurityNumber(), kind.operated ? kOperationGroup : 0u)
+        EXPECT_EQ(loaded[i]->m_FirstUserGroup, kDisplayGroup) << kind.name << ": the display group";
+        EXPECT_EQ(loaded[i]->m_SecondUserGroup, kind.operated ? kOperationGroup : 0u)
             << kind.name << ": the operation group";
     }
 }

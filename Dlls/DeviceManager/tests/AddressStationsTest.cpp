@@ -4,6 +4,7 @@
 
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
+#include "Records/Project/ProjectSettings.h"
 
 namespace
 {
@@ -100,5 +101,26 @@ TEST_F(AddressStationsTest, ClearingTouchesStationDevicesOnly)
     EXPECT_EQ(Send(WM_DM_CLEAR_ADDRESS_STATIONS), 1);
     EXPECT_EQ(Text(station), "0:DR 0100");
     EXPECT_EQ(Text(zero), "4:Z 0100");
+}
+// The settings a save hands over switch the station part by the link flag, the word the project
+// manager answers at open as the station-number mode; the card-container flag beside it does not.
+TEST_F(DeviceManagerTest, HandedSettingsSwitchTheStationPartByTheLinkFlag)
+{
+    ASSERT_EQ(Open(), 1);
+    const struct
+    {
+        uint32_t linkFlag;
+        uint32_t cardContainerFlag;
+        bool stations;
+    } cases[] = {{1, 0, true}, {0, 1, false}, {1, 1, true}, {0, 0, false}};
+    for (const auto& c : cases)
+    {
+        ProjectSettings settings;
+        settings.m_LinkFlag = c.linkFlag;
+        settings.m_CardContainerFlag = c.cardContainerFlag;
+        EXPECT_EQ(SendWith(WM_DM_SET_PROJECT_SETTINGS, 0, settings), 1);
+        EXPECT_EQ(Register("3:DR100") != 0, c.stations) << "link flag " << c.linkFlag << ", card flag " << c.cardContainerFlag;
+        EXPECT_EQ(Register("DR100") != 0, !c.stations) << "link flag " << c.linkFlag << ", card flag " << c.cardContainerFlag;
+    }
 }
 } // namespace

@@ -49,8 +49,8 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
         settings->m_ProtocolName = m_ProtocolName;
-        settings->m_field39 = m_CommInterfaceCode;
-        settings->m_field41 = static_cast<uint32_t>(m_StationMode);
+        settings->m_PortKind = m_CommInterfaceCode;
+        settings->m_LinkFlag = static_cast<uint32_t>(m_StationMode);
         settings->m_ProjectFolder = m_ProjectFolder;
         settings->m_AltProjectFolder = m_AltProjectFolder;
         settings->m_FolderSelector = m_FolderSelector;

@@ -31,7 +31,7 @@ BOOL CScriptCommandOperationDlg::OnInitDialog()
     ::SetDlgItemTextA(m_hWnd, IDC_SCRIPTOP_NAME, m_record->m_KindName);
     ::SendDlgItemMessageA(m_hWnd, IDC_SCRIPTOP_NAME, EM_LIMITTEXT, kNameLength, 0);
     ShowButtons();
-    m_script.Open(m_record->ScriptNumber());
+    m_script.Open(m_record->m_ScriptNumber);
     return TRUE;
 }
 
@@ -65,7 +65,7 @@ void CScriptCommandOperationDlg::ChooseScript()
 {
     int chosen = 0;
     if (m_script.Choose(m_script.TypedNumber(), chosen))
-        m_record->ScriptNumber() = chosen;
+        m_record->m_ScriptNumber = chosen;
 }
 
 BOOL CScriptCommandOperationDlg::PreTranslateMessage(MSG* pMsg)
@@ -86,6 +86,6 @@ void CScriptCommandOperationDlg::OnOK()
     int number = 0;
     if (!m_script.Check(MB_OK, number))
         return;
-    m_record->ScriptNumber() = number;
+    m_record->m_ScriptNumber = number;
     COperationDlg::OnOK();
 }

@@ -90,7 +90,7 @@ BOOL CCommonCommentPPage::OnApply()
 
 WPARAM CCommonCommentPPage::ApplyUpdateCode() const
 {
-    return Parts() != nullptr && Parts()->MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Parts() != nullptr && Parts()->m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 void CCommonCommentPPage::OnOK()

@@ -103,7 +103,7 @@ bool CCommonDataOverPPage::InputModeSwitchesOff() const
 
 bool CCommonDataOverPPage::InputExcluded() const
 {
-    return Data() != nullptr && Data()->InputFlag() == 1;
+    return Data() != nullptr && Data()->m_InputFlag == 1;
 }
 
 int CCommonDataOverPPage::DataOverKind() const

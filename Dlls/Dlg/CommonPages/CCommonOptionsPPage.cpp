@@ -41,8 +41,8 @@ CCommonOptionsPPage::CCommonOptionsPPage(PartsRecord* record) : CPartPropertyPag
     if (record == nullptr)
         return;
     m_timedValue = static_cast<int16_t>(record->m_Number);
-    m_firstNumber = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_secondNumber = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_firstNumber = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_secondNumber = static_cast<int32_t>(record->m_SecondUserGroup);
     m_libraryScreen = SecurityGroupLists::IsLibraryScreen(record->m_OwnerKey);
 }
 
@@ -77,8 +77,8 @@ BOOL CCommonOptionsPPage::OnInitDialog()
     {
         m_timedValue = static_cast<int16_t>(Parts()->m_Number);
         ::CheckDlgButton(m_hWnd, IDC_OPTIONS_TIMED, Parts()->m_NumberEnabled != 0 ? BST_CHECKED : BST_UNCHECKED);
-        m_firstNumber = static_cast<int32_t>(Parts()->FirstSecurityNumber());
-        m_secondNumber = static_cast<int32_t>(Parts()->SecondSecurityNumber());
+        m_firstNumber = static_cast<int32_t>(Parts()->m_FirstUserGroup);
+        m_secondNumber = static_cast<int32_t>(Parts()->m_SecondUserGroup);
     }
     FillFirstGroupList();
     FillSecondGroupList();
@@ -141,7 +141,7 @@ void CCommonOptionsPPage::GroupChosen(CDisabledItemComboBox& list, int32_t& numb
         return;
     number = SelectedValue(list);
     if (Parts() != nullptr)
-        (first ? Parts()->FirstSecurityNumber() : Parts()->SecondSecurityNumber()) = static_cast<uint32_t>(number);
+        (first ? Parts()->m_FirstUserGroup : Parts()->m_SecondUserGroup) = static_cast<uint32_t>(number);
 }
 
 void CCommonOptionsPPage::OnEditFirstGroups()
@@ -203,8 +203,8 @@ BOOL CCommonOptionsPPage::OnApply()
     if (Parts() != nullptr)
     {
         SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-        AppliedGroup(m_firstGroup, Parts()->FirstSecurityNumber());
-        AppliedGroup(m_secondGroup, Parts()->SecondSecurityNumber());
+        AppliedGroup(m_firstGroup, Parts()->m_FirstUserGroup);
+        AppliedGroup(m_secondGroup, Parts()->m_SecondUserGroup);
     }
     const int32_t type = Parts() != nullptr ? Parts()->m_TypeCode : 0;
     if (type >= 505 && type <= 508)
@@ -226,8 +226,8 @@ void CCommonOptionsPPage::SaveOptions()
     record->m_NumberEnabled = timed ? 1 : 0;
     record->OptionsCheckFlag() = ::IsDlgButtonChecked(m_hWnd, IDC_OPTIONS_INPUT) == BST_CHECKED ? 1 : 0;
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-    AppliedGroup(m_firstGroup, record->FirstSecurityNumber());
-    AppliedGroup(m_secondGroup, record->SecondSecurityNumber());
+    AppliedGroup(m_firstGroup, record->m_FirstUserGroup);
+    AppliedGroup(m_secondGroup, record->m_SecondUserGroup);
 }
 
 void CCommonOptionsPPage::CommitToRecord()

@@ -475,7 +475,7 @@ BOOL CCommonRegTextPPage::OnSetActive()
         Enable(m_hWnd, id, withLabel);
     Enable(m_hWnd, IDC_REGTEXT_OFF_TEXT, false);
     Enable(m_hWnd, IDC_REGTEXT_OFF_CONVERT, false);
-    if (record->NoOffDisplayFlag() == 1)
+    if (record->m_PartsOption2 == 1)
         ::CheckDlgButton(m_hWnd, IDC_REGTEXT_SEPARATE_OFF, BST_CHECKED);
     for (int id : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION, IDC_REGTEXT_WEIGHT, IDC_REGTEXT_ON_CONVERT,
                    IDC_REGTEXT_MESSAGE_SOURCE, IDC_REGTEXT_H_ALIGNMENT})

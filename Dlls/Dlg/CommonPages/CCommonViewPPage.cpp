@@ -343,11 +343,11 @@ void CCommonViewPPage::SaveOptions()
 {
     PartsRecord* record = Parts();
     if (CarriesLampOptions())
-        record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+        record->m_PartsOption1 = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
     if (IsPilotLamp())
     {
-        record->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
-        if (record->NoOffDisplayFlag() == 1)
+        record->m_PartsOption2 = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        if (record->m_PartsOption2 == 1)
             record->SecondDesignNumber() = 0;
         else if (ViewKind() == kDesignView)
             record->SecondDesignNumber() = record->FirstDesignNumber();
@@ -384,8 +384,8 @@ BOOL CCommonViewPPage::OnKillActive()
     Parts()->ExtendedOptionFlag() = m_extraState == 1 ? 1 : 0;
     if (CarriesLampOptions())
     {
-        Parts()->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
-        Parts()->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+        Parts()->m_PartsOption2 = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        Parts()->m_PartsOption1 = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
     }
     return TRUE;
 }

@@ -155,10 +155,10 @@ void CCommonViewPPage::ApplyLayout()
     if (IsPilotLamp())
     {
         Show(IDC_VIEW_NO_OFF_DISPLAY, true);
-        Check(IDC_VIEW_NO_OFF_DISPLAY, Parts()->NoOffDisplayFlag() == 1);
+        Check(IDC_VIEW_NO_OFF_DISPLAY, Parts()->m_PartsOption2 == 1);
     }
     if ((IsPilotLamp() || TypeCode() == kMultiStateLampKind) && m_extraState == 1)
-        Check(IDC_VIEW_LAMP_OPTION, Parts()->LampOption() == 1);
+        Check(IDC_VIEW_LAMP_OPTION, Parts()->m_PartsOption1 == 1);
     // filled also while hidden, so that the extra button shows the record's value
     if (TypeCode() == kBarGraphKind)
         ::SetDlgItemInt(m_hWnd, IDC_VIEW_BAR_VALUE, static_cast<BarGraphRecord*>(Parts())->BarValue(), TRUE);
@@ -195,7 +195,7 @@ void CCommonViewPPage::EnableColourControls(bool enable)
         Check(IDC_VIEW_LAMP_OPTION, false);
         return;
     }
-    if (!HoldLampOption(Parts()->NoOffDisplayFlag() == 1))
+    if (!HoldLampOption(Parts()->m_PartsOption2 == 1))
         Enable(IDC_VIEW_LAMP_OPTION, !enable);
 }
 
@@ -244,7 +244,7 @@ void CCommonViewPPage::UpdateLampControls()
 
 void CCommonViewPPage::OnNoOffDisplay()
 {
-    Parts()->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+    Parts()->m_PartsOption2 = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
     UpdateLampControls();
     UpdateExtendedControls();
 }
@@ -320,8 +320,8 @@ void CCommonViewPPage::EnableButtonOption()
     if (IsPilotLamp())
     {
         UpdateLampControls();
-        Check(IDC_VIEW_LAMP_OPTION, record->LampOption() == 1);
-        Check(IDC_VIEW_NO_OFF_DISPLAY, record->NoOffDisplayFlag() == 1);
+        Check(IDC_VIEW_LAMP_OPTION, record->m_PartsOption1 == 1);
+        Check(IDC_VIEW_NO_OFF_DISPLAY, record->m_PartsOption2 == 1);
     }
     else
         Enable(IDC_VIEW_BUTTON_OPTION, false);

@@ -40,8 +40,8 @@ CGroupCommonOptionsPPage::CGroupCommonOptionsPPage(PartsRecord* record)
     if (record == nullptr)
         return;
     m_timedValue = static_cast<int16_t>(record->m_Number);
-    m_firstNumber = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_secondNumber = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_firstNumber = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_secondNumber = static_cast<int32_t>(record->m_SecondUserGroup);
 }
 
 CGroupCommonOptionsPPage::~CGroupCommonOptionsPPage() = default;
@@ -152,8 +152,8 @@ BOOL CGroupCommonOptionsPPage::OnApply()
 {
     if (Parts() != nullptr && m_hWnd != nullptr)
     {
-        Groups().AppliedGroup(m_firstGroup, Parts()->FirstSecurityNumber());
-        Groups().AppliedGroup(m_secondGroup, Parts()->SecondSecurityNumber());
+        Groups().AppliedGroup(m_firstGroup, Parts()->m_FirstUserGroup);
+        Groups().AppliedGroup(m_secondGroup, Parts()->m_SecondUserGroup);
     }
     const int32_t type = Parts() != nullptr ? Parts()->m_TypeCode : 0;
     if (type >= 505 && type <= 508)

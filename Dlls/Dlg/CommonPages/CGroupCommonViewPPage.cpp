@@ -223,8 +223,8 @@ BOOL CGroupCommonViewPPage::OnKillActive()
         return TRUE;
     if (record->ExtendedOptionFlag() == 1 && CarriesLampOptions())
     {
-        record->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
-        record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+        record->m_PartsOption2 = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        record->m_PartsOption1 = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
     }
     if (Layout().viewKindChoice)
         record->m_AppearanceMode = ChosenViewKind();
@@ -246,8 +246,8 @@ bool CGroupCommonViewPPage::ConfirmSimpleKeypad()
     PartsRecord* record = Parts();
     record->m_NumberEnabled = 0;
     record->m_Number = 0;
-    record->FirstSecurityNumber() = 0;
-    record->SecondSecurityNumber() = 0;
+    record->m_FirstUserGroup = 0;
+    record->m_SecondUserGroup = 0;
     if (CPartsObjectPSheet* sheet = PartSheet())
         sheet->SetActivePage(this);
     m_modeChanged = false;
@@ -285,11 +285,11 @@ void CGroupCommonViewPPage::SaveGroup()
     }
     const bool extended = record->ExtendedOptionFlag() == 1;
     if (extended && CarriesLampOptions())
-        record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+        record->m_PartsOption1 = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
     if (extended && IsPilotLamp())
     {
-        record->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
-        if (record->NoOffDisplayFlag() == 1)
+        record->m_PartsOption2 = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        if (record->m_PartsOption2 == 1)
             record->SecondDesignNumber() = 0;
         else if (kind == kDesignView)
             record->SecondDesignNumber() = record->FirstDesignNumber();

@@ -304,7 +304,7 @@ BOOL CGroupNumericalCharacterInputFormatPPage::OnSetActive()
 void CGroupNumericalCharacterInputFormatPPage::ActivateExtended()
 {
     DataPartsRecord* data = Data();
-    if (data->InputFlag() == 1)
+    if (data->m_InputFlag == 1)
     {
         Enable(m_hWnd, kColourCheck, false);
         Enable(m_hWnd, kFirstColour, false);
@@ -362,7 +362,7 @@ void CGroupNumericalCharacterInputFormatPPage::UpdateAddressOption()
     }
     for (int id : kAddressControls)
         Show(m_hWnd, id, true);
-    if (Data()->InputFlag() == 1)
+    if (Data()->m_InputFlag == 1)
     {
         ::CheckDlgButton(m_hWnd, IDC_INFMT_OWN_ADDRESS_USED, BST_UNCHECKED);
         for (int id : kAddressControls)
@@ -508,7 +508,7 @@ BOOL CGroupNumericalCharacterInputFormatPPage::OnApply()
 {
     if (Data() == nullptr || m_hWnd == nullptr)
         return TRUE;
-    if (IsCharacter() && Extended() && Data()->InputFlag() != 1 && Checked(IDC_INFMT_OWN_ADDRESS_USED) &&
+    if (IsCharacter() && Extended() && Data()->m_InputFlag != 1 && Checked(IDC_INFMT_OWN_ADDRESS_USED) &&
         !CheckAddress())
         return FALSE;
     if (IsNumerical() && Extended() && Checked(IDC_INFMT_SHOW_MESSAGE) && !CheckMessageNumber())

@@ -114,8 +114,8 @@ COptionsPPage::COptionsPPage(PartsRecord* record) : CPartPropertyPage(IDD_SEVA_O
 {
     if (record == nullptr)
         return;
-    m_displayGroup = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_operationGroup = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_displayGroup = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_operationGroup = static_cast<int32_t>(record->m_SecondUserGroup);
     m_libraryScreen = SecurityGroupLists::IsLibraryScreen(record->m_OwnerKey);
 }
 
@@ -182,13 +182,13 @@ SecurityGroupLists COptionsPPage::Groups() const
 
 COptionsPPage::Condition COptionsPPage::InputCondition() const
 {
-    return {IDC_OPTION_CONDITION1, IDC_OPTION_CONDITION1_TEXT, Parts()->Row3259Flag(), Parts()->Row3259Text(),
+    return {IDC_OPTION_CONDITION1, IDC_OPTION_CONDITION1_TEXT, Parts()->m_Condition1Enabled, Parts()->m_ConditionTexts[0],
             Parts()->m_ConditionTagHandles[0], 1};
 }
 
 COptionsPPage::Condition COptionsPPage::DisplayCondition() const
 {
-    return {IDC_OPTION_CONDITION2, IDC_OPTION_CONDITION2_TEXT, Parts()->Row3260Flag(), Parts()->Row3260Text(),
+    return {IDC_OPTION_CONDITION2, IDC_OPTION_CONDITION2_TEXT, Parts()->m_Condition2Enabled, Parts()->m_ConditionTexts[1],
             Parts()->m_ConditionTagHandles[1], 0};
 }
 
@@ -205,8 +205,8 @@ BOOL COptionsPPage::OnInitDialog()
     m_operationList.SubclassWindow(::GetDlgItem(m_hWnd, IDC_OPTION_OPERATION_GROUP));
     if (Parts() == nullptr)
         return TRUE;
-    m_displayGroup = static_cast<int32_t>(Parts()->FirstSecurityNumber());
-    m_operationGroup = static_cast<int32_t>(Parts()->SecondSecurityNumber());
+    m_displayGroup = static_cast<int32_t>(Parts()->m_FirstUserGroup);
+    m_operationGroup = static_cast<int32_t>(Parts()->m_SecondUserGroup);
     FillGroupLists();
     for (int id : {IDC_OPTION_CONDITION1_TEXT, IDC_OPTION_CONDITION2_TEXT})
         ::SendDlgItemMessageA(m_hWnd, id, EM_LIMITTEXT, kMaxConditionLength, 0);
@@ -321,12 +321,12 @@ BOOL COptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         if (LOWORD(wParam) == IDC_OPTION_DISPLAY_GROUP)
         {
-            GroupChosen(m_displayList, m_displayGroup, Parts()->FirstSecurityNumber());
+            GroupChosen(m_displayList, m_displayGroup, Parts()->m_FirstUserGroup);
             return TRUE;
         }
         if (LOWORD(wParam) == IDC_OPTION_OPERATION_GROUP)
         {
-            GroupChosen(m_operationList, m_operationGroup, Parts()->SecondSecurityNumber());
+            GroupChosen(m_operationList, m_operationGroup, Parts()->m_SecondUserGroup);
             return TRUE;
         }
     }
@@ -386,9 +386,9 @@ LRESULT COptionsPPage::OnScriptError(WPARAM, LPARAM lParam)
 void COptionsPPage::ApplyGroups()
 {
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-    Groups().AppliedGroup(m_displayList, Parts()->FirstSecurityNumber());
+    Groups().AppliedGroup(m_displayList, Parts()->m_FirstUserGroup);
     if (::IsWindowVisible(m_operationList.GetSafeHwnd()))
-        Groups().AppliedGroup(m_operationList, Parts()->SecondSecurityNumber());
+        Groups().AppliedGroup(m_operationList, Parts()->m_SecondUserGroup);
 }
 
 // The user's expression wrapped for the check; the script manager reports a refusal to the page.

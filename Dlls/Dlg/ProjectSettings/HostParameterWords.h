@@ -7,7 +7,7 @@
 
 inline uint16_t& HostParameter1(ProjectSettings& r)
 {
-    return r.HostLinkValue2();
+    return r.m_HostLinkValue2;
 }
 inline int16_t& HostParameter2(ProjectSettings& r)
 {
@@ -15,7 +15,7 @@ inline int16_t& HostParameter2(ProjectSettings& r)
 }
 inline uint16_t& HostParameter3(ProjectSettings& r)
 {
-    return r.HostLinkValue1();
+    return r.m_HostLinkValue1;
 }
 inline uint32_t& HostParameter4(ProjectSettings& r)
 {
@@ -24,13 +24,13 @@ inline uint32_t& HostParameter4(ProjectSettings& r)
 // The link values of edits 1016, 1009 and 1017.
 inline uint16_t& LinkValue1016(ProjectSettings& r)
 {
-    return r.HostLinkValue5();
+    return r.m_HostLinkValue5;
 }
 inline uint16_t& LinkValue1009(ProjectSettings& r)
 {
-    return r.HostLinkValue4();
+    return r.m_HostLinkValue4;
 }
 inline uint16_t& LinkValue1017(ProjectSettings& r)
 {
-    return r.HostLinkValue3();
+    return r.m_HostLinkValue3;
 }

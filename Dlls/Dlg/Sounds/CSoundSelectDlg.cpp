@@ -34,12 +34,12 @@ bool CSoundSelectDlg::SecondShown() const
 
 uint32_t& CSoundSelectDlg::FirstNumber()
 {
-    return ScreenMode() ? m_screen->m_SecurityGroup : m_part->FirstSecurityNumber();
+    return ScreenMode() ? m_screen->m_SecurityGroup : m_part->m_FirstUserGroup;
 }
 
 uint32_t& CSoundSelectDlg::SecondNumber()
 {
-    return m_part->SecondSecurityNumber();
+    return m_part->m_SecondUserGroup;
 }
 
 SecurityGroupLists CSoundSelectDlg::Lists() const
@@ -54,7 +54,7 @@ void CSoundSelectDlg::FillLists()
     Lists().Fill(m_first, first);
     if (first < 0)
         m_first.SetCurSel(-1);
-    const bool second = SecondShown() && m_part->MultiObjectFlag() != 1;
+    const bool second = SecondShown() && m_part->m_MultiObjectFlag != 1;
     if (SecondShown())
     {
         const auto number = static_cast<int32_t>(SecondNumber());
@@ -83,7 +83,7 @@ BOOL CSoundSelectDlg::OnInitDialog()
         SetDlgItemText(IDC_SOUNDSEL_FIRST_LABEL, UiText(TXT_UI_SOUND_SELECT_FIRST_LABEL));
     if (!SecondShown())
         GeneralPageSteps::Show(*this, secondControls, false);
-    else if (m_part->MultiObjectFlag() == 1)
+    else if (m_part->m_MultiObjectFlag == 1)
         GeneralPageSteps::Enable(*this, secondControls, false);
     FillLists();
     return TRUE;
@@ -141,7 +141,7 @@ void CSoundSelectDlg::OnOK()
         FirstNumber() = number;
     if (!ScreenMode() && !SecondShown())
         SecondNumber() = 0;
-    else if (SecondShown() && m_part->MultiObjectFlag() != 1 && Lists().AppliedGroup(m_second, number))
+    else if (SecondShown() && m_part->m_MultiObjectFlag != 1 && Lists().AppliedGroup(m_second, number))
         SecondNumber() = number;
     EndDialog(IDOK);
 }

@@ -475,7 +475,7 @@ bool CTriggerConditionPPage::InputSwitchesFirstOff() const
 
 bool CTriggerConditionPPage::FirstLocked() const
 {
-    return Parts()->InputFlag() == 1;
+    return Parts()->m_InputFlag == 1;
 }
 
 void CTriggerConditionPPage::EnableFirstForInput()

@@ -10,7 +10,7 @@
 
 namespace
 {
-ByteCountSubCommand* ByteCountOf(PortSetting* record)
+ByteCountSubCommand* ByteCountOf(SubCommand* record)
 {
     return record != nullptr && record->m_Kind == SUBCMD_BYTE_COUNT ? static_cast<ByteCountSubCommand*>(record) : nullptr;
 }
@@ -46,7 +46,7 @@ BOOL CByteCountSubCommandPage::OnInitDialog()
     return FALSE;
 }
 
-void CByteCountSubCommandPage::LoadRecord(PortSetting* record)
+void CByteCountSubCommandPage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
     const ByteCountSubCommand* count = ByteCountOf(record);

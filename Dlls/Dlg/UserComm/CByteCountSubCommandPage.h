@@ -7,7 +7,7 @@ class CByteCountSubCommandPage : public CSubCommandPage
 public:
     explicit CByteCountSubCommandPage(CSubPageHostDlg* host);
 
-    void LoadRecord(PortSetting* record) override;
+    void LoadRecord(SubCommand* record) override;
     int Validate() override;
     void StoreRecord() override;
     void BuildDescription() override;

@@ -14,7 +14,7 @@ const int kMethodTexts[] = {TXT_UI_CHECK_METHOD_0, TXT_UI_SER_CHECK_METHOD_1, TX
                             TXT_UI_CHECK_METHOD_3, TXT_UI_CHECK_METHOD_4};
 constexpr int kMethodCount = 5;
 
-CheckCodeSubCommand* CheckCodeOf(PortSetting* record)
+CheckCodeSubCommand* CheckCodeOf(SubCommand* record)
 {
     return record != nullptr && record->m_Kind == SUBCMD_CHECK_CODE ? static_cast<CheckCodeSubCommand*>(record) : nullptr;
 }
@@ -95,7 +95,7 @@ BOOL CCheckCodeSubCommandPage::OnCommand(WPARAM wParam, LPARAM lParam)
     return CSubCommandPage::OnCommand(wParam, lParam);
 }
 
-void CCheckCodeSubCommandPage::LoadRecord(PortSetting* record)
+void CCheckCodeSubCommandPage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
     const CheckCodeSubCommand* code = CheckCodeOf(record);

@@ -8,7 +8,7 @@ class CCheckCodeSubCommandPage : public CSubCommandPage
 public:
     explicit CCheckCodeSubCommandPage(CSubPageHostDlg* host);
 
-    void LoadRecord(PortSetting* record) override;
+    void LoadRecord(SubCommand* record) override;
     int Validate() override;
     void StoreRecord() override;
     void BuildDescription() override;

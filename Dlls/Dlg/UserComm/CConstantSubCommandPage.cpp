@@ -20,10 +20,7 @@ BOOL CConstantSubCommandPage::OnInitDialog()
 
 CString* CConstantSubCommandPage::Value() const
 {
-    if (m_record == nullptr || (m_record->m_Kind != SUBCMD_TEXT && m_record->m_Kind != SUBCMD_HEX))
-        return nullptr;
-    // Both kinds are the base and one text, in one layout.
-    return &static_cast<TextSubCommand*>(m_record)->m_Text;
+    return m_record != nullptr ? ConstantTextOf(*m_record) : nullptr;
 }
 
 CString CConstantSubCommandPage::EditText()
@@ -31,7 +28,7 @@ CString CConstantSubCommandPage::EditText()
     return GeneralPageSteps::TextOf(*this, m_editId);
 }
 
-void CConstantSubCommandPage::LoadRecord(PortSetting* record)
+void CConstantSubCommandPage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
     const CString* value = Value();

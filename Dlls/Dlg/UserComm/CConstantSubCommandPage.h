@@ -11,7 +11,7 @@ public:
 
     CConstantSubCommandPage(UINT templateId, int editId, CSubPageHostDlg* host);
 
-    void LoadRecord(PortSetting* record) override;
+    void LoadRecord(SubCommand* record) override;
     void StoreRecord() override;
 
 protected:

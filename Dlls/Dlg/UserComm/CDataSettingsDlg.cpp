@@ -56,12 +56,12 @@ CDataSettingsDlg::CDataSettingsDlg(UserCommSetting* command, CWnd* pParentWnd)
       m_current(command != nullptr ? SubCommandAt(*command, command->m_CurrentSubCommand) : nullptr)
 {
     for (int kind = 0; kind < SUBCMD_KIND_COUNT; ++kind)
-        m_working[kind].reset(PortSetting::Create(kind));
+        m_working[kind].reset(SubCommand::Create(kind));
 }
 
 CDataSettingsDlg::~CDataSettingsDlg() = default;
 
-PortSetting* CDataSettingsDlg::WorkingCopy(int kind) const
+SubCommand* CDataSettingsDlg::WorkingCopy(int kind) const
 {
     return IsKnownKind(kind) ? m_working[kind].get() : nullptr;
 }
@@ -133,7 +133,7 @@ BOOL CDataSettingsDlg::OnInitDialog()
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_DSET_KIND_BYTE_COUNT), m_current->m_CommandMode != 0);
     const int32_t kind = IsKnownKind(m_current->m_Kind) ? m_current->m_Kind : SUBCMD_TEXT;
     if (kind == m_current->m_Kind)
-        if (PortSetting* copy = PortSetting::CreateCopy(*m_current))
+        if (SubCommand* copy = SubCommand::CreateCopy(*m_current))
             m_working[kind].reset(copy);
     m_selectedKind = SelectPage(kKinds[kind].templateId, m_working[kind].get());
     ShowKind();
@@ -188,7 +188,7 @@ void CDataSettingsDlg::OnOK()
     page->StoreRecord();
     page->BuildDescription();
     const uint32_t mode = m_current->m_CommandMode;
-    PortSetting* replacement = PortSetting::CreateCopy(*m_working[m_selectedKind]);
+    SubCommand* replacement = SubCommand::CreateCopy(*m_working[m_selectedKind]);
     if (replacement == nullptr)
         return;
     replacement->m_CommandMode = mode;

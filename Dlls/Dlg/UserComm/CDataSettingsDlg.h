@@ -16,7 +16,7 @@ public:
 
     int SelectedKind() const { return m_selectedKind; }
     // A page's working copy; null for a kind outside 0..6.
-    PortSetting* WorkingCopy(int kind) const;
+    SubCommand* WorkingCopy(int kind) const;
     // The kind's page template and help id; 0 for a kind outside 0..6.
     static UINT TemplateOfKind(int kind);
     static DWORD HelpIdOfKind(int kind);
@@ -43,7 +43,7 @@ private:
 
     int32_t m_selectedKind = 0;
     UserCommSetting* m_command;
-    PortSetting* m_current;
-    std::unique_ptr<PortSetting> m_working[SUBCMD_KIND_COUNT];
+    SubCommand* m_current;
+    std::unique_ptr<SubCommand> m_working[SUBCMD_KIND_COUNT];
     HWND m_altWindow = nullptr;
 };

@@ -21,7 +21,7 @@ const int kFormatRadios[] = {IDC_SUBDEV_FORMAT_0, IDC_SUBDEV_FORMAT_1, IDC_SUBDE
 const int kFormatNames[] = {TXT_MSG_SER_UC_CODE_0, TXT_MSG_SER_UC_CODE_1, TXT_MSG_SER_UC_CODE_2, TXT_MSG_SER_UC_CODE_3,
                             TXT_MSG_FORMAT_NAME_4};
 
-DeviceDataSubCommand* DeviceDataOf(PortSetting* record)
+DeviceDataSubCommand* DeviceDataOf(SubCommand* record)
 {
     return record != nullptr && record->m_Kind == SUBCMD_DEVICE ? static_cast<DeviceDataSubCommand*>(record) : nullptr;
 }
@@ -244,7 +244,7 @@ BOOL CDeviceDataSubCommandPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
-void CDeviceDataSubCommandPage::LoadRecord(PortSetting* record)
+void CDeviceDataSubCommandPage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
     const DeviceDataSubCommand* data = DeviceDataOf(record);

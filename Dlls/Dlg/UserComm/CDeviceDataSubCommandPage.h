@@ -10,7 +10,7 @@ class CDeviceDataSubCommandPage : public CSubCommandPage
 public:
     explicit CDeviceDataSubCommandPage(CSubPageHostDlg* host);
 
-    void LoadRecord(PortSetting* record) override;
+    void LoadRecord(SubCommand* record) override;
     int Validate() override;
     void StoreRecord() override;
     void BuildDescription() override;

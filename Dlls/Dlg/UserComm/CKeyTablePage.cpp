@@ -28,12 +28,12 @@ CKeyTablePage::CKeyTablePage(const Layout& layout, CSubPageHostDlg* host)
 {
 }
 
-PairListPortSetting<3>* CKeyTablePage::Table() const
+KeyTableSubCommand<3>* CKeyTablePage::Table() const
 {
     // Both kinds are the same record class but for the kind code.
     if (m_record == nullptr || m_record->m_Kind != m_layout.kind)
         return nullptr;
-    return static_cast<PairListPortSetting<3>*>(m_record);
+    return static_cast<KeyTableSubCommand<3>*>(m_record);
 }
 
 BOOL CKeyTablePage::OnInitDialog()
@@ -344,18 +344,18 @@ BOOL CKeyTablePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CSubCommandPage::OnNotify(wParam, lParam, pResult);
 }
 
-void CKeyTablePage::LoadRecord(PortSetting* record)
+void CKeyTablePage::LoadRecord(SubCommand* record)
 {
     CSubCommandPage::LoadRecord(record);
-    const PairListPortSetting<3>* table = Table();
+    const KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     const int count = table->m_RowCount;
     GeneralPageSteps::SetNumber(*this, m_layout.count, count);
     GeneralPageSteps::ShowAddress(*this, m_layout.address, table->m_TargetAddress);
     // A damaged table may hold fewer rows than its count, or a count beyond the page's rows.
-    for (int i = 0; i < count && i < kMostRows && i < table->m_Pairs.GetSize(); ++i)
-        m_rows[static_cast<size_t>(i)] = table->m_Pairs[i];
+    for (int i = 0; i < count && i < kMostRows && i < table->m_KeyTable.GetSize(); ++i)
+        m_rows[static_cast<size_t>(i)] = table->m_KeyTable[i];
     GeneralPageSteps::Enable(*this, {m_layout.set, m_layout.insert, m_layout.remove}, false);
     EnableHostOk(LastRowFilled(count));
     FillList(count);
@@ -415,7 +415,7 @@ int CKeyTablePage::Validate()
 
 void CKeyTablePage::StoreRecord()
 {
-    PairListPortSetting<3>* table = Table();
+    KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     int count = RowCount();
@@ -426,20 +426,20 @@ void CKeyTablePage::StoreRecord()
     table->m_RowCount = static_cast<uint16_t>(count);
     table->m_TargetAddress =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{m_layout.address, m_layout.browse, kDataAddressKind, 1});
-    table->m_Pairs.SetSize(count);
+    table->m_KeyTable.SetSize(count);
     for (int i = 0; i < count; ++i)
-        table->m_Pairs[i] = m_rows[static_cast<size_t>(i)];
+        table->m_KeyTable[i] = m_rows[static_cast<size_t>(i)];
     ColumnWidths::SaveFrom(m_layout.listKey, m_list, kColumns);
 }
 
 void CKeyTablePage::BuildDescription()
 {
-    PairListPortSetting<3>* table = Table();
+    KeyTableSubCommand<3>* table = Table();
     if (table == nullptr)
         return;
     CString list;
-    for (int i = 0; i < table->m_RowCount && i < table->m_Pairs.GetSize(); ++i)
-        list += SubCommandSteps::Number(table->m_Pairs[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_Pairs[i].m_KeyText +
+    for (int i = 0; i < table->m_RowCount && i < table->m_KeyTable.GetSize(); ++i)
+        list += SubCommandSteps::Number(table->m_KeyTable[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_KeyTable[i].m_KeyText +
                 m_layout.closeQuote;
     CString address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));

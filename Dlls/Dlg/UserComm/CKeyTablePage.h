@@ -28,7 +28,7 @@ public:
 
     CKeyTablePage(const Layout& layout, CSubPageHostDlg* host);
 
-    void LoadRecord(PortSetting* record) override;
+    void LoadRecord(SubCommand* record) override;
     int CanLeave() override;
     int Validate() override;
     void StoreRecord() override;
@@ -47,7 +47,7 @@ protected:
 
 private:
     static bool IsFilled(const KeyRow& row) { return !row.m_KeyText.IsEmpty(); }
-    PairListPortSetting<3>* Table() const;
+    KeyTableSubCommand<3>* Table() const;
     int RowCount();
     int SelectedRow() const;
     void SelectRow(int row);

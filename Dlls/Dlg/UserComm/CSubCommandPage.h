@@ -8,7 +8,7 @@
 #include "Frame/CBaseDlg.h"
 
 class CSubPageHostDlg;
-class PortSetting;
+class SubCommand;
 
 class CSubCommandPage : public CBaseDlg
 {
@@ -21,7 +21,7 @@ public:
     ~CSubCommandPage() override;
 
     // The page contract, in the order the dialog calls it.
-    virtual void LoadRecord(PortSetting* record) { m_record = record; }
+    virtual void LoadRecord(SubCommand* record) { m_record = record; }
     virtual int CanLeave();
     virtual void OnPageCreated() {}
     virtual void OnPageDestroying() {}
@@ -29,7 +29,7 @@ public:
     virtual void StoreRecord() = 0;
     virtual void BuildDescription() = 0;
 
-    PortSetting* Record() const { return m_record; }
+    SubCommand* Record() const { return m_record; }
 
     // Walks the window's enabled controls from its first group and acts on the one whose caption
     // marks the key (a static passes it to the control after it); true when one did.
@@ -54,7 +54,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CSubPageHostDlg* m_host;
-    PortSetting* m_record = nullptr;
+    SubCommand* m_record = nullptr;
 
 private:
     HWND m_altWindow = nullptr;

@@ -66,7 +66,7 @@ bool CSubPageHostDlg::AddPage(UINT templateId)
     return true;
 }
 
-int CSubPageHostDlg::SelectPage(UINT templateId, PortSetting* record)
+int CSubPageHostDlg::SelectPage(UINT templateId, SubCommand* record)
 {
     PageEntry* target = EntryOf(templateId);
     PageEntry* shown = ShownEntry();

@@ -9,7 +9,7 @@
 #include "Frame/CBaseDlg.h"
 
 class CSubCommandPage;
-class PortSetting;
+class SubCommand;
 
 class CSubPageHostDlg : public CBaseDlg
 {
@@ -21,7 +21,7 @@ public:
     bool AddPage(UINT templateId);
     // Shows the page of the template with the record, when the shown page may be left; answers the
     // kind index of the page shown afterwards. The shown page may be selected again (stored, reloaded).
-    int SelectPage(UINT templateId, PortSetting* record);
+    int SelectPage(UINT templateId, SubCommand* record);
     CSubCommandPage* GetActivePage() const;
     void HidePage();
     void DestroyPages();

@@ -2,7 +2,7 @@
 
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "UserComm/SubCommandSteps.h"
 
 CTextSubCommandPage::CTextSubCommandPage(CSubPageHostDlg* host)

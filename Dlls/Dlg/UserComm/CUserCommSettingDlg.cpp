@@ -135,8 +135,8 @@ BOOL CUserCommSettingDlg::OnInitDialog()
     GeneralPageSteps::SetNumber(*this, IDC_UCMD_VALUE_2, m_command->m_CommandValue2);
     ::SendDlgItemMessageA(m_hWnd, IDC_UCMD_NAME, EM_LIMITTEXT, 40, 0);
     SetDlgItemText(IDC_UCMD_NAME, m_command->m_CommandName);
-    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_1, m_command->m_CommandAddresses[0]);
-    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_2, m_command->m_CommandAddresses[1]);
+    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_1, m_command->m_CommandAddress1);
+    GeneralPageSteps::ShowAddress(*this, IDC_UCMD_ADDRESS_2, m_command->m_CommandAddress2);
     GeneralPageSteps::Check(*this, IDC_UCMD_OPTION, m_command->m_CommandOption == 1);
     ShowListWithEmptyRow(0);
     return TRUE;
@@ -225,7 +225,7 @@ void CUserCommSettingDlg::ChooseMode(int mode)
     m_mode = mode;
     m_command->m_CommandMode = static_cast<uint32_t>(mode);
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
-        if (PortSetting* entry = SubCommandAt(*m_command, i))
+        if (SubCommand* entry = SubCommandAt(*m_command, i))
             entry->m_CommandMode = static_cast<uint32_t>(mode);
     GeneralPageSteps::Check(*this, IDC_UCMD_OPTION, false);
     FillTypes();
@@ -459,7 +459,7 @@ void CUserCommSettingDlg::OnOK()
     // 1. every entry must suit the mode
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(*m_command, i);
+        const SubCommand* entry = SubCommandAt(*m_command, i);
         int message = 0;
         if (entry == nullptr || !IsKnownKind(entry->m_Kind))
             message = TXT_MSG_DATA_RECORD_INVALID;
@@ -545,9 +545,9 @@ void CUserCommSettingDlg::OnOK()
             return;
         }
     }
-    m_command->m_CommandAddresses[0] =
+    m_command->m_CommandAddress1 =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{IDC_UCMD_ADDRESS_1, 0, kAddress1Purpose, 1});
-    m_command->m_CommandAddresses[1] =
+    m_command->m_CommandAddress2 =
         GeneralPageSteps::StoreAddress(*this, nullptr, AddressField{IDC_UCMD_ADDRESS_2, 0, kAddress2Purpose, 1});
     m_command->m_CommandMode = static_cast<uint32_t>(m_mode);
     m_command->m_CommandName = GeneralPageSteps::TextOf(*this, IDC_UCMD_NAME);

@@ -41,7 +41,7 @@ void CUserCommSettingDlg::RefillList()
     int widest = 0;
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(*m_command, i);
+        const SubCommand* entry = SubCommandAt(*m_command, i);
         const CString text = entry != nullptr ? entry->m_DescriptionText : CString();
         ListMessage(m_hWnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
         SIZE size = {0, 0};
@@ -77,7 +77,7 @@ void CUserCommSettingDlg::ShowLengthAndCodes()
     bool variable = false;
     for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(*m_command, i);
+        const SubCommand* entry = SubCommandAt(*m_command, i);
         if (entry != nullptr && entry->m_Kind == SUBCMD_DEVICE &&
             static_cast<const DeviceDataSubCommand*>(entry)->m_VariableLength == 1)
             variable = true;
@@ -104,7 +104,7 @@ void CUserCommSettingDlg::InsertEntry(bool atEnd)
     const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     const int selected = SelectedRow();
     const int index = !atEnd && selected >= 0 && selected < count ? selected : count;
-    PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
+    SubCommand* entry = SubCommand::Create(SUBCMD_TEXT);
     entry->m_CommandMode = static_cast<uint32_t>(m_mode);
     m_command->m_SubCommands.InsertAt(index, TakeOwnership(entry));
     m_command->m_CurrentSubCommand = static_cast<uint32_t>(index);
@@ -121,7 +121,7 @@ void CUserCommSettingDlg::InsertEntry(bool atEnd)
 void CUserCommSettingDlg::EditEntry()
 {
     const int selected = SelectedRow();
-    PortSetting* entry = SubCommandAt(*m_command, selected);
+    SubCommand* entry = SubCommandAt(*m_command, selected);
     if (entry == nullptr)
     {
         InsertEntry(true);
@@ -129,7 +129,7 @@ void CUserCommSettingDlg::EditEntry()
     }
     entry->m_CommandMode = static_cast<uint32_t>(m_mode);
     m_command->m_CurrentSubCommand = static_cast<uint32_t>(selected);
-    PortSetting* backup = PortSetting::CreateCopy(*entry);
+    SubCommand* backup = SubCommand::CreateCopy(*entry);
     if (RunDataSettings() == IDOK)
     {
         delete backup;

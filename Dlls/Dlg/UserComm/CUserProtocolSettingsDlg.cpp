@@ -250,7 +250,8 @@ void CUserProtocolSettingsDlg::BrowseAddress(int row, int kind, int flag, int wh
     AddressHandle handle = 0;
     if (CBasePSheet::FindTagByName(kind, request.m_AddressText, &handle) != 1)
         return;
-    CommandAt(row)->m_CommandAddresses[static_cast<size_t>(which)] = handle;
+    UserCommSetting* command = CommandAt(row);
+    (which == 0 ? command->m_CommandAddress1 : command->m_CommandAddress2) = handle;
     m_list.SetItemText(row, 2 + which, request.m_AddressText);
 }
 

@@ -27,7 +27,7 @@ int CommandRules::LengthMessage(uint32_t mode, uint32_t length)
 
 bool CommandRules::CheckCodeFirst(const UserCommSetting& command)
 {
-    const PortSetting* first = SubCommandAt(command, 0);
+    const SubCommand* first = SubCommandAt(command, 0);
     return first != nullptr && first->m_Kind == SUBCMD_CHECK_CODE;
 }
 
@@ -35,8 +35,8 @@ int CommandRules::FirstDelimiterBreak(const UserCommSetting& command)
 {
     for (INT_PTR i = 0; i + 1 < command.m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(command, i);
-        const PortSetting* next = SubCommandAt(command, i + 1);
+        const SubCommand* entry = SubCommandAt(command, i);
+        const SubCommand* next = SubCommandAt(command, i + 1);
         if (entry == nullptr || next == nullptr || entry->m_Kind != SUBCMD_DEVICE)
             continue;
         if (static_cast<const DeviceDataSubCommand*>(entry)->m_VariableLength == 1 && next->m_CommandMode != 0 &&
@@ -50,14 +50,14 @@ int CommandRules::FirstForeignEntry(const UserCommSetting& command)
 {
     for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* entry = SubCommandAt(command, i);
+        const SubCommand* entry = SubCommandAt(command, i);
         if (entry == nullptr || !IsKnownKind(entry->m_Kind))
             return static_cast<int>(i);
     }
     return -1;
 }
 
-bool CommandRules::GetConstantEdgeByte(const PortSetting& entry, bool last, uint8_t& byte)
+bool CommandRules::GetConstantEdgeByte(const SubCommand& entry, bool last, uint8_t& byte)
 {
     if (entry.m_Kind == SUBCMD_TEXT)
     {
@@ -69,7 +69,7 @@ bool CommandRules::GetConstantEdgeByte(const PortSetting& entry, bool last, uint
     }
     if (entry.m_Kind != SUBCMD_HEX)
         return false;
-    CString digits = static_cast<const HexSubCommand&>(entry).m_Text;
+    CString digits = static_cast<const HexSubCommand&>(entry).m_HexText;
     if (digits.IsEmpty())
         return false;
     if (digits.GetLength() % 2 != 0)
@@ -83,7 +83,7 @@ bool CommandRules::GetConstantEdgeByte(const PortSetting& entry, bool last, uint
 CString CommandRules::CodeText(const UserCommSetting& command, bool end)
 {
     const INT_PTR count = command.m_SubCommands.GetSize();
-    const PortSetting* entry = SubCommandAt(command, end ? count - 1 : 0);
+    const SubCommand* entry = SubCommandAt(command, end ? count - 1 : 0);
     // A closing check code is computed over the data: the end code is the byte before it.
     if (end && entry != nullptr && entry->m_Kind == SUBCMD_CHECK_CODE)
         entry = SubCommandAt(command, count - 2);

@@ -7,7 +7,7 @@
 
 #include "CString.h"
 
-class PortSetting;
+class SubCommand;
 class UserCommSetting;
 
 class CommandRules
@@ -27,7 +27,7 @@ public:
     static int FirstForeignEntry(const UserCommSetting& command);
     // The first or last byte of a constant text or hexadecimal entry with a value; false for any other
     // entry. Hexadecimal digits are read two at a time after a "0" is put before an odd count.
-    static bool GetConstantEdgeByte(const PortSetting& entry, bool last, uint8_t& byte);
+    static bool GetConstantEdgeByte(const SubCommand& entry, bool last, uint8_t& byte);
     // "%02X" of the start (first) or end (last) code, or the text of "none".
     static CString CodeText(const UserCommSetting& command, bool end);
 };

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Communication/UserCommSetting.h"
 
 enum SubCommandKind : int32_t
@@ -18,21 +18,12 @@ enum SubCommandKind : int32_t
     SUBCMD_KIND_COUNT = 7
 };
 
-using TextSubCommand = OiLinkPortSetting;
-using HexSubCommand = Serial1PortSetting;
-using DeviceDataSubCommand = Serial2PortSetting;
-using CharKeyTableSubCommand = UsbPortSetting;
-using HexKeyTableSubCommand = EthernetPortSetting;
-using CheckCodeSubCommand = ParallelPortSetting;
-using ByteCountSubCommand = ExtraPortSetting;
-using KeyRow = PortTextPair;
-
 // The entry of a command's list at the index; null for an index outside the list.
-inline PortSetting* SubCommandAt(const UserCommSetting& command, INT_PTR index)
+inline SubCommand* SubCommandAt(const UserCommSetting& command, INT_PTR index)
 {
     if (index < 0 || index >= command.m_SubCommands.GetSize())
         return nullptr;
-    return static_cast<PortSetting*>(command.m_SubCommands.GetAt(index));
+    return static_cast<SubCommand*>(command.m_SubCommands.GetAt(index));
 }
 
 inline bool IsKnownKind(int32_t kind)

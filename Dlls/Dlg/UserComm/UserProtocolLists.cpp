@@ -78,8 +78,8 @@ void UserProtocolLists::FillCommands(CListGridCtrl& list, CommInterfaceSetting* 
         if (command == nullptr)
             continue;
         list.SetItemText(row, 1, TypeText(command->m_CommandMode));
-        list.SetItemText(row, 2, AddressText(command->m_CommandAddresses[0]));
-        list.SetItemText(row, 3, AddressText(command->m_CommandAddresses[1]));
+        list.SetItemText(row, 2, AddressText(command->m_CommandAddress1));
+        list.SetItemText(row, 3, AddressText(command->m_CommandAddress2));
         list.SetItemText(row, 4, TriggerKindText(command->m_Trigger.m_ConditionKind));
         list.SetItemText(row, 5, ConditionText(*command));
         list.SetItemText(row, 6, command->m_CommandName);
@@ -115,7 +115,7 @@ void UserProtocolLists::FillElements(HWND dialog, int listBox, const UserCommSet
     const INT_PTR count = command != nullptr ? command->m_SubCommands.GetSize() : 0;
     for (INT_PTR i = 0; i < count; ++i)
     {
-        const PortSetting* element = SubCommandAt(*command, i);
+        const SubCommand* element = SubCommandAt(*command, i);
         const CString text = element != nullptr ? element->m_DescriptionText : CString();
         ::SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
         SIZE size = {0, 0};
@@ -174,7 +174,7 @@ bool UserProtocolLists::IsMarked(const UserCommSetting& command)
 {
     for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
-        const PortSetting* element = SubCommandAt(command, i);
+        const SubCommand* element = SubCommandAt(command, i);
         if (element != nullptr && element->m_Kind == SUBCMD_DEVICE &&
             static_cast<const DeviceDataSubCommand*>(element)->m_VariableLength == 1)
             return true;
@@ -191,12 +191,12 @@ int32_t UserProtocolLists::TagKind()
 
 int UserProtocolLists::EditElement(UserCommSetting& command, int index)
 {
-    PortSetting* element = SubCommandAt(command, index);
+    SubCommand* element = SubCommandAt(command, index);
     if (element == nullptr)
         return 0;
     element->m_CommandMode = command.m_CommandMode;
     command.m_CurrentSubCommand = static_cast<uint32_t>(index);
-    PortSetting* backup = PortSetting::CreateCopy(*element);
+    SubCommand* backup = SubCommand::CreateCopy(*element);
     if (backup != nullptr)
         backup->m_CommandMode = command.m_CommandMode;
     const int answer = RunDialog(DLG_DATA_SETTINGS, &command);

@@ -106,14 +106,14 @@ HWND UserCommFixture::ShownPage(HWND dialog)
     return found;
 }
 
-PortSetting* UserCommFixture::Entry(const UserCommSetting& command, int index)
+SubCommand* UserCommFixture::Entry(const UserCommSetting& command, int index)
 {
-    return index >= 0 && index < command.m_SubCommands.GetSize() ? static_cast<PortSetting*>(command.m_SubCommands[index]) : nullptr;
+    return index >= 0 && index < command.m_SubCommands.GetSize() ? static_cast<SubCommand*>(command.m_SubCommands[index]) : nullptr;
 }
 
 void UserCommFixture::AddText(UserCommSetting& command, const std::string& text)
 {
-    auto* entry = new OiLinkPortSetting;
+    auto* entry = new TextSubCommand;
     entry->m_Text = text.c_str();
     entry->m_DescriptionText = ("\"" + text + "\"").c_str();
     entry->m_CommandMode = command.m_CommandMode;

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-class PortSetting;
+class SubCommand;
 class UserCommSetting;
 
 class UserCommFixture : public SmallDialogsFixture
@@ -20,7 +20,7 @@ protected:
 
     // The shown child page of the data settings dialog; null when none is shown.
     static HWND ShownPage(HWND dialog);
-    static PortSetting* Entry(const UserCommSetting& command, int index);
+    static SubCommand* Entry(const UserCommSetting& command, int index);
     // A command of the mode whose entries are texts of these lengths.
     static void AddText(UserCommSetting& command, const std::string& text);
 

@@ -1,5 +1,6 @@
 // The message manager as the serializers, property pages and the project manager use it: the built
-// "Seva\SevaMessageManager.dll" in a process with a slot table, its neighbours recording windows.
+// "Seva\SevaMessageManager.dll" (and its Rask build) in a process with a slot table, its neighbours
+// recording windows.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -75,8 +76,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        m_library = AfxLoadLibrary(LibraryPath().c_str());
-        ASSERT_NE(m_library, nullptr) << LibraryPath();
+        UseLibrary(LibraryPath());
         m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, m_serializer.Handle());
         m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, m_dialogs.Handle());
         m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
@@ -97,6 +97,14 @@ protected:
             delete message;
         if (m_library != nullptr)
             AfxFreeLibrary(m_library);
+    }
+    // The library of the path in slot 10 in place of the one held.
+    void UseLibrary(const std::string& path)
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        m_library = AfxLoadLibrary(path.c_str());
+        ASSERT_NE(m_library, nullptr) << path;
     }
     // Loads the messages as the current-format serializer reads them from the message file.
     LRESULT Load(std::vector<LabelTable*> messages)
@@ -130,27 +138,36 @@ protected:
     std::vector<LabelTable*> m_file;
 };
 
+// The Rask build is the Seva one under its series' name.
 TEST_F(MessageManagerTest, LoadsIntoSlot10WithOneLanguageAndAnswersItsQueries)
 {
-    ASSERT_NE(GetSlotWindow(SLOT_MESSAGE_MANAGER), nullptr);
-    int count = 0;
-    Ask(WM_MSGM_GET_LANGUAGE_COUNT, reinterpret_cast<WPARAM>(&count), nullptr);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(Ask(WM_MSGM_CAN_STEP_LANGUAGE, MSGM_LANGUAGE_NEXT, nullptr), 0);
-    EXPECT_EQ(Ask(WM_MSGM_LOCK, 3, nullptr), 0);
-    EXPECT_EQ(Ask(1028, 0, nullptr), 0) << "a number without a handler";
+    for (const char* file : {"Seva\\SevaMessageManager.dll", "Rask\\RaskMessageManager.dll"})
+    {
+        SCOPED_TRACE(file);
+        UseLibrary(InstalledFile(file));
+        ASSERT_NE(GetSlotWindow(SLOT_MESSAGE_MANAGER), nullptr);
+        int count = 0;
+        Ask(WM_MSGM_GET_LANGUAGE_COUNT, reinterpret_cast<WPARAM>(&count), nullptr);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(Ask(WM_MSGM_CAN_STEP_LANGUAGE, MSGM_LANGUAGE_NEXT, nullptr), 0);
+        EXPECT_EQ(Ask(WM_MSGM_LOCK, 3, nullptr), 0);
+        EXPECT_EQ(Ask(1028, 0, nullptr), 0) << "a number without a handler";
 
-    ASSERT_EQ(Load({NewMessage(5, {"five"}), NewMessage(2, {"two"}), NewMessage(9, {"nine"})}), 1);
-    EXPECT_EQ(ExportedNumbers(), (std::vector<uint32_t>{2, 5, 9}));
-    EXPECT_STREQ(TextOf(5), "five");
-    EXPECT_STREQ(TextOf(6), "untouched") << "an unknown number leaves the string";
-    EXPECT_EQ(Ask(WM_MSGM_GET_TEXT, 6, nullptr), 1);
+        ASSERT_EQ(Load({NewMessage(5, {"five"}), NewMessage(2, {"two"}), NewMessage(9, {"nine"})}), 1);
+        EXPECT_EQ(ExportedNumbers(), (std::vector<uint32_t>{2, 5, 9}));
+        EXPECT_STREQ(TextOf(5), "five");
+        EXPECT_STREQ(TextOf(6), "untouched") << "an unknown number leaves the string";
+        EXPECT_EQ(Ask(WM_MSGM_GET_TEXT, 6, nullptr), 1);
 
-    TextFontRecord item;
-    item.m_Text = "FIVE";
-    EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 0, &item), 0);
-    EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 5, &item), 1);
-    EXPECT_STREQ(TextOf(5), "FIVE");
+        TextFontRecord item;
+        item.m_Text = "FIVE";
+        EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 0, &item), 0);
+        EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 5, &item), 1);
+        EXPECT_STREQ(TextOf(5), "FIVE");
+        AfxFreeLibrary(m_library);
+        m_library = nullptr;
+        EXPECT_EQ(GetSlotWindow(SLOT_MESSAGE_MANAGER), nullptr);
+    }
 }
 
 // Messages 9, 4 and 7 in two languages; the fonts by language: 9 (3, 1), 4 (1, 3), 7 (1 with a font of its

@@ -67,7 +67,7 @@ TEST_F(CommandSectionsTest, ScriptCommandPrintsItsNumberAndItsEntryForm)
 {
     ScriptCommandRecord command;
     command.NameText() = "Run";
-    command.ScriptNumber() = 42;
+    command.m_ScriptNumber = 42;
     command.m_Comment = "nightly";
     CScriptCommandSection().Write(&command);
     EXPECT_TRUE(CallsAre(
@@ -242,7 +242,7 @@ TEST_F(CommandSectionsTest, MultiFunctionCommandPrintsWordAndScriptEntries)
     MultiFunctionCommandRecord command;
     auto* script = new ScriptCommandRecord;
     script->NameText() = "Run";
-    script->ScriptNumber() = 2;
+    script->m_ScriptNumber = 2;
     auto* word = new WordCommandRecord(MakeWordCommand(1));
     command.m_SubOperations.Add(script);
     command.m_SubOperations.Add(word);

@@ -36,7 +36,7 @@ TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecon
 
     lamp.LampKind() = 2;
     lamp.DesignKind() = 0;
-    lamp.Row3248Flag() = 1;
+    lamp.m_PartsOption2 = 1;
     Device().Clear();
     CLampReportWriter().Write(&lamp);
     const CallList expected =

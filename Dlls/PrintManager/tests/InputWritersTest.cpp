@@ -17,7 +17,7 @@ TEST_F(InputWritersTest, ChrInputWithoutInputLeavesOutTheInputRows)
 {
     ChrInputRecord input;
     input.NameText() = "Code";
-    input.InputFlag() = 1;
+    input.m_InputFlag = 1;
     input.m_InputOrder = 5;
     CChrInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(Before(Calls(), Heading(3009)), Joined({Frame(5601),
@@ -73,7 +73,7 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
     for (const auto& c : cases)
     {
         ChrInputRecord input;
-        input.InputFlag() = 0;
+        input.m_InputFlag = 0;
         input.InputKind() = c.kind;
         input.PositionFlag() = c.positionFlag;
         input.BlockMode() = static_cast<int32_t>(c.blockMode);

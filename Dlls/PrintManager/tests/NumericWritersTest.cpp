@@ -94,7 +94,7 @@ TEST_F(NumericWritersTest, LimitsFromAddressesAndTheAlarmRows)
 TEST_F(NumericWritersTest, InputWithoutNumericInputLeavesOutItsInputRows)
 {
     NumInputRecord input;
-    input.InputFlag() = 1;
+    input.m_InputFlag = 1;
     input.m_InputOrder = 5;
     CNumInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(
@@ -120,7 +120,7 @@ TEST_F(NumericWritersTest, InputFirstInTheInputOrderPrintsItsInputRows)
 TEST_F(NumericWritersTest, InputDigitRowsOnlyForBaseZero)
 {
     NumInputRecord input;
-    input.InputFlag() = 0;
+    input.m_InputFlag = 0;
     input.Flag3110() = 1;
     input.Row5205EnableFlag() = 0;
     input.Mode3230() = 2;
@@ -173,7 +173,7 @@ TEST_F(NumericWritersTest, InputRowsShowTheWordsThePagesEdit)
     for (const auto& c : cases)
     {
         NumInputRecord input;
-        input.InputFlag() = 0;
+        input.m_InputFlag = 0;
         input.m_KeypadKind = c.keypadKind;
         input.m_field13 = c.options;
         input.m_SecondColourOff = c.secondColourOff;

@@ -179,7 +179,7 @@ TEST_F(PanelOptionsSectionTest, ThePortMirrorAndTheHostLinkValuesLeaveTheSystemO
         m_settings.Serial1Parameter(number) = 1;
     for (int number = 1; number <= 3; ++number)
         m_settings.EthernetValue(number) = 1;
-    m_settings.HostLinkValue5() = 9;
+    m_settings.m_HostLinkValue5 = 9;
     ExtendedSystem(m_settings) = 1;
     m_section.PrintSystemBlock(m_settings);
     EXPECT_TRUE(Printed(Row(40, T(101), 0))) << "the timed option";

@@ -189,7 +189,8 @@ TEST_F(SystemSettingsSectionTest, ProjectRowsComeFromTheSettingsAndTheLastFontIs
 TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
 {
     Settings().m_ProtocolName = "Proto";
-    Settings().m_field47 = {0x0012, 0xFFFF}; // third -> 18, first -> -1
+    Settings().m_HostLinkValue1 = 0x0012; // the third parameter: 18
+    Settings().m_HostLinkValue2 = 0xFFFF; // the first: -1
     Settings().m_ProtocolParameter2 = 8;
     Settings().m_ProtocolParameterFlag = 1;
     Settings().m_ProtocolOptionFlag = 2;

@@ -49,7 +49,8 @@ TEST_F(SystemSettingsWithDatabaseTest, TheControllerAndSystemRowsFollowTheDataba
     ASSERT_NE(m_database, nullptr);
     ProjectSettings& settings = m_bundle.m_Settings;
     settings.m_ProtocolName = "Simple Serial";
-    settings.m_field47 = {7, 0x00FF}; // the third and the first protocol parameter
+    settings.m_HostLinkValue1 = 7;      // the third protocol parameter
+    settings.m_HostLinkValue2 = 0x00FF; // the first
     settings.m_ProtocolParameter2 = 300;
     SystemSettingsFields::ExtendedSystem(settings) = 1;
     SystemSettingsFields::SerialLinkMode(settings) = 1;

@@ -33,12 +33,13 @@ protected:
         protocol->m_StateWord = 8; // changed in the protocol manager: not printed
         auto* command = new UserCommSetting;
         command->m_CommandName = "Read";
-        command->m_CommandAddresses = {1, 2};
+        command->m_CommandAddress1 = 1;
+        command->m_CommandAddress2 = 2;
         command->m_CommandOption = 1;
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;
         command->m_Trigger.m_ConditionNumbers[0] = 5;
-        PortSetting* port = PortSetting::Create(0);
+        SubCommand* port = SubCommand::Create(0);
         port->m_DescriptionText = "STX";
         command->m_SubCommands.Add(TakeOwnership(port));
         protocol->m_UserComms.Add(TakeOwnership(command));

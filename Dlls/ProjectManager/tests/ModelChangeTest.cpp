@@ -24,7 +24,7 @@ class ModelChange : public ModelChangeFixture
 TEST_F(ModelChange, StationsOfALinkSwitchedOffAreCheckedInScopeSixAndEverythingIsMarkedModified)
 {
     m_new.m_LinkFlag = 0;
-    m_window.Settings().HostLinkValue2() = 3;
+    m_window.Settings().m_HostLinkValue2 = 3;
     EXPECT_EQ(SyncTagFiles(), 1);
 
     EXPECT_TRUE(ReceivedInOrder(m_devices, {WM_DM_OPEN, WM_DM_TAKE_OVER_DEVICE_FILE,
@@ -109,8 +109,8 @@ TEST_F(ModelChange, TagFilesTheNewProtocolNoLongerUsesAreDeleted)
 TEST_F(ModelChange, AChangedProtocolTakesTheProtocolsHostLinkDefaults)
 {
     ProjectSettings& settings = m_window.Settings();
-    settings.HostLinkValue1() = 40;
-    settings.HostLinkValue3() = 9;
+    settings.m_HostLinkValue1 = 40;
+    settings.m_HostLinkValue3 = 9;
     settings.HostLinkValue6() = 0;
     settings.m_PendingSettingsMarker = 1;
     m_new.m_ProtocolName = "Serial B";
@@ -125,13 +125,13 @@ TEST_F(ModelChange, AChangedProtocolTakesTheProtocolsHostLinkDefaults)
     EXPECT_EQ(SyncTagFiles(), 1);
     EXPECT_EQ(cellsRead, 2048) << "the settings are read again into an alarm table of 128 x 16 addresses";
     EXPECT_EQ(settings.m_PendingSettingsMarker, 0u);
-    EXPECT_EQ(settings.HostLinkValue2(), 15) << "17 in radix 8";
+    EXPECT_EQ(settings.m_HostLinkValue2, 15) << "17 in radix 8";
     EXPECT_EQ(settings.HostLinkValue7(), 255) << "FF in radix 16";
-    EXPECT_EQ(settings.HostLinkValue1(), 0) << "0x100 is too large: the constructed value stays";
-    EXPECT_EQ(settings.HostLinkValue3(), 5);
-    EXPECT_EQ(settings.HostLinkValue4(), 20);
+    EXPECT_EQ(settings.m_HostLinkValue1, 0) << "0x100 is too large: the constructed value stays";
+    EXPECT_EQ(settings.m_HostLinkValue3, 5);
+    EXPECT_EQ(settings.m_HostLinkValue4, 20);
     EXPECT_EQ(settings.HostLinkValue6(), 0u) << "item 4 reads 0";
-    EXPECT_EQ(settings.ModelOptionByte(), 9);
+    EXPECT_EQ(settings.m_PortKind, 9);
 }
 
 TEST_F(ModelChange, WithoutStationDefaultsEveryStationLosesItsAddress)

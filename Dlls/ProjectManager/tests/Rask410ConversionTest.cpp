@@ -2,7 +2,7 @@
 // Rask410ConversionHost in the Rask core's place): the project is found older, copied into a working
 // folder, read through the installed "Rask\RaskSerialization_410.dll", whose rebuild lists the copy's
 // three screens, and left for its conversion, while the 4.10 folder keeps every byte and gains no file.
-// Converted, it is written through "Seva\SevaSerialization.dll", opens again as a current project of
+// Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current project of
 // its model, every object of every screen has the editor record its 4.10 file gives, and the project
 // settings the 4.10 project file holds are those of the converted project; its communication settings,
 // written again through the 4.10 serializer, are the 4.10 file's bytes; its logging settings and its

@@ -1,8 +1,9 @@
 // The Rask libraries in a host in the Rask core's place (the build's RaskProjectHost program): the Rask
-// screen-object library and project, device, grid-frame, script, protocol and representation managers
-// with the Seva builds in every other slot
+// screen-object library, current-format serializer and project, device, grid-frame, script, protocol
+// and representation managers with the Seva builds in every other slot
 // write, open, save, close and open again a project of three screens of parts of the Rask model 40
-// through the Seva current-format serializer of slot 5, which keeps that model in the project file.
+// through "Rask\RaskSerialization.dll" in slot 5, which keeps that model in the project file; a
+// project file whose header names a Seva model is refused and every file stays as it was.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,5 +40,7 @@ TEST(RaskHost, AProjectGoesThroughTheRaskLibrariesAndComesBackWhole)
     EXPECT_EQ(screens, 2u) << output;
     EXPECT_NE(output.find("1102 -> 1\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+    EXPECT_NE(output.find("1028 of a Seva model -> 0\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("project folder changed: nothing\n"), std::string::npos) << output;
 }
 } // namespace

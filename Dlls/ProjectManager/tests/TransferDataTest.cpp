@@ -291,7 +291,7 @@ protected:
         ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
         m_project.Write("Lib\\chart.bmp", "picture");
         m_pictures = {"chart.bmp"};
-        m_window.Settings().CardContainerFlag() = 1;
+        m_window.Settings().m_CardContainerFlag = 1;
     }
     bool SendsCardContainerCopy() const { return IsOlderSeries(GetParam()); }
     LRESULT TransferChanges()
@@ -325,7 +325,7 @@ TEST_P(SeriesTransferData, TheOlderSeriesSendTheCardContainerAsProject)
         EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
     }
 
-    m_window.Settings().CardContainerFlag() = 0;
+    m_window.Settings().m_CardContainerFlag = 0;
     ASSERT_EQ(TransferChanges(), 1);
     EXPECT_FALSE(Exists(PanelFile("PROJECT.k2f"))) << "no card pictures kept";
 }

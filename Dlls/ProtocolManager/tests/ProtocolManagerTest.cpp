@@ -54,10 +54,11 @@ CommInterfaceSetting* NewProtocol(const char* name)
     auto* protocol = new CommInterfaceSetting;
     ProtocolFields::Name(*protocol) = name;
     auto* command = new UserCommSetting;
-    command->m_CommandAddresses = {11, 12};
+    command->m_CommandAddress1 = 11;
+    command->m_CommandAddress2 = 12;
     command->m_Trigger.m_ConditionKind = 1;
     ProtocolFields::TriggerConditionNumber(*command) = 5;
-    auto* item = new Serial2PortSetting;
+    auto* item = new DeviceDataSubCommand;
     item->m_DataFormat = 1;
     item->m_VariableLength = 1;
     item->m_DataAddress = 21;
@@ -224,9 +225,9 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     Ask(WM_PROTO_GET_TABLE, 0, Param(copy));
     auto* command = static_cast<UserCommSetting*>(
         static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
-    auto* item = static_cast<Serial2PortSetting*>(command->m_SubCommands[0]);
-    EXPECT_EQ(command->m_CommandAddresses[0], 11u);
-    EXPECT_EQ(command->m_CommandAddresses[1], 112u);
+    auto* item = static_cast<DeviceDataSubCommand*>(command->m_SubCommands[0]);
+    EXPECT_EQ(command->m_CommandAddress1, 11u);
+    EXPECT_EQ(command->m_CommandAddress2, 112u);
     EXPECT_EQ(item->m_DataAddress, 21u);
     EXPECT_EQ(item->m_SecondAddress, 122u);
     EXPECT_EQ(item->m_LengthAddress, 23u);
@@ -243,28 +244,28 @@ struct LengthCase
     uint16_t expected;
 };
 
-PortSetting* NewItem(const LengthCase& c)
+SubCommand* NewItem(const LengthCase& c)
 {
-    PortSetting* item = PortSetting::Create(c.type);
+    SubCommand* item = SubCommand::Create(c.type);
     switch (c.type)
     {
     case 0:
     case 1:
-        static_cast<OiLinkPortSetting*>(item)->m_Text = c.text;
+        *ConstantTextOf(*item) = c.text;
         break;
     case 2:
-        static_cast<Serial2PortSetting*>(item)->m_ItemWidth = c.number;
-        static_cast<Serial2PortSetting*>(item)->m_ItemCount = 3;
+        static_cast<DeviceDataSubCommand*>(item)->m_ItemWidth = c.number;
+        static_cast<DeviceDataSubCommand*>(item)->m_ItemCount = 3;
         break;
     case 3:
     case 4:
-        static_cast<UsbPortSetting*>(item)->m_Pairs[0].m_KeyText = c.text;
+        static_cast<CharKeyTableSubCommand*>(item)->m_KeyTable[0].m_KeyText = c.text;
         break;
     case 5:
-        static_cast<ParallelPortSetting*>(item)->m_CheckSize = c.number;
+        static_cast<CheckCodeSubCommand*>(item)->m_CheckSize = c.number;
         break;
     default:
-        static_cast<ExtraPortSetting*>(item)->m_ByteCount = c.number;
+        static_cast<ByteCountSubCommand*>(item)->m_ByteCount = c.number;
     }
     return item;
 }
@@ -287,8 +288,8 @@ TEST(CommandLength, AddsEachItemByItsType)
     }
     EXPECT_EQ(CommandLength::Of(all), total);
     EXPECT_EQ(CommandLength::Of(UserCommSetting()), 0);
-    UsbPortSetting emptyTable;
-    emptyTable.m_Pairs.RemoveAll();
+    CharKeyTableSubCommand emptyTable;
+    emptyTable.m_KeyTable.RemoveAll();
     EXPECT_EQ(CommandLength::OfItem(emptyTable), 0);
 }
 
@@ -301,7 +302,7 @@ TEST_F(ProtocolManagerTest, AnswersTheCommandLength)
     Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
     EXPECT_EQ(length, 2u);
     // 65536 + 1500 bytes: a 16-bit sum would wrap to 1500 and pass the length limit.
-    auto* big = new ExtraPortSetting;
+    auto* big = new ByteCountSubCommand;
     big->m_ByteCount = 65536;
     command.m_SubCommands.Add(TakeOwnership(big));
     const std::string digits(2996, 'A');

@@ -62,7 +62,7 @@ protected:
     bool TakesObjectSerial() const override { return false; }
     void TakeNamedKindDefaults(AlarmListDisplayRecord& record) override;
     // The sheet offers the display group alone.
-    void PrepareEditedCopy(AlarmListDisplayRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
+    void PrepareEditedCopy(AlarmListDisplayRecord& edited) override { edited.m_MultiObjectFlag = 1; }
 
 private:
     static int UsedAlarmWords(AlarmListDisplayRecord& record);

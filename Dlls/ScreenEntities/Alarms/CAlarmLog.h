@@ -113,7 +113,7 @@ public:
 
 protected:
     // The sheet offers the display group alone.
-    void PrepareEditedCopy(AlarmLogRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
+    void PrepareEditedCopy(AlarmLogRecord& edited) override { edited.m_MultiObjectFlag = 1; }
     PartAddressSet AddressSet(AlarmLogRecord&) override { return {}; }
     // No address is collected; the log only counts itself.
     void CheckKindAddresses(ObjectListsRecord& check, int32_t&) override { check.AlarmLogCount() += 1; }

@@ -143,6 +143,6 @@ void ActionConversion::TakeOwnerSettings(PartsRecord& to, PartsRecord& from)
     PartFields::ListNumber2(to) = PartFields::ListNumber2(from);
     PartFields::InfoText(to) = PartFields::InfoText(from);
     to.m_CommentFlag = from.m_CommentFlag;
-    to.m_field19[0] = from.m_field19[0];
+    to.m_InputFlag = from.m_InputFlag;
     to.m_ReferenceHandle = from.m_ReferenceHandle;
 }

@@ -14,7 +14,7 @@ inline uint8_t& SourceWordCount(BitButtonRecord& r) { return r.m_SourceWordCount
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 } // namespace BitButtonFields
 
 class CBitButton : public CRecordPart<BitButtonRecord>

@@ -2,6 +2,7 @@
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Window/GroupPartEdit.h"
 #include "Window/ProtocolNames.h"
 #include "ScreenObjectSeries.h"
 
@@ -23,6 +24,15 @@ bool SpecialKeysRefused()
     const LRESULT answer =
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_G, 0, reinterpret_cast<LPARAM>(&setting));
     return answer == 1 && setting != -1 && setting != 0;
+}
+constexpr int kQueryGroupView = 95;
+constexpr uint32_t kMixedGroup = static_cast<uint32_t>(-1);
+
+// The word of the view that follows the extended settings beyond the buttons' view, which holds the
+// two layout words (the options page's timed option and value) for every button: the check option.
+void CopyExtendedWords(const PartsRecord& from, PartsRecord& to)
+{
+    to.m_CheckOption = from.m_CheckOption;
 }
 } // namespace
 
@@ -128,6 +138,8 @@ int CKeyButton::Query(int code, void* data)
     {
     case kQueryExtended:
         return AnswerExtendedSettings(m_record, data);
+    case kQueryGroupView:
+        return FillKeyGroupView(data);
     case kQueryTextFromMessages:
         return PartFields::TextSource(m_record) == 1 ? 1 : 0;
     case kQueryObjectInfo: {
@@ -140,6 +152,37 @@ int CKeyButton::Query(int code, void* data)
     default:
         return QueryPartInfo(m_record, code, data);
     }
+}
+
+int CKeyButton::FillKeyGroupView(void* data)
+{
+    if (QueryPartInfo(m_record, kQueryGroupView, data) == 0)
+        return 0;
+    auto* view = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+    if (view == nullptr)
+        return 1;
+    view->m_FigureBlockWord = m_record.m_FigureBlockWord;
+    view->m_CommentFlag = m_record.m_CommentFlag;
+    if (m_record.m_CommentFlag == 1)
+    {
+        CopyExtendedWords(m_record, *view);
+        view->m_FirstUserGroup = m_record.m_FirstUserGroup;
+        view->m_SecondUserGroup = m_record.m_SecondUserGroup;
+    }
+    return 1;
+}
+
+int CKeyButton::TakeGroupView(const PartsRecord& view)
+{
+    KeyButtonRecord next(m_record);
+    GroupPartEdit::TakeView(next, view);
+    next.m_CommentFlag = view.m_CommentFlag;
+    if (next.m_CommentFlag == 1)
+        CopyExtendedWords(view, next);
+    for (uint32_t PartsRecord::*group : {&PartsRecord::m_FirstUserGroup, &PartsRecord::m_SecondUserGroup})
+        if (view.*group != kMixedGroup)
+            next.*group = view.*group;
+    return SetRecord(&next);
 }
 
 // No address label: a key has no address of its own to show.

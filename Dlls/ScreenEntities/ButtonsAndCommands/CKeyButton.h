@@ -10,7 +10,7 @@ namespace KeyButtonFields
 using namespace PartEditorFields;
 inline int32_t& KeyCode(KeyButtonRecord& r) { return r.KeyButtonRecord::m_KeyCode; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // The keypad marks: the design number is held by a keypad's first key only (0 in every other key),
 // the first-key word marks that key until the keypad is refreshed.
@@ -59,6 +59,10 @@ public:
     int SelectStartPage(int item) override;
 
 protected:
+    // The group record view (query and update 95): the buttons' view, with the figure-block word and
+    // the extended settings; while these are on, the check option too, which the update then takes
+    // back, and the user groups, which the update takes where they are not mixed.
+    int TakeGroupView(const PartsRecord& view) override;
     PartAddressSet AddressSet(KeyButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool LeftOutOfCheck() override;
@@ -66,4 +70,5 @@ protected:
 
 private:
     void BuildForRebuild(const KeyButtonRecord& given);
+    int FillKeyGroupView(void* data);
 };

@@ -13,7 +13,7 @@ uint32_t& CommonAddress(PartsRecord& r)
 }
 uint32_t& CommonAddressMode(PartsRecord& r)
 {
-    return r.m_field19[0];
+    return r.m_InputFlag;
 }
 } // namespace
 

@@ -12,7 +12,7 @@ inline uint32_t& PrintVariant(PrintButtonRecord& r) { return r.m_PrintSettings[0
 inline uint32_t& PrintMode(PrintButtonRecord& r) { return r.m_PrintSettings[1]; }
 inline uint32_t& OptionFlag(PrintButtonRecord& r) { return r.m_PrintSettings[2]; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace PrintButtonFields
 

@@ -19,7 +19,7 @@ inline uint32_t& NumberAddress(ScreenButtonRecord& r) { return r.m_AddressA; }
 inline uint32_t& NumberFromAddress(ScreenButtonRecord& r) { return r.m_UseAddressA; }
 inline uint32_t& ExtraAddressesUsed(ScreenButtonRecord& r) { return r.m_UseAddressesB; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 } // namespace ScreenButtonFields
 
 class CScreenButton : public CRecordPart<ScreenButtonRecord>

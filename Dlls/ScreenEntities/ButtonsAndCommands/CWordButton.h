@@ -22,7 +22,7 @@ inline int32_t& Kind5RepeatCount(WordButtonRecord& r) { return reinterpret_cast<
 inline int32_t& Kind0RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind0RepeatCount); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_InputFlag; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }
 } // namespace WordButtonFields
 

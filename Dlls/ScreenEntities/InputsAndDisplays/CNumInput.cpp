@@ -134,7 +134,7 @@ int CNumInput::CollectReferences(AddressHandleMap* handles)
         return changed;
     for (int text = 0; text < 2; ++text)
     {
-        if (m_record.PartsRecord::m_field20[static_cast<size_t>(4 + text)] != 1)
+        if (m_record.ConditionEnabled(static_cast<size_t>(text)) != 1)
             continue;
         CDWordArray& list = m_record.PartsRecord::m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)

@@ -27,7 +27,7 @@ public:
 
 protected:
     // The sheet offers the display group alone.
-    void PrepareEditedCopy(VideoDisplayRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
+    void PrepareEditedCopy(VideoDisplayRecord& edited) override { edited.m_MultiObjectFlag = 1; }
     PartAddressSet AddressSet(VideoDisplayRecord&) override { return PartAddressSet(); }
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }

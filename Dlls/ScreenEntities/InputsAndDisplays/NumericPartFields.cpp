@@ -47,7 +47,7 @@ void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
 {
     for (int text = firstText; text < 2; ++text)
     {
-        if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
+        if (record.ConditionEnabled(static_cast<size_t>(text)) != 1)
             continue;
         CDWordArray& list = record.m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)
@@ -62,7 +62,7 @@ void CollectTextAddresses(PartsRecord& record, int firstText, ObjectListsRecord&
 {
     for (int text = firstText; text < 2; ++text)
     {
-        if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
+        if (record.ConditionEnabled(static_cast<size_t>(text)) != 1)
             continue;
         CDWordArray& list = record.m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)

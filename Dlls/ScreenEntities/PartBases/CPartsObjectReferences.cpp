@@ -130,7 +130,7 @@ int CPartsObject::AddScriptReference(PartsRecord& record)
 
 int CPartsObject::ReleaseScriptReference(const PartsRecord& record)
 {
-    return Release(kScripts, static_cast<int32_t>(record.m_field19[1]), record);
+    return Release(kScripts, static_cast<int32_t>(record.m_ScriptNumber), record);
 }
 
 // Only a refused release refuses the change. The script manager answers 0 to a registration also
@@ -139,7 +139,7 @@ int CPartsObject::ReleaseScriptReference(const PartsRecord& record)
 // a screen loaded twice, or a command of a script the project lacks, keeps its name and script.
 int CPartsObject::SwapScriptReference(const PartsRecord& oldRecord, PartsRecord& newRecord)
 {
-    const auto oldNumber = static_cast<int32_t>(oldRecord.m_field19[1]);
+    const auto oldNumber = static_cast<int32_t>(oldRecord.m_ScriptNumber);
     int32_t* newNumber = &PartFields::ScriptNumber(newRecord);
     if (oldNumber == *newNumber)
         return 1;

@@ -138,6 +138,7 @@ public:
         {
             if (PartFields::PanelFontNumber(edited) != PartFields::PanelFontNumber(unedited))
                 AnnounceFontNumber(PartFields::PanelFontNumber(edited));
+            StoreMarkedWindowsFonts();
             KindRecord defaults(m_record);
             StoreKindDefaults(defaults);
         }
@@ -526,7 +527,7 @@ protected:
         if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
             PartFields::ListNumber1(*lists) = kMixed;
         if (noOperationGroup)
-            PartFields::NoOperationGroup(*lists) = 1;
+            lists->m_MultiObjectFlag = 1;
         return 1;
     }
     int UpdateDisplayListNumber(void* data)
@@ -744,6 +745,23 @@ private:
             {
                 font->m_RegisterPending = 1;
                 LoadWindowsFontDetails(*font);
+            }
+        }
+    }
+    // The state fonts of a part in Windows fonts that the sheet marked as changed go to the font
+    // manager, the on-state font first, and lose their marks.
+    void StoreMarkedWindowsFonts()
+    {
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+        {
+            if (PartFields::WindowsFontFlag(m_record) != 1)
+                return;
+            for (FontRecord* font : {&PartFields::OnFont(m_record), &PartFields::OffFont(m_record)})
+            {
+                if (font->m_RegisterPending != 1)
+                    continue;
+                RegisterWindowsFont(font->m_LogFont, font->m_CharacterSpacing, font->m_LineSpacing);
+                font->m_RegisterPending = 0;
             }
         }
     }

@@ -73,17 +73,13 @@ inline uint32_t& ConditionNumber(PartsRecord& r, int trigger) { return Condition
 // Placement of the state texts.
 inline uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
 inline uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
-inline uint32_t& InputFlag(PartsRecord& r) { return r.InputFlag(); } // the inputs: 1 = no input
-inline int32_t& ScriptNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field19[1]); }
-inline int32_t& PartsOption1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[0]); }
-inline int32_t& PartsOption2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[1]); }
-inline int32_t PartsOption2(const PartsRecord& r) { return static_cast<int32_t>(r.m_field20[1]); }
-inline int32_t& ListNumber1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
-inline int32_t& ListNumber2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
-inline uint32_t& ListNumbersSet(PartsRecord& r) { return r.m_field20[4]; }
-// The same word as the display parts name it: 1 on a record whose kind has no operation group, so
-// that the security dialog offers the display group alone.
-inline uint32_t& NoOperationGroup(PartsRecord& r) { return r.m_field20[4]; }
+inline uint32_t& InputFlag(PartsRecord& r) { return r.m_InputFlag; } // the inputs: 1 = no input
+inline int32_t& ScriptNumber(PartsRecord& r) { return r.m_ScriptNumber; }
+inline int32_t& PartsOption1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_PartsOption1); }
+inline int32_t& PartsOption2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_PartsOption2); }
+inline int32_t PartsOption2(const PartsRecord& r) { return static_cast<int32_t>(r.m_PartsOption2); }
+inline int32_t& ListNumber1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FirstUserGroup); }
+inline int32_t& ListNumber2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_SecondUserGroup); }
 // Whether the part is shown by list numbers (what Query code 164 answers).
 inline uint32_t& ListOption(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace PartFields

@@ -252,7 +252,7 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
     uint32_t& listOption = PartFields::ListOption(record);
     if (listOption == 1 && listOption != numbers.displayListOption)
     {
-        PartFields::ListNumbersSet(record) = 0;
+        record.m_MultiObjectFlag = 0;
         PartFields::ListNumber1(record) = 0;
         PartFields::ListNumber2(record) = 0;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Entities/CScreenEntity.h"
 #include "Window/KindDefaultField.h"
 #include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
@@ -296,19 +297,24 @@ template <typename Value> void TakeUnless(Value edit, Value& part, Value unchang
 
 // With the edit record's own-font flag set, a part with fonts of its own under the further word takes
 // one by one the fonts the sheet marked as changed; any other part takes both fonts, a keypad's key the
-// on-state font for both states.
+// on-state font for both states. A taken font marked as changed is the part's Windows font to keep:
+// it goes to the font manager as the part's update takes it, the on-state font first, and its mark
+// is cleared.
 void TakeEditFonts(PartsRecord& edit, PartsRecord& part, bool keypad)
 {
     const uint32_t* further = GroupPartEdit::FurtherButtonWord(edit);
     const bool marked = PartFields::WindowsFontFlag(part) == 1 && further != nullptr && *further == 1;
     FontRecord* editFonts[2] = {&PartFields::OffFont(edit), &PartFields::OnFont(edit)};
     FontRecord* partFonts[2] = {&PartFields::OffFont(part), &PartFields::OnFont(part)};
-    for (int state = 0; state < 2; ++state)
+    for (int state : {1, 0})
     {
         if (marked && editFonts[state]->m_RegisterPending != 1)
             continue;
-        *partFonts[state] = keypad && !marked ? *editFonts[1] : *editFonts[state];
-        partFonts[state]->m_RegisterPending = 0;
+        FontRecord& taken = *partFonts[state];
+        taken = keypad && !marked ? *editFonts[1] : *editFonts[state];
+        if (taken.m_RegisterPending == 1)
+            CScreenEntity::RegisterWindowsFont(taken.m_LogFont, taken.m_CharacterSpacing, taken.m_LineSpacing);
+        taken.m_RegisterPending = 0;
     }
 }
 

@@ -36,8 +36,9 @@ public:
     static void FillView(PartsRecord& view, const PartsRecord& part);
     static void TakeView(PartsRecord& part, const PartsRecord& view);
 
-    // The word of an edit record that says a listed part is drawn plainly.
-    static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_field20[6]; }
+    // The word of an edit record that says a listed part is drawn plainly: no word is placed for it,
+    // so it lies in the second condition's flag, which no group edit folds or takes.
+    static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_Condition2Enabled; }
     // The button record's separate off-text flag: in an edit record, 1 when the fonts are taken one
     // by one by their changed markers.
     static uint32_t* FurtherButtonWord(PartsRecord& record);

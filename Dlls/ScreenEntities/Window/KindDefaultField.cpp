@@ -259,10 +259,10 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         place.word = &parts->m_HorizontalAlignment;
         break;
     case KindDefaultField::PartsOption1:
-        place.word = &parts->m_field20[0];
+        place.word = &parts->m_PartsOption1;
         break;
     case KindDefaultField::PartsOption2:
-        place.word = &parts->m_field20[1];
+        place.word = &parts->m_PartsOption2;
         break;
     case KindDefaultField::OffColour:
         place.word = button != nullptr ? &button->m_ButtonColour : nullptr;

@@ -223,8 +223,8 @@ PartsRecord* PartRecordOf(int i, const RECT& box)
     record->m_EndPoint = CPoint(box.left + 40, box.top + 30);
     record->m_AppearanceMode = 2; // a plain frame: no design library needed
     record->m_ReferenceHandle = static_cast<uint32_t>(i + 1);
-    record->m_field20[2] = static_cast<uint32_t>(1 + i % 5);
-    record->m_field20[3] = static_cast<uint32_t>(1 + i % 3);
+    record->m_FirstUserGroup = static_cast<uint32_t>(1 + i % 5);
+    record->m_SecondUserGroup = static_cast<uint32_t>(1 + i % 3);
     return record;
 }
 

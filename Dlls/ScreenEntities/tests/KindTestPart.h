@@ -58,9 +58,9 @@ public:
             }
             if (auto* lists = code == 167 ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
             {
-                for (int word = 2; word <= 3; ++word)
-                    if (lists->m_field20[word] != m_record.PartsRecord::m_field20[word])
-                        lists->m_field20[word] = static_cast<uint32_t>(-1);
+                for (auto group : {&PartsRecord::m_FirstUserGroup, &PartsRecord::m_SecondUserGroup})
+                    if (lists->*group != m_record.*group)
+                        lists->*group = static_cast<uint32_t>(-1);
                 return 1;
             }
         }

@@ -149,14 +149,15 @@ const SerializerBuild& Rask410Build()
 // The six ports and short records of the communication settings file, the fifteen font slots (font 14
 // alone before the closing block's unused word), the screen list without video counts and with 29 part
 // types, the plain tag files only; no empty line after a closing line break, the number list's room
-// weighed by the bytes written; the rebuild over this format's project file and packed pictures.
+// weighed by the bytes written, no extra settings file beside the project file; the rebuild over this
+// format's project file and packed pictures.
 // clang-format off
 const FormatProfile kRask410Profile = {
     "4.10", 410, &Rask410Build,
     {&MakeRecord410, &MakeEditorRecord410},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv},
-    {false, CNumberListFile::RoomNeeded::TextBytes},
+    {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild410};
 // clang-format on

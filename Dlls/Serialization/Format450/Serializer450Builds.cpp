@@ -126,14 +126,14 @@ const SerializerBuild& Seva450Build()
 
 // The Rask screen list without video counts and with 29 part types, its fifteen font slots; the Seva
 // build keeps the 4.70 rows of both. The other files keep the 4.70 layouts until their 4.50 readers
-// are built.
+// are built; the extra settings file is the current format's own, which no older format keeps.
 // clang-format off
 const FormatProfile kRask450Profile = {
     "4.50", 450, &Rask450Build,
     {&MakeRaskRecord, &MakeRaskEditorRecord},
     {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat470, &NewLoggingSettingsCsv470, &kRaskProjectFile450},
-    {true, CNumberListFile::RoomNeeded::ValueCount},
+    {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
     &kRebuild450};
 const FormatProfile kSeva450Profile = {
@@ -141,7 +141,7 @@ const FormatProfile kSeva450Profile = {
     {&MakeSevaRecord, &MakeSevaEditorRecord},
     {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
      &DeviceTagFiles::kFormat470, &NewLoggingSettingsCsv470, &kSevaProjectFile450},
-    {true, CNumberListFile::RoomNeeded::ValueCount},
+    {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
     &kRebuild450};
 // clang-format on

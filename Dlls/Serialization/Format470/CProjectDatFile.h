@@ -50,7 +50,7 @@ public:
     static const ProjectFileLayout kLayout470;
 
     // construction: for the build whose profile gives the models a header keeps; without one, the
-    // current format's, which keeps those of every series
+    // Seva current format's
     CProjectDatFile();
     explicit CProjectDatFile(const FormatProfile& profile);
     virtual ~CProjectDatFile();

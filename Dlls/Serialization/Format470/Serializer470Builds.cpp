@@ -1,8 +1,8 @@
 // The profiles of the format-4.70 serializer and their request tables: the Seva build answers every
 // number from 1025 to 1112; the Rask build of the same format answers 78 of them, two under other
 // numbers (its series' rows), and writes a default screen library file at 1100. Where two numbers
-// share a handler, the handler is the same one. The current-format serializer is the 4.70 profile of
-// the Seva series in SLOT_CURRENT_SERIALIZER.
+// share a handler, the handler is the same one. A series' current-format serializer is the 4.70
+// profile of that series in SLOT_CURRENT_SERIALIZER.
 #include "Format470/Serializer470Builds.h"
 
 #include <iterator>
@@ -133,7 +133,7 @@ SerializerHandler SevaHandlerOf(UINT number)
     return nullptr;
 }
 
-std::vector<SerializerRequest> RaskRequests()
+std::vector<SerializerRequest> MakeRaskRequests()
 {
     const SerializerSeries& series = kRaskSerializerSeries;
     std::vector<SerializerRequest> requests;
@@ -149,6 +149,12 @@ std::vector<SerializerRequest> RaskRequests()
                 rask.handler = own.handler;
         requests.push_back(rask);
     }
+    return requests;
+}
+
+const std::vector<SerializerRequest>& RaskRequests()
+{
+    static const std::vector<SerializerRequest> requests = MakeRaskRequests();
     return requests;
 }
 
@@ -178,7 +184,7 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
-constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount};
+constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
 // clang-format off
@@ -186,11 +192,10 @@ const FormatProfile kSeva470Profile = {
     "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRask470Profile = {
     "4.70", 470, &Rask470Build, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
-// Every series' project is stored through the current format: a Rask project converted from an older
-// format keeps its model.
 const FormatProfile kSevaCurrentProfile = {
-    "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries,
-    nullptr, true};
+    "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
+const FormatProfile kRaskCurrentProfile = {
+    "4.70", 470, &RaskCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
 // clang-format on
 
 const SerializerBuild& Seva470Build()
@@ -200,10 +205,19 @@ const SerializerBuild& Seva470Build()
 
 const SerializerBuild& Rask470Build()
 {
-    static const std::vector<SerializerRequest> requests = RaskRequests();
+    const std::vector<SerializerRequest>& requests = RaskRequests();
     static const SerializerBuild build = {
         "Rask 4.70", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kRask470Profile};
+    return build;
+}
+
+const SerializerBuild& RaskCurrentBuild()
+{
+    const std::vector<SerializerRequest>& requests = RaskRequests();
+    static const SerializerBuild build = {
+        "Rask current", SLOT_CURRENT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
+        nullptr,        0,                       &kRaskCurrentProfile};
     return build;
 }
 

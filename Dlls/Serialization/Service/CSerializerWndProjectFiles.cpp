@@ -6,8 +6,10 @@
 #include <new>
 
 #include "Format470/CProjectDatFile.h"
+#include "Format470/ProjectExtraFile.h"
 #include "Format470/TransferFileHeader.h"
 #include "Records/Project/AddressListSetting.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 namespace
@@ -28,6 +30,14 @@ ProjectSettings* SettingsOf(LPARAM lParam)
     return reinterpret_cast<ProjectSettings*>(lParam);
 }
 
+// The extra settings file of a build that keeps it; 1 for one that does not.
+int SaveProjectExtraFile(const FormatProfile& profile, ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    return profile.switches.keepsProjectExtraFile ? ProjectExtraFile::Save(*bundle) : 1;
+}
+
 const CString* PathOf(WPARAM wParam)
 {
     return reinterpret_cast<const CString*>(wParam);
@@ -39,10 +49,11 @@ LRESULT CSerializerWnd::OnSaveProjectFile(WPARAM, LPARAM lParam)
     auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
-    // Both files are written even when the first fails.
+    // Every file is written even when one before it fails.
     const int binary = worker->SaveProjectFile(BundleOf(lParam));
     const int sections = worker->WriteProjectDat(BundleOf(lParam));
-    return binary == 1 && sections == 1 ? 1 : 0;
+    const int extra = SaveProjectExtraFile(Profile(), BundleOf(lParam));
+    return binary == 1 && sections == 1 && extra == 1 ? 1 : 0;
 }
 
 LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
@@ -56,6 +67,9 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
     if (binary != 1 && worker->Layout().refusedFileEndsLoad)
         return 0;
     const int sections = worker->ReadProjectDat(wParam, BundleOf(lParam));
+    // The extra settings file has no say in the answer: without it the words keep their defaults.
+    if (BundleOf(lParam) != nullptr && Profile().switches.keepsProjectExtraFile)
+        ProjectExtraFile::LoadProjectWords(*BundleOf(lParam));
     return binary == 1 && sections == 1 ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "FormatProfile.h"
+#include "Format470/ProjectExtraFile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
@@ -27,7 +28,11 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
     if (settings == nullptr)
         return 0;
     CCommSettingsFile file(settings, *Profile().layouts.commSettings);
-    return file.Read(settings);
+    const LRESULT read = file.Read(settings);
+    // The web server words the file has no place for come from the extra settings file.
+    if (Profile().switches.keepsProjectExtraFile)
+        ProjectExtraFile::LoadPortWords(*settings);
+    return read;
 }
 
 LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)

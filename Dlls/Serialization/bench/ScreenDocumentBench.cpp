@@ -76,7 +76,7 @@ template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
     group->m_SubOperations.Add(MakeEntry<WordCommandRecord>(TYPE_WORD_COMMAND));
     group->m_SubOperations.Add(MakeEntry<PrintCommandRecord>(TYPE_PRINT_COMMAND));
     PartsRecord* script = MakeEntry<ScriptCommandRecord>(TYPE_SCRIPT_COMMAND);
-    script->ScriptNumber() = 1;
+    script->m_ScriptNumber = 1;
     group->m_SubOperations.Add(script);
     return group;
 }

@@ -105,10 +105,10 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         // A key table whose byte keys differ cannot be written: the request says so.
         MessageBoxAnswerer boxes;
         auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
-        auto* table = new EthernetPortSetting();
+        auto* table = new HexKeyTableSubCommand();
         table->m_RowCount = 2;
-        table->m_Pairs[0] = {"01", 1};
-        table->m_Pairs.Add({"0102", 2});
+        table->m_KeyTable[0] = {"01", 1};
+        table->m_KeyTable.Add({"0102", 2});
         command->m_SubCommands.Add(TakeOwnership(table));
         EXPECT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 0) << slot;
         EXPECT_EQ(boxes.Count(), 1u);

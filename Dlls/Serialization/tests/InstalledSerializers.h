@@ -60,6 +60,13 @@ protected:
         if (m_current != nullptr)
             AfxFreeLibrary(m_current);
     }
+    // Another series' current-format serializer in SLOT_CURRENT_SERIALIZER in place of the Seva one.
+    void UseCurrentSerializer(const char* file)
+    {
+        AfxFreeLibrary(m_current);
+        m_current = AfxLoadLibrary(InstalledFile(file).c_str());
+        ASSERT_NE(m_current, nullptr) << file;
+    }
     static LRESULT SendTo(int slot, UINT request, const void* wParam, const void* lParam)
     {
         return SendToSlot(slot, request, reinterpret_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(lParam));

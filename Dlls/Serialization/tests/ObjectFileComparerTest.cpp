@@ -120,6 +120,25 @@ TEST_F(ObjectFileComparerTest, OnlyTheFileNameTellsABaseScreen)
     ::RemoveDirectoryA(m_folder.c_str());
 }
 
+// The Rask current-format serializer lists the same files under its number 1101 and answers no 1105.
+TEST_F(ObjectFileComparerTest, TheRaskCurrentSerializerListsThemAt1101)
+{
+    m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
+    UseCurrentSerializer("Rask\\RaskSerialization.dll");
+    m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    m_project.Write("BS0001.o2f", ObjectFile(1, 'a'));
+    m_other.Write("BS0001.o2f", ObjectFile(1, 'b'));
+    const std::vector<Row> expected = {{"1", 0, 1, 5, kRed}};
+    ObjectFileComparison list;
+    EXPECT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_LIST_OBJECT_FILES, nullptr, &list), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, 1101, nullptr, &list), 1);
+    ASSERT_EQ(list.GetCount(), 1);
+    const ObjectFileCompareEntry& entry = list.At(0);
+    EXPECT_EQ(Row(static_cast<LPCSTR>(entry.m_NumberText), entry.m_Kind, entry.m_Sequence, entry.m_Icon, entry.m_Colour),
+              expected[0]);
+}
+
 TEST_F(ObjectFileComparerTest, WithoutACompareFolderNothingIsCompared)
 {
     m_project.Write("BS0001.o2f", ObjectFile(1, 'a'));

@@ -5,6 +5,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "ProjectFilesFixture.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
@@ -119,22 +120,34 @@ TEST_F(ProjectFileSettingsTest, StoredAddressesKeepTheirKindsNumbersAndBits)
     EXPECT_EQ(a116.m_AddressNumber, 0x21u);
 }
 
+// Each series' current format keeps its own series' models, and no other series'.
 TEST_F(ProjectFileSettingsTest, TheModelByteComesFromTheProjectDatabaseForTheStoredModelsOnly)
 {
     const struct
     {
+        const FormatProfile* profile;
         int32_t model;
         uint8_t stored;
-    } cases[] = {{52, 52}, {48, 48}, {54, 54}, {50, 0}, {-1, 0}, {40, 40}, {36, 36}};
+    } cases[] = {{&kSevaCurrentProfile, 52, 52}, {&kSevaCurrentProfile, 48, 48}, {&kSevaCurrentProfile, 54, 54},
+                 {&kSevaCurrentProfile, 50, 0},  {&kSevaCurrentProfile, -1, 0},  {&kSevaCurrentProfile, 40, 0},
+                 {&kSevaCurrentProfile, 36, 0},  {&kRaskCurrentProfile, 36, 36}, {&kRaskCurrentProfile, 38, 38},
+                 {&kRaskCurrentProfile, 40, 40}, {&kRaskCurrentProfile, 42, 42}, {&kRaskCurrentProfile, 52, 0},
+                 {&kRaskCurrentProfile, -1, 0}};
     for (const auto& c : cases)
     {
         ProjectSettingsBundle bundle;
         bundle.m_Settings.m_ModelCode = c.model;
-        CProjectDatFile worker;
+        CProjectDatFile worker(*c.profile);
         ASSERT_EQ(worker.FromSettings(bundle), 1);
-        EXPECT_EQ(worker.m_header.model, c.stored) << c.model;
+        EXPECT_EQ(worker.m_header.model, c.stored) << c.profile->Requests().name << " " << c.model;
         EXPECT_EQ(bundle.m_Settings.m_FormatVersionText, "4.7000");
     }
+    // A project made without a profile is the Seva current format's.
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ModelCode = 40;
+    CProjectDatFile worker;
+    ASSERT_EQ(worker.FromSettings(bundle), 1);
+    EXPECT_EQ(worker.m_header.model, 0);
 }
 
 // An address without a text gives the trigger-condition library nothing to check.

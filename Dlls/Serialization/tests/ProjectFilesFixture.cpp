@@ -81,6 +81,13 @@ LRESULT ProjectFilesFixture::Ask(int slot, UINT request, WPARAM wParam, const vo
     return SendToSlot(slot, request, wParam, reinterpret_cast<LPARAM>(lParam));
 }
 
+void ProjectFilesFixture::UseCurrentSerializer(const char* file)
+{
+    AfxFreeLibrary(m_current);
+    m_current = AfxLoadLibrary(InstalledFile(file).c_str());
+    ASSERT_NE(m_current, nullptr) << file;
+}
+
 void ProjectFilesFixture::Name(ProjectSettings& settings) const
 {
     settings.m_ProjectFolder = m_folder.Path().c_str();

@@ -28,6 +28,8 @@ protected:
     ~ProjectFilesFixture() override;
 
     LRESULT Ask(int slot, UINT request, WPARAM wParam, const void* lParam);
+    // Another series' current-format serializer in SLOT_CURRENT_SERIALIZER in place of the Seva one.
+    void UseCurrentSerializer(const char* file);
     // A bundle of the project "Line" in the temporary folder.
     void Name(ProjectSettings& settings) const;
     std::string ProjectFile(const std::string& ending) const { return m_folder.File("Line" + ending); }

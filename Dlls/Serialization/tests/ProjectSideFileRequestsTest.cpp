@@ -33,17 +33,16 @@ protected:
     }
 };
 
-// The Seva build of format 4.70 keeps the Seva models; the current format's serializer, through which
-// every series' project is stored, keeps the Rask models besides.
+// The Seva builds of format 4.70, the version serializer and the current format's, keep the Seva
+// models and read any other stored code as none (the Rask current format's keeps the Rask models:
+// RaskCurrentSerializerTest).
 TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOptions)
 {
     const struct
     {
         uint8_t stored;
-        int32_t model;        // SLOT_SERIALIZER, the Seva 4.70 build
-        int32_t currentModel; // SLOT_CURRENT_SERIALIZER
-    } models[] = {{52, 52, 52}, {48, 48, 48}, {54, 54, 54}, {53, -1, -1}, {56, -1, -1},
-                  {40, -1, 40}, {36, -1, 36}, {38, -1, 38}, {42, -1, 42}, {23, -1, -1}};
+        int32_t model;
+    } models[] = {{52, 52}, {48, 48}, {54, 54}, {53, -1}, {56, -1}, {40, -1}, {36, -1}, {38, -1}, {42, -1}, {23, -1}};
     WriteProjectDatNaming("Line");
     for (int slot : kSerializerSlots)
         for (const auto& m : models)
@@ -54,7 +53,7 @@ TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOpt
             Name(bundle.m_Settings);
             ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &bundle), 1);
             const ProjectSettings& s = bundle.m_Settings;
-            EXPECT_EQ(s.m_ModelCode, slot == SLOT_CURRENT_SERIALIZER ? m.currentModel : m.model);
+            EXPECT_EQ(s.m_ModelCode, m.model);
             EXPECT_EQ(s.m_FileLength, 1234);
             EXPECT_EQ(s.m_FormatVersionText, "4.7000");
             EXPECT_EQ(s.m_Opt8, 77u);
@@ -63,6 +62,29 @@ TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOpt
             EXPECT_EQ(s.m_Opt21, 0u) << "bytes 21 and 22 are not taken";
             EXPECT_EQ(s.m_NameDiffers, 0u);
         }
+}
+
+// The Rask current-format serializer, through which a Rask project is stored, keeps the Rask models and
+// reads any other stored code, a Seva model's too, as none.
+TEST_F(ProjectSideFileRequestsTest, TheRaskCurrentSerializerKeepsTheRaskModelsOnly)
+{
+    UseCurrentSerializer("Rask\\RaskSerialization.dll");
+    const struct
+    {
+        uint8_t stored;
+        int32_t model;
+    } models[] = {{36, 36}, {38, 38}, {40, 40}, {42, 42}, {52, -1}, {48, -1}, {54, -1}, {23, -1}, {0, -1}};
+    WriteProjectDatNaming("Line");
+    for (const auto& m : models)
+    {
+        SCOPED_TRACE(testing::Message() << "model " << int(m.stored));
+        m_folder.Write("Line.t2f", TransferFile(m.stored));
+        ProjectSettingsBundle bundle;
+        Name(bundle.m_Settings);
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, &bundle), 1);
+        EXPECT_EQ(bundle.m_Settings.m_ModelCode, m.model);
+        EXPECT_EQ(bundle.m_Settings.m_FormatVersionText, "4.7000");
+    }
 }
 
 // A project never transferred has no transfer file: its project file, which starts with the same

@@ -48,6 +48,26 @@ TEST(SerializationLibraries, BothLoadAtOnceEachInItsSlotWithItsOwnState)
     EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), nullptr);
 }
 
+// The Rask current-format serializer in the Rask core's load list: its own window in slot 5, beside the
+// Seva version serializer, and the current owner's slot when the hub asks for it.
+TEST(SerializationLibraries, TheRaskCurrentSerializerHasSlot5)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    HWND window = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);
+    EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_NATIVE_TAGS_RESERVED, 0, 0), 0) << "a Seva request";
+    EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, 0), 0) << "a null bundle answers 0";
+    EXPECT_NE(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_COMPONENT_CLAIM_CURRENT_SLOT, 0, SLOT_CURRENT_OWNER), 0);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), window);
+    AfxFreeLibrary(current);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), nullptr);
+}
+
 TEST(SerializationLibraries, BothReadTheVersionOfAUserProtocolFile)
 {
     SlotTableProcess process;

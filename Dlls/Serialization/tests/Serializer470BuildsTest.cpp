@@ -35,24 +35,32 @@ TEST(Serializer470Builds, SevaAnswersEveryNumberFrom1025To1112)
     EXPECT_EQ(SevaCurrentBuild().slot, SLOT_CURRENT_SERIALIZER);
 }
 
+// The Rask version serializer and the Rask current-format serializer answer the same table, each in its
+// own slot.
 TEST(Serializer470Builds, RaskDropsTenRequestsAndMovesTwo)
 {
     std::map<UINT, SerializerHandler> seva = HandlersOf(Seva470Build());
-    std::map<UINT, SerializerHandler> rask = HandlersOf(Rask470Build());
-    EXPECT_EQ(rask.size(), 78u);
     EXPECT_EQ(Rask470Build().slot, SLOT_SERIALIZER);
-    for (UINT dropped : {1032u, 1102u, 1103u, 1104u, 1105u, 1106u, 1107u, 1108u, 1109u, 1112u})
-        EXPECT_EQ(rask.count(dropped), 0u) << dropped;
-    EXPECT_TRUE(rask[WM_SER_SAVE_SCREEN_LIBRARY] == seva[WM_SER_LIST_OBJECT_FILES]);
-    EXPECT_TRUE(rask[WM_SER_REFRESH_DEVICE_TAGS] == seva[WM_SER_READ_LOGGING_FILE_VALUES]);
-    EXPECT_TRUE(rask[WM_SER_LOAD_SCREEN_LIBRARY] == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
-    // The rebuild (1043) is the Seva build's handler too: it follows the series' rules of the profile.
-    for (const auto& [number, handler] : rask)
+    EXPECT_EQ(RaskCurrentBuild().slot, SLOT_CURRENT_SERIALIZER);
+    for (const SerializerBuild* build : {&Rask470Build(), &RaskCurrentBuild()})
     {
-        if (number != WM_SER_SAVE_SCREEN_LIBRARY && number != WM_SER_REFRESH_DEVICE_TAGS &&
-            number != WM_SER_LOAD_SCREEN_LIBRARY)
+        SCOPED_TRACE(build->name);
+        std::map<UINT, SerializerHandler> rask = HandlersOf(*build);
+        EXPECT_EQ(rask.size(), 78u);
+        for (UINT dropped : {1032u, 1102u, 1103u, 1104u, 1105u, 1106u, 1107u, 1108u, 1109u, 1112u})
+            EXPECT_EQ(rask.count(dropped), 0u) << dropped;
+        // 1101 lists the object and screen export files, as 1105 does in the Seva builds.
+        EXPECT_TRUE(rask[1101] == seva[WM_SER_LIST_OBJECT_FILES]);
+        EXPECT_TRUE(rask[WM_SER_REFRESH_DEVICE_TAGS] == seva[WM_SER_READ_LOGGING_FILE_VALUES]);
+        EXPECT_TRUE(rask[WM_SER_LOAD_SCREEN_LIBRARY] == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
+        // The rebuild (1043) is the Seva build's handler too: it follows the series' rules of the profile.
+        for (const auto& [number, handler] : rask)
         {
-            EXPECT_TRUE(handler == seva[number]) << number << " answers as in the Seva build";
+            if (number != WM_SER_SAVE_SCREEN_LIBRARY && number != WM_SER_REFRESH_DEVICE_TAGS &&
+                number != WM_SER_LOAD_SCREEN_LIBRARY)
+            {
+                EXPECT_TRUE(handler == seva[number]) << number << " answers as in the Seva build";
+            }
         }
     }
 }

@@ -191,7 +191,8 @@ ServiceDoubles::ServiceDoubles()
             }
             if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
             {
-                auto found = m_fontOfType.find(static_cast<int>(wParam));
+                // The double knows its fonts by type alone: the code above the type byte is not read.
+                auto found = m_fontOfType.find(static_cast<int>(wParam & 0xFF));
                 if (found == m_fontOfType.end())
                     return 0;
                 *ParamAs<int32_t>(lParam) = found->second;

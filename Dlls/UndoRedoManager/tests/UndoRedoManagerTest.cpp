@@ -85,9 +85,16 @@ protected:
         Attach(SLOT_CORE, m_core);
         Attach(SLOT_STRING_RESOURCES, m_strings);
         Attach(SLOT_REPRESENTATION, m_representation);
-        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaUndoRedoManager.dll").c_str());
-        ASSERT_NE(m_library, nullptr);
-        ASSERT_EQ(Ask(WM_UNDO_CREATE_STACK, 0, kKey), 1);
+        Load("Seva\\SevaUndoRedoManager.dll");
+    }
+    // The installed build of the file in slot 20 in place of the one held, with the test's stack.
+    void Load(const char* file)
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        m_library = AfxLoadLibrary(InstalledFile(file).c_str());
+        ASSERT_NE(m_library, nullptr) << file;
+        ASSERT_EQ(Ask(WM_UNDO_CREATE_STACK, 0, kKey), 1) << file;
     }
     void TearDown() override
     {
@@ -220,8 +227,9 @@ protected:
 
 TEST(UndoRedoManagerLibraryTest, EverySeriesBuildRegistersInSlot20AndLeavesItWhenFreed)
 {
-    for (const char* file : {"Seva\\SevaUndoRedoManager.dll", "Brax\\BraxUndoRedoManager.dll",
-                             "Mivo\\MivoUndoRedoManager.dll", "Cimo\\CimoUndoRedoManager.dll"})
+    for (const char* file : {"Seva\\SevaUndoRedoManager.dll", "Rask\\RaskUndoRedoManager.dll",
+                             "Brax\\BraxUndoRedoManager.dll", "Mivo\\MivoUndoRedoManager.dll",
+                             "Cimo\\CimoUndoRedoManager.dll"})
     {
         SlotTableProcess process;
         ASSERT_TRUE(process.IsReady());
@@ -314,20 +322,26 @@ TEST_F(UndoRedoManagerTest, UndoAndRedoOfAMoveWriteTheRecordsBack)
     EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 0);
 }
 
+// The Rask build keeps the Seva build's depth.
 TEST_F(UndoRedoManagerTest, TwentyOnePushesKeepTheNewestTwenty)
 {
-    Store(101, 0);
-    for (int32_t x = 1; x <= 21; ++x)
+    for (const char* file : {"Seva\\SevaUndoRedoManager.dll", "Rask\\RaskUndoRedoManager.dll"})
     {
-        Store(101, x);
-        ASSERT_EQ(Push(UNDO_OP_MOVE, ListOf({101})), 1);
+        SCOPED_TRACE(file);
+        Load(file);
+        Store(101, 0);
+        for (int32_t x = 1; x <= 21; ++x)
+        {
+            Store(101, x);
+            ASSERT_EQ(Push(UNDO_OP_MOVE, ListOf({101})), 1);
+        }
+        EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 20);
+        CObjectGroupList out;
+        while (Ask(WM_UNDO_UNDO, kKey, &out) != UNDO_NOTHING)
+            ;
+        EXPECT_EQ(XOf(101), 2) << "the first push is gone";
+        EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 20);
     }
-    EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 20);
-    CObjectGroupList out;
-    while (Ask(WM_UNDO_UNDO, kKey, &out) != UNDO_NOTHING)
-        ;
-    EXPECT_EQ(XOf(101), 2) << "the first push is gone";
-    EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 20);
 }
 
 TEST_F(UndoRedoManagerTest, AdditionsLeaveAndReturnWithoutTakingRecords)

@@ -1505,7 +1505,7 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostInterfaceDriverPagesQuestions)
         EXPECT_EQ(value, c.protocolNumber) << c.hostType;
         ProjectSettings use;
         ASSERT_EQ(Ask(WM_PDB_FILL_PARAMETER_USE, reinterpret_cast<WPARAM>(&hostType), &use), 1) << c.hostType;
-        EXPECT_EQ((std::array<int, 4>{use.HostLinkValue2(), use.HostLinkValue7(), use.HostLinkValue1(),
+        EXPECT_EQ((std::array<int, 4>{use.m_HostLinkValue2, use.HostLinkValue7(), use.m_HostLinkValue1,
                                       static_cast<int>(use.HostLinkValue6())}),
                   c.used)
             << c.hostType;

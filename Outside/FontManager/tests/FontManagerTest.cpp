@@ -149,10 +149,11 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
         EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, &request), 0) << "font " << number;
         EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 0) << "font " << number;
         EXPECT_EQ(request.m_Name, before.m_Name);
-        EXPECT_EQ(request.m_field4, before.m_field4);
-        EXPECT_EQ(request.m_field7, before.m_field7);
-        EXPECT_EQ(request.m_field9, before.m_field9);
-        EXPECT_EQ(request.m_field10, before.m_field10);
+        EXPECT_EQ(request.m_CellSize, before.m_CellSize);
+        EXPECT_EQ(request.m_StyleWords, before.m_StyleWords);
+        EXPECT_EQ(request.m_LogFont, before.m_LogFont);
+        EXPECT_EQ(request.m_CodePage, before.m_CodePage);
+        EXPECT_EQ(request.m_Cell, before.m_Cell);
     }
     EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, nullptr), 0);
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
@@ -388,6 +389,29 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
     EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)),
               0);
     EXPECT_EQ(-1, none);
+}
+
+// Fonts that share a type are told apart by the code a record stores beside it (8 stored as 2); a code
+// no font of the type has gives the type's first font.
+TEST_F(FontManagerTest, TheTypeAndTheStoredCodeNameOneFont)
+{
+    const struct
+    {
+        uint8_t type;
+        uint8_t code;
+        LRESULT answer;
+        int32_t number;
+    } cases[] = {{9, 0x16, 1, 21}, {9, 0x1C, 1, 66}, {0, 0x12, 1, 20}, {0, 0x1B, 1, 34},
+                 {9, 0x55, 1, 21},  {16, 0x12, 0, -1}};
+    for (const auto& c : cases)
+    {
+        int32_t number = -1;
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(c.type, c.code),
+                             reinterpret_cast<LPARAM>(&number)),
+                  c.answer)
+            << "type " << int(c.type) << ", code " << int(c.code);
+        EXPECT_EQ(c.number, number) << "type " << int(c.type) << ", code " << int(c.code);
+    }
 }
 
 TEST_F(FontManagerTest, TypeNamesMarkTheNumbersThatStandForWindowsFonts)

@@ -7,7 +7,7 @@
 
 #include "Records/Communication/CommConfigRecord.h"
 #include "Records/Communication/LinkSetting.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 
 TEST(CommunicationSettings, DefaultsAndResetToDefaults)
 {
@@ -91,27 +91,27 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
               "192.168.0.1");
 }
 
-TEST(PortSetting, KindDefaults)
+TEST(SubCommand, KindDefaults)
 {
     for (int kind = 0; kind <= 6; ++kind)
     {
-        std::unique_ptr<PortSetting> port(PortSetting::Create(kind));
+        std::unique_ptr<SubCommand> port(SubCommand::Create(kind));
         ASSERT_NE(port, nullptr);
         EXPECT_EQ(port->m_Kind, kind);
         EXPECT_EQ(port->m_CommandMode, 0u);
     }
-    for (const auto& pairs : {UsbPortSetting().m_Pairs.GetSize(), EthernetPortSetting().m_Pairs.GetSize()})
+    for (const auto& pairs : {CharKeyTableSubCommand().m_KeyTable.GetSize(), HexKeyTableSubCommand().m_KeyTable.GetSize()})
         EXPECT_EQ(pairs, 1);
-    UsbPortSetting usb;
-    EXPECT_TRUE(usb.m_Pairs[0].m_KeyText.IsEmpty());
-    EXPECT_EQ(usb.m_Pairs[0].m_KeyValue, -1);
+    CharKeyTableSubCommand usb;
+    EXPECT_TRUE(usb.m_KeyTable[0].m_KeyText.IsEmpty());
+    EXPECT_EQ(usb.m_KeyTable[0].m_KeyValue, -1);
     EXPECT_EQ(usb.m_RowCount, 1);
-    Serial2PortSetting serial2;
+    DeviceDataSubCommand serial2;
     EXPECT_EQ(serial2.m_DataFormat, 1u);
     EXPECT_EQ(serial2.m_ItemCount, 1);
-    ParallelPortSetting parallel;
+    CheckCodeSubCommand parallel;
     EXPECT_EQ(parallel.m_CheckSize, 2);
-    EXPECT_EQ(ExtraPortSetting().m_ByteCount, 1u);
+    EXPECT_EQ(ByteCountSubCommand().m_ByteCount, 1u);
 }
 
 TEST(LinkSetting, KindDefaults)

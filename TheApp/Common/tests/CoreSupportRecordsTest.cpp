@@ -68,7 +68,7 @@ TEST(CoreSupportRecords, Defaults)
     ScreenRecord screen;
     EXPECT_EQ(screen.m_field6, 1u);
     EXPECT_EQ(screen.m_field8, (std::array<uint8_t, 4>{2, 0, 1, 1}));
-    EXPECT_EQ(screen.m_field10, 8);
+    EXPECT_EQ(screen.m_Cell, 8);
 }
 
 TEST(AddressNode, CopyReplacesTheChainWithAnIndependentOne)

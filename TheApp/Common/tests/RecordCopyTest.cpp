@@ -46,7 +46,7 @@
 #include "Records/Communication/EthernetSetting.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Communication/UserCommSetting.h"
 #include "Records/Project/GroupedArraySetting.h"
 #include "Records/Project/TextListSetting.h"
@@ -328,9 +328,9 @@ template <class T> T* MarkedEntry(const T*, int seed)
     return entry;
 }
 // Kind families get real kinds, since a kind code that names no class is not copied.
-PortSetting* MarkedEntry(const PortSetting*, int seed)
+SubCommand* MarkedEntry(const SubCommand*, int seed)
 {
-    PortSetting* entry = PortSetting::Create(seed % 2);
+    SubCommand* entry = SubCommand::Create(seed % 2);
     entry->m_DescriptionText.Format("port %d", seed);
     entry->m_CommandMode = static_cast<uint32_t>(seed);
     return entry;
@@ -538,9 +538,9 @@ template <class R> void Describe(Layout<R>& layout, const PortAddressEntry*)
     layout.Owned("PortAddressEntry::m_Password", &PortAddressEntry::m_Password);
 }
 
-template <class R> void Describe(Layout<R>& layout, const PortSetting*)
+template <class R> void Describe(Layout<R>& layout, const SubCommand*)
 {
-    layout.Owned("PortSetting::m_DescriptionText", &PortSetting::m_DescriptionText);
+    layout.Owned("SubCommand::m_DescriptionText", &SubCommand::m_DescriptionText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const LinkSetting*)

@@ -8,7 +8,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Project/RecordPointerList.h"
 #include "Records/Project/TypedSetting.h"
 #include "Records/Communication/UserCommSetting.h"
@@ -21,72 +21,72 @@ template <class Kind, class Base> const Kind* As(const void* entry)
 }
 
 // One port of each kind, each with a value of its own that a copy must carry.
-void AddEveryPortKind(UserCommSetting& comm)
+void AddEverySubCommandKind(UserCommSetting& comm)
 {
-    auto* oiLink = new OiLinkPortSetting();
-    oiLink->m_Text = "link";
-    auto* serial1 = new Serial1PortSetting();
-    serial1->m_DescriptionText = "serial1";
-    auto* serial2 = new Serial2PortSetting();
-    serial2->m_LengthAddress = 25;
-    auto* usb = new UsbPortSetting();
-    usb->m_Pairs[0].m_KeyText = "usb";
-    auto* ethernet = new EthernetPortSetting();
-    ethernet->m_Pairs.SetSize(3);
-    ethernet->m_Pairs[2].m_KeyValue = 42;
-    auto* parallel = new ParallelPortSetting();
-    parallel->m_CheckSize = 6;
-    auto* extra = new ExtraPortSetting();
-    extra->m_ByteCount = 66;
-    for (PortSetting* port :
-         {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
-          (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
+    auto* text = new TextSubCommand();
+    text->m_Text = "link";
+    auto* hex = new HexSubCommand();
+    hex->m_DescriptionText = "hex";
+    auto* device = new DeviceDataSubCommand();
+    device->m_LengthAddress = 25;
+    auto* charKeys = new CharKeyTableSubCommand();
+    charKeys->m_KeyTable[0].m_KeyText = "charKeys";
+    auto* hexKeys = new HexKeyTableSubCommand();
+    hexKeys->m_KeyTable.SetSize(3);
+    hexKeys->m_KeyTable[2].m_KeyValue = 42;
+    auto* checkCode = new CheckCodeSubCommand();
+    checkCode->m_CheckSize = 6;
+    auto* byteCount = new ByteCountSubCommand();
+    byteCount->m_ByteCount = 66;
+    for (SubCommand* port :
+         {(SubCommand*)text, (SubCommand*)hex, (SubCommand*)device, (SubCommand*)charKeys,
+          (SubCommand*)hexKeys, (SubCommand*)checkCode, (SubCommand*)byteCount})
         comm.m_SubCommands.Add(TakeOwnership(port));
 }
 
-void ExpectEveryPortKind(const UserCommSetting& comm)
+void ExpectEverySubCommandKind(const UserCommSetting& comm)
 {
-    const CPtrArray& ports = comm.m_SubCommands.Pointers();
-    ASSERT_EQ(ports.GetSize(), 7);
+    const CPtrArray& entries = comm.m_SubCommands.Pointers();
+    ASSERT_EQ(entries.GetSize(), 7);
     for (int kind = 0; kind < 7; ++kind)
-        EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
-    ASSERT_NE((As<OiLinkPortSetting, PortSetting>(ports[0])), nullptr);
-    EXPECT_EQ((As<OiLinkPortSetting, PortSetting>(ports[0])->m_Text), "link");
-    ASSERT_NE((As<Serial1PortSetting, PortSetting>(ports[1])), nullptr);
-    EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_DescriptionText), "serial1");
-    ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
-    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_LengthAddress), 25u);
-    ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
-    EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_KeyText), "usb");
-    auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);
-    ASSERT_NE(ethernet, nullptr);
-    ASSERT_EQ(ethernet->m_Pairs.GetSize(), 3);
-    EXPECT_EQ(ethernet->m_Pairs[2].m_KeyValue, 42);
-    ASSERT_NE((As<ParallelPortSetting, PortSetting>(ports[5])), nullptr);
-    EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_CheckSize), 6);
-    ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
-    EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_ByteCount), 66u);
+        EXPECT_EQ(static_cast<const SubCommand*>(entries[kind])->m_Kind, kind);
+    ASSERT_NE((As<TextSubCommand, SubCommand>(entries[0])), nullptr);
+    EXPECT_EQ((As<TextSubCommand, SubCommand>(entries[0])->m_Text), "link");
+    ASSERT_NE((As<HexSubCommand, SubCommand>(entries[1])), nullptr);
+    EXPECT_EQ((As<HexSubCommand, SubCommand>(entries[1])->m_DescriptionText), "hex");
+    ASSERT_NE((As<DeviceDataSubCommand, SubCommand>(entries[2])), nullptr);
+    EXPECT_EQ((As<DeviceDataSubCommand, SubCommand>(entries[2])->m_LengthAddress), 25u);
+    ASSERT_NE((As<CharKeyTableSubCommand, SubCommand>(entries[3])), nullptr);
+    EXPECT_EQ((As<CharKeyTableSubCommand, SubCommand>(entries[3])->m_KeyTable[0].m_KeyText), "charKeys");
+    auto* hexKeys = As<HexKeyTableSubCommand, SubCommand>(entries[4]);
+    ASSERT_NE(hexKeys, nullptr);
+    ASSERT_EQ(hexKeys->m_KeyTable.GetSize(), 3);
+    EXPECT_EQ(hexKeys->m_KeyTable[2].m_KeyValue, 42);
+    ASSERT_NE((As<CheckCodeSubCommand, SubCommand>(entries[5])), nullptr);
+    EXPECT_EQ((As<CheckCodeSubCommand, SubCommand>(entries[5])->m_CheckSize), 6);
+    ASSERT_NE((As<ByteCountSubCommand, SubCommand>(entries[6])), nullptr);
+    EXPECT_EQ((As<ByteCountSubCommand, SubCommand>(entries[6])->m_ByteCount), 66u);
 }
 } // namespace
 
 TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
 {
     auto source = std::make_unique<UserCommSetting>();
-    AddEveryPortKind(*source);
+    AddEverySubCommandKind(*source);
     source->m_Trigger.m_SecondNote = "condition";
 
     auto copy = std::make_unique<UserCommSetting>(*source);
-    ExpectEveryPortKind(*copy);
+    ExpectEverySubCommandKind(*copy);
     EXPECT_EQ(copy->m_Trigger.m_SecondNote, "condition");
     for (int i = 0; i < 7; ++i)
         EXPECT_NE(copy->m_SubCommands[i], source->m_SubCommands[i]) << i;
 
     UserCommSetting assigned;
-    assigned.m_SubCommands.Add(std::make_unique<ExtraPortSetting>());
+    assigned.m_SubCommands.Add(std::make_unique<ByteCountSubCommand>());
     assigned = *copy;
     copy.reset();
-    ExpectEveryPortKind(assigned);
-    ExpectEveryPortKind(*source);
+    ExpectEverySubCommandKind(assigned);
+    ExpectEverySubCommandKind(*source);
 }
 
 TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
@@ -95,7 +95,7 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
     auto* commInterface = new CommInterfaceSetting();
     commInterface->m_VersionText = "interface";
     auto* comm = new UserCommSetting();
-    AddEveryPortKind(*comm);
+    AddEverySubCommandKind(*comm);
     commInterface->m_UserComms.Add(TakeOwnership(comm));
     source.m_Interfaces.Add(TakeOwnership(commInterface));
 
@@ -105,7 +105,7 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
     EXPECT_NE(copied, commInterface);
     EXPECT_EQ(copied->m_VersionText, "interface");
     ASSERT_EQ(copied->m_UserComms.GetSize(), 1);
-    ExpectEveryPortKind(*static_cast<UserCommSetting*>(copied->m_UserComms[0]));
+    ExpectEverySubCommandKind(*static_cast<UserCommSetting*>(copied->m_UserComms[0]));
 }
 
 TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
@@ -176,7 +176,7 @@ TEST(RecordKindLists, CreationByKindCode)
 {
     for (int kind = -1; kind <= 10; ++kind)
     {
-        std::unique_ptr<PortSetting> port(PortSetting::Create(kind));
+        std::unique_ptr<SubCommand> port(SubCommand::Create(kind));
         std::unique_ptr<LinkSetting> link(LinkSetting::Create(kind));
         std::unique_ptr<TypedSetting> typed(TypedSetting::Create(kind));
         EXPECT_EQ(port != nullptr, kind >= 0 && kind <= 6) << kind;
@@ -202,13 +202,13 @@ TEST(RecordKindLists, CreationByKindCode)
 TEST(RecordKindLists, AKindCodeThatMisnamesTheClassCopiesAsNoRecord)
 {
     UserCommSetting source;
-    auto* extra = new ExtraPortSetting();
+    auto* extra = new ByteCountSubCommand();
     extra->m_Kind = 4;
     source.m_SubCommands.Add(TakeOwnership(extra));
-    source.m_SubCommands.Add(std::make_unique<UsbPortSetting>());
+    source.m_SubCommands.Add(std::make_unique<CharKeyTableSubCommand>());
 
     UserCommSetting copy(source);
     ASSERT_EQ(copy.m_SubCommands.GetSize(), 2);
     EXPECT_EQ(copy.m_SubCommands[0], nullptr);
-    EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_SubCommands[1])), nullptr);
+    EXPECT_NE((As<CharKeyTableSubCommand, SubCommand>(copy.m_SubCommands[1])), nullptr);
 }

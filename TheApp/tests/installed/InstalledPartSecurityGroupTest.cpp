@@ -165,9 +165,9 @@ TEST_F(InstalledPartSecurityGroupTest, TheGroupChosenOnTheOptionsPageIsTheLoaded
     });
     ASSERT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kPartSheet, Ptr(&display)), IDOK);
     ASSERT_GT(chosen, 0u) << "the user manager lists a group: " << chosenName;
-    EXPECT_EQ(display.FirstSecurityNumber(), chosen) << "the page writes the display group";
+    EXPECT_EQ(display.m_FirstUserGroup, chosen) << "the page writes the display group";
 
     SaveAndLoad(display);
-    EXPECT_EQ(display.FirstSecurityNumber(), chosen) << chosenName;
+    EXPECT_EQ(display.m_FirstUserGroup, chosen) << chosenName;
 }
 } // namespace InstalledPartSecurityGroupTests

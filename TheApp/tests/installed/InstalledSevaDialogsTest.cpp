@@ -456,7 +456,7 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
         group->m_EndPoint = CPoint(-1, 29);
         group->m_AppearanceMode = -1;
         group->ExtendedOptionFlag() = static_cast<uint32_t>(-1);
-        group->FirstSecurityNumber() = static_cast<uint32_t>(-1);
+        group->m_FirstUserGroup = static_cast<uint32_t>(-1);
         int shownPages = -1;
         m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
             shownPages = sheet.GetPageCount();
@@ -467,7 +467,7 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
         EXPECT_EQ(shownPages, c.code == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET ? listed - 1 : listed) << "code " << c.code;
         EXPECT_EQ(group->m_StartPoint, CPoint(-1, -1)) << "code " << c.code;
         EXPECT_EQ(group->m_EndPoint, CPoint(-1, 29)) << "code " << c.code;
-        EXPECT_EQ(group->FirstSecurityNumber(), static_cast<uint32_t>(-1)) << "code " << c.code;
+        EXPECT_EQ(group->m_FirstUserGroup, static_cast<uint32_t>(-1)) << "code " << c.code;
         if (c.code != DLG_GROUP_PROPERTIES_KEYPAD_PSHEET) // the keypad's view page sets its detail view
         {
             EXPECT_EQ(group->ExtendedOptionFlag(), static_cast<uint32_t>(-1)) << "code " << c.code;

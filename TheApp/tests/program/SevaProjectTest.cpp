@@ -178,7 +178,7 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
 }
 
-// File > New with what cannot be made: a model whose series' editor is not built (Rask 40), an empty
+// File > New with what cannot be made: a model whose series' editor is not built (Mivo 19), an empty
 // name and a folder that is not there. Each OK, clicked with the real mouse, is refused with its
 // message; the dialog stays, with the focus on the field to change. Cancelled, it has written nothing.
 TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFocusOnItsField)
@@ -195,7 +195,7 @@ TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFo
         int field;
         UINT text;
     } cases[] = {
-        {"a model whose core is not built", "Rask 40", kProjectName, m_folder.Path(), kNewModel, TXT_MSG_MODEL_NOT_BUILT},
+        {"a model whose core is not built", "Mivo 19", kProjectName, m_folder.Path(), kNewModel, TXT_MSG_MODEL_NOT_BUILT},
         {"an empty name", kModel48, "", m_folder.Path(), kNewName, TXT_MSG_PROJECT_NAME_INVALID},
         {"a folder that is not there", kModel48, kProjectName, missingFolder, kNewFolder,
          TXT_MSG_PROJECT_FOLDER_MISSING},

@@ -40,7 +40,7 @@ bool Run(const CString& installation, int count, bool stations)
     CString definitionFile = installation + "CONFIGURATIONDATA\\Devices\\ModbusRtu.def";
     Send(WM_DM_OPEN, 0, &definitionFile);
     ProjectSettings settings;
-    settings.m_field41 = stations ? 1 : 0;
+    settings.m_LinkFlag = stations ? 1 : 0;
     Send(WM_DM_SET_PROJECT_SETTINGS, 0, &settings);
 
     std::vector<AddressHandle> handles(count);

@@ -11,7 +11,7 @@ WPARAM AlarmListPageSteps::UpdateCodeOf(const AlarmListDisplayRecord* record)
 {
     if (record == nullptr)
         return kSingleObjectUpdate;
-    return record->m_field20[6] == 1 ? 0 : kSingleObjectUpdate; // the multi-object flag
+    return record->m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 bool AlarmListPageSteps::IsDetail(const CPartsObjectPSheet* sheet)

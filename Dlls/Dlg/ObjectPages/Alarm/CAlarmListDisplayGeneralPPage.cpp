@@ -282,8 +282,8 @@ void CAlarmListDisplayGeneralPPage::ResetDetailSettings()
     alarms.m_LineHeightMode = 0;
     alarms.m_field3 = 0; // the part option and its value
     alarms.m_field4 = 3;
-    alarms.FirstSecurityNumber() = 0;
-    alarms.SecondSecurityNumber() = 0;
+    alarms.m_FirstUserGroup = 0;
+    alarms.m_SecondUserGroup = 0;
 }
 
 BOOL CAlarmListDisplayGeneralPPage::OnApply()
@@ -320,7 +320,7 @@ void CAlarmListDisplayGeneralPPage::CommitToRecord()
 
 WPARAM CAlarmListDisplayGeneralPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Alarms().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Alarms().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 void CAlarmListDisplayGeneralPPage::OnOK()

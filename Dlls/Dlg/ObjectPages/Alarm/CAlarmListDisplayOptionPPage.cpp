@@ -56,8 +56,8 @@ CAlarmListDisplayOptionPPage::CAlarmListDisplayOptionPPage(AlarmListDisplayRecor
     if (record == nullptr)
         return;
     m_libraryScreen = SecurityGroupLists::IsLibraryScreen(record->m_OwnerKey);
-    m_firstGroup = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_secondGroup = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_firstGroup = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_secondGroup = static_cast<int32_t>(record->m_SecondUserGroup);
 }
 
 AlarmListDisplayRecord& CAlarmListDisplayOptionPPage::Alarms() const
@@ -339,7 +339,7 @@ void CAlarmListDisplayOptionPPage::EditCell()
 void CAlarmListDisplayOptionPPage::FillGroups()
 {
     Groups().Fill(m_firstList, m_firstGroup);
-    const bool second = Alarms().MultiObjectFlag() != 1;
+    const bool second = Alarms().m_MultiObjectFlag != 1;
     Steps::Show(*this, {IDC_ALOPT_SECOND_GROUP, IDC_ALOPT_SECOND_GROUP_LABEL, IDC_ALOPT_SECOND_GROUP_EDIT},
                 second);
     if (second)
@@ -390,12 +390,12 @@ BOOL CAlarmListDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         if (id == IDC_ALOPT_FIRST_GROUP)
         {
-            OnGroupChosen(m_firstList, m_firstGroup, Alarms().FirstSecurityNumber());
+            OnGroupChosen(m_firstList, m_firstGroup, Alarms().m_FirstUserGroup);
             return TRUE;
         }
         if (id == IDC_ALOPT_SECOND_GROUP)
         {
-            OnGroupChosen(m_secondList, m_secondGroup, Alarms().SecondSecurityNumber());
+            OnGroupChosen(m_secondList, m_secondGroup, Alarms().m_SecondUserGroup);
             return TRUE;
         }
     }
@@ -510,9 +510,9 @@ BOOL CAlarmListDisplayOptionPPage::OnApply()
         return TRUE;
     {
         SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-        Groups().AppliedGroup(m_firstList, Alarms().FirstSecurityNumber());
-        if (Alarms().MultiObjectFlag() != 1)
-            Groups().AppliedGroup(m_secondList, Alarms().SecondSecurityNumber());
+        Groups().AppliedGroup(m_firstList, Alarms().m_FirstUserGroup);
+        if (Alarms().m_MultiObjectFlag != 1)
+            Groups().AppliedGroup(m_secondList, Alarms().m_SecondUserGroup);
     }
     if (m_mode != kPopupMode)
         return TRUE;

@@ -321,7 +321,7 @@ void CAlarmLogDisplayFormatPPage::OnOK()
 
 WPARAM CAlarmLogDisplayFormatPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Log().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Log().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 void CAlarmLogDisplayFormatPPage::OnDetailToggle()

@@ -69,8 +69,8 @@ void CAlarmLogDisplayGeneralPPage::ResetDetailSettings(AlarmLogRecord& log)
     log.m_Colours[3] = 0x00FFFF; // the fifth colour
     log.m_NumberEnabled = 0;     // the 20-dot layout and its number
     log.m_Number = 0;
-    log.FrameStyleA() = 0; // the two part settings only the detail view has
-    log.FrameStyleB() = 0;
+    log.m_InputFlag = 0; // the two part settings only the detail view has
+    log.m_ScriptNumber = 0;
 }
 
 BOOL CAlarmLogDisplayGeneralPPage::OnInitDialog()
@@ -257,7 +257,7 @@ void CAlarmLogDisplayGeneralPPage::CommitToRecord()
 
 WPARAM CAlarmLogDisplayGeneralPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Log().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Log().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 void CAlarmLogDisplayGeneralPPage::OnOK()

@@ -773,7 +773,7 @@ void CAlarmLogDisplayLogPPage::OnOK()
 
 WPARAM CAlarmLogDisplayLogPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Log().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Log().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 CPropertyPage* __cdecl CreateAlarmLogDisplayLogPage(void* record)

@@ -35,8 +35,8 @@ CAlarmLogDisplayOptionPPage::CAlarmLogDisplayOptionPPage(AlarmLogRecord* record)
 {
     if (record == nullptr)
         return;
-    m_group1 = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_group2 = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_group1 = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_group2 = static_cast<int32_t>(record->m_SecondUserGroup);
     // the page reads the project's screen mode again when it opens
     record->m_ScreenMode = 0;
     m_libraryScreen = SecurityGroupLists::IsLibraryScreen(record->m_OwnerKey);
@@ -76,9 +76,9 @@ BOOL CAlarmLogDisplayOptionPPage::OnInitDialog()
     ShowScreenMode();
     m_groups1.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALOG_GROUP_1));
     m_groups2.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALOG_GROUP_2));
-    m_group1 = static_cast<int32_t>(log.FirstSecurityNumber());
-    m_group2 = static_cast<int32_t>(log.SecondSecurityNumber());
-    if (log.MultiObjectFlag() == 1)
+    m_group1 = static_cast<int32_t>(log.m_FirstUserGroup);
+    m_group2 = static_cast<int32_t>(log.m_SecondUserGroup);
+    if (log.m_MultiObjectFlag == 1)
         GeneralPageSteps::Show(*this, {IDC_ALOG_GROUP_2, IDC_ALOG_GROUP_2_LABEL, IDC_ALOG_GROUP_2_EDIT}, false);
     FillGroupCombos();
     GeneralPageSteps::Enable(*this,
@@ -134,7 +134,7 @@ void CAlarmLogDisplayOptionPPage::ShowScreenMode()
 void CAlarmLogDisplayOptionPPage::FillGroupCombos()
 {
     const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
-    const bool second = Log().MultiObjectFlag() != 1;
+    const bool second = Log().m_MultiObjectFlag != 1;
     lists.Fill(m_groups1, m_group1);
     if (second)
         lists.Fill(m_groups2, m_group2);
@@ -170,7 +170,7 @@ void CAlarmLogDisplayOptionPPage::OnGroupSelected(bool second)
                               ? static_cast<int32_t>(list.GetItemData(selection))
                               : 0;
     (second ? m_group2 : m_group1) = group;
-    (second ? Log().SecondSecurityNumber() : Log().FirstSecurityNumber()) = static_cast<uint32_t>(group);
+    (second ? Log().m_SecondUserGroup : Log().m_FirstUserGroup) = static_cast<uint32_t>(group);
 }
 
 BOOL CAlarmLogDisplayOptionPPage::OnSetActive()
@@ -299,9 +299,9 @@ BOOL CAlarmLogDisplayOptionPPage::OnApply()
     m_appliedRadio = m_radio;
     const SecurityGroupLists lists(log.m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
-    lists.AppliedGroup(m_groups1, log.FirstSecurityNumber());
-    if (log.MultiObjectFlag() == 0)
-        lists.AppliedGroup(m_groups2, log.SecondSecurityNumber());
+    lists.AppliedGroup(m_groups1, log.m_FirstUserGroup);
+    if (log.m_MultiObjectFlag == 0)
+        lists.AppliedGroup(m_groups2, log.m_SecondUserGroup);
     return TRUE;
 }
 
@@ -319,7 +319,7 @@ void CAlarmLogDisplayOptionPPage::OnOK()
 
 WPARAM CAlarmLogDisplayOptionPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Log().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Log().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 CPropertyPage* __cdecl CreateAlarmLogDisplayOptionsPage(void* record)

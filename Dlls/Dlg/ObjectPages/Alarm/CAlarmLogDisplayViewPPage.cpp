@@ -333,7 +333,7 @@ BOOL CAlarmLogDisplayViewPPage::OnApply()
 
 WPARAM CAlarmLogDisplayViewPPage::ApplyUpdateCode() const
 {
-    return Record() != nullptr && Log().MultiObjectFlag() == 1 ? 0 : kSingleObjectUpdate;
+    return Record() != nullptr && Log().m_MultiObjectFlag == 1 ? 0 : kSingleObjectUpdate;
 }
 
 BOOL CAlarmLogDisplayViewPPage::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -147,8 +147,8 @@ void CBitButtonGeneralPPage::ResetDetailSettings()
     button.m_CheckOption = 0;
     button.m_NumberEnabled = 0;
     button.m_Number = 0;
-    button.FirstSecurityNumber() = 0;
-    button.SecondSecurityNumber() = 0;
+    button.m_FirstUserGroup = 0;
+    button.m_SecondUserGroup = 0;
     button.OperationOption() = 1;
     GeneralPageSteps::SetNumber(*this, IDC_BITBTN_BIT_COUNT, 1);
     int32_t protocolKind = TagProtocolKind();

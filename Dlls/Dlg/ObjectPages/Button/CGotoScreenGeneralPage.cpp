@@ -262,8 +262,8 @@ void CGotoScreenGeneralPage::ResetDetailSettings()
         ApplyLampMode(0);
         GeneralPageSteps::ResetDetailTrigger(parts.m_Trigger);
         parts.m_CheckOption = 0;
-        parts.FirstSecurityNumber() = 0;
-        parts.SecondSecurityNumber() = 0;
+        parts.m_FirstUserGroup = 0;
+        parts.m_SecondUserGroup = 0;
     }
     else
         parts.m_Trigger.m_ConditionNumbers[0] = 0;

@@ -160,8 +160,8 @@ void CMultiFunctionButtonGeneralPPage::ResetDetailSettings()
     button.m_CheckOption = 0;
     button.m_NumberEnabled = 0;
     button.m_Number = 0;
-    button.FirstSecurityNumber() = 0;
-    button.SecondSecurityNumber() = 0;
+    button.m_FirstUserGroup = 0;
+    button.m_SecondUserGroup = 0;
     int32_t protocolKind = TagProtocolKind();
     m_lamp.HandleCommand(*this, m_sheet, button, IDC_MBTN_LAMP_OWN, BN_CLICKED, protocolKind);
     m_actions.ResetDetailSettings();

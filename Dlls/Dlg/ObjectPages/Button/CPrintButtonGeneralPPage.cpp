@@ -138,8 +138,8 @@ void CPrintButtonGeneralPPage::ResetDetailSettings()
     button.m_CheckOption = 0;
     int32_t protocolKind = TagProtocolKind();
     m_lamp.HandleCommand(*this, m_sheet, button, IDC_PRTBTN_LAMP_OWN, BN_CLICKED, protocolKind);
-    button.FirstSecurityNumber() = 0;
-    button.SecondSecurityNumber() = 0;
+    button.m_FirstUserGroup = 0;
+    button.m_SecondUserGroup = 0;
 }
 
 BOOL CPrintButtonGeneralPPage::OnApply()

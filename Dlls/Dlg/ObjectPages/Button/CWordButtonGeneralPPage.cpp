@@ -567,8 +567,8 @@ void CWordButtonGeneralPPage::ResetDetailSettings()
     m_lamp.ApplyLampMode(*this, *button, 0);
     GeneralPageSteps::ResetDetailTrigger(button->m_Trigger);
     button->OptionsCheckFlag() = 0;
-    button->FirstSecurityNumber() = 0;
-    button->SecondSecurityNumber() = 0;
+    button->m_FirstUserGroup = 0;
+    button->m_SecondUserGroup = 0;
     SetText(IDC_WORD_COUNT_A, "1");
     SetText(IDC_WORD_COUNT_B, "1");
     SetExtraGroup(IDC_WORD_EXTRA_A, IDC_WORD_EXTRA_A_EDIT, IDC_WORD_EXTRA_A_BROWSE, false, m_extraA);

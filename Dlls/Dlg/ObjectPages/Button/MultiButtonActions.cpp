@@ -161,7 +161,7 @@ CString MultiButtonActions::AddressColumnText(PartsRecord& action, bool tagNames
     CString text;
     if (action.m_TypeCode == TYPE_SCRIPT_COMMAND)
     {
-        text.Format("%d", action.ScriptNumber());
+        text.Format("%d", action.m_ScriptNumber);
         return text;
     }
     if (action.m_TypeCode == TYPE_SCREEN_COMMAND)

@@ -44,7 +44,7 @@ BOOL CScriptCommandGeneralPPage::OnInitDialog()
         return TRUE;
     ::SetDlgItemTextA(m_hWnd, IDC_SCRIPTOP_NAME, Command()->m_KindName);
     ::SendDlgItemMessageA(m_hWnd, IDC_SCRIPTOP_NAME, EM_LIMITTEXT, kNameLength, 0);
-    m_script.Open(Command()->ScriptNumber());
+    m_script.Open(Command()->m_ScriptNumber);
     return TRUE;
 }
 
@@ -63,7 +63,7 @@ BOOL CScriptCommandGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         {
             int chosen = 0;
             if (m_script.Choose(m_script.TypedNumber(), chosen))
-                Command()->ScriptNumber() = chosen;
+                Command()->m_ScriptNumber = chosen;
             return TRUE;
         }
     }
@@ -101,7 +101,7 @@ BOOL CScriptCommandGeneralPPage::OnApply()
     int number = 0;
     if (!m_script.Check(MB_ICONSTOP, number))
         return FALSE;
-    Command()->ScriptNumber() = number;
+    Command()->m_ScriptNumber = number;
     return TRUE;
 }
 

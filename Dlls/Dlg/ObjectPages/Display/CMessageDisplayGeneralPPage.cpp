@@ -661,7 +661,7 @@ void CMessageDisplayGeneralPPage::ResetDetailSettings()
     display.MessageOption() = 0;
     display.MessageOptionValue() = kDefaultOptionValue;
     Steps::ResetDetailTrigger(display.m_Trigger);
-    display.FirstSecurityNumber() = 0;
+    display.m_FirstUserGroup = 0;
 }
 
 bool CMessageDisplayGeneralPPage::OnControl(int id, int code)

@@ -71,7 +71,7 @@ BOOL CMessageDisplayOptionsPPage::OnInitDialog()
     Steps::ShowAddress(*this, IDC_MSGOPT_WORD_ADDRESS, display.m_WordAddress);
     Steps::ShowAddress(*this, IDC_MSGOPT_BIT_ADDRESS, display.m_BitAddress);
     m_groups.SubclassWindow(::GetDlgItem(m_hWnd, IDC_MSGOPT_GROUP));
-    m_group = static_cast<int32_t>(display.FirstSecurityNumber());
+    m_group = static_cast<int32_t>(display.m_FirstUserGroup);
     FillSecurityGroups();
     return TRUE;
 }
@@ -176,7 +176,7 @@ BOOL CMessageDisplayOptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (id == IDC_MSGOPT_GROUP_EDIT && code == BN_CLICKED)
         EditSecurityGroups();
     else if (id == IDC_MSGOPT_GROUP && code == CBN_SELCHANGE)
-        SecurityGroupLists(Display().m_OwnerKey, false).AppliedGroup(m_groups, Display().FirstSecurityNumber());
+        SecurityGroupLists(Display().m_OwnerKey, false).AppliedGroup(m_groups, Display().m_FirstUserGroup);
     else if (id == static_cast<int>(CPartsObjectPSheet::ID_EXTRA_BUTTON))
         OnKillActive();
     else
@@ -208,7 +208,7 @@ BOOL CMessageDisplayOptionsPPage::OnApply()
     for (const AddressField& field : {kWordField, kBitField})
         if (Steps::IsEnabled(*this, field.edit) && !Steps::CheckAddress(*this, field, false, m_protocolKind))
             return FALSE;
-    SecurityGroupLists(Display().m_OwnerKey, false).AppliedGroup(m_groups, Display().FirstSecurityNumber());
+    SecurityGroupLists(Display().m_OwnerKey, false).AppliedGroup(m_groups, Display().m_FirstUserGroup);
     return TRUE;
 }
 

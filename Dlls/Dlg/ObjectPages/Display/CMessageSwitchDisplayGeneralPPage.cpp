@@ -87,8 +87,8 @@ void CMessageSwitchDisplayGeneralPPage::ResetDetailSettings()
 {
     MessageSwitchRecord& part = *Switch();
     GeneralPageSteps::ResetDetailTrigger(part.m_Trigger);
-    part.FirstSecurityNumber() = 0;
-    part.SecondSecurityNumber() = 0;
+    part.m_FirstUserGroup = 0;
+    part.m_SecondUserGroup = 0;
     part.MessageOption() = 0;
     part.MessageOptionValue() = kDisplayOptionDefault;
 }

@@ -330,8 +330,8 @@ void CNumericalDisplayGeneralPPage::ResetDetailSettings()
     display.LimitSource() = 0;
     display.SetLimitValues(0.0, 100.0);
     display.OptionsCheckFlag() = 0;
-    display.FirstSecurityNumber() = 0;
-    display.SecondSecurityNumber() = 0;
+    display.m_FirstUserGroup = 0;
+    display.m_SecondUserGroup = 0;
     display.m_LabelFlag = 0;
     display.m_LabelByte = 1;
     display.m_LabelMessageNumber = 1;

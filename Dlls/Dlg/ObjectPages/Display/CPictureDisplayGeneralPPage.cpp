@@ -258,8 +258,8 @@ void CPictureDisplayGeneralPPage::ResetDetailSettings()
     picture.m_Trigger.m_ModeWord = 0;
     picture.m_Trigger.m_ConditionNumbers[0] = 0;
     GeneralPageSteps::Show(*this, kDetailControls, false);
-    picture.FirstSecurityNumber() = 0;
-    picture.SecondSecurityNumber() = 0;
+    picture.m_FirstUserGroup = 0;
+    picture.m_SecondUserGroup = 0;
 }
 
 BOOL CPictureDisplayGeneralPPage::OnApply()

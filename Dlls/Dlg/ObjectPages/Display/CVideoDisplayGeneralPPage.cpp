@@ -76,7 +76,7 @@ void CVideoDisplayGeneralPPage::StoreList(VideoDisplayRecord& record, const Entr
 
 WPARAM CVideoDisplayGeneralPPage::ApplyUpdateCode() const
 {
-    return Video() != nullptr && Video()->MultiObjectFlag() == 1 ? 0 : kVideoUpdate;
+    return Video() != nullptr && Video()->m_MultiObjectFlag == 1 ? 0 : kVideoUpdate;
 }
 
 void CVideoDisplayGeneralPPage::ReadSettings()

@@ -19,8 +19,8 @@ CVideoDisplayOptionPPage::CVideoDisplayOptionPPage(VideoDisplayRecord* record)
 {
     if (record == nullptr)
         return;
-    m_first = static_cast<int32_t>(record->FirstSecurityNumber());
-    m_second = static_cast<int32_t>(record->SecondSecurityNumber());
+    m_first = static_cast<int32_t>(record->m_FirstUserGroup);
+    m_second = static_cast<int32_t>(record->m_SecondUserGroup);
     m_libraryScreen = SecurityGroupLists::IsLibraryScreen(record->m_OwnerKey);
 }
 
@@ -28,7 +28,7 @@ CVideoDisplayOptionPPage::~CVideoDisplayOptionPPage() = default;
 
 bool CVideoDisplayOptionPPage::SingleObject() const
 {
-    return Video()->MultiObjectFlag() != 1;
+    return Video()->m_MultiObjectFlag != 1;
 }
 
 WPARAM CVideoDisplayOptionPPage::ApplyUpdateCode() const
@@ -50,8 +50,8 @@ BOOL CVideoDisplayOptionPPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     m_firstList.SubclassWindow(::GetDlgItem(m_hWnd, IDC_VIDEOOPT_FIRST));
     m_secondList.SubclassWindow(::GetDlgItem(m_hWnd, IDC_VIDEOOPT_SECOND));
-    m_first = static_cast<int32_t>(video->FirstSecurityNumber());
-    m_second = static_cast<int32_t>(video->SecondSecurityNumber());
+    m_first = static_cast<int32_t>(video->m_FirstUserGroup);
+    m_second = static_cast<int32_t>(video->m_SecondUserGroup);
     if (!SingleObject())
         GeneralPageSteps::Show(*this, {IDC_VIDEOOPT_SECOND, IDC_VIDEOOPT_SECOND_LABEL, IDC_VIDEOOPT_SECOND_CHOOSE}, false);
     FillLists();
@@ -109,9 +109,9 @@ BOOL CVideoDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (id == IDC_VIDEOOPT_SECOND_CHOOSE && code == BN_CLICKED)
         Choose(m_secondList, m_second);
     else if (id == IDC_VIDEOOPT_FIRST && code == CBN_SELCHANGE)
-        Chosen(m_firstList, m_first, video->FirstSecurityNumber());
+        Chosen(m_firstList, m_first, video->m_FirstUserGroup);
     else if (id == IDC_VIDEOOPT_SECOND && code == CBN_SELCHANGE)
-        Chosen(m_secondList, m_second, video->SecondSecurityNumber());
+        Chosen(m_secondList, m_second, video->m_SecondUserGroup);
     else
         return CPartPropertyPage::OnCommand(wParam, lParam);
     return TRUE;
@@ -126,9 +126,9 @@ BOOL CVideoDisplayOptionPPage::OnApply()
         return TRUE;
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
     const SecurityGroupLists lists = Lists();
-    lists.AppliedGroup(m_firstList, video->FirstSecurityNumber());
+    lists.AppliedGroup(m_firstList, video->m_FirstUserGroup);
     if (SingleObject())
-        lists.AppliedGroup(m_secondList, video->SecondSecurityNumber());
+        lists.AppliedGroup(m_secondList, video->m_SecondUserGroup);
     return TRUE;
 }
 

@@ -101,7 +101,7 @@ CVideoDisplayViewPPage::~CVideoDisplayViewPPage()
 
 WPARAM CVideoDisplayViewPPage::ApplyUpdateCode() const
 {
-    return Video() != nullptr && Video()->MultiObjectFlag() == 1 ? 0 : kVideoUpdate;
+    return Video() != nullptr && Video()->m_MultiObjectFlag == 1 ? 0 : kVideoUpdate;
 }
 
 bool CVideoDisplayViewPPage::InnerAreaMode() const

@@ -212,8 +212,8 @@ BOOL CCalendarGeneralPPage::OnKillActive()
 void CCalendarGeneralPPage::ResetDetailSettings()
 {
     CalendarRecord* calendar = Calendar();
-    calendar->FirstSecurityNumber() = 0;
-    calendar->SecondSecurityNumber() = 0;
+    calendar->m_FirstUserGroup = 0;
+    calendar->m_SecondUserGroup = 0;
     TriggerConditionSetting& trigger = calendar->m_Trigger;
     trigger.m_ConditionKind = 0;
     trigger.m_ModeWord = -1;

@@ -447,8 +447,8 @@ void CMeterGeneralPPage::ResetDetailSettings()
     scale.m_MinorDivisionCount = 1;
     scale.AxisFlag() = 0;
     scale.AxisColour() = 0;
-    meter.FirstSecurityNumber() = 0; // the option page's two words
-    meter.SecondSecurityNumber() = 0;
+    meter.m_FirstUserGroup = 0; // the option page's two words
+    meter.m_SecondUserGroup = 0;
     meter.m_BoundaryAddresses = {};
     meter.m_BoundaryFromAddressFlags = {};
     meter.m_MinimumText.Empty();

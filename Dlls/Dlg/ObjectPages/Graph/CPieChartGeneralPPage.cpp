@@ -187,8 +187,8 @@ BOOL CPieChartGeneralPPage::OnKillActive()
 // The Option page's two addresses are what only the detail view sets.
 void CPieChartGeneralPPage::ResetDetailSettings()
 {
-    Chart().FirstSecurityNumber() = 0;
-    Chart().SecondSecurityNumber() = 0;
+    Chart().m_FirstUserGroup = 0;
+    Chart().m_SecondUserGroup = 0;
 }
 
 BOOL CPieChartGeneralPPage::OnApply()

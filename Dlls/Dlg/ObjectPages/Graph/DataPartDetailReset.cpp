@@ -27,6 +27,6 @@ void ResetDataPartDetailPages(DataPartsRecord& record)
     record.m_Trigger.m_ModeWord = -1;
     record.m_Trigger.m_Note.Empty();
     record.m_Trigger.m_ConditionNumbers = {0, 0};
-    record.FirstSecurityNumber() = 0; // the option page's two words
-    record.SecondSecurityNumber() = 0;
+    record.m_FirstUserGroup = 0; // the option page's two words
+    record.m_SecondUserGroup = 0;
 }

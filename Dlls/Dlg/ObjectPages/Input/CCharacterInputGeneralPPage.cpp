@@ -104,7 +104,7 @@ BOOL CCharacterInputGeneralPPage::OnInitDialog()
             GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_SECOND_ADDRESS, input->m_ReferenceHandle);
     }
     GeneralPageSteps::Check(*this, IDC_CHRIN_AUTO_POSITION, input->m_KeypadAtStandardPosition != 0);
-    GeneralPageSteps::Check(*this, IDC_CHRIN_UNLINKED, input->InputFlag() != 0);
+    GeneralPageSteps::Check(*this, IDC_CHRIN_UNLINKED, input->m_InputFlag != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_A, input->OptionFlagA() != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_B, input->OptionFlagB() != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_C, input->OptionFlagC() != 0);
@@ -327,7 +327,7 @@ BOOL CCharacterInputGeneralPPage::OnKillActive()
         input->m_CommentFlag = IsDetail() ? 1 : 0;
         if (IsDetail())
         {
-            input->InputFlag() = Checked(IDC_CHRIN_UNLINKED) ? 1 : 0;
+            input->m_InputFlag = Checked(IDC_CHRIN_UNLINKED) ? 1 : 0;
             input->OptionFlagA() = Checked(IDC_CHRIN_OPTION_A) ? 1 : 0;
         }
         input->m_KeypadKind = static_cast<uint32_t>(SelectedKeypadType());
@@ -459,9 +459,9 @@ void CCharacterInputGeneralPPage::ResetDetailSettings()
     input->m_SecondColour = 0xFF0000;
     GeneralPageSteps::ResetDetailTrigger(input->m_Trigger);
     input->m_field13 = {0, 0, 1};
-    input->InputFlag() = 0;
-    input->FirstSecurityNumber() = 0;
-    input->SecondSecurityNumber() = 0;
+    input->m_InputFlag = 0;
+    input->m_FirstUserGroup = 0;
+    input->m_SecondUserGroup = 0;
     if (m_sheet != nullptr)
         m_sheet->SetActivePage(this);
 }
@@ -486,7 +486,7 @@ void CCharacterInputGeneralPPage::CommitToRecord()
     const bool second = Checked(IDC_CHRIN_SECOND_USED);
     input->m_CommonAddressFlag = second ? 1 : 0;
     input->m_ReferenceHandle = second ? StoreAddress(kSecondField) : 0;
-    input->InputFlag() = Checked(IDC_CHRIN_UNLINKED) ? 1 : 0;
+    input->m_InputFlag = Checked(IDC_CHRIN_UNLINKED) ? 1 : 0;
     if (Checked(IDC_CHRIN_UNLINKED))
         ClearUnlinkedFields();
     input->m_field13 = {Checked(IDC_CHRIN_OPTION_A) ? 1 : 0, Checked(IDC_CHRIN_OPTION_B) ? 1 : 0,

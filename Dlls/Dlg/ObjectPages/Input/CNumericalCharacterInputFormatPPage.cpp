@@ -90,7 +90,7 @@ bool CNumericalCharacterInputFormatPPage::IsDetail() const
 
 bool CNumericalCharacterInputFormatPPage::IsLegacy() const
 {
-    return Data() != nullptr && Data()->InputFlag() == 1;
+    return Data() != nullptr && Data()->m_InputFlag == 1;
 }
 
 int32_t CNumericalCharacterInputFormatPPage::ViewKind() const

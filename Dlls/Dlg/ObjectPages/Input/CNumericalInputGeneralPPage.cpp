@@ -167,7 +167,7 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
     ApplyViewControls();
     KeypadKindRule();
     GeneralPageSteps::Check(*this, IDC_NUMIN_STANDARD_POSITION, input->m_KeypadAtStandardPosition != 0);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_LEGACY, input->InputFlag() != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_LEGACY, input->m_InputFlag != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->OptionFlagA() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_B, input->OptionFlagB() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_D, input->Flag3227() != 0);
@@ -529,7 +529,7 @@ BOOL CNumericalInputGeneralPPage::OnKillActive()
         input->m_CommentFlag = detail ? 1 : 0;
         if (detail)
         {
-            input->InputFlag() = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_LEGACY) ? 1 : 0;
+            input->m_InputFlag = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_LEGACY) ? 1 : 0;
             input->OptionFlagA() = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_OPTION_A) ? 1 : 0;
         }
         input->m_DigitCount = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_DIGITS));
@@ -578,9 +578,9 @@ void CNumericalInputGeneralPPage::ResetDetailSettings()
     input->m_LabelMessageNumber = 1;
     input->m_ReferenceHandle = 0;
     GeneralPageSteps::ResetDetailTrigger(input->m_Trigger);
-    input->InputFlag() = 0;
-    input->FirstSecurityNumber() = 0;
-    input->SecondSecurityNumber() = 0;
+    input->m_InputFlag = 0;
+    input->m_FirstUserGroup = 0;
+    input->m_SecondUserGroup = 0;
     input->FirstLimitEnabled() = 0;
     input->SecondLimitEnabled() = 0;
     input->SetLimitValues(0.0, 100.0);
@@ -736,7 +736,7 @@ void CNumericalInputGeneralPPage::Save()
     const bool auxiliary = checked(IDC_NUMIN_AUX_USED) == 1 && m_inputMode == 0;
     input->Flag3170() = auxiliary ? 1 : 0;
     input->m_ReferenceHandle = auxiliary ? StoreAddress(kAuxiliaryField) : 0;
-    input->InputFlag() = checked(IDC_NUMIN_LEGACY);
+    input->m_InputFlag = checked(IDC_NUMIN_LEGACY);
     ClearForInputMode();
     input->m_field13 = {static_cast<int32_t>(checked(IDC_NUMIN_OPTION_A)), static_cast<int32_t>(checked(IDC_NUMIN_OPTION_B)),
                         static_cast<int32_t>(checked(IDC_NUMIN_OPTION_C))};

@@ -137,8 +137,8 @@ void CKeyButtonGeneralPPage::ResetDetailSettings()
         key.KeyArgument() = 1;
     int32_t protocolKind = TagProtocolKind();
     m_lamp.HandleCommand(*this, m_sheet, key, IDC_KEYBTN_LAMP_OWN, BN_CLICKED, protocolKind);
-    key.FirstSecurityNumber() = 0;
-    key.SecondSecurityNumber() = 0;
+    key.m_FirstUserGroup = 0;
+    key.m_SecondUserGroup = 0;
 }
 
 BOOL CKeyButtonGeneralPPage::OnApply()

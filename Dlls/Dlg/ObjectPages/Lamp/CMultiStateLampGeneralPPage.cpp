@@ -78,8 +78,8 @@ void CMultiStateLampGeneralPPage::ResetDetailSettings()
     lamp.m_Trigger.m_SecondConditionKind = 65; // no second condition
     lamp.m_Trigger.m_SecondModeWord = 0;
     lamp.m_Trigger.m_ConditionNumbers[1] = 0;
-    lamp.FirstSecurityNumber() = 0;
-    lamp.SecondSecurityNumber() = 0;
+    lamp.m_FirstUserGroup = 0;
+    lamp.m_SecondUserGroup = 0;
 }
 
 BOOL CMultiStateLampGeneralPPage::OnApply()

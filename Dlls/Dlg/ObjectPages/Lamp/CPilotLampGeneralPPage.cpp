@@ -95,11 +95,11 @@ BOOL CPilotLampGeneralPPage::OnKillActive()
 void CPilotLampGeneralPPage::ResetDetailSettings()
 {
     LampRecord& lamp = Lamp();
-    lamp.m_field20[0] = 0;
-    lamp.m_field20[1] = 0;
+    lamp.m_PartsOption1 = 0;
+    lamp.m_PartsOption2 = 0;
     GeneralPageSteps::ResetDetailTrigger(lamp.m_Trigger);
-    lamp.FirstSecurityNumber() = 0;
-    lamp.SecondSecurityNumber() = 0;
+    lamp.m_FirstUserGroup = 0;
+    lamp.m_SecondUserGroup = 0;
 }
 
 BOOL CPilotLampGeneralPPage::OnApply()

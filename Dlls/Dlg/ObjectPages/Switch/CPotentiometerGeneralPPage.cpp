@@ -243,8 +243,8 @@ void CPotentiometerGeneralPPage::ResetDetailSettings()
     PotentioMeterRecord& meter = Meter();
     GeneralPageSteps::ResetDetailTrigger(meter.m_Trigger);
     meter.m_CheckOption = 0;
-    meter.FirstSecurityNumber() = 0;
-    meter.SecondSecurityNumber() = 0;
+    meter.m_FirstUserGroup = 0;
+    meter.m_SecondUserGroup = 0;
 }
 
 BOOL CPotentiometerGeneralPPage::OnApply()

@@ -555,8 +555,8 @@ void CSelectorSwitchGeneralPPage::ResetDetailSettings()
     SelectorSwitchRecord& selector = Switch();
     GeneralPageSteps::ResetDetailTrigger(selector.m_Trigger);
     selector.m_CheckOption = 0;
-    selector.FirstSecurityNumber() = 0;
-    selector.SecondSecurityNumber() = 0;
+    selector.m_FirstUserGroup = 0;
+    selector.m_SecondUserGroup = 0;
 }
 
 // With a tag-name protocol every shown notch's text is looked up again: a text the device manager no

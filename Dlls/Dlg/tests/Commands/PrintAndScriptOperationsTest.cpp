@@ -262,7 +262,7 @@ TEST_F(PrintAndScriptOperationsTest, ANewScriptOperationOffersScriptOneAndStores
             EXPECT_EQ(result, IDOK);
             EXPECT_EQ(name, "Start");
             EXPECT_EQ(text, "X = 1;");
-            EXPECT_EQ(record.ScriptNumber(), 1);
+            EXPECT_EQ(record.m_ScriptNumber, 1);
             EXPECT_EQ(m_boxes.Count(), boxes);
         }
         else
@@ -270,7 +270,7 @@ TEST_F(PrintAndScriptOperationsTest, ANewScriptOperationOffersScriptOneAndStores
             EXPECT_EQ(result, IDCANCEL);
             EXPECT_EQ(m_driver.Refused(), refused + 1);
             EXPECT_EQ(name, "");
-            EXPECT_EQ(record.ScriptNumber(), 0);
+            EXPECT_EQ(record.m_ScriptNumber, 0);
             ASSERT_EQ(m_boxes.Count(), boxes + 1);
             CString expected;
             expected.Format(MessageOf(TXT_MSG_PROJECT_SCRIPT_MISSING).c_str(), 1);
@@ -319,7 +319,7 @@ TEST_F(PrintAndScriptOperationsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManag
             });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_SCRIPT_COMMAND_OPERATION, &record);
-        EXPECT_EQ(record.ScriptNumber(), c.stored) << c.typed;
+        EXPECT_EQ(record.m_ScriptNumber, c.stored) << c.typed;
         if (c.message.empty())
         {
             EXPECT_EQ(result, IDOK) << c.typed;
@@ -341,7 +341,7 @@ TEST_F(PrintAndScriptOperationsTest, TypingAndTheSpinShowTheScriptOfTheNumberWit
 {
     StoreScript(6, "Six", "B = 6;");
     ScriptCommandRecord record;
-    record.ScriptNumber() = 6;
+    record.m_ScriptNumber = 6;
     std::vector<std::string> numbers;
     std::string nameAt6, nameAt9, textAt9;
     m_driver.Queue(
@@ -370,7 +370,7 @@ TEST_F(PrintAndScriptOperationsTest, TypingAndTheSpinShowTheScriptOfTheNumberWit
     EXPECT_EQ(nameAt9, "");
     EXPECT_EQ(textAt9, "");
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "6", "32000", "6", "32000"}));
-    EXPECT_EQ(record.ScriptNumber(), 6);
+    EXPECT_EQ(record.m_ScriptNumber, 6);
 }
 
 // The browser starts on the typed number; a choice goes into the record at once, a closed browser
@@ -382,7 +382,7 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
     for (LRESULT answer : {SCRIPT_BROWSER_CHOSEN, SCRIPT_BROWSER_CHANGED})
     {
         ScriptCommandRecord record;
-        record.ScriptNumber() = 3;
+        record.m_ScriptNumber = 3;
         m_scripts->m_browserChoice = 8;
         m_scripts->m_browserAnswer = answer;
         m_scripts->m_browserStarts.clear();
@@ -403,12 +403,12 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
         {
             EXPECT_EQ(number, "8");
             EXPECT_EQ(name, "Eight");
-            EXPECT_EQ(record.ScriptNumber(), 8);
+            EXPECT_EQ(record.m_ScriptNumber, 8);
         }
         else
         {
             EXPECT_EQ(number, "4");
-            EXPECT_EQ(record.ScriptNumber(), 3);
+            EXPECT_EQ(record.m_ScriptNumber, 3);
         }
     }
 }
@@ -447,7 +447,7 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
     EXPECT_EQ(m_scripts->m_editedNumbers[0], 2u);
     EXPECT_EQ(name, "Edited");
     EXPECT_EQ(text, "E = 1;");
-    EXPECT_EQ(record.ScriptNumber(), 0);
+    EXPECT_EQ(record.m_ScriptNumber, 0);
 
     // a new number, a real double click through the dialog's loop, then OK: made, then stored
     m_scripts->m_editModes.clear();
@@ -467,7 +467,7 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
     EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_NEW));
     EXPECT_EQ(m_scripts->m_editFlags[0], 512u);
     EXPECT_EQ(m_scripts->m_editedNumbers[0], 12u);
-    EXPECT_EQ(record.ScriptNumber(), 12);
+    EXPECT_EQ(record.m_ScriptNumber, 12);
     DataBlockRecord made;
     made.m_ScriptNumber = 12;
     EXPECT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, reinterpret_cast<LPARAM>(&made)), 1);

@@ -94,7 +94,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
     for (const auto& c : cases)
     {
         NumDisplayRecord part;
-        part.MultiObjectFlag() = c.multiObject;
+        part.m_MultiObjectFlag = c.multiObject;
         m_screenObjects.Clear();
         m_appliedComments.clear();
         QueueOnCommentPage([&](CPropertySheet& sheet) {

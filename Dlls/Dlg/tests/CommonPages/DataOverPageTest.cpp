@@ -489,7 +489,7 @@ TEST_F(DataOverPageTest, ApplyPreviewsOnlyACheckedPage)
 
     NumInputRecord excluded;
     excluded.m_CommentFlag = 1;
-    excluded.InputFlag() = 1;
+    excluded.m_InputFlag = 1;
     excluded.LowerLimitOn() = 1;
     const size_t before = m_boxes.Count();
     EXPECT_EQ(RunOnDataOver(excluded, [&](HWND page) { Type(page, IDC_DATAOVER_LOWER, "abc"); }, IDOK), IDOK);

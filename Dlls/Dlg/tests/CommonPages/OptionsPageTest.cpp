@@ -107,8 +107,8 @@ TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
     for (const auto& c : cases)
     {
         MultiButtonRecord part;
-        part.FirstSecurityNumber() = c.number;
-        part.SecondSecurityNumber() = c.number;
+        part.m_FirstUserGroup = c.number;
+        part.m_SecondUserGroup = c.number;
         std::string first, second;
         std::vector<std::string> items;
         EXPECT_EQ(RunOnOptions(
@@ -125,8 +125,8 @@ TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
         EXPECT_EQ(second, c.shown) << "group " << c.number;
         EXPECT_EQ(items.size(), 4u) << "the first entry and the three named groups";
         const uint32_t kept = c.shown == none ? 0 : c.number;
-        EXPECT_EQ(part.FirstSecurityNumber(), kept) << "group " << c.number;
-        EXPECT_EQ(part.SecondSecurityNumber(), kept) << "group " << c.number;
+        EXPECT_EQ(part.m_FirstUserGroup, kept) << "group " << c.number;
+        EXPECT_EQ(part.m_SecondUserGroup, kept) << "group " << c.number;
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(OptionsPageTest, OkWritesTheGroupsTheTimedValueAndTheInputOption)
 {
     PrintButtonRecord part;
     part.m_CommentFlag = 1; // the detail view, where the sheet shows this page
-    part.FirstSecurityNumber() = 5;
+    part.m_FirstUserGroup = 5;
     bool inputShown = false;
     EXPECT_EQ(RunOnOptions(
                   part,
@@ -154,8 +154,8 @@ TEST_F(OptionsPageTest, OkWritesTheGroupsTheTimedValueAndTheInputOption)
                   IDOK),
               IDOK);
     EXPECT_TRUE(inputShown);
-    EXPECT_EQ(part.FirstSecurityNumber(), 4u);
-    EXPECT_EQ(part.SecondSecurityNumber(), 5u);
+    EXPECT_EQ(part.m_FirstUserGroup, 4u);
+    EXPECT_EQ(part.m_SecondUserGroup, 5u);
     EXPECT_EQ(part.m_NumberEnabled, 1u);
     EXPECT_EQ(static_cast<int16_t>(part.m_Number), 120);
     EXPECT_EQ(part.m_field9[0], 1u);
@@ -244,8 +244,8 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
 {
     m_libraryScreen = true;
     MultiButtonRecord part;
-    part.FirstSecurityNumber() = 9;
-    part.SecondSecurityNumber() = 4;
+    part.m_FirstUserGroup = 9;
+    part.m_SecondUserGroup = 4;
     m_editAnswer = 1;
     m_editAnswerNumber = 0;
     std::string firstShown, afterEdit;
@@ -261,8 +261,8 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
     EXPECT_EQ(firstShown, "<none>");
     EXPECT_EQ(m_editRequests, std::vector<std::string>{"163:Operators"});
     EXPECT_EQ(afterEdit, UiTextOf(TXT_UI_NO_USER_GROUP)) << "answer 1 with number 0: no group";
-    EXPECT_EQ(part.FirstSecurityNumber(), 9u) << "nothing selected keeps the number";
-    EXPECT_EQ(part.SecondSecurityNumber(), 0u) << "the first entry's name has no number";
+    EXPECT_EQ(part.m_FirstUserGroup, 9u) << "nothing selected keeps the number";
+    EXPECT_EQ(part.m_SecondUserGroup, 0u) << "the first entry's name has no number";
     EXPECT_FALSE(m_askedNumbers.empty());
     for (const std::string& asked : m_askedNumbers)
         EXPECT_EQ(asked.substr(asked.find('@')), "@" + std::to_string(kScreen));
@@ -287,6 +287,6 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
               IDOK);
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(alone.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(alone.m_FirstUserGroup, 0u);
 }
 } // namespace OptionsPageTests

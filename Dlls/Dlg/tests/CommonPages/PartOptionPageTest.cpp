@@ -248,16 +248,16 @@ TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions
 TEST_F(PartOptionPageTest, AChosenGroupIsTheItemsNumberEvenWhenAnotherPageApplies)
 {
     NumInputRecord part;
-    part.FirstSecurityNumber() = 12;
-    part.SecondSecurityNumber() = 2;
+    part.m_FirstUserGroup = 12;
+    part.m_SecondUserGroup = 2;
     std::string display, operation;
     uint32_t appliedDisplay = 0, appliedOperation = 0;
     m_screenObjects.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message == WM_SE_APPLY_DIALOG_CHANGES)
         {
             auto* applied = reinterpret_cast<PartsRecord*>(lParam);
-            appliedDisplay = applied->FirstSecurityNumber();
-            appliedOperation = applied->SecondSecurityNumber();
+            appliedDisplay = applied->m_FirstUserGroup;
+            appliedOperation = applied->m_SecondUserGroup;
         }
         return 1;
     });
@@ -289,8 +289,8 @@ TEST_F(PartOptionPageTest, WithoutAUserManagerBothGroupsBecomeNone)
 {
     s_process->Table().RegisterSlot(SLOT_USER_MANAGER, nullptr);
     NumInputRecord part;
-    part.FirstSecurityNumber() = 2;
-    part.SecondSecurityNumber() = 3;
+    part.m_FirstUserGroup = 2;
+    part.m_SecondUserGroup = 3;
     int items = -1;
     bool rowEnabled = true;
     EXPECT_EQ(RunOnOptions(
@@ -303,8 +303,8 @@ TEST_F(PartOptionPageTest, WithoutAUserManagerBothGroupsBecomeNone)
               IDOK);
     EXPECT_EQ(items, 1);
     EXPECT_FALSE(rowEnabled);
-    EXPECT_EQ(part.FirstSecurityNumber(), 0u);
-    EXPECT_EQ(part.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(part.m_FirstUserGroup, 0u);
+    EXPECT_EQ(part.m_SecondUserGroup, 0u);
 }
 
 // An enabled condition without text is refused with message 338 and the focus in its edit; the text
@@ -327,7 +327,7 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_OBJLIST_CONDITION_EMPTY));
 
-    part.Row3259Flag() = 0;
+    part.m_Condition1Enabled = 0;
     EXPECT_EQ(RunOnOptions(
                   part,
                   [&](HWND page) {
@@ -338,10 +338,10 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(part.Row3259Flag(), 1u);
-    EXPECT_STREQ(part.Row3259Text(), "@ + [PLC1:D100]");
-    EXPECT_EQ(part.Row3260Flag(), 1u);
-    EXPECT_STREQ(part.Row3260Text(), "@*2");
+    EXPECT_EQ(part.m_Condition1Enabled, 1u);
+    EXPECT_STREQ(part.m_ConditionTexts[0], "@ + [PLC1:D100]");
+    EXPECT_EQ(part.m_Condition2Enabled, 1u);
+    EXPECT_STREQ(part.m_ConditionTexts[1], "@*2");
     // The sheet's OK checks every page and the page's OK checks once more, on the text the first check
     // left in the edit: each check looks the references up anew and the last lookup's handle stays.
     ASSERT_FALSE(m_lookups.empty());
@@ -358,8 +358,8 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
 
     // Opened again, the stored text passes as it stands and stays the same.
     EXPECT_EQ(RunOnOptions(part, [](HWND) {}, IDOK), IDOK);
-    EXPECT_STREQ(part.Row3259Text(), "@ + [PLC1:D100]");
-    EXPECT_STREQ(part.Row3260Text(), "@*2");
+    EXPECT_STREQ(part.m_ConditionTexts[0], "@ + [PLC1:D100]");
+    EXPECT_STREQ(part.m_ConditionTexts[1], "@*2");
 }
 
 // A rejected expression: the script manager's report is shown and the focus goes to the edit that had
@@ -370,8 +370,8 @@ TEST_F(PartOptionPageTest, ARejectedConditionKeepsThePageAndSwitchesTheTagModeOf
     m_tagProtocolKind = 2;
     NumDisplayRecord part;
     part.m_CommentFlag = 1; // the detail view, which shows the detail pages
-    part.Row3260Flag() = 1;
-    part.Row3260Text() = "@ = 5";
+    part.m_Condition2Enabled = 1;
+    part.m_ConditionTexts[1] = "@ = 5";
     m_boxes.SetDefaultAnswer(IDOK);
     HWND focused = nullptr, edit = nullptr;
     EXPECT_EQ(RunOnOptions(
@@ -389,7 +389,7 @@ TEST_F(PartOptionPageTest, ARejectedConditionKeepsThePageAndSwitchesTheTagModeOf
     EXPECT_EQ(m_boxes.Last().helpId, 16u);
     EXPECT_GE(TagModeSwitches(1), 2);
     EXPECT_EQ(TagModeSwitches(1), TagModeSwitches(0));
-    EXPECT_STREQ(part.Row3260Text(), "@ = 5") << "the refused text is not stored";
+    EXPECT_STREQ(part.m_ConditionTexts[1], "@ = 5") << "the refused text is not stored";
 }
 
 // The text back from the check: the wrapper goes, blanks around and inside bracketed device addresses

@@ -816,7 +816,7 @@ TEST_F(RegisteredTextPageTest, TheExtraButtonTogglesThePagesState)
 TEST_F(RegisteredTextPageTest, APilotLampWithoutOffDisplaySetsItsOffLabelApartAndTheSpinsStep)
 {
     LampRecord lamp;
-    lamp.NoOffDisplayFlag() = 1;
+    lamp.m_PartsOption2 = 1;
     lamp.m_OnStateText = "On";
     bool separate = false, offOn = false;
     EXPECT_EQ(RunOnText(

@@ -758,16 +758,16 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
               IDOK);
     EXPECT_TRUE(shown[0]);
     EXPECT_TRUE(shown[1]);
-    EXPECT_EQ(lamp.NoOffDisplayFlag(), 1u);
-    EXPECT_EQ(lamp.LampOption(), 1u) << "no OFF display checks the lamp option";
+    EXPECT_EQ(lamp.m_PartsOption2, 1u);
+    EXPECT_EQ(lamp.m_PartsOption1, 1u) << "no OFF display checks the lamp option";
     EXPECT_EQ(lamp.SecondDesignNumber(), 0u);
     EXPECT_EQ(lamp.FirstDesignNumber(), 1u);
 
     LampRecord plain;
     plain.DesignKind() = 0;
     plain.SecondDesignNumber() = plain.FirstDesignNumber() = 1;
-    plain.LampOption() = 1;
-    plain.NoOffDisplayFlag() = 1;
+    plain.m_PartsOption1 = 1;
+    plain.m_PartsOption2 = 1;
     Place(plain, 0, 0, 29, 29);
     bool optionShown = true;
     EXPECT_EQ(RunOnView(
@@ -779,8 +779,8 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
                   IDOK),
               IDOK);
     EXPECT_FALSE(optionShown);
-    EXPECT_EQ(plain.NoOffDisplayFlag(), 0u);
-    EXPECT_EQ(plain.LampOption(), 0u);
+    EXPECT_EQ(plain.m_PartsOption2, 0u);
+    EXPECT_EQ(plain.m_PartsOption1, 0u);
     EXPECT_EQ(plain.SecondDesignNumber(), 1u);
 }
 

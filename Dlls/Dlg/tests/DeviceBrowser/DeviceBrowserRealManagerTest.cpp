@@ -270,7 +270,7 @@ TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
                 return 0;
             auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
             settings->m_Opt45 = s_flag;
-            settings->ModelOptionByte() = s_flag == 1 ? 0 : 1;
+            settings->m_PortKind = s_flag == 1 ? 0 : 1;
             return 1;
         });
     RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());

@@ -176,7 +176,7 @@ TEST_F(HostIFDriverPageTest, TypedValuesAreCheckedInTheirBaseAndRangeOnOk)
         ASSERT_GT(m_boxes.Count(), boxesBefore) << name;
         EXPECT_EQ(m_boxes.Last().text, c.refusal) << name;
         EXPECT_EQ(focused, c.edit) << name;
-        EXPECT_EQ(record.HostLinkValue3(), 5) << "nothing written: " << name;
+        EXPECT_EQ(record.m_HostLinkValue3, 5) << "nothing written: " << name;
     }
 }
 
@@ -206,10 +206,10 @@ TEST_F(HostIFDriverPageTest, OkStoresTheParametersLinkValuesAndTheDatabasesCodes
                                   Click(page, IDC_HIF_PARAMETER4);
                               }),
               IDOK);
-    EXPECT_EQ(record.HostLinkValue2(), 31) << "parameter 1";
+    EXPECT_EQ(record.m_HostLinkValue2, 31) << "parameter 1";
     EXPECT_EQ(record.HostLinkValue7(), 200) << "parameter 2";
-    EXPECT_EQ(record.HostLinkValue5(), 7) << "link value of 1016";
-    EXPECT_EQ(record.HostLinkValue4(), 9) << "link value of 1009";
+    EXPECT_EQ(record.m_HostLinkValue5, 7) << "link value of 1016";
+    EXPECT_EQ(record.m_HostLinkValue4, 9) << "link value of 1009";
     EXPECT_EQ(record.HostLinkValue6(), 1u) << "parameter 4";
     EXPECT_EQ(record.m_HostProtocolClass, 1);
     EXPECT_EQ(record.m_HostProtocolNumber, 40);

@@ -100,8 +100,8 @@ PartsRecord Part(int32_t type, uint32_t first, uint32_t second)
     PartsRecord part;
     part.m_TypeCode = type;
     part.m_OwnerKey = kScreen;
-    part.FirstSecurityNumber() = first;
-    part.SecondSecurityNumber() = second;
+    part.m_FirstUserGroup = first;
+    part.m_SecondUserGroup = second;
     return part;
 }
 
@@ -133,8 +133,8 @@ TEST_F(SoundSelectDialogTest, APartShowsItsListsAndOkTakesTheSelections)
     EXPECT_EQ(label, Ui(TXT_UI_SOUND_SELECT_FIRST_LABEL));
     EXPECT_EQ(items, 3); // none, Chime, Horn: the entry without a name is left out
     EXPECT_TRUE(secondShown);
-    EXPECT_EQ(button.FirstSecurityNumber(), 21u);
-    EXPECT_EQ(button.SecondSecurityNumber(), 4u);
+    EXPECT_EQ(button.m_FirstUserGroup, 21u);
+    EXPECT_EQ(button.m_SecondUserGroup, 4u);
 
     PartsRecord lamp = Part(509, 0, 4);
     bool lampSecondShown = true;
@@ -150,7 +150,7 @@ TEST_F(SoundSelectDialogTest, APartShowsItsListsAndOkTakesTheSelections)
     ASSERT_EQ(Run(DLG_SOUND_SELECT, &lamp), IDOK);
     EXPECT_EQ(first, Ui(TXT_UI_NO_USER_GROUP));
     EXPECT_FALSE(lampSecondShown);
-    EXPECT_EQ(lamp.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(lamp.m_SecondUserGroup, 0u);
 }
 
 // Several screens that differ (-1) show no selection and stay so through OK; a selection writes at once,
@@ -206,8 +206,8 @@ TEST_F(SoundSelectDialogTest, TheManagersChoiceSetsTheNumberAndBelowOneIsNoSound
     Run(DLG_SOUND_SELECT, &button);
     EXPECT_EQ(afterChoice, "Horn");
     EXPECT_EQ(m_chooseRequests, (std::vector<std::string>{"163:Chime", "163:Horn"}));
-    EXPECT_EQ(button.FirstSecurityNumber(), 21u);
-    EXPECT_EQ(button.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(button.m_FirstUserGroup, 21u);
+    EXPECT_EQ(button.m_SecondUserGroup, 0u);
 }
 
 // On a library screen a list of its own (above 15) shows the library's name, inside the bracket, and
@@ -224,7 +224,7 @@ TEST_F(SoundSelectDialogTest, ALibraryScreenShowsItsOwnNamesAndAsksTheNumbers)
     EXPECT_GE(m_users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), 1);
     EXPECT_EQ(m_users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), m_users.Count(WM_UM_END_LIBRARY_SCREEN));
     // the second list's "Horn" is 44 on the library screen; the first had no selection and stays
-    EXPECT_EQ(button.SecondSecurityNumber(), 44u);
-    EXPECT_EQ(button.FirstSecurityNumber(), 30u);
+    EXPECT_EQ(button.m_SecondUserGroup, 44u);
+    EXPECT_EQ(button.m_FirstUserGroup, 30u);
 }
 } // namespace

@@ -28,7 +28,7 @@ UserCommSetting NewEntryCommand(uint32_t mode)
 {
     UserCommSetting command;
     command.m_CommandMode = mode;
-    PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
+    SubCommand* entry = SubCommand::Create(SUBCMD_TEXT);
     entry->m_CommandMode = mode;
     command.m_SubCommands.Add(TakeOwnership(entry));
     command.m_CurrentSubCommand = 0;
@@ -91,7 +91,7 @@ TEST(CommandRules, AVariableLengthDeviceDataNeedsAConstantAfterItUnlessTheNextMo
         UserCommSetting command;
         for (const char* kind = c.kinds; *kind != '\0'; ++kind)
         {
-            PortSetting* entry = PortSetting::Create(*kind == 'V' ? SUBCMD_DEVICE : *kind - '0');
+            SubCommand* entry = SubCommand::Create(*kind == 'V' ? SUBCMD_DEVICE : *kind - '0');
             if (*kind == 'V')
                 static_cast<DeviceDataSubCommand*>(entry)->m_VariableLength = 1;
             entry->m_CommandMode = c.mode;
@@ -114,9 +114,9 @@ TEST(CommandRules, TheEdgeBytesOfConstantsAreTheirFirstAndLastCharacterOrDigitPa
                  {SUBCMD_TEXT, "", false, 0, 0},        {SUBCMD_HEX, "", false, 0, 0},         {SUBCMD_BYTE_COUNT, "", false, 0, 0}};
     for (const auto& c : cases)
     {
-        std::unique_ptr<PortSetting> entry(PortSetting::Create(c.kind));
+        std::unique_ptr<SubCommand> entry(SubCommand::Create(c.kind));
         if (c.kind != SUBCMD_BYTE_COUNT)
-            static_cast<TextSubCommand*>(entry.get())->m_Text = c.value;
+            *ConstantTextOf(*entry) = c.value;
         uint8_t first = 0, last = 0;
         EXPECT_EQ(CommandRules::GetConstantEdgeByte(*entry, false, first), c.found) << c.value;
         EXPECT_EQ(CommandRules::GetConstantEdgeByte(*entry, true, last), c.found) << c.value;
@@ -168,12 +168,12 @@ TEST_F(DataSettingsTest, TheHexadecimalPageKeepsTheDigitsAsTypedAndRefusesOthers
         });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_DATA_SETTINGS, &command);
-        const PortSetting* entry = Entry(command, 0);
+        const SubCommand* entry = Entry(command, 0);
         if (c.taken)
         {
             ASSERT_EQ(result, IDOK);
             ASSERT_EQ(entry->m_Kind, SUBCMD_HEX);
-            EXPECT_STREQ(static_cast<const HexSubCommand*>(entry)->m_Text, c.typed);
+            EXPECT_STREQ(static_cast<const HexSubCommand*>(entry)->m_HexText, c.typed);
             EXPECT_STREQ(entry->m_DescriptionText, c.description);
             EXPECT_EQ(entry->m_CommandMode, 1u);
         }
@@ -270,7 +270,7 @@ TEST_F(DataSettingsTest, ACheckCodeIsRefusedAsTheFirstEntryAndMethod3FixesItsOpt
         UserCommSetting command;
         if (!first)
             AddText(command, "A");
-        PortSetting* edited = PortSetting::Create(SUBCMD_TEXT);
+        SubCommand* edited = SubCommand::Create(SUBCMD_TEXT);
         command.m_SubCommands.Add(TakeOwnership(edited));
         command.m_CurrentSubCommand = first ? 0 : 1;
         bool radiosDisabled = false;
@@ -320,7 +320,7 @@ TEST_F(DataSettingsTest, TheCheckCodePositionsAreRefusedOutsideTheirRanges)
         UserCommSetting command;
         command.m_CommandMode = 1;
         AddText(command, "A");
-        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_TEXT)));
+        command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(SUBCMD_TEXT)));
         command.m_CurrentSubCommand = 1;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -414,11 +414,11 @@ TEST_F(DataSettingsTest, TheCharacterKeyTableRefusesDuplicateAndUnequalKeysAtThe
         UserCommSetting command = NewEntryCommand(1);
         auto* table = new CharKeyTableSubCommand;
         table->m_RowCount = static_cast<uint16_t>(c.keys.size());
-        table->m_Pairs.SetSize(static_cast<INT_PTR>(c.keys.size()));
+        table->m_KeyTable.SetSize(static_cast<INT_PTR>(c.keys.size()));
         for (size_t i = 0; i < c.keys.size(); ++i)
         {
-            table->m_Pairs[static_cast<INT_PTR>(i)].m_KeyText = c.keys[i].c_str();
-            table->m_Pairs[static_cast<INT_PTR>(i)].m_KeyValue = static_cast<int32_t>(i + 1);
+            table->m_KeyTable[static_cast<INT_PTR>(i)].m_KeyText = c.keys[i].c_str();
+            table->m_KeyTable[static_cast<INT_PTR>(i)].m_KeyValue = static_cast<int32_t>(i + 1);
         }
         m_handles[7] = "D300";
         table->m_TargetAddress = 7;
@@ -430,8 +430,8 @@ TEST_F(DataSettingsTest, TheCharacterKeyTableRefusesDuplicateAndUnequalKeysAtThe
         {
             ASSERT_EQ(result, IDOK);
             const auto* stored = static_cast<const CharKeyTableSubCommand*>(Entry(command, 0));
-            ASSERT_EQ(stored->m_Pairs.GetSize(), 2);
-            EXPECT_STREQ(stored->m_Pairs[1].m_KeyText, "a");
+            ASSERT_EQ(stored->m_KeyTable.GetSize(), 2);
+            EXPECT_STREQ(stored->m_KeyTable[1].m_KeyText, "a");
             EXPECT_NE(std::string(stored->m_DescriptionText).find("1:\"A\" 2:\"a\" "), std::string::npos)
                 << stored->m_DescriptionText;
             EXPECT_EQ(m_handles[stored->m_TargetAddress], "D300");
@@ -451,11 +451,11 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     UserCommSetting command = NewEntryCommand(1);
     auto* table = new HexKeyTableSubCommand;
     table->m_RowCount = 100;
-    table->m_Pairs.SetSize(100);
+    table->m_KeyTable.SetSize(100);
     for (int i = 0; i < 100; ++i)
     {
-        table->m_Pairs[i].m_KeyText.Format("%02d", i);
-        table->m_Pairs[i].m_KeyValue = i;
+        table->m_KeyTable[i].m_KeyText.Format("%02d", i);
+        table->m_KeyTable[i].m_KeyValue = i;
     }
     m_handles[7] = "D300";
     table->m_TargetAddress = 7;
@@ -472,11 +472,11 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     ASSERT_EQ(Run(DLG_DATA_SETTINGS, &command), IDOK);
     const auto* stored = static_cast<const HexKeyTableSubCommand*>(Entry(command, 0));
     ASSERT_EQ(stored->m_Kind, SUBCMD_HEX_KEYS);
-    ASSERT_EQ(stored->m_Pairs.GetSize(), 100);
-    EXPECT_STREQ(stored->m_Pairs[0].m_KeyText, "Ab");
-    EXPECT_EQ(stored->m_Pairs[0].m_KeyValue, 500);
-    EXPECT_STREQ(stored->m_Pairs[1].m_KeyText, "00");
-    EXPECT_STREQ(stored->m_Pairs[99].m_KeyText, "98");
+    ASSERT_EQ(stored->m_KeyTable.GetSize(), 100);
+    EXPECT_STREQ(stored->m_KeyTable[0].m_KeyText, "Ab");
+    EXPECT_EQ(stored->m_KeyTable[0].m_KeyValue, 500);
+    EXPECT_STREQ(stored->m_KeyTable[1].m_KeyText, "00");
+    EXPECT_STREQ(stored->m_KeyTable[99].m_KeyText, "98");
     // The key column's heading is the recipe values' one: one text, one wording for both.
     EXPECT_EQ(headings, (std::vector<std::string>{Ui(TXT_UI_KEY_COLUMN_ROW), Ui(TXT_UI_KEY_COLUMN_VALUE),
                                                   Ui(TXT_UI_TABLE_COLUMN_DATA)}));

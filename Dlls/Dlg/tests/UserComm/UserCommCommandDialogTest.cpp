@@ -68,8 +68,8 @@ TEST_F(UserCommCommandTest, OkWritesTheNameAddressesAndModeOfAValidCommand)
     });
     ASSERT_EQ(Run(DLG_USER_COMM_SETTING, &command), IDOK);
     EXPECT_STREQ(command.m_CommandName, "Send totals");
-    EXPECT_EQ(m_handles[command.m_CommandAddresses[0]], "D100");
-    EXPECT_EQ(m_handles[command.m_CommandAddresses[1]], "D200");
+    EXPECT_EQ(m_handles[command.m_CommandAddress1], "D100");
+    EXPECT_EQ(m_handles[command.m_CommandAddress2], "D200");
     EXPECT_EQ(command.m_CommandMode, 1u);
     EXPECT_EQ(command.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "no condition to commit";
@@ -96,7 +96,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             AddText(command, "A");
         if (c.kinds == 2)
         {
-            command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(SUBCMD_CHECK_CODE)));
+            command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(SUBCMD_CHECK_CODE)));
             AddText(command, "A");
         }
         if (c.kinds == 3)
@@ -107,7 +107,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             data->m_LengthSource = static_cast<uint32_t>(-1);
             data->m_CommandMode = 1;
             command.m_SubCommands.Add(TakeOwnership(data));
-            PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
+            SubCommand* count = SubCommand::Create(SUBCMD_BYTE_COUNT);
             count->m_CommandMode = 1;
             command.m_SubCommands.Add(TakeOwnership(count));
         }
@@ -126,7 +126,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
         EXPECT_EQ(m_boxes.Last().text, Msg(c.message)) << c.label;
         EXPECT_EQ(m_registrations, 0) << c.label;
         EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << c.label;
-        EXPECT_EQ(command.m_CommandAddresses[0], 0u) << c.label;
+        EXPECT_EQ(command.m_CommandAddress1, 0u) << c.label;
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
     command.m_CommandMode = 1;
     command.m_CommandOption = 1;
     AddText(command, "A");
-    PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
+    SubCommand* count = SubCommand::Create(SUBCMD_BYTE_COUNT);
     count->m_CommandMode = 1;
     command.m_SubCommands.Add(TakeOwnership(count));
     bool optionBefore = false, optionAfter = true;
@@ -302,10 +302,10 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         UserCommSetting command;
         command.m_CommandMode = 1;
         auto* hex = new HexSubCommand;
-        hex->m_Text = "ABC";
+        hex->m_HexText = "ABC";
         hex->m_CommandMode = 1;
         command.m_SubCommands.Add(TakeOwnership(hex));
-        command.m_SubCommands.Add(TakeOwnership(PortSetting::Create(c.last)));
+        command.m_SubCommands.Add(TakeOwnership(SubCommand::Create(c.last)));
         std::string start, end;
         m_driver.Queue([&](CDialog& dialog) {
             start = Text(dialog.GetSafeHwnd(), IDC_UCMD_START_CODE);

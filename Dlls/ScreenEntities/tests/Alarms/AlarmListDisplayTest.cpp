@@ -244,18 +244,18 @@ template <class Part, class Record> void ExpectNoOperationGroup(Part& part, Comp
     PartFields::ListNumber1(merged) = PartFields::ListNumber1(part.Record()) + 1;
     ASSERT_EQ(part.Query(167, &merged), 1);
     EXPECT_EQ(PartFields::ListNumber1(merged), -1) << "another group is mixed";
-    EXPECT_EQ(PartFields::NoOperationGroup(merged), 1u);
+    EXPECT_EQ(merged.m_MultiObjectFlag, 1u);
     uint32_t offered = 0;
     SlotDouble sheet(table, SLOT_DIALOG_LOADER,
                      [&offered](UINT m, WPARAM, LPARAM l)
                      {
                          if (m == WM_DLGLOADER_RUN_DIALOG)
-                             offered = PartFields::NoOperationGroup(*reinterpret_cast<Record*>(l));
+                             offered = reinterpret_cast<Record*>(l)->m_MultiObjectFlag;
                          return LRESULT(IDCANCEL);
                      });
     EXPECT_EQ(part.EditProperties(), 0);
     EXPECT_EQ(offered, 1u);
-    EXPECT_EQ(PartFields::NoOperationGroup(part.Record()), 0u) << "a cancelled sheet leaves the record";
+    EXPECT_EQ(part.Record().m_MultiObjectFlag, 0u) << "a cancelled sheet leaves the record";
 }
 
 TEST_F(AlarmListDisplayTest, TheCheckCountsTheListAndItsSheetOffersNoOperationGroup)

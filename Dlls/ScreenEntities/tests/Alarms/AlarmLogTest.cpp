@@ -254,13 +254,13 @@ TEST_F(AlarmLogTest, TheCheckCountsTheLogAndItsSheetOffersNoOperationGroup)
 
     AlarmLogRecord merged;
     ASSERT_EQ(part.Query(167, &merged), 1);
-    EXPECT_EQ(PartFields::NoOperationGroup(merged), 1u);
+    EXPECT_EQ(merged.m_MultiObjectFlag, 1u);
     uint32_t offered = 0;
     SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
                      [&offered](UINT m, WPARAM, LPARAM l)
                      {
                          if (m == WM_DLGLOADER_RUN_DIALOG)
-                             offered = PartFields::NoOperationGroup(*reinterpret_cast<AlarmLogRecord*>(l));
+                             offered = reinterpret_cast<AlarmLogRecord*>(l)->m_MultiObjectFlag;
                          return LRESULT(IDCANCEL);
                      });
     EXPECT_EQ(part.EditProperties(), 0);

@@ -3,8 +3,10 @@
 // queries and the start pages.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ButtonsAndCommands/CBitButton.h"
 #include "Window/CScreenEntitiesWnd.h"
@@ -15,9 +17,11 @@
 #include "SevaScreenEntitiesSeries.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "PartOwnersTest.h"
 #include "SlotDouble.h"
@@ -139,6 +143,47 @@ TEST_F(BitButtonTest, AcceptedSheetTakesTheCopyAndListNumberDialogOnlyTheLists)
     EXPECT_EQ(Holdings({11, 41}, {7}), "a11=1 a41=0 l7=1 ") << "the list dialog changes only the lists";
     ASSERT_EQ(part.EditProperties(), 1);
     EXPECT_EQ(Holdings({11, 41}, {7}), "a11=0 a41=1 l7=1 ");
+}
+
+// An accepted sheet of a button in Windows fonts gives the font manager each state font the pages
+// marked as changed, the on-state font first, and clears the marks; unmarked fonts are not given.
+TEST_F(BitButtonTest, AnAcceptedSheetKeepsTheMarkedWindowsFontsWithTheFontManager)
+{
+    std::vector<std::string> kept;
+    SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [&kept](UINT m, WPARAM, LPARAM l) {
+        if (m == WM_FONT_TAKE_WINDOWS_FONT)
+            kept.push_back(static_cast<LPCSTR>(reinterpret_cast<WindowsFontEntry*>(l)->m_FaceName));
+        return LRESULT(m == WM_FONT_TAKE_WINDOWS_FONT ? 1 : 0);
+    });
+    const struct
+    {
+        uint32_t windowsFonts;
+        uint32_t offMark, onMark;
+        std::vector<std::string> kept;
+    } cases[] = {{1, 1, 1, {"On face", "Off face"}}, {1, 1, 0, {"Off face"}}, {0, 1, 1, {}}};
+    for (const auto& c : cases)
+    {
+        CBitButton part(CREATION_LOADED, Button(11, 0, 0, 0));
+        SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [&c](UINT m, WPARAM code, LPARAM l) {
+            if (m != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
+                return LRESULT(0);
+            auto& copy = *reinterpret_cast<BitButtonRecord*>(l);
+            PartFields::WindowsFontFlag(copy) = c.windowsFonts;
+            std::strcpy(PartFields::OffFont(copy).m_LogFont.lfFaceName, "Off face");
+            std::strcpy(PartFields::OnFont(copy).m_LogFont.lfFaceName, "On face");
+            PartFields::OffFont(copy).m_RegisterPending = c.offMark;
+            PartFields::OnFont(copy).m_RegisterPending = c.onMark;
+            return LRESULT(IDOK);
+        });
+        kept.clear();
+        ASSERT_EQ(part.EditProperties(), 1);
+        EXPECT_EQ(c.kept, kept) << "Windows fonts " << c.windowsFonts << ", marks " << c.offMark << c.onMark;
+        if (c.windowsFonts == 1)
+        {
+            EXPECT_EQ(0, PartFields::OffFont(part.Record()).m_RegisterPending);
+            EXPECT_EQ(0, PartFields::OnFont(part.Record()).m_RegisterPending);
+        }
+    }
 }
 
 TEST_F(BitButtonTest, ALoadedPartWithAnUnknownStatePictureKeepsItsSettings)

@@ -119,4 +119,30 @@ TEST_F(KeyButtonTest, SeriesWithoutTheSpecialKeySettingNeverRefuseASpecialKey)
     }
     m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
+// The key's group record view carries the figure-block word, and with the extended settings on the
+// check option; the update takes the check option back only while the extended settings are on.
+TEST_F(KeyButtonTest, TheGroupViewCarriesTheFigureBlockWordAndTheExtendedWords)
+{
+    for (uint32_t extended : {0u, 1u})
+    {
+        KeyButtonRecord record;
+        PartFields::DesignSource(record) = DESIGN_PLAIN;
+        record.m_FigureBlockWord = 7;
+        record.m_CommentFlag = extended;
+        record.m_CheckOption = 1;
+        CKeyButton key(CREATION_LOADED, record);
+        KeyButtonRecord view;
+        ASSERT_EQ(key.Query(95, &view), 1);
+        EXPECT_EQ(7u, view.m_FigureBlockWord) << "extended " << extended;
+        EXPECT_EQ(extended, view.m_CommentFlag);
+        EXPECT_EQ(extended == 1 ? 1u : KeyButtonRecord().m_CheckOption, view.m_CheckOption) << "extended " << extended;
+
+        view.m_CheckOption = 0;
+        view.m_FigureBlockWord = 9;
+        ASSERT_EQ(key.UpdateFromRecord(95, &view), 1);
+        EXPECT_EQ(extended == 1 ? 0u : 1u, key.Record().m_CheckOption) << "extended " << extended;
+        EXPECT_EQ(7u, key.Record().m_FigureBlockWord) << "only the query reads the figure-block word";
+        key.ReleaseReferences();
+    }
+}
 } // namespace

@@ -546,8 +546,8 @@ TEST_F(NumericPartsTest, TheDisplaysSecondAddressCountsOnlyWithItsFlag)
 TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
 {
     auto withTexts = [](NumInputRecord r, uint32_t firstFlag, uint32_t secondFlag) {
-        r.PartsRecord::m_field20[4] = firstFlag;
-        r.PartsRecord::m_field20[5] = secondFlag;
+        r.m_Condition1Enabled = firstFlag;
+        r.m_Condition2Enabled = secondFlag;
         r.PartsRecord::m_ConditionTagHandles[0].RemoveAll();
         r.PartsRecord::m_ConditionTagHandles[1].RemoveAll();
         r.PartsRecord::m_ConditionTagHandles[0].Add(30);
@@ -583,8 +583,8 @@ TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
 
     NumDisplayRecord display;
     PartFields::DesignSource(display) = DESIGN_PLAIN;
-    display.PartsRecord::m_field20[4] = 1;
-    display.PartsRecord::m_field20[5] = 1;
+    display.m_Condition1Enabled = 1;
+    display.m_Condition2Enabled = 1;
     display.PartsRecord::m_ConditionTagHandles[0].Add(30);
     display.PartsRecord::m_ConditionTagHandles[1].Add(31);
     CNumDisplay shown(CREATION_LOADED, display);
@@ -766,7 +766,7 @@ protected:
 TEST_F(NumInputRemapTest, AnAddressBearingTextChangesOnlyItsWholeAddressTexts)
 {
     NumInputRecord record = Input(10);
-    record.PartsRecord::m_field20[4] = 1;
+    record.m_Condition1Enabled = 1;
     record.PartsRecord::m_ConditionTexts[0] = "D10+D100";
     record.PartsRecord::m_ConditionTagHandles[0].Add(10);
     record.PartsRecord::m_ConditionTagHandles[0].Add(100);

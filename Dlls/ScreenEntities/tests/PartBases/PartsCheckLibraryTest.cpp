@@ -276,7 +276,7 @@ std::unique_ptr<PartsRecord> ScreenButton()
 template <class Record> std::unique_ptr<PartsRecord> CommonReader()
 {
     auto record = Stored<Record>();
-    record->m_field19[0] = 2;
+    record->m_InputFlag = 2;
     record->m_ReferenceHandle = kCommon;
     return record;
 }

@@ -1,10 +1,12 @@
 // Property editing of the selection: a single object's own sheet with its command and anchoring
 // rules, the group sheet of each part family, and the records of every part after OK and cancel.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DialogLoaderDouble.h"
 #include "ButtonsAndCommands/CKeyButton.h"
@@ -23,6 +25,7 @@
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "ServiceWindowFixture.h"
 #include "SlotDouble.h"
@@ -229,6 +232,39 @@ TEST_F(ScreenEntitiesPropertyEditingTest, OkGivesEveryPartTheEditAndKeepsWhereTh
     EXPECT_EQ(CPoint(40, 40), second->PartRecord().m_EndPoint);
     EXPECT_EQ(DESIGN_PLAIN, PartFields::DesignSource(first->PartRecord()));
     EXPECT_EQ(DESIGN_PLAIN, PartFields::DesignSource(second->PartRecord()));
+}
+
+// A group sheet's Windows font marked as changed is the font every part takes: the font manager keeps
+// it once for each part that takes it, and no part keeps the mark.
+TEST_F(ScreenEntitiesPropertyEditingTest, AWindowsFontTheGroupSheetMarkedGoesToTheFontManagerForEachPart)
+{
+    std::vector<std::string> kept;
+    SlotDouble fonts{m_process.Table(), SLOT_FONT_MANAGER,
+                     [&kept](UINT message, WPARAM, LPARAM lParam)
+                     {
+                         if (message == WM_FONT_TAKE_WINDOWS_FONT)
+                             kept.push_back(static_cast<LPCSTR>(reinterpret_cast<WindowsFontEntry*>(lParam)->m_FaceName));
+                         return LRESULT(1);
+                     }};
+    uint32_t a = 0, b = 0;
+    auto* first = AddPart<LampRecord>(TYPE_LAMP, {0, 0, 10, 10}, "a", &a);
+    auto* second = AddPart<LampRecord>(TYPE_LAMP, {20, 30, 50, 40}, "b", &b);
+    FigureRecord list = ListOf({a, b});
+    EXPECT_EQ(1, EditWithDialog(list, IDOK,
+                                [](int, DataRecord* record)
+                                {
+                                    auto& edit = *dynamic_cast<PartsRecord*>(record);
+                                    PartFields::WindowsFontFlag(edit) = 1;
+                                    std::strcpy(PartFields::OnFont(edit).m_LogFont.lfFaceName, "Courier New");
+                                    PartFields::OnFont(edit).m_RegisterPending = 1;
+                                }));
+    EXPECT_EQ((std::vector<std::string>{"Courier New", "Courier New"}), kept);
+    for (auto* part : {first, second})
+    {
+        EXPECT_STREQ("Courier New", PartFields::OnFont(part->PartRecord()).m_LogFont.lfFaceName);
+        EXPECT_EQ(0, PartFields::OnFont(part->PartRecord()).m_RegisterPending);
+        EXPECT_EQ(0, PartFields::OffFont(part->PartRecord()).m_RegisterPending);
+    }
 }
 
 TEST_F(ScreenEntitiesPropertyEditingTest, AMissingMemberOpensNoSheetAndADisplaysKeyGroupOpensItsOwn)

@@ -176,7 +176,7 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
     // Without a packed card file the card pictures are passed over, as by 1094; one that is there but
     // does not expand is damaged.
     const bool withCard =
-        settings.CardContainerFlag() == 1 && ::GetFileAttributesA(packedCard) != INVALID_FILE_ATTRIBUTES;
+        settings.m_CardContainerFlag == 1 && ::GetFileAttributesA(packedCard) != INVALID_FILE_ATTRIBUTES;
     if (withCard && !Expand(packedCard, card))
     {
         ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packedCard);

@@ -50,7 +50,7 @@ void CScriptButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorR
     CButtonFileRecord::FromEditorObject(editorRecord);
     ScriptButtonRecord& button = AsScriptButton(editorRecord);
     m_Kind.m_Head.m_Length = StoredBlockLength(sizeof m_Kind + PaddedSize(m_ExtraText) + kEmptyTextSize);
-    m_Script.m_ScriptNumber = static_cast<int16_t>(button.ScriptNumber());
+    m_Script.m_ScriptNumber = static_cast<int16_t>(button.m_ScriptNumber);
     ButtonModeFromEditor(button.m_ButtonMode);
 }
 
@@ -61,7 +61,7 @@ void CScriptButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     button.m_StartPoint.x = m_Anchor[0];
     button.m_StartPoint.y = m_Anchor[1];
     button.m_TypeCode = kKindCode;
-    button.ScriptNumber() = m_Script.m_ScriptNumber;
+    button.m_ScriptNumber = m_Script.m_ScriptNumber;
     button.m_ButtonMode = ButtonModeToEditor();
 }
 

@@ -168,7 +168,7 @@ TEST_F(AlarmParts410, TheLoadedListGivesItsWordsAndSignedMessageNumbers)
     ASSERT_EQ(32, list.m_Values.GetSize());
     EXPECT_EQ(-1, static_cast<int32_t>(list.m_Values[0]));
     EXPECT_EQ(1031u, list.m_Values[31]);
-    EXPECT_EQ(4u, list.FirstSecurityNumber()) << "the display group";
+    EXPECT_EQ(4u, list.m_FirstUserGroup) << "the display group";
 }
 
 // Both parts keep the magnifications 0, 2, 3, 4 and 8; any other is 1, stored and read back.

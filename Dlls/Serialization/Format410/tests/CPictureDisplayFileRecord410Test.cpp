@@ -48,7 +48,7 @@ protected:
         d.m_PictureFlag = 1;
         for (DWORD picture : {1, 2, 5})
             d.m_PictureNumbers.Add(picture);
-        d.FirstSecurityNumber() = 6;
+        d.m_FirstUserGroup = 6;
     }
 
     PictureDisplayRecord LoadedBack(const std::string& bytes, int32_t screenKind)
@@ -92,7 +92,7 @@ TEST_F(PictureDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte
         EXPECT_EQ(1u, back.SwitchingMode());
         EXPECT_EQ(1u, back.SecondPairFlag());
         EXPECT_EQ(7u, back.Interval());
-        EXPECT_EQ(6u, back.FirstSecurityNumber()) << screenKind;
+        EXPECT_EQ(6u, back.m_FirstUserGroup) << screenKind;
         EXPECT_EQ(200u, m_devices.m_addresses.at(back.m_ReferenceHandle - 1).m_AddressNumber);
         EXPECT_EQ(213u, m_devices.m_addresses.at(back.ExtraAddress(3) - 1).m_AddressNumber);
     }

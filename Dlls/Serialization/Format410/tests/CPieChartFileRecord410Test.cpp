@@ -47,7 +47,7 @@ protected:
         m_chart.m_EndPoint = CPoint(109, 79);
         m_chart.PieKind() = 2;
         m_chart.DataKind() = 5;
-        m_chart.FirstSecurityNumber() = 6;
+        m_chart.m_FirstUserGroup = 6;
         m_chart.m_Sectors.Add(Channel(m_devices.Add(1, 0, 100, 255, "D100"), 3, 4, 2));
         m_chart.m_Sectors.Add(Channel(m_devices.Add(1, 0, 102, 255, "D102"), 5, 6, 7));
     }
@@ -88,7 +88,7 @@ TEST_F(PieChart410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(m_chart.m_EndPoint, back.m_EndPoint);
         EXPECT_EQ(2u, back.PieKind());
         EXPECT_EQ(5u, back.DataKind());
-        EXPECT_EQ(6u, back.FirstSecurityNumber()) << screenKind;
+        EXPECT_EQ(6u, back.m_FirstUserGroup) << screenKind;
         ASSERT_EQ(2, back.m_Sectors.GetSize());
         for (int i = 0; i < 2; ++i)
         {

@@ -188,9 +188,9 @@ TEST_F(CsvBadRows410, AGroupsRowsWithTheItemRowsOfItsActionsReadBackAndADamagedI
         SubOperationList& actions = typeCode == parts410::kMultiButton
                                         ? static_cast<MultiButtonRecord&>(*read).m_SubOperations
                                         : static_cast<MultiFunctionCommandRecord&>(*read).m_SubOperations;
-        actions.GetAt(1)->ScriptNumber() = 1;
+        actions.GetAt(1)->m_ScriptNumber = 1;
         ASSERT_EQ(0u, Read(*record, *read, 0, rows)) << rows;
-        EXPECT_EQ(8, actions.GetAt(1)->ScriptNumber());
+        EXPECT_EQ(8, actions.GetAt(1)->m_ScriptNumber);
 
         // the last row is the script action's: its last cell the script number
         std::string damaged = rows.substr(0, rows.find_last_not_of("\r\n") + 1);

@@ -29,6 +29,7 @@ TEST(FormatProfiles, EachBuildNamesItsProfileAndItsWindowHandsItOn)
     } builds[] = {{&kSeva470Profile, &Seva470Build()},
                   {&kRask470Profile, &Rask470Build()},
                   {&kSevaCurrentProfile, &SevaCurrentBuild()},
+                  {&kRaskCurrentProfile, &RaskCurrentBuild()},
                   {&ser410::kRask410Profile, &ser410::Rask410Build()}};
     for (const auto& b : builds)
     {
@@ -40,13 +41,14 @@ TEST(FormatProfiles, EachBuildNamesItsProfileAndItsWindowHandsItOn)
     const SerializerBuild withoutProfile = {"test", SLOT_SERIALIZER, nullptr, 0};
     EXPECT_EQ(&CSerializerWnd(withoutProfile).Profile(), &kSeva470Profile);
     EXPECT_EQ(kSevaCurrentProfile.series, &kSevaSerializerSeries);
+    EXPECT_EQ(kRaskCurrentProfile.series, &kRaskSerializerSeries);
     EXPECT_EQ(kRask470Profile.series, &kRaskSerializerSeries);
     EXPECT_EQ(ser410::kRask410Profile.series, &kRaskSerializerSeries);
 }
 
-// A build's header keeps its series' models in its format; the current format's keeps every series'
-// models, since every series' project is stored through it.
-TEST(FormatProfiles, ABuildsHeaderKeepsItsSeriesModelsAndTheCurrentFormatsKeepsEverySeries)
+// A build's header keeps its series' models in its format, the current format's builds too: a Rask
+// project is stored through the Rask current serializer, a Seva project through the Seva one.
+TEST(FormatProfiles, ABuildsHeaderKeepsItsSeriesModelsInTheCurrentFormatToo)
 {
     const struct
     {
@@ -57,9 +59,13 @@ TEST(FormatProfiles, ABuildsHeaderKeepsItsSeriesModelsAndTheCurrentFormatsKeepsE
                  {&kRask470Profile, 38, 38},         {&kRask470Profile, 42, 42},
                  {&kRask470Profile, 48, -1},         {&ser410::kRask410Profile, 40, 40},
                  {&ser410::kRask410Profile, 42, -1}, {&ser410::kRask410Profile, 52, -1},
-                 {&kSevaCurrentProfile, 48, 48},     {&kSevaCurrentProfile, 36, 36},
-                 {&kSevaCurrentProfile, 38, 38},     {&kSevaCurrentProfile, 42, 42},
-                 {&kSevaCurrentProfile, 23, -1},     {&kSevaCurrentProfile, 0, -1}};
+                 {&kSevaCurrentProfile, 48, 48},     {&kSevaCurrentProfile, 36, -1},
+                 {&kSevaCurrentProfile, 40, -1},     {&kSevaCurrentProfile, 42, -1},
+                 {&kSevaCurrentProfile, 23, -1},     {&kSevaCurrentProfile, 0, -1},
+                 {&kRaskCurrentProfile, 36, 36},     {&kRaskCurrentProfile, 38, 38},
+                 {&kRaskCurrentProfile, 40, 40},     {&kRaskCurrentProfile, 42, 42},
+                 {&kRaskCurrentProfile, 52, -1},     {&kRaskCurrentProfile, 48, -1},
+                 {&kRaskCurrentProfile, 0, -1}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.kept, c.profile->ModelOfHeader(c.stored))
@@ -128,6 +134,13 @@ TEST(FormatProfiles, ASeriesRowKeepsItsModelsByFormatAndAnswersItsNumbers)
     EXPECT_FALSE(kSevaSerializerSeries.Drops(WM_SER_SYNC_PICTURE_LIBRARY));
     EXPECT_EQ(WM_SER_LIST_OBJECT_FILES, kRaskSerializerSeries.AnsweredAs(WM_SER_SAVE_SCREEN_LIBRARY));
     EXPECT_EQ(WM_SER_SAVE_SCREEN_LIBRARY, kSevaSerializerSeries.AnsweredAs(WM_SER_SAVE_SCREEN_LIBRARY));
+    // A sender finds the number of a request in the series: the Rask builds list the object files at
+    // 1101, the Seva builds at 1105; a dropped request has none.
+    EXPECT_EQ(1101u, kRaskSerializerSeries.NumberOf(WM_SER_LIST_OBJECT_FILES));
+    EXPECT_EQ(1105u, kSevaSerializerSeries.NumberOf(WM_SER_LIST_OBJECT_FILES));
+    EXPECT_EQ(0u, kRaskSerializerSeries.NumberOf(WM_SER_SYNC_PICTURE_LIBRARY));
+    EXPECT_EQ(0u, kRaskSerializerSeries.NumberOf(WM_SER_SAVE_SCREEN_LIBRARY)) << "1101 lists the object files";
+    EXPECT_EQ(WM_SER_WRITE_TAG_INFO_XML, kRaskSerializerSeries.NumberOf(WM_SER_WRITE_TAG_INFO_XML));
 
     // A series that numbers two requests the other way round answers each with the other's handler.
     const SerializerRequestPair swapped[] = {{1048, 1049}};
@@ -137,4 +150,6 @@ TEST(FormatProfiles, ASeriesRowKeepsItsModelsByFormatAndAnswersItsNumbers)
     EXPECT_EQ(1049u, series.AnsweredAs(1048));
     EXPECT_EQ(1048u, series.AnsweredAs(1049));
     EXPECT_EQ(1050u, series.AnsweredAs(1050));
+    EXPECT_EQ(1049u, series.NumberOf(1048));
+    EXPECT_EQ(1048u, series.NumberOf(1049));
 }

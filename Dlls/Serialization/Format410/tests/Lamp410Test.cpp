@@ -63,7 +63,7 @@ protected:
         m_lamp.m_EndPoint = CPoint(50, 39);
         m_lamp.LampKind() = 2;
         m_lamp.m_ReferenceHandle = m_devices.Add(1, 0, 200, 255, "D200");
-        m_lamp.Row3247Flag() = 1;
+        m_lamp.m_PartsOption1 = 1;
         m_lamp.LabelOptionFlag() = 1;
         m_lamp.DesignKind() = 1;
         m_lamp.FirstDesignNumber() = 1;
@@ -76,7 +76,7 @@ protected:
         m_lamp.HeightScale() = 0;
         m_lamp.m_HorizontalAlignment = 1;
         m_lamp.m_VerticalAlignment = 1;
-        m_lamp.FirstSecurityNumber() = 300;
+        m_lamp.m_FirstUserGroup = 300;
         m_lamp.FirstStateMessageNumber() = 5;
         m_lamp.SecondStateMessageNumber() = 6;
         m_lamp.m_OffStateText = "On";
@@ -141,7 +141,7 @@ TEST_F(Lamp410, StoresItsBlocksOnBaseAndPopupScreensAndReadsThemBack)
         EXPECT_EQ(3u, back.WidthScale());
         EXPECT_EQ(0u, back.HeightScale());
         EXPECT_EQ(2u, back.TextAttribute());
-        EXPECT_EQ(44u, back.FirstSecurityNumber());
+        EXPECT_EQ(44u, back.m_FirstUserGroup);
         EXPECT_EQ(CString("Off\r\nnow"), back.m_OnStateText);
     }
 }
@@ -159,12 +159,12 @@ TEST_F(Lamp410, ALibraryScreenStoresTheWholeReferenceNumberAfterBlockNine)
     ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
     LampRecord back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ(300u, back.FirstSecurityNumber());
+    EXPECT_EQ(300u, back.m_FirstUserGroup);
 }
 
 TEST_F(Lamp410, ANegativeReferenceNumberStoresZeroAndMessageLabelsStoreNoTexts)
 {
-    m_lamp.FirstSecurityNumber() = static_cast<uint32_t>(-5);
+    m_lamp.m_FirstUserGroup = static_cast<uint32_t>(-5);
     m_lamp.MessageTextFlag() = 1;
     Lamp lamp = Saved(0);
     const std::string stored = Store(lamp);

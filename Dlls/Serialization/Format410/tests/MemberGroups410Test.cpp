@@ -133,7 +133,7 @@ TEST_F(MemberGroups410, TakenOverMembersReadTheGroupBackIntoTheSameActions)
             // the first key action came back from the key button, the script from its command
             EXPECT_EQ(TYPE_KEY_BUTTON, back.m_SubOperations.GetAt(0)->TypeCode());
             EXPECT_EQ(13, static_cast<KeyButtonRecord*>(back.m_SubOperations.GetAt(0))->KeyCode());
-            EXPECT_EQ(8, back.m_SubOperations.GetAt(1)->ScriptNumber());
+            EXPECT_EQ(8, back.m_SubOperations.GetAt(1)->m_ScriptNumber);
         }
         else
         {
@@ -148,7 +148,7 @@ TEST_F(MemberGroups410, TakenOverMembersReadTheGroupBackIntoTheSameActions)
             // a key command member comes back as a key button action
             EXPECT_EQ(TYPE_KEY_BUTTON, back.m_SubOperations.GetAt(0)->TypeCode());
             EXPECT_EQ(13, static_cast<KeyButtonRecord*>(back.m_SubOperations.GetAt(0))->KeyCode());
-            EXPECT_EQ(8, back.m_SubOperations.GetAt(1)->ScriptNumber());
+            EXPECT_EQ(8, back.m_SubOperations.GetAt(1)->m_ScriptNumber);
             // shown as a 20 by 20 square at its actions' place
             EXPECT_EQ(back.m_StartPoint.x + 20, back.m_EndPoint.x);
             EXPECT_EQ(back.m_StartPoint.y + 20, back.m_EndPoint.y);

@@ -132,7 +132,7 @@ TEST_F(OperationParts410Screen, AGroupAboveFifteenFailsABaseScreensSaveAndComesB
     {
         std::string stored;
         std::unique_ptr<FigureRecord> part = parts410::NewPart(typeCode, m_destination, stored);
-        static_cast<PartsRecord&>(*part).SecondSecurityNumber() = 16;
+        static_cast<PartsRecord&>(*part).m_SecondUserGroup = 16;
         const uint32_t reference = m_entities.AddRecord(std::move(part));
 
         m_folder.Write("screen.scr", "the screen saved before");
@@ -159,7 +159,7 @@ TEST_F(OperationParts410Screen, AGroupAboveFifteenFailsABaseScreensSaveAndComesB
         ASSERT_EQ(1, Load(&loaded)) << typeCode << LastBox();
         ASSERT_EQ(first + 1, m_entities.m_createdReferences.size()) << typeCode;
         auto& back = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[first]));
-        EXPECT_EQ(16u, static_cast<PartsRecord&>(back).SecondSecurityNumber()) << typeCode;
+        EXPECT_EQ(16u, static_cast<PartsRecord&>(back).m_SecondUserGroup) << typeCode;
     }
 }
 } // namespace OperationParts410ScreenTests

@@ -48,7 +48,7 @@ PartsRecord* Action(int32_t typeCode)
     else
     {
         entry = new ScriptCommandRecord;
-        entry->ScriptNumber() = 8;
+        entry->m_ScriptNumber = 8;
     }
     entry->m_TypeCode = typeCode;
     entry->NameText() = "op";
@@ -141,12 +141,12 @@ std::unique_ptr<FigureRecord> NewOperationPart(int32_t typeCode, uint32_t destin
         break;
     case 538:
         static_cast<PartsRecord&>(*part).NameText() = "Run";
-        static_cast<PartsRecord&>(*part).ScriptNumber() = 7;
+        static_cast<PartsRecord&>(*part).m_ScriptNumber = 7;
         bytes.U8(16).U8(54).U16(0).U32(0).U32(0).U32(0).I16(7).U16(0);
         break;
     case 531:
         static_cast<PartsRecord&>(*part).NameText() = "Calc";
-        static_cast<PartsRecord&>(*part).ScriptNumber() = 8;
+        static_cast<PartsRecord&>(*part).m_ScriptNumber = 8;
         bytes.U8(16).U8(54).U16(0).U32(0).PaddedText("Calc").U32(0).I16(8).U16(0);
         break;
     case 511: // its text box is measured with the panel font: the round trip shows its bytes
@@ -192,7 +192,7 @@ int64_t OperationValue(FigureRecord& part)
         return static_cast<TimerRecord&>(part).ConstantTime();
     case 538:
     case 531:
-        return static_cast<PartsRecord&>(part).ScriptNumber();
+        return static_cast<PartsRecord&>(part).m_ScriptNumber;
     case kMessageSwitch:
         return static_cast<MessageSwitchRecord&>(part).m_Entries.GetSize();
     case kMultiButton:

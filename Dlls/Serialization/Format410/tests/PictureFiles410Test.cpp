@@ -116,7 +116,7 @@ protected:
                 else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
                 {
                     m_settingsReadFrom = static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam));
-                    reinterpret_cast<ProjectSettings*>(lParam)->CardContainerFlag() = static_cast<uint32_t>(m_cardFlag);
+                    reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
                 }
                 else
                     return 0;

@@ -71,8 +71,8 @@ TEST_F(PotentioMeter410Test, AGroupAboveFifteenIsRefusedOnABaseScreenAndKeptOnAL
 {
     for (const auto& [first, second] : {std::pair<uint32_t, uint32_t>{16, 0}, {0, 16}})
     {
-        m_meter.FirstSecurityNumber() = first;
-        m_meter.SecondSecurityNumber() = second;
+        m_meter.m_FirstUserGroup = first;
+        m_meter.m_SecondUserGroup = second;
         PotentioMeter refused;
         MessageBoxAnswerer boxes;
         EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { refused.FromEditorObject(m_meter); }, -1));
@@ -81,8 +81,8 @@ TEST_F(PotentioMeter410Test, AGroupAboveFifteenIsRefusedOnABaseScreenAndKeptOnAL
         EXPECT_EQ(first, library.m_LibraryGroups[0]);
         EXPECT_EQ(second, library.m_LibraryGroups[1]);
     }
-    m_meter.FirstSecurityNumber() = 15;
-    m_meter.SecondSecurityNumber() = 15;
+    m_meter.m_FirstUserGroup = 15;
+    m_meter.m_SecondUserGroup = 15;
     EXPECT_EQ(0xFF, Saved().m_Options.m_SecurityGroups);
 }
 

@@ -116,8 +116,8 @@ RecordKindRow PotentioMeterRow(int32_t screenKind)
         {
             EXPECT_EQ(6, back.DataType());
             EXPECT_DOUBLE_EQ(100.0, back.UpperLimit());
-            EXPECT_EQ(3u, back.FirstSecurityNumber());
-            EXPECT_EQ(5u, back.SecondSecurityNumber());
+            EXPECT_EQ(3u, back.m_FirstUserGroup);
+            EXPECT_EQ(5u, back.m_SecondUserGroup);
             EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
             EXPECT_EQ(506, back.m_TypeCode);
         });
@@ -214,8 +214,8 @@ void FillPotentioMeter(PotentioMeterRecord& meter, DeviceManagerDouble& devices)
     meter.UpperLimit() = 100.7;
     meter.SetLowerLimit(-5.5);
     meter.AddressHandle() = devices.Add(1, 0, 300, 255, "D300");
-    meter.FirstSecurityNumber() = 3;
-    meter.SecondSecurityNumber() = 5;
+    meter.m_FirstUserGroup = 3;
+    meter.m_SecondUserGroup = 5;
 }
 
 void FillTrendChart(TrendChartRecord& chart, DeviceManagerDouble& devices, ServiceDoubles& services)
@@ -229,7 +229,7 @@ void FillTrendChart(TrendChartRecord& chart, DeviceManagerDouble& devices, Servi
     chart.m_ScaleMaximum = 99.9;
     const double minimum = -100.0;
     std::memcpy(chart.m_ScaleMinimum.data(), &minimum, sizeof minimum);
-    chart.FirstSecurityNumber() = 2; // the reference value
+    chart.m_FirstUserGroup = 2; // the reference value
     chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
     chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
     chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));

@@ -36,7 +36,7 @@ TEST(ScriptOperations410, AScriptButtonStoresItsNumberInSixteenBitsAfterAnEmptyT
     editor.m_Comment = "not stored here";
     editor.m_StartPoint = CPoint(10, 20);
     editor.m_EndPoint = CPoint(69, 49);
-    editor.ScriptNumber() = 40000;
+    editor.m_ScriptNumber = 40000;
     Button button;
     button.SetScreenKind(0);
     button.ResetObjectNumbers();
@@ -54,7 +54,7 @@ TEST(ScriptOperations410, AScriptButtonStoresItsNumberInSixteenBitsAfterAnEmptyT
     EXPECT_EQ(stored, Store(loaded));
     ScriptButtonRecord back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ(-25536, back.ScriptNumber());
+    EXPECT_EQ(-25536, back.m_ScriptNumber);
     EXPECT_EQ(538, back.m_TypeCode);
     EXPECT_EQ(-25536, loaded.GetScriptNumber());
 }
@@ -65,7 +65,7 @@ TEST(ScriptOperations410, AScriptCommandStoresItsNameAndCommentAndCountsApartFro
     ScriptCommandRecord editor;
     editor.NameText() = "Calc";
     editor.m_Comment = "x";
-    editor.ScriptNumber() = 7;
+    editor.m_ScriptNumber = 7;
     Command command;
     command.ResetObjectNumbers();
     command.FromEditorObject(editor);
@@ -95,13 +95,13 @@ TEST(ScriptOperations410, ARowNamingAScriptTheManagerDoesNotHoldIsRefused)
     ScriptButtonRecord editor;
     editor.m_TypeCode = 538;
     editor.NameText() = "Run";
-    editor.ScriptNumber() = 12;
+    editor.m_ScriptNumber = 12;
     Button button;
     button.SetScreenKind(0);
     ScriptButtonRecord read(editor);
     // no script manager answers: no script is held
     EXPECT_NE(0u, CsvRowRoundTrip410::WriteAndRead(button, editor, read, CsvRowRoundTrip410::kGeneralRow));
-    EXPECT_EQ(12, read.ScriptNumber());
+    EXPECT_EQ(12, read.m_ScriptNumber);
 }
 
 TEST(ScriptOperations410, TheFormatsTableMakesBothScriptRecords)
@@ -120,7 +120,7 @@ TEST(ScriptOperations410, ARebuildCountsAScriptCommandBeyondTheScreenAsOutside)
     ServiceDoubles services;
     ScriptCommandRecord editor;
     editor.NameText() = "Calc";
-    editor.ScriptNumber() = 7;
+    editor.m_ScriptNumber = 7;
     const struct
     {
         int32_t x, y;

@@ -176,8 +176,8 @@ TEST(SelectorSwitch410, AGroupAboveFifteenIsRefusedOutsideLibraryScreens)
     ServiceDoubles services;
     SelectorSwitchRecord editor;
     editor.NameText() = "Sel";
-    editor.FirstSecurityNumber() = 2;
-    editor.SecondSecurityNumber() = 16;
+    editor.m_FirstUserGroup = 2;
+    editor.m_SecondUserGroup = 16;
     SelectorSwitch refused;
     MessageBoxAnswerer boxes;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { refused.FromEditorObject(editor); }, -1));
@@ -186,7 +186,7 @@ TEST(SelectorSwitch410, AGroupAboveFifteenIsRefusedOutsideLibraryScreens)
     library.SetScreenKind(2);
     library.FromEditorObject(editor);
     EXPECT_EQ(16u, library.m_LibraryGroups[1]);
-    editor.SecondSecurityNumber() = 15;
+    editor.m_SecondUserGroup = 15;
     SelectorSwitch base;
     base.FromEditorObject(editor);
     EXPECT_EQ(0xF2, base.m_Options.m_SecurityGroups);

@@ -19,7 +19,7 @@
 #include "SeededMutation.h"
 #include "Format410/Files/TemplateFileRequests.h"
 #include "Records/Communication/CommInterfaceSetting.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Communication/UserCommSetting.h"
 #include "Records/Settings/CUserCommFileRecord.h"
 #include "UseEntries.h"
@@ -52,9 +52,9 @@ protected:
     }
 
     // Device data of an editor format, with both further addresses in use.
-    Serial2PortSetting* DeviceData(uint32_t format) const
+    DeviceDataSubCommand* DeviceData(uint32_t format) const
     {
-        auto* data = new Serial2PortSetting;
+        auto* data = new DeviceDataSubCommand;
         data->m_DataFormat = format;
         data->m_ItemWidth = 2;
         data->m_ItemCount = 3;
@@ -89,10 +89,10 @@ protected:
     uint32_t m_third = 0;
 };
 
-const Serial2PortSetting& DataAt(const CommInterfaceSetting& protocol, int command, int index)
+const DeviceDataSubCommand& DataAt(const CommInterfaceSetting& protocol, int command, int index)
 {
     const auto* setting = static_cast<const UserCommSetting*>(protocol.m_UserComms[command]);
-    return *static_cast<const Serial2PortSetting*>(setting->m_SubCommands[index]);
+    return *static_cast<const DeviceDataSubCommand*>(setting->m_SubCommands[index]);
 }
 
 // A list of no commands: the directory size 4, the info block (size, kind byte, the version 4.1 as
@@ -144,7 +144,7 @@ TEST_F(TemplateFiles410, EveryDeviceDataFormatOfReadAndWriteCommandsComesBack)
         command->m_CommandMode = mode;
         for (uint32_t format = 0; format < 5; ++format)
         {
-            Serial2PortSetting* data = DeviceData(format);
+            DeviceDataSubCommand* data = DeviceData(format);
             data->m_CommandMode = mode;
             command->m_SubCommands.Add(TakeOwnership(data));
         }
@@ -161,7 +161,7 @@ TEST_F(TemplateFiles410, EveryDeviceDataFormatOfReadAndWriteCommandsComesBack)
     for (int command = 0; command < 2; ++command)
         for (int format = 0; format < 5; ++format)
         {
-            const Serial2PortSetting& data = DataAt(*read, command, format);
+            const DeviceDataSubCommand& data = DataAt(*read, command, format);
             EXPECT_EQ(data.m_DataFormat, static_cast<uint32_t>(format)) << "command " << command;
             EXPECT_EQ(data.m_ItemWidth, 2);
             EXPECT_EQ(data.m_ItemCount, 3);
@@ -186,7 +186,7 @@ TEST_F(TemplateFiles410, DeviceDataIsStoredInTheFormatsCodes)
     for (const Case& c : cases)
     {
         CDeviceDataSubCommandRecord record(ser410::kDeviceDataCodes);
-        std::unique_ptr<Serial2PortSetting> data(DeviceData(c.format));
+        std::unique_ptr<DeviceDataSubCommand> data(DeviceData(c.format));
         data->m_CommandMode = static_cast<uint32_t>(c.commandMode);
         ASSERT_EQ(record.FromEditorObject(c.commandMode, *data), 1);
         ExpectedBytes golden;
@@ -204,7 +204,7 @@ TEST_F(TemplateFiles410, DeviceDataIsStoredInTheFormatsCodes)
 TEST_F(TemplateFiles410, DeviceDataUsesNameScreenKindZero)
 {
     CDeviceDataSubCommandRecord record(ser410::kDeviceDataCodes);
-    std::unique_ptr<Serial2PortSetting> data(DeviceData(0));
+    std::unique_ptr<DeviceDataSubCommand> data(DeviceData(0));
     ASSERT_EQ(record.FromEditorObject(0, *data), 1);
     CCrossRefRegistry registry;
     ASSERT_EQ(record.AddCrossReferences(0, registry), 1);
@@ -245,7 +245,7 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
     protocol.m_FilePath = m_templates.File("Seed.tpl").c_str();
     auto* command = new UserCommSetting;
     command->m_CommandMode = 1;
-    auto* text = new OiLinkPortSetting;
+    auto* text = new TextSubCommand;
     text->m_Text = "STX";
     command->m_SubCommands.Add(TakeOwnership(text));
     command->m_SubCommands.Add(TakeOwnership(DeviceData(1)));
@@ -381,10 +381,10 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     protocol.m_FilePath = m_templates.File("Frame.tpl").c_str();
     auto* command = new UserCommSetting;
     command->m_CommandMode = 1;
-    auto* text = new OiLinkPortSetting;
+    auto* text = new TextSubCommand;
     text->m_Text = "STX";
     command->m_SubCommands.Add(TakeOwnership(text));
-    Serial2PortSetting* data = DeviceData(1);
+    DeviceDataSubCommand* data = DeviceData(1);
     data->m_CommandMode = 1;
     command->m_SubCommands.Add(TakeOwnership(data));
     protocol.m_UserComms.Add(TakeOwnership(command));

@@ -95,7 +95,7 @@ TEST_F(TrendChart410Test, ALibraryRecordAddsItsReferenceValueOutsideTheOffsets)
     EXPECT_EQ(base.m_Offsets.m_DesignSize, library.m_Offsets.m_DesignSize);
     EXPECT_EQ(base.m_Offsets.m_AlarmRange, library.m_Offsets.m_AlarmRange);
     EXPECT_EQ(0, library.ValueBlock().m_Reference);
-    EXPECT_EQ(2u, Reloaded(library).FirstSecurityNumber());
+    EXPECT_EQ(2u, Reloaded(library).m_FirstUserGroup);
 }
 
 TEST_F(TrendChart410Test, DataTypesTakeThisFormatsCodesAndOnlySetBits)

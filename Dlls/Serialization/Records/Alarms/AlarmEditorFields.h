@@ -20,7 +20,7 @@ inline uint32_t& TextWidthScale(PartsRecord& r) { return r.WidthScale(); }
 inline uint32_t& TextHeightScale(PartsRecord& r) { return r.HeightScale(); }
 inline uint32_t& PartColour(PartsRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(PartsRecord& r) { return r.m_CommentFlag; }
-inline uint32_t& SecurityNumber(PartsRecord& r) { return r.FirstSecurityNumber(); } // the display group
+inline uint32_t& SecurityNumber(PartsRecord& r) { return r.m_FirstUserGroup; } // the display group
 } // namespace AlarmPartFields
 
 // The alarm log: the option words are the report's options 1 to 9 (separators, titles and the three

@@ -8,8 +8,8 @@
 struct ButtonEditorFields
 {
     // the level pair as the numeric parts name it: LevelB the display group, LevelA the operation group
-    static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.FirstSecurityNumber()); }
-    static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.SecondSecurityNumber()); }
+    static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FirstUserGroup); }
+    static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_SecondUserGroup); }
     static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[0]); }
     static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
     static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }

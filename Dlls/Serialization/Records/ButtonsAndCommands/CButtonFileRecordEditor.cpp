@@ -168,14 +168,15 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
         static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
 }
 
-// The font manager describes the editor's panel font: its size code and kind. Message-number texts
+// The font manager describes the editor's panel font: its code and kind, which name the font again
+// when the button is loaded (the kind alone does not: several fonts share one). Message-number texts
 // take the kind the project database names for the model (2 when it does not answer); a label the
 // panel does not hold is marked by the font manager's system-font kind. The style is the type code.
 PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
-        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind);
+        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind, true);
     if (labels.m_TextSource == 1)
     {
         if (!RecordLabelSteps::MessageTextFontKind(labels.m_FontKind))
@@ -336,7 +337,7 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
     button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
     button.m_OnStateColour = ColourValueOf(labels.m_Colour2, button.m_OnStateColour);
-    RecordLabelSteps::LabelFontToEditor(labels.m_FontKind, button.PanelFontNumber());
+    RecordLabelSteps::LabelFontToEditor(labels.m_FontKind, labels.m_FontNumber, button.PanelFontNumber());
     button.TextAttribute() = static_cast<uint32_t>(IncrementCode(labels.m_FontTypeCode));
     ScalesToEditor(button);
     int horizontal = 0;

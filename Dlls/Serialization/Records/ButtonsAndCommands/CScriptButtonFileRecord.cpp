@@ -43,7 +43,7 @@ void CScriptButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorR
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
     m_Kind.m_Head.m_Length = KindBlockLength();
-    m_Script.m_ScriptNumber = static_cast<int16_t>(AsPart(editorRecord).ScriptNumber());
+    m_Script.m_ScriptNumber = static_cast<int16_t>(AsPart(editorRecord).m_ScriptNumber);
     if (const auto* button = dynamic_cast<const ScriptButtonRecord*>(&editorRecord))
         ButtonModeFromEditor(button->m_ButtonMode);
 }
@@ -66,7 +66,7 @@ void CScriptButtonFileRecord::KindToEditor(ScreenObjectRecord& editorRecord) con
     part.m_StartPoint.x = m_Anchor[0];
     part.m_StartPoint.y = m_Anchor[1];
     part.m_TypeCode = kKindCode;
-    part.ScriptNumber() = m_Script.m_ScriptNumber;
+    part.m_ScriptNumber = m_Script.m_ScriptNumber;
     if (auto* button = dynamic_cast<ScriptButtonRecord*>(&editorRecord))
         button->m_ButtonMode = ButtonModeToEditor();
 }

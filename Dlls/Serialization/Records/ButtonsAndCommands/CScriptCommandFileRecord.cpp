@@ -57,7 +57,7 @@ void CScriptCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     PartsRecord& command = AsPart(editorRecord);
     m_ObjectComment = command.m_Comment;
     m_Kind.m_Head.m_Length = StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-    m_Script.m_ScriptNumber = static_cast<int16_t>(command.ScriptNumber());
+    m_Script.m_ScriptNumber = static_cast<int16_t>(command.m_ScriptNumber);
     DisplayConditionFromEditor(command.m_Trigger);
 }
 
@@ -69,7 +69,7 @@ void CScriptCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     command.m_EndPoint.y = m_Anchor[1] + kCommandSize;
     command.m_Comment = m_ObjectComment;
     command.m_TypeCode = kKindCode;
-    command.ScriptNumber() = m_Script.m_ScriptNumber;
+    command.m_ScriptNumber = m_Script.m_ScriptNumber;
     DisplayConditionToEditor(command.m_Trigger);
 }
 

@@ -100,12 +100,12 @@ void EntryToPrintButton(const PartsRecord& from, ButtonPartsRecord& to)
 // The script number is a parts-level word both records have.
 void ScriptButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
 {
-    to.ScriptNumber() = const_cast<ButtonPartsRecord&>(from).ScriptNumber();
+    to.m_ScriptNumber = const_cast<ButtonPartsRecord&>(from).m_ScriptNumber;
 }
 
 void EntryToScriptButton(const PartsRecord& from, ButtonPartsRecord& to)
 {
-    to.ScriptNumber() = const_cast<PartsRecord&>(from).ScriptNumber();
+    to.m_ScriptNumber = const_cast<PartsRecord&>(from).m_ScriptNumber;
 }
 
 template <class From, class To> void CopyScreenChange(const From& from, To& to)

@@ -17,7 +17,7 @@ constexpr int kSubOperationNumberColumn = 5;
 
 BOOL WriteScriptNumber(CCsvFile& csv, PartsRecord& part)
 {
-    return csv.WriteLabeledULong(TXT_UI_SER_LABEL_SCRIPT_NUMBER, static_cast<uint32_t>(part.ScriptNumber()));
+    return csv.WriteLabeledULong(TXT_UI_SER_LABEL_SCRIPT_NUMBER, static_cast<uint32_t>(part.m_ScriptNumber));
 }
 
 BOOL IsKnownScript(int32_t number)
@@ -34,7 +34,7 @@ BOOL ReadScriptNumber(CCsvFile& csv, int& column, PartsRecord& part)
     if (!csv.CheckFieldTextId(column, TXT_UI_SER_LABEL_SCRIPT_NUMBER, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
         !csv.GetFieldLong(++column, number, TXT_MSG_SER_UNREADABLE))
         return FALSE;
-    part.ScriptNumber() = number;
+    part.m_ScriptNumber = number;
     if (IsKnownScript(number))
         return TRUE;
     CString format;

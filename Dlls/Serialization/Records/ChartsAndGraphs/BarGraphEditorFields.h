@@ -22,7 +22,7 @@ inline uint32_t& Direction(BarGraphRecord& r) { return r.m_Direction; }
 inline uint32_t& DataType(BarGraphRecord& r) { return r.DataKind(); }
 inline uint32_t& Colour1(BarGraphRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(BarGraphRecord& r) { return r.m_CommentFlag; }
-inline uint32_t& SecurityNumber(BarGraphRecord& r) { return r.FirstSecurityNumber(); } // the display group
+inline uint32_t& SecurityNumber(BarGraphRecord& r) { return r.m_FirstUserGroup; } // the display group
 inline uint32_t& UseTextNumbers(BarGraphRecord& r) { return r.MessageTextFlag(); }
 
 // the range: 0 the base value, 1 the minimum, 2 the maximum

@@ -112,7 +112,7 @@ void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Chart.m_DataTypeBits =
         static_cast<uint8_t>((m_Chart.m_DataTypeBits & ~kDataTypeBits) |
                              (SubKindToBits(static_cast<int>(chart.DataKind())) & kDataTypeBits));
-    SetSecurityNumbers(chart.FirstSecurityNumber(), 0);
+    SetSecurityNumbers(chart.m_FirstUserGroup, 0);
     DesignFromEditor(editorRecord);
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
     {
@@ -168,7 +168,7 @@ void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         chart.DataKind() = static_cast<uint32_t>(dataType);
     uint32_t groups = 0, unused = 0;
     GetSecurityNumbers(groups, unused);
-    chart.FirstSecurityNumber() = groups;
+    chart.m_FirstUserGroup = groups;
     CByteTripleArrays design =
         DesignAttributesFromLists(m_Design.m_CountA, m_Design.m_CountB, m_Design.m_DesignValue);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),

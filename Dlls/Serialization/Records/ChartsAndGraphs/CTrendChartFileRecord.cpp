@@ -196,7 +196,7 @@ void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
         m_Frame.m_Addresses[static_cast<size_t>(n)] = TagRefFromAddress(Editor::FrameAddress(chart, n));
     m_Frame.m_Length = kFrameBlockLength;
     RangeFromEditor(chart);
-    SetSecurityNumbers(chart.FirstSecurityNumber(), 0);
+    SetSecurityNumbers(chart.m_FirstUserGroup, 0);
     ChannelsFromEditor(chart);
     DesignFromEditor(chart);
     SectionOffsetsFromCounts();
@@ -306,7 +306,7 @@ void CTrendChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     RangeToEditor(chart);
     uint32_t group = 0, unused = 0;
     GetSecurityNumbers(group, unused);
-    chart.FirstSecurityNumber() = group;
+    chart.m_FirstUserGroup = group;
     ChannelsToEditor(chart);
     CByteTripleArrays design = DesignAttributesFromLists(m_Design.m_FirstCount, 0, m_Design.m_DesignWord);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),

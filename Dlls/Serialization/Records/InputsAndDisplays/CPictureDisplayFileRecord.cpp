@@ -181,7 +181,7 @@ void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     SetBit(m_Pictures.m_PairFlags, kFirstPairBit, display.FirstPairFlag() == 1);
     SetBit(m_Pictures.m_PairFlags, kSecondPairBit, display.SecondPairFlag() == 1);
     m_Kind.m_CommentFlag = NumericEditorFields::HeadFlag(display) == 1 ? 1 : 0;
-    SetSecurityNumbers(display.FirstSecurityNumber(), 0);
+    SetSecurityNumbers(display.m_FirstUserGroup, 0);
     DisplayConditionFromEditor(display.m_Trigger);
 }
 
@@ -218,7 +218,7 @@ void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     NumericEditorFields::HeadFlag(display) = m_Kind.m_CommentFlag == 1 ? 1 : 0;
     uint32_t groups = 0, unused = 0;
     GetSecurityNumbers(groups, unused);
-    display.FirstSecurityNumber() = groups;
+    display.m_FirstUserGroup = groups;
     DisplayConditionToEditor(display.m_Trigger);
 }
 

@@ -136,7 +136,7 @@ void CPotentioMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_Options.m_DataTypeBits = static_cast<uint8_t>((m_Options.m_DataTypeBits & ~kDataTypeBits) |
                                                     (SubKindToBits(meter.DataType()) & kDataTypeBits));
     m_Options.m_Colour1 = ColourNumberOf(meter.PartColour());
-    SetSecurityNumbers(meter.FirstSecurityNumber(), meter.SecondSecurityNumber());
+    SetSecurityNumbers(meter.m_FirstUserGroup, meter.m_SecondUserGroup);
     m_Options.m_UpperLimit = StoredLimit(meter.UpperLimit());
     m_Options.m_LowerLimit = StoredLimit(meter.LowerLimit());
     m_Address = TagRefFromAddress(meter.AddressHandle());
@@ -182,8 +182,8 @@ void CPotentioMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     meter.PartColour() = ColourValueOf(m_Options.m_Colour1, meter.PartColour());
     uint32_t groupA = 0, groupB = 0;
     GetSecurityNumbers(groupA, groupB);
-    meter.FirstSecurityNumber() = groupA;
-    meter.SecondSecurityNumber() = groupB;
+    meter.m_FirstUserGroup = groupA;
+    meter.m_SecondUserGroup = groupB;
     meter.UpperLimit() = LimitValue(m_Options.m_UpperLimit, meter.DataType());
     meter.SetLowerLimit(LimitValue(m_Options.m_LowerLimit, meter.DataType()));
     meter.AddressHandle() = RegisterTagRef(m_Address);

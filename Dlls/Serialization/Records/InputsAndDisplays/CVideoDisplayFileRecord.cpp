@@ -89,7 +89,7 @@ void CVideoDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorR
     m_Video.m_SettingsValue = video.SettingsValue();
     m_Video.m_ColourNumber = ColourNumberOf(video.PartColour());
     LayoutFromEditor(editorRecord);
-    SetSecurityNumbers(video.FirstSecurityNumber(), video.SecondSecurityNumber());
+    SetSecurityNumbers(video.m_FirstUserGroup, video.m_SecondUserGroup);
     m_Offsets = {m_Kind.m_Head.m_Length + kDesignOffset, 0, m_Kind.m_Head.m_Length + kReservedOffset, 0};
     DesignFromEditor(editorRecord);
 }
@@ -178,8 +178,8 @@ void CVideoDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     video.PartColour() = ColourValueOf(m_Video.m_ColourNumber, video.PartColour());
     uint32_t groupA = 0, groupB = 0;
     GetSecurityNumbers(groupA, groupB);
-    video.FirstSecurityNumber() = groupA;
-    video.SecondSecurityNumber() = groupB;
+    video.m_FirstUserGroup = groupA;
+    video.m_SecondUserGroup = groupB;
     video.m_EndPoint.x = m_Anchor[0] + m_Design.m_Width - 1;
     video.m_EndPoint.y = m_Anchor[1] + m_Design.m_Height - 1;
     CByteTripleArrays design =

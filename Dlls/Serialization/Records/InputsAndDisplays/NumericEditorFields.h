@@ -29,10 +29,10 @@ inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_TextSi
 inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_VerticalAlignment; } // 1 centre, 3 top, 4 bottom
 // The level pair is the part's two security groups: LevelB the first, the display group (the one group
 // of a display part, which the display records keep alone), LevelA the second, the operation group.
-inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.FirstSecurityNumber()); }
-inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.SecondSecurityNumber()); }
+inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FirstUserGroup); }
+inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_SecondUserGroup); }
 // Expression 1 is the first address-bearing text, expression 2 the second.
-inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.m_field20[3 + expression]; }
+inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.ConditionEnabled(static_cast<size_t>(expression - 1)); }
 inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_ConditionTexts[expression - 1]; }
 inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_ConditionTagHandles[expression - 1]; }
 
@@ -88,7 +88,7 @@ inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
-inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
+inline uint32_t& NoAddress(NumInputRecord& r) { return r.m_InputFlag; } // 1: the part takes no input
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
@@ -136,7 +136,7 @@ inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadPositionY; }
 inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_CharacterCount; }
 inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_DisplayCharacterCount; }
 inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_CharacterAddress; }
-inline uint32_t& NoAddress(ChrInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
+inline uint32_t& NoAddress(ChrInputRecord& r) { return r.m_InputFlag; } // 1: the part takes no input
 // The second address is the parts record's common address with the input's own flag after its data
 // address, the third the data level's extra address with its flag: where the screen object checks
 // them and the General page edits the second.

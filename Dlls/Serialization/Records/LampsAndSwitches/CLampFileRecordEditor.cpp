@@ -26,8 +26,8 @@ constexpr uint8_t kOption1Bit = 0x04, kOption2Bit = 0x08;
 struct LampFields
 {
     static uint32_t& LampMode(LampRecord& r) { return r.LampKind(); }
-    static uint32_t& Option1(LampRecord& r) { return r.Row3247Flag(); }
-    static uint32_t& Option2(LampRecord& r) { return r.Row3248Flag(); } // 1: one design for both states
+    static uint32_t& Option1(LampRecord& r) { return r.m_PartsOption1; }
+    static uint32_t& Option2(LampRecord& r) { return r.m_PartsOption2; } // 1: one design for both states
     static uint32_t& Option3(LampRecord& r) { return r.LabelOptionFlag(); } // also enables the second text
     static uint32_t& TextSource(LampRecord& r) { return r.MessageTextFlag(); }
     static uint32_t& VerticalAlignment(LampRecord& r) { return r.m_VerticalAlignment; }
@@ -220,7 +220,7 @@ void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontD
 
 void CLampFileRecord::LabelsFromEditor(LampRecord& lamp)
 {
-    const int32_t security = static_cast<int32_t>(lamp.FirstSecurityNumber());
+    const int32_t security = static_cast<int32_t>(lamp.m_FirstUserGroup);
     SetSecurityNumbers(IsLibraryRecord() ? static_cast<uint32_t>(security) : static_cast<uint32_t>(std::max(security, 0)), 0);
     m_Label.m_LabelValue1 = static_cast<uint16_t>(lamp.FirstStateMessageNumber());
     m_Label.m_LabelValue2 = static_cast<uint16_t>(lamp.SecondStateMessageNumber());
@@ -311,7 +311,7 @@ void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
     uint32_t groups = 0;
     uint32_t unused = 0;
     GetSecurityNumbers(groups, unused);
-    lamp.FirstSecurityNumber() = groups;
+    lamp.m_FirstUserGroup = groups;
     lamp.FirstStateMessageNumber() = static_cast<uint32_t>(static_cast<int16_t>(m_Label.m_LabelValue1));
     lamp.SecondStateMessageNumber() = static_cast<uint32_t>(static_cast<int16_t>(m_Label.m_LabelValue2));
     lamp.m_OffStateText = m_Label1Text;

@@ -83,7 +83,7 @@ void CSelectorSwitchFileRecord::OptionsFromEditor(SelectorSwitchRecord& selector
     m_Options.m_Flags =
         static_cast<uint8_t>(selector.Row3255Flag() != 0 ? m_Options.m_Flags | kCommonFlagBit
                                                          : m_Options.m_Flags & ~kCommonFlagBit);
-    SetSecurityNumbers(selector.FirstSecurityNumber(), selector.SecondSecurityNumber());
+    SetSecurityNumbers(selector.m_FirstUserGroup, selector.m_SecondUserGroup);
 }
 
 void CSelectorSwitchFileRecord::PositionsFromEditor(SelectorSwitchRecord& selector)
@@ -227,8 +227,8 @@ void CSelectorSwitchFileRecord::OptionsToEditor(SelectorSwitchRecord& selector) 
     selector.Row3255Flag() = (m_Options.m_Flags & kCommonFlagBit) ? 1 : 0;
     uint32_t groupA = 0, groupB = 0;
     GetSecurityNumbers(groupA, groupB);
-    selector.FirstSecurityNumber() = groupA;
-    selector.SecondSecurityNumber() = groupB;
+    selector.m_FirstUserGroup = groupA;
+    selector.m_SecondUserGroup = groupB;
 }
 
 void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) const

@@ -67,7 +67,7 @@ bool FindPicture(const CString& name, uint32_t& number)
 // A lamp's single-design flag: its second option word (the first word is the label source).
 uint32_t& SingleDesignFlag(PartsRecord& part)
 {
-    return part.Row3248Flag();
+    return part.m_PartsOption2;
 }
 } // namespace
 

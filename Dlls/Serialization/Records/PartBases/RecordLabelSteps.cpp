@@ -136,14 +136,15 @@ uint8_t RecordLabelSteps::SystemFontKind()
 }
 
 PanelFontDescription RecordLabelSteps::LabelFontFromEditor(int32_t fontNumber, bool fromMessages,
-                                                           uint8_t& sizeCode, uint8_t& fontKind)
+                                                           uint8_t& sizeCode, uint8_t& fontKind, bool storesFontCode)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
     PanelFontDescription font;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
     {
         font = PanelFontRequest::ReadDescription(request);
-        sizeCode = font.cell == kLargeCell ? kStoredLargeCell : font.cell;
+        sizeCode = storesFontCode ? StoredFontCode(font.code)
+                                  : font.cell == kLargeCell ? kStoredLargeCell : font.cell;
         if (!fromMessages)
             fontKind = PanelFontRequest::ReadFontType(request);
     }
@@ -154,8 +155,13 @@ PanelFontDescription RecordLabelSteps::LabelFontFromEditor(int32_t fontNumber, b
 
 void RecordLabelSteps::LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber)
 {
+    LabelFontToEditor(fontKind, 0, fontNumber);
+}
+
+void RecordLabelSteps::LabelFontToEditor(uint8_t fontKind, uint8_t fontCode, uint32_t& fontNumber)
+{
     int32_t number = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontKind,
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, FontTypeAndCode(fontKind, fontCode),
                    reinterpret_cast<LPARAM>(&number)) == 1)
         fontNumber = static_cast<uint32_t>(number);
 }

@@ -15,17 +15,17 @@ void CCharKeySubCommandRecord::Serialize(CArchive& ar)
     m_Text = PaddedText::Load(ar);
 }
 
-void CCharKeySubCommandRecord::ToEditorObject(int, PortSetting& editor)
+void CCharKeySubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
-    auto& text = static_cast<OiLinkPortSetting&>(editor);
+    auto& text = static_cast<TextSubCommand&>(editor);
     text.m_Kind = kEditorType;
     text.m_Text = m_Text;
     text.m_DescriptionText = "\"" + m_Text + "\"";
 }
 
-int CCharKeySubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
+int CCharKeySubCommandRecord::FromEditorObject(int32_t, const SubCommand& editor)
 {
-    m_Text = static_cast<const OiLinkPortSetting&>(editor).m_Text;
+    m_Text = static_cast<const TextSubCommand&>(editor).m_Text;
     m_TextLength = static_cast<uint16_t>(m_Text.GetLength());
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     return 1;

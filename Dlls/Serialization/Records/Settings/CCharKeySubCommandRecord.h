@@ -13,8 +13,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override { return static_cast<int>(8 + PaddedLength(m_TextLength)); }
-    void ToEditorObject(int ignored, PortSetting& editor) override;
-    int FromEditorObject(int32_t commandKind, const PortSetting& editor) override;
+    void ToEditorObject(int ignored, SubCommand& editor) override;
+    int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override { return m_TextLength; }
     std::unique_ptr<CSubCommandRecord> Clone() const override;
     CCharKeySubCommandRecord& AssignFrom(const CCharKeySubCommandRecord& other);

@@ -18,6 +18,7 @@
 #include "Records/Settings/CPrinterSettingsRecord.h"
 #include "Records/Settings/CSerialPortRecord.h"
 #include "Records/Settings/CUserCommFileRecord.h"
+#include "Records/Settings/PortListValues.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "Service/CTextFileWorker.h"
@@ -44,14 +45,6 @@ constexpr int kEthernetEnabledValue = 5; // the Ethernet entry's PortValue5
 const ConditionCodeDifference kConditionCodeRows410[] = {{true, 64, 255}, {true, 65, 255}, {false, 64, -1}};
 const ConditionCodeTable kConditionCodes410 = {kConditionCodeRows410,
                                                sizeof kConditionCodeRows410 / sizeof kConditionCodeRows410[0]};
-
-PortEntry* PortEntryOfKind(ProjectSettings& settings, int32_t kind)
-{
-    for (PortEntry& entry : settings.m_PortEntries)
-        if (entry.m_PortKind == kind)
-            return &entry;
-    return nullptr;
-}
 
 bool IsOiLinkUse(int32_t use)
 {
@@ -283,9 +276,12 @@ void CCommSettingsFile::TakePortRecords(ProjectSettings& settings)
     for (int i = 0; i < EntryCountStored(); ++i)
     {
         CCommPortRecord& record = *m_portRecords[i];
-        const PortEntry* entry = PortEntryOfKind(settings, record.PortKind);
+        PortEntry* entry = PortListValues::EntryOfKind(settings, record.PortKind);
         if (entry != nullptr)
+        {
+            PortListValues::TakeFromPort(settings, *entry);
             record.FromEditorObject(entry);
+        }
         m_directory.SetPortEntry(i, record.PortKind, entry != nullptr, entry ? entry->m_Use : 0,
                                  entry ? entry->PortValue(kEthernetEnabledValue) : 0, m_portRecordBytes);
         m_portRecordBytes += static_cast<uint32_t>(record.GetRecordSize());
@@ -326,9 +322,11 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
     for (int i = 0; i < m_loadedEntryCount; ++i)
     {
         CCommPortRecord& record = *m_portRecords[i];
-        PortEntry* entry = PortEntryOfKind(settings, record.PortKind);
+        PortEntry* entry = PortListValues::EntryOfKind(settings, record.PortKind);
         if (entry == nullptr)
             continue;
+        // The values the record does not convert stay the port's.
+        PortListValues::TakeFromPort(settings, *entry);
         record.ToEditorObject(entry);
         PortDirectoryEntry& directoryEntry = m_directory.m_Entries[i];
         if (record.ResetFlag != 0 && record.PortKind == kExtraPortKind)
@@ -346,6 +344,7 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
         }
         if (record.PortKind <= 2 && IsOiLinkUse(use))
             settings.m_OiLinkFlag = 1;
+        PortListValues::GiveToPort(*entry, settings);
     }
 }
 

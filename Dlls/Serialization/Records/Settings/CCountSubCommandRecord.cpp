@@ -16,9 +16,9 @@ void CCountSubCommandRecord::Serialize(CArchive& ar)
         ar >> m_Count >> m_Reserved;
 }
 
-void CCountSubCommandRecord::ToEditorObject(int, PortSetting& editor)
+void CCountSubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
-    auto& count = static_cast<ExtraPortSetting&>(editor);
+    auto& count = static_cast<ByteCountSubCommand&>(editor);
     count.m_Kind = kEditorType;
     count.m_ByteCount = m_Count;
     CString description;
@@ -26,9 +26,9 @@ void CCountSubCommandRecord::ToEditorObject(int, PortSetting& editor)
     count.m_DescriptionText = description;
 }
 
-int CCountSubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
+int CCountSubCommandRecord::FromEditorObject(int32_t, const SubCommand& editor)
 {
-    m_Count = static_cast<uint8_t>(static_cast<const ExtraPortSetting&>(editor).m_ByteCount);
+    m_Count = static_cast<uint8_t>(static_cast<const ByteCountSubCommand&>(editor).m_ByteCount);
     return 1;
 }
 

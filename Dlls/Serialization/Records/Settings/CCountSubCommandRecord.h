@@ -12,8 +12,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override { return 4; }
-    void ToEditorObject(int ignored, PortSetting& editor) override;
-    int FromEditorObject(int32_t commandKind, const PortSetting& editor) override;
+    void ToEditorObject(int ignored, SubCommand& editor) override;
+    int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override { return m_Count; }
     std::unique_ptr<CSubCommandRecord> Clone() const override;
 

@@ -60,9 +60,9 @@ void CDeviceDataSubCommandRecord::Serialize(CArchive& ar)
     SerializeBytes(ar, m_Addresses.data(), static_cast<UINT>(addressCount * sizeof(UsedTagEntry)));
 }
 
-int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const PortSetting& editor)
+int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const SubCommand& editor)
 {
-    const auto& data = static_cast<const Serial2PortSetting&>(editor);
+    const auto& data = static_cast<const DeviceDataSubCommand&>(editor);
     m_SubCommandType = commandKind != 0 ? kWriteTypeCode : kReadTypeCode;
     m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_DataFormat), *m_codes);
     m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
@@ -84,9 +84,9 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Por
     return 1;
 }
 
-void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
+void CDeviceDataSubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
-    auto& data = static_cast<Serial2PortSetting&>(editor);
+    auto& data = static_cast<DeviceDataSubCommand&>(editor);
     data.m_Kind = kEditorType;
     data.m_DataFormat = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode, *m_codes));
     data.m_ItemWidth = m_SizeA;
@@ -103,7 +103,7 @@ void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
     data.m_DescriptionText = Description(data);
 }
 
-CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data) const
+CString CDeviceDataSubCommandRecord::Description(const DeviceDataSubCommand& data) const
 {
     const int32_t mode = static_cast<int32_t>(data.m_DataFormat);
     const CString a1 = AddressText(data.m_DataAddress);

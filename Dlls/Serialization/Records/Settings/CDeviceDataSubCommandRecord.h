@@ -37,8 +37,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override { return m_SubCommandType == kReadTypeCode ? 32 : 24; }
-    void ToEditorObject(int ignored, PortSetting& editor) override;
-    int FromEditorObject(int32_t commandKind, const PortSetting& editor) override;
+    void ToEditorObject(int ignored, SubCommand& editor) override;
+    int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override { return m_SizeA * m_SizeB; }
     int AddCrossReferences(int ignored, CCrossRefRegistry& registry) override;
     std::unique_ptr<CSubCommandRecord> Clone() const override;
@@ -59,5 +59,5 @@ public:
 
 private:
     const DeviceDataCodes* m_codes;
-    CString Description(const Serial2PortSetting& editor) const;
+    CString Description(const DeviceDataSubCommand& editor) const;
 };

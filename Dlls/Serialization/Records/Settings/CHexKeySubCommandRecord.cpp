@@ -26,17 +26,17 @@ CString CHexKeySubCommandRecord::Description(const CString& hexText)
     return description;
 }
 
-void CHexKeySubCommandRecord::ToEditorObject(int, PortSetting& editor)
+void CHexKeySubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
-    auto& hex = static_cast<Serial1PortSetting&>(editor);
+    auto& hex = static_cast<HexSubCommand&>(editor);
     hex.m_Kind = kEditorType;
-    hex.m_Text = m_HexText;
+    hex.m_HexText = m_HexText;
     hex.m_DescriptionText = Description(m_HexText);
 }
 
-int CHexKeySubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
+int CHexKeySubCommandRecord::FromEditorObject(int32_t, const SubCommand& editor)
 {
-    m_HexText = static_cast<const Serial1PortSetting&>(editor).m_Text;
+    m_HexText = static_cast<const HexSubCommand&>(editor).m_HexText;
     m_Data = HexTextToBytes(m_HexText);
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     m_ByteCount = static_cast<uint16_t>(HexByteCount(m_HexText));

@@ -15,8 +15,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override { return 8 + m_Data.GetLength(); }
-    void ToEditorObject(int ignored, PortSetting& editor) override;
-    int FromEditorObject(int32_t commandKind, const PortSetting& editor) override;
+    void ToEditorObject(int ignored, SubCommand& editor) override;
+    int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override { return static_cast<int>(HexByteCount(m_HexText)); }
     std::unique_ptr<CSubCommandRecord> Clone() const override;
     CHexKeySubCommandRecord& AssignFrom(const CHexKeySubCommandRecord& other);

@@ -10,7 +10,7 @@ namespace
 constexpr UINT kTableDescription = TXT_MSG_SER_UC_KEY_TABLE;
 constexpr int32_t kTableScreenKind = 0;
 
-template <bool IsHex> using KeyTableEditor = PairListPortSetting<IsHex ? 4 : 3>;
+template <bool IsHex> using KeyTableEditor = KeyTableSubCommand<IsHex ? 4 : 3>;
 } // namespace
 
 template <bool IsHex> uint32_t CKeyTableSubCommandRecord<IsHex>::KeyBlockLength(const CString& key)
@@ -99,19 +99,19 @@ template <bool IsHex> CString CKeyTableSubCommandRecord<IsHex>::ListText() const
     return list;
 }
 
-template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int, PortSetting& editor)
+template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int, SubCommand& editor)
 {
     auto& table = static_cast<KeyTableEditor<IsHex>&>(editor);
     table.m_Kind = kEditorType;
     table.m_RowCount = m_EntryCount;
     table.m_TargetAddress = StoredDeviceAddress::Register(m_Address);
-    table.m_Pairs.RemoveAll();
+    table.m_KeyTable.RemoveAll();
     for (size_t i = 0; i < m_EntryCount && i < m_Texts.size(); ++i)
     {
-        PortTextPair pair;
+        KeyRow pair;
         pair.m_KeyText = m_Texts[i];
         pair.m_KeyValue = m_Numbers[i].m_Number;
-        table.m_Pairs.Add(pair);
+        table.m_KeyTable.Add(pair);
     }
     CString description;
     description.Format(MessageText(kTableDescription), static_cast<LPCSTR>(ListText()),
@@ -119,15 +119,15 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
     table.m_DescriptionText = description;
 }
 
-template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int32_t, const PortSetting& editor)
+template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int32_t, const SubCommand& editor)
 {
     const auto& table = static_cast<const KeyTableEditor<IsHex>&>(editor);
     // Only the keys the entry count names are held, so the count, the size and the bytes agree.
-    const int count = table.m_Pairs.GetSize() < (table.m_RowCount & 0xFF) ? table.m_Pairs.GetSize()
+    const int count = table.m_KeyTable.GetSize() < (table.m_RowCount & 0xFF) ? table.m_KeyTable.GetSize()
                                                                         : (table.m_RowCount & 0xFF);
     for (int i = 1; IsHex && i < count; ++i)
     {
-        if (HexByteCount(table.m_Pairs[i].m_KeyText) == HexByteCount(table.m_Pairs[0].m_KeyText))
+        if (HexByteCount(table.m_KeyTable[i].m_KeyText) == HexByteCount(table.m_KeyTable[0].m_KeyText))
             continue;
         AfxMessageBox(MessageText(TXT_MSG_SER_HEX_KEYS_DIFFER), MB_OK | MB_ICONERROR);
         return 0;
@@ -141,11 +141,11 @@ template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int
     for (int i = 0; i < count; ++i)
     {
         KeyTableNumber number;
-        number.m_Number = static_cast<int16_t>(table.m_Pairs[i].m_KeyValue);
+        number.m_Number = static_cast<int16_t>(table.m_KeyTable[i].m_KeyValue);
         m_Numbers.push_back(number);
-        m_Texts.push_back(table.m_Pairs[i].m_KeyText);
+        m_Texts.push_back(table.m_KeyTable[i].m_KeyText);
         m_Offsets.push_back(offset);
-        offset += 4 + KeyBlockLength(table.m_Pairs[i].m_KeyText);
+        offset += 4 + KeyBlockLength(table.m_KeyTable[i].m_KeyText);
     }
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     m_EntryLength = static_cast<uint16_t>(GetDataLength());

@@ -26,9 +26,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override;
-    void ToEditorObject(int ignored, PortSetting& editor) override;
+    void ToEditorObject(int ignored, SubCommand& editor) override;
     // 0, with the message that says so, for hex keys of different lengths.
-    int FromEditorObject(int32_t commandKind, const PortSetting& editor) override;
+    int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override;
     int AddCrossReferences(int ignored, CCrossRefRegistry& registry) override;
     std::unique_ptr<CSubCommandRecord> Clone() const override;

@@ -1,6 +1,6 @@
 // The base of the sub-command records of a user-communication command: one piece of the data frame
 // (a fixed text or byte string, a key table, device data, a check value or a byte count), stored
-// behind a type code byte and converted to and from the editor's sub-command record (a PortSetting
+// behind a type code byte and converted to and from the editor's sub-command record (a SubCommand
 // of the kind the editor type names).
 #pragma once
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "CArchive.h"
 #include "CString.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/Devices/UsedTagEntry.h"
 
 class CCrossRefRegistry;
@@ -27,9 +27,9 @@ public:
     // Storing writes the type code byte; a load starts after it (the list reader consumed it).
     virtual void Serialize(CArchive& ar);
     virtual int GetRecordSize() const { return 1; }
-    virtual void ToEditorObject(int ignored, PortSetting& editor) = 0;
+    virtual void ToEditorObject(int ignored, SubCommand& editor) = 0;
     // 0 when the editor record cannot be stored as it stands.
-    virtual int FromEditorObject(int32_t commandKind, const PortSetting& editor) = 0;
+    virtual int FromEditorObject(int32_t commandKind, const SubCommand& editor) = 0;
     virtual void SetTypeCode(uint8_t code) { m_SubCommandType = code; }
     virtual uint8_t GetTypeCode() const { return m_SubCommandType; }
     virtual int GetDataLength() const { return 0; }

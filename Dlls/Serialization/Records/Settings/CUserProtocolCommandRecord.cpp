@@ -28,9 +28,11 @@ bool IsKeyType(int32_t editorType)
 }
 
 // The key text of a char key (type 0) or hex key (type 1) editor record.
-const CString& KeyText(const PortSetting& editor)
+const CString& KeyText(const SubCommand& editor)
 {
-    return static_cast<const OiLinkPortSetting&>(editor).m_Text;
+    static const CString none;
+    const CString* text = ConstantTextOf(editor);
+    return text != nullptr ? *text : none;
 }
 
 bool IsAddressConditionCode(uint8_t code)
@@ -117,10 +119,10 @@ CUserProtocolCommandRecord::CreateSubCommandByEditorType(int32_t editorType, con
 
 // The char-key and hex-key layouts are one editor layout, as are the two tables; the sub-command's
 // own conversion sets the type that tells them apart.
-PortSetting* CUserProtocolCommandRecord::CreateEditorSubCommand(uint8_t typeCode)
+SubCommand* CUserProtocolCommandRecord::CreateEditorSubCommand(uint8_t typeCode)
 {
     static const int32_t kEditorLayoutOfType[] = {0, 3, 5, 2, 2, 6};
-    return typeCode <= kLastTypeCode ? PortSetting::Create(kEditorLayoutOfType[typeCode]) : nullptr;
+    return typeCode <= kLastTypeCode ? SubCommand::Create(kEditorLayoutOfType[typeCode]) : nullptr;
 }
 
 void CUserProtocolCommandRecord::SerializeHead(CArchive& ar)
@@ -261,7 +263,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
     bool variableLength = false;
     for (int i = 0; i < count; ++i)
     {
-        const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
+        const auto& record = *static_cast<const SubCommand*>(editor.m_SubCommands[i]);
         const int32_t type = record.m_Kind;
         if (IsKeyType(type))
         {
@@ -280,8 +282,8 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
         }
         else if (type == CValueSubCommandRecord::kEditorType)
         {
-            m_Summary.m_ValueSize = static_cast<uint8_t>(static_cast<const ParallelPortSetting&>(record).m_CheckSize);
-            const auto* before = i > 0 ? static_cast<const PortSetting*>(editor.m_SubCommands[i - 1]) : nullptr;
+            m_Summary.m_ValueSize = static_cast<uint8_t>(static_cast<const CheckCodeSubCommand&>(record).m_CheckSize);
+            const auto* before = i > 0 ? static_cast<const SubCommand*>(editor.m_SubCommands[i - 1]) : nullptr;
             if (i == count - 1 && count >= 2 && IsKeyType(before->m_Kind))
             {
                 m_Summary.m_Flags |= kKeyEndsBit | kValueAfterKeyBit;
@@ -290,7 +292,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
             }
         }
         else if (type == CDeviceDataSubCommandRecord::kEditorType &&
-                 static_cast<const Serial2PortSetting&>(record).m_VariableLength == 1)
+                 static_cast<const DeviceDataSubCommand&>(record).m_VariableLength == 1)
             variableLength = true;
     }
     if (variableLength)
@@ -305,8 +307,8 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
 {
     editor.m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
     editor.m_CommandOption = (m_Summary.m_Flags & kOptionBit) != 0 ? 1 : 0;
-    editor.m_CommandAddresses[0] = StoredDeviceAddress::Register(m_Address1);
-    editor.m_CommandAddresses[1] = StoredDeviceAddress::Register(m_Address2);
+    editor.m_CommandAddress1 = StoredDeviceAddress::Register(m_Address1);
+    editor.m_CommandAddress2 = StoredDeviceAddress::Register(m_Address2);
     editor.m_CommandValue1 = m_Summary.m_ByteA;
     editor.m_CommandValue2 = m_Summary.m_ByteB;
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
@@ -314,7 +316,7 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
     editor.m_SubCommands.DeleteAll();
     for (const auto& subCommand : m_SubCommands)
     {
-        std::unique_ptr<PortSetting> record(CreateEditorSubCommand(subCommand->GetTypeCode()));
+        std::unique_ptr<SubCommand> record(CreateEditorSubCommand(subCommand->GetTypeCode()));
         if (record == nullptr)
             continue;
         if (record->m_Kind == CDeviceDataSubCommandRecord::kEditorType)
@@ -329,14 +331,14 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
 {
     const int32_t kind = static_cast<int32_t>(editor.m_CommandMode);
     m_Head.m_Kind = static_cast<int16_t>(kind);
-    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[0], m_Address1);
-    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[1], m_Address2);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddress1, m_Address1);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddress2, m_Address2);
     ConditionFromEditor(editor.m_Trigger);
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     m_SubCommands.clear();
     for (int i = 0; i < editor.m_SubCommands.GetSize(); ++i)
     {
-        const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
+        const auto& record = *static_cast<const SubCommand*>(editor.m_SubCommands[i]);
         std::unique_ptr<CSubCommandRecord> subCommand =
             CreateSubCommandByEditorType(record.m_Kind, *m_DeviceDataCodes);
         if (subCommand == nullptr)

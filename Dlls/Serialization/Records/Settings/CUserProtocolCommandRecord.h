@@ -92,7 +92,7 @@ public:
     CreateSubCommandByEditorType(int32_t editorType,
                                  const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
     // The editor record of the layout a file type code implies; null for none.
-    static PortSetting* CreateEditorSubCommand(uint8_t typeCode);
+    static SubCommand* CreateEditorSubCommand(uint8_t typeCode);
     static uint8_t FirstOrLastDataByte(const CString& text, int32_t editorType, bool last);
     int GetConditionSize() const;
 

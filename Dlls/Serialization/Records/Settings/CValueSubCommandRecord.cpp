@@ -35,9 +35,9 @@ void CValueSubCommandRecord::Serialize(CArchive& ar)
         ar >> m_First >> m_FormatIndex >> m_OptionCode >> m_Size >> m_Last >> m_Reserved;
 }
 
-void CValueSubCommandRecord::ToEditorObject(int, PortSetting& editor)
+void CValueSubCommandRecord::ToEditorObject(int, SubCommand& editor)
 {
-    auto& value = static_cast<ParallelPortSetting&>(editor);
+    auto& value = static_cast<CheckCodeSubCommand&>(editor);
     value.m_Kind = kEditorType;
     value.m_StartPosition = m_First;
     value.m_CheckMethod = m_FormatIndex;
@@ -53,9 +53,9 @@ void CValueSubCommandRecord::ToEditorObject(int, PortSetting& editor)
     value.m_DescriptionText = description;
 }
 
-int CValueSubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
+int CValueSubCommandRecord::FromEditorObject(int32_t, const SubCommand& editor)
 {
-    const auto& value = static_cast<const ParallelPortSetting&>(editor);
+    const auto& value = static_cast<const CheckCodeSubCommand&>(editor);
     m_First = static_cast<uint8_t>(value.m_StartPosition);
     m_FormatIndex = static_cast<uint8_t>(value.m_CheckMethod);
     const int32_t formatIndex = static_cast<int32_t>(value.m_CheckMethod);

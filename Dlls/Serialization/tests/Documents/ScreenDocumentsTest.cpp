@@ -580,7 +580,7 @@ TEST_F(ScreenDocuments, ThePrintScriptTimerAndPotentiometerPartsOnAPopupStoreThe
          [](FigureRecord& r)
          {
              auto& command = static_cast<ScriptCommandRecord&>(r);
-             command.ScriptNumber() = 7;
+             command.m_ScriptNumber = 7;
              command.m_Comment = "cycle";
          },
          script.Bytes(), 54, ExpectedBytes().U16(7).U16(0xFFFF).U32(0xFFFFFFFF).Bytes()},
@@ -1492,7 +1492,7 @@ TEST_F(ScreenDocuments, AStoredInputKeepsItsInputOrderAndItsInputFlag)
         record->NameText() = c.name;
         record->m_StartPoint = CPoint(x, 20);
         record->m_EndPoint = CPoint(x + 40, 40);
-        record->InputFlag() = c.takesNoInput;
+        record->m_InputFlag = c.takesNoInput;
         x += 50;
         request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(record)), 0, CString()), 1, -1);
     }
@@ -1509,7 +1509,7 @@ TEST_F(ScreenDocuments, AStoredInputKeepsItsInputOrderAndItsInputFlag)
         auto* back = dynamic_cast<DataPartsRecord*>(m_entities.EditObject(m_entities.m_createdReferences[i]));
         ASSERT_NE(back, nullptr) << cases[i].name;
         EXPECT_EQ(back->m_TypeCode, cases[i].typeCode) << cases[i].name;
-        EXPECT_EQ(back->InputFlag(), cases[i].takesNoInput) << cases[i].name;
+        EXPECT_EQ(back->m_InputFlag, cases[i].takesNoInput) << cases[i].name;
     }
 }
 
@@ -1889,7 +1889,7 @@ TEST_F(ScreenDocuments, ScriptWordAndPrintGroupsLoadBackAndCountTheirMembersScri
     auto script = [](int32_t number)
     {
         PartsRecord* entry = OperationGroupsScreen::Command<ScriptCommandRecord>(TYPE_SCRIPT_COMMAND);
-        entry->ScriptNumber() = number;
+        entry->m_ScriptNumber = number;
         return entry;
     };
     auto word = [] { return OperationGroupsScreen::Command<WordCommandRecord>(TYPE_WORD_COMMAND); };

@@ -9,7 +9,7 @@
 
 struct ObjectStateRecord
 {
-    uint32_t m_field1 = 0;
+    uint32_t m_Reserved = 0; // stays 0
     int32_t m_LinkKind = 0;
     uint16_t m_ScreenNumber = 0;
     int16_t m_Left = 0;

@@ -4,8 +4,14 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // lParam CString* settings file of the project's model; 1 when it was read.
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
+// lParam CString* settings file: the editor fonts the user chose for the panel fonts (1046) are read
+// from it, and a font list edited later is kept there; 1 when it was read, 0 (nothing changed) when
+// it cannot be. The Rask core sends it after WM_FONT_LOAD_SETTINGS with the same file.
+constexpr UINT WM_FONT_LOAD_EDITOR_FONTS = 1059;
 // lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
 // The alarm list's sample font and the alarm log's titles and date columns: lParam a panel-font
@@ -57,8 +63,19 @@ constexpr UINT WM_FONT_TAKE_WINDOWS_FONT = 1055;
 constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 // lParam int32_t* the panel-font number that an object now uses.
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
-// wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
+// wParam a font type byte, and in the byte above it the font's code as the records store it (8 as 2;
+// 0 for any code), lParam int32_t* font number: the number of the font of that type and code, of the
+// first font of the type when none has the code; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
+constexpr WPARAM FontTypeAndCode(uint8_t type, uint8_t code)
+{
+    return static_cast<WPARAM>(type) | static_cast<WPARAM>(code) << 8;
+}
+// A font code as the records store it: the code 8 is stored as 2.
+constexpr uint8_t StoredFontCode(uint8_t code)
+{
+    return code == 8 ? 2 : code;
+}
 // lParam a panel-font request with its font number: the font's description (code, cell size,
 // character set) and its type byte, the code the serializers store for it (the pages' font kind: 9 and
 // 10 mark a font sized in points); 1 when the font is known.

@@ -19,6 +19,7 @@
 /* icons */
 #define IDI_SEVA_SCREEN_FRAME 5039 /* the small icon of every screen frame */
 #define IDI_SEVA_KIND_FRAME 5040   /* the small icon the kind frames replace it with */
+#define IDI_SEVA_LIBRARY_FRAME 5041 /* the small icon of the frame of a new library screen */
 #define IDI_SEVA_PREVIEW 208       /* the preview window's big icon */
 /* the preview's option button while its option is off and on */
 #define IDI_SEVA_PREVIEW_OPTION_OFF 211

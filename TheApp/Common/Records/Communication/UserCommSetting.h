@@ -1,12 +1,11 @@
 // A user-communication command: its name, mode, trigger condition, addresses and values, and the
-// ordered list of its data records (PortSetting records of the seven kinds), which it owns.
+// ordered list of its data records (SubCommand records of the seven kinds), which it owns.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CString.h"
-#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "Records/OwnedPtrArray.h"
 #include "Records/Project/TriggerConditionSetting.h"
 
@@ -26,14 +25,15 @@ public:
 
     // attributes
     CString m_CommandName;
-    std::array<uint32_t, 2> m_CommandAddresses = {};
+    uint32_t m_CommandAddress1 = 0; // address handles
+    uint32_t m_CommandAddress2 = 0;
     uint16_t m_CommandValue1 = 0; // used with command mode 1
     uint32_t m_CommandMode = 0;   // 0 or 1, copied into every data record
     uint16_t m_CommandValue2 = 0;
     TriggerConditionSetting m_Trigger;
     uint32_t m_CommandOption = 0;      // 1 = set; only with command mode 1
     uint32_t m_CurrentSubCommand = 0; // the index of m_SubCommands the data settings dialog works on
-    OwnedPtrArray<PortSetting, CopiedByKind<PortSetting>> m_SubCommands;
+    OwnedPtrArray<SubCommand, CopiedByKind<SubCommand>> m_SubCommands;
 };
 
 #pragma pack(pop)

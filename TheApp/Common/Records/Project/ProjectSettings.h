@@ -44,18 +44,11 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
-    // The model option byte, and the card picture container flag, read and written only under the key 32.
-    uint8_t& ModelOptionByte() { return m_field39; }
-    uint32_t& CardContainerFlag() { return m_field41; }
-    uint32_t CardContainerFlag() const { return m_field41; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
     uint32_t& ProjectDataSize() { return m_ProjectDataSize; }
-    uint8_t& ControllerModelCode() { return m_field39; }
     uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
-    int16_t ProtocolParameter1() const { return static_cast<int16_t>(m_field47[1]); }
-    int16_t ProtocolParameter3() const { return static_cast<int16_t>(m_field47[0]); }
     uint8_t& ProjectFontNumber() { return m_ProjectFontNumber; }
     CString& ProjectLocation() { return m_ProjectPath; }
     CString& DetailsText1() { return m_SecondParentFolder; }
@@ -82,14 +75,9 @@ public:
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_OiLinkStationSwitches; }
     int32_t& PrinterOptionValue() { return m_PrinterChoice; }
-    // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
-    // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
-    // 5, 20, 0, 1, 0.
-    uint16_t& HostLinkValue1() { return m_field47[0]; }
-    uint16_t& HostLinkValue2() { return m_field47[1]; }
-    uint16_t& HostLinkValue3() { return m_HostLinkValue3; }
-    uint16_t& HostLinkValue4() { return m_HostLinkValue4; }
-    uint16_t& HostLinkValue5() { return m_HostLinkValue5; }
+    // The seven host-link values are m_HostLinkValue1 to m_HostLinkValue5 and these two: the
+    // protocol's items 3 and 1, three link words, the item-4 flag and item 2 (values 1, 2, 6 and 7 are
+    // the protocol parameters). A protocol change resets them to 0, 0, 5, 20, 0, 1, 0.
     uint32_t& HostLinkValue6() { return m_ProtocolParameterFlag; }
     int16_t& HostLinkValue7() { return m_ProtocolParameter2; }
     // The station table: 32 entries of an address text and a number.
@@ -149,9 +137,11 @@ public:
     uint32_t m_Serial2DataBits = 8;
     std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
     uint32_t m_Serial2Parameter5 = 1;
-    uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
+    // The host port's kind, as the hub's link names it (the device manager tests it for 0 and 1): the
+    // byte the project manager answers as the model byte and the report prints as the controller model.
+    uint8_t m_PortKind = 0;
     uint32_t m_field40 = 1;
-    uint32_t m_field41 = 0;
+    uint32_t m_CardContainerFlag = 0; // read and written only under the key 32: 1 the card pictures go to their own container
     // System block 4 of the binary project file.
     int16_t m_Opt134 = 1;
     int16_t m_Opt136 = 0;
@@ -159,7 +149,8 @@ public:
     uint32_t m_Serial1BaudRate = 115200;
     uint32_t m_Serial1DataBits = 7;
     std::array<uint32_t, 4> m_Serial1Parameters = {}; // SERIAL1 parameters 3 to 6
-    std::array<uint16_t, 2> m_field47 = {};
+    uint16_t m_HostLinkValue1 = 0; // the report's third protocol parameter, signed
+    uint16_t m_HostLinkValue2 = 0; // the report's first protocol parameter, signed
     uint16_t m_HostLinkValue3 = 5;
     uint16_t m_HostLinkValue4 = 20;
     uint16_t m_HostLinkValue5 = 0;

@@ -21,7 +21,7 @@ public:
     virtual BitButtonRecord& CopyFrom(const BitButtonRecord& source);
 
     // The printed report's names of the bit operation: the kind is the operation code's word.
-    uint32_t& BitOperationKind() { return m_field20[0]; }
+    uint32_t& BitOperationKind() { return m_PartsOption1; }
     uint32_t& TargetAddressHandle() { return m_TargetAddress; }
     uint32_t& SecondAddressHandle() { return m_SourceAddress; }
     uint8_t& Value4204() { return m_SourceWordCount; }
@@ -30,13 +30,13 @@ public:
     // The names the screen files give the same fields: the operation (0 to 4 bit operations, 5 the
     // word operation), the operated bit (or the word operation's second address), the word
     // operation's address and count, the option byte and the comment check.
-    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_PartsOption1); }
     uint32_t& OperationAddress() { return m_TargetAddress; }
     uint32_t& WordAddress() { return m_SourceAddress; }
     uint8_t& WordCount() { return m_SourceWordCount; }
     uint8_t& OperationOption() { return m_SecondByte; }
     uint32_t& CommentCheck() { return m_CommentFlag; }
-    uint32_t& ButtonAddressMode() { return m_field19[0]; } // 2: the panel reads the button's address
+    uint32_t& ButtonAddressMode() { return m_InputFlag; } // 2: the panel reads the button's address
 
     // attributes
     uint32_t m_TargetAddress = 0; // the bit the button operates

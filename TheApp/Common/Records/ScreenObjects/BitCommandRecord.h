@@ -22,14 +22,14 @@ public:
     virtual BitCommandRecord& CopyFrom(const BitCommandRecord& source);
 
     // The printed report's names of the bit operation: the kind is the operation code's word.
-    uint32_t& BitOperationKind() { return m_field20[0]; }
+    uint32_t& BitOperationKind() { return m_PartsOption1; }
     uint32_t& TargetAddressHandle() { return m_TargetAddress; }
     uint32_t& SecondAddressHandle() { return m_SourceAddress; }
     uint8_t& Value4204() { return m_SourceWordCount; }
     uint8_t& Value4205() { return m_SecondCount; }
 
     // The names the screen files give the same fields (operation 3 is kept as 2).
-    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_PartsOption1); }
     uint32_t& OperationAddress() { return m_TargetAddress; }
     uint32_t& WordAddress() { return m_SourceAddress; }
     uint8_t& WordCount() { return m_SourceWordCount; }

@@ -25,7 +25,7 @@ public:
     // word, the frame style the parts level's first; the items count 0 (year) to 6 (second), the day of
     // week being item 3.
     uint32_t& ValueSource() { return DataPartsRecord::m_field20; }
-    uint32_t& FrameStyle() { return FrameStyleA(); }
+    uint32_t& FrameStyle() { return m_InputFlag; }
     uint32_t& DisplayKind() { return m_CalendarKind; }
     uint32_t& DateSetting(int index); // A = 0 to E = 4: the content to the seconds flag
     uint32_t ItemUseFlag(int item) const;

@@ -108,9 +108,8 @@ public:
     int32_t& OptionFlagB() { return m_field13[1]; }
     int32_t& OptionFlagC() { return m_field13[2]; }
 
-    // The Scale page's label font words that keep their numbers: PartsRecord has an m_field19 and an
-    // m_field20 of its own, which a renamed member here would silently let this level's uses reach.
-    // The font's option (1 or 2) and the two size codes of a kind-1 font.
+    // The Scale page's label font words: the font's option (1 or 2) and the two size codes of a
+    // kind-1 font.
     uint32_t& ScaleFontOption() { return m_field19[0]; }
     uint32_t& ScaleFontSizeCode2() { return m_field19[1]; }
     uint32_t& ScaleFontSizeCode1() { return m_field20; }

@@ -41,7 +41,9 @@ public:
     std::array<CString, 2> m_field11;
     uint32_t m_CheckOption = 0;
     int32_t m_PlainRescale = 0; // the fixed polygons: nonzero rescales plainly instead of squaring
-    std::array<uint32_t, 3> m_field13 = {};
+    // The second word after the check option, which a key button's group record view carries.
+    uint32_t m_FigureBlockWord = 0;
+    std::array<uint32_t, 2> m_field13 = {};
     uint16_t m_SetValueWord = 0xFFFF;
     uint32_t m_ResetMarker = 0;
     int32_t m_RegisteredNumber = 0; // filled by the message manager

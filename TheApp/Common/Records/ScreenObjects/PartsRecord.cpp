@@ -41,8 +41,15 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_Trigger.CopyFrom(source.m_Trigger);
     m_VerticalAlignment = source.m_VerticalAlignment;
     m_HorizontalAlignment = source.m_HorizontalAlignment;
-    m_field19 = source.m_field19;
-    m_field20 = source.m_field20;
+    m_InputFlag = source.m_InputFlag;
+    m_ScriptNumber = source.m_ScriptNumber;
+    m_PartsOption1 = source.m_PartsOption1;
+    m_PartsOption2 = source.m_PartsOption2;
+    m_FirstUserGroup = source.m_FirstUserGroup;
+    m_SecondUserGroup = source.m_SecondUserGroup;
+    m_MultiObjectFlag = source.m_MultiObjectFlag;
+    m_Condition1Enabled = source.m_Condition1Enabled;
+    m_Condition2Enabled = source.m_Condition2Enabled;
     m_ConditionTexts = source.m_ConditionTexts;
     m_ConditionTagHandles[0].Copy(source.m_ConditionTagHandles[0]);
     m_ConditionTagHandles[1].Copy(source.m_ConditionTagHandles[1]);

@@ -74,28 +74,13 @@ public:
     CString& ConditionComment() { return m_Trigger.m_Note; }
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_ConditionNumbers[0]; }
     uint32_t& Row6210Flag() { return m_VerticalAlignment; }
-    uint32_t& FrameStyleA() { return m_field19[0]; }
-    // The numeric and character inputs keep their input flag in the first frame-style word:
-    // 1 = the part takes no input and has no input address.
-    uint32_t& InputFlag() { return m_field19[0]; }
-    uint32_t& FrameStyleB() { return m_field19[1]; }
-    uint32_t& Row3247Flag() { return m_field20[0]; }
-    uint32_t& Row3248Flag() { return m_field20[1]; }
     // the buttons' operation mode (1 forces the button option off) and the view page's button option
     int32_t& OperationMode() { return m_CommonAddressMode; }
     uint32_t& ButtonOption() { return PartAppearanceRecord::m_DesignWord; }
-    // the view page's check boxes: the lamp option, and a pilot lamp that shows nothing when OFF
-    uint32_t& LampOption() { return m_field20[0]; }
-    uint32_t& NoOffDisplayFlag() { return m_field20[1]; }
-    uint32_t& FirstSecurityNumber() { return m_field20[2]; }
-    // The script a script command or button runs.
-    int32_t& ScriptNumber() { return reinterpret_cast<int32_t&>(m_field19[1]); }
-    uint32_t& SecondSecurityNumber() { return m_field20[3]; }
-    uint32_t& Row3259Flag() { return m_field20[4]; }
-    uint32_t& Row3260Flag() { return m_field20[5]; }
-    uint32_t& MultiObjectFlag() { return m_field20[6]; } // 1: merged by the screen-object library from several objects
-    CString& Row3259Text() { return m_ConditionTexts[0]; }
-    CString& Row3260Text() { return m_ConditionTexts[1]; }
+
+    // The flag of condition expression 0 or 1, beside its text and tag handles.
+    uint32_t& ConditionEnabled(size_t index) { return index == 0 ? m_Condition1Enabled : m_Condition2Enabled; }
+    uint32_t ConditionEnabled(size_t index) const { return index == 0 ? m_Condition1Enabled : m_Condition2Enabled; }
 
     // attributes
     uint32_t m_TextSource = 0;
@@ -124,8 +109,17 @@ public:
     TriggerConditionSetting m_Trigger;
     uint32_t m_VerticalAlignment = 1;
     uint32_t m_HorizontalAlignment = 0;
-    std::array<uint32_t, 2> m_field19 = {};
-    std::array<uint32_t, 7> m_field20 = {};
+    uint32_t m_InputFlag = 0;   // the inputs: 1 = the part takes no input and has no input address
+    int32_t m_ScriptNumber = 0; // the script a script command or button runs
+    uint32_t m_PartsOption1 = 0; // the view page's lamp option
+    uint32_t m_PartsOption2 = 0; // 1: a pilot lamp shows nothing when OFF
+    uint32_t m_FirstUserGroup = 0; // the common options page's two user groups, 0 none
+    uint32_t m_SecondUserGroup = 0;
+    // 1: the record stands for several objects (the comment page then applies with update code 0,
+    // not 169, and a security choice offers the display group alone).
+    uint32_t m_MultiObjectFlag = 0;
+    uint32_t m_Condition1Enabled = 0; // the two condition expressions of the options page
+    uint32_t m_Condition2Enabled = 0;
     std::array<CString, 2> m_ConditionTexts;
     std::array<CDWordArray, 2> m_ConditionTagHandles;
     int32_t m_TransientIndex = -1;

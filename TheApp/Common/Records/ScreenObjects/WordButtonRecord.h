@@ -24,7 +24,7 @@ public:
 
     // The names the screen files give the words, in the word command's terms; the two values are
     // doubles over two words each.
-    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_PartsOption1); }
     uint32_t& CommentFlag() { return m_CommentFlag; }
     uint32_t& DataType() { return m_DataType; }
     uint32_t& OperandIsAddress() { return m_WriteMode; }

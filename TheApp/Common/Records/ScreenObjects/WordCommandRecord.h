@@ -24,7 +24,7 @@ public:
     virtual WordCommandRecord& CopyFrom(const WordCommandRecord& source);
 
     // The names the screen files give the option words; the operation code is the parts level's.
-    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_PartsOption1); }
     uint32_t& CommentFlag() { return m_CommentFlag; }
     int32_t& DataType() { return m_DataType; }
     int32_t& OperandIsAddress() { return m_WriteMode; }

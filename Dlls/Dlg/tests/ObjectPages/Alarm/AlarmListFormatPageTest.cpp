@@ -222,7 +222,7 @@ TEST_F(AlarmListFormatPageTest, ApplyWritesThePageAndNamesTheUpdateCode)
     for (uint32_t multi : {0u, 1u})
     {
         AlarmListDisplayRecord alarms = DetailRecord(16, 1, 1);
-        alarms.MultiObjectFlag() = multi;
+        alarms.m_MultiObjectFlag = multi;
         const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         RunOnPage(
             alarms, kFormatPage,

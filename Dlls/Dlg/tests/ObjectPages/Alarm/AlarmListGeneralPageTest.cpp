@@ -293,7 +293,7 @@ TEST_F(AlarmListGeneralPageTest, ReturningToTheSimpleViewAsksAndClearsTheDetailS
     alarms.m_PopupX = 40;
     alarms.m_RowHeight = 30;
     alarms.m_LineHeightMode = 1;
-    alarms.FirstSecurityNumber() = 3;
+    alarms.m_FirstUserGroup = 3;
     std::string caption;
     std::string afterToggle;
     bool stayedOnGeneral = false;
@@ -322,7 +322,7 @@ TEST_F(AlarmListGeneralPageTest, ReturningToTheSimpleViewAsksAndClearsTheDetailS
     EXPECT_EQ(alarms.m_PopupX, 0u);
     EXPECT_EQ(alarms.m_RowHeight, 16u);
     EXPECT_EQ(alarms.m_LineHeightMode, 0u);
-    EXPECT_EQ(alarms.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(alarms.m_FirstUserGroup, 0u);
 }
 
 // Apply previews the part with update code 169, or 0 for the folded record of several parts.
@@ -331,7 +331,7 @@ TEST_F(AlarmListGeneralPageTest, ApplyPreviewsWithTheUpdateCodeOfTheRecord)
     for (uint32_t multi : {0u, 1u})
     {
         AlarmListDisplayRecord alarms;
-        alarms.MultiObjectFlag() = multi;
+        alarms.m_MultiObjectFlag = multi;
         const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         EXPECT_EQ(RunOnFirstPage(
                       alarms,

@@ -152,7 +152,7 @@ TEST_F(AlarmListOptionPageTest, APopupPositionOutsideThePanelIsRefused)
 TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
 {
     AlarmListDisplayRecord alarms = Detailed();
-    alarms.FirstSecurityNumber() = 4;
+    alarms.m_FirstUserGroup = 4;
     std::string shown;
     uint32_t stored = 0;
     RunOnPage(
@@ -161,7 +161,7 @@ TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
         {
             shown = SelectedText(page, IDC_ALOPT_FIRST_GROUP);
             DialogDriver::ChooseListItem(page, IDC_ALOPT_FIRST_GROUP, "Engineers");
-            stored = alarms.FirstSecurityNumber();
+            stored = alarms.m_FirstUserGroup;
         },
         IDCANCEL);
     EXPECT_EQ(shown, "Operators");

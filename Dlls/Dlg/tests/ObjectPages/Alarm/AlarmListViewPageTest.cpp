@@ -217,7 +217,7 @@ TEST_F(AlarmListViewPageTest, ApplyNamesTheUpdateCode)
     for (uint32_t multi : {0u, 1u})
     {
         AlarmListDisplayRecord alarms = Placed();
-        alarms.MultiObjectFlag() = multi;
+        alarms.m_MultiObjectFlag = multi;
         const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         RunOnPage(
             alarms, kViewPage,

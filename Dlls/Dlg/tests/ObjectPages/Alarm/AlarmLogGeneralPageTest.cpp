@@ -213,7 +213,7 @@ TEST_F(AlarmLogGeneralPageTest, ApplyNamesTheUpdateCode)
     {
         m_screenObjects.Clear();
         AlarmLogRecord log;
-        log.MultiObjectFlag() = multi;
+        log.m_MultiObjectFlag = multi;
         RunOnFirstPage(log,
                        [&](CPropertySheet& sheet, HWND page) {
                            DialogDriver::SetControlText(page, IDC_ALOG_NUMBER, "5");

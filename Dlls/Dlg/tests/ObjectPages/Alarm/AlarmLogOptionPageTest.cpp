@@ -237,8 +237,8 @@ TEST_F(AlarmLogOptionPageTest, TheNumberListIsShownAndWritten)
 TEST_F(AlarmLogOptionPageTest, SeveralPartsHaveNoSecondGroup)
 {
     AlarmLogRecord log = Detailed();
-    log.MultiObjectFlag() = 1;
-    log.SecondSecurityNumber() = 9;
+    log.m_MultiObjectFlag = 1;
+    log.m_SecondUserGroup = 9;
     bool shown = true;
     EXPECT_EQ(RunOnPage(log, kOptionPage,
                         [&](CPropertySheet&, HWND page) {
@@ -249,7 +249,7 @@ TEST_F(AlarmLogOptionPageTest, SeveralPartsHaveNoSecondGroup)
                         IDOK),
               IDOK);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(log.SecondSecurityNumber(), 9u);
+    EXPECT_EQ(log.m_SecondUserGroup, 9u);
 }
 
 // On a library screen a group of the screen's own (above the fixed ones) shows its library name while
@@ -281,7 +281,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
     RegisterSlot(SLOT_USER_MANAGER, users.Handle());
     AlarmLogRecord log = Detailed();
     log.m_OwnerKey = kScreen;
-    log.FirstSecurityNumber() = 20;
+    log.m_FirstUserGroup = 20;
     std::string shown;
     bool enabled = false;
     EXPECT_EQ(RunOnPage(log, kOptionPage,
@@ -299,7 +299,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), (20u << 16) | (kScreen & 0xFFFF)) << "its library name is asked for the display";
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(log.FirstSecurityNumber(), 14u);
+    EXPECT_EQ(log.m_FirstUserGroup, 14u);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), "Operators@" + std::to_string(kScreen));
     EXPECT_EQ(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), users.Count(WM_UM_END_LIBRARY_SCREEN));
@@ -338,7 +338,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenOnlyGroupsAbove15AreTheLibrarysOw
     {
         AlarmLogRecord log = Detailed();
         log.m_OwnerKey = kScreen;
-        log.FirstSecurityNumber() = c.group;
+        log.m_FirstUserGroup = c.group;
         int selection = -2;
         std::string displayText = "(no list)";
         const size_t asked = users.WParamsOf(WM_UM_GET_LIST_TEXT).size();
@@ -383,7 +383,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGr
     {
         AlarmLogRecord log = Detailed();
         log.m_OwnerKey = kScreen;
-        log.FirstSecurityNumber() = 20;
+        log.m_FirstUserGroup = 20;
         std::string shown;
         EXPECT_EQ(RunOnPage(log, kOptionPage,
                             [&](CPropertySheet&, HWND page) {
@@ -399,7 +399,7 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGr
                             IDOK),
                   IDOK);
         EXPECT_EQ(shown, std::string(libraryName)) << "the library's name is shown while nothing is chosen";
-        EXPECT_EQ(log.FirstSecurityNumber(), chooseNone ? 0u : 20u) << "none chosen " << chooseNone;
+        EXPECT_EQ(log.m_FirstUserGroup, chooseNone ? 0u : 20u) << "none chosen " << chooseNone;
     }
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxFreeLibrary(users);

@@ -275,7 +275,7 @@ TEST_F(ButtonGeneralPagesTest, TheViewSwitchMovesThePagesAndTheSimpleViewResetsT
     button.m_CommonAddressMode = 2;
     button.m_ReferenceHandle = kLamp;
     button.m_CheckOption = 1;
-    button.FirstSecurityNumber() = 3;
+    button.m_FirstUserGroup = 3;
     button.m_Trigger.m_ConditionKind = 7;
     button.m_Trigger.m_SecondConditionKind = 9;
     button.OperationOption() = 9;
@@ -313,7 +313,7 @@ TEST_F(ButtonGeneralPagesTest, TheViewSwitchMovesThePagesAndTheSimpleViewResetsT
     EXPECT_EQ(button.m_CommonAddressMode, 0);
     EXPECT_EQ(button.m_ReferenceHandle, 0u);
     EXPECT_EQ(button.m_CheckOption, 0u);
-    EXPECT_EQ(button.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(button.m_FirstUserGroup, 0u);
     EXPECT_EQ(button.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(button.m_Trigger.m_SecondConditionKind, 65u);
     EXPECT_EQ(button.OperationOption(), 1);

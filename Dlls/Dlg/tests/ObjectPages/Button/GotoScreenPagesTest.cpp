@@ -374,7 +374,7 @@ TEST_F(GotoScreenPagesTest, TheSimpleViewResetsWhatEachTwinsDetailViewEdits)
     button.m_UseAddressA = 1;
     button.m_AddressA = kScreenWord;
     button.m_CheckOption = 1;
-    button.SecondSecurityNumber() = 4;
+    button.m_SecondUserGroup = 4;
     button.m_Trigger.m_ConditionNumbers = {7, 8};
     button.m_CommonAddressMode = 1;
     EXPECT_EQ(Run(button, toSimpleView, IDOK), IDOK);
@@ -382,7 +382,7 @@ TEST_F(GotoScreenPagesTest, TheSimpleViewResetsWhatEachTwinsDetailViewEdits)
     EXPECT_EQ(button.m_UseAddressA, 0u);
     EXPECT_EQ(button.m_AddressA, 0u);
     EXPECT_EQ(button.m_CheckOption, 0u);
-    EXPECT_EQ(button.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(button.m_SecondUserGroup, 0u);
     EXPECT_EQ(button.m_Trigger.m_ConditionNumbers[1], 0u);
     EXPECT_EQ(button.m_CommonAddressMode, 0);
     EXPECT_EQ(button.m_CommentFlag, 0u);

@@ -349,7 +349,7 @@ TEST_F(WordButtonPageTest, TheDetailViewChecksTheCopysCountsAndTheSimpleViewAsks
 
     WordButtonRecord button;
     button.m_CommentFlag = 1;
-    button.FirstSecurityNumber() = 4;
+    button.m_FirstUserGroup = 4;
     int pagesInDetail = 0, pagesInSimple = 0;
     m_boxes.Queue(IDCANCEL);
     EXPECT_EQ(Run(button,
@@ -363,7 +363,7 @@ TEST_F(WordButtonPageTest, TheDetailViewChecksTheCopysCountsAndTheSimpleViewAsks
               IDCANCEL);
     EXPECT_EQ(pagesInDetail, pagesInSimple + 2) << "the trigger-condition and option pages go";
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
-    EXPECT_EQ(button.FirstSecurityNumber(), 4u) << "Cancel resets nothing";
+    EXPECT_EQ(button.m_FirstUserGroup, 4u) << "Cancel resets nothing";
 }
 
 // The lamp: in the detail view the address radio takes a checked lamp address and OK stores it with

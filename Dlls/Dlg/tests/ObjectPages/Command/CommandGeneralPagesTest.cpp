@@ -195,7 +195,7 @@ TEST_F(ScriptCommandPageTest, OkTakesOnlyTheNumberOfAKnownScript)
         EXPECT_EQ(opened, "1") << at;
         EXPECT_EQ(limits, "20/5") << "the name takes 20 characters, the number 5";
         EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_SCRIPT_COMMAND_TITLE)) << at;
-        EXPECT_EQ(record.ScriptNumber(), c.stored) << at;
+        EXPECT_EQ(record.m_ScriptNumber, c.stored) << at;
         if (c.message.empty())
         {
             EXPECT_EQ(result, IDOK) << at;
@@ -221,7 +221,7 @@ TEST_F(ScriptCommandPageTest, TypingBrowsingAndEditingShowTheScriptsOfTheNumbers
     m_scripts->Store(3, "Three", "C = 3;");
     m_scripts->Store(4, "Four", "D = 4;");
     ScriptCommandRecord record;
-    record.ScriptNumber() = 3;
+    record.m_ScriptNumber = 3;
     std::string shownName, shownText, unknownName, chosenName, editedText, stepped;
     bool taken = false;
     m_scripts->m_browserChoice = 4;
@@ -263,7 +263,7 @@ TEST_F(ScriptCommandPageTest, TypingBrowsingAndEditingShowTheScriptsOfTheNumbers
     EXPECT_TRUE(taken);
     EXPECT_EQ(editedText, "D = 44;");
     EXPECT_EQ(stepped, "32000") << "the spin stays within 1 to 32000";
-    EXPECT_EQ(record.ScriptNumber(), 4);
+    EXPECT_EQ(record.m_ScriptNumber, 4);
 }
 
 // ---- the timer

@@ -84,7 +84,7 @@ TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndIts
     command.m_SubOperations.Add(print);
     auto* script = new ScriptCommandRecord;
     script->m_KindName = "Script1";
-    script->ScriptNumber() = 12;
+    script->m_ScriptNumber = 12;
     command.m_SubOperations.Add(script);
     std::vector<std::string> pages, cells;
     std::string kindShown, name, caption;

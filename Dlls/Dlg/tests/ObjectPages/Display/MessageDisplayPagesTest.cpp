@@ -243,7 +243,7 @@ TEST_F(MessageDisplayPagesTest, TheSimpleViewAsksAndResetsTheDetailSettings)
     record.m_WordAddressUsed = 1;
     record.m_WordAddress = 0x44;
     record.m_OptionColor2 = 9;
-    record.FirstSecurityNumber() = 6;
+    record.m_FirstUserGroup = 6;
     int simplePages = 0;
     int detailPages = 0;
     EXPECT_EQ(RunOnFirstPage(record,
@@ -262,7 +262,7 @@ TEST_F(MessageDisplayPagesTest, TheSimpleViewAsksAndResetsTheDetailSettings)
     EXPECT_EQ(record.m_WordAddressUsed, 0u);
     EXPECT_EQ(record.m_WordAddress, 0u);
     EXPECT_EQ(record.m_OptionColor2, 0u);
-    EXPECT_EQ(record.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(record.m_FirstUserGroup, 0u);
     EXPECT_EQ(record.m_CommentFlag, 0u);
 }
 
@@ -274,7 +274,7 @@ TEST_F(MessageDisplayPagesTest, TheOptionsPageEnablesByItsAddressesAndKeepsAnUnl
     MessageDisplayRecord record = Display("plain", 0);
     record.m_CommentFlag = 1;
     record.m_AppearanceMode = 2;
-    record.FirstSecurityNumber() = 5;
+    record.m_FirstUserGroup = 5;
     bool allOff = false;
     bool firstColour = false;
     bool secondColour = true;
@@ -295,7 +295,7 @@ TEST_F(MessageDisplayPagesTest, TheOptionsPageEnablesByItsAddressesAndKeepsAnUnl
     EXPECT_EQ(record.m_BitAddressUsed, 1u);
     EXPECT_EQ(record.m_BitAddress, kFirstHandle);
     EXPECT_EQ(m_stored, (std::vector<std::string>{"5:M3"}));
-    EXPECT_EQ(record.FirstSecurityNumber(), 5u) << "no listed group matches: the record keeps its group";
+    EXPECT_EQ(record.m_FirstUserGroup, 5u) << "no listed group matches: the record keeps its group";
 
     EXPECT_EQ(RunOnPage(record, "CMessageDisplayOptionsPPage",
                         [&](CPropertySheet&, HWND page) {

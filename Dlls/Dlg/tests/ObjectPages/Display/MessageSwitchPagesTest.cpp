@@ -151,7 +151,7 @@ TEST_F(MessageSwitchPagesTest, TheDetailViewsResetQuestion)
     MessageSwitchRecord part;
     part.m_Entries.Add(Entry("first"));
     part.m_Trigger.m_ConditionKind = 9;
-    part.FirstSecurityNumber() = 2;
+    part.m_FirstUserGroup = 2;
     part.MessageOption() = 5;
     part.MessageOptionValue() = 7;
     std::vector<std::string> detailPages;
@@ -179,7 +179,7 @@ TEST_F(MessageSwitchPagesTest, TheDetailViewsResetQuestion)
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
     EXPECT_EQ(part.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 65u);
-    EXPECT_EQ(part.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(part.m_FirstUserGroup, 0u);
     EXPECT_EQ(part.MessageOption(), 0u);
     EXPECT_EQ(part.MessageOptionValue(), 3);
     EXPECT_EQ(part.m_CommentFlag, 0u);

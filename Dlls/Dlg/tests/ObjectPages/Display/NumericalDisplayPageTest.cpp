@@ -286,7 +286,7 @@ TEST_F(NumericalDisplayPageTest, TheDetailViewAndItsResetQuestionAtEveryApply)
     display.m_DecimalSeparatorKind = 3;
     display.m_DisplayAddress = 0;
     display.DataOverOption() = 1;
-    display.FirstSecurityNumber() = 4;
+    display.m_FirstUserGroup = 4;
     display.m_Trigger.m_ConditionKind = 7;
     std::vector<std::string> detailPages, simplePages;
     std::string choice;
@@ -315,7 +315,7 @@ TEST_F(NumericalDisplayPageTest, TheDetailViewAndItsResetQuestionAtEveryApply)
     EXPECT_EQ(display.m_CommentFlag, 0u);
     EXPECT_EQ(display.m_DecimalSeparatorKind, 0u) << "kept only in the detail view";
     EXPECT_EQ(display.DataOverOption(), 0u);
-    EXPECT_EQ(display.FirstSecurityNumber(), 0u);
+    EXPECT_EQ(display.m_FirstUserGroup, 0u);
     EXPECT_EQ(display.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(display.m_Trigger.m_ModeWord, -1);
     EXPECT_EQ(display.UpperLimitConstant(), 100.0);

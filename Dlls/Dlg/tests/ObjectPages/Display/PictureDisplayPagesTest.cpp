@@ -265,8 +265,8 @@ TEST_F(PictureDisplayPagesTest, TheDetailViewsAddressGroupsAndTheirReset)
     EXPECT_EQ(grouped.ExtraAddress(0), 0u);
 
     PictureDisplayRecord reset = grouped;
-    reset.FirstSecurityNumber() = 3;
-    reset.SecondSecurityNumber() = 4;
+    reset.m_FirstUserGroup = 3;
+    reset.m_SecondUserGroup = 4;
     reset.m_Trigger.m_ConditionKind = 2;
     size_t questions = 0;
     EXPECT_EQ(RunOnFirstPage(reset,
@@ -285,8 +285,8 @@ TEST_F(PictureDisplayPagesTest, TheDetailViewsAddressGroupsAndTheirReset)
     EXPECT_EQ(questions, 1u) << "a confirmed reset is not asked again";
     EXPECT_EQ(reset.SecondPairFlag(), 0u);
     EXPECT_EQ(reset.ExtraAddress(2), 0u);
-    EXPECT_EQ(reset.FirstSecurityNumber(), 0u);
-    EXPECT_EQ(reset.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(reset.m_FirstUserGroup, 0u);
+    EXPECT_EQ(reset.m_SecondUserGroup, 0u);
     EXPECT_EQ(reset.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(reset.m_CommentFlag, 0u);
 }

@@ -214,7 +214,7 @@ TEST_F(VideoDisplayPagesTest, TheEntryListFollowsTheMovieSettings)
 TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
 {
     VideoDisplayRecord video;
-    video.FirstSecurityNumber() = 5;
+    video.m_FirstUserGroup = 5;
     std::vector<std::string> detail, simple;
     std::string first, second;
     int listed = 0;
@@ -244,12 +244,12 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
     EXPECT_EQ(first, "Engineers");
     EXPECT_EQ(second, UiTextOf(TXT_UI_NO_USER_GROUP));
     EXPECT_EQ(listed, 3) << "none and the two named lists";
-    EXPECT_EQ(video.SecondSecurityNumber(), 4u) << "the chosen list's number";
+    EXPECT_EQ(video.m_SecondUserGroup, 4u) << "the chosen list's number";
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{169});
     EXPECT_EQ(m_boxes.Count(), boxes) << "leaving the detail view asks nothing";
 
     VideoDisplayRecord several;
-    several.MultiObjectFlag() = 1;
+    several.m_MultiObjectFlag = 1;
     several.m_CommentFlag = 1;
     bool secondShown = true;
     m_screenObjects.Clear();

@@ -278,7 +278,7 @@ TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings
         graph.m_MinimumSource = 1;
         graph.MinimumAddress() = kFirstHandle;
         graph.m_LimitA.m_ScaleShown = 1;
-        graph.FirstSecurityNumber() = 4;
+        graph.m_FirstUserGroup = 4;
         graph.m_ExtraValue = 7;
         m_boxes.SetDefaultAnswer(answer);
         const size_t before = m_boxes.Count();
@@ -299,13 +299,13 @@ TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings
         if (answer == IDCANCEL)
         {
             EXPECT_EQ(result, IDCANCEL);
-            EXPECT_EQ(graph.FirstSecurityNumber(), 4u);
+            EXPECT_EQ(graph.m_FirstUserGroup, 4u);
             continue;
         }
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(graph.m_MinimumSource, 0u);
         EXPECT_EQ(graph.m_LimitA.m_ScaleShown, 0u);
-        EXPECT_EQ(graph.FirstSecurityNumber(), 0u);
+        EXPECT_EQ(graph.m_FirstUserGroup, 0u);
         EXPECT_EQ(graph.m_ExtraValue, 0u);
         EXPECT_EQ(graph.m_CommentFlag, 0u);
     }

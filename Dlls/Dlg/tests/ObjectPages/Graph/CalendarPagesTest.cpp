@@ -270,7 +270,7 @@ TEST_F(CalendarPagesTest, BackToTheSimpleViewOkAsksAndResetsTheDetailSettings)
     {
         CalendarRecord calendar;
         calendar.m_CommentFlag = 1;
-        calendar.FirstSecurityNumber() = 3;
+        calendar.m_FirstUserGroup = 3;
         calendar.m_Trigger.m_ConditionKind = 4;
         calendar.m_Trigger.m_ConditionNumbers[0] = 9;
         std::string captionOpen, captionAfter;
@@ -309,7 +309,7 @@ TEST_F(CalendarPagesTest, BackToTheSimpleViewOkAsksAndResetsTheDetailSettings)
         }
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(calendar.m_CommentFlag, 0u);
-        EXPECT_EQ(calendar.FirstSecurityNumber(), 0u);
+        EXPECT_EQ(calendar.m_FirstUserGroup, 0u);
         EXPECT_EQ(calendar.m_Trigger.m_ConditionKind, 0u);
         EXPECT_EQ(calendar.m_Trigger.m_ModeWord, -1);
         EXPECT_EQ(calendar.m_Trigger.m_ConditionNumbers[0], 0u);

@@ -385,7 +385,7 @@ TEST_F(MeterPagesTest, TheDetailViewAndTheResetOnReturningToTheSimpleView)
         meter.m_BoundaryFromAddressFlags = {1, 1, 0, 0};
         meter.m_LimitA.m_ScaleShown = 1;
         meter.m_LimitA.m_MajorDivisionCount = 8;
-        meter.FirstSecurityNumber() = 4;
+        meter.m_FirstUserGroup = 4;
         meter.m_MinimumText = "7";
         m_boxes.SetDefaultAnswer(answer);
         const size_t before = m_boxes.Count();
@@ -419,7 +419,7 @@ TEST_F(MeterPagesTest, TheDetailViewAndTheResetOnReturningToTheSimpleView)
         EXPECT_EQ(meter.m_BoundaryFromAddressFlags, (std::array<uint32_t, 4>{}));
         EXPECT_EQ(meter.m_LimitA.m_ScaleShown, 0u);
         EXPECT_EQ(meter.m_LimitA.m_MajorDivisionCount, 1u);
-        EXPECT_EQ(meter.FirstSecurityNumber(), 0u);
+        EXPECT_EQ(meter.m_FirstUserGroup, 0u);
         EXPECT_STREQ(meter.m_MinimumText, "0") << "the stale text gone: the page's own once left";
     }
 }

@@ -357,8 +357,8 @@ TEST_F(PieChartGeneralPageTest, TheDetailViewShowsTheOptionPageAndLeavingItAsks)
     {
         PieChartRecord chart = OneChannelChart();
         chart.m_CommentFlag = 1;
-        chart.FirstSecurityNumber() = 4;
-        chart.SecondSecurityNumber() = 5;
+        chart.m_FirstUserGroup = 4;
+        chart.m_SecondUserGroup = 5;
         m_boxes.SetDefaultAnswer(answer);
         const size_t before = m_boxes.Count();
         std::vector<std::string> order;
@@ -380,12 +380,12 @@ TEST_F(PieChartGeneralPageTest, TheDetailViewShowsTheOptionPageAndLeavingItAsks)
         if (answer == IDCANCEL)
         {
             EXPECT_EQ(result, IDCANCEL);
-            EXPECT_EQ(chart.FirstSecurityNumber(), 4u);
+            EXPECT_EQ(chart.m_FirstUserGroup, 4u);
             continue;
         }
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(chart.FirstSecurityNumber(), 0u);
-        EXPECT_EQ(chart.SecondSecurityNumber(), 0u);
+        EXPECT_EQ(chart.m_FirstUserGroup, 0u);
+        EXPECT_EQ(chart.m_SecondUserGroup, 0u);
         EXPECT_EQ(chart.m_CommentFlag, 0u);
     }
 }

@@ -484,7 +484,7 @@ TEST_F(TrendChartPagesTest, LeavingTheDetailViewAsksAndResets)
         chart.m_CommentFlag = 1;
         chart.ControlAddressesEnabled() = 1;
         chart.DateTimeCursorPageShown() = 1;
-        chart.FirstSecurityNumber() = 4;
+        chart.m_FirstUserGroup = 4;
         chart.DataOverOption() = 2;
         chart.m_LimitA.m_ScaleShown = 1;
         chart.m_CursorColor = 5;
@@ -517,13 +517,13 @@ TEST_F(TrendChartPagesTest, LeavingTheDetailViewAsksAndResets)
         if (answer == IDCANCEL)
         {
             EXPECT_EQ(ended, IDCANCEL);
-            EXPECT_EQ(chart.FirstSecurityNumber(), 4u);
+            EXPECT_EQ(chart.m_FirstUserGroup, 4u);
             EXPECT_EQ(chart.m_CommentFlag, 1u);
         }
         else
         {
             EXPECT_EQ(ended, IDOK);
-            EXPECT_EQ(chart.FirstSecurityNumber(), 0u);
+            EXPECT_EQ(chart.m_FirstUserGroup, 0u);
             EXPECT_EQ(chart.DataOverOption(), 0u);
             EXPECT_EQ(chart.m_LimitA.m_ScaleShown, 0u);
             EXPECT_EQ(chart.ControlAddressesEnabled(), 0u);

@@ -221,8 +221,8 @@ TEST_F(GroupSheetsTest, OptionsPageKeepsDifferingAndUnlistedGroupsAndWritesAChos
     for (const auto& c : cases)
     {
         BitButtonRecord group;
-        group.FirstSecurityNumber() = c.number;
-        group.SecondSecurityNumber() = c.number;
+        group.m_FirstUserGroup = c.number;
+        group.m_SecondUserGroup = c.number;
         std::string first, second;
         EXPECT_EQ(RunOnGroupOptions(
                       group,
@@ -236,8 +236,8 @@ TEST_F(GroupSheetsTest, OptionsPageKeepsDifferingAndUnlistedGroupsAndWritesAChos
                   IDOK);
         EXPECT_EQ(first, c.shown) << "group " << c.number;
         EXPECT_EQ(second, c.shown) << "group " << c.number;
-        EXPECT_EQ(group.FirstSecurityNumber(), c.saved) << "group " << c.number;
-        EXPECT_EQ(group.SecondSecurityNumber(), c.number) << "group " << c.number;
+        EXPECT_EQ(group.m_FirstUserGroup, c.saved) << "group " << c.number;
+        EXPECT_EQ(group.m_SecondUserGroup, c.number) << "group " << c.number;
     }
 }
 

@@ -289,7 +289,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
                           }),
               IDOK);
     EXPECT_TRUE(optionC);
-    EXPECT_EQ(unlinked.InputFlag(), 1u);
+    EXPECT_EQ(unlinked.m_InputFlag, 1u);
     EXPECT_EQ(unlinked.m_CharacterAddress, 0u);
     EXPECT_EQ(unlinked.m_ReferenceHandle, 0u);
     EXPECT_EQ(unlinked.OptionFlagC(), 1);

@@ -500,8 +500,8 @@ TEST_F(KeyButtonPageTest, TheSimpleViewResetsTheDetailSettingsAfterTheQuestion)
     record.m_CommentFlag = 1;
     record.m_CommonAddressMode = 1;
     record.m_CheckOption = 1;
-    record.FirstSecurityNumber() = 3;
-    record.SecondSecurityNumber() = 4;
+    record.m_FirstUserGroup = 3;
+    record.m_SecondUserGroup = 4;
     record.m_Trigger.m_SecondConditionKind = 9;
     record.KeyArgument() = 20;
     int detailPages = 0, simplePages = 0;
@@ -523,8 +523,8 @@ TEST_F(KeyButtonPageTest, TheSimpleViewResetsTheDetailSettingsAfterTheQuestion)
     EXPECT_EQ(MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE), m_boxes.Last().text);
     EXPECT_EQ(0, record.m_CommonAddressMode);
     EXPECT_EQ(0u, record.m_CheckOption);
-    EXPECT_EQ(0u, record.FirstSecurityNumber());
-    EXPECT_EQ(0u, record.SecondSecurityNumber());
+    EXPECT_EQ(0u, record.m_FirstUserGroup);
+    EXPECT_EQ(0u, record.m_SecondUserGroup);
     EXPECT_EQ(65u, record.m_Trigger.m_SecondConditionKind);
     EXPECT_EQ(1, record.KeyArgument()) << "the simple view stores a repeat key's count as 1";
     EXPECT_EQ(0u, record.m_CommentFlag);

@@ -160,8 +160,8 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
     lamp.m_CommonAddressMode = 2;
     lamp.m_Trigger.m_SecondConditionKind = 9;
     lamp.m_Trigger.m_ConditionNumbers = {4, 5};
-    lamp.FirstSecurityNumber() = 3;
-    lamp.SecondSecurityNumber() = 4;
+    lamp.m_FirstUserGroup = 3;
+    lamp.m_SecondUserGroup = 4;
     std::string caption;
     size_t boxesAfterCancel = 0;
     EXPECT_EQ(RunGeneral(lamp,
@@ -182,8 +182,8 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
     EXPECT_EQ(lamp.m_Trigger.m_SecondConditionKind, 65u);
     EXPECT_EQ(lamp.m_Trigger.m_ConditionNumbers[0], 4u) << "only the second condition is reset";
     EXPECT_EQ(lamp.m_Trigger.m_ConditionNumbers[1], 0u);
-    EXPECT_EQ(lamp.FirstSecurityNumber(), 0u);
-    EXPECT_EQ(lamp.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(lamp.m_FirstUserGroup, 0u);
+    EXPECT_EQ(lamp.m_SecondUserGroup, 0u);
 }
 
 TEST_F(LampPagesTest, APilotLampWithoutABitSavesNoAddressAndTheBitRadioChecksIt)

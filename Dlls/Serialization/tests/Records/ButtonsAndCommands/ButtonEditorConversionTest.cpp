@@ -62,8 +62,8 @@ protected:
         Part(m_button).HeightScale() = 3;
         m_button.m_VerticalAlignment = 4; // bottom
         m_button.m_HorizontalAlignment = 5;
-        m_button.m_field20[2] = 6; // levels
-        m_button.m_field20[3] = 9;
+        m_button.m_FirstUserGroup = 6; // levels
+        m_button.m_SecondUserGroup = 9;
         m_button.m_ReferenceHandle = m_devices.Add(1, 2, 300, 255, "D300");
         auto display = ConditionSettingFields::Display(m_button.m_Trigger);
         display.type = 7;
@@ -159,7 +159,7 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
     for (const int32_t screenKind : {0, 2})
     {
         if (screenKind == 2)
-            m_button.m_field20[2] = 200; // a library screen keeps whole words
+            m_button.m_FirstUserGroup = 200; // a library screen keeps whole words
         TestButtonRecord saved;
         saved.SetScreenKind(screenKind);
         saved.FromEditorObject(m_button);
@@ -178,8 +178,8 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(Part(m_button).m_VerticalMagnification, Part(back).m_VerticalMagnification) << screenKind;
         EXPECT_EQ(m_button.m_VerticalAlignment, back.m_VerticalAlignment) << screenKind;
         EXPECT_EQ(m_button.m_HorizontalAlignment, back.m_HorizontalAlignment) << screenKind;
-        EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
-        EXPECT_EQ(m_button.m_field20[3], back.m_field20[3]) << screenKind;
+        EXPECT_EQ(m_button.m_FirstUserGroup, back.m_FirstUserGroup) << screenKind;
+        EXPECT_EQ(m_button.m_SecondUserGroup, back.m_SecondUserGroup) << screenKind;
         EXPECT_EQ(7u, back.m_Trigger.m_ConditionKind) << screenKind;
         EXPECT_EQ(65u, back.m_Trigger.m_SecondConditionKind) << "no operation condition";
     }
@@ -282,29 +282,30 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
     }
 }
 
-// Two panel fonts the font manager describes: its cell size and type byte, and the way back by type.
+// Three panel fonts the font manager describes: its code and type byte, and the way back by type and
+// the code as stored (8 as 2); fonts 12 and 14 share their type.
 LRESULT TwoPanelFonts(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const struct
     {
         int32_t number;
-        uint8_t cell;
+        uint8_t code;
         uint8_t type;
-    } fonts[] = {{12, 8, 4}, {13, 16, 5}};
+    } fonts[] = {{12, 8, 4}, {13, 16, 5}, {14, 0x22, 4}};
     for (const auto& font : fonts)
     {
         if (message == WM_FONT_DESCRIBE_FONT_TYPE &&
             PanelFontRequest::FontNumber(*reinterpret_cast<ScreenRecord*>(lParam)) == font.number)
         {
             PanelFontDescription description;
-            description.cell = font.cell;
+            description.code = font.code;
             description.width = 8;
             description.height = 16;
             PanelFontRequest::WriteDescription(*reinterpret_cast<ScreenRecord*>(lParam), description);
             PanelFontRequest::WriteFontType(*reinterpret_cast<ScreenRecord*>(lParam), font.type);
             return 1;
         }
-        if (message == WM_FONT_FIND_NUMBER_OF_TYPE && wParam == font.type)
+        if (message == WM_FONT_FIND_NUMBER_OF_TYPE && wParam == FontTypeAndCode(font.type, StoredFontCode(font.code)))
         {
             *reinterpret_cast<int32_t*>(lParam) = font.number;
             return 1;
@@ -313,9 +314,10 @@ LRESULT TwoPanelFonts(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Label bytes 11 to 13 of every button kind: the size code (8 stored as 2) and the kind of the panel
-// font the font manager describes, and the style as the type code (2 and 3 stored as 1 and 2, any
-// other as 0); loaded, the kind names the font again and the type code gives the style (0 reads as 1).
+// Label bytes 11 to 13 of every button kind: the code (8 stored as 2) and the kind of the panel font
+// the font manager describes, and the style as the type code (2 and 3 stored as 1 and 2, any other as
+// 0); loaded, the kind and the code name the font again, also one whose kind another font shares, and
+// the type code gives the style (0 reads as 1).
 TEST_F(ButtonEditorConversion, EveryButtonKindStoresItsPanelFontsBytesAndReadsThemBack)
 {
     m_services.m_fonts.SetScript(&TwoPanelFonts);
@@ -342,9 +344,9 @@ TEST_F(ButtonEditorConversion, EveryButtonKindStoresItsPanelFontsBytesAndReadsTh
     {
         uint32_t font;
         uint32_t style;
-        uint8_t sizeCode, kind, typeCode;
+        uint8_t fontCode, kind, typeCode;
         uint32_t styleBack;
-    } cases[] = {{12, 2, 2, 4, 1, 2}, {12, 3, 2, 4, 2, 3}, {13, 1, 16, 5, 0, 1}, {13, 7, 16, 5, 0, 1}};
+    } cases[] = {{12, 2, 2, 4, 1, 2}, {12, 3, 2, 4, 2, 3}, {13, 1, 16, 5, 0, 1}, {13, 7, 16, 5, 0, 1}, {14, 2, 0x22, 4, 1, 2}};
     for (const auto& kind : kinds)
         for (const auto& c : cases)
         {
@@ -354,7 +356,7 @@ TEST_F(ButtonEditorConversion, EveryButtonKindStoresItsPanelFontsBytesAndReadsTh
             std::unique_ptr<CButtonFileRecord> saved = kind.record();
             saved->FromEditorObject(*editor);
             const ButtonLabelBlock& labels = saved->m_ButtonLabelBlock;
-            EXPECT_EQ(c.sizeCode, labels.m_FontNumber) << kind.name << " font " << c.font;
+            EXPECT_EQ(c.fontCode, labels.m_FontNumber) << kind.name << " font " << c.font;
             EXPECT_EQ(c.kind, labels.m_FontKind) << kind.name << " font " << c.font;
             EXPECT_EQ(c.typeCode, labels.m_FontTypeCode) << kind.name << " style " << c.style;
 

@@ -228,9 +228,9 @@ TEST(BitCommandLevels, ACommandHasNoSecurityLevels)
     CBitCommandFileRecord record;
     record.SetLevelPair(3, 4);
     BitCommandRecord editor;
-    editor.FirstSecurityNumber() = 7;
+    editor.m_FirstUserGroup = 7;
     record.GetLevelPair(editor);
-    EXPECT_EQ(7u, editor.FirstSecurityNumber());
+    EXPECT_EQ(7u, editor.m_FirstUserGroup);
     EXPECT_EQ(Store(record),
               []
               {

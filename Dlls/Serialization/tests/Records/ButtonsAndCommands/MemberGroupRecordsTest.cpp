@@ -382,9 +382,9 @@ TEST_F(MemberGroupRecordsTest, AScriptButtonLeadsAGroupOfScriptWordAndPrintComma
     editor.NameText() = "Run";
     editor.m_Comment = "own";
     AddEntries(editor, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND});
-    editor.m_SubOperations.GetAt(0)->ScriptNumber() = 7;
+    editor.m_SubOperations.GetAt(0)->m_ScriptNumber = 7;
     editor.m_SubOperations.GetAt(0)->m_Comment = "first step";
-    editor.m_SubOperations.GetAt(1)->ScriptNumber() = 9;
+    editor.m_SubOperations.GetAt(1)->m_ScriptNumber = 9;
     static_cast<PrintCommandRecord*>(editor.m_SubOperations.GetAt(3))->SecondPrintOption() = 1;
     CMultiButtonFileRecord group;
     ASSERT_TRUE(group.CreateMembersFor(editor));
@@ -417,8 +417,8 @@ TEST_F(MemberGroupRecordsTest, AScriptButtonLeadsAGroupOfScriptWordAndPrintComma
     EXPECT_EQ(back.NameText(), "Run");
     EXPECT_EQ(back.m_Comment, "own");
     EXPECT_EQ(back.m_SubOperations.GetAt(0)->m_Comment, "first step");
-    EXPECT_EQ(back.m_SubOperations.GetAt(0)->ScriptNumber(), 7);
-    EXPECT_EQ(back.m_SubOperations.GetAt(1)->ScriptNumber(), 9);
+    EXPECT_EQ(back.m_SubOperations.GetAt(0)->m_ScriptNumber, 7);
+    EXPECT_EQ(back.m_SubOperations.GetAt(1)->m_ScriptNumber, 9);
     EXPECT_EQ(static_cast<PrintCommandRecord*>(back.m_SubOperations.GetAt(3))->SecondPrintOption(), 1u);
 
     CMultiButtonFileRecord again;
@@ -464,7 +464,7 @@ TEST_F(MemberGroupRecordsTest, RegroupedMembersOutOfPlaceGiveEntriesThatSaveAgai
     MultiButtonRecord back;
     group.ToEditorObject(back);
     ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{530, 531}));
-    EXPECT_EQ(back.m_SubOperations.GetAt(1)->ScriptNumber(), 5);
+    EXPECT_EQ(back.m_SubOperations.GetAt(1)->m_ScriptNumber, 5);
     CMultiButtonFileRecord again;
     EXPECT_TRUE(again.CreateMembersFor(back));
     EXPECT_EQ(MemberKinds(again), (std::vector<int32_t>{526, 531}));
@@ -476,7 +476,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandOfWordPrintAndScriptCommands
     MultiFunctionCommandRecord editor;
     editor.NameText() = "Night";
     AddEntries(editor, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND});
-    editor.m_SubOperations.GetAt(2)->ScriptNumber() = 12;
+    editor.m_SubOperations.GetAt(2)->m_ScriptNumber = 12;
     CMultiFunctionCommandFileRecord group;
     ASSERT_TRUE(group.CreateMembersFor(editor));
     group.FromEditorObject(editor);
@@ -495,7 +495,7 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandOfWordPrintAndScriptCommands
     MultiFunctionCommandRecord back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{522, 530, 531}));
-    EXPECT_EQ(back.m_SubOperations.GetAt(2)->ScriptNumber(), 12);
+    EXPECT_EQ(back.m_SubOperations.GetAt(2)->m_ScriptNumber, 12);
 }
 
 // After the group's own row each member writes its item row: the key operation its name and kind, the

@@ -262,19 +262,19 @@ TEST_F(OperationRecordsTest, AButtonInAGroupGivesTheExtraTextAsCommentAndFillsAC
     script.m_ExtraText = "run";
     ScriptButtonRecord scriptFirst;
     script.ToEditorSubOperation(scriptFirst);
-    EXPECT_EQ(12, scriptFirst.ScriptNumber());
+    EXPECT_EQ(12, scriptFirst.m_ScriptNumber);
     EXPECT_EQ("run", std::string(scriptFirst.m_Comment));
     ScriptCommandRecord scriptLater;
     script.ToEditorObject(scriptLater);
     EXPECT_EQ(538, scriptLater.m_TypeCode);
-    EXPECT_EQ(12, scriptLater.ScriptNumber());
+    EXPECT_EQ(12, scriptLater.m_ScriptNumber);
 }
 
 TEST_F(OperationRecordsTest, AScriptCommandStoresItsNumberAsSixteenBitsWithItsSign)
 {
     ScriptCommandRecord command;
     command.NameText() = "Sc";
-    command.ScriptNumber() = 40000;
+    command.m_ScriptNumber = 40000;
     CScriptCommandFileRecord record;
     record.FromEditorObject(command);
     ExpectedBytes expected = CommandHead();
@@ -287,14 +287,14 @@ TEST_F(OperationRecordsTest, AScriptCommandStoresItsNumberAsSixteenBitsWithItsSi
     ScriptCommandRecord back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(531, back.m_TypeCode);
-    EXPECT_EQ(-25536, back.ScriptNumber());
+    EXPECT_EQ(-25536, back.m_ScriptNumber);
 }
 
 TEST_F(OperationRecordsTest, AScriptButtonStoresAnEmptySecondTextWhateverItsBaseHolds)
 {
     ScriptButtonRecord button;
     button.m_Comment = "ten chars.";
-    button.ScriptNumber() = 7;
+    button.m_ScriptNumber = 7;
     button.m_ButtonMode = 3;
     CScriptButtonFileRecord record;
     record.FromEditorObject(button);
@@ -309,7 +309,7 @@ TEST_F(OperationRecordsTest, AScriptButtonStoresAnEmptySecondTextWhateverItsBase
     ScriptButtonRecord back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(3, back.m_ButtonMode);
-    EXPECT_EQ(7, back.ScriptNumber());
+    EXPECT_EQ(7, back.m_ScriptNumber);
     EXPECT_EQ("ten chars.", std::string(back.m_Comment));
 }
 
@@ -366,7 +366,7 @@ TEST_F(OperationRecordsTest, TheGeneralRowsComeBackUnchanged)
 
     ScriptCommandRecord script;
     script.NameText() = "Sc";
-    script.ScriptNumber() = 12;
+    script.m_ScriptNumber = 12;
     CScriptCommandFileRecord scriptRecord;
     const std::string scriptRow =
         Written([&](CCsvFile& csv) { return scriptRecord.ExportCsvGeneral(&script, 0, csv, 4); });
@@ -374,7 +374,7 @@ TEST_F(OperationRecordsTest, TheGeneralRowsComeBackUnchanged)
     ScriptCommandRecord scriptBack;
     scriptBack.NameText() = "Sc";
     EXPECT_TRUE(Read(scriptRow, [&](CCsvFile& csv) { return scriptRecord.ImportCsvGeneral(&scriptBack, 0, csv, 4); }));
-    EXPECT_EQ(12, scriptBack.ScriptNumber());
+    EXPECT_EQ(12, scriptBack.m_ScriptNumber);
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -400,7 +400,7 @@ TEST_F(OperationRecordsTest, AScriptRowIsRefusedForAnUnknownScriptAnExtraFieldOr
         CScriptButtonFileRecord button;
         ScriptButtonRecord read;
         read.NameText() = "Sc";
-        read.ScriptNumber() = 1;
+        read.m_ScriptNumber = 1;
         const bool taken = Read(c.row,
                                 [&](CCsvFile& csv)
                                 {
@@ -410,7 +410,7 @@ TEST_F(OperationRecordsTest, AScriptRowIsRefusedForAnUnknownScriptAnExtraFieldOr
         EXPECT_EQ(c.column == 0, taken) << c.name;
         if (c.column == 0)
             continue;
-        EXPECT_EQ(1, read.ScriptNumber()) << c.name << ": a refused row changes nothing";
+        EXPECT_EQ(1, read.m_ScriptNumber) << c.name << ": a refused row changes nothing";
         ASSERT_EQ(1u, m_errors.size()) << c.name;
         EXPECT_EQ(c.column, m_errors[0].m_Column) << c.name;
         if (c.errorId != 0)
@@ -433,7 +433,7 @@ TEST_F(OperationRecordsTest, TheGroupRowsPresentEveryKindAsItsCommandAndCheckWha
 
     ScriptButtonRecord script;
     script.NameText() = "Sc";
-    script.ScriptNumber() = 7;
+    script.m_ScriptNumber = 7;
     CScriptButtonFileRecord scriptButton;
     const std::string scriptRow =
         Written([&](CCsvFile& csv) { return scriptButton.ExportCsvSubOperation(&script, 0, csv, 0); });

@@ -124,12 +124,12 @@ TEST_F(PieChartTest, SectorsStoreTheirAddressThenColoursAndPatternAndComeBack)
 
 TEST_F(PieChartTest, ALibraryScreenKeepsTheGroupsInEightMoreBytes)
 {
-    m_chart.FirstSecurityNumber() = 0x0304;
+    m_chart.m_FirstUserGroup = 0x0304;
     CPieChartFileRecord base = Saved(0);
     CPieChartFileRecord library = Saved(2);
     EXPECT_EQ(base.GetRecordSize() + 8, library.GetRecordSize());
     EXPECT_EQ(0x04, base.m_Chart.m_SecurityGroups);
-    EXPECT_EQ(0x0304u, Reloaded(library).FirstSecurityNumber());
+    EXPECT_EQ(0x0304u, Reloaded(library).m_FirstUserGroup);
 }
 
 TEST_F(PieChartTest, MoreSectorsOrDesignItemsThanTheTablesHoldFailTheSaveAndTheLoad)

@@ -80,7 +80,7 @@ protected:
         m_chart.PartColour() = 7 * 0x010101u; // the frame colour
         m_chart.m_ScaleMaximum = 100.5;
         SetMinimum(m_chart, -2.0);
-        m_chart.FirstSecurityNumber() = 2;
+        m_chart.m_FirstUserGroup = 2;
         for (uint32_t n = 0; n < 3; ++n)
             m_chart.m_Pens.Add(Pen(5 + n, 9 + n, 2, 3, 700 + n));
     }
@@ -152,7 +152,7 @@ TEST_F(TrendChartTest, AThreeChannelChartStoresItsBlocksInTheTablesOrder)
     EXPECT_EQ(record.GetRecordSize() + 8, library.GetRecordSize());
     EXPECT_EQ(record.m_Offsets.m_DesignSize + 8, library.m_Offsets.m_DesignSize) << "the library group counts";
     EXPECT_EQ(2u, library.m_LibraryGroup[0]);
-    EXPECT_EQ(2u, Reloaded(library).FirstSecurityNumber());
+    EXPECT_EQ(2u, Reloaded(library).m_FirstUserGroup);
 }
 
 // The file keeps only the design's number: a loaded chart is drawn from the design libraries, never left

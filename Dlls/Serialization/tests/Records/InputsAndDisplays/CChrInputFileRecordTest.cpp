@@ -137,8 +137,8 @@ TEST(ChrInputFileRecord, LevelsAreTwoNibblesOrTwoWordsOnALibraryScreen)
         EXPECT_EQ(c.levelsByte, record.m_Colours.m_Levels) << c.levelA;
         PartsRecord editor;
         record.GetLevelPair(editor);
-        EXPECT_EQ(c.editorA, editor.SecondSecurityNumber()) << c.levelA;
-        EXPECT_EQ(c.editorB, editor.FirstSecurityNumber()) << c.levelB;
+        EXPECT_EQ(c.editorA, editor.m_SecondUserGroup) << c.levelA;
+        EXPECT_EQ(c.editorB, editor.m_FirstUserGroup) << c.levelB;
     }
 }
 

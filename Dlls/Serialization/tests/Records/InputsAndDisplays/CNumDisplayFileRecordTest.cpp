@@ -118,7 +118,7 @@ TEST(NumDisplayFileRecord, TheLevelIsAByteOrAWordOnALibraryScreen)
     EXPECT_EQ(5, record.m_Body.m_Level) << "the low byte";
     PartsRecord editor;
     record.GetLevelPair(editor);
-    EXPECT_EQ(5u, editor.FirstSecurityNumber()) << "the display group";
+    EXPECT_EQ(5u, editor.m_FirstUserGroup) << "the display group";
 
     CNumDisplayFileRecord library;
     library.SetScreenKind(2);
@@ -126,7 +126,7 @@ TEST(NumDisplayFileRecord, TheLevelIsAByteOrAWordOnALibraryScreen)
     EXPECT_EQ(300, library.m_LibraryLevel.m_Level);
     EXPECT_EQ(0, library.m_Body.m_Level);
     library.GetLevelPair(editor);
-    EXPECT_EQ(300u, editor.FirstSecurityNumber());
+    EXPECT_EQ(300u, editor.m_FirstUserGroup);
 }
 
 TEST(NumDisplayFileRecord, UsedTagsCountTheValueByItsDataTypeAndTheLimitsOnlyFromAddresses)

@@ -178,8 +178,8 @@ TEST(NumInputFileRecord, LevelsAreTwoNibblesOrTwoWordsOnALibraryScreen)
         EXPECT_EQ(c.levelsByte, record.m_Body.m_Levels) << c.levelA << "/" << c.levelB;
         PartsRecord editor;
         record.GetLevelPair(editor);
-        EXPECT_EQ(c.editorA, editor.SecondSecurityNumber()) << c.levelA;
-        EXPECT_EQ(c.editorB, editor.FirstSecurityNumber()) << c.levelB;
+        EXPECT_EQ(c.editorA, editor.m_SecondUserGroup) << c.levelA;
+        EXPECT_EQ(c.editorB, editor.m_FirstUserGroup) << c.levelB;
     }
     CNumInputFileRecord library;
     library.SetScreenKind(2);

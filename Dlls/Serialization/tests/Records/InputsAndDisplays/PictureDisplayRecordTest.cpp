@@ -182,7 +182,7 @@ TEST_F(PictureDisplayTest, TheIntervalModeStoresTenthsInTheSwitchingAddressAndRe
 
 TEST_F(PictureDisplayTest, ALibraryScreenKeepsTheGroupsInEightMoreBytes)
 {
-    m_display.FirstSecurityNumber() = 0x1234;
+    m_display.m_FirstUserGroup = 0x1234;
     CPictureDisplayFileRecord base = Saved(0);
     CPictureDisplayFileRecord library = Saved(2);
     EXPECT_EQ(base.GetRecordSize() + 8, library.GetRecordSize());
@@ -196,7 +196,7 @@ TEST_F(PictureDisplayTest, ALibraryScreenKeepsTheGroupsInEightMoreBytes)
     EXPECT_EQ(stored, Store(loaded));
     PictureDisplayRecord back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ(0x1234u, back.FirstSecurityNumber());
+    EXPECT_EQ(0x1234u, back.m_FirstUserGroup);
 }
 
 TEST_F(PictureDisplayTest, OlderModelsStoreTheSecondDisplayOptionAsTheFirst)

@@ -173,8 +173,8 @@ TEST_F(PotentioMeterTest, OptionsDataTypeLimitsAndGroupsComeBackByScreenKind)
     m_meter.OptionFlagA() = 1;
     m_meter.OptionFlagB() = 2; // only a flag of exactly 1 is set
     m_meter.m_CommentFlag = 1;
-    m_meter.FirstSecurityNumber() = 3;
-    m_meter.SecondSecurityNumber() = 5;
+    m_meter.m_FirstUserGroup = 3;
+    m_meter.m_SecondUserGroup = 5;
     const struct
     {
         int32_t dataType;
@@ -202,8 +202,8 @@ TEST_F(PotentioMeterTest, OptionsDataTypeLimitsAndGroupsComeBackByScreenKind)
             EXPECT_EQ(1, back.OptionFlagA());
             EXPECT_EQ(0u, back.OptionFlagB());
             EXPECT_EQ(1u, back.m_CommentFlag);
-            EXPECT_EQ(3u, back.FirstSecurityNumber()) << screenKind;
-            EXPECT_EQ(5u, back.SecondSecurityNumber()) << screenKind;
+            EXPECT_EQ(3u, back.m_FirstUserGroup) << screenKind;
+            EXPECT_EQ(5u, back.m_SecondUserGroup) << screenKind;
             EXPECT_EQ(std::trunc(c.upper), back.UpperLimit()) << c.dataType;
             EXPECT_EQ(std::trunc(c.lower), back.LowerLimit()) << c.dataType;
         }

@@ -120,15 +120,15 @@ TEST_F(VideoDisplayTest, AnUnnamedDisplayStoresItsBlocksAndOffsetsAsTheLayoutTab
 
 TEST_F(VideoDisplayTest, ALibraryScreenKeepsBothGroupsInEightMoreBytesWithTheSameOffsets)
 {
-    m_video.FirstSecurityNumber() = 300;
-    m_video.SecondSecurityNumber() = 7;
+    m_video.m_FirstUserGroup = 300;
+    m_video.m_SecondUserGroup = 7;
     CVideoDisplayFileRecord base = Saved(0);
     CVideoDisplayFileRecord library = Saved(2);
     EXPECT_EQ(base.GetRecordSize() + 8, library.GetRecordSize());
     EXPECT_EQ(base.m_Offsets, library.m_Offsets);
     VideoDisplayRecord back = Reloaded(library);
-    EXPECT_EQ(300u, back.FirstSecurityNumber());
-    EXPECT_EQ(7u, back.SecondSecurityNumber());
+    EXPECT_EQ(300u, back.m_FirstUserGroup);
+    EXPECT_EQ(7u, back.m_SecondUserGroup);
 }
 
 TEST_F(VideoDisplayTest, TheFirstSetModeFlagChoosesTheStoredModeAndComesBackAlone)
@@ -175,8 +175,8 @@ TEST_F(VideoDisplayTest, SecurityGroupsTakeOneNibbleEachAndAreUsedInOrder)
     } cases[] = {{3, 5, 0x53, {3, 5}}, {-1, 20, 0x40, {4}}};
     for (const auto& c : cases)
     {
-        m_video.FirstSecurityNumber() = static_cast<uint32_t>(c.groupA);
-        m_video.SecondSecurityNumber() = static_cast<uint32_t>(c.groupB);
+        m_video.m_FirstUserGroup = static_cast<uint32_t>(c.groupA);
+        m_video.m_SecondUserGroup = static_cast<uint32_t>(c.groupB);
         CVideoDisplayFileRecord record = Saved();
         EXPECT_EQ(c.stored, record.m_Video.m_SecurityGroups) << c.groupA;
         CCrossRefRegistry registry;

@@ -148,7 +148,7 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
 {
     m_lamp.LampKind() = 2;
     m_lamp.m_ReferenceHandle = m_devices.Add(1, 0, 100, 3, "X100.3");
-    m_lamp.Row3247Flag() = 1;
+    m_lamp.m_PartsOption1 = 1;
     m_lamp.LabelOptionFlag() = 1;
     m_lamp.DesignKind() = 0;
     m_lamp.FirstDesignNumber() = 9;
@@ -178,8 +178,8 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
 TEST_F(LampTest, CodesSecurityAndTheSecondDesignFollowTheirRules)
 {
     m_lamp.TextAttribute() = 5;
-    m_lamp.FirstSecurityNumber() = static_cast<uint32_t>(-3);
-    m_lamp.Row3248Flag() = 1;
+    m_lamp.m_FirstUserGroup = static_cast<uint32_t>(-3);
+    m_lamp.m_PartsOption2 = 1;
     m_lamp.DesignKind() = 0;
     m_lamp.FirstDesignNumber() = 4;
     CLampFileRecord record = Saved();
@@ -190,7 +190,7 @@ TEST_F(LampTest, CodesSecurityAndTheSecondDesignFollowTheirRules)
     EXPECT_EQ(4u, back.FirstDesignNumber());
     EXPECT_EQ(0u, back.SecondDesignNumber()) << "with the second option the second design is none";
 
-    m_lamp.FirstSecurityNumber() = 0x120;
+    m_lamp.m_FirstUserGroup = 0x120;
     EXPECT_EQ(0x120u, Saved(2).m_Library.m_Groups) << "a library screen keeps the whole value";
 }
 

@@ -257,8 +257,8 @@ protected:
         selector.m_CommentFlag = 1;
         selector.m_PositionMode = mode;
         selector.m_SelectionByte = 1;
-        selector.FirstSecurityNumber() = 5;
-        selector.SecondSecurityNumber() = 3;
+        selector.m_FirstUserGroup = 5;
+        selector.m_SecondUserGroup = 3;
         selector.m_Positions.RemoveAll();
         uint32_t number = 100;
         for (const char* text : texts)
@@ -315,8 +315,8 @@ TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndB
         EXPECT_EQ("pump", std::string(back.m_Comment));
         EXPECT_EQ(1u, back.m_CommentFlag);
         EXPECT_EQ(1, back.m_SelectionByte);
-        EXPECT_EQ(5u, back.FirstSecurityNumber());
-        EXPECT_EQ(3u, back.SecondSecurityNumber());
+        EXPECT_EQ(5u, back.m_FirstUserGroup);
+        EXPECT_EQ(3u, back.m_SecondUserGroup);
         ASSERT_EQ(static_cast<int>(c.texts.size()), back.m_Positions.GetSize());
         for (int i = 0; i < back.m_Positions.GetSize(); ++i)
         {

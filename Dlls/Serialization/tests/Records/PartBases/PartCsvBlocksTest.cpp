@@ -291,7 +291,7 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         PartsRecord written;
         written.m_TypeCode = c.type;
         written.m_AppearanceMode = c.source;
-        written.Row3248Flag() = c.single;
+        written.m_PartsOption2 = c.single;
         written.PartAppearanceRecord::m_DesignNumbers = {0, 14};
         written.m_Colour1 = 7 * 0x010101u;
         written.PartAppearanceRecord::m_OnColour2 = 0;
@@ -308,7 +308,7 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_FALSE(csv.HasErrors()) << c.name;
         EXPECT_EQ(c.source == 2 ? 13 : 15, column) << c.name;
         EXPECT_EQ(c.source, read.m_AppearanceMode) << c.name;
-        EXPECT_EQ(c.single, read.Row3248Flag()) << c.name;
+        EXPECT_EQ(c.single, read.m_PartsOption2) << c.name;
         EXPECT_EQ(0u, read.MessageTextFlag()) << c.name << ": the label source is no design field";
         if (c.source == 0)
         {

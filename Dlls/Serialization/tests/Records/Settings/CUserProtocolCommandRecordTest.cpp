@@ -44,15 +44,16 @@ protected:
     {
         UserCommSetting editor;
         editor.m_CommandName = "ABCD";
-        editor.m_CommandAddresses = {m_address, m_second};
+        editor.m_CommandAddress1 = m_address;
+        editor.m_CommandAddress2 = m_second;
         editor.m_CommandValue1 = 0x107; // only the low byte is stored
         editor.m_CommandValue2 = 9;
         editor.m_CommandOption = 1;
-        auto* charKey = new OiLinkPortSetting();
+        auto* charKey = new TextSubCommand();
         charKey->m_Text = "XY";
-        auto* hexKey = new Serial1PortSetting();
-        hexKey->m_Text = "0A1B";
-        auto* value = new ParallelPortSetting();
+        auto* hexKey = new HexSubCommand();
+        hexKey->m_HexText = "0A1B";
+        auto* value = new CheckCodeSubCommand();
         value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
         value->m_EndPosition = 5;
@@ -104,16 +105,16 @@ TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubComma
     UserCommSetting editor;
     loaded.ToEditorObject(editor);
     EXPECT_STREQ(editor.m_CommandName, "ABCD");
-    EXPECT_EQ(editor.m_CommandAddresses[0], m_address);
-    EXPECT_EQ(editor.m_CommandAddresses[1], m_second);
+    EXPECT_EQ(editor.m_CommandAddress1, m_address);
+    EXPECT_EQ(editor.m_CommandAddress2, m_second);
     EXPECT_EQ(editor.m_CommandValue1, 7);
     EXPECT_EQ(editor.m_CommandValue2, 9);
     EXPECT_EQ(editor.m_CommandOption, 1u);
     ASSERT_EQ(editor.m_SubCommands.GetSize(), 3);
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[0])->m_Kind, 0);
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[1])->m_Kind, 1);
-    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_SubCommands[1])->m_Text, "0A1B");
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[2])->m_Kind, 5);
+    EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[0])->m_Kind, 0);
+    EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[1])->m_Kind, 1);
+    EXPECT_STREQ(static_cast<const HexSubCommand*>(editor.m_SubCommands[1])->m_HexText, "0A1B");
+    EXPECT_EQ(static_cast<const SubCommand*>(editor.m_SubCommands[2])->m_Kind, 5);
 
     CUserProtocolCommandRecord copy(loaded);
     EXPECT_EQ(Body(copy), body) << "the copy holds copies of the sub-commands";
@@ -121,30 +122,30 @@ TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubComma
 
 TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubCommands)
 {
-    auto key = [](int32_t kind, const char* text) -> PortSetting*
+    auto key = [](int32_t kind, const char* text) -> SubCommand*
     {
-        auto* record = static_cast<OiLinkPortSetting*>(PortSetting::Create(kind));
-        record->m_Text = text;
+        SubCommand* record = SubCommand::Create(kind);
+        *ConstantTextOf(*record) = text;
         return record;
     };
     const struct
     {
         const char* name;
-        std::vector<std::function<PortSetting*()>> records;
+        std::vector<std::function<SubCommand*()>> records;
         uint8_t flags;
         uint8_t start;
         uint8_t end;
     } cases[] = {
         {"one char key sets both ends", {[&] { return key(0, "QZ"); }}, 0x03, 'Q', 'Z'},
         {"an odd hex key", {[&] { return key(1, "ABC"); }}, 0x03, 0x0A, 0xBC},
-        {"a count between", {[&] { return key(0, "S"); }, [] { return PortSetting::Create(6); }, [&] { return key(1, "E0"); }},
+        {"a count between", {[&] { return key(0, "S"); }, [] { return SubCommand::Create(6); }, [&] { return key(1, "E0"); }},
          0x03, 'S', 0xE0},
-        {"a value last without a key before", {[] { return PortSetting::Create(6); }, [] { return PortSetting::Create(5); }},
+        {"a value last without a key before", {[] { return SubCommand::Create(6); }, [] { return SubCommand::Create(5); }},
          0x00, 0, 0},
         {"variable device data",
          {[]
           {
-              auto* data = static_cast<Serial2PortSetting*>(PortSetting::Create(2));
+              auto* data = static_cast<DeviceDataSubCommand*>(SubCommand::Create(2));
               data->m_VariableLength = 1;
               return data;
           }},

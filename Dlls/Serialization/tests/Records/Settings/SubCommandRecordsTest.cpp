@@ -64,7 +64,7 @@ protected:
     uint32_t m_third = 0;
 };
 
-template <class Editor> std::unique_ptr<PortSetting> Editor_(const std::function<void(Editor&)>& fill)
+template <class Editor> std::unique_ptr<SubCommand> Editor_(const std::function<void(Editor&)>& fill)
 {
     auto editor = std::make_unique<Editor>();
     fill(*editor);
@@ -77,51 +77,51 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
     {
         const char* name;
         int32_t commandKind;
-        std::unique_ptr<PortSetting> editor;
+        std::unique_ptr<SubCommand> editor;
         std::string expected;
         int dataLength;
     } cases[] = {
         {"char key of two characters", 0,
-         Editor_<OiLinkPortSetting>([](auto& e) { e.m_Text = "AB"; }),
+         Editor_<TextSubCommand>([](auto& e) { e.m_Text = "AB"; }),
          ExpectedBytes().U8(0).U8(0).U16(12).U16(2).U16(0).Raw(std::string("AB\0\0", 4)).Bytes(), 2},
         {"char key of four characters", 0,
-         Editor_<OiLinkPortSetting>([](auto& e) { e.m_Text = "ABCD"; }),
+         Editor_<TextSubCommand>([](auto& e) { e.m_Text = "ABCD"; }),
          ExpectedBytes().U8(0).U8(0).U16(16).U16(4).U16(0).Raw(std::string("ABCD\0\0\0\0", 8)).Bytes(), 4},
         {"hex key of an odd text", 0,
-         Editor_<Serial1PortSetting>([](auto& e) { e.m_Text = "A1B"; }),
+         Editor_<HexSubCommand>([](auto& e) { e.m_HexText = "A1B"; }),
          ExpectedBytes().U8(0).U8(1).U16(12).U16(2).U16(0).U8(0x0A).U8(0x1B).U16(0).Bytes(), 2},
         {"char-key table of two keys", 0,
-         Editor_<UsbPortSetting>(
+         Editor_<CharKeyTableSubCommand>(
              [this](auto& e)
              {
                  e.m_RowCount = 2;
                  e.m_TargetAddress = m_address;
-                 e.m_Pairs.RemoveAll();
-                 e.m_Pairs.Add({"AB", 1});
-                 e.m_Pairs.Add({"CDE", 2});
+                 e.m_KeyTable.RemoveAll();
+                 e.m_KeyTable.Add({"AB", 1});
+                 e.m_KeyTable.Add({"CDE", 2});
              }),
          ExpectedBytes()
              .U8(1).U8(0).U16(40).U16(2).U8(2).U8(0).Raw(Address(3, 1, 255, 0x1234)).U32(0).U32(8)
              .I16(1).U16(0).PaddedText("AB").I16(2).U16(0).PaddedText("CDE").Bytes(), 2},
         {"hex-key table of one key", 0,
-         Editor_<EthernetPortSetting>(
+         Editor_<HexKeyTableSubCommand>(
              [this](auto& e)
              {
                  e.m_TargetAddress = m_second;
-                 e.m_Pairs[0] = {"0102", -3};
+                 e.m_KeyTable[0] = {"0102", -3};
              }),
          ExpectedBytes().U8(1).U8(1).U16(28).U16(2).U8(1).U8(0).Raw(Address(4, 2, 5, 0x20)).U32(0)
              .I16(-3).U16(0).U8(1).U8(2).U16(0).Bytes(), 2},
         {"empty table", 0,
-         Editor_<UsbPortSetting>(
+         Editor_<CharKeyTableSubCommand>(
              [](auto& e)
              {
                  e.m_RowCount = 0;
-                 e.m_Pairs.RemoveAll();
+                 e.m_KeyTable.RemoveAll();
              }),
          ExpectedBytes().U8(1).U8(0).U16(16).U16(0).U8(0).U8(0).Raw(Address(0, 0, 255, 0)).Bytes(), 0},
         {"value of format 1", 0,
-         Editor_<ParallelPortSetting>(
+         Editor_<CheckCodeSubCommand>(
              [](auto& e)
              {
                  e.m_StartPosition = 3;
@@ -131,7 +131,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              }),
          ExpectedBytes().U8(2).U8(3).U8(1).U8(2).U8(4).U8(9).U16(0).Bytes(), 4},
         {"value of format 3 fixes option and size", 0,
-         Editor_<ParallelPortSetting>(
+         Editor_<CheckCodeSubCommand>(
              [](auto& e)
              {
                  e.m_CheckMethod = 3;
@@ -139,7 +139,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              }),
          ExpectedBytes().U8(2).U8(1).U8(3).U8(0).U8(2).U8(0).U16(0).Bytes(), 2},
         {"value of format 4 fixes option and size", 0,
-         Editor_<ParallelPortSetting>(
+         Editor_<CheckCodeSubCommand>(
              [](auto& e)
              {
                  e.m_CheckMethod = 4;
@@ -148,7 +148,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              }),
          ExpectedBytes().U8(2).U8(1).U8(4).U8(2).U8(2).U8(0).U16(0).Bytes(), 2},
         {"device data of a command of kind 0", 0,
-         Editor_<Serial2PortSetting>(
+         Editor_<DeviceDataSubCommand>(
              [this](auto& e)
              {
                  e.m_DataFormat = 1;
@@ -165,7 +165,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          ExpectedBytes().U8(3).U8(0).U8(2).U8(0x0F).U8(3).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(4, 2, 5, 0x20)).Raw(Address(5, 0, 255, 7)).Bytes(), 6},
         {"device data of a command of kind 1", 1,
-         Editor_<Serial2PortSetting>(
+         Editor_<DeviceDataSubCommand>(
              [this](auto& e)
              {
                  e.m_DataFormat = 3;
@@ -178,7 +178,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              }),
          ExpectedBytes().U8(4).U8(0).U8(1).U8(0).U8(1).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(0, 0, 255, 0)).Bytes(), 1},
-        {"count keeps the low byte", 0, Editor_<ExtraPortSetting>([](auto& e) { e.m_ByteCount = 300; }),
+        {"count keeps the low byte", 0, Editor_<ByteCountSubCommand>([](auto& e) { e.m_ByteCount = 300; }),
          ExpectedBytes().U8(5).U8(44).U16(0).Bytes(), 44},
     };
     for (const auto& c : cases)
@@ -218,38 +218,38 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
         });
 
     const std::string hex = ExpectedBytes().U8(0).U8(1).U16(12).U16(2).U16(0).U8(0x00).U8(0x7F).U16(0).Bytes();
-    Serial1PortSetting hexEditor;
+    HexSubCommand hexEditor;
     Loaded(hex)->ToEditorObject(0, hexEditor);
     EXPECT_EQ(hexEditor.m_Kind, 1);
-    EXPECT_STREQ(hexEditor.m_Text, "007F");
+    EXPECT_STREQ(hexEditor.m_HexText, "007F");
     EXPECT_STREQ(hexEditor.m_DescriptionText, "'00' '7F' ");
 
     const std::string table = ExpectedBytes()
                                   .U8(1).U8(0).U16(40).U16(2).U8(2).U8(0).Raw(Address(3, 1, 255, 0x1234))
                                   .U32(0).U32(8).I16(1).U16(0).PaddedText("AB").I16(-2).U16(0)
                                   .PaddedText("CD").Bytes();
-    UsbPortSetting tableEditor;
+    CharKeyTableSubCommand tableEditor;
     Loaded(table)->ToEditorObject(0, tableEditor);
     EXPECT_EQ(tableEditor.m_Kind, 3);
     EXPECT_EQ(tableEditor.m_RowCount, 2);
     EXPECT_EQ(tableEditor.m_TargetAddress, m_address);
-    ASSERT_EQ(tableEditor.m_Pairs.GetSize(), 2);
-    EXPECT_EQ(tableEditor.m_Pairs[1].m_KeyValue, -2) << "the number widens with its sign";
+    ASSERT_EQ(tableEditor.m_KeyTable.GetSize(), 2);
+    EXPECT_EQ(tableEditor.m_KeyTable[1].m_KeyValue, -2) << "the number widens with its sign";
     EXPECT_STREQ(tableEditor.m_DescriptionText, "table 1:\"AB\" -2:\"CD\"  at D100");
 
-    ParallelPortSetting valueEditor;
+    CheckCodeSubCommand valueEditor;
     Loaded(ExpectedBytes().U8(2).U8(3).U8(1).U8(0).U8(4).U8(9).U16(0).Bytes())->ToEditorObject(0, valueEditor);
     EXPECT_EQ(valueEditor.m_CheckOption, 1u) << "option code 0 is option 1";
     EXPECT_STREQ(valueEditor.m_DescriptionText, "value 3-9 F374 M355 4");
 
-    ExtraPortSetting countEditor;
+    ByteCountSubCommand countEditor;
     Loaded(ExpectedBytes().U8(5).U8(44).U16(0).Bytes())->ToEditorObject(0, countEditor);
     EXPECT_STREQ(countEditor.m_DescriptionText, "count 44");
 
     // Kind 1's device data holds two addresses; its flag 3 reads -1 unless bit 3 is set.
     const std::string write = ExpectedBytes().U8(4).U8(1).U8(2).U8(0x03).U8(3).U8(0).U16(0)
                                   .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20)).Bytes();
-    Serial2PortSetting writeEditor;
+    DeviceDataSubCommand writeEditor;
     writeEditor.m_CommandMode = 1;
     Loaded(write)->ToEditorObject(0, writeEditor);
     EXPECT_EQ(writeEditor.m_DataFormat, 4u) << "mode code 1 of type 4";
@@ -261,7 +261,7 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     const std::string read = ExpectedBytes().U8(3).U8(2).U8(2).U8(0x0B).U8(3).U8(0).U16(0)
                                  .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20))
                                  .Raw(Address(5, 0, 255, 7)).Bytes();
-    Serial2PortSetting readEditor;
+    DeviceDataSubCommand readEditor;
     Loaded(read)->ToEditorObject(0, readEditor);
     EXPECT_EQ(readEditor.m_DataFormat, 0u) << "mode code 2 is mode 0";
     EXPECT_EQ(readEditor.m_LengthSource, 1u);
@@ -296,17 +296,17 @@ TEST_F(SubCommandRecordsTest, HexTextBytesPadAndRepeatThePreviousByteForAPairTha
 TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAMessage)
 {
     MessageBoxAnswerer boxes;
-    EthernetPortSetting editor;
+    HexKeyTableSubCommand editor;
     editor.m_RowCount = 2;
-    editor.m_Pairs[0] = {"0102", 1};
-    editor.m_Pairs.Add({"010203", 2});
+    editor.m_KeyTable[0] = {"0102", 1};
+    editor.m_KeyTable.Add({"010203", 2});
     CHexKeyTableSubCommandRecord record;
     EXPECT_EQ(record.FromEditorObject(0, editor), 0);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_HEX_KEYS_DIFFER)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
 
-    editor.m_Pairs[1].m_KeyText = "0A0B";
+    editor.m_KeyTable[1].m_KeyText = "0A0B";
     EXPECT_EQ(record.FromEditorObject(0, editor), 1) << "keys of one length";
     EXPECT_EQ(boxes.Count(), 1u);
 }

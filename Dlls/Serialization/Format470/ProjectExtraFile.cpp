@@ -1,0 +1,140 @@
+#include "Format470/ProjectExtraFile.h"
+
+#include <cstring>
+#include <string>
+
+#include "CArchive.h"
+#include "CException.h"
+#include "CFile.h"
+#include "Format470/ProjectExtraLayout.h"
+#include "Format470/ProjectExtraReader.h"
+#include "Format470/ProjectExtraWords.h"
+#include "Format470/ProjectExtraWriter.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
+
+namespace
+{
+constexpr int32_t kExtraEthernetKind = 4;
+constexpr uint32_t kLongestExtraFile = 1u << 24; // far beyond any project's words: a larger file is not ours
+
+LinkSetting4* ExtraEthernetPortOf(ProjectSettings& settings)
+{
+    const OwnedRecordArray& ports = settings.PortList();
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+    {
+        auto* port = static_cast<LinkSetting*>(ports.m_Links[i]);
+        if (port != nullptr && port->m_Kind == kExtraEthernetKind)
+            return dynamic_cast<LinkSetting4*>(port);
+    }
+    return nullptr;
+}
+
+bool ReadWholeExtraFile(const CString& path, std::string& bytes)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return false;
+    try
+    {
+        const DWORD length = file.GetLength();
+        if (length > kLongestExtraFile)
+            return false;
+        bytes.resize(length);
+        return length == 0 || file.Read(&bytes[0], length) == length;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return false;
+    }
+}
+
+// The payload of a file whose head is ours and whose payload is whole and unchanged.
+bool ReadExtraPayload(const CString& path, std::string& payload)
+{
+    std::string bytes;
+    ProjectExtraLayout::Head head = {};
+    if (!ReadWholeExtraFile(path, bytes) || bytes.size() < sizeof head)
+        return false;
+    std::memcpy(&head, bytes.data(), sizeof head);
+    if (std::memcmp(head.mark, ProjectExtraLayout::kMark, sizeof head.mark) != 0 ||
+        head.layout != ProjectExtraLayout::kLayoutVersion || head.payloadLength != bytes.size() - sizeof head)
+        return false;
+    payload = bytes.substr(sizeof head);
+    return ProjectExtraLayout::Checksum(payload.data(), payload.size()) == head.payloadChecksum;
+}
+
+bool OpenExtraWords(const ProjectSettings& settings, ProjectExtraReader& reader)
+{
+    std::string payload;
+    return !settings.m_ProjectFolder.IsEmpty() && ReadExtraPayload(ProjectExtraFile::PathOf(settings), payload) &&
+           reader.Take(payload);
+}
+} // namespace
+
+namespace ProjectExtraLayout
+{
+uint32_t Checksum(const void* data, size_t size)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i)
+    {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+} // namespace ProjectExtraLayout
+
+namespace ProjectExtraFile
+{
+CString PathOf(const ProjectSettings& settings)
+{
+    return settings.m_ProjectFolder + kFileName;
+}
+
+int Save(ProjectSettingsBundle& bundle)
+{
+    ProjectSettings& settings = bundle.m_Settings;
+    if (settings.m_ProjectFolder.IsEmpty())
+        return 1;
+    ProjectExtraWriter writer;
+    ProjectExtraWords::ProjectWords(writer, bundle);
+    if (LinkSetting4* ethernet = ExtraEthernetPortOf(settings))
+        ProjectExtraWords::PortWords(writer, *ethernet);
+    const std::string& payload = writer.Bytes();
+    ProjectExtraLayout::Head head = {};
+    std::memcpy(head.mark, ProjectExtraLayout::kMark, sizeof head.mark);
+    head.layout = ProjectExtraLayout::kLayoutVersion;
+    head.payloadLength = static_cast<uint32_t>(payload.size());
+    head.payloadChecksum = ProjectExtraLayout::Checksum(payload.data(), payload.size());
+    return SafeSettingsFileWrite::Write(PathOf(settings), sizeof head + payload.size(),
+                                        [&](CArchive& ar)
+                                        {
+                                            ar.Write(&head, sizeof head);
+                                            ar.Write(payload.data(), static_cast<UINT>(payload.size()));
+                                            return 1;
+                                        });
+}
+
+bool LoadProjectWords(ProjectSettingsBundle& bundle)
+{
+    ProjectExtraReader reader;
+    if (!OpenExtraWords(bundle.m_Settings, reader))
+        return false;
+    ProjectExtraWords::ProjectWords(reader, bundle);
+    return true;
+}
+
+bool LoadPortWords(ProjectSettings& settings)
+{
+    ProjectExtraReader reader;
+    LinkSetting4* ethernet = ExtraEthernetPortOf(settings);
+    if (ethernet == nullptr || !OpenExtraWords(settings, reader))
+        return false;
+    ProjectExtraWords::PortWords(reader, *ethernet);
+    return true;
+}
+} // namespace ProjectExtraFile

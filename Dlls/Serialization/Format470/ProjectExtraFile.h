@@ -1,0 +1,25 @@
+// The project's extra settings file, "ProjectExtra.dat" in the project folder: the settings the
+// records hold that no file of the format has a field for, written with the binary project file and
+// read with it (the port words after the communication settings file). The older formats neither
+// write nor read it, and the packed project carries it as every file of the folder. A missing, short
+// or damaged file changes nothing: the words keep their values and the next save writes it whole,
+// beside the old one, which it replaces only once complete.
+#pragma once
+#include "CString.h"
+
+class ProjectSettings;
+class ProjectSettingsBundle;
+
+namespace ProjectExtraFile
+{
+constexpr const char* kFileName = "ProjectExtra.dat";
+
+CString PathOf(const ProjectSettings& settings);
+// 1 when written, or when the project has no folder yet; 0 when it cannot be written (the old file
+// stays).
+int Save(ProjectSettingsBundle& bundle);
+// The project words into the bundle; false when the file is missing, short or damaged.
+bool LoadProjectWords(ProjectSettingsBundle& bundle);
+// The web server words into the project's Ethernet port; false as above or without such a port.
+bool LoadPortWords(ProjectSettings& settings);
+} // namespace ProjectExtraFile

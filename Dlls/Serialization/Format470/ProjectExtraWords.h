@@ -1,0 +1,146 @@
+// The words of the project's extra settings file, each under its number; one list serves the writer
+// and the reader. A number is never given to another word: a word that goes keeps its number unused.
+// Project words are read with the binary project file, the port words once the communication settings
+// file has filled the port list (which the open rebuilds from the project database in between).
+#pragma once
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+
+namespace ProjectExtraWords
+{
+// The project checks, the project manager's own words and a model conversion's values.
+template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
+{
+    w.Value(100, s.m_HostProtocolCode);
+    w.Value(101, s.m_FirstGroupEnabled);
+    w.Value(102, s.m_SecondGroupEnabled);
+    w.Value(103, s.m_FifthGroupEnabled);
+    w.Address(104, s.m_SettingsAddresses);
+    w.Address(105, s.m_FifthGroupAddresses);
+    w.Value(106, s.m_PanelValue);
+    w.Value(107, s.m_TrendChannelDetailMode);
+    w.Value(108, s.m_LinkMember);
+    w.Value(109, s.m_PendingSettingsMarker);
+    w.Value(110, s.m_CoordinatePair);
+    w.Value(111, s.m_TextKindOption);
+    w.Value(112, s.m_PanelTextKind);
+    w.Value(113, s.m_KeepPartSizes);
+    w.Value(114, s.m_NoAddressLocked);
+}
+
+// The project settings sheet's page selection and host port extension, and the system page.
+template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
+{
+    w.Value(200, s.m_PageSelectionMode);
+    w.Value(201, s.m_PageSelection);
+    w.Value(202, s.m_HostPortExtensionCount);
+    w.Items(203, s.m_HostPortExtensionItems);
+    w.Value(210, s.m_Value1291);
+    w.Value(211, s.m_Value1305);
+    w.Value(212, s.m_Value1293);
+    w.Value(213, s.m_Choice1280);
+    w.Value(214, s.m_Switch1013);
+    w.Value(215, s.m_Value1288);
+    w.Value(216, s.m_Switch1281);
+    w.Value(217, s.m_Switch1286);
+    w.Value(218, s.m_Choice1285);
+    w.Value(219, s.m_List1290);
+    w.Value(220, s.m_Switch1014);
+    w.Value(221, s.m_Switch1000);
+    w.Address(222, s.m_Address1134);
+    w.Value(223, s.m_Switch1019);
+    w.Value(224, s.m_Switch1021);
+    w.Value(225, s.m_Switch1300);
+    w.Value(226, s.m_Switch1001);
+    w.Value(227, s.m_Switch1022);
+    w.Value(228, s.m_List1301);
+    w.Value(229, s.m_Switch5149);
+    w.Address(230, s.m_Address5150);
+    w.Value(231, s.m_Switch5278);
+    w.Value(232, s.m_Value1016);
+    w.Address(233, s.m_Address1132);
+    w.Value(234, s.m_Switch1015);
+    w.Value(235, s.m_Switch1012);
+    w.Address(236, s.m_Address1135);
+    w.Value(237, s.m_Switch1287);
+    w.Value(238, s.m_Switch5123);
+    w.Value(239, s.m_SoundNumber);
+    w.Value(240, s.m_Switch1295);
+    w.Value(241, s.m_List1302);
+    w.Value(242, s.m_List1290Copy);
+    w.Value(243, s.m_ShowDetails);
+    w.Value(244, s.m_Choice5238);
+    w.Value(245, s.m_Switch5343);
+}
+
+// The host interface driver and network pages, the communication interface page's derived words, the
+// O/I link page's stations, the memory card and USB memory pages.
+template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
+{
+    w.Value(300, s.m_StationBlockEnabled);
+    w.Address(301, s.m_LinkAddressHandle);
+    w.Address(302, s.m_StationBlockHandle);
+    w.Value(303, s.m_HostProtocolClass);
+    w.Value(304, s.m_HostInterfaceCode);
+    w.Value(305, s.m_HostProtocolNumber);
+    w.Value(306, s.m_HostInterfaceNote);
+    w.Value(310, s.m_LinkFunction);
+    w.Value(311, s.m_OiLinkStationRole);
+    w.Value(312, s.m_PrinterMarker);
+    w.Value(313, s.m_UserCommFlag);
+    w.Value(314, s.m_ChannelAddress);
+    w.Value(315, s.m_ChannelMode);
+    w.Value(316, s.m_ChannelTagFlags);
+    w.Address(317, s.m_ChannelReferences);
+    w.Value(318, s.m_OiLinkStationSwitches);
+    w.Value(320, s.m_HostValueShown);
+    w.Value(321, s.m_HostValueRadix);
+    w.Value(322, s.m_HostValueKind);
+    w.Value(323, s.m_CurrentHostIndex);
+    w.Value(324, s.m_ModelDataKey);
+    w.Value(400, s.m_MemoryCardFolder);
+    w.Value(401, s.m_MemoryCardWords[0]);
+    w.Value(402, s.m_MemoryCardWords[1]);
+    w.Value(403, s.m_MemoryCardWords[2]);
+    w.Value(404, s.m_MemoryCardWords[3]);
+    w.Address(405, s.m_MemoryCardWords[4]);
+    w.Value(406, s.m_MemoryCardOption4);
+    w.Value(410, s.m_UsbMemorySwitch1);
+    w.Value(411, s.m_UsbMemorySwitch2);
+    w.Value(412, s.m_UsbMemoryValue1);
+    w.Value(413, s.m_UsbMemoryValue2);
+    w.Value(414, s.m_UsbMemoryValue3);
+}
+
+// The alarm-log settings' fixed addresses, their table mode and the position a conversion scales.
+template <class Words> void AlarmLogWords(Words& w, CellTableSetting& alarms)
+{
+    w.Address(500, alarms.m_ControlAddresses);
+    w.Address(501, alarms.m_NotificationAddresses);
+    w.Value(502, alarms.m_OptionalAddressFlags);
+    w.Address(503, alarms.m_OptionalAddresses);
+    w.Address(504, alarms.m_ExtraAddress);
+    w.Value(505, alarms.m_TableMode);
+    w.Value(506, alarms.m_CoordinatePair);
+}
+
+template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle)
+{
+    ProjectManagerWords(w, bundle.m_Settings);
+    SystemPageWords(w, bundle.m_Settings);
+    CommunicationPageWords(w, bundle.m_Settings);
+    AlarmLogWords(w, bundle.m_CellTable);
+}
+
+// The Ethernet port's option A and whether its web server runs with the defaults, which the
+// communication settings file has no place for, and the web server's three options, which that file
+// keeps only as a choice of one.
+template <class Words> void PortWords(Words& w, LinkSetting4& ethernet)
+{
+    w.Value(604, ethernet.OptionA());
+    w.Value(600, ethernet.m_WebDefaults);
+    w.Value(601, ethernet.m_WebOption1);
+    w.Value(602, ethernet.m_WebOption2);
+    w.Value(603, ethernet.m_WebOption3);
+}
+} // namespace ProjectExtraWords

@@ -1,0 +1,5 @@
+// The panel fonts of the Rask panels.
+#pragma once
+#include "PanelFontTable.h"
+
+const PanelFontTable& RaskPanelFonts();

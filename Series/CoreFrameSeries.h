@@ -1,0 +1,48 @@
+// What a series changes in the core's main frame: the text the status bar's model pane is sized for,
+// the largest position and size the layout boxes accept, the rows of the two ribbon panels that
+// differ by series, the captions set again once the ribbon stands, and the tool box's pages.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "RibbonLayout.h"
+#include "ToolBoxPage.h"
+
+// A caption a command's element is given again after the ribbon is built.
+struct RibbonCaption
+{
+    UINT command;
+    UINT text;
+};
+
+// A page the tool box shows in another form for one model.
+struct ToolBoxModelPage
+{
+    int32_t model;
+    int32_t page;
+    const ToolBoxPage* form;
+};
+
+struct CoreFrameSeries
+{
+    const char* modelPaneText = "";
+    // The largest X and width, and the largest Y and height, in the landscape orientations; the
+    // portrait orientations (1 and 3) exchange them.
+    int32_t widthLimit = 0;
+    int32_t heightLimit = 0;
+    // The panel of the project settings category (title text 40266) and the transfer panel of the
+    // communication category (title text 40220).
+    const RibbonRow* projectRows = nullptr;
+    size_t projectRowCount = 0;
+    const RibbonRow* transferRows = nullptr;
+    size_t transferRowCount = 0;
+    const RibbonCaption* secondCaptions = nullptr;
+    size_t secondCaptionCount = 0;
+    // The tool box's pages in page order, and the pages one model shows otherwise.
+    const ToolBoxPage* const* toolBoxPages = nullptr;
+    int32_t toolBoxPageCount = 0;
+    const ToolBoxModelPage* modelPages = nullptr;
+    int32_t modelPageCount = 0;
+};

@@ -1,0 +1,19 @@
+// What a series changes in the core's online window and monitors: the second message the text view
+// gets with the object list's values, the protocols the word-block monitor reaches only through the
+// panel, whether the register monitor asks the project's tag protocol, and the device address kinds
+// the screen monitor leaves out.
+#pragma once
+#include <cstdint>
+
+struct CoreOnlineSeries
+{
+    // Sent to the text view after its values message (0: none).
+    uint32_t textViewShownMessage = 0;
+    const char* const* panelOnlyProtocols = nullptr; // compared without regard to case
+    int32_t panelOnlyProtocolCount = 0;
+    // The register monitor asks the tag protocol kind after the device browser answered, and adds
+    // nothing for a protocol of tags without addresses.
+    bool registerMonitorAsksTagProtocol = false;
+    const int32_t* screenMonitorHiddenAddressKinds = nullptr;
+    int32_t screenMonitorHiddenAddressKindCount = 0;
+};

@@ -1,0 +1,41 @@
+// What a series changes in the core's docked panes: the project tree's fixed nodes, the parts
+// palette's kind list with the item data of its last entry, the palette's meter variant, and the
+// bitmap of the compare tree's state images.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ProjectTreeNodeKind.h"
+
+// A fixed child of the project node: its kind, label text, images and state icon; model 0 for every
+// model, else the one model that shows it.
+struct TreeNodeRow
+{
+    ProjectTreeNodeKind kind;
+    UINT label;
+    int image;
+    int selectedImage;
+    int stateIcon;
+    int32_t model;
+};
+
+// An entry of the palette's kind list: its item data (a type code) and its label text.
+struct PartKindRow
+{
+    int32_t itemData;
+    UINT label;
+};
+
+struct CorePaneSeries
+{
+    const TreeNodeRow* treeNodes = nullptr;
+    int32_t treeNodeCount = 0;
+    // The kinds in list order; the last entry browses the user-part and picture libraries.
+    const PartKindRow* partKinds = nullptr;
+    int32_t partKindCount = 0;
+    // A dragged meter design takes its scale variant from the library's text (270, 180 or 90 degrees);
+    // without, the drag record keeps -1.
+    bool meterVariantFromLibraryText = false;
+    UINT compareStateBitmap = 0;
+};

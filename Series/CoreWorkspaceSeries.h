@@ -1,0 +1,58 @@
+// What a series changes in the core's workspace: the font manager's start-up, the project folders
+// and tag information of an open, the close and the transfer data of a read-only project, the files
+// the file transfer takes, the transfer projects the import accepts, the devices the address change
+// lists, the address help's first step, and the neighbours' numbers its requests use.
+#pragma once
+#include <cstdint>
+
+struct PrintManagerSeries;
+struct SerializerSeries;
+
+// Two settings bytes of a transfer project that the import refuses.
+struct SettingsBytePair
+{
+    uint8_t second;
+    uint8_t third;
+};
+
+// A transfer project's model that the import refuses into a project of the other model.
+struct ModelPair
+{
+    int32_t chosen;
+    int32_t open;
+};
+
+struct CoreWorkspaceSeries
+{
+    // Sent to the font manager with the same settings file after its settings answered (0: none);
+    // it must answer non-zero as well.
+    uint32_t fontSettingsFollowUp = 0;
+    // Every open makes the library folders (else only a launched program's new project does), and a
+    // copy-open writes the tag information whatever the project's tag protocol.
+    bool alwaysMakesLibraryFolders = false;
+    bool copyOpenWritesTagInfo = false;
+    // A read-only project is saved under a new name before a close or the transfer data.
+    bool savesReadOnlyProjectAs = false;
+    // The close tells the external tag editor of a tag project's end.
+    bool closeTellsTagEditor = false;
+    // The file transfer offers and takes only recipe files named after the project database's prefix;
+    // a refused file shows this third-list text.
+    bool recipeFilesOnly = false;
+    uint32_t fileRefusedText = 0;
+    // The import refuses these settings byte pairs, accepts the models listed, and of those refuses
+    // the pairs of a chosen and an open model.
+    const SettingsBytePair* refusedImportPairs = nullptr;
+    int32_t refusedImportPairCount = 0;
+    const int32_t* importModels = nullptr;
+    int32_t importModelCount = 0;
+    const ModelPair* refusedImportModels = nullptr;
+    int32_t refusedImportModelCount = 0;
+    // The address change leaves out the devices of these address kinds.
+    const int32_t* hiddenDeviceAddressKinds = nullptr;
+    int32_t hiddenDeviceAddressKindCount = 0;
+    // The address help first has the hub reload the project settings.
+    bool addressHelpReloadsSettings = false;
+    // The series' current serializer and print manager, for their file and numbers.
+    const SerializerSeries* serializer = nullptr;
+    const PrintManagerSeries* printManager = nullptr;
+};
