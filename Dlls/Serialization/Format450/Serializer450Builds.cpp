@@ -1,15 +1,17 @@
 // The profiles of the format-4.50 serializer and their request tables. Each series' table is that
-// series' format-4.70 table: a request of the same meaning keeps its handler, and a file whose 4.50
-// layout differs only in its rows (the binary project file, "Screens.dat", the screen documents) keeps
-// the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is still to come
-// (the side files of format 4.50: font download, pictures, tag files, recipes, the settings table,
-// the logging settings and their probe, the Seva AB tag files) answer 0 and touch nothing.
+// series' format-4.70 table but for the screen loads, which register the addresses an older screen
+// names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
+// file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
+// documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
+// still to come (the side files of format 4.50: font download, pictures, tag files, recipes, the settings
+// table, the logging settings and their probe, the Seva AB tag files) answer 0 and touch nothing.
 #include "Format450/Serializer450Builds.h"
 
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CRecordFactory.h"
 #include "Documents/ScreenDocumentFormat.h"
 #include "Format470/ProjectFileBlocks.h"
@@ -22,6 +24,7 @@
 #include "SerializerSeries.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
@@ -51,12 +54,23 @@ bool IsUnbuilt(SerializerHandler handler)
            std::end(kUnbuiltWorkers);
 }
 
+// The screen loads register the addresses a screen names: the reading scope of an older format.
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_LOAD_SCREEN, nullptr, &OlderScreenLoads::LoadScreen},
+    {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
+};
+
 std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later)
 {
     std::vector<SerializerRequest> requests(later.requests, later.requests + later.requestCount);
     for (SerializerRequest& request : requests)
+    {
         if (IsUnbuilt(request.handler))
             request.handler = &CSerializerWnd::OnWorkerNotBuilt;
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == request.number)
+                request = own;
+    }
     return requests;
 }
 

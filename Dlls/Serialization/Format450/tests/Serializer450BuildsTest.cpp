@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -48,18 +49,23 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
         if (row.handler != laterRows[number].handler || row.worker != laterRows[number].worker)
         {
             differing.insert(number);
-            EXPECT_TRUE(row.handler == &CSerializerWnd::OnWorkerNotBuilt) << number;
+            // a worker still to come, or the loads inside the device manager's reading scope
+            EXPECT_TRUE(
+                row.handler == &CSerializerWnd::OnWorkerNotBuilt ||
+                (number == WM_SER_LOAD_SCREEN && row.worker == &OlderScreenLoads::LoadScreen) ||
+                (number == WM_SER_LOAD_SCREEN_QUIET && row.worker == &OlderScreenLoads::LoadScreenQuiet))
+                << number;
         }
     }
     return differing;
 }
 
-// The side files of format 4.50 whose workers are still to come answer 0; every other number keeps
-// the later build's handler.
+// The side files of format 4.50 whose workers are still to come answer 0, and the screen loads run in
+// the device manager's reading scope; every other number keeps the later build's handler.
 TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
 {
-    const std::set<UINT> rask = {1029, 1033, 1035, 1044, 1045, 1054, 1055, 1056,
-                                 1057, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
+    const std::set<UINT> rask = {1026, 1029, 1030, 1033, 1035, 1044, 1045, 1054, 1055,
+                                 1056, 1057, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
     EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
     std::set<UINT> seva = rask;
     seva.erase(1111); // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
