@@ -43,7 +43,7 @@ const SerializerSeries kSevaSerializerSeries = {
     "Seva",
     kSevaModels, CountOf(kSevaModels), 52,
     nullptr, 0, nullptr, 0, nullptr, 0,
-    true, true,
+    true, true, false,
     true, true, kSevaFilteredKeys, CountOf(kSevaFilteredKeys), true,
     true, true, false};
 
@@ -55,7 +55,7 @@ const SerializerSeries kRaskSerializerSeries = {
     "Rask",
     kRaskModels, CountOf(kRaskModels), 36,
     kRaskDropped, CountOf(kRaskDropped), kRaskAnswersAs, CountOf(kRaskAnswersAs), nullptr, 0,
-    false, false,
+    false, false, false,
     false, false, nullptr, 0, false,
     false, false, true};
 // clang-format on

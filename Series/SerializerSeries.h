@@ -43,24 +43,27 @@ struct SerializerSeries
     // scripts and has the device manager reload them; ".ABTag.DAT" files follow the project's name.
     bool rebuildRestoresNativeTags;
     bool rebuildRenamesAbTagFiles;
+    // A library screen copied into the project (1070) comes from the project database's folder of the
+    // panel's orientation (else of orientation 0).
+    bool copiesLibraryScreenByOrientation = false;
     // How the screen and project files of the series store what a series keeps its own way, in every
-    // format: the number of an address whose device has address kind 2 in the upper 16 bits; the
+    // format (the older series' rows leave them at their defaults): the number of an address whose device has address kind 2 in the upper 16 bits; the
     // video display (543) as a part; the key codes the model filter of a save takes out besides those
     // of every series; the popup header's bytes 53 and 54 as percentage and three-state mode (else
     // byte 54 is the boolean screen option).
-    bool kind2InUpperWord;
-    bool videoDisplay;
-    const int32_t* filteredKeys;
-    int32_t filteredKeyCount;
-    bool popupModeBytes;
+    bool kind2InUpperWord = false;
+    bool videoDisplay = false;
+    const int32_t* filteredKeys = nullptr;
+    int32_t filteredKeyCount = 0;
+    bool popupModeBytes = false;
     // How the part records convert what a series gives its own rule: the size fonts 34, 50 and 66,
     // whose second magnification byte holds a size (else every font is magnified); whether a part's
     // position follows the project's no-rescale flag in a model conversion (else it is always
     // scaled); and whether the second condition is dropped for a project of the panel models 48, 52
     // and 54.
-    bool sizeFonts;
-    bool positionFollowsNoRescale;
-    bool secondConditionByModel;
+    bool sizeFonts = false;
+    bool positionFollowsNoRescale = false;
+    bool secondConditionByModel = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -77,3 +80,9 @@ struct SerializerSeries
 
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;
+// The older series' rows, each in its series' folder (Series/<Series>/<Series>SerializerSeries.cpp).
+extern const SerializerSeries kLobiSerializerSeries;
+extern const SerializerSeries kTavoSerializerSeries;
+extern const SerializerSeries kBraxSerializerSeries;
+extern const SerializerSeries kCimoSerializerSeries;
+extern const SerializerSeries kMivoSerializerSeries;

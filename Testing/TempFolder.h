@@ -1,6 +1,7 @@
 // A fresh folder under the system's temporary folder for one test, removed with everything in it.
 #pragma once
 #include <string>
+#include <vector>
 
 class TempFolder
 {
@@ -18,6 +19,8 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const;
     // The bytes of a file, empty when it cannot be read.
     static std::string Read(const std::string& path);
+    // The names of the files in a folder (a trailing backslash), sub-folders left out.
+    static std::vector<std::string> FilesIn(const std::string& folder);
     // Removes a folder with everything in it (a trailing backslash is allowed); only a folder strictly
     // inside the temporary folder or the build folder, anything else is left alone.
     static void RemoveTree(const std::string& folder);

@@ -116,7 +116,7 @@ const NumberRow<CellTableSetting> kAlarmNumbers[] = {
     NUMBER(CellTableSetting, AlarmCode),
     NUMBER(CellTableSetting, ChannelCount),
     NUMBER(CellTableSetting, SingleChannelAddress),
-    NUMBER(CellTableSetting, AlarmSizeValue),
+    NUMBER(CellTableSetting, AlarmLogEntryCount),
     NUMBER(CellTableSetting, ChannelOption5),
     NUMBER(CellTableSetting, StateFlag3),
     NUMBER(CellTableSetting, AlarmFlag),
@@ -173,8 +173,9 @@ const TagRow<TextListSetting> kSubHostTags[] = {TAG(TextListSetting, SubHostHand
 
 // The logging-settings file's header limits and general block: its addresses, switches and flags.
 const NumberRow<ProjectSettings> kLoggingHeadNumbers[] = {
-    NUMBER(ProjectSettings, SizeValueA), NUMBER(ProjectSettings, SizeValueB),
-    NUMBER(ProjectSettings, SizeValueC), NUMBER(ProjectSettings, SizeValueD),
+    {"LinkAreaSizes[0]", [](const ProjectSettings& r) -> long long { return r.m_LinkAreaSizes[0]; }},
+    {"LinkAreaSizes[1]", [](const ProjectSettings& r) -> long long { return r.m_LinkAreaSizes[1]; }},
+    NUMBER(ProjectSettings, OperationLogEntryCount), NUMBER(ProjectSettings, LogSampleCount),
     NUMBER(ProjectSettings, ProjectLogFlag)};
 const NumberRow<LogSettingsTable> kLoggingListNumbers[] = {NUMBER(LogSettingsTable, ListFlag0),
                                                            NUMBER(LogSettingsTable, ListFlag1),

@@ -1,9 +1,9 @@
 // The register monitor with lists of 100, 1,000 and 10,000 addresses refreshed from the installed
 // data-acquisition library for 1,000 reports (each a cycle of its panel in memory), beside a plain
 // report list of the same addresses whose rows in view take the library's values as texts on each
-// report. A refresh costs the rows in view, not the list: the times must not grow with the list.
-// Then the word-block monitor with a block of 32 words for the same 1,000 reports, beside the plain
-// list with 32 addresses.
+// report; both show 32 rows. A refresh costs the rows in view, not the list: the times must not grow
+// with the list. Then the word-block monitor with a block of 32 words for the same 1,000 reports,
+// beside the plain list with 32 addresses. A run whose monitor or plain list took no value fails.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
@@ -136,7 +136,11 @@ class PlainList
 public:
     explicit PlainList(int rows)
     {
-        m_list.Create(WS_POPUP | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 700), nullptr, 1);
+        // A list is a child window: as a pop-up its identifier would be taken for a menu and the
+        // list would never be made.
+        m_host = ::CreateWindowExA(0, CWnd::GetDefaultClassName(), "Plain list", WS_POPUP | WS_VISIBLE, 0, 0,
+                                   500, 700, nullptr, nullptr, nullptr, nullptr);
+        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 700), CWnd::FromHandle(m_host), 1);
         m_list.InsertColumn(0, "Address", LVCFMT_LEFT, 120);
         m_list.InsertColumn(1, "Value", LVCFMT_RIGHT, 120);
         for (int row = 0; row < rows; ++row)
@@ -163,10 +167,20 @@ public:
                 CString text;
                 text.Format("%0.0f", value->m_FirstWordValue);
                 if (m_list.GetItemText(row, 1) != text)
+                {
                     m_list.SetItemText(row, 1, text);
+                    ++m_changes;
+                }
             }
     }
-    ~PlainList() { m_list.DestroyWindow(); }
+    ~PlainList()
+    {
+        m_list.DestroyWindow();
+        ::DestroyWindow(m_host);
+    }
+    bool IsReady() const { return m_list.GetItemCount() > 0; }
+    // The cells the reports rewrote.
+    int Changes() const { return m_changes; }
 
 private:
     static AddressNode Key(int row)
@@ -176,7 +190,9 @@ private:
         key.m_AddressNumber = static_cast<uint32_t>(1000 + row);
         return key;
     }
+    HWND m_host = nullptr;
     CListCtrl m_list;
+    int m_changes = 0;
 };
 
 struct Bench
@@ -232,16 +248,28 @@ struct Bench
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS, 0);
         auto* monitor = new CRegisterMonitorDlg(0, nullptr);
         monitor->CreateMonitor();
+        // Tall enough for the 32 rows in view that the plain list refreshes.
+        monitor->SetWindowPos(nullptr, 0, 0, 700, 1000, SWP_NOZORDER);
         monitor->Start();
         monitor->ShowWindow(SW_SHOWNORMAL);
         Pump();
         m_monitor = monitor;
         const double elapsed = RunReports();
         m_monitor = nullptr;
+        const bool tookValues = TookValues(*monitor);
         monitor->OnCancel();
         delete monitor;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
-        return elapsed;
+        return tookValues ? elapsed : -1;
+    }
+
+    // A monitor whose first row still shows no value measured nothing.
+    static bool TookValues(CMonitorDlg& monitor)
+    {
+        if (monitor.List().GetItemText(0, 1) != "????")
+            return true;
+        printf("the monitor took no values\n");
+        return false;
     }
 
     double WordBlock()
@@ -264,11 +292,12 @@ struct Bench
         m_monitor = monitor;
         const double elapsed = RunReports();
         m_monitor = nullptr;
+        const bool tookValues = TookValues(*monitor);
         monitor->OnCancel();
         delete monitor;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
         m_kind = ACQUISITION_KIND_REGISTERS;
-        return elapsed;
+        return tookValues ? elapsed : -1;
     }
 
     double Plain(int count)
@@ -278,10 +307,17 @@ struct Bench
         PlainList plain(count);
         plain.Register();
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_RUN_KIND, ACQUISITION_KIND_REGISTERS, 0);
+        Pump();
         m_plain = &plain;
         const double elapsed = RunReports();
         m_plain = nullptr;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
+        // A baseline that wrote no cell measured nothing.
+        if (!plain.IsReady() || plain.Changes() == 0)
+        {
+            printf("the plain list took no values\n");
+            return -1;
+        }
         return elapsed;
     }
 };
@@ -317,11 +353,15 @@ int main(int argc, char** argv)
         {
             const double monitor = bench.Monitor(size);
             const double plain = bench.Plain(size);
+            if (monitor < 0 || plain < 0)
+                return 1;
             printf("%6d addresses: monitor %.1f ms | plain list %.1f ms\n", size, monitor, plain);
             fflush(stdout);
         }
         const double words = bench.WordBlock();
         const double plain = bench.Plain(32);
+        if (words < 0 || plain < 0)
+            return 1;
         printf("word block of 32: monitor %.1f ms | plain list %.1f ms\n", words, plain);
         for (int slot : {SLOT_ONLINE, SLOT_DEVICE_MANAGER, SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER})
             process.Table().RegisterSlot(slot, nullptr);

@@ -114,6 +114,20 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
+using RequestTimes = std::map<std::pair<int, UINT>, std::pair<double, int>>;
+
+// The requests that took longest (HOST_TIMES), each with its slot, number and count.
+void PrintLongestRequests(const RequestTimes& requestTimes)
+{
+    std::vector<std::pair<double, std::string>> longest;
+    for (const auto& [request, sum] : requestTimes)
+        longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
+                                          std::to_string(request.second) + " x" + std::to_string(sum.second)});
+    std::sort(longest.rbegin(), longest.rend());
+    for (size_t i = 0; i < longest.size() && i < 12; ++i)
+        printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
+}
+
 // With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
 // them of the 4.10 file's objects, by screen number.
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
@@ -530,8 +544,9 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
     // With HOST_TIMES set, the time each request to a component loaded so far takes, summed by slot and
-    // request and printed after the open, longest first (a request's time holds those it sends on).
-    std::map<std::pair<int, UINT>, std::pair<double, int>> requestTimes;
+    // request and printed after the open and after the conversion, longest first (a request's time
+    // holds those it sends on).
+    RequestTimes requestTimes;
     if (getenv("HOST_TIMES") != nullptr && traces.empty())
         for (int slot = 0; slot < kSlotCount; ++slot)
         {
@@ -583,13 +598,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
            Seconds(openStart, convertStart), rawCopy);
     printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
-    std::vector<std::pair<double, std::string>> longest;
-    for (const auto& [request, sum] : requestTimes)
-        longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
-                                          std::to_string(request.second) + " x" + std::to_string(sum.second)});
-    std::sort(longest.rbegin(), longest.rend());
-    for (size_t i = 0; i < longest.size() && i < 12; ++i)
-        printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
+    PrintLongestRequests(requestTimes);
     if (openOnly)
     {
         printf("screens %d\n", static_cast<int>(ScreenCount()));
@@ -626,6 +635,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
+    requestTimes.clear();
     const LARGE_INTEGER conversionStart = Now();
     if (ok)
         ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
@@ -637,6 +647,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            Seconds(conversionStart, convertEnd), rawCopy);
     printf("  of which the screen step %.3f s\n", screens.Seconds());
+    PrintLongestRequests(requestTimes);
 
     if (ok)
     {

@@ -48,6 +48,7 @@
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "SlotTableProcess.h"
 #include "Serialization410ProjectBench.h"
 
@@ -303,13 +304,21 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
-    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d + %d, "
-           "kind objects loaded %d\n",
-           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
-           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
-           entities.CreatedCount());
+    // The floor of a save that replaces a file only once its new content is on disk.
+    const LARGE_INTEGER flushedCopyStart = Now();
     for (auto& request : requests)
+        CopyFlushed(request->m_FilePath, request->m_FilePath + ".flushed");
+    const LARGE_INTEGER flushedCopyEnd = Now();
+    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f s, peak %u MB, "
+           "failures %d + %d, kind objects loaded %d\n",
+           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
+           Seconds(copyStart, end), Seconds(flushedCopyStart, flushedCopyEnd), static_cast<unsigned>(PeakMegabytes()),
+           failures, loadFailures, entities.CreatedCount());
+    for (auto& request : requests)
+    {
         DeleteFileA(request->m_FilePath + ".copy");
+        DeleteFileA(request->m_FilePath + ".flushed");
+    }
     RunRebuild(services, devices, folder, screens, Seconds(copyStart, end));
     for (auto& request : requests)
         DeleteFileA(request->m_FilePath);
@@ -334,10 +343,10 @@ int main(int argc, char** argv)
     const std::string folder = std::string(temp) + "Serialization410Bench\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
-    for (int screens = largest / 4; screens <= largest; screens *= 2)
+    for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 's'); screens *= 2)
         Run(folder, screens);
     // The project folder's files of as many screens and pictures.
-    for (int screens = largest / 4; screens <= largest; screens *= 2)
+    for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 'f'); screens *= 2)
         RunProjectFiles410(folder, screens);
     RemoveDirectoryA(folder.c_str());
     return 0;

@@ -128,6 +128,9 @@ FORMS = {
     'Serialization410Bench': [
         (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 save, %s screens' % m.group(1), 2, 4, 's'),
+        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
+         + ' s, flushed copy ' + NUMBER,
+         lambda m: 'format 4.10 save, %s screens, beside copies flushed once' % m.group(1), 2, 5, 's'),
         (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 load, %s screens' % m.group(1), 3, 4, 's'),
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,

@@ -343,6 +343,7 @@ private:
     template <typename Visit> void ForEachChildView(Visit visit);
     LRESULT SendToPaneView(PaneView pane, UINT message, WPARAM wParam, LPARAM lParam);
     void SetStatusText(CBCGPBaseRibbonElement* pane, const CString& text);
+    void SetPositionText(CBCGPBaseRibbonElement* pane, const CString& text);
     void InvalidateScreenFrames();
     // The integer in an element's text; FALSE for an empty or invalid text.
     BOOL ReadElementNumber(UINT id, int32_t& number);

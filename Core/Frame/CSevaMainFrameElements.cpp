@@ -41,6 +41,14 @@ void CSevaMainFrame::SetStatusText(CBCGPBaseRibbonElement* pane, const CString& 
         m_wndStatusBar.Invalidate(FALSE);
 }
 
+// The position follows every mouse move: the pane's text alone is drawn again while its width stays,
+// not the whole bar.
+void CSevaMainFrame::SetPositionText(CBCGPBaseRibbonElement* pane, const CString& text)
+{
+    if (pane != nullptr)
+        pane->SetText(text);
+}
+
 // The status-bar lists are the frame's own; their ribbon twins are found by id.
 CBCGPRibbonComboBox* CSevaMainFrame::FindComboBox(UINT id)
 {

@@ -173,10 +173,10 @@ LRESULT CSevaMainFrame::OnShowPosition(WPARAM, LPARAM lParam)
     CString text;
     FetchMessageText(TXT_MSG_POSITION_X_LABEL, label);
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[0]));
-    SetStatusText(m_xPane, text);
+    SetPositionText(m_xPane, text);
     FetchMessageText(TXT_MSG_POSITION_Y_LABEL, label);
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[1]));
-    SetStatusText(m_yPane, text);
+    SetPositionText(m_yPane, text);
     return 1;
 }
 

@@ -97,6 +97,14 @@ BOOL CTreeCtrlEx::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 {
     if (!m_bMultiSelect)
         return CTreeCtrl::SetItemState(hItem, nState, nStateMask);
+    // Neither the caret nor the selection (a state icon): nothing of the multiple selection to keep in
+    // step, and no need to ask the control for them first.
+    if ((nStateMask & (kFocusState | kSelectedState)) == 0)
+    {
+        if (nStateMask != 0)
+            SetPlainState(hItem, nState, nStateMask);
+        return TRUE;
+    }
     HTREEITEM caret = GetSelectedItem();
     const BOOL isCaret = hItem == caret;
     const BOOL caretSelected = caret != nullptr && IsPlainSelected(caret);
@@ -622,11 +630,16 @@ void CTreeCtrlEx::OnItemCollapsing(HTREEITEM hItem)
 LRESULT CTreeCtrlEx::OnSetItemMessage(WPARAM, LPARAM)
 {
     LRESULT result = Default();
+    NoteItemChanged();
+    return result;
+}
+
+void CTreeCtrlEx::NoteItemChanged()
+{
     if (m_deferredSorts > 0)
         m_bSortPending = TRUE;
     else
         SortSortedParents();
-    return result;
 }
 
 void CTreeCtrlEx::SortSortedParents()

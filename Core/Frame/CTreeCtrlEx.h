@@ -83,6 +83,9 @@ public:
     // item changed (many changes in a row then cost one sort, not one each). They nest.
     void BeginDeferredSort();
     void EndDeferredSort();
+    // An item changed by a request that is no item setting (an insertion with its state): the sorted
+    // parents are sorted as after a setting, at once or at the end of the deferral.
+    void NoteItemChanged();
     static int ItemKindOf(DWORD_PTR itemData);
 
     HIMAGELIST SetImageList(CImageList* pImageList, int nImageListType)

@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CMonitorListCtrl, CListCtrl)
     ON_MESSAGE(WM_VSCROLL, OnVScrollRequest)
     ON_MESSAGE(WM_NCHITTEST, OnNcHitTestRequest)
     ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
+    ON_MESSAGE(WM_SETFONT, OnSetFontRequest)
     ON_WM_MEASUREITEM_REFLECT()
     ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnEditorNotice)
 END_MESSAGE_MAP()
@@ -72,6 +73,7 @@ void CMonitorListCtrl::PrepareControls()
     HWND header = ::GetDlgItem(m_hWnd, 0);
     if (header != nullptr && m_header.m_hWnd == nullptr)
         m_header.SubclassWindow(header);
+    m_hasFocus = ::GetFocus() == m_hWnd;
     CreateEditors();
 }
 
@@ -110,6 +112,47 @@ BOOL CMonitorListCtrl::AcceptEdit(int, BOOL)
     return TRUE;
 }
 
+void CMonitorListCtrl::BeginCellRefresh()
+{
+    m_refreshedCells.clear();
+    m_narrowRefresh = GetSafeHwnd() != nullptr && ::GetUpdateRect(m_hWnd, nullptr, FALSE) == FALSE;
+}
+
+bool CMonitorListCtrl::RefreshCellText(int row, int column, LPCSTR text)
+{
+    if (GetItemText(row, column) == text)
+        return false;
+    SetItemText(row, column, text);
+    CRect cell;
+    // Column 0's bounds are the whole row's.
+    if (m_narrowRefresh && column > 0 && GetSubItemRect(row, column, LVIR_BOUNDS, cell))
+        m_refreshedCells.push_back(cell);
+    else
+        m_narrowRefresh = false;
+    return true;
+}
+
+void CMonitorListCtrl::EndCellRefresh()
+{
+    if (m_narrowRefresh && !m_refreshedCells.empty())
+    {
+        // The rows the list marked for repainting become the changed cells alone.
+        HRGN cells = ::CreateRectRgn(0, 0, 0, 0);
+        for (const CRect& cell : m_refreshedCells)
+        {
+            HRGN one = ::CreateRectRgnIndirect(&cell);
+            ::CombineRgn(cells, cells, one, RGN_OR);
+            ::DeleteObject(one);
+        }
+        // The editors over a cell keep what they have to paint.
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+        ::InvalidateRgn(m_hWnd, cells, TRUE);
+        ::DeleteObject(cells);
+    }
+    m_narrowRefresh = false;
+    m_refreshedCells.clear();
+}
+
 void CMonitorListCtrl::EnsureLastSelectedVisible()
 {
     int last = -1;
@@ -144,6 +187,7 @@ void CMonitorListCtrl::RedrawForFocus()
 
 void CMonitorListCtrl::OnSetFocus(CWnd* pOldWnd)
 {
+    m_hasFocus = true;
     CListCtrl::OnSetFocus(pOldWnd);
     if (pOldWnd == nullptr || !IsChild(pOldWnd))
         RedrawForFocus();
@@ -151,6 +195,7 @@ void CMonitorListCtrl::OnSetFocus(CWnd* pOldWnd)
 
 void CMonitorListCtrl::OnKillFocus(CWnd* pNewWnd)
 {
+    m_hasFocus = false;
     CListCtrl::OnKillFocus(pNewWnd);
     if (pNewWnd == nullptr || !IsChild(pNewWnd))
         RedrawForFocus();
@@ -182,6 +227,12 @@ void CMonitorListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
         parent->SendMessage(WM_LISTCTRL_HSCROLLED, 0, 0);
     CListCtrl::OnHScroll(nSBCode, nPos, pScrollBar);
     RedrawForFocus();
+}
+
+LRESULT CMonitorListCtrl::OnSetFontRequest(WPARAM, LPARAM)
+{
+    m_textOffset = -1;
+    return Default();
 }
 
 LRESULT CMonitorListCtrl::OnVScrollRequest(WPARAM wParam, LPARAM)

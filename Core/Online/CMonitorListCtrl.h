@@ -7,6 +7,7 @@
 #include "CListCtrl.h"
 #include "CPen.h"
 #include "CRect.h"
+#include <vector>
 
 #include "CColumnMenuHeaderCtrl.h"
 
@@ -60,6 +61,12 @@ public:
     void ResortByAddress();
     void EnsureLastSelectedVisible();
     void MoveColumn(int sourceColumn, int targetPosition);
+    // A refresh of cell texts. RefreshCellText rewrites a cell only when its text differs; between
+    // BeginCellRefresh and EndCellRefresh only the cells it changed are repainted, where the list
+    // would repaint their whole rows.
+    void BeginCellRefresh();
+    bool RefreshCellText(int row, int column, LPCSTR text);
+    void EndCellRefresh();
 
     // Overridables
     virtual BOOL CanEditCell(int row, int column);
@@ -83,6 +90,7 @@ protected:
     afx_msg LRESULT OnVScrollRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTestRequest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg LRESULT OnSetFontRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnEditorNotice(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -96,6 +104,8 @@ private:
     void SetAllowedCharacters(LPCSTR characters);
     void HideSideEditors();
     void DrawCells(const DRAWITEMSTRUCT& item, bool highlighted);
+    // Twice the width of a blank in the list's font, measured once per font: every row drawn needs it.
+    int TextOffset();
 
     CColumnMenuHeaderCtrl m_header;
     int m_editingAllowed = 1;
@@ -122,4 +132,11 @@ private:
     int m_displayMode = 1;
     bool m_allowed[256] = {};
     int m_dataType = 0;
+    // Whether the list holds the keyboard focus, followed through its focus messages: a row drawn
+    // asks it, and asking the system costs a round trip per row.
+    bool m_hasFocus = false;
+    int m_textOffset = -1;
+    // The cells a refresh changed, when nothing else waited to be painted as it began.
+    bool m_narrowRefresh = false;
+    std::vector<CRect> m_refreshedCells;
 };

@@ -27,6 +27,12 @@ void Fill(HDC dc, const RECT& area, int colourIndex)
     ::FillRect(dc, &area, ::GetSysColorBrush(colourIndex));
 }
 
+// Whether what a cell paints (its fill, for column 0 the row's highlight) reaches into the area.
+bool ReachesAcross(const RECT& painted, const RECT& area)
+{
+    return painted.left < area.right && painted.right > area.left;
+}
+
 void FillColour(HDC dc, const RECT& area, COLORREF colour)
 {
     HBRUSH brush = ::CreateSolidBrush(colour);
@@ -35,18 +41,30 @@ void FillColour(HDC dc, const RECT& area, COLORREF colour)
 }
 } // namespace
 
+int CMonitorListCtrl::TextOffset()
+{
+    if (m_textOffset < 0)
+        m_textOffset = 2 * GetStringWidth(" ");
+    return m_textOffset;
+}
+
 void CMonitorListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const int row = static_cast<int>(lpDrawItemStruct->itemID);
     if (row < 0 || row >= GetItemCount())
         return;
     HDC dc = lpDrawItemStruct->hDC;
-    const int saved = ::SaveDC(dc);
+    // The row changes only the text colour and the background mode (pens and brushes go back as
+    // they are used): restoring those two costs far less than saving the whole DC for every row.
+    const COLORREF textColour = ::GetTextColor(dc);
+    const int backgroundMode = ::GetBkMode(dc);
     const UINT state = GetItemState(row, 0xFFFF);
-    const bool highlighted = (state & LVIS_DROPHILITED) != 0 ||
-                             ((state & LVIS_SELECTED) != 0 && (::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS) != 0));
+    const bool highlighted =
+        (state & LVIS_DROPHILITED) != 0 ||
+        ((state & LVIS_SELECTED) != 0 && (m_hasFocus || (GetStyle() & LVS_SHOWSELALWAYS) != 0));
     DrawCells(*lpDrawItemStruct, highlighted);
-    ::RestoreDC(dc, saved);
+    ::SetBkMode(dc, backgroundMode);
+    ::SetTextColor(dc, textColour);
 }
 
 void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
@@ -58,7 +76,7 @@ void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
     GetItemRect(row, &label, LVIR_LABEL);
     CRect client;
     GetClientRect(&client);
-    const int offset = 2 * GetStringWidth(" ");
+    const int offset = TextOffset();
 
     CRect highlight = label;
     if (m_drawMode == 1)
@@ -67,6 +85,10 @@ void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
         highlight = CRect(bounds.left, bounds.top, client.right, bounds.bottom);
     ::SetBkMode(dc, TRANSPARENT);
 
+    // Only the cells in the area to repaint are drawn: a refresh repaints just the cells it changed.
+    CRect clip;
+    if (::GetClipBox(dc, &clip) == ERROR)
+        clip = client;
     LVCOLUMNA column = {};
     column.mask = LVCF_FMT | LVCF_WIDTH;
     CRect cell = bounds;
@@ -75,6 +97,11 @@ void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
     {
         cell.left = cell.right;
         cell.right = cell.left + column.cx;
+        CRect painted = cell;
+        if (k == 0 && highlighted)
+            painted.UnionRect(&cell, &highlight);
+        if (!ReachesAcross(painted, clip))
+            continue;
         const bool current = m_currentColumn == k && highlighted;
         if (m_drawMode == 1 || m_drawMode == 3)
         {
@@ -108,6 +135,6 @@ void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
             ::SelectObject(dc, pen);
         }
     }
-    if ((GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED) != 0 && ::GetFocus() == m_hWnd && m_currentRow != -1)
+    if ((GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED) != 0 && m_hasFocus && m_currentRow != -1)
         ::DrawFocusRect(dc, &highlight);
 }

@@ -261,6 +261,7 @@ void CValueMonitorDlg::RefreshMonitorValues()
         return;
     const int valueColumn = ColumnOf(COLUMN_VALUE);
     const int typeColumn = ColumnOf(COLUMN_TYPE);
+    m_list.BeginCellRefresh();
     for (int row = first; row <= last; ++row)
     {
         const AddressNode* node = RowNode(row);
@@ -268,12 +269,12 @@ void CValueMonitorDlg::RefreshMonitorValues()
         if (acquired == nullptr)
             continue;
         const int dataType = DataTypeFromName(m_list.GetItemText(row, typeColumn));
-        const CString text = MonitorValueRules::FormatMonitorValue(dataType, m_wordOrder, *acquired);
-        if (m_list.GetItemText(row, valueColumn) != text)
-            m_list.SetItemText(row, valueColumn, text);
+        m_list.RefreshCellText(row, valueColumn,
+                               MonitorValueRules::FormatMonitorValue(dataType, m_wordOrder, *acquired));
     }
     // Only the rows in view took new values.
     RefreshDerivedColumns(first, last);
+    m_list.EndCellRefresh();
 }
 
 BOOL CValueMonitorDlg::MonitorData(int, DataRecord*)
@@ -323,9 +324,7 @@ void CValueMonitorDlg::FillDerivedColumn(MonitorColumn column, int first, int la
         last = RowCount() - 1;
     for (int row = first; row <= last; ++row)
     {
-        const CString text = DerivedText(column, row, m_list.GetItemText(row, valueColumn));
-        if (m_list.GetItemText(row, target) != text)
-            m_list.SetItemText(row, target, text);
+        m_list.RefreshCellText(row, target, DerivedText(column, row, m_list.GetItemText(row, valueColumn)));
     }
 }
 

@@ -153,7 +153,6 @@ private:
     int ValueColumn() const;
     void UpdateDerivedColumns();
     void SetCellText(int row, int column, const CString& text);
-    CString RowValueText(int row, const MonitorValueRecord& entry) const;
     void FetchVisibleValues(ValueMapRecord& values);
     const MonitorValueRecord* FindItem(const AddressNode& key) const;
 

@@ -216,12 +216,16 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
     if (GetSafeHwnd() == nullptr || m_busy)
         return TRUE;
     const int valueColumn = ValueColumn();
-    if (valueColumn < 0 || ComboSelection(IDC_WORD_BLOCK_TYPE) < 0)
+    const int selected = ComboSelection(IDC_WORD_BLOCK_TYPE);
+    if (valueColumn < 0 || selected < 0)
         return FALSE;
+    // The type is read once a report: each look at the box costs a round trip per row.
+    const int type = static_cast<int>(ComboData(IDC_WORD_BLOCK_TYPE, selected));
     ValueMapRecord values;
     FetchVisibleValues(values);
     const int top = m_list.GetTopIndex();
     const int last = top + VisibleWindowRows();
+    m_list.BeginCellRefresh();
     for (int row = top; row < last; ++row)
     {
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
@@ -231,25 +235,18 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
         MonitorValueRecord* item = nullptr;
         if (m_items.m_Values.Lookup(*key, item) && item != nullptr)
             TakeWords(*item, *value);
-        SetCellText(row, valueColumn, RowValueText(row, *value));
+        SetCellText(row, valueColumn, MonitorValueRules::FormatMonitorValue(type, m_wordOrder, *value));
     }
     UpdateDerivedColumns();
+    m_list.EndCellRefresh();
     return TRUE;
-}
-
-CString CWordBlockMonitorDlg::RowValueText(int, const MonitorValueRecord& entry) const
-{
-    const int selected = ComboSelection(IDC_WORD_BLOCK_TYPE);
-    const int type = selected < 0 ? 0 : static_cast<int>(ComboData(IDC_WORD_BLOCK_TYPE, selected));
-    return MonitorValueRules::FormatMonitorValue(type, m_wordOrder, entry);
 }
 
 void CWordBlockMonitorDlg::SetCellText(int row, int column, const CString& text)
 {
     if (column < 0 || row < 0 || row >= m_list.GetItemCount())
         return;
-    if (m_list.GetItemText(row, column) != text)
-        m_list.SetItemText(row, column, text);
+    m_list.RefreshCellText(row, column, text);
 }
 
 void CWordBlockMonitorDlg::UpdateDerivedColumns()

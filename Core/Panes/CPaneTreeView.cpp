@@ -40,21 +40,22 @@ void CPaneTreeView::SetStateIcon(HTREEITEM hNode, int icon)
 HTREEITEM CPaneTreeView::InsertNode(HTREEITEM hParent, const CString& label, int image, int selectedImage,
                                     PaneItemRecord* record, int stateIcon)
 {
+    // The state icon comes with the insertion: one request to the control for the node.
     TVINSERTSTRUCTA insert = {};
     insert.hParent = hParent;
     insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE;
     insert.item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(label));
     insert.item.iImage = image;
     insert.item.iSelectedImage = selectedImage;
     insert.item.lParam = reinterpret_cast<LPARAM>(record);
+    insert.item.state = INDEXTOSTATEIMAGEMASK(stateIcon);
+    insert.item.stateMask = TVIS_STATEIMAGEMASK;
     HTREEITEM node = m_pTreeCtrl->InsertItem(&insert);
     if (node == nullptr)
-    {
         delete record;
-        return nullptr;
-    }
-    SetStateIcon(node, stateIcon);
+    else
+        m_pTreeCtrl->NoteItemChanged(); // as the state setting after the insertion did
     return node;
 }
 

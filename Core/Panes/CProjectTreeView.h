@@ -117,11 +117,12 @@ private:
     // building and refreshing (CProjectTreeViewNodes.cpp)
     void BuildFixedNodes(const CString& projectName);
     void SynchroniseScreens();
-    void UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label);
-    void SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey);
+    void UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label, const LOGFONTA& treeFont);
+    void SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey, const LOGFONTA& treeFont);
+    void RememberLabel(HTREEITEM hNode, const CString& label);
     void OnNodeDeleted(HTREEITEM hNode) override;
     void RefreshSettingsIcons();
-    void RefreshScreenIcons(HTREEITEM hFolder, int plainIcon, int markedIcon);
+    void RefreshScreenIcons();
     void TearDown();
 
     // mouse, menus and drawing (CProjectTreeViewMouse.cpp)
@@ -157,7 +158,17 @@ private:
     int32_t m_deleteKeyPressed = 0;
     int32_t m_tagLinkStarted = 0;
     HWND m_structureDiagramWindow = nullptr;
-    std::map<uint32_t, HTREEITEM> m_screenNodes;
+    // What the pane keeps of a screen's node besides the tree: a request about one item makes the
+    // tree control look for it among all its items, so a refresh that asked the tree about every
+    // node grew with the square of the screens.
+    struct ScreenNode
+    {
+        HTREEITEM item = nullptr;
+        PaneItemRecord* record = nullptr; // the node's item data
+        CString label;                    // as last set by the refresh
+        int icon = 0;                     // the state icon
+    };
+    std::map<uint32_t, ScreenNode> m_screenNodes;
     std::vector<uint32_t> m_copiedScreens;
     HTREEITEM m_hEditedNode = nullptr; // the node whose label is being edited
 };

@@ -65,7 +65,7 @@ int32_t ModelForNodes(const CorePaneSeries& panes)
 HTREEITEM CProjectTreeView::FindScreenNode(uint32_t screenKey) const
 {
     auto found = m_screenNodes.find(screenKey);
-    return found != m_screenNodes.end() ? found->second : nullptr;
+    return found != m_screenNodes.end() ? found->second.item : nullptr;
 }
 
 HTREEITEM CProjectTreeView::FindNodeOfKind(ProjectTreeNodeKind kind) const
@@ -139,6 +139,7 @@ void CProjectTreeView::SynchroniseScreens()
     ScreenListRecord list;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, Ptr(list));
     const int count = static_cast<int>(list.Entries().GetSize());
+    const LOGFONTA treeFont = TreeFontOf(*m_pTreeCtrl);
     std::set<uint32_t> listed;
     for (int i = 0; i < count; ++i)
         if (const auto* entry = reinterpret_cast<const ScreenViewInfo*>(list.Entries().GetAt(i)))
@@ -150,7 +151,7 @@ void CProjectTreeView::SynchroniseScreens()
             ++node;
             continue;
         }
-        DeleteNode(node->second);
+        DeleteNode(node->second.item);
         node = m_screenNodes.erase(node);
     }
     for (int i = 0; i < count; ++i)
@@ -165,7 +166,8 @@ void CProjectTreeView::SynchroniseScreens()
             label = entry->m_Title;
         else
             label.Format("%d %s", static_cast<int>(entry->m_ScreenNumber), static_cast<LPCSTR>(entry->m_Title));
-        UpdateScreenNode(entry->m_ScreenKey, static_cast<int32_t>(entry->m_ScreenKind), entry->m_ScreenNumber, label);
+        UpdateScreenNode(entry->m_ScreenKey, static_cast<int32_t>(entry->m_ScreenKind), entry->m_ScreenNumber, label,
+                         treeFont);
     }
     if (count == 0)
     {
@@ -176,41 +178,59 @@ void CProjectTreeView::SynchroniseScreens()
 }
 
 // Renumbers and relabels a known screen's node, or appends one under the folder of the screen's kind.
-void CProjectTreeView::UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label)
+// A known node's item data is written again (which sorts the folders) when its number changed, its
+// label when it changed: an unchanged node costs the tree nothing.
+void CProjectTreeView::UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label,
+                                        const LOGFONTA& treeFont)
 {
     if (kind != 0 && kind != 1)
         return;
     const bool popup = kind == 1;
     const CString shown = popup ? CString(FirstTitleLine(static_cast<LPCSTR>(label)).c_str()) : label;
-    HTREEITEM node = FindScreenNode(key);
-    if (node != nullptr)
+    auto found = m_screenNodes.find(key);
+    HTREEITEM node = nullptr;
+    if (found != m_screenNodes.end())
     {
-        if (PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(node)))
+        ScreenNode& known = found->second;
+        node = known.item;
+        if (known.record != nullptr && known.record->m_Number != static_cast<int16_t>(number))
         {
-            record->m_Number = static_cast<int16_t>(number);
-            m_pTreeCtrl->SetItemData(node, reinterpret_cast<DWORD_PTR>(record));
+            known.record->m_Number = static_cast<int16_t>(number);
+            m_pTreeCtrl->SetItemData(node, reinterpret_cast<DWORD_PTR>(known.record));
         }
-        m_pTreeCtrl->SetItemText(node, shown);
+        if (known.label != shown)
+        {
+            m_pTreeCtrl->SetItemText(node, shown);
+            known.label = shown;
+        }
     }
     else
     {
         const int image = popup ? 4 : 3;
+        const int icon = popup ? kIconPopupScreen : kIconBaseScreen;
         auto* record = new PaneItemRecord(popup ? NodePopupScreen : NodeBaseScreen, key, static_cast<int16_t>(number));
-        node = InsertNode(popup ? m_hPopupFolder : m_hBaseFolder, shown, image, image, record,
-                          popup ? kIconPopupScreen : kIconBaseScreen);
+        node = InsertNode(popup ? m_hPopupFolder : m_hBaseFolder, shown, image, image, record, icon);
         if (node == nullptr)
             return;
-        m_screenNodes[key] = node;
+        m_screenNodes[key] = ScreenNode{node, record, shown, icon};
     }
     if (popup)
-        SetPopupNodeFont(node, key);
+        SetPopupNodeFont(node, key, treeFont);
 }
 
-void CProjectTreeView::SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey)
+// The tree shows the label an accepted edit gave a screen's node until a refresh replaces it.
+void CProjectTreeView::RememberLabel(HTREEITEM hNode, const CString& label)
+{
+    for (auto& entry : m_screenNodes)
+        if (entry.second.item == hNode)
+            entry.second.label = label;
+}
+
+void CProjectTreeView::SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey, const LOGFONTA& treeFont)
 {
     LOGFONTA titleFont = {};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE_FONT, screenKey, Ptr(titleFont));
-    m_pTreeCtrl->SetItemFont(hNode, TreeFontWithTitleFace(*m_pTreeCtrl, titleFont));
+    m_pTreeCtrl->SetItemFont(hNode, WithTitleFace(treeFont, titleFont));
 }
 
 void CProjectTreeView::OnNodeDeleted(HTREEITEM hNode)
@@ -224,8 +244,7 @@ void CProjectTreeView::RefreshSettingsIcons()
     ProjectSettings settings;
     if (m_hRoot == nullptr || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings)) != 1)
         return;
-    RefreshScreenIcons(m_hBaseFolder, kIconBaseScreen, kIconBaseMarked);
-    RefreshScreenIcons(m_hPopupFolder, kIconPopupScreen, kIconPopupMarked);
+    RefreshScreenIcons();
     for (size_t word = 0; word < std::size(kIndicatorNodes); ++word)
     {
         const int icon = settings.m_AddressErrorFlags[word] == 1 ? kIconSettingsMarked : kIconSettings;
@@ -234,19 +253,21 @@ void CProjectTreeView::RefreshSettingsIcons()
     }
 }
 
-// A screen is marked when its record reports objects outside the screen or problems found.
-void CProjectTreeView::RefreshScreenIcons(HTREEITEM hFolder, int plainIcon, int markedIcon)
+// A screen is marked when its record reports objects outside the screen or problems found; an icon is
+// set only where it changes.
+void CProjectTreeView::RefreshScreenIcons()
 {
-    if (hFolder == nullptr)
-        return;
-    for (HTREEITEM node = m_pTreeCtrl->GetChildItem(hFolder); node != nullptr; node = m_pTreeCtrl->GetNextSiblingItem(node))
+    for (auto& [key, node] : m_screenNodes)
     {
-        const PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(node));
         ScreenFileRequest screen;
-        if (record != nullptr)
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, record->m_ScreenKey, Ptr(screen));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, Ptr(screen));
         const ObjectListsRecord& lists = screen.m_ObjectLists;
         const bool marked = lists.m_field1[0] != 0 || lists.m_field1[1] != 0 || lists.m_field3 != 0;
-        SetStateIcon(node, marked ? markedIcon : plainIcon);
+        const bool popup = node.record != nullptr && node.record->m_Kind == NodePopupScreen;
+        const int icon = marked ? (popup ? kIconPopupMarked : kIconBaseMarked) : (popup ? kIconPopupScreen : kIconBaseScreen);
+        if (node.icon == icon)
+            continue;
+        SetStateIcon(node.item, icon);
+        node.icon = icon;
     }
 }

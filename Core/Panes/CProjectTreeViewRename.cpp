@@ -119,6 +119,7 @@ void CProjectTreeView::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
         // The project's label shows the bare name the check left.
         if (info->item.hItem == m_hRoot && text.GetLength() < static_cast<int>(std::strlen(info->item.pszText) + 1))
             std::strcpy(info->item.pszText, text);
+        RememberLabel(info->item.hItem, info->item.pszText);
         SignalNamedEvent("UpdateDataEvent");
         *pResult = 1;
         return;

@@ -6,3 +6,6 @@
 class CWnd;
 
 LOGFONTA TreeFontWithTitleFace(const CWnd& tree, const LOGFONTA& titleFont);
+// The same in two steps, for many nodes of one tree: the tree's font once, then each title's face.
+LOGFONTA TreeFontOf(const CWnd& tree);
+LOGFONTA WithTitleFace(LOGFONTA treeFont, const LOGFONTA& titleFont);

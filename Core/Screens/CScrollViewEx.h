@@ -137,8 +137,10 @@ public:
     void TrackResize(CPoint point, UINT flags);
     void EndResize(CPoint point, UINT flags);
     void EndRubberBand(CPoint point);
-    // The inverted rectangle from one point to another; drawn twice it is gone.
-    void DrawRubberBand(const CPoint& from, const CPoint& to);
+    // The rubber band moves to the point. The inverted rectangle from one point to another: drawn
+    // twice it is gone.
+    void MoveRubberBand(const CPoint& to);
+    static void InvertRectangle(HDC dc, const CPoint& from, const CPoint& to);
     // Vertex editing of the one selected figure.
     void BeginPointEdit();
     void EndPointEdit();
@@ -239,10 +241,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The three memory bitmaps of a paint, copied to the window at the end.
+    // The paint composed in memory and copied to the window at the end.
     void PaintBuffered(CDC& paint);
     void RenderContent(CDC& paint, const CSize& unscaled, const CPoint& scroll, HBRUSH background);
-    void StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom);
+    CSize StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom);
+    static void FillAround(CDC& frame, HBRUSH background, const CSize& client, const CSize& covered);
     // One overlay entry of DrawLayers; marks the background painted when it fills it.
     void DrawOverlay(CDC* dc, const ScreenFileRequest& screen, int index, const RECT& area, bool& painted,
                      EditorViewOptions* options);

@@ -17,6 +17,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/BitmapCanvas.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/PaintCanvas.h"
 #include "Screens/ScreenLayers.h"
 #include "SlotTable.h"
 
@@ -55,6 +56,9 @@ void CScrollViewEx::OnPaint()
     ::EndPaint(m_hWnd, &paintStruct);
 }
 
+// The frame is composed in the shared canvas: the background, the content stretched by the zoom, the
+// grid over it; then copied to the window. (The composition bitmap of the paint would only be filled
+// and then covered whole by the frame: the grid is drawn on the frame instead, the same picture.)
 void CScrollViewEx::PaintBuffered(CDC& paint)
 {
     CRect client;
@@ -68,34 +72,31 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
     const float zoom = GetViewZoom();
     const HBRUSH background = ClassBackground();
 
-    CBitmap frameBitmap;
-    frameBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    BitmapCanvas frame(paint, frameBitmap);
-    BitmapCanvas::Fill(frame.Dc(), background, client.Width(), client.Height());
+    CDC* frame = PaintCanvas::Shared().Prepare(paint, client.Width(), client.Height());
+    if (frame == nullptr)
+        return;
     // Without an earlier rendering there is nothing to reuse.
     if (m_redraw || m_content.GetSafeHandle() == nullptr)
         RenderContent(paint, unscaled, scroll, background);
-    StretchContent(frame.Dc(), unscaled, scroll, zoom);
-
-    CBitmap compositionBitmap;
-    compositionBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    BitmapCanvas composition(paint, compositionBitmap);
-    BitmapCanvas::Fill(composition.Dc(), background, client.Width(), client.Height());
-    composition.Dc().BitBlt(0, 0, client.Width(), client.Height(), &frame.Dc(), 0, 0, SRCCOPY);
+    FillAround(*frame, background, client.Size(), StretchContent(*frame, unscaled, scroll, zoom));
     POINT origin = {0, 0};
-    ::SetWindowOrgEx(composition.Dc().GetSafeHdc(), scroll.x, scroll.y, &origin);
-    DrawGrid(&composition.Dc(), document->GetScreenRect(), zoom);
-    ::SetWindowOrgEx(composition.Dc().GetSafeHdc(), origin.x, origin.y, nullptr);
-    paint.BitBlt(scroll.x, scroll.y, client.Width(), client.Height(), &composition.Dc(), 0, 0, SRCCOPY);
+    ::SetWindowOrgEx(frame->GetSafeHdc(), scroll.x, scroll.y, &origin);
+    DrawGrid(frame, document->GetScreenRect(), zoom);
+    ::SetWindowOrgEx(frame->GetSafeHdc(), origin.x, origin.y, nullptr);
+    paint.BitBlt(scroll.x, scroll.y, client.Width(), client.Height(), frame, 0, 0, SRCCOPY);
 }
 
+// A bitmap of the size wanted is kept and filled again: making it anew costs more than the drawing.
 void CScrollViewEx::RenderContent(CDC& paint, const CSize& unscaled, const CPoint& scroll, HBRUSH background)
 {
-    m_content.DeleteObject();
     const int width = unscaled.cx + scroll.x + 1;
     const int height = unscaled.cy + scroll.y + 1;
-    if (!m_content.CreateCompatibleBitmap(&paint, width, height))
-        return;
+    if (BitmapSize(m_content) != CSize(width, height))
+    {
+        m_content.DeleteObject();
+        if (!m_content.CreateCompatibleBitmap(&paint, width, height))
+            return;
+    }
     BitmapCanvas content(paint, m_content);
     BitmapCanvas::Fill(content.Dc(), background, width, height);
     OnDraw(content.Dc().GetSafeHdc());
@@ -103,7 +104,8 @@ void CScrollViewEx::RenderContent(CDC& paint, const CSize& unscaled, const CPoin
 
 // The zoom is applied here and only here. A bitmap rendered at a smaller scroll position than the
 // present one gives what it holds; the rest of the frame keeps the background, as the content would.
-void CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom)
+// Answers the part of the frame the content covers (from the origin).
+CSize CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom)
 {
     const CSize held = BitmapSize(m_content);
     const int sourceX = Truncated(scroll.x / zoom);
@@ -122,11 +124,29 @@ void CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoi
         sourceHeight = held.cy - sourceY;
         targetHeight = Truncated(sourceHeight * zoom);
     }
-    if (sourceWidth <= 0 || sourceHeight <= 0)
-        return;
+    if (sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return CSize(0, 0);
     BitmapCanvas content(frame, m_content);
-    frame.StretchBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, sourceWidth,
-                     sourceHeight, SRCCOPY);
+    // An unzoomed copy is a plain one, at a fraction of the stretch's cost.
+    if (targetWidth == sourceWidth && targetHeight == sourceHeight)
+        frame.BitBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, SRCCOPY);
+    else
+        frame.StretchBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, sourceWidth,
+                         sourceHeight, SRCCOPY);
+    return CSize(targetWidth, targetHeight);
+}
+
+// The background where the content does not reach: right of it, and below it.
+void CScrollViewEx::FillAround(CDC& frame, HBRUSH background, const CSize& client, const CSize& covered)
+{
+    const int right = std::clamp<int>(covered.cx, 0, client.cx);
+    const int bottom = std::clamp<int>(covered.cy, 0, client.cy);
+    HGDIOBJ previous = frame.SelectObject(background);
+    if (right < client.cx)
+        ::PatBlt(frame.GetSafeHdc(), right, 0, client.cx - right, client.cy, PATCOPY);
+    if (bottom < client.cy && right > 0)
+        ::PatBlt(frame.GetSafeHdc(), 0, bottom, right, client.cy - bottom, PATCOPY);
+    frame.SelectObject(previous);
 }
 
 void CScrollViewEx::DrawGrid(CDC* dc, const CRect& screen, float zoom)

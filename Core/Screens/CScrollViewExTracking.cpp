@@ -208,8 +208,7 @@ void CScrollViewEx::OnMouseMove(UINT flags, CPoint point)
         TrackHover(flags, point);
         break;
     case kModeRubberBand:
-        DrawRubberBand(m_tracking.m_StartPoint, m_tracking.m_EndPoint);
-        DrawRubberBand(m_tracking.m_StartPoint, point);
+        MoveRubberBand(point);
         m_tracking.m_EndPoint = point;
         break;
     case kModePlacedWaiting: {
@@ -659,22 +658,30 @@ void CScrollViewEx::EndRubberBand(CPoint point)
     document->GetSelection().RemoveAll();
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_TEST_CORNERS_IN_RECT, 0, TrackParam(&m_tracking)) != 0)
     {
-        document->GetSelection() = m_tracking.m_Objects;
+        // The selection becomes the tracking list, which is emptied then: its items move over.
+        document->GetSelection().TakeAll(m_tracking.m_Objects);
         SetStdCursor(IDC_ARROW);
     }
     m_tracking.m_Objects.RemoveAll();
     document->UpdateAllViews(this, 1, nullptr);
 }
 
-void CScrollViewEx::DrawRubberBand(const CPoint& from, const CPoint& to)
+// The old band (anchor to current point) and the new one (anchor to the point), in one client context:
+// getting a window's context asks the display server.
+void CScrollViewEx::MoveRubberBand(const CPoint& to)
 {
     ViewClientDC dc(*this);
-    HDC handle = dc.Get()->GetSafeHdc();
-    const int oldMode = ::SetROP2(handle, R2_NOT);
-    HGDIOBJ oldBrush = ::SelectObject(handle, ::GetStockObject(NULL_BRUSH));
-    ::Rectangle(handle, from.x, from.y, to.x, to.y);
-    ::SelectObject(handle, oldBrush);
-    ::SetROP2(handle, oldMode);
+    InvertRectangle(dc.Get()->GetSafeHdc(), m_tracking.m_StartPoint, m_tracking.m_EndPoint);
+    InvertRectangle(dc.Get()->GetSafeHdc(), m_tracking.m_StartPoint, to);
+}
+
+void CScrollViewEx::InvertRectangle(HDC dc, const CPoint& from, const CPoint& to)
+{
+    const int oldMode = ::SetROP2(dc, R2_NOT);
+    HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+    ::Rectangle(dc, from.x, from.y, to.x, to.y);
+    ::SelectObject(dc, oldBrush);
+    ::SetROP2(dc, oldMode);
 }
 
 void CScrollViewEx::BeginPointEdit()

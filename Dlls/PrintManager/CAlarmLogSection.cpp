@@ -23,7 +23,7 @@ void CAlarmLogSection::PrintAlarmLogBlock(CellTableSetting& log)
     PrintTextIdValue(56, PrintText(log.m_ChannelOption0 != 0 ? 58 : 57), 0);
     PrintTextIdValue(59, Decimal(static_cast<int16_t>(log.m_AlarmValueD)), 0);
     PrintAddressRows(log);
-    PrintTextIdValue(178, Decimal(static_cast<int16_t>(log.m_AlarmSizeValue)), 0);
+    PrintTextIdValue(178, Decimal(static_cast<int16_t>(log.m_AlarmLogEntryCount)), 0);
     const bool perBlockAddress = log.m_TableMode == 1;
     PrintTextIdValue(20081, PrintText(perBlockAddress ? 6608 : 6604), 0);
     PrintTextIdValue(55, Decimal(static_cast<int32_t>(log.RowsInUse())), 0);

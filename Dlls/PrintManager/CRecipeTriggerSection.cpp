@@ -142,7 +142,7 @@ void CRecipeTriggerSection::PrintLimitsBlock(ProjectSettingsBundle& bundle)
     using SystemSettingsFields::Limit;
     ProjectSettings& settings = bundle.m_Settings;
     BeginBlock(10500);
-    PrintTextIdValue(10501, Decimal(static_cast<int16_t>(bundle.m_CellTable.m_AlarmSizeValue)), 0);
+    PrintTextIdValue(10501, Decimal(static_cast<int16_t>(bundle.m_CellTable.m_AlarmLogEntryCount)), 0);
     PrintTextIdValue(20059, Decimal(Limit(settings, 2)), 0);
     PrintTextIdValue(20060, Decimal(Limit(settings, 3)), 0);
     PrintTextIdValue(10502, Decimal(Limit(settings, 1)), 0);

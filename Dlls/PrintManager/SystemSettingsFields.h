@@ -200,9 +200,11 @@ inline int32_t& LinkFurtherFlag(ProjectSettings& s)
     return s.m_TextList.m_SubHostFlag3;
 }
 
-// The four limit values L0 to L3.
+// The four limit values L0 to L3: the memory allocation's link areas, operation log and log samples.
 inline int16_t Limit(ProjectSettings& s, int index)
 {
-    return static_cast<int16_t>(index < 3 ? s.m_LimitValues[static_cast<size_t>(index)] : s.m_LimitValueL3);
+    const uint16_t limits[] = {s.m_LinkAreaSizes[0], s.m_LinkAreaSizes[1], s.m_OperationLogEntryCount,
+                               s.m_LogSampleCount};
+    return static_cast<int16_t>(limits[index]);
 }
 } // namespace SystemSettingsFields

@@ -231,6 +231,8 @@ protected:
     LRESULT OnGetModelValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
+    void RefreshSettingsUses();
+    void RefreshOwnersUses();
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetHostStation(WPARAM wParam, LPARAM lParam);
     LRESULT RegisterStationScriptUses(int stations);

@@ -252,6 +252,10 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     float current = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, Ptr(&current));
     m_settings.m_FormatVersionText.Format("%04f", current);
+    // The refresh of every use that the save needs runs around the screens' conversion: the settings'
+    // uses first, then each screen's as its conversion loads it, then the other components'. The
+    // refresh's own pass would load every converted screen once more to register the same uses.
+    RefreshSettingsUses();
     LRESULT result = m_screenList != nullptr ? m_screenList->ConvertScreensWithProgress(m_progressWindow) : 0;
     if (result == 1)
         result = SaveConvertedProject();
@@ -296,7 +300,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::SaveConvertedProject()
 {
     m_settings.m_FormatConverted = 1;
-    SendOwnRequest(WM_PM_REFRESH_ALL, 0, 0);
+    RefreshOwnersUses();
     if (m_screenList != nullptr)
         m_screenList->SetModifiedFlag(1);
     if (m_recipeWindow != nullptr)

@@ -118,6 +118,16 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
 // the other components' own uses.
 LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
 {
+    RefreshSettingsUses();
+    if (m_screenList != nullptr)
+        m_screenList->RunScreenObjectPass(0, kRecalculatePass);
+    RefreshOwnersUses();
+    return 1;
+}
+
+// The refresh's first half: every address use dropped, those of each settings area registered again.
+void CProjectManagerWnd::RefreshSettingsUses()
+{
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_USES, 0, 0);
     for (size_t i = 0; i < sizeof(kGroupKinds) / sizeof(kGroupKinds[0]); ++i)
         TakeAddress(m_settings.m_SettingsAddresses[i], kGroupKinds[i]);
@@ -131,8 +141,11 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
         TakeAddress(m_messageDefaults.m_SwitchAddress, kMessageDefaultKind);
     RegisterOperationLogUses();
     RegisterPotentiometerUses();
-    if (m_screenList != nullptr)
-        m_screenList->RunScreenObjectPass(0, kRecalculatePass);
+}
+
+// The refresh's last half, after the screens': the other components register the uses they own.
+void CProjectManagerWnd::RefreshOwnersUses()
+{
     const std::pair<int, UINT> owners[] = {{SLOT_PROTOCOL_MANAGER, WM_PROTO_REREGISTER_ADDRESSES},
                                            {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES},
                                            {SLOT_USER_MANAGER, WM_SEC_REGISTER_USES},
@@ -141,7 +154,6 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
     for (const auto& owner : owners)
         SendToSlot(owner.first, owner.second, 0, 0);
     m_settings.m_RefreshText.Empty();
-    return 1;
 }
 
 // The control, notification (optional ones by their flags) and extra addresses, then the table: the

@@ -11,3 +11,11 @@ int32_t FormatProfile::ModelOfHeader(uint8_t stored) const
 {
     return KeepsHeaderModel(stored) ? stored : -1;
 }
+
+uint16_t RecordProfile::RevisionOf(int32_t typeCode, uint16_t laterRevision) const
+{
+    for (int32_t i = 0; i < revisionCount; ++i)
+        if (revisions[i].typeCode == typeCode)
+            return revisions[i].revision;
+    return laterRevision;
+}

@@ -50,6 +50,37 @@ struct FormatSwitches
     bool closingBreakAddsLine;                  // a text bitmap's closing line break starts an empty line
     CNumberListFile::RoomNeeded numberListRoom; // what a number list's room check weighs
     bool keepsProjectExtraFile;                 // the project's extra settings file is written and read
+    // The binary project file of the formats that share the 4.10 worker (Format410/Files/CProjectDatFile.h):
+    // a written header's byte 7 (3 in 4.10); a fresh image whose script kind, second station value and the
+    // option and station blocks' addresses start at zero (else at 255, 5 and bit 255); the link-area pair
+    // kept in the words at 108 and 110 (else written 0 and not read); the name block's serial also
+    // the project value "CT", which "Project.dat" then does not give; and a transfer header read from
+    // the binary project file when the project has no transfer file.
+    uint8_t projectHeaderForm = 3;
+    bool freshProjectImageZeroed = false;
+    bool projectFileKeepsLinkAreas = false;
+    bool projectSerialIsValueCT = false;
+    bool transferHeaderFallsBack = false;
+};
+
+// A kind's revision in the head of its kind section, where it differs from the later formats' 10.
+struct KindRevision
+{
+    int32_t typeCode;
+    uint16_t revision;
+};
+
+// The fields the records of a format store their own way, which the documents tell every record they
+// make: each kind's revision, and the rows of the project's alarm bit table that an alarm list's text
+// import asks for.
+struct RecordProfile
+{
+    const KindRevision* revisions = nullptr;
+    int32_t revisionCount = 0;
+    uint32_t alarmTableRows = 128;
+
+    // The kind's revision in this format; a kind without a row keeps the later formats' value.
+    uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
 };
 
 struct FormatProfile
@@ -63,6 +94,8 @@ struct FormatProfile
     const SerializerSeries* series;
     // The format's own steps of the project rebuild (1043); none: the later format's.
     const RebuildFormat* rebuild = nullptr;
+    // What the format's records store their own way; none given: the later formats' fields.
+    RecordProfile recordFields = {};
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
@@ -92,3 +125,14 @@ namespace ser410
 // The Rask serializer of format 4.10 (Format410/Serializer410Builds.cpp, library Serialization410).
 extern const FormatProfile kRask410Profile;
 } // namespace ser410
+
+namespace ser330
+{
+// The serializers of format 3.30, one a series (Format330/Serializer330Builds.cpp, library
+// Serialization330).
+extern const FormatProfile kLobi330Profile;
+extern const FormatProfile kTavo330Profile;
+extern const FormatProfile kBrax330Profile;
+extern const FormatProfile kCimo330Profile;
+extern const FormatProfile kMivo330Profile;
+} // namespace ser330

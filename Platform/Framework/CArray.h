@@ -49,6 +49,14 @@ public:
     void RemoveAt(int index, int count = 1);
     void RemoveAll() { SetSize(0); }
     void FreeExtra() { Reallocate(m_nSize); }
+    // Exchanges the elements (and the growth step) of the two arrays without copying any.
+    void Swap(CArray& other)
+    {
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nMaxSize, other.m_nMaxSize);
+        std::swap(m_nGrowBy, other.m_nGrowBy);
+    }
 
 private:
     bool IsValid(int index) const { return index >= 0 && index < m_nSize; }

@@ -126,6 +126,11 @@ int CDC::SetROP2(int drawMode)
     return ::SetROP2(m_hDC, drawMode);
 }
 
+int CDC::GetROP2() const
+{
+    return ::GetROP2(m_hDC);
+}
+
 int CDC::SetBkMode(int mode)
 {
     return ::SetBkMode(m_hDC, mode);

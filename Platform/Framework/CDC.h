@@ -46,6 +46,7 @@ public:
     HGDIOBJ SelectObject(HGDIOBJ object);
     HGDIOBJ SelectStockObject(int index);
     int SetROP2(int drawMode);
+    int GetROP2() const;
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF colour);
     COLORREF SetTextColor(COLORREF colour);

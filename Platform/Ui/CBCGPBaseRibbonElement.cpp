@@ -26,19 +26,35 @@ CBCGPBaseRibbonElement::~CBCGPBaseRibbonElement()
         host->ForgetElement(this);
 }
 
-// A new text may need another width: the host lays its elements out again.
+// A new text may need another width: the host lays its elements out again. A host whose layout
+// follows the elements' regular sizes alone keeps it when the size stays, and only the element is
+// drawn again (the status bar's position panes change their text with every mouse move).
 void CBCGPBaseRibbonElement::SetText(LPCSTR text)
 {
     CString value = text != nullptr ? text : "";
     if (value == m_strText)
         return;
-    m_strText = value;
     CBCGPRibbonElementHost* host = GetHost();
-    if (host != nullptr && host->GetSafeHwnd() != nullptr)
+    const bool laidOut = host != nullptr && host->GetSafeHwnd() != nullptr;
+    const bool bySize = laidOut && host->LaysOutByRegularSizes();
+    const CSize before = bySize ? MeasuredRegularSize() : CSize();
+    m_strText = value;
+    if (!laidOut)
+        return;
+    if (bySize && MeasuredRegularSize() == before)
     {
-        host->RecalcLayout();
-        host->Invalidate(FALSE);
+        host->InvalidateElement(this);
+        return;
     }
+    host->RecalcLayout();
+    host->Invalidate(FALSE);
+}
+
+// Measured as the hosts measure for their layout: in the kit's font, on a context of the display.
+CSize CBCGPBaseRibbonElement::MeasuredRegularSize()
+{
+    CDC* dc = CBCGPVisualManager::MeasuringDC();
+    return dc != nullptr ? GetRegularSize(dc) : CSize();
 }
 
 void CBCGPBaseRibbonElement::SetKeys(LPCSTR keys, LPCSTR)

@@ -129,6 +129,7 @@ public:
 protected:
     // The text's extent in the look's font.
     CSize TextExtent(CDC* dc, LPCSTR text) const;
+    CSize MeasuredRegularSize();
     void DrawTextIn(CDC* dc, LPCSTR text, CRect rect, UINT format) const;
 
     UINT m_nID = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CBCGPVisualManager.h"
 #include "CDC.h"
 
 IMPLEMENT_DYNCREATE(CBCGPRibbonButtonsGroup, CBCGPBaseRibbonElement)
@@ -55,24 +56,18 @@ CSize CBCGPRibbonButtonsGroup::GetRegularSize(CDC* dc)
     return size;
 }
 
-// The members side by side from the left, each as wide as it asks.
+// The members side by side from the left, each as wide as it asks in the kit's font.
 void CBCGPRibbonButtonsGroup::SetRect(const CRect& rect)
 {
     m_rect = rect;
-    HDC screen = ::GetDC(nullptr);
-    CDC dc;
-    dc.Attach(screen);
-    HGDIOBJ oldFont = ::SelectObject(screen, ::GetStockObject(DEFAULT_GUI_FONT));
+    CDC* dc = CBCGPVisualManager::MeasuringDC();
     int left = rect.left;
     for (int index = 0; index < m_buttons.GetSize(); ++index)
     {
-        CSize member = m_buttons[index]->GetRegularSize(&dc);
+        CSize member = dc != nullptr ? m_buttons[index]->GetRegularSize(dc) : CSize();
         m_buttons[index]->SetRect(rect.IsRectEmpty() ? CRect() : CRect(left, rect.top, left + member.cx, rect.bottom));
         left += member.cx;
     }
-    ::SelectObject(screen, oldFont);
-    dc.Detach();
-    ::ReleaseDC(nullptr, screen);
 }
 
 void CBCGPRibbonButtonsGroup::OnDraw(CDC* dc)

@@ -25,6 +25,9 @@ public:
     virtual int CalcFixedHeight() = 0;
     // Places every shown element in the client area.
     virtual void RecalcLayout() = 0;
+    // Whether the layout depends on nothing of the elements but their regular sizes, so that a change
+    // that keeps an element's regular size keeps the layout.
+    virtual BOOL LaysOutByRegularSizes() const { return FALSE; }
     // The elements now shown and placed, in drawing order (tested for the mouse in reverse).
     virtual void GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elements) = 0;
     // Every element whose state the idle update asks for.

@@ -105,14 +105,11 @@ CBCGPBaseRibbonElement* CBCGPRibbonStatusBar::FindElement(UINT id) const
 
 void CBCGPRibbonStatusBar::RecalcLayout()
 {
-    if (m_hWnd == nullptr)
+    CDC* dc = CBCGPVisualManager::MeasuringDC();
+    if (m_hWnd == nullptr || dc == nullptr)
         return;
     CRect client;
     GetClientRect(&client);
-    HDC screen = ::GetDC(m_hWnd);
-    HGDIOBJ oldFont = ::SelectObject(screen, CBCGPVisualManager::Font());
-    CDC dc;
-    dc.Attach(screen);
     int right = client.right - 2;
     for (auto it = m_extended.rbegin(); it != m_extended.rend(); ++it)
     {
@@ -121,14 +118,14 @@ void CBCGPRibbonStatusBar::RecalcLayout()
             it->element->SetRect(CRect());
             continue;
         }
-        CSize size = it->element->GetRegularSize(&dc);
+        CSize size = it->element->GetRegularSize(dc);
         it->element->SetRect(CRect(right - size.cx, 1, right, kHeight - 1));
         right -= size.cx + 2;
     }
     int left = 2;
     for (Entry& entry : m_main)
     {
-        CSize size = entry.element->GetRegularSize(&dc);
+        CSize size = entry.element->GetRegularSize(dc);
         if (!entry.visible || left + size.cx > right)
         {
             entry.element->SetRect(CRect());
@@ -139,9 +136,6 @@ void CBCGPRibbonStatusBar::RecalcLayout()
         entry.element->SetRect(CRect(left, 1, left + size.cx, kHeight - 1));
         left += size.cx;
     }
-    dc.Detach();
-    ::SelectObject(screen, oldFont);
-    ::ReleaseDC(m_hWnd, screen);
 }
 
 void CBCGPRibbonStatusBar::GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elements)

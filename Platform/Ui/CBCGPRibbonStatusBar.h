@@ -47,6 +47,8 @@ public:
     int CalcFixedHeight() override { return kHeight; }
     BOOL AreToolTipsEnabled() const override { return (m_dwCtrlStyle & SBT_TOOLTIPS) != 0; }
     void RecalcLayout() override;
+    // Every entry takes its regular size, a group's members theirs.
+    BOOL LaysOutByRegularSizes() const override { return TRUE; }
     void GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elements) override;
     void GetUpdatedElements(std::vector<CBCGPBaseRibbonElement*>& elements) override;
 

@@ -38,3 +38,20 @@ HFONT CBCGPVisualManager::Font()
 {
     return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 }
+
+CDC* CBCGPVisualManager::MeasuringDC()
+{
+    // Made once and never given back: the process's end frees it (the font is a stock object).
+    static CDC* measuring = []
+    {
+        auto* dc = new CDC;
+        if (!dc->CreateCompatibleDC(nullptr))
+        {
+            delete dc;
+            return static_cast<CDC*>(nullptr);
+        }
+        dc->SelectObject(Font());
+        return dc;
+    }();
+    return measuring;
+}

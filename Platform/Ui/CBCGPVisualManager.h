@@ -34,4 +34,7 @@ public:
     static void Fill(CDC* dc, const RECT& rect, COLORREF face);
     // The font every element draws with.
     static HFONT Font();
+    // A context of the display with that font selected, kept for the process, to measure texts on
+    // (getting a window's context for it asks the display server each time).
+    static CDC* MeasuringDC();
 };

@@ -29,12 +29,6 @@ unsigned long ParseUnsigned(const char* text)
 {
     return strtoul(text, nullptr, 10);
 }
-
-// Spaces are trimmed outside quotes only, so a quoted field keeps what the writer put in it.
-void TrimSpaces(CString& field)
-{
-    field.Trim(' ');
-}
 } // namespace
 
 CCsvFile::CCsvFile() : m_codePage(static_cast<int16_t>(GetACP()))
@@ -232,10 +226,35 @@ BOOL CCsvFile::NeedsQuotes(const CString& copy) const
     return length != 0 && (copy[0] == ' ' || copy[length - 1] == ' ');
 }
 
+// A field that needs neither quotes nor changes is written as it stands, the commonest case of a
+// table of ten thousand rows: no copy of it is made.
+bool CCsvFile::IsPlainField(LPCSTR text, size_t length) const
+{
+    if (length == 0)
+        return true;
+    if (text[0] == ' ' || text[length - 1] == ' ')
+        return false;
+    const char separator = m_separator[0];
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        if (c == separator || c == kQuote || c == '\n' || c == '\r' || (m_utf16 && c == ','))
+            return false;
+    }
+    return true;
+}
+
 BOOL CCsvFile::WriteField(LPCSTR text)
 {
     if (!m_writeMode)
         return FALSE;
+    const size_t length = text != nullptr ? strlen(text) : 0;
+    if (!m_utf16 && m_separatorLength == 1 && !m_atLineStart && IsPlainField(text, length))
+    {
+        Buffer(m_separator, 1);
+        Buffer(text, length);
+        return TRUE;
+    }
     const CString given(text);
     CString piece;
     if (m_separatorLength <= 0 || m_atLineStart)
@@ -372,33 +391,55 @@ BOOL CCsvFile::LoadRows()
             break;
         done += got;
     }
-    SplitRows(CString(buffer.data()));
+    // The text ends at its first zero byte, as a text made of the bytes would.
+    SplitText(buffer.data(), strnlen(buffer.data(), buffer.size()));
     m_lineIndex = 0;
     return TRUE;
 }
 
 void CCsvFile::SplitRows(const CString& loaded)
 {
-    m_rows.clear();
-    CString text = loaded;
-    const int endMark = text.Find('\x1A');
-    if (endMark >= 0)
-        text = text.Left(endMark);
-    const char sep = m_separator[0];
-    const int length = text.GetLength();
-    const char* chars = text;
+    SplitText(loaded, static_cast<size_t>(loaded.GetLength()));
+}
 
-    m_rows.emplace_back();
-    CString field;
+// The fields' texts go one after another into one buffer, each row naming its run of them: a table
+// of ten thousand rows is then read without a text made for every field.
+void CCsvFile::SplitText(const char* chars, size_t size)
+{
+    m_rows.clear();
+    m_fields.clear();
+    m_fieldText.clear();
+    const void* endMark = memchr(chars, '\x1A', size);
+    const int length = static_cast<int>(endMark != nullptr ? static_cast<const char*>(endMark) - chars : size);
+    m_fieldText.reserve(static_cast<size_t>(length));
+    const char sep = m_separator[0];
+
+    auto newRow = [this] { m_rows.push_back(Row{static_cast<uint32_t>(m_fields.size()), 0, -1}); };
+    auto addField = [this](const char* text, size_t count)
+    {
+        m_fields.push_back({static_cast<uint32_t>(m_fieldText.size()), static_cast<uint32_t>(count)});
+        m_fieldText.append(text, count);
+        ++m_rows.back().count;
+    };
+    newRow();
+    // Gathered in one buffer that keeps its room. Spaces are trimmed outside quotes only, so a quoted
+    // field keeps what the writer put in it.
+    std::string field;
     bool quoted = false;    // inside an open quote
     bool wasQuoted = false; // the field began with a quote
     int fieldStart = 0;
     auto endField = [&](int end)
     {
+        size_t first = 0, last = field.size();
         if (!wasQuoted)
-            TrimSpaces(field);
-        m_rows.back().fields.push_back(field);
-        field.Empty();
+        {
+            while (first < last && field[first] == ' ')
+                ++first;
+            while (last > first && field[last - 1] == ' ')
+                --last;
+        }
+        addField(field.data() + first, last - first);
+        field.clear();
         wasQuoted = false;
         fieldStart = end + 1;
     };
@@ -426,11 +467,11 @@ void CCsvFile::SplitRows(const CString& loaded)
         else if (c == '\n')
         {
             // A CR is dropped only where there is one: a bare LF ends the line with nothing lost.
-            if (i > 0 && chars[i - 1] == '\r' && field.GetLength() > 0)
-                field = field.Left(field.GetLength() - 1);
+            if (i > 0 && chars[i - 1] == '\r' && !field.empty())
+                field.pop_back();
             endField(i);
-            m_rows.back().fields.emplace_back();
-            m_rows.emplace_back();
+            addField("", 0);
+            newRow();
         }
         else
         {
@@ -438,14 +479,20 @@ void CCsvFile::SplitRows(const CString& loaded)
             int end = i + 1;
             while (end < length && chars[end] != sep && chars[end] != '\n' && chars[end] != kQuote)
                 ++end;
-            field += CString(chars + i, end - i);
+            field.append(chars + i, static_cast<size_t>(end - i));
             i = end - 1;
         }
     }
     if (quoted)
-        m_rows.back().brokenColumn = static_cast<int>(m_rows.back().fields.size());
+        m_rows.back().brokenColumn = static_cast<int>(m_rows.back().count);
     endField(length);
-    m_rows.back().fields.emplace_back();
+    addField("", 0);
+}
+
+std::string_view CCsvFile::FieldOf(const Row& row, size_t column) const
+{
+    const FieldSpan& span = m_fields[row.first + column];
+    return std::string_view(m_fieldText).substr(span.at, span.length);
 }
 
 int CCsvFile::GetLineCount() const
@@ -479,25 +526,26 @@ const CCsvFile::Row* CCsvFile::CurrentRow() const
 int CCsvFile::GetFieldCount() const
 {
     const Row* row = CurrentRow();
-    return row == nullptr ? 0 : static_cast<int>(row->fields.size());
+    return row == nullptr ? 0 : static_cast<int>(row->count);
 }
 
 BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteger)
 {
     const Row* row = CurrentRow();
-    bool read = row != nullptr && column >= 0 && column < static_cast<int>(row->fields.size()) &&
+    bool read = row != nullptr && column >= 0 && column < static_cast<int>(row->count) &&
                 column != row->brokenColumn;
     if (read)
     {
-        CString field = row->fields[static_cast<size_t>(column)];
-        if (field.Find('\n') >= 0)
+        const std::string_view stored = FieldOf(*row, static_cast<size_t>(column));
+        CString field(stored.data(), static_cast<int>(stored.size()));
+        if (stored.find('\n') != std::string_view::npos)
         {
             field.Replace("\r\n", "\n");
             field.Replace("\n", "\r\n");
         }
         read = !checkInteger || HubAccepts(WM_HUB_VALIDATE_INTEGER, field);
         if (read)
-            text = field;
+            text = std::move(field);
     }
     if (!read && errorId != 0)
         AddError(m_lineIndex, column, errorId);
@@ -604,11 +652,12 @@ BOOL CCsvFile::FindKeyedField(LPCSTR key, CString& value) const
     const Row* row = CurrentRow();
     if (row == nullptr)
         return FALSE;
-    for (size_t i = 0; i + 1 < row->fields.size(); i += 2)
+    for (size_t i = 0; i + 1 < row->count; i += 2)
     {
-        if (row->fields[i] == key)
+        if (FieldOf(*row, i) == std::string_view(key != nullptr ? key : ""))
         {
-            value = row->fields[i + 1];
+            const std::string_view found = FieldOf(*row, i + 1);
+            value = CString(found.data(), static_cast<int>(found.size()));
             return TRUE;
         }
     }
@@ -625,9 +674,10 @@ int CCsvFile::FirstDataColumn(int column) const
     const Row* row = CurrentRow();
     if (row == nullptr || column < 0)
         return -1;
-    for (size_t i = static_cast<size_t>(column); i < row->fields.size(); ++i)
+    for (size_t i = static_cast<size_t>(column); i < row->count; ++i)
     {
-        CString field = row->fields[i];
+        const std::string_view stored = FieldOf(*row, i);
+        CString field(stored.data(), static_cast<int>(stored.size()));
         field.Trim();
         if (!field.IsEmpty())
             return static_cast<int>(i);

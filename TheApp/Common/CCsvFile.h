@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CCsvFileError.h"
@@ -122,11 +123,21 @@ public:
     void SplitRows(const CString& text);
 
 private:
+    // A row's fields are a run of m_fields, each a piece of m_fieldText.
     struct Row
     {
-        std::vector<CString> fields;
+        uint32_t first = 0;
+        uint32_t count = 0;
         int brokenColumn = -1;
     };
+    struct FieldSpan
+    {
+        uint32_t at = 0;
+        uint32_t length = 0;
+    };
+
+    void SplitText(const char* text, size_t length);
+    std::string_view FieldOf(const Row& row, size_t column) const;
 
     BOOL WriteBytes(const char* piece, int length);
     void Buffer(const void* bytes, size_t count);
@@ -134,6 +145,7 @@ private:
     BOOL WriteFormatted(LPCSTR format, ...);
     BOOL WriteTrimmedReal(double value);
     BOOL NeedsQuotes(const CString& copy) const;
+    bool IsPlainField(LPCSTR text, size_t length) const;
     void ReportFileError(CFileException& error) const;
     BOOL OpenConverted(LPCSTR path);
     const Row* CurrentRow() const;
@@ -149,6 +161,8 @@ private:
     int32_t m_separatorLength = 0;
     BOOL m_writeMode = FALSE;
     std::vector<Row> m_rows;
+    std::vector<FieldSpan> m_fields;
+    std::string m_fieldText;
     std::string m_pending; // written bytes not yet in the file
     BOOL m_atLineStart = TRUE;
     std::vector<CCsvFileError> m_errors;

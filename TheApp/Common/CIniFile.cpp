@@ -1,5 +1,7 @@
 #include "CIniFile.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -70,54 +72,73 @@ std::string Text(LPCSTR text)
     return text ? std::string(text) : std::string();
 }
 
-std::string Trimmed(const std::string& text)
+
+// The runs of characters between separators, empty runs skipped, each handed to take in order; a take
+// that answers false ends the walk.
+template <class Take> void ForEachToken(std::string_view line, const char* separators, Take take)
 {
-    size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos)
-        return std::string();
-    size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    size_t start = line.find_first_not_of(separators);
+    while (start != std::string_view::npos)
+    {
+        const size_t end = line.find_first_of(separators, start);
+        if (!take(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
+            return;
+        start = end == std::string_view::npos ? end : line.find_first_not_of(separators, end);
+    }
 }
 
-// The runs of characters between separators, empty runs skipped.
-std::vector<std::string> Tokens(const std::string& line, const char* separators)
+std::string_view TrimmedView(std::string_view text)
 {
-    std::vector<std::string> tokens;
-    size_t start = line.find_first_not_of(separators);
-    while (start != std::string::npos)
-    {
-        size_t end = line.find_first_of(separators, start);
-        tokens.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? end : line.find_first_not_of(separators, end);
-    }
-    return tokens;
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
 // "[name]": the first token between "[", "]", "," and line-end characters.
-bool ParseSectionLine(const std::string& line, std::string& name)
+bool ParseSectionLine(std::string_view line, std::string& name)
 {
     if (line.empty() || line[0] != '[')
         return false;
-    std::vector<std::string> tokens = Tokens(line, "[],\t\n\r");
-    if (tokens.empty() || tokens[0] == ";")
+    std::string_view first;
+    bool found = false;
+    ForEachToken(line, "[],\t\n\r",
+                 [&](std::string_view token)
+                 {
+                     first = token;
+                     found = true;
+                     return false;
+                 });
+    if (!found || first == ";")
         return false;
-    name = Trimmed(tokens[0]);
+    name.assign(TrimmedView(first));
     return true;
 }
 
 // "key=value": every further "=" or tab is dropped from the value.
-bool ParseKeyLine(const std::string& line, std::string& key, std::string& value)
+bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
 {
     if (line.empty() || line[0] == '[')
         return false;
-    std::vector<std::string> tokens = Tokens(line, "=\t\n\r");
-    if (tokens.empty() || tokens[0] == ";")
-        return false;
-    key = Trimmed(tokens[0]);
+    bool first = true;
+    bool refused = false;
     std::string joined;
-    for (size_t i = 1; i < tokens.size(); ++i)
-        joined += tokens[i];
-    value = Trimmed(joined);
+    ForEachToken(line, "=\t\n\r",
+                 [&](std::string_view token)
+                 {
+                     if (first)
+                     {
+                         first = false;
+                         refused = token == ";";
+                         key.assign(TrimmedView(token));
+                         return !refused;
+                     }
+                     joined.append(token);
+                     return true;
+                 });
+    if (first || refused)
+        return false;
+    value.assign(TrimmedView(joined));
     return true;
 }
 
@@ -167,9 +188,10 @@ class BufferedWriter
 {
 public:
     BufferedWriter(CFile& file, size_t size) : m_file(file), m_size(size) { m_buffer.reserve(size); }
-    void Put(const std::string& text)
+    void Put(const std::string& text) { Put(text.data(), text.size()); }
+    void Put(const char* text, size_t length)
     {
-        m_buffer += text;
+        m_buffer.append(text, length);
         if (m_buffer.size() >= m_size)
             Flush();
     }
@@ -261,6 +283,7 @@ void CIniFile::Init(LPCSTR fileName, LPCSTR section, int32_t scramble)
     m_scramble = scramble;
     m_fileName = fileName ? fileName : "";
     m_section = section ? section : "";
+    m_cachedSection = nullptr;
 }
 
 CIniFile::~CIniFile()
@@ -373,14 +396,39 @@ std::string CIniFile::ReadProfileValue(const std::string& key, const std::string
 
 std::string CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue)
 {
-    std::string section = static_cast<LPCSTR>(m_section);
-    IniSectionTable::Section* found = FindSection(m_scramble ? Scrambled(section) : section);
+    IniSectionTable::Section* found = CurrentSection(false);
     if (!found)
         return defaultValue;
-    const std::string* value = found->FindValue(m_scramble ? Scrambled(key) : key);
+    const std::string* value = found->FindValue(m_scramble ? StoredKey(key) : key);
     if (!value)
         return defaultValue;
     return m_scramble ? Unscrambled(*value) : *value;
+}
+
+// The current section's stored name and, once looked up, the section itself are kept while the same
+// section is read or written and the table keeps its sections: a file of ten thousand sections is
+// read and written key after key of one section.
+IniSectionTable::Section* CIniFile::CurrentSection(bool create)
+{
+    if (m_cachedSection != nullptr && m_cachedGeneration == m_sections.GetGeneration() &&
+        m_cachedSectionOf == m_section)
+        return m_cachedSection;
+    const std::string plain = static_cast<LPCSTR>(m_section);
+    const std::string stored = m_scramble ? Scrambled(plain) : plain;
+    IniSectionTable::Section* section = create ? &m_sections.GetOrCreate(stored) : FindSection(stored);
+    if (section != nullptr)
+    {
+        m_cachedSection = section;
+        m_cachedGeneration = m_sections.GetGeneration();
+        m_cachedSectionOf = m_section;
+    }
+    return section;
+}
+
+const std::string& CIniFile::StoredKey(const std::string& key)
+{
+    ScrambleInto(key, m_keyScratch);
+    return m_keyScratch;
 }
 
 IniSectionTable::Section* CIniFile::FindSection(const std::string& storedName)
@@ -456,8 +504,7 @@ BOOL CIniFile::WriteProfileValue(const std::string& key, const std::string& valu
 
 void CIniFile::WriteSectionMapValue(const std::string& key, const std::string& value)
 {
-    std::string section = static_cast<LPCSTR>(m_section);
-    IniSectionTable::Section& target = m_sections.GetOrCreate(m_scramble ? Scrambled(section) : section);
+    IniSectionTable::Section& target = *CurrentSection(true);
     if (m_scramble)
         target.SetValue(Scrambled(key), Scrambled(value));
     else
@@ -514,7 +561,7 @@ void CIniFile::ReadFileIntoTable()
 void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& readingSection)
 {
     // A stray zero byte ends the line's text, as it would any text of the system.
-    std::string line = rawLine.substr(0, rawLine.find('\0'));
+    const std::string_view line = std::string_view(rawLine).substr(0, rawLine.find('\0'));
     std::string name, key, value;
     if (ParseSectionLine(line, name))
     {
@@ -525,7 +572,7 @@ void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& r
         readingSection = &m_sections.GetOrCreate(name);
     }
     else if (ParseKeyLine(line, key, value) && readingSection)
-        readingSection->SetValue(key, value);
+        readingSection->SetValue(std::move(key), std::move(value));
 }
 
 void CIniFile::SpillSections()
@@ -693,9 +740,16 @@ void CIniFile::WriteTableTo(CFile& target)
     BufferedWriter writer(target, kSaveBuffer);
     for (const IniSectionTable::Section* section : m_sections.GetSections())
     {
-        writer.Put("[" + section->GetName() + "]\r\n");
+        writer.Put("[", 1);
+        writer.Put(section->GetName());
+        writer.Put("]\r\n", 3);
         for (const IniSectionTable::Section::Entry* entry : section->GetEntries())
-            writer.Put(entry->first + "=" + entry->second + "\r\n");
+        {
+            writer.Put(entry->first);
+            writer.Put("=", 1);
+            writer.Put(entry->second);
+            writer.Put("\r\n", 2);
+        }
     }
     writer.Flush();
 }
@@ -830,8 +884,15 @@ static bool IsReservedByte(unsigned value)
 
 std::string CIniFile::Scrambled(const std::string& text) const
 {
-    LPCSTR key = m_scrambleKey;
     std::string letters;
+    ScrambleInto(text, letters);
+    return letters;
+}
+
+void CIniFile::ScrambleInto(const std::string& text, std::string& letters) const
+{
+    LPCSTR key = m_scrambleKey;
+    letters.clear();
     letters.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size(); ++i)
     {
@@ -842,7 +903,6 @@ std::string CIniFile::Scrambled(const std::string& text) const
         letters += static_cast<char>('A' + (mixed & 15));
         letters += static_cast<char>('A' + (mixed >> 4));
     }
-    return letters;
 }
 
 std::string CIniFile::Unscrambled(const std::string& letters) const

@@ -95,7 +95,10 @@ private:
     void Init(LPCSTR fileName, LPCSTR section, int32_t scramble);
     void SelectSection(LPCSTR section);
     std::string Scrambled(const std::string& text) const;
+    void ScrambleInto(const std::string& text, std::string& letters) const;
     std::string Unscrambled(const std::string& text) const;
+    IniSectionTable::Section* CurrentSection(bool create);
+    const std::string& StoredKey(const std::string& key);
 
     std::string ReadRawValue(const std::string& key, const std::string& defaultValue);
     std::string ReadProfileValue(const std::string& key, const std::string& defaultValue) const;
@@ -136,4 +139,8 @@ private:
     std::vector<std::unique_ptr<CFile>> m_spillFiles;
     int32_t m_spillIndex = 0;
     char m_valueBuffer[512] = {};
+    IniSectionTable::Section* m_cachedSection = nullptr; // the section of m_cachedSectionOf
+    uint32_t m_cachedGeneration = 0;
+    CString m_cachedSectionOf;
+    std::string m_keyScratch;
 };

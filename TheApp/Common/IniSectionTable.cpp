@@ -17,6 +17,20 @@ void IniSectionTable::Section::SetValue(const std::string& key, const std::strin
         inserted.first->second = value;
 }
 
+void IniSectionTable::Section::SetValue(std::string&& key, std::string&& value)
+{
+    if (key.empty())
+        return;
+    auto found = m_values.find(key);
+    if (found != m_values.end())
+    {
+        found->second = std::move(value);
+        return;
+    }
+    auto inserted = m_values.emplace(std::move(key), std::move(value));
+    m_order.push_back(&*inserted.first);
+}
+
 IniSectionTable::Section* IniSectionTable::Find(const std::string& name) const
 {
     auto found = m_sections.find(name);
@@ -46,4 +60,5 @@ void IniSectionTable::Clear()
 {
     m_order.clear();
     m_sections.clear();
+    ++m_generation;
 }

@@ -2,6 +2,7 @@
 // names to values, both found through hash indexes, so that reading or writing n keys costs time linear
 // in n. Sections and keys enumerate in the order they were first stored; names match byte for byte.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@ public:
         const std::string* FindValue(const std::string& key) const;
         // Stores or overwrites a value; an empty key stores nothing.
         void SetValue(const std::string& key, const std::string& value);
+        void SetValue(std::string&& key, std::string&& value);
         size_t GetKeyCount() const { return m_order.size(); }
         // The entries in the order their keys were first stored.
         const std::vector<Entry*>& GetEntries() const { return m_order; }
@@ -43,8 +45,11 @@ public:
     // The sections in the order they were first entered.
     const std::vector<Section*>& GetSections() const { return m_order; }
     void Clear();
+    // Counts the clears: a section found before the count last changed may be gone.
+    uint32_t GetGeneration() const { return m_generation; }
 
 private:
     std::unordered_map<std::string, std::unique_ptr<Section>> m_sections;
     std::vector<Section*> m_order;
+    uint32_t m_generation = 1;
 };

@@ -1,5 +1,7 @@
 #include "UiText.h"
 
+#include <unordered_map>
+
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 
@@ -14,9 +16,47 @@ void FetchText(UINT request, UINT textNumber, CString& text)
 }
 } // namespace
 
+namespace
+{
+thread_local std::unordered_map<UINT, CString>* t_memo = nullptr;
+thread_local int t_memoDepth = 0;
+} // namespace
+
+UiTextMemo::UiTextMemo()
+{
+    if (t_memoDepth++ == 0)
+        t_memo = new std::unordered_map<UINT, CString>;
+}
+
+UiTextMemo::~UiTextMemo()
+{
+    if (--t_memoDepth == 0)
+    {
+        delete t_memo;
+        t_memo = nullptr;
+    }
+}
+
 void FetchUiText(UINT textNumber, CString& text)
 {
-    FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
+    if (t_memo == nullptr)
+    {
+        FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
+        return;
+    }
+    const auto found = t_memo->find(textNumber);
+    if (found != t_memo->end())
+    {
+        text = found->second;
+        return;
+    }
+    // Only a text the component filled in is kept: one it left alone stays as the caller had it.
+    CString fetched;
+    FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
+    if (fetched.IsEmpty())
+        FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
+    else
+        text = t_memo->emplace(textNumber, fetched).first->second;
 }
 
 void FetchMessageText(UINT textNumber, CString& text)

@@ -8,3 +8,16 @@
 
 void FetchUiText(UINT textNumber, CString& text);
 void FetchMessageText(UINT textNumber, CString& text);
+
+// While one is held on a thread, each user-interface text that the component gives is asked of it
+// once and then answered from memory: a text table of ten thousand rows asks for the same few dozen
+// labels and names row by row. The texts do not change within one request, which is what a memo
+// should span. Memos on one thread nest; the outermost one serves.
+class UiTextMemo
+{
+public:
+    UiTextMemo();
+    ~UiTextMemo();
+    UiTextMemo(const UiTextMemo&) = delete;
+    UiTextMemo& operator=(const UiTextMemo&) = delete;
+};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Canvas.h"
 #include "CMonitorListCtrl.h"
 #include "Controls/CInPlaceButton.h"
 #include "Controls/CInPlaceComboBox.h"
@@ -101,6 +102,14 @@ protected:
         ::SendMessageA(m_list.Header().m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
         ::SendMessageA(m_list.Header().m_hWnd, WM_LBUTTONUP, 0, point);
         PumpMessages();
+    }
+
+    // The list's client area as the screen shows it.
+    void Picture(Canvas& canvas)
+    {
+        HDC screen = ::GetDC(m_list.m_hWnd);
+        ::BitBlt(canvas.dc, 0, 0, canvas.extent.right, canvas.extent.bottom, screen, 0, 0, SRCCOPY);
+        ::ReleaseDC(m_list.m_hWnd, screen);
     }
 
     std::vector<CString> Column(int column)
@@ -391,5 +400,83 @@ TEST_F(MonitorListTest, MovedFirstColumnTakesItsTextsAlong)
     EXPECT_STREQ("Signed 16-bit", m_list.GetItemText(0, 2));
     m_list.MoveColumn(5, 0); // out of range: nothing moves
     EXPECT_STREQ("5", m_list.GetItemText(0, 0));
+}
+// A refresh marks only the cells whose text changed for repainting: the rest of the list keeps its
+// pixels, and the cell comes out as a repaint of its whole row draws it, in every draw mode, on a
+// selected row with cell frames.
+TEST_F(MonitorListTest, RefreshRepaintsOnlyTheChangedCellsAsARepaintOfTheirRowsWould)
+{
+    AddRow("D100", "5", "Signed 16-bit");
+    AddRow("D101", "6", "Signed 16-bit");
+    AddRow("D102", "7", "Signed 16-bit");
+    m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    m_list.m_gridLines = 1;
+    CRect client, row, cell;
+    m_list.GetClientRect(&client);
+    m_list.GetItemRect(1, &row, LVIR_BOUNDS);
+    m_list.GetSubItemRect(1, 1, LVIR_BOUNDS, cell);
+    // The pixels in which two pictures differ, inside the cell or outside it.
+    auto differing = [&](const Canvas& a, const Canvas& b, bool inside)
+    {
+        int count = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                if ((cell.PtInRect(CPoint(x, y)) != FALSE) == inside && a.At(x, y) != b.At(x, y))
+                    ++count;
+        return count;
+    };
+    for (int mode : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(mode);
+        m_list.SetDrawMode(mode);
+        ClickCell(1, 2);
+        m_list.UpdateWindow();
+        Canvas before(client.Width(), client.Height());
+        Picture(before);
+        m_list.BeginCellRefresh();
+        EXPECT_FALSE(m_list.RefreshCellText(0, 1, "5")) << "an unchanged text is not written";
+        EXPECT_TRUE(m_list.RefreshCellText(1, 1, mode % 2 == 0 ? "4711" : "815"));
+        m_list.EndCellRefresh();
+        HRGN pending = ::CreateRectRgn(0, 0, 0, 0);
+        HRGN expected = ::CreateRectRgnIndirect(&cell);
+        EXPECT_NE(ERROR, ::GetUpdateRgn(m_list.m_hWnd, pending, FALSE));
+        EXPECT_TRUE(::EqualRgn(pending, expected)) << "only the changed cell waits to be painted";
+        ::DeleteObject(expected);
+        ::DeleteObject(pending);
+        m_list.UpdateWindow();
+        Canvas refreshed(client.Width(), client.Height());
+        Picture(refreshed);
+        EXPECT_EQ(0, differing(before, refreshed, false));
+        EXPECT_GT(differing(before, refreshed, true), 0) << "the new text shows";
+        ::InvalidateRect(m_list.m_hWnd, &row, TRUE);
+        m_list.UpdateWindow();
+        Canvas repainted(client.Width(), client.Height());
+        Picture(repainted);
+        EXPECT_EQ(0, differing(refreshed, repainted, true));
+        // Owner-drawn, the selected row shows its highlight; mode 3 marks only its current cell.
+        if (mode > 0)
+        {
+            EXPECT_TRUE(
+                refreshed.Contains(mode == 3 ? RGB(0x00, 0x95, 0x95) : ::GetSysColor(COLOR_HIGHLIGHT)));
+        }
+    }
+}
+
+// What already waited to be painted when a refresh began still does: the refresh narrows nothing.
+TEST_F(MonitorListTest, RefreshKeepsWhatWaitedToBePainted)
+{
+    AddRow("D100", "5");
+    AddRow("D101", "6");
+    m_list.SetDrawMode(1);
+    PumpMessages();
+    m_list.Invalidate(FALSE);
+    m_list.BeginCellRefresh();
+    m_list.RefreshCellText(1, 1, "9");
+    m_list.EndCellRefresh();
+    CRect pending, client;
+    ASSERT_TRUE(::GetUpdateRect(m_list.m_hWnd, &pending, FALSE));
+    m_list.GetClientRect(&client);
+    EXPECT_EQ(client, pending);
+    EXPECT_STREQ("9", m_list.GetItemText(1, 1));
 }
 } // namespace CMonitorListCtrlTests

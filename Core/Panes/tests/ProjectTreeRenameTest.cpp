@@ -113,6 +113,13 @@ TEST_F(ProjectTreeRenameTest, AnEditInTheTreeRenumbersTheScreenAndARefusedOneSta
     ASSERT_EQ(m_renumbered.size(), 1u);
     EXPECT_EQ(m_renumbered[0].m_ScreenNumber, 14);
     EXPECT_EQ(std::string(m_tree->GetItemText(ScreenNode(31))), "14 Renamed");
+    // A refresh shows the screen as the project manager lists it, whatever label the edit left.
+    Refresh();
+    EXPECT_EQ(std::string(m_tree->GetItemText(ScreenNode(31))), "12 Main");
+    m_screens[0].title = "Renamed";
+    m_screens[0].number = 14;
+    Refresh();
+    EXPECT_EQ(std::string(m_tree->GetItemText(ScreenNode(31))), "14 Renamed");
 
     edit = reinterpret_cast<HWND>(m_view->SendMessage(TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(ScreenNode(31))));
     ASSERT_NE(edit, nullptr);

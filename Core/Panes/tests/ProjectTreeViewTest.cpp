@@ -110,6 +110,12 @@ TEST_F(ProjectTreeViewTest, IconsShowTheSettingsIndicatorsAndTheMarkedScreens)
     EXPECT_EQ(m_view->StateIconOf(ScreenNode(31)), 3);
     EXPECT_EQ(m_view->StateIconOf(ScreenNode(32)), 8);
     EXPECT_EQ(m_view->StateIconOf(ScreenNode(41)), 9);
+    // Marks come and go with the records on every refresh.
+    m_markedScreens = {31};
+    Refresh();
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(31)), 8);
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(32)), 3);
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(41)), 4);
 
     // Folder icons: open only while expanded with children.
     Click(m_view->GetBaseFolder());

@@ -353,19 +353,6 @@ protected:
         ASSERT_EQ(Send(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0), IDOK);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
     }
-    // Closed, its components' state gone with it, and opened again from the folder.
-    void CloseAndReopen()
-    {
-        ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
-        ASSERT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
-        ASSERT_EQ(ApplyAndShow(26, m_old), 1) << "the project opens";
-    }
-    ProjectSettingsBundle Reopened()
-    {
-        ProjectSettingsBundle bundle;
-        Send(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
-        return bundle;
-    }
     void ExpectEveryWord(const ProjectSettingsBundle& bundle)
     {
         for (const SettingsWord& word : m_settingsWords)
@@ -406,7 +393,7 @@ TEST_F(SevaProjectExtraSettings, EveryWordASheetSetsReadsBackAfterTheProjectIsSa
     EditEveryWordAndSave();
     ASSERT_TRUE(Exists(ExtraFile())) << "the extra settings file beside the project file";
     CloseAndReopen();
-    ExpectEveryWord(Reopened());
+    ExpectEveryWord(ProjectInfo());
     ExpectNoMessageBox();
 }
 
@@ -442,7 +429,7 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         if (c.present)
             m_root.Write("Line\\" + kExtraFile, c.bytes);
         ASSERT_EQ(ApplyAndShow(26, m_old), 1) << "the project opens";
-        const ProjectSettingsBundle opened = Reopened();
+        const ProjectSettingsBundle opened = ProjectInfo();
         EXPECT_EQ(opened.m_Settings.m_HostProtocolCode, defaults.m_Settings.m_HostProtocolCode);
         EXPECT_EQ(opened.m_Settings.m_UsbMemoryValue1, defaults.m_Settings.m_UsbMemoryValue1);
         EXPECT_EQ(opened.m_Settings.m_Address1134, 0u);

@@ -24,6 +24,7 @@
 #include "RecordingWindow.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -236,6 +237,20 @@ protected:
         ASSERT_EQ(ApplyAndShow(25, m_old), 1);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
         ASSERT_TRUE(Exists(m_root.File("Line\\Line.t2f"))) << "the binary project file";
+    }
+    // Closed, its components' state gone with it, and opened again from the folder.
+    void CloseAndReopen()
+    {
+        ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
+        ASSERT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
+        ASSERT_EQ(ApplyAndShow(26, m_old), 1) << "the project opens";
+    }
+    // The open project's settings and their tables, as the dialogs get them.
+    ProjectSettingsBundle ProjectInfo()
+    {
+        ProjectSettingsBundle bundle;
+        Send(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+        return bundle;
     }
     ProjectSettings Settings()
     {

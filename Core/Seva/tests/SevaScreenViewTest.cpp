@@ -409,6 +409,55 @@ TEST_F(SevaScreenViewTest, WithTheRedrawFlagAtZeroChangedObjectsWaitForTheNextRe
     EXPECT_TRUE(after.values == LibraryDrawing(*view, {after.width, after.height}).values);
 }
 
+// The paints of all views are composed in one memory canvas and each view keeps its content bitmap: a
+// small screen painted after a large one shows its own picture and the view's background beside it,
+// and a rendering after an object is removed holds nothing of that object.
+TEST_F(SevaScreenViewTest, AScreenPaintedAfterALargerOneShowsOnlyItsOwnPicture)
+{
+    m_views.SetScreenObjects(11, RecordsOf(kFigures));
+    ScreenFileRequest large = Screen(11, 0);
+    large.ScreenWidth() = 2 * kWidth;
+    large.ScreenHeight() = 2 * kHeight;
+    CSevaScreenView* first = Open(large);
+    ASSERT_NE(first, nullptr);
+    Paint(*first);
+    m_views.SetScreenObjects(12, RecordsOf({kFigures[0], kFigures[1]}));
+    ScreenFileRequest small = Screen(12, 0);
+    small.ScreenWidth() = kWidth / 2;
+    small.ScreenHeight() = kHeight / 2;
+    CSevaScreenView* second = Open(small);
+    ASSERT_NE(second, nullptr);
+
+    const uint32_t beside = Stored(RGB(192, 192, 192)); // the view's light grey
+    const uint32_t grid = Stored(GridFrameSettings().m_Colour); // the grid-frame manager's lines over the screen
+    auto expectShown = [&](const char* when)
+    {
+        Paint(*second);
+        const Pixels content = Content(*second);
+        EXPECT_TRUE(content.values == LibraryDrawing(*second, {content.width, content.height}).values) << when;
+        const Pixels shown = Window(*second);
+        ASSERT_GT(shown.width, content.width) << when;
+        ASSERT_GT(shown.height, content.height) << when;
+        int wrong = 0;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x)
+            {
+                const bool inside = x < content.width && y < content.height;
+                const bool onScreen = x <= kWidth / 2 && y <= kHeight / 2;
+                const uint32_t dot = shown.At(x, y);
+                wrong += dot != (inside ? content.At(x, y) : beside) && !(onScreen && dot == grid) ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0) << when << ": dots of the window that are neither the content, the grid nor the background";
+    };
+    expectShown("first paint");
+    EXPECT_EQ(Content(*second).At(200, 90), Stored(RGB(0, 200, 0))) << "the ellipse, beyond the screen's right";
+
+    CScreenDocBase* document = second->GetScreenDocument();
+    ASSERT_EQ(document->RemoveObject(document->GetObjectList()->GetObjectReference(1)), 1);
+    expectShown("after the ellipse went");
+    EXPECT_NE(Content(*second).At(150, 90), Stored(RGB(0, 200, 0))) << "nothing of the ellipse is left";
+}
+
 TEST_F(SevaScreenViewTest, TheScrollableAreaFollowsTheZoomAndObjectsBeyondTheRightAndBottom)
 {
     m_views.SetScreenObjects(9, RecordsOf({{TYPE_RECTANGLE, {-40, -30, 10, 10}, RGB(255, 0, 0), 2}}));

@@ -121,7 +121,7 @@ BOOL CAlarmLogSettingGeneralPPage::OnInitDialog()
     Steps::SetNumber(*this, IDC_ALSG_NUMBER_1, static_cast<int16_t>(r.m_AlarmValueA));
     Steps::SetNumber(*this, IDC_ALSG_NUMBER_2, static_cast<int16_t>(r.m_AlarmValueB));
     Steps::SetNumber(*this, IDC_ALSG_NUMBER_3, static_cast<int16_t>(r.m_AlarmValueC));
-    ShowAllocatedSize(static_cast<int16_t>(r.m_AlarmSizeValue));
+    ShowAllocatedSize(static_cast<int16_t>(r.m_AlarmLogEntryCount));
     for (const AddressRow& row : kAddressRows)
         if (r.*row.handle != 0)
             Steps::ShowAddress(*this, row.field.edit, r.*row.handle);
@@ -166,7 +166,7 @@ void CAlarmLogSettingGeneralPPage::OnAllocateButton()
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle)) != IDOK)
         return;
-    ShowAllocatedSize(static_cast<int16_t>(bundle.m_CellTable.m_AlarmSizeValue));
+    ShowAllocatedSize(static_cast<int16_t>(bundle.m_CellTable.m_AlarmLogEntryCount));
 }
 
 BOOL CAlarmLogSettingGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -207,7 +207,7 @@ LRESULT CAlarmLogSettingGeneralPPage::WindowProc(UINT message, WPARAM wParam, LP
     if (message == WM_DLGLOADER_NOTIFY)
     {
         if (const auto* bundle = reinterpret_cast<const ProjectSettingsBundle*>(lParam))
-            ShowAllocatedSize(static_cast<int16_t>(bundle->m_CellTable.m_AlarmSizeValue));
+            ShowAllocatedSize(static_cast<int16_t>(bundle->m_CellTable.m_AlarmLogEntryCount));
         return 1;
     }
     return CAlarmLogSettingPage::WindowProc(message, wParam, lParam);
@@ -286,7 +286,7 @@ BOOL CAlarmLogSettingGeneralPPage::CheckAllocatedSize()
         Steps::FocusAndSelect(*this, IDC_ALSG_ALLOCATED_SIZE);
         return FALSE;
     }
-    m_record->m_AlarmSizeValue = static_cast<uint16_t>(size);
+    m_record->m_AlarmLogEntryCount = static_cast<uint16_t>(size);
     return TRUE;
 }
 

@@ -5,7 +5,7 @@
 // CellTableSetting's members by their roles on these pages: m_ChannelOption0 the general mode,
 // m_AlarmValueD the count, m_AlarmTag1 / m_AlarmTag3 / m_AlarmTag2 / m_AlarmTag4 the word, first
 // internal word, bit and second internal word addresses with their m_...Enabled flags, m_ChannelOption3
-// the numbers' flag, m_AlarmValueA to C the three numbers, m_AlarmSizeValue the allocated size;
+// the numbers' flag, m_AlarmValueA to C the three numbers, m_AlarmLogEntryCount the allocated size;
 // m_AlarmTag5Enabled, m_RecordOptions, m_AlarmTag5, m_PrintAddressText, m_OrderFlagA and B the printing;
 // m_ChannelOption5, m_StateFlag3 and m_StateFlags the beep; m_AlarmFlag the view mode; the card output
 // as in CAlarmLogSettingCFOutputPPage.h.

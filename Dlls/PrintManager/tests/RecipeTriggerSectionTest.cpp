@@ -248,9 +248,10 @@ TEST_F(RecipeTriggerSectionTest, AFormatTextThatDoesNotFitItsNumberIsPrintedAsIt
 TEST_F(RecipeTriggerSectionTest, LimitsPrintTheAlarmCountAndTheFourLimitsInTheirOrder)
 {
     ProjectSettingsBundle bundle;
-    bundle.m_CellTable.m_AlarmSizeValue = 512;
-    bundle.m_Settings.m_LimitValues = {10, 11, 12};
-    bundle.m_Settings.m_LimitValueL3 = 0xFFFF;
+    bundle.m_CellTable.m_AlarmLogEntryCount = 512;
+    bundle.m_Settings.m_LinkAreaSizes = {10, 11};
+    bundle.m_Settings.m_OperationLogEntryCount = 12;
+    bundle.m_Settings.m_LogSampleCount = 0xFFFF;
     m_section.PrintLimitsBlock(bundle);
     EXPECT_TRUE(CallsAre(Block(10500), {Row(10501, "512", 0), Row(20059, "12", 0), Row(20060, "-1", 0),
                                         Row(10502, "11", 0), Row(10503, "10", 0)}));

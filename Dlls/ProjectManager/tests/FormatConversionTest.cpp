@@ -3,6 +3,7 @@
 // only the working folder the conversion made.
 #include <gtest/gtest.h>
 
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -226,5 +227,51 @@ TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheC
     EXPECT_EQ(ProgressCommands().back(), kProgressClose);
     EXPECT_EQ(m_window.Settings().m_FormatConverted, 0u);
     EXPECT_EQ(m_scripts.Count(WM_SCRIPT_SET_OLD_FORMAT), 1) << "the old-format mode ends in every case";
+}
+// The refresh of the uses runs around the screens' conversion: every address use is dropped and the
+// settings' uses registered before the first screen is loaded, each screen's uses are those its
+// conversion's load registers, and the other components register theirs after the last screen. No
+// converted screen is loaded a second time.
+TEST_F(FormatConversion, EachScreenIsLoadedOnceAndTheUsesAreRefreshedAroundTheConversion)
+{
+    ASSERT_EQ(Prepare(), 1);
+    std::vector<std::string> events;
+    RecordingWindow devices(
+        [&events](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == WM_DM_CLEAR_ADDRESS_USES)
+                events.push_back("clear uses");
+            return 0;
+        });
+    PutDouble(SLOT_DEVICE_MANAGER, devices);
+    m_core.SetScript(
+        [&events](UINT message, WPARAM letter, LPARAM) -> LRESULT
+        {
+            if (message == WM_CORE_LOAD_SCREEN_OBJECTS)
+                events.push_back(letter == 'V' ? "load through the version serializer" : "load again");
+            return message == WM_CORE_LOAD_SCREEN_OBJECTS || message == WM_CORE_PREVIEW_SCREEN_REQUEST ? 1 : 0;
+        });
+    m_scripts.SetScript(
+        [&events](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message == WM_SCRIPT_REREGISTER_ADDRESSES)
+                events.push_back("script uses");
+            return 0;
+        });
+    for (int32_t number : {1, 2})
+    {
+        ScreenFileRequest screen;
+        screen.m_ScreenKind = 0;
+        screen.m_ScreenNumber = number;
+        screen.m_FileName.Format("B%04d.scr", number);
+        ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
+    }
+    ProjectOpenRecord caller;
+    caller.m_ConversionPending = 1;
+    m_window.Settings().m_ConversionPending = 1;
+    Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller));
+    EXPECT_EQ(events, (std::vector<std::string>{"clear uses", "load through the version serializer",
+                                                "load through the version serializer", "script uses"}));
+    EXPECT_EQ(m_window.Settings().m_FormatConverted, 1u);
 }
 } // namespace FormatConversionTests

@@ -71,6 +71,9 @@ public:
     // The geometric pen of the record's width, colour and line style, the dashes scaled by the zoom.
     int CreateFigurePen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options);
     int CreateGeometricPen(const PenRequest& request, int32_t lineStyle);
+    // The pen of an ellipse's outline: the figure pen, or the plain pen that draws the same dots.
+    int CreateClosedCurvePen(CDC* dc, CPen* pen, const ColouredFigureRecord& record,
+                             const EditorViewOptions& options);
     // The figure pen in black (dark) or white.
     int CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options,
                        BOOL dark);

@@ -116,6 +116,18 @@ int CGraphicEntity::DrawChamferedRect(CDC* dc, EditorViewOptions* options, Colou
     return 1;
 }
 
+// A closed curve has no ends for the caps to shape: drawn over with a solid line one dot wide, the plain
+// pen of that width and colour sets the dots the geometric pen sets, while the geometric one costs about
+// seven times as much an ellipse (it is drawn through a region of every segment of the curve).
+int CGraphicEntity::CreateClosedCurvePen(CDC* dc, CPen* pen, const ColouredFigureRecord& record,
+                                         const EditorViewOptions& options)
+{
+    const bool solidThin = record.m_LineStyle == 0 && record.m_LineWidth >= 0 && record.m_LineWidth <= 1;
+    if (solidThin && dc->GetROP2() == R2_COPYPEN)
+        return pen->CreatePen(PS_SOLID, record.m_LineWidth, record.m_LineColour);
+    return CreateFigurePen(pen, record, options);
+}
+
 int CGraphicEntity::DrawEllipse(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
                                 int offsetFlag)
 {
@@ -124,7 +136,7 @@ int CGraphicEntity::DrawEllipse(CDC* dc, EditorViewOptions* options, ColouredFig
     CBrush brush;
     BOOL haveBrush = CreateFillBrush(dc, &brush, *record);
     CPen pen;
-    if (IsPenMode(*options) && CreateFigurePen(&pen, *record, *options))
+    if (IsPenMode(*options) && CreateClosedCurvePen(dc, &pen, *record, *options))
     {
         HGDIOBJ oldPen = dc->SelectObject(&pen);
         HGDIOBJ oldBrush = haveBrush ? dc->SelectObject(&brush) : dc->SelectStockObject(NULL_BRUSH);

@@ -11,6 +11,7 @@
 
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "ScreenPixelsPerInch.h"
 
 using namespace MultiLampFields;
 
@@ -94,10 +95,7 @@ void CMultiLamp::PrepareEditedCopy(MultiLampRecord& edited)
 
 void CMultiLamp::FillEntryFontDetails()
 {
-    HDC screen = ::GetDC(nullptr);
-    const int pixelsPerInch = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen != nullptr)
-        ::ReleaseDC(nullptr, screen);
+    const int pixelsPerInch = ScreenPixelsPerInch();
     auto fill = [pixelsPerInch](LampStateRecord& entry) {
         const LOGFONTA font = entry.TextFont();
         int32_t codePage = static_cast<int16_t>(EntryCodePage(entry));

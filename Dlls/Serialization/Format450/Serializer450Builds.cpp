@@ -103,10 +103,10 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 }
 
 // The binary project file of format 4.50: the switch and one trigger entry, 640 bytes and 28 an account,
-// at most sixteen, a file of another length refused and ending the load before "Project.dat"; the Rask
-// closing block keeps no settings in bytes 4 and 8, and the Rask build does not read header byte 22.
-const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, true, false, false, true};
-const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true, true, true};
+// at most sixteen; the Rask closing block keeps no settings in bytes 4 and 8, and the Rask build does not
+// read header byte 22.
+const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
+const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 
 // The rebuild (1043) over the 4.50 project file of the profile's layout; the files whose 4.50 reader
 // is not built yet (recipes, communication and logging settings, pictures) are passed over.

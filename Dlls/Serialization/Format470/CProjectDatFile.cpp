@@ -11,6 +11,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 
@@ -47,7 +48,7 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, false, true, true, false};
+const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, true, true};
 
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 
@@ -247,13 +248,12 @@ int CProjectDatFile::ReadFile(const CString& path)
         return 0;
     try
     {
+        const ULONGLONG length = file.GetLength();
         CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        const int read = Serialize(ar);
-        ar.Close();
-        // A file of a fixed layout is exactly its blocks: a longer one is not of this format.
-        if (read == 1 && Layout().exactLength && file.GetLength() != static_cast<DWORD>(GetFileSize()))
-            return 0;
-        return read;
+        return Serialize(ar) == 1 && IsWholeProjectFile({Layout().fixedSize, ENTRY_LIST_FIXED_LENGTH}, length,
+                                                        GetFileSize(), m_header.lengthLow, m_entryList.length)
+                   ? 1
+                   : 0;
     }
     catch (CException* error)
     {

@@ -1,7 +1,8 @@
 // The worker of the project-file requests: the stored blocks of the binary project file with their
 // defaults, how they are written and read in file order, the format-version text of the header, and
 // the user accounts and group names of the user password settings. A write goes beside the old file
-// and replaces it only when complete; a read that finds the file short answers 0.
+// and replaces it only when complete; a read that finds the file cut short or grown, or its length
+// words disagreeing with its account count, answers 0.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -80,8 +81,8 @@ public:
 
     // The file written whole through Serialize; 0 when it cannot be written (the old file stays).
     int WriteFile(const CString& path);
-    // The blocks read from the file; 0 when it is missing, unreadable, short, or, where the layout has
-    // a fixed length, not of the length its account count gives.
+    // The blocks read from the file; 0 when it is missing or unreadable, or not of the size its account
+    // count and length words give.
     int ReadFile(const CString& path);
 
     // The blocks from the bundle (every table's save direction), asking the project database, the
@@ -198,9 +199,9 @@ public:
 private:
     const FormatProfile& m_profile;
 
-    // The keys of "Project.dat" that only the settings hold: comment, the two project values, the
-    // download list (in place of the settings' own), slaves and master address.
-    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings);
+    // The keys of "Project.dat" that only the settings hold: comment, the two project values (the value
+    // "CT" only when asked), the download list (in place of the settings' own), slaves and master address.
+    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT);
     void SetLengthFields();
     // The stored accounts in file order.
     void AppendAccounts(AddressListSetting& list) const;

@@ -166,7 +166,7 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     return 0;
 }
 
-void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings)
+void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT)
 {
     const int lines = file.GetInt("PC", 0);
     settings.m_ProjectComment.Empty();
@@ -179,7 +179,8 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings)
             settings.m_ProjectComment += "\r\n";
         settings.m_ProjectComment += line;
     }
-    settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));
+    if (readsValueCT)
+        settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));
     settings.m_ValueAT = static_cast<uint32_t>(file.GetInt("AT", 0));
     // The list is the file's: a bundle read twice holds its targets once.
     settings.DownloadTargets().RemoveAll();
@@ -211,7 +212,8 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
     CIniFile file(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OBJECT_ID_COUNTER, 0, file.GetInt("AOB", 0));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SECOND_ID_COUNTER, 0, file.GetInt("AOSS", 0));
-    ReadProjectKeys(file, settings);
+    // A format whose project file holds the value reads it there.
+    ReadProjectKeys(file, settings, !m_profile.switches.projectSerialIsValueCT);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_HOST_NUMBER, hostNumberContext, file.GetInt("SSD", 0, "DEVICE"));
     return 1;
 }
@@ -245,7 +247,7 @@ int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const Proj
     ProjectSettings& settings = bundle.m_Settings;
     {
         CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
-        ReadProjectKeys(existing, settings);
+        ReadProjectKeys(existing, settings, true);
     }
     WriteProjectDat(&bundle);
     return WriteObjectCounters(settings, scan);

@@ -204,20 +204,17 @@ struct FinalBlock
 #pragma pack(pop)
 
 // How a format lays out the binary project file where the formats and series differ: the sixteen
-// 16-byte trigger entries or the switch and one 12-byte entry, the length without the accounts, the
-// most accounts a file holds and whether a file must be exactly as long as its count gives; whether
-// bytes 4 and 8 of the closing block carry the trailer byte and the
-// expansion module's use (else they are 0), whether header byte 22 is read, and whether a load ends at a
-// refused file before "Project.dat". The worker's profile names its row; without one, the later format's.
+// 16-byte trigger entries or the switch and one 12-byte entry, the length without the accounts and the
+// most accounts a file holds; whether bytes 4 and 8 of the closing block carry the trailer byte and the
+// expansion module's use (else they are 0), and whether header byte 22 is read. The worker's profile
+// names its row; without one, the later format's.
 struct ProjectFileLayout
 {
     bool oneTrigger;
     int32_t fixedSize;
     uint8_t mostAccounts;
-    bool exactLength;
     bool closingOptionBytes;
     bool readsHeaderByte22;
-    bool refusedFileEndsLoad;
 };
 
 static_assert(sizeof(TagRefSpec) == 8, "TagRefSpec layout");

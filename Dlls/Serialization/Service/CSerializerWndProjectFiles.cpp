@@ -10,6 +10,7 @@
 #include "Format470/TransferFileHeader.h"
 #include "Records/Project/AddressListSetting.h"
 #include "FormatProfile.h"
+#include "Service/ProjectLoadRequest.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 namespace
@@ -61,16 +62,8 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
     auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
-    const int binary = worker->LoadProjectFile(BundleOf(lParam));
-    // Where the layout says so, a refused project file ends the load: the keys of "Project.dat" would
-    // fill the settings and the project and device managers' counters of a project that does not open.
-    if (binary != 1 && worker->Layout().refusedFileEndsLoad)
-        return 0;
-    const int sections = worker->ReadProjectDat(wParam, BundleOf(lParam));
-    // The extra settings file has no say in the answer: without it the words keep their defaults.
-    if (BundleOf(lParam) != nullptr && Profile().switches.keepsProjectExtraFile)
-        ProjectExtraFile::LoadProjectWords(*BundleOf(lParam));
-    return binary == 1 && sections == 1 ? 1 : 0;
+    return ProjectLoadRequest::Run(Profile(), wParam, BundleOf(lParam), [&worker](ProjectSettingsBundle& bundle)
+                                   { return worker->LoadProjectFile(&bundle); });
 }
 
 LRESULT CSerializerWnd::OnSaveProjectSections(WPARAM, LPARAM lParam)

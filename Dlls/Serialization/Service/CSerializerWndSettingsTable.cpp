@@ -36,6 +36,7 @@ TextCsvExchange* SettingsRequest(WPARAM wParam)
 
 LRESULT CSerializerWnd::OnExportTextTable(WPARAM wParam, LPARAM)
 {
+    const UiTextMemo texts; // each label and name of the table asked for once
     TextCsvExchange* request = SettingsRequest(wParam);
     if (request == nullptr || !Ask(TXT_MSG_SER_EXPORT_SETTINGS_TABLE))
         return 0;
@@ -61,6 +62,7 @@ BOOL CSerializerWnd::WriteSettingsTableHead(CCsvFile& csv)
 
 LRESULT CSerializerWnd::OnImportTextTable(WPARAM wParam, LPARAM)
 {
+    const UiTextMemo texts; // each label and name of the table asked for once
     TextCsvExchange* request = SettingsRequest(wParam);
     if (request == nullptr)
         return 0;

@@ -68,6 +68,7 @@ CString CSerializerWnd::ProjectName()
 
 LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 {
+    const UiTextMemo texts; // each label and name of the table asked for once
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr)
@@ -93,6 +94,7 @@ LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
 {
+    const UiTextMemo texts; // each label and name of the table asked for once
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr)

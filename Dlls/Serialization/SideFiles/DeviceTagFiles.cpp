@@ -342,13 +342,14 @@ BOOL DeviceTagFiles::WritePlainTagFile(const CString& path, const DeviceFileReco
 {
     const bool byAddress = NamesTagsByAddress();
     CTagInfoFile file;
+    file.m_Entries.reserve(static_cast<size_t>(tags.m_Addresses.GetSize()));
     for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
     {
         const auto& tag = *static_cast<const AddressUseRecord*>(tags.m_Addresses[i]);
         TagInfoEntry entry = TagFileDeviceConversion::ToTagFile(tag, false, m_format.soundAndItemUses);
         if (byAddress)
             entry.Name = NameFromAddress(tag);
-        file.m_Entries.push_back(entry);
+        file.m_Entries.push_back(std::move(entry));
     }
     return file.Save(path);
 }

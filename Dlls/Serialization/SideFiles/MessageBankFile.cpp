@@ -1,6 +1,7 @@
 #include "SideFiles/MessageBankFile.h"
 
 #include <algorithm>
+#include <string>
 #include <cstring>
 
 namespace
@@ -72,25 +73,28 @@ bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, 
 }
 } // namespace
 
+// Both built in one buffer: a text grown a character at a time would be made anew for each.
 CString MessageBankFile::StoredText(const CString& text)
 {
-    CString stored;
+    std::string stored;
+    stored.reserve(static_cast<size_t>(text.GetLength()));
     for (int i = 0; i < text.GetLength(); ++i)
         if (text[i] != '\r')
             stored += text[i];
-    return stored;
+    return CString(stored.data(), static_cast<int>(stored.size()));
 }
 
 CString MessageBankFile::ReadBackText(const CString& stored)
 {
-    CString text;
+    std::string text;
+    text.reserve(static_cast<size_t>(stored.GetLength()) + 8);
     for (int i = 0; i < stored.GetLength(); ++i)
     {
         if (stored[i] == '\n')
             text += '\r';
         text += stored[i];
     }
-    return text;
+    return CString(text.data(), static_cast<int>(text.size()));
 }
 
 uint32_t MessageBankFile::StoredTextSize(int length)

@@ -131,31 +131,41 @@ MessageFont* FontOf(const BankMessage& message)
 }
 
 // Moves every loaded message (in ascending number) into the set in ascending number; a message the set
-// already holds takes the loaded texts and uses.
+// already holds takes the loaded texts and uses. One walk over both lists: taking messages from the
+// front of the list or putting them in its middle one at a time would move the rest each time.
 void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
 {
-    int position = 0;
-    while (!loaded.m_Elements.IsEmpty())
+    std::vector<std::unique_ptr<LabelTable>> held, merged;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+        held.push_back(set.m_Elements.ReleaseAt(i));
+    set.m_Elements.DeleteAll();
+    size_t position = 0;
+    for (int i = 0; i < loaded.m_Elements.GetSize(); ++i)
     {
-        std::unique_ptr<LabelTable> message = loaded.m_Elements.TakeAt(0);
-        while (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number < message->m_Number)
-            ++position;
-        if (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number == message->m_Number)
+        std::unique_ptr<LabelTable> message = loaded.m_Elements.ReleaseAt(i);
+        while (position < held.size() && held[position]->m_Number < message->m_Number)
+            merged.push_back(std::move(held[position++]));
+        if (position < held.size() && held[position]->m_Number == message->m_Number)
         {
-            LabelTable* held = Entry(set, position);
+            LabelTable* kept = held[position].get();
             for (POSITION at = message->m_TextFonts.GetStartPosition(); at != nullptr;)
             {
                 int32_t bank = 0;
                 TextFontRecord* text = nullptr;
                 message->m_TextFonts.GetNextAssoc(at, bank, text);
-                held->SetItem(bank, *text);
+                kept->SetItem(bank, *text);
             }
             for (int u = 0; u < message->m_Usage.GetSize(); ++u)
-                held->m_Usage.Add(std::make_unique<LabelUsageEntry>(*message->m_Usage[u]));
+                kept->m_Usage.Add(std::make_unique<LabelUsageEntry>(*message->m_Usage[u]));
         }
         else
-            set.m_Elements.InsertAt(position, std::move(message));
+            merged.push_back(std::move(message));
     }
+    loaded.m_Elements.DeleteAll();
+    while (position < held.size())
+        merged.push_back(std::move(held[position++]));
+    for (std::unique_ptr<LabelTable>& message : merged)
+        set.m_Elements.Add(std::move(message));
 }
 } // namespace
 
@@ -175,13 +185,15 @@ void MessageFile::ReadUseLine(const CString& line, LabelUsageEntry& use)
     int32_t numbers[kUseNumbers] = {};
     int start = 0;
     int read = 0;
+    const char* text = line;
     for (; read < kUseNumbers; ++read)
     {
-        const int comma = line.Find(',', start);
-        if (comma < 0 && start >= line.GetLength())
+        const char* comma = strchr(text + start, ',');
+        if (comma == nullptr && start >= line.GetLength())
             break;
-        const int end = comma < 0 ? line.GetLength() : comma;
-        numbers[read] = atoi(line.Mid(start, end - start));
+        const int end = comma == nullptr ? line.GetLength() : static_cast<int>(comma - text);
+        // A number ends at its comma; atoi stops there by itself.
+        numbers[read] = atoi(text + start);
         start = end + 1;
     }
     if (read > 0)
@@ -274,14 +286,12 @@ bool MessageFile::ToBankMessage(uint32_t number, const TextFontRecord& text, CTe
                                 BankMessage& message)
 {
     message.number = static_cast<uint16_t>(number);
-    uint32_t colour = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, text.m_TextColour, reinterpret_cast<LPARAM>(&colour));
-    message.colourCode = static_cast<uint8_t>(colour);
+    message.colourCode = ColourCodeOf(text.m_TextColour);
     message.text = MessageBankFile::StoredText(text.m_Text);
     message.bitmap = text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr;
     if (!message.bitmap)
     {
-        message.fontCode = PanelFontCode(text.m_FontNumber);
+        message.fontCode = FontCodeOf(text.m_FontNumber);
         return true;
     }
     // The reader knows a bitmap block by the Windows-font code alone, so such a text is stored under it.
@@ -409,6 +419,45 @@ bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, Message
     return true;
 }
 
+// The project database's and the font manager's answers stay as they are within one request: each
+// colour and font is asked for once, not once a text.
+uint8_t MessageFile::ColourCodeOf(uint32_t colourValue)
+{
+    const auto known = m_colourCodes.find(colourValue);
+    if (known != m_colourCodes.end())
+        return known->second;
+    uint32_t colour = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, colourValue, reinterpret_cast<LPARAM>(&colour));
+    return m_colourCodes[colourValue] = static_cast<uint8_t>(colour);
+}
+
+uint8_t MessageFile::FontCodeOf(int32_t fontNumber)
+{
+    const auto known = m_fontCodes.find(fontNumber);
+    return known != m_fontCodes.end() ? known->second : (m_fontCodes[fontNumber] = PanelFontCode(fontNumber));
+}
+
+COLORREF MessageFile::ColourValueOf(uint8_t colourCode)
+{
+    const auto known = m_colourValues.find(colourCode);
+    if (known != m_colourValues.end())
+        return known->second;
+    COLORREF colour = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, colourCode, reinterpret_cast<LPARAM>(&colour));
+    return m_colourValues[colourCode] = colour;
+}
+
+const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
+{
+    const auto known = m_fontNumbers.find(fontCode);
+    if (known != m_fontNumbers.end())
+        return known->second;
+    FontAnswer font;
+    font.answered = SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontCode,
+                               reinterpret_cast<LPARAM>(&font.number)) == 1;
+    return m_fontNumbers[fontCode] = font;
+}
+
 void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message)
 {
     LabelTable*& entry = loaded[message.number];
@@ -419,13 +468,10 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
     }
     TextFontRecord text;
     text.m_Text = MessageBankFile::ReadBackText(message.text);
-    int32_t fontNumber = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, message.fontCode,
-                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
-        text.m_FontNumber = fontNumber;
-    COLORREF colour = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, message.colourCode, reinterpret_cast<LPARAM>(&colour));
-    text.m_TextColour = colour;
+    const FontAnswer& font = FontNumberOf(message.fontCode);
+    if (font.answered)
+        text.m_FontNumber = font.number;
+    text.m_TextColour = ColourValueOf(message.colourCode);
     text.m_BankIndex = bank;
     text.m_OwnFontFlag = message.bitmap ? 1 : 0;
     if (message.bitmap)

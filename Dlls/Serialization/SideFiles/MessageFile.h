@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include <windows.h>
+
 #include "CString.h"
 
 class ConditionListRecord;
@@ -68,14 +70,29 @@ public:
 private:
     using MessageIndex = std::map<uint32_t, LabelTable*>;
 
+
     bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
                    const ConditionListRecord& set, CTextBitmapWnd& renderer);
     bool ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
                        BankMessage& message);
     void RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     static void WriteUses(const CString& path, const ConditionListRecord& set);
-    static bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
-                         CString& name);
-    static void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message);
+    bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
+                  CString& name);
+    void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message);
+    struct FontAnswer
+    {
+        bool answered = false;
+        int32_t number = 0;
+    };
+    uint8_t ColourCodeOf(uint32_t colourValue);
+    uint8_t FontCodeOf(int32_t fontNumber);
+    COLORREF ColourValueOf(uint8_t colourCode);
+    const FontAnswer& FontNumberOf(uint8_t fontCode);
     static bool ReadUses(const CString& folder, MessageIndex& loaded);
+    // The answers already given within this request (see ColourCodeOf).
+    std::map<uint32_t, uint8_t> m_colourCodes;
+    std::map<int32_t, uint8_t> m_fontCodes;
+    std::map<uint8_t, COLORREF> m_colourValues;
+    std::map<uint8_t, FontAnswer> m_fontNumbers;
 };

@@ -1,7 +1,9 @@
-// The picture container read back: the folder import rebuilds the library list of a container (1094)
-// and the card listing names the files of the pictures kept on the memory card (1032). Every index
-// entry, record, payload and name is checked against the file before it is used, and a name that
-// could reach outside its folder makes the container damaged: a damaged container adds nothing.
+// The picture container read back: the folder import rebuilds the library list of a container (1094),
+// the card listing names the files of the pictures kept on the memory card (1032), and the transfer
+// package's container hands its pictures to the picture manager. Each reader reads the whole container
+// and checks it first (every index entry, record, payload, vector picture's figure records, packed rows
+// and name against the file; a name that could reach outside its folder makes it damaged), so that a
+// damaged container adds, makes and stores nothing; only then are entries, figures and files made.
 #include "SideFiles/PictureLibraryFiles.h"
 
 #include <algorithm>
@@ -121,19 +123,21 @@ bool ReadIndex(ContainerReader& reader, std::vector<IndexEntry>& entries)
     return true;
 }
 
-// One record as the readers need it: its payload's header (zero for a picture kept on the card), the
-// figures of a vector picture, and its file and library names.
+// One record read and checked, nothing made of it yet: its index entry, its payload's header (zero for a
+// picture kept on the card), a vector picture's figure records, and its file and library names.
 struct ContainerRecord
 {
+    IndexEntry entry = {};
     StoredPictureHeader header = {};
-    std::unique_ptr<ScreenObjectRecord> figures;
-    std::string data; // the raster data, when the reader keeps it
+    std::unique_ptr<CObjectsFile> figures; // a vector picture's records, its objects not yet made
+    std::string data;                      // the raster data, when the reader keeps it
     CString fileName;
     CString libraryName;
 };
 
-bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecord& record, bool keepData = false)
+bool ReadRecord(ContainerReader& reader, ContainerRecord& record, bool keepData)
 {
+    const IndexEntry& entry = record.entry;
     uint32_t next = 0, payloadSize = 0, keyWord = 0;
     if (!reader.Value(next) || !reader.Value(payloadSize))
         return false;
@@ -146,11 +150,14 @@ bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecor
             return false;
         if (record.header.m_Format == kVectorFormat)
         {
-            // The header was the figure block's own head; the block follows it.
-            record.figures = std::make_unique<ScreenObjectRecord>();
+            // The header was the figure block's own head; the block follows it. A figure record that does
+            // not read damages the container as any other field does.
+            record.figures = std::make_unique<CObjectsFile>();
             reader.Image().Seek(static_cast<LONG>(reader.Position()), CFile::begin);
             DWORD end = 0;
-            if (!CObjectsFile().ReadEmbedded(*record.figures, reader.Image(), end) || end > payloadStart + payloadSize)
+            bool recordsRead = false;
+            if (!record.figures->ReadEmbeddedBlock(reader.Image(), end, recordsRead) || !recordsRead ||
+                end > payloadStart + payloadSize)
                 return false;
             reader.MoveTo(end);
         }
@@ -169,6 +176,35 @@ bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecor
     reader.MoveTo(payloadStart + payloadSize);
     return reader.Value(keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
            IsPlainName(record.fileName);
+}
+
+enum class ContainerRead
+{
+    Missing,
+    Damaged,
+    Whole,
+};
+
+// Every record of the container at the path, in index order; nothing is kept unless all read.
+ContainerRead ReadContainer(const CString& path, std::vector<ContainerRecord>& records, bool keepData = false)
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(path, systemError))
+        return ContainerRead::Missing;
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return ContainerRead::Damaged;
+    std::vector<ContainerRecord> read(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        read[i].entry = entries[i];
+        if (!ReadRecord(reader, read[i], keepData))
+            return ContainerRead::Damaged;
+    }
+    records = std::move(read);
+    return ContainerRead::Whole;
 }
 
 int32_t FileTypeOfFormat(uint16_t format, bool onCard)
@@ -256,10 +292,38 @@ private:
     std::map<std::string, CPictureLibrary*> m_libraries;
 };
 
-// The entry of a record in its library: number, library, key flag, the packed and card flags, the
-// name without its extension, and a vector picture's figures.
-CPictureEntry& AddEntry(CPictureLibrary& library, const IndexEntry& entry, ContainerRecord& record)
+// The file a raster picture hands to the picture manager, made ready while the container is checked:
+// packed rows unpacked and reversed, and a whole bitmap cut to the size its own header gives, which may
+// not reach past the data read. False when either does not hold.
+bool PrepareRasterFile(const CString& folder, ContainerRecord& record)
 {
+    if (record.entry.m_Card != 0 || record.figures != nullptr)
+        return true;
+    if (record.header.m_Compressed == 1)
+    {
+        std::string rows;
+        if (!UnpackRows(folder, record, rows))
+            return false;
+        record.data = std::move(rows);
+        return true; // packed rows have no bitmap header and are handed over whole
+    }
+    if (record.header.m_Format != 2)
+        return true;
+    uint32_t size = 0;
+    if (record.data.size() < 6)
+        return false;
+    std::copy_n(record.data.data() + 2, sizeof size, reinterpret_cast<char*>(&size));
+    if (size > record.data.size())
+        return false;
+    record.data.resize(size);
+    return true;
+}
+
+// The entry of a record in its library: number, library, key flag, the packed and card flags, the
+// name without its extension, and a vector picture's figures, made here.
+CPictureEntry& AddEntry(CPictureLibrary& library, ContainerRecord& record)
+{
+    const IndexEntry& entry = record.entry;
     auto* picture = new CPictureEntry();
     picture->m_PictureNumber = entry.m_Number;
     picture->m_LibraryName = library.m_LibraryName;
@@ -269,7 +333,11 @@ CPictureEntry& AddEntry(CPictureLibrary& library, const IndexEntry& entry, Conta
     if (entry.m_Card == 1)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
     picture->m_PictureName = WithoutExtension(record.fileName);
-    picture->m_ObjectRecord = std::move(record.figures);
+    if (record.figures != nullptr)
+    {
+        picture->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
+        record.figures->CreateEmbeddedObjects(*picture->m_ObjectRecord);
+    }
     library.m_Pictures.Add(TakeOwnership(picture));
     return *picture;
 }
@@ -293,34 +361,21 @@ LRESULT PictureLibraryFiles::ImportPictures(CPictureLibraryList& list)
 
 LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const
 {
-    CScreenFileImage image;
-    DWORD systemError = ERROR_SUCCESS;
-    if (!image.LoadFrom(containerPath, systemError))
+    std::vector<ContainerRecord> records;
+    if (ReadContainer(containerPath, records) != ContainerRead::Whole)
         return 0;
-    ContainerReader reader(image);
-    std::vector<IndexEntry> entries;
-    if (!ReadIndex(reader, entries))
-        return 0;
-    // Read whole first, so that a damaged container adds nothing and writes nothing.
     CPictureLibraryList read;
     LibrariesByName libraries(read);
-    std::vector<std::pair<CString, const CPictureEntry*>> vectorFiles;
-    for (const IndexEntry& entry : entries)
+    for (ContainerRecord& record : records)
     {
-        ContainerRecord record;
-        if (!ReadRecord(reader, entry, record))
-            return 0;
-        const CString fileName = record.fileName;
-        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), record);
         picture.m_Width = record.header.m_Width;
         picture.m_Height = record.header.m_Height;
         picture.m_DataSize = static_cast<int32_t>(record.header.m_Length);
-        picture.m_FileType = FileTypeOfFormat(record.header.m_Format, entry.m_Card != 0);
+        picture.m_FileType = FileTypeOfFormat(record.header.m_Format, record.entry.m_Card != 0);
         if (picture.m_ObjectRecord != nullptr)
-            vectorFiles.emplace_back(m_folder + "LIB\\" + fileName, &picture);
+            WriteVectorFile(m_folder + "LIB\\" + record.fileName, *picture.m_ObjectRecord);
     }
-    for (const auto& [path, picture] : vectorFiles)
-        WriteVectorFile(path, *picture->m_ObjectRecord);
     while (!read.m_Libraries.IsEmpty())
         list.m_Libraries.Add(read.m_Libraries.TakeAt(0));
     return 1;
@@ -329,24 +384,15 @@ LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, C
 LRESULT PictureLibraryFiles::ListCardPictures(const CString& containerPath, CStringArray& names)
 {
     names.RemoveAll();
-    CScreenFileImage image;
-    DWORD systemError = ERROR_SUCCESS;
-    if (!image.LoadFrom(containerPath, systemError))
+    std::vector<ContainerRecord> records;
+    const ContainerRead read = ReadContainer(containerPath, records);
+    if (read == ContainerRead::Missing)
         return 1; // no container: no card pictures
-    ContainerReader reader(image);
-    std::vector<IndexEntry> entries;
-    if (!ReadIndex(reader, entries))
-        return 0;
-    CStringArray found;
-    for (const IndexEntry& entry : entries)
-    {
-        ContainerRecord record;
-        if (!ReadRecord(reader, entry, record))
-            return 0; // a damaged container names no file to copy
-        if (entry.m_Card == 1)
-            found.Add(record.fileName);
-    }
-    names.Append(found);
+    if (read == ContainerRead::Damaged)
+        return 0; // a damaged container names no file to copy
+    for (const ContainerRecord& record : records)
+        if (record.entry.m_Card == 1)
+            names.Add(record.fileName);
     return 1;
 }
 
@@ -371,54 +417,35 @@ LRESULT PictureLibraryFiles::ImportCompressedContainer(const CString& folder, CP
 LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const CString& containerPath,
                                                   CPictureLibraryList& list) const
 {
-    CScreenFileImage image;
-    DWORD systemError = ERROR_SUCCESS;
-    if (!image.LoadFrom(containerPath, systemError))
+    std::vector<ContainerRecord> records;
+    if (ReadContainer(containerPath, records, true) != ContainerRead::Whole)
         return 0;
-    ContainerReader reader(image);
-    std::vector<IndexEntry> entries;
-    if (!ReadIndex(reader, entries))
-        return 0;
+    for (ContainerRecord& record : records)
+        if (!PrepareRasterFile(folder, record))
+            return 0;
     LibrariesByName libraries(list);
-    for (const IndexEntry& entry : entries)
+    for (ContainerRecord& record : records)
     {
-        ContainerRecord record;
-        std::string rows;
-        if (!ReadRecord(reader, entry, record, true) ||
-            (entry.m_Card == 0 && record.header.m_Compressed == 1 && !UnpackRows(folder, record, rows)))
-            return 0; // what was read so far stays in the list
-        const std::string& data = record.header.m_Compressed == 1 ? rows : record.data;
         CString path = folder + "LIB\\" + record.fileName;
-        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), record);
         picture.m_FileType = FileTypeOfName(path, picture.m_ObjectRecord != nullptr ? 12 : 0);
         if (picture.m_ObjectRecord != nullptr)
         {
             WriteVectorFile(path, *picture.m_ObjectRecord);
             continue;
         }
-        if (entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
+        if (record.entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
             continue;
-        // A whole bitmap's own header gives its file's size, which may not reach past the data read;
-        // packed rows have no such header and are handed over whole.
-        uint32_t size = static_cast<uint32_t>(data.size());
-        if (record.header.m_Format == 2 && record.header.m_Compressed != 1)
-        {
-            if (data.size() < 6)
-                return 0;
-            std::copy_n(data.data() + 2, sizeof size, reinterpret_cast<char*>(&size));
-            if (size > data.size())
-                return 0;
-        }
         PictureFileData file;
-        file.m_Data = reinterpret_cast<const uint8_t*>(data.data());
-        file.m_Size = size;
+        file.m_Data = reinterpret_cast<const uint8_t*>(record.data.data());
+        file.m_Size = static_cast<uint32_t>(record.data.size());
         if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
                        reinterpret_cast<LPARAM>(&file)) == 0)
         {
             CString text;
             FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
             AfxMessageBox(text, MB_OK | MB_ICONERROR);
-            return 0;
+            return 0; // what was stored and listed so far stays
         }
     }
     return 1;

@@ -16,20 +16,15 @@ CHostTagInfoFile::CHostTagInfoFile() : CTagInfoFile(false) {}
 
 BOOL CHostTagInfoFile::WriteStationFile(const CString& path, int hostNumber)
 {
-    CXml document;
-    if (!CreateDocument(document))
-        return FALSE;
-    CXmlNodePtr root = document.GetRoot();
-    if (root->IsEmpty())
-        return FALSE;
+    XmlMarkupWriter writer = NewDocument();
     CString number;
     number.Format("%d", hostNumber);
-    if (hostNumber != kNoStation && !AppendText(*root, document, "StationNo", number))
-        return FALSE;
+    if (hostNumber != kNoStation)
+        writer.TextElement("StationNo", number);
     number.Format("%d", m_ChangedFile);
-    if (!AppendText(*root, document, "ChangedFile", number) || !AppendEntries(document, *root))
-        return FALSE;
-    return document.Save(path);
+    writer.TextElement("ChangedFile", number);
+    WriteDevices(writer);
+    return SaveDocument(writer, path);
 }
 
 namespace

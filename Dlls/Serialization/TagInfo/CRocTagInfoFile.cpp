@@ -103,38 +103,30 @@ BOOL CRocTagInfoFile::CreateHostFiles(const CString& pathBase)
 
 BOOL CRocTagInfoFile::WriteHostFile(const CString& path, int hostNumber)
 {
-    CXml document;
-    if (!CreateDocument(document))
-        return FALSE;
-    CXmlNodePtr root = document.GetRoot();
+    XmlMarkupWriter writer = NewDocument();
     CString station;
     station.Format("%d", hostNumber);
     CString changed;
     changed.Format("%d", m_ChangedFile);
-    if (root->IsEmpty() || !AppendText(*root, document, "StationNo", station) ||
-        !AppendText(*root, document, "ChangedFile", changed))
-        return FALSE;
-    CXmlNodePtr scopes = document.CreateNode("Scopes");
-    CXmlNodePtr scope = document.CreateNode("Scope");
-    if (scopes->IsEmpty() || scope->IsEmpty() || !scope->SetAttribute("id", "CONTROLLER"))
-        return FALSE;
-    scopes->AttachChild(scope);
-    root->AttachChild(scopes);
-    return AppendEntries(document, *root) && document.Save(path);
+    writer.TextElement("StationNo", station);
+    writer.TextElement("ChangedFile", changed);
+    writer.Open("Scopes");
+    writer.Open("Scope");
+    writer.Attribute("id", "CONTROLLER");
+    writer.Close();
+    writer.Close();
+    WriteDevices(writer);
+    return SaveDocument(writer, path);
 }
 
 BOOL CRocTagInfoFile::CreateInternalFile(const CString& path)
 {
-    CXml document;
-    if (!CreateDocument(document))
-        return FALSE;
-    CXmlNodePtr root = document.GetRoot();
+    XmlMarkupWriter writer = NewDocument();
     CString changed;
     changed.Format("%d", m_ChangedFile);
-    if (root->IsEmpty() || !AppendText(*root, document, "ChangedFile", changed) ||
-        !AppendEntries(document, *root))
-        return FALSE;
-    return document.Save(path);
+    writer.TextElement("ChangedFile", changed);
+    WriteDevices(writer);
+    return SaveDocument(writer, path);
 }
 
 CString CRocTagInfoFile::SearchedName(const CString& name)

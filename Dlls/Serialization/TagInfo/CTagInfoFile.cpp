@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "TagInfo/HostTagElements.h"
+#include "WholeFileWriter.h"
+#include "XmlMarkupWriter.h"
+#include "XmlPlainDocument.h"
 
 namespace
 {
-const char kEmptyDocument[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                              "<TagInfo xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"/>";
+const char kDeclaration[] = "version=\"1.0\" encoding=\"utf-8\"";
+const char kSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
+const char kSchema[] = "http://www.w3.org/2001/XMLSchema";
 
 CString Decimal(long value)
 {
@@ -32,24 +35,109 @@ CString Hex(uint32_t value)
     return text;
 }
 
-CString ChildText(CXmlNode& parent, LPCSTR name)
-{
-    CXmlNodePtr child = parent.GetChild(name);
-    CString text;
-    if (!child->IsEmpty())
-        child->_GetValue(text);
-    return text;
-}
-
-CString ChildAttribute(CXmlNode& parent, LPCSTR name, LPCSTR attribute)
-{
-    CXmlNodePtr child = parent.GetChild(name);
-    return child->IsEmpty() ? CString() : child->GetAttribute(attribute, "");
-}
-
 uint32_t ReadHex(const CString& text)
 {
     return static_cast<uint32_t>(std::strtoul(static_cast<LPCSTR>(text), nullptr, 16));
+}
+
+// The elements of a file read through the platform's document.
+struct DocumentElements
+{
+    using Element = CXmlNode&;
+
+    static CString ChildText(CXmlNode& parent, LPCSTR name)
+    {
+        CXmlNodePtr child = parent.GetChild(name);
+        CString text;
+        if (!child->IsEmpty())
+            child->_GetValue(text);
+        return text;
+    }
+    static CString ChildAttribute(CXmlNode& parent, LPCSTR name, LPCSTR attribute)
+    {
+        CXmlNodePtr child = parent.GetChild(name);
+        return child->IsEmpty() ? CString() : child->GetAttribute(attribute, "");
+    }
+    static CString Attribute(CXmlNode& element, LPCSTR name) { return element.GetAttribute(name, ""); }
+    template <class Visit> static void ForEachChild(CXmlNode& parent, LPCSTR name, Visit visit)
+    {
+        CXmlNodesPtr children = parent.GetChildren();
+        const long count = children->GetCount();
+        for (long i = 0; i < count; ++i)
+        {
+            CXmlNodePtr child = children->GetItem(static_cast<int>(i));
+            if (!child->IsEmpty() && child->GetName() == name)
+                visit(*child);
+        }
+    }
+};
+
+// The elements of a file of the plain form, read without the platform's document. A text it cannot
+// give as the platform's document would (an element with element children) marks the read as not
+// plain; the caller then reads the file through the document.
+struct PlainElements
+{
+    using Element = int;
+
+    CString ChildText(int parent, LPCSTR name)
+    {
+        CString text;
+        plain = document.Text(document.FirstChild(parent, name), text) && plain;
+        return text;
+    }
+    CString ChildAttribute(int parent, LPCSTR name, LPCSTR attribute) const
+    {
+        return document.Attribute(document.FirstChild(parent, name), attribute);
+    }
+    CString Attribute(int element, LPCSTR name) const { return document.Attribute(element, name); }
+    template <class Visit> void ForEachChild(int parent, LPCSTR name, Visit visit)
+    {
+        for (int child = document.FirstChild(parent); child != XmlPlainDocument::kNone;
+             child = document.NextSibling(child))
+            if (document.Name(child) == name)
+                visit(child);
+    }
+
+    const XmlPlainDocument& document;
+    bool plain = true;
+};
+
+template <class Elements> CrossReferenceEntry ReadCrossReference(Elements& elements, typename Elements::Element element)
+{
+    CrossReferenceEntry reference;
+    reference.Kind = std::atoi(elements.ChildAttribute(element, "ScreenType", "ID"));
+    // The ID of a record-form number is unsigned decimal: 4294967295 stands for -1.
+    reference.Number = static_cast<int32_t>(
+        std::strtoul(static_cast<LPCSTR>(elements.ChildAttribute(element, "ScreenNo", "ID")), nullptr, 10));
+    CTagInfoFile::ParseScreenNoText(reference, elements.ChildText(element, "ScreenNo"));
+    reference.ObjectNo = static_cast<int32_t>(
+        std::strtoul(static_cast<LPCSTR>(elements.ChildAttribute(element, "ObjectNo", "ID")), nullptr, 10));
+    reference.PartName = elements.ChildText(element, "PartName");
+    return reference;
+}
+
+template <class Elements> TagInfoEntry ReadDevice(Elements& elements, typename Elements::Element device)
+{
+    TagInfoEntry entry;
+    entry.Key = elements.ChildText(device, "Key");
+    entry.DeviceID = static_cast<uint8_t>(ReadHex(elements.ChildText(device, "DeviceID")));
+    entry.DeviceAddress = ReadHex(elements.ChildText(device, "DeviceAddress"));
+    entry.PortNo = static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(elements.ChildText(device, "PortNo")));
+    CString bit = elements.ChildText(device, "Bit");
+    entry.Bit = bit.IsEmpty() ? 255 : static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(bit));
+    entry.Name = elements.Attribute(device, "Name");
+    entry.Tag = elements.Attribute(device, "Tag");
+    entry.Comment = elements.Attribute(device, "Comment");
+    elements.ForEachChild(device, "CrossReference", [&](typename Elements::Element child)
+                          { entry.ReadCrossReferences.push_back(ReadCrossReference(elements, child)); });
+    return entry;
+}
+
+template <class Elements>
+void ReadDevices(Elements& elements, typename Elements::Element root, std::vector<TagInfoEntry>& entries)
+{
+    elements.ForEachChild(root, "Device", [&](typename Elements::Element device)
+                          { entries.push_back(ReadDevice(elements, device)); });
 }
 } // namespace
 
@@ -72,145 +160,114 @@ void CTagInfoFile::ParseScreenNoText(CrossReferenceEntry& reference, const CStri
     CrossReferenceTexts::ParseScreenNoText(reference, text);
 }
 
-BOOL CTagInfoFile::CreateDocument(CXml& document)
-{
-    return document.LoadXml(kEmptyDocument);
-}
-
-BOOL CTagInfoFile::AppendText(CXmlNode& parent, CXml& document, LPCSTR name, const CString& text)
-{
-    CXmlNodePtr child = document.CreateNode(name);
-    if (child->IsEmpty() || !child->SetValue(static_cast<LPCSTR>(text)))
-        return FALSE;
-    parent.AttachChild(child);
-    return TRUE;
-}
-
+// The markup is written straight out: a document of ten thousand tags would take a COM call for
+// each of its few hundred thousand nodes.
 BOOL CTagInfoFile::Save(const CString& path)
 {
-    CXml document;
-    if (!CreateDocument(document))
-        return FALSE;
-    CXmlNodePtr root = document.GetRoot();
-    if (root->IsEmpty() || !AppendText(*root, document, "ChangedFile", Decimal(m_ChangedFile)) ||
-        !AppendEntries(document, *root))
-        return FALSE;
-    return document.Save(path);
+    XmlMarkupWriter writer = NewDocument();
+    writer.TextElement("ChangedFile", Decimal(m_ChangedFile));
+    WriteDevices(writer);
+    return SaveDocument(writer, path);
 }
 
-BOOL CTagInfoFile::AppendEntries(CXml& document, CXmlNode& root)
+XmlMarkupWriter CTagInfoFile::NewDocument()
+{
+    XmlMarkupWriter writer(kDeclaration);
+    writer.Open("TagInfo");
+    writer.Attribute("xmlns:xsi", kSchemaInstance);
+    writer.Attribute("xmlns:xsd", kSchema);
+    return writer;
+}
+
+BOOL CTagInfoFile::SaveDocument(XmlMarkupWriter& writer, const CString& path)
+{
+    const std::string& markup = writer.Markup();
+    return writer.IsValid() && WholeFileWriter::Write(path, markup.data(), static_cast<uint32_t>(markup.size()));
+}
+
+void CTagInfoFile::WriteDevices(XmlMarkupWriter& writer) const
 {
     for (const TagInfoEntry& entry : m_Entries)
+        WriteDevice(writer, entry);
+}
+
+void CTagInfoFile::WriteDevice(XmlMarkupWriter& writer, const TagInfoEntry& entry) const
+{
+    writer.Open("Device");
+    writer.Attribute("Name", entry.Name);
+    writer.Attribute("Tag", entry.Tag);
+    writer.Attribute("Comment", entry.Comment);
+    writer.TextElement("Key", entry.Key);
+    writer.TextElement("DeviceID", Hex(entry.DeviceID));
+    writer.TextElement("DeviceAddress", Hex(entry.DeviceAddress));
+    writer.TextElement("PortNo", Decimal(entry.PortNo));
+    writer.TextElement("Bit", Decimal(entry.Bit));
+    writer.TextElement("ChangedTag", Decimal(entry.ChangedTag));
+    for (const CrossReferenceEntry& reference : entry.CrossReferences)
+        WriteCrossReference(writer, reference);
+    writer.Close();
+}
+
+void CTagInfoFile::WriteCrossReference(XmlMarkupWriter& writer, const CrossReferenceEntry& reference) const
+{
+    writer.Open("CrossReference");
+    writer.Open("ScreenType");
+    writer.Attribute("ID", Decimal(reference.Kind));
+    writer.Text(GetScreenTypeText(reference));
+    writer.Close();
+    writer.Open("ScreenNo");
+    writer.Attribute("ID", Unsigned(reference.Number));
+    writer.Text(GetScreenNoText(reference));
+    writer.Close();
+    writer.Open("ObjectNo");
+    writer.Attribute("ID", Unsigned(reference.ObjectNo));
+    writer.Text(CrossReferenceTexts::ObjectNoText(reference));
+    writer.Close();
+    writer.TextElement("PartName", reference.PartName);
+    writer.TextElement("Used", Decimal(reference.Used));
+    writer.Close();
+}
+
+// A file of the plain form is read without the platform's document, which takes a COM call for every
+// node; any other file, and one the plain read cannot give as the document would, is read through it.
+BOOL CTagInfoFile::Load(const CString& path)
+{
+    std::vector<TagInfoEntry> entries;
+    if (!ReadPlain(path, entries) && !ReadDocument(path, entries))
+        return FALSE;
+    const int32_t kind = KindOfFile(path);
+    for (TagInfoEntry& entry : entries)
     {
-        CXmlNodePtr device = document.CreateNode("Device");
-        if (device->IsEmpty())
-            return FALSE;
-        BOOL written = AppendText(*device, document, "Key", entry.Key) &&
-                       AppendText(*device, document, "DeviceID", Hex(entry.DeviceID)) &&
-                       AppendText(*device, document, "DeviceAddress", Hex(entry.DeviceAddress)) &&
-                       AppendText(*device, document, "PortNo", Decimal(entry.PortNo)) &&
-                       AppendText(*device, document, "Bit", Decimal(entry.Bit)) &&
-                       device->SetAttribute("Name", static_cast<LPCSTR>(entry.Name)) &&
-                       device->SetAttribute("Tag", static_cast<LPCSTR>(entry.Tag)) &&
-                       device->SetAttribute("Comment", static_cast<LPCSTR>(entry.Comment)) &&
-                       AppendText(*device, document, "ChangedTag", Decimal(entry.ChangedTag));
-        for (const CrossReferenceEntry& reference : entry.CrossReferences)
-            written = written && AppendCrossReference(document, *device, reference);
-        if (!written)
-            return FALSE;
-        root.AttachChild(device);
+        if (kind >= 0)
+            entry.Kind = kind;
+        m_Entries.push_back(std::move(entry));
     }
     return TRUE;
 }
 
-BOOL CTagInfoFile::AppendCrossReference(CXml& document, CXmlNode& device,
-                                        const CrossReferenceEntry& reference)
+bool CTagInfoFile::ReadPlain(const CString& path, std::vector<TagInfoEntry>& entries)
 {
-    CXmlNodePtr element = document.CreateNode("CrossReference");
-    if (element->IsEmpty())
-        return FALSE;
-    CXmlNodePtr screenType = document.CreateNode("ScreenType");
-    CXmlNodePtr screenNo = document.CreateNode("ScreenNo");
-    CXmlNodePtr objectNo = document.CreateNode("ObjectNo");
-    if (screenType->IsEmpty() || screenNo->IsEmpty() || objectNo->IsEmpty())
-        return FALSE;
-    BOOL written = screenType->SetValue(static_cast<LPCSTR>(GetScreenTypeText(reference))) &&
-                   screenType->SetAttribute("ID", static_cast<LPCSTR>(Decimal(reference.Kind))) &&
-                   screenNo->SetValue(static_cast<LPCSTR>(GetScreenNoText(reference))) &&
-                   screenNo->SetAttribute("ID", static_cast<LPCSTR>(Unsigned(reference.Number))) &&
-                   objectNo->SetValue(static_cast<LPCSTR>(CrossReferenceTexts::ObjectNoText(reference))) &&
-                   objectNo->SetAttribute("ID", static_cast<LPCSTR>(Unsigned(reference.ObjectNo)));
-    if (!written)
-        return FALSE;
-    element->AttachChild(screenType);
-    element->AttachChild(screenNo);
-    element->AttachChild(objectNo);
-    if (!AppendText(*element, document, "PartName", reference.PartName) ||
-        !AppendText(*element, document, "Used", Decimal(reference.Used)))
-        return FALSE;
-    device.AttachChild(element);
-    return TRUE;
+    XmlPlainDocument document;
+    if (!document.ReadFile(path))
+        return false;
+    PlainElements elements{document};
+    ReadDevices(elements, document.Root(), entries);
+    if (!elements.plain)
+        entries.clear();
+    return elements.plain;
 }
 
-BOOL CTagInfoFile::Load(const CString& path)
+bool CTagInfoFile::ReadDocument(const CString& path, std::vector<TagInfoEntry>& entries)
 {
     CXml document;
     if (!document.Open(path))
-        return FALSE;
+        return false;
     CXmlNodePtr root = document.GetRoot();
     if (root->IsEmpty())
-        return FALSE;
-    int32_t kind = KindOfFile(path);
-    CXmlNodesPtr children = root->GetChildren();
-    long count = children->GetCount();
-    for (long i = 0; i < count; ++i)
-    {
-        CXmlNodePtr child = children->GetItem(static_cast<int>(i));
-        if (child->IsEmpty() || child->GetName() != "Device")
-            continue;
-        TagInfoEntry entry = ReadDevice(*child);
-        if (kind >= 0)
-            entry.Kind = kind;
-        m_Entries.push_back(entry);
-    }
-    return TRUE;
-}
-
-TagInfoEntry CTagInfoFile::ReadDevice(CXmlNode& device)
-{
-    TagInfoEntry entry;
-    entry.Key = ChildText(device, "Key");
-    entry.DeviceID = static_cast<uint8_t>(ReadHex(ChildText(device, "DeviceID")));
-    entry.DeviceAddress = ReadHex(ChildText(device, "DeviceAddress"));
-    entry.PortNo = static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(ChildText(device, "PortNo")));
-    CString bit = ChildText(device, "Bit");
-    entry.Bit = bit.IsEmpty() ? 255 : static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(bit));
-    entry.Name = device.GetAttribute("Name", "");
-    entry.Tag = device.GetAttribute("Tag", "");
-    entry.Comment = device.GetAttribute("Comment", "");
-    CXmlNodesPtr children = device.GetChildren();
-    long count = children->GetCount();
-    for (long i = 0; i < count; ++i)
-    {
-        CXmlNodePtr child = children->GetItem(static_cast<int>(i));
-        if (!child->IsEmpty() && child->GetName() == "CrossReference")
-            entry.ReadCrossReferences.push_back(ReadCrossReference(*child));
-    }
-    return entry;
-}
-
-CrossReferenceEntry CTagInfoFile::ReadCrossReference(CXmlNode& element)
-{
-    CrossReferenceEntry reference;
-    reference.Kind = std::atoi(ChildAttribute(element, "ScreenType", "ID"));
-    // The ID of a record-form number is unsigned decimal: 4294967295 stands for -1.
-    reference.Number = static_cast<int32_t>(
-        std::strtoul(static_cast<LPCSTR>(ChildAttribute(element, "ScreenNo", "ID")), nullptr, 10));
-    ParseScreenNoText(reference, ChildText(element, "ScreenNo"));
-    reference.ObjectNo = static_cast<int32_t>(
-        std::strtoul(static_cast<LPCSTR>(ChildAttribute(element, "ObjectNo", "ID")), nullptr, 10));
-    reference.PartName = ChildText(element, "PartName");
-    return reference;
+        return false;
+    DocumentElements elements;
+    ReadDevices(elements, *root, entries);
+    return true;
 }
 
 int32_t CTagInfoFile::KindOfFile(const CString& path)

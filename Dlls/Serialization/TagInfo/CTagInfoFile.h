@@ -9,6 +9,7 @@
 #include "CXml.h"
 #include "TagInfo/CrossReferenceTexts.h"
 #include "TagInfo/TagInfoEntry.h"
+#include "XmlMarkupWriter.h"
 
 class CTagInfoFile
 {
@@ -34,11 +35,11 @@ public:
 protected:
     explicit CTagInfoFile(bool withPlainFileSubKinds);
     // A new document: the declaration and the root with its two namespace attributes.
-    static BOOL CreateDocument(CXml& document);
-    static BOOL AppendText(CXmlNode& parent, CXml& document, LPCSTR name, const CString& text);
-    // Appends "Device" elements in the record form for every entry.
-    BOOL AppendEntries(CXml& document, CXmlNode& root);
-    BOOL AppendCrossReference(CXml& document, CXmlNode& device, const CrossReferenceEntry& reference);
+    static XmlMarkupWriter NewDocument();
+    // FALSE when a text held a character XML cannot carry or the file was not written.
+    static BOOL SaveDocument(XmlMarkupWriter& writer, const CString& path);
+    // "Device" elements in the record form for every entry.
+    void WriteDevices(XmlMarkupWriter& writer) const;
     // The host form of a use, inserted before the reference child (appended without one): its numbers
     // in signed decimal.
     // The host form's value children (Key, DeviceID, DeviceAddress, PortNo, Bit), in decimal.
@@ -47,8 +48,10 @@ protected:
                                  const CrossReferenceEntry& reference);
 
 private:
-    static TagInfoEntry ReadDevice(CXmlNode& device);
-    static CrossReferenceEntry ReadCrossReference(CXmlNode& reference);
+    void WriteDevice(XmlMarkupWriter& writer, const TagInfoEntry& entry) const;
+    void WriteCrossReference(XmlMarkupWriter& writer, const CrossReferenceEntry& reference) const;
+    static bool ReadPlain(const CString& path, std::vector<TagInfoEntry>& entries);
+    static bool ReadDocument(const CString& path, std::vector<TagInfoEntry>& entries);
     static int32_t KindOfFile(const CString& path);
 
     CrossReferenceTexts m_texts;

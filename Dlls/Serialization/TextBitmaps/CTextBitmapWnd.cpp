@@ -300,7 +300,8 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
     if (text.IsEmpty())
         return {};
     const std::vector<CString> lines = SplitLines(text, m_closingBreakAddsLine);
-    HDC windowDc = ::GetDC(GetSafeHwnd());
+    // Without a window the memory context is the screen's, which a window's context would give too.
+    HDC windowDc = GetSafeHwnd() != nullptr ? ::GetDC(GetSafeHwnd()) : nullptr;
     HDC memoryDc = CreateCompatibleDC(windowDc);
     HFONT typeface = CreateFontIndirectA(&font.m_Font);
     HGDIOBJ oldFont = SelectObject(memoryDc, typeface);
@@ -335,6 +336,7 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
     SelectObject(memoryDc, oldFont);
     DeleteObject(typeface);
     DeleteDC(memoryDc);
-    ::ReleaseDC(GetSafeHwnd(), windowDc);
+    if (windowDc != nullptr)
+        ::ReleaseDC(GetSafeHwnd(), windowDc);
     return packed;
 }

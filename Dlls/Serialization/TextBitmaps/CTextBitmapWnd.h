@@ -36,7 +36,8 @@ public:
     CTextBitmapWnd() = default;
     ~CTextBitmapWnd() override;
 
-    // A child of the desktop, not visible, with an empty rectangle and id 1.
+    // A child of the desktop, not visible, with an empty rectangle and id 1. A renderer that is not
+    // made draws through the screen's context, which gives the same pixels.
     BOOL CreateHidden();
 
     // operations

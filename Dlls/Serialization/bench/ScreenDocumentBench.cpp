@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"
@@ -209,17 +210,6 @@ private:
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_groups;
     uint32_t m_forgotten = 0;
 };
-
-// A plain copy written whole and flushed to disk once.
-void CopyFlushed(const CString& from, const CString& to)
-{
-    CopyFileA(from, to, FALSE);
-    HANDLE file = CreateFileA(to, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    FlushFileBuffers(file);
-    CloseHandle(file);
-}
 
 LRESULT Request(UINT request, ScreenFileRequest& screen)
 {

@@ -60,6 +60,14 @@ TEST_F(CCsvFileTest, EightBitFieldsAreQuotedByTheRule)
     EXPECT_EQ("plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\" padded \",\r\n", TempFolder::Read(path));
 }
 
+// Past the first field of a line: a carriage return alone needs no quotes, a space at either end does,
+// another list separator is an ordinary character.
+TEST_F(CCsvFileTest, FieldsAfterTheFirstAreQuotedByTheSameRule)
+{
+    const std::string path = WriteRow({"first", "cr\ronly", " lead", "trail ", "x;y", "", "a\"b"}, ",");
+    EXPECT_EQ("first,cr\ronly,\" lead\",\"trail \",x;y,,\"a\"\"b\"\r\n", TempFolder::Read(path));
+}
+
 TEST_F(CCsvFileTest, EveryWrittenFieldReadsBackUnchanged)
 {
     const std::string path = WriteRow(kAwkwardFields, ",");

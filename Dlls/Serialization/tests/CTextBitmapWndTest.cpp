@@ -157,6 +157,25 @@ TEST_F(TextBitmapTest, VerticalTextStacksCharactersAndSetsColumnsSideBySide)
     EXPECT_EQ(3 * one.m_BitmapHeight, columns.m_BitmapHeight) << "the longest column sets the height";
 }
 
+// The records render without making a window: the screen's context gives the same pixels as the
+// hidden window's.
+TEST_F(TextBitmapTest, ARendererWithoutItsWindowDrawsTheSamePixels)
+{
+    CTextBitmapWnd unmade;
+    for (BOOL vertical : {FALSE, TRUE})
+        for (const char* text : {"Mm", "Line one\r\nLine two", "W"})
+        {
+            TextBitmapFont shown = Font(-16, 1, 2);
+            TextBitmapFont drawn = Font(-16, 1, 2);
+            const std::vector<uint8_t> throughWindow = m_window.Render(shown, text, 1, vertical);
+            EXPECT_EQ(unmade.Render(drawn, text, 1, vertical), throughWindow) << text;
+            EXPECT_EQ(drawn.m_BitmapWidth, shown.m_BitmapWidth) << text;
+            EXPECT_EQ(drawn.m_BitmapHeight, shown.m_BitmapHeight) << text;
+            EXPECT_GT(drawn.m_BitmapSize, 0) << text;
+        }
+    EXPECT_EQ(unmade.GetSafeHwnd(), nullptr);
+}
+
 TEST(FontBitmapRequest, RendersOnceAndKeepsOnlyTheSizes)
 {
     TextBitmapRequest request;

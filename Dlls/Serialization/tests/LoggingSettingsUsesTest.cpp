@@ -147,19 +147,14 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
         for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
         {
             ProjectSettingsBundle bundle;
-            bundle.m_Settings.m_SizeValueA = 7;
-            bundle.m_Settings.m_SizeValueB = 8;
+            bundle.m_Settings.m_LinkAreaSizes = {7, 8};
             CString path = folder.File(c.name).c_str();
             EXPECT_EQ(SendToSlot(slot, WM_SER_READ_LOGGING_FILE_VALUES, reinterpret_cast<WPARAM>(&path),
                                  reinterpret_cast<LPARAM>(&bundle)),
                       c.answer)
                 << c.name;
-            EXPECT_EQ(bundle.m_Settings.m_SizeValueA, c.first) << c.name;
-            EXPECT_EQ(bundle.m_Settings.m_SizeValueB, c.second) << c.name;
-            if (c.answer == 1)
-            {
-                EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], c.first) << c.name;
-            }
+            EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], c.first) << c.name;
+            EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[1], c.second) << c.name;
         }
     }
     CString path = folder.File("whole.log").c_str();

@@ -267,6 +267,44 @@ TEST_F(MessageFileRequestsTest, EachSerializerReadsBackTextsAndUsesAndSavesTheSa
     }
 }
 
+// A set that already holds messages keeps them in number order: one the file holds too takes the
+// file's texts and uses beside its own, the others go in between.
+TEST_F(MessageFileRequestsTest, ALoadIntoAFilledSetMergesByNumber)
+{
+    AddText(1, 0, "one", 1, 0);
+    AddText(4, 0, "four", 1, 0);
+    AddText(9, 1, "nine", 1, 0);
+    AddUse(Message(4), 0, 2, 3, "File use");
+    ASSERT_EQ(Save(SLOT_CURRENT_SERIALIZER), 1);
+    ConditionListRecord set;
+    for (int32_t number : {0, 4, 6, 12})
+    {
+        auto* message = new LabelTable;
+        message->m_Number = number;
+        TextFontRecord own;
+        own.m_Text.Format("own %d", number);
+        message->SetItem(5, own);
+        AddUse(*message, 1, 7, 8, "Own use");
+        set.m_Elements.Add(TakeOwnership(message));
+    }
+    ASSERT_EQ(Load(SLOT_CURRENT_SERIALIZER, set), 1);
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+        numbers.push_back(Element(set, i).m_Number);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{0, 1, 4, 6, 9, 12}));
+    const LabelTable& four = Element(set, 2);
+    ASSERT_NE(four.Item(5), nullptr);
+    EXPECT_STREQ(four.Item(5)->m_Text, "own 4");
+    ASSERT_NE(four.Item(0), nullptr);
+    EXPECT_STREQ(four.Item(0)->m_Text, "four");
+    ASSERT_EQ(four.m_Usage.GetSize(), 2);
+    EXPECT_STREQ(static_cast<const LabelUsageEntry*>(four.m_Usage[0])->m_Name, "Own use");
+    EXPECT_STREQ(static_cast<const LabelUsageEntry*>(four.m_Usage[1])->m_Name, "File use");
+    ASSERT_NE(Element(set, 4).Item(1), nullptr);
+    EXPECT_STREQ(Element(set, 4).Item(1)->m_Text, "nine");
+    EXPECT_EQ(Element(set, 3).Item(0), nullptr) << "a message the file does not hold keeps only its own";
+}
+
 TEST_F(MessageFileRequestsTest, ManyMessagesAreWrittenOutInParts)
 {
     for (int number = 1; number <= 250; ++number)

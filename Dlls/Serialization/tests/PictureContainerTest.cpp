@@ -3,10 +3,13 @@
 // a vector picture's figure block, repeated numbers, the card container only where the project keeps
 // one, and a build that cannot get a picture's data keeping the old files (1033, 1095); and the readers:
 // the folder import (1094), the card listing (1032) and the transfer package's container, each
-// refusing a damaged container.
+// reading the whole container before it makes a figure or hands a file on, so that a damaged one (any
+// seeded mutant of a container of every record kind) adds, makes and stores nothing.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "CStringArray.h"
@@ -27,6 +30,7 @@
 #include "Records/Values/CPictureLibraryList.h"
 #include "RecordingWindow.h"
 #include "Service/CSerializerWnd.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/PictureLibraryFiles.h"
@@ -566,5 +570,182 @@ TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureMan
                                                          m_project.File("Long.pcn").c_str(), refused),
               0);
     EXPECT_TRUE(stored.empty());
+}
+
+// The figure block of the arrow: one line, 21 wide.
+std::string ArrowBlock()
+{
+    return Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1);
+}
+
+// A container of every record kind: the vector arrow, a whole bitmap, a picture on the card and a
+// packed bitmap, in three libraries; the readers use neither the index offsets nor the next-record
+// offsets, which stay 0.
+std::string EveryKindContainer(TempFolder& folder, const std::string& dotName = "Dot.bmp")
+{
+    const std::string rowsPath = folder.Write("rows.bin", std::string("ABC\0DEF\0", 8));
+    EXPECT_EQ(CPictureLibraryCodec().CompressFile(rowsPath.c_str(), folder.File("rows.pck").c_str()), 1);
+    const std::string packed = TempFolder::Read(folder.File("rows.pck"));
+    const std::string dot = ExpectedBytes().Raw("BM").U32(10).Raw("abcd").Bytes();
+    const std::string block = ArrowBlock();
+    return ExpectedBytes()
+        .U32(44).U32(0x12345678).U16(9).U16(0)
+        .I16(4).U8(0).U8(0).U32(0)
+        .I16(1).U8(0).U8(0).U32(0)
+        .I16(5).U8(1).U8(0).U32(0)
+        .I16(2).U8(0).U8(0).U32(0)
+        .U32(0).U32(static_cast<uint32_t>(block.size())).Raw(block).U32(0)
+        .PaddedText("Arrow.nmf").PaddedText("Shapes")
+        .U32(0).U32(static_cast<uint32_t>(12 + dot.size())).Raw(PictureHeader(10, 10, 1, 0, 255, 2)).Raw(dot)
+        .U32(0).PaddedText(dotName.c_str()).PaddedText("L")
+        .U32(0).U32(0).U32(0).PaddedText("Card.bmp").PaddedText("Cards")
+        .U32(0).U32(static_cast<uint32_t>(12 + packed.size()))
+        .Raw(PictureHeader(static_cast<uint32_t>(packed.size()), 3, 2, 1, 255, 2)).Raw(packed).U32(0)
+        .PaddedText("Bar.bmp").PaddedText("L")
+        .Bytes();
+}
+
+// The readers of a container through the serializer's window with the current serializer in its slot
+// (vector pictures are written as objects files) and a picture manager that stores every file.
+class PictureContainerReaders : public PictureContainers
+{
+protected:
+    PictureContainerReaders()
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, m_window.GetSafeHwnd());
+        m_pictureManager.SetScript(
+            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            {
+                if (message != WM_PIC_STORE_PICTURE_FILE)
+                    return 0;
+                ++m_stored;
+                return 1;
+            });
+    }
+    ~PictureContainerReaders() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+    }
+
+    LRESULT Import(const std::string& bytes, CPictureLibraryList& list)
+    {
+        m_source.Write("PROJECT.pcn", bytes);
+        CString folder = m_source.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                          reinterpret_cast<LPARAM>(&list));
+    }
+    LRESULT ReadPackage(const std::string& bytes, CPictureLibraryList& list)
+    {
+        const std::string path = m_project.Write("Package.pcn", bytes);
+        return PictureLibraryFiles().ReadPictureContainer(m_project.Path().c_str(), path.c_str(), list);
+    }
+    LRESULT ListCard(const std::string& bytes, CStringArray& names)
+    {
+        CString path = m_project.Write("Card.pcn", bytes).c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SYNC_PICTURE_LIBRARY, reinterpret_cast<WPARAM>(&path),
+                          reinterpret_cast<LPARAM>(&names));
+    }
+
+    size_t Made() const { return m_figures.CreatedReferences().size(); }
+    static size_t FiguresKept(const CPictureLibraryList& list)
+    {
+        size_t figures = 0;
+        for (int library = 0; library < list.m_Libraries.GetSize(); ++library)
+            for (int k = 0; k < list.GetLibrary(library)->m_Pictures.GetSize(); ++k)
+            {
+                const CPictureEntry& picture = PictureAt(list, library, k);
+                if (picture.m_ObjectRecord != nullptr)
+                    figures += static_cast<size_t>(picture.m_ObjectRecord->m_Objects.GetItemCount());
+            }
+        return figures;
+    }
+    void EmptyPictureFolders()
+    {
+        for (const std::string& folder : {m_source.File("LIB\\"), m_project.File("LIB\\")})
+            for (const std::string& name : TempFolder::FilesIn(folder))
+                ::DeleteFileA((folder + name).c_str());
+    }
+
+    // Both readers on the bytes: refused, they add, make, store and write nothing; read whole, the
+    // figures made are those the list keeps. Either way the container stays as it was.
+    LRESULT ReadChecked(const std::string& bytes, const std::string& label)
+    {
+        EmptyPictureFolders();
+        const size_t made = Made();
+        const int stored = m_stored;
+        CPictureLibraryList imported;
+        const LRESULT answer = Import(bytes, imported);
+        EXPECT_TRUE(answer == 0 || answer == 1) << label;
+        EXPECT_EQ(Made() - made, answer == 1 ? FiguresKept(imported) : 0u) << label << ": the import";
+        if (answer == 0)
+        {
+            EXPECT_EQ(imported.m_Libraries.GetSize(), 0) << label;
+            EXPECT_TRUE(TempFolder::FilesIn(m_source.File("LIB\\")).empty()) << label;
+        }
+        EXPECT_EQ(TempFolder::Read(m_source.File("PROJECT.pcn")), bytes) << label;
+
+        const size_t madeBefore = Made();
+        CPictureLibraryList package;
+        const LRESULT read = ReadPackage(bytes, package);
+        EXPECT_TRUE(answer == 1 || read == 0) << label << ": the package reads what the import refuses";
+        EXPECT_EQ(Made() - madeBefore, read == 1 ? FiguresKept(package) : 0u) << label << ": the package";
+        if (read == 0)
+        {
+            EXPECT_EQ(package.m_Libraries.GetSize(), 0) << label;
+            EXPECT_EQ(m_stored, stored) << label << ": a file stored from a refused container";
+            EXPECT_TRUE(TempFolder::FilesIn(m_project.File("LIB\\")).empty()) << label;
+        }
+        EXPECT_EQ(TempFolder::Read(m_project.File("Package.pcn")), bytes) << label;
+        return answer;
+    }
+
+    TempFolder m_source;
+    int m_stored = 0;
+};
+
+TEST_F(PictureContainerReaders, ARecordDamagedAfterAVectorPictureLeavesNoFigureMadeOrFileStored)
+{
+    const std::string golden = EveryKindContainer(m_project);
+    ASSERT_EQ(ReadChecked(golden, "golden"), 1);
+    EXPECT_EQ(Made(), 2u) << "the arrow, once by each reader";
+    EXPECT_EQ(m_stored, 2) << "the whole bitmap and the packed one";
+
+    const std::string outside = EveryKindContainer(m_project, "..\\Dot.bmp");
+    EXPECT_EQ(ReadChecked(outside, "a later name leaving the folder"), 0);
+    std::string unreadableFigure = golden;
+    const size_t line = golden.find(LineRecord(10, 20, 21, 1, 0, 0, 20, 0));
+    ASSERT_NE(line, std::string::npos);
+    unreadableFigure[line + 1] = 99; // no figure kind of that number
+    EXPECT_EQ(ReadChecked(unreadableFigure, "a figure record that does not read"), 0);
+    EXPECT_EQ(Made(), 2u);
+    EXPECT_EQ(m_stored, 2);
+}
+
+TEST_F(PictureContainerReaders, TheCardListingReadsAVectorPicturesFiguresWithoutMakingThem)
+{
+    CStringArray names;
+    ASSERT_EQ(ListCard(EveryKindContainer(m_project), names), 1);
+    ASSERT_EQ(names.GetSize(), 1);
+    EXPECT_STREQ(names[0], "Card.bmp");
+    EXPECT_EQ(Made(), 0u);
+}
+
+TEST_F(PictureContainerReaders, EveryMutantOfAContainerIsReadWholeOrAddsMakesAndStoresNothing)
+{
+    const std::string golden = EveryKindContainer(m_project);
+    std::mt19937 random(1094);
+    constexpr int kMutants = 300;
+    const int refused = RefusedMutants(golden, random, kMutants, "",
+                                       [this](const std::string& mutant, const std::string& label)
+                                       {
+                                           CStringArray names;
+                                           const LRESULT listed = ListCard(mutant, names);
+                                           EXPECT_TRUE(listed == 1 || names.GetSize() == 0) << label;
+                                           return ReadChecked(mutant, label);
+                                       });
+    if (HasFailure())
+        return;
+    EXPECT_GT(refused, kMutants / 3);
+    EXPECT_LT(refused, kMutants);
 }
 } // namespace PictureContainerTests

@@ -93,6 +93,10 @@ TEST_F(ProjectFileRequestsTest, CommentLinesSurviveAWriteAndARead)
         {"\r\nA", {{"PC", "2"}, {"PCL-0", ""}, {"PCL-1", "A"}}, "A"},
         {"", {{"PC", "0"}}, ""},
     };
+    // The load reads "Project.dat" only beside a binary project file it takes.
+    ProjectSettingsBundle project;
+    Name(project.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &project), 1);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.comment);
@@ -109,7 +113,7 @@ TEST_F(ProjectFileRequestsTest, CommentLinesSurviveAWriteAndARead)
 
         ProjectSettingsBundle loaded;
         Name(loaded.m_Settings);
-        Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded);
+        ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
         EXPECT_EQ(loaded.m_Settings.m_ProjectComment, c.readBack);
     }
     EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, nullptr), 0);
@@ -132,6 +136,9 @@ TEST_F(ProjectFileRequestsTest, AProjectDatThatCannotBeWrittenLeavesTheOldOne)
 // A count no project holds reads no further than the most download targets there can be.
 TEST_F(ProjectFileRequestsTest, ADownloadTargetCountBeyondAnyListIsBounded)
 {
+    ProjectSettingsBundle project;
+    Name(project.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &project), 1);
     {
         CIniFile file(m_folder.File("Project.dat").c_str(), "PRJ", 1);
         file.WriteInt("COUNT", 100000, "IPADDRESS");
@@ -139,7 +146,7 @@ TEST_F(ProjectFileRequestsTest, ADownloadTargetCountBeyondAnyListIsBounded)
     }
     ProjectSettingsBundle loaded;
     Name(loaded.m_Settings);
-    EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << "there is no project file";
+    EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
     const auto& targets = loaded.m_Settings.m_Ports.m_Entries;
     ASSERT_EQ(targets.GetSize(), 255);
     EXPECT_EQ(static_cast<const NetworkAddressSetting*>(targets[0])->m_IpAddress, "first");

@@ -533,6 +533,29 @@ TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
     EXPECT_LT(zoom->GetRect().right, m_slider->GetRect().left);
 }
 
+// A text of the same width keeps the layout: only the pane is drawn again, in a group as alone.
+TEST_F(RibbonFrameTest, AnEquallyWideTextRedrawsOnlyItsPane)
+{
+    for (UINT id : {32971u, 35122u})
+    {
+        CBCGPBaseRibbonElement* pane = m_status.FindElement(id);
+        ASSERT_NE(pane, nullptr);
+        const CString text = pane->GetText();
+        pane->SetText(text + "0");
+        const CRect wider = pane->GetRect();
+        const CRect slider = m_slider->GetRect();
+        ::ValidateRect(m_status.GetSafeHwnd(), nullptr);
+        pane->SetText(text + "1");
+        EXPECT_EQ(pane->GetRect(), wider) << id;
+        EXPECT_EQ(m_slider->GetRect(), slider) << id;
+        CRect pending;
+        ASSERT_TRUE(::GetUpdateRect(m_status.GetSafeHwnd(), &pending, FALSE)) << id;
+        EXPECT_EQ(pending, wider) << id << ": the pane alone waits to be drawn";
+        pane->SetText(text);
+        EXPECT_LT(pane->GetRect().Width(), wider.Width()) << id << ": a narrower text is laid out again";
+    }
+}
+
 // The quick-access toolbar kept between runs: the commands come back in their order, one the ribbon
 // no longer has is left out, the position below the ribbon comes back, and a damaged value counts as
 // nothing kept.

@@ -644,13 +644,14 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
     const char type = ColumnType(column);
     std::vector<std::unique_ptr<GridRowRecord>> records;
     records.reserve(static_cast<size_t>(count));
+    GridDateReader dates;
     for (int row = 0; row < count; ++row)
     {
         auto pRecord = std::make_unique<GridRowRecord>();
         pRecord->ownerItemData = GetItemData(row);
         pRecord->text = GetItemText(row, column);
         pRecord->referenceTime = m_referenceTime;
-        GridColumnSort::PrepareKey(type, *pRecord);
+        GridColumnSort::PrepareKey(type, *pRecord, dates);
         const GridRowRecord* pOwner = ownerKeys ? RowRecordOf(row) : nullptr;
         if (pOwner != nullptr)
         {

@@ -114,6 +114,7 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
     std::vector<SortEntry> entries;
     const int count = GetItemCount();
     const char type = ColumnType(column);
+    GridDateReader dates;
     for (int row = 0; row < count;)
     {
         TreeListNode* node = GetNodeAt(row);
@@ -131,7 +132,7 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
         entry.key.referenceTime = m_referenceTime;
         entry.key.subKey = code;
         entry.key.category = node->record->m_ControllerFlag;
-        GridColumnSort::PrepareKey(type, entry.key);
+        GridColumnSort::PrepareKey(type, entry.key, dates);
         entries.push_back(entry);
         ++row;
         if (node->parent == nullptr && node->HasChildren())

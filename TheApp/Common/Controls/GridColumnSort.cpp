@@ -59,11 +59,11 @@ int CompareNamedNumbers(const GridRowRecord& a, const GridRowRecord& b)
 
 namespace GridColumnSort
 {
-void PrepareKey(char type, GridRowRecord& record)
+void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates)
 {
     if (type == '3' || type == '6')
     {
-        record.textDate = GridDateTime::Parse(record.text);
+        record.textDate = dates.Read(record.text);
         record.textDateRead = true;
     }
 }

@@ -60,6 +60,45 @@ TEST(CObjectGroupListTest, ACopyHasItsOwnItemsAndTheSameGroupIdsAheadButNotTheUs
     EXPECT_EQ(target.m_GroupIds.m_Next, 1u) << "the counter is not copied";
 }
 
+// Taking all of another list leaves both as an assignment and the source's RemoveAll would: the
+// items, sections and counter here, an emptied source with its layout, both use counts where they were.
+TEST(CObjectGroupListTest, TakingAllOfAListIsAnAssignmentThatEmptiesTheSource)
+{
+    for (const std::string notation : {"A [ C D ] | P", "", "| P Q"})
+    {
+        CObjectGroupList source = Make(notation);
+        source.m_UseCount = 3;
+        source.m_GroupIds.m_Next = 5;
+        CObjectGroupList assigned = Make("X");
+        CObjectGroupList emptied(source);
+        assigned = source;
+        emptied.RemoveAll();
+
+        CObjectGroupList taker = Make("X Y | Z");
+        taker.m_UseCount = 2;
+        taker.TakeAll(source);
+        EXPECT_EQ(Describe(taker), Describe(assigned)) << notation;
+        EXPECT_EQ(taker.GetSectionCount(), assigned.GetSectionCount()) << notation;
+        EXPECT_EQ(taker.GetSize(), assigned.GetSize()) << notation;
+        EXPECT_EQ(taker.m_GroupIds.m_Next, 5u) << notation;
+        EXPECT_EQ(taker.m_UseCount, 2u) << notation;
+        EXPECT_EQ(source.m_UseCount, 3u) << notation;
+        EXPECT_EQ(source.GetItemCount(), 0) << notation;
+        EXPECT_EQ(source.GetSize(), emptied.GetSize()) << notation << ": the emptied list's trailing entry";
+        EXPECT_EQ(source.GetSectionCount(), emptied.GetSectionCount()) << notation;
+        for (uint32_t section = 0; section < source.GetSectionCount(); ++section)
+            EXPECT_EQ(source.GetSectionStart(section), 0) << notation;
+        ASSERT_TRUE(source.InsertAt(new CObjectGroupItem(Ref('B'), 0, ""), 0, -1)) << notation;
+        ASSERT_TRUE(emptied.InsertAt(new CObjectGroupItem(Ref('B'), 0, ""), 0, -1)) << notation;
+        EXPECT_EQ(Describe(source), Describe(emptied)) << notation << ": the emptied list takes items again";
+        ASSERT_TRUE(taker.InsertAt(new CObjectGroupItem(Ref('E'), 0, ""), 0, -1)) << notation;
+        EXPECT_EQ(taker.GetItemCount(), assigned.GetItemCount() + 1) << notation;
+    }
+    CObjectGroupList self = Make("A B");
+    self.TakeAll(self);
+    EXPECT_EQ(Describe(self), Describe(Make("A B"))) << "a list taking itself keeps its items";
+}
+
 // A list that was never filled holds no arrays; every path that copies, lays out or empties it
 // keeps it consistent, and its first item brings both arrays with the trailing null entry.
 TEST(CObjectGroupListTest, AnUnfilledListWorksLikeAnEmptyOneUntilItsFirstItem)

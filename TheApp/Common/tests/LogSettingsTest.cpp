@@ -167,7 +167,7 @@ TEST(CellTableSetting, HoldsRowsTimesColumnsCells)
     EXPECT_EQ(table.m_Cells[11].m_BitCode, 1u);
     EXPECT_EQ(table.m_Cells[11].m_WordMode, 1u);
     EXPECT_EQ(table.m_AlarmValueD, 20);
-    EXPECT_EQ(table.m_AlarmSizeValue, 1024);
+    EXPECT_EQ(table.m_AlarmLogEntryCount, 1024);
     EXPECT_EQ(table.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
 }
 

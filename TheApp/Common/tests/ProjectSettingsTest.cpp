@@ -220,7 +220,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_field49", settings.m_HostLinkValue4, 20},
         {"m_field52[0]", settings.m_OiLinkStationSwitches[0], 1},
         {"m_field52[1]", settings.m_OiLinkStationSwitches[1], 0},
-        {"m_field58[2]", settings.m_LimitValues[2], 1024},
+        {"m_LinkAreaSizes[1]", settings.m_LinkAreaSizes[1], 1024},
         {"m_SourceKind", settings.m_SourceKind, 40},
         {"m_NumberRangeLast", settings.m_NumberRangeLast, 255},
         {"m_ConversionModelCode", settings.m_ConversionModelCode, -1},

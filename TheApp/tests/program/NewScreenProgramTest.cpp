@@ -4,71 +4,8 @@
 // saved by the exit's question reads back, every file, through the installed libraries.
 #include "SevaProjectTest.h"
 
-namespace
-{
-constexpr int kRibbonBarId = 59398;
-const char kTipClass[] = "tooltips_class32";
-const char kMenuClass[] = "#32768";
-const char kNewScreenTip[] = "New Screen";
-
-struct Search
-{
-    DWORD process;
-    const char* className;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectShown(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<Search*>(data);
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->process && IsWindowVisible(window) && lstrcmpiA(name, search->className) == 0)
-        search->found.push_back(window);
-    return TRUE;
-}
-
-// The program's shown top-level windows of a class: its tips, its open menus.
-std::vector<HWND> ShownWindowsOfClass(const ProgramUnderTest& program, const char* className)
-{
-    Search search = {program.ProcessId(), className, {}};
-    EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string ShownTips(const ProgramUnderTest& program)
-{
-    std::string texts;
-    for (HWND tip : ShownWindowsOfClass(program, kTipClass))
-        texts += "[" + DialogDriver::WindowText(tip) + "]";
-    return texts;
-}
-} // namespace
-
 class NewScreenProgramTest : public SevaProjectTest
 {
-protected:
-    // The real mouse moved over the ribbon's panels until the tip names the button; the point in the
-    // ribbon's client area, or (-1, -1) when no element shows that tip.
-    static POINT PointWithTip(const ProgramUnderTest& program, HWND ribbon, const std::string& tip)
-    {
-        RECT client;
-        GetClientRect(ribbon, &client);
-        SetForegroundWindow(GetAncestor(ribbon, GA_ROOT));
-        for (int y = 40; y < client.bottom - 10; y += 20)
-            for (int x = 10; x < client.right - 10; x += 12)
-            {
-                INPUT move = RealMouse(ribbon, {x, y}, 0);
-                SendInput(1, &move, sizeof move);
-                Sleep(30);
-                SendMessageA(ribbon, WM_NULL, 0, 0);
-                if (ShownTips(program) == "[" + tip + "]")
-                    return {x, y};
-            }
-        return {-1, -1};
-    }
 };
 
 TEST_F(NewScreenProgramTest, ANewScreenShowsInTheTreeLeavesNoTipAndIsSavedAndReadBack)

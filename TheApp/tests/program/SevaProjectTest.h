@@ -226,14 +226,14 @@ protected:
         ExpectCleanExit(program, windows, tagEditor);
     }
 
-    // Every library of the series' load list is held by the program, and each slot they register
-    // holds a window of the program that answers.
-    static void ExpectSeriesLibrariesLoaded(ProgramUnderTest& program)
+    // Every library of the series' load list (of that many libraries) is held by the program, and each
+    // slot they register holds a window of the program that answers.
+    static void ExpectSeriesLibrariesLoaded(ProgramUnderTest& program, const SeriesTable& series = SevaSeries(),
+                                            int32_t libraryCount = 16)
     {
-        const SeriesTable& series = SevaSeries();
         std::vector<std::string> modules = LoadedModules(program.ProcessId());
         ASSERT_FALSE(modules.empty());
-        EXPECT_EQ(16, series.libraryCount);
+        EXPECT_EQ(libraryCount, series.libraryCount) << series.name;
         for (int32_t i = 0; i < series.libraryCount; ++i)
         {
             const SeriesLibrary& library = series.libraries[i];
@@ -703,6 +703,87 @@ protected:
     static int SelectedRowOf(HWND list)
     {
         return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    }
+
+    static constexpr int kRibbonBarId = 59398;
+    static constexpr char kTipClass[] = "tooltips_class32";
+    static constexpr char kMenuClass[] = "#32768";
+    static constexpr char kNewScreenTip[] = "New Screen";
+
+    struct WindowSearch
+    {
+        DWORD process;
+        const char* className;
+        std::vector<HWND> found;
+    };
+
+    static BOOL CALLBACK CollectShown(HWND window, LPARAM data)
+    {
+        auto* search = reinterpret_cast<WindowSearch*>(data);
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == search->process && IsWindowVisible(window) && lstrcmpiA(name, search->className) == 0)
+            search->found.push_back(window);
+        return TRUE;
+    }
+
+    // The program's shown top-level windows of a class: its tips, its open menus.
+    static std::vector<HWND> ShownWindowsOfClass(const ProgramUnderTest& program, const char* className)
+    {
+        WindowSearch search = {program.ProcessId(), className, {}};
+        EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    static std::string ShownTips(const ProgramUnderTest& program)
+    {
+        std::string texts;
+        for (HWND tip : ShownWindowsOfClass(program, kTipClass))
+            texts += "[" + DialogDriver::WindowText(tip) + "]";
+        return texts;
+    }
+
+    // The real mouse moved over the ribbon's panels until the tip names the button; the point in the
+    // ribbon's client area, or (-1, -1) when no element shows that tip.
+    static POINT PointWithTip(const ProgramUnderTest& program, HWND ribbon, const std::string& tip)
+    {
+        RECT client;
+        GetClientRect(ribbon, &client);
+        SetForegroundWindow(GetAncestor(ribbon, GA_ROOT));
+        for (int y = 40; y < client.bottom - 10; y += 20)
+            for (int x = 10; x < client.right - 10; x += 12)
+            {
+                INPUT move = RealMouse(ribbon, {x, y}, 0);
+                SendInput(1, &move, sizeof move);
+                Sleep(30);
+                SendMessageA(ribbon, WM_NULL, 0, 0);
+                if (ShownTips(program) == "[" + tip + "]")
+                    return {x, y};
+            }
+        return {-1, -1};
+    }
+
+    // A base screen added as the user adds it: the ribbon's New Screen button clicked with the real
+    // mouse, its menu's first entry chosen with the keys and the screen's properties confirmed; false
+    // when a step's window did not come.
+    static bool NewBaseScreen(const ProgramUnderTest& program, HWND frame)
+    {
+        HWND ribbon = GetDlgItem(frame, kRibbonBarId);
+        const POINT onButton = ribbon != nullptr ? PointWithTip(program, ribbon, kNewScreenTip) : POINT{-1, -1};
+        if (onButton.x == -1)
+            return false;
+        RealClick(ribbon, onButton);
+        if (!ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                         kDialogLimit))
+            return false;
+        const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+        RealKey(menu, VK_DOWN);
+        RealKey(menu, VK_RETURN);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
+               ProgramUnderTest::WaitUntil([&] { return !ChildFrames(frame).empty(); }, kStartLimit);
     }
 
     std::string m_settingsFile;

@@ -81,7 +81,7 @@ TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
     const CellTableSetting after = ProjectRecord();
     EXPECT_EQ(after.m_AlarmValueD, 99);
-    EXPECT_EQ(after.m_AlarmSizeValue, 3000);
+    EXPECT_EQ(after.m_AlarmLogEntryCount, 3000);
     EXPECT_EQ(after.m_AlarmTag1Enabled, 1u);
     ASSERT_NE(after.m_AlarmTag1, 0u);
     EXPECT_EQ(TextOfHandle(after.m_AlarmTag1), "D 00100");

@@ -181,7 +181,7 @@ TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsT
 {
     CellTableSetting record = Record();
     record.m_AlarmValueD = 40;
-    record.m_AlarmSizeValue = 512;
+    record.m_AlarmLogEntryCount = 512;
     std::string opened;
     std::string title;
     ASSERT_EQ(RunSheet(record,
@@ -198,7 +198,7 @@ TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsT
     // the alarm log's address uses.
     EXPECT_EQ(title, "Alarm log settings");
     EXPECT_EQ(record.m_AlarmValueD, 40);
-    EXPECT_EQ(record.m_AlarmSizeValue, 512);
+    EXPECT_EQ(record.m_AlarmLogEntryCount, 512);
     EXPECT_EQ(record.m_AlarmValueA, 1);
     EXPECT_EQ(record.m_OrderFlagA, 1u);
     EXPECT_EQ(record.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
@@ -269,7 +269,7 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageRefusesNumbersOutsideTheirRanges)
         EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
         EXPECT_EQ(focused, c.edit) << c.text;
         EXPECT_EQ(active, kGeneralPage) << c.text;
-        EXPECT_EQ(record.m_AlarmSizeValue, 1024) << c.text;
+        EXPECT_EQ(record.m_AlarmLogEntryCount, 1024) << c.text;
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageStoresItsModeCountsAndAddresses)
     EXPECT_EQ(record.m_AlarmValueA, 12);
     EXPECT_EQ(record.m_AlarmValueB, 3);
     EXPECT_EQ(record.m_AlarmValueC, 4);
-    EXPECT_EQ(record.m_AlarmSizeValue, 2000);
+    EXPECT_EQ(record.m_AlarmLogEntryCount, 2000);
 }
 
 // Every address of every page is judged by the device manager's answers alike, the card page's
@@ -371,7 +371,7 @@ TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEver
 TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSizeEdit)
 {
     ProjectSettingsBundle bundle;
-    bundle.m_CellTable.m_AlarmSizeValue = 2048;
+    bundle.m_CellTable.m_AlarmLogEntryCount = 2048;
     RecordingWindow loader(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
@@ -379,7 +379,7 @@ TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSize
                 m_targets.push_back({wParam, lParam});
             if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_MEMORY_ALLOCATION)
             {
-                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_AlarmSizeValue = 4000;
+                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_AlarmLogEntryCount = 4000;
                 return IDOK;
             }
             return 0;
@@ -405,7 +405,7 @@ TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSize
               IDOK);
     EXPECT_EQ(noticed, "2048");
     EXPECT_EQ(chosen, "4000");
-    EXPECT_EQ(record.m_AlarmSizeValue, 4000);
+    EXPECT_EQ(record.m_AlarmLogEntryCount, 4000);
     // registered as the first target while open, cleared when the page went
     ASSERT_EQ(m_targets.size(), 2u);
     EXPECT_EQ(m_targets[0].first, DLGLOADER_FIRST_NOTIFY_WINDOW);

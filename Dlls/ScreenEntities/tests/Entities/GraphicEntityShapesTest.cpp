@@ -127,6 +127,67 @@ TEST(GraphicEntityShapesTest, EllipseFillsItsInsideButNotTheCornersOfItsBox)
     }
 }
 
+// The pen-mode ellipse sets exactly the dots of the same ellipse drawn with the figure's geometric pen,
+// whatever the width, style, fill, raster mode, zoom and direction of its box.
+TEST(GraphicEntityShapesTest, PenModeEllipseDrawsTheDotsOfTheGeometricFigurePen)
+{
+    struct Case
+    {
+        CRect box;
+        int32_t width;
+        int32_t style;
+        int32_t fill;
+        int rop;
+        float zoom;
+    };
+    const Case cases[] = {
+        {{10, 10, 90, 60}, 1, 0, 1, R2_COPYPEN, 1.0f},  {{10, 10, 90, 60}, 0, 0, 1, R2_COPYPEN, 1.0f},
+        {{5, 7, 113, 99}, 1, 0, 3, R2_COPYPEN, 1.0f},   {{90, 60, 10, 10}, 1, 0, 2, R2_COPYPEN, 1.5f},
+        {{-8, -3, 30, 20}, 1, 0, 1, R2_COPYPEN, 2.0f},  {{40, 40, 43, 42}, 1, 0, 3, R2_COPYPEN, 1.0f},
+        {{10, 10, 90, 60}, 2, 0, 3, R2_COPYPEN, 1.0f},  {{10, 10, 90, 60}, 1, 2, 1, R2_COPYPEN, 1.0f},
+        {{10, 10, 90, 60}, 1, 0, 3, R2_NOT, 1.0f},      {{10, 10, 90, 60}, 1, 0, 1, R2_XORPEN, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Canvas drawn;
+        Canvas expected;
+        Shape shape;
+        EditorViewOptions options = Mode(kPenMode, c.zoom);
+        ColouredFigureRecord record = Box(c.box.left, c.box.top, c.box.right, c.box.bottom);
+        record.m_LineWidth = c.width;
+        record.m_LineStyle = c.style;
+        record.m_FillPattern = c.fill;
+        record.m_SecondColour = kBlack;
+        drawn.dc.SetROP2(c.rop);
+        EXPECT_EQ(1, shape.DrawEllipse(&drawn.dc, &options, &record, 0));
+
+        expected.dc.SetROP2(c.rop);
+        CPen pen;
+        CBrush brush;
+        ASSERT_EQ(1, shape.CreateFigurePen(&pen, record, options));
+        const BOOL filled = shape.CreateFillBrush(&expected.dc, &brush, record);
+        HGDIOBJ oldPen = expected.dc.SelectObject(&pen);
+        HGDIOBJ oldBrush = filled ? expected.dc.SelectObject(&brush) : expected.dc.SelectStockObject(NULL_BRUSH);
+        CRect box(CPoint(static_cast<int>(c.box.left * c.zoom), static_cast<int>(c.box.top * c.zoom)),
+                  CPoint(static_cast<int>(c.box.right * c.zoom), static_cast<int>(c.box.bottom * c.zoom)));
+        box.NormalizeRect();
+        expected.dc.Ellipse(box.left, box.top, box.right, box.bottom);
+        expected.dc.SelectObject(oldBrush);
+        expected.dc.SelectObject(oldPen);
+
+        int differing = 0;
+        for (int y = 0; y < drawn.extent.bottom; ++y)
+            for (int x = 0; x < drawn.extent.right; ++x)
+                differing += drawn.At(x, y) != expected.At(x, y) ? 1 : 0;
+        const std::string name = "box " + std::to_string(c.box.left) + "," + std::to_string(c.box.top) + " width " +
+                                 std::to_string(c.width) + " style " + std::to_string(c.style) + " fill " +
+                                 std::to_string(c.fill) + " rop " + std::to_string(c.rop);
+        EXPECT_EQ(0, differing) << name << " zoom " << c.zoom;
+        EXPECT_NE(CRect(0, 0, 0, 0), drawn.Ink()) << name << ": something was drawn";
+        EXPECT_TRUE(drawn.Restored());
+    }
+}
+
 TEST(GraphicEntityShapesTest, ArcRunsCounterclockwiseFromStartToEnd)
 {
     for (int32_t mode : {kPenMode, kPathMode})

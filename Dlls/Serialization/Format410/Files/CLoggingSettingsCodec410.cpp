@@ -303,7 +303,12 @@ int CLoggingSettingsCodec410::ToProjectSettings(ProjectSettingsBundle& bundle)
     LogSettingsTable& list = bundle.m_LoggingSettings;
     for (int g = 0; g < kGroupCount && g < list.m_Entries.GetSize(); ++g)
         ImportEntry410(g, list.m_Entries[g]);
-    CellTableSetting& alarms = bundle.m_CellTable;
+    KeepGroupCodesTwo(bundle.m_CellTable);
+    return 1;
+}
+
+void CLoggingSettingsCodec410::KeepGroupCodesTwo(CellTableSetting& alarms) const
+{
     for (size_t g = 0; g < m_AlarmLog.m_Groups.size(); ++g)
         if (m_AlarmLog.m_Groups[g].m_Code == 2)
             for (int c = 0; c < AlarmLogImage::kItemsPerGroup; ++c)
@@ -312,7 +317,6 @@ int CLoggingSettingsCodec410::ToProjectSettings(ProjectSettingsBundle& bundle)
                 if (cell < alarms.m_Cells.GetSize())
                     alarms.m_Cells[cell].m_BitCode = 2;
             }
-    return 1;
 }
 
 void CLoggingSettingsCodec410::ImportEntry410(int index, LogSettings& entry) const

@@ -14,6 +14,8 @@
 
 #include "Records/Settings/CLoggingSettingsCodec470.h"
 
+class CellTableSetting;
+
 namespace ser410
 {
 class CLoggingSettingsCodec410 : public CLoggingSettingsCodec470
@@ -62,6 +64,10 @@ public:
     // the alarm log's two switch quads after its flags and after its first addresses
     std::array<uint8_t, 4> m_AlarmOutputBytes1 = {};
     std::array<uint8_t, 4> m_AlarmOutputBytes2 = {0, 0, 4, 0};
+
+protected:
+    // A group stored with code 2, which the later format's reading takes as 0, keeps it in its cells.
+    void KeepGroupCodesTwo(CellTableSetting& alarms) const;
 
 private:
     void FillOffsets410();

@@ -9,7 +9,9 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
+#include "SerializerSeries.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
@@ -19,7 +21,6 @@ namespace ser410
 namespace
 {
 constexpr int ARCHIVE_BUFFER = 4096;
-constexpr uint8_t DEFAULT_MODEL = 36;
 
 AccountBlock StoredUser(const PortAddressEntry& user)
 {
@@ -45,7 +46,7 @@ CProjectDatFile::~CProjectDatFile() = default;
 void CProjectDatFile::ResetImage()
 {
     m_header = ProjectFileHeader();
-    m_header.model = DEFAULT_MODEL;
+    m_header.model = static_cast<uint8_t>(m_profile.series->newHeaderModel);
     m_options = SystemBlock1();
     m_address56 = TagRefSpec();
     m_option64 = ShortOptionBlock();
@@ -59,6 +60,22 @@ void CProjectDatFile::ResetImage()
     m_userList = EntryListBlock();
     m_users.clear();
     m_groupNames.fill(GroupNameSlot());
+    if (m_profile.switches.freshProjectImageZeroed)
+        ZeroFreshImage();
+}
+
+// A fresh image of these formats is zero but where its table says otherwise: what a save leaves
+// unwritten (a script switched off, a station value or address its flag does not take) stays zero.
+void CProjectDatFile::ZeroFreshImage()
+{
+    m_header.versionForm = 0;
+    m_script.kind = 0;
+    m_system88.addr100.bit = 0;
+    m_userList.accountCount = 0;
+    m_userList.listValue1 = 0;
+    m_userList.listValue2 = 0;
+    m_userList.listAddress1.bit = 0;
+    m_userList.listAddress2.bit = 0;
 }
 
 int CProjectDatFile::Serialize(CArchive& ar)
@@ -206,12 +223,8 @@ int CProjectDatFile::ReadFile(const CString& path)
 
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
-    // The writer sets both length words from the user count: a file that disagrees with them lost or
-    // gained bytes, and its blocks after the change would be read from the wrong places.
-    const int32_t size = GetFileSize();
-    const int32_t listLength = USER_LIST_FIXED_SIZE + (size - FIXED_FILE_SIZE);
-    return length == static_cast<ULONGLONG>(size) && m_header.lengthLow == static_cast<uint16_t>(size) &&
-           m_userList.length == listLength;
+    return IsWholeProjectFile({FIXED_FILE_SIZE, USER_LIST_FIXED_SIZE}, length, GetFileSize(), m_header.lengthLow,
+                              m_userList.length);
 }
 
 int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)

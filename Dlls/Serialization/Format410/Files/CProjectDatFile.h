@@ -109,6 +109,7 @@ private:
     const FormatProfile& m_profile;
 
     void ResetImage();
+    void ZeroFreshImage();
     // After a read: the file's length and both length words are those of the stored user count.
     bool IsWholeFileOf(ULONGLONG length);
     // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.

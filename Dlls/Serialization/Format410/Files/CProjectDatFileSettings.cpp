@@ -129,7 +129,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.versionFirst = parser.m_header.versionFirst;
     m_header.versionSecond = parser.m_header.versionSecond;
     m_header.versionThird = parser.m_header.versionThird;
-    m_header.versionForm = 3;
+    m_header.versionForm = m_profile.switches.projectHeaderForm;
     m_header.opt8 = settings.m_Opt8;
     m_header.mode = static_cast<uint8_t>(settings.m_ModelVariant);
     m_header.opt18 = settings.m_Opt18;
@@ -147,8 +147,9 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept, *m_profile.series);
 
     SystemBlockConversions::Save(m_system88, Bits::Kept, settings, *m_profile.series);
-    m_system88.word108 = 0;
-    m_system88.word110 = 0;
+    const bool linkAreas = m_profile.switches.projectFileKeepsLinkAreas;
+    m_system88.word108 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[0]) : 0;
+    m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
 
     NameOptionBlock& n = m_system112;
     ProjectFileConversions::SaveBit(n.bits112, 0, settings.m_Opt112b0);
@@ -250,6 +251,9 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80, *m_profile.series);
 
     SystemBlockConversions::Load(m_system88, Bits::Kept, settings, *m_profile.series);
+    if (m_profile.switches.projectFileKeepsLinkAreas)
+        settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
+                                    static_cast<uint16_t>(m_system88.word110)};
 
     const NameOptionBlock& n = m_system112;
     settings.m_Opt112b0 = ProjectFileConversions::LoadBit(n.bits112, 0);
@@ -265,6 +269,8 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     settings.m_Text192 = FieldText(m_names.text192);
     settings.m_Text236 = FieldText(m_names.text236);
     settings.m_Opt280 = m_names.opt280;
+    if (m_profile.switches.projectSerialIsValueCT)
+        settings.m_ValueCT = m_names.opt280;
     settings.m_Opt460 = 0;
 }
 

@@ -18,6 +18,16 @@ CProjectFileHeader::CProjectFileHeader(const FormatProfile& profile) : m_profile
 
 CProjectFileHeader::~CProjectFileHeader() = default;
 
+CString CProjectFileHeader::TransferFilePath(const ProjectSettings& settings) const
+{
+    const CString transfer = settings.m_ProjectFolder + settings.m_ProjectName + ".t2f";
+    const DWORD attributes = ::GetFileAttributesA(transfer);
+    const bool isFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (isFile || !m_profile.switches.transferHeaderFallsBack)
+        return transfer;
+    return ::CProjectDatFile::BinaryFilePath(settings);
+}
+
 int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
 {
     if (bundle == nullptr)
@@ -36,7 +46,7 @@ int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
         }
     }
     ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", header))
+    if (!::CProjectDatFile::ReadHeaderOf(TransferFilePath(settings), header))
         return 0;
     m_header = header;
     settings.m_FileLength = header.lengthLow;

@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Format470/ProjectFileBlocks.h"
 
+class ProjectSettings;
 class ProjectSettingsBundle;
 struct FormatProfile;
 
@@ -26,6 +27,10 @@ public:
     ProjectFileHeader m_header;
 
 private:
+    // The transfer file, or, where the format falls back to it, the binary project file of a project
+    // without one.
+    CString TransferFilePath(const ProjectSettings& settings) const;
+
     const FormatProfile& m_profile;
 };
 } // namespace ser410

@@ -9,6 +9,7 @@
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CProjectDatFile.h"
 #include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SideFiles/PictureLibraryFiles.h"
@@ -45,7 +46,7 @@ LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& fold
         if (projectFile->RewriteWithProjectName(*bundle) != 1)
             return 0;
     }
-    std::unique_ptr<CLoggingSettingsCsv> logging = NewLoggingSettingsCsv();
+    std::unique_ptr<CLoggingSettingsCsv> logging = profile.layouts.loggingSettings();
     if (CProjectFilesRebuilder::CollectLoggingUses(*bundle, collector, logging.get()) != 1)
         return 0;
     ProjectScanNumbers scan;

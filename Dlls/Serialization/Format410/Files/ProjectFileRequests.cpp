@@ -10,6 +10,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/ProjectLoadRequest.h"
 
 namespace ser410
 {
@@ -52,18 +53,12 @@ LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    ProjectSettingsBundle* bundle = BundleOf(lParam);
     auto worker = NewWorker<CProjectDatFile>(window);
-    auto sections = NewWorker<::CProjectDatFile>(window);
-    if (!worker || !sections || bundle == nullptr)
+    if (!worker)
         return 0;
-    // A refused project file ends the load: the keys of "Project.dat" would fill the settings and the
-    // project and device managers' counters of a project that does not open.
-    if (worker->ReadBinaryProjectFile(bundle) != 1)
-        return 0;
-    // The download list is read in place of what the record held, not after it.
-    bundle->m_Settings.DownloadTargets().m_Entries.DeleteAll();
-    return sections->ReadProjectDat(0, bundle) == 1 ? 1 : 0;
+    // The format sends the host number without a context.
+    return ProjectLoadRequest::Run(window.Profile(), 0, BundleOf(lParam), [&worker](ProjectSettingsBundle& bundle)
+                                   { return worker->ReadBinaryProjectFile(&bundle); });
 }
 
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)

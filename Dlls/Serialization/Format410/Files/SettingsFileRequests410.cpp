@@ -6,15 +6,17 @@
 #include "Format410/Files/LoggingConversionReport.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingTagAddress.h"
+#include "Service/CSerializerWnd.h"
+#include "FormatProfile.h"
 
 namespace ser410
 {
-// A 4.10 project is read to be taken into the current format: the reading tells what of its logging
-// addresses the converted project cannot keep.
-LRESULT ReadLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+// A project is read to be taken into the current format: the reading, by the codec of the profile's
+// layout, tells what of its logging addresses the converted project cannot keep.
+LRESULT ReadLoggingSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    std::unique_ptr<CLoggingSettingsCsv> codec = NewLoggingSettingsCsv();
+    std::unique_ptr<CLoggingSettingsCsv> codec = window.Profile().layouts.loggingSettings();
     if (!codec)
         return 0;
     LoggingTagAddress::RefusedAddresses refused;
@@ -24,9 +26,9 @@ LRESULT ReadLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
     return read;
 }
 
-LRESULT WriteLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT WriteLoggingSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CLoggingSettingsCsv> codec = NewLoggingSettingsCsv();
+    std::unique_ptr<CLoggingSettingsCsv> codec = window.Profile().layouts.loggingSettings();
     return codec ? codec->WriteSettingsFile(reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
 }
 } // namespace ser410

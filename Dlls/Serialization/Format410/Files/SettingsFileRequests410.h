@@ -1,6 +1,7 @@
-// The format-4.10 logging-settings file (1081, 1082), read and written by this format's codec in its
-// layout. The side files that differ only by their layout rows (the font download image, the
-// communication settings file) are the window's requests over the profile's rows.
+// The logging-settings file (1081, 1082) of the formats that take it into the current format, read and
+// written by the codec of the profile's layout (format 4.10's, or a derived format's). The side files that
+// differ only by their layout rows (the font download image, the communication settings file) are the
+// window's requests over the profile's rows.
 #pragma once
 #include <windows.h>
 

@@ -40,13 +40,9 @@ BOOL LabelBitmapRenderer::Render(CPartFileRecord& part, const FontRecord& font, 
     request.m_Font = font.m_LogFont;
     request.m_CharacterSpacing = font.m_CharacterSpacing;
     request.m_LineSpacing = font.m_LineSpacing;
-    std::vector<uint8_t> rows;
-    CTextBitmapWnd surface;
-    if (surface.CreateHidden())
-    {
-        rows = surface.Render(request, text, CTextBitmapWnd::kLeft, FALSE, CTextBitmapWnd::kBottomUpRows);
-        surface.DestroyWindow();
-    }
+    // Drawn through the screen's context, without a window of its own (as the text figures are).
+    const std::vector<uint8_t> rows =
+        CTextBitmapWnd().Render(request, text, CTextBitmapWnd::kLeft, FALSE, CTextBitmapWnd::kBottomUpRows);
     const bool drawn =
         !rows.empty() && rows.size() == ByteCount(request.m_BitmapWidth, request.m_BitmapHeight);
     if (!drawn)

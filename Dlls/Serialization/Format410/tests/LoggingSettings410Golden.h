@@ -67,7 +67,8 @@ struct LoggingEntry
 constexpr uint32_t kChannelBlockAddress = 100;
 struct LoggingFile
 {
-    std::vector<LoggingEntry> entries = {LoggingEntry()};
+    // One default entry, made in place: the optimised build's copy from a list warns falsely.
+    std::vector<LoggingEntry> entries = std::vector<LoggingEntry>(1);
     uint8_t groups = 0;
     bool perChannel = false;
     uint16_t firstMessage = 0;

@@ -723,21 +723,6 @@ int PictureCount(const CPictureLibraryList& list)
     return count;
 }
 
-// The names of the files in a folder.
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.push_back(found.cFileName);
-    while (::FindNextFileA(search, &found));
-    ::FindClose(search);
-    return names;
-}
 
 class PictureImportMutation410Test : public PictureVector410Test
 {
@@ -802,8 +787,8 @@ protected:
             EXPECT_EQ(m_figures.CreatedReferences().size() - made, figures) << label;
             EXPECT_EQ(m_boxes.Count(), boxes) << label << ": " << ShownTexts();
         }
-        EXPECT_TRUE(FilesIn(m_source.File("LIB\\")).empty()) << label;
-        EXPECT_EQ(FilesIn(m_source.Path()), std::vector<std::string>{"PROJECT.ptf"}) << label;
+        EXPECT_TRUE(TempFolder::FilesIn(m_source.File("LIB\\")).empty()) << label;
+        EXPECT_EQ(TempFolder::FilesIn(m_source.Path()), std::vector<std::string>{"PROJECT.ptf"}) << label;
         EXPECT_EQ(TempFolder::Read(m_source.File("PROJECT.ptf")), bytes) << label;
         return answer;
     }
@@ -853,7 +838,7 @@ protected:
         m_project.Write("Line.ptf", "transfer before");
         m_project.Write("Line.pcf", "card transfer before");
         m_project.Write("Picture.dat", "pictures before");
-        for (const std::string& name : FilesIn(m_project.File("LIB\\")))
+        for (const std::string& name : TempFolder::FilesIn(m_project.File("LIB\\")))
             ::DeleteFileA(m_project.File("LIB\\" + name).c_str());
         const size_t boxes = m_boxes.Count();
         CCrossRefRegistry collector;
@@ -865,7 +850,7 @@ protected:
             EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), "pictures before") << label;
             EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), "transfer before") << label;
             EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), "card transfer before") << label;
-            EXPECT_TRUE(FilesIn(m_project.File("LIB\\")).empty()) << label;
+            EXPECT_TRUE(TempFolder::FilesIn(m_project.File("LIB\\")).empty()) << label;
             EXPECT_EQ(m_boxes.Count(), boxes + 1) << label << ": a refusal is told";
         }
         else

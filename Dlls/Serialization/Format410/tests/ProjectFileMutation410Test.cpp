@@ -42,20 +42,6 @@ std::vector<golden410::User> Users(int count)
     return users;
 }
 
-uint32_t U32At(const std::string& bytes, size_t at)
-{
-    uint32_t value = 0;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
-uint16_t U16At(const std::string& bytes, size_t at)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
 class ProjectFileMutation410 : public ProjectFiles410Fixture
 {
 protected:
@@ -165,8 +151,8 @@ protected:
             // whole: the size the layout gives for the stored user count, every entry and group name
             const size_t users = static_cast<uint8_t>(bytes[kUserCountAt]);
             EXPECT_EQ(bytes.size(), kFixedSize + kUserSize * users) << label;
-            EXPECT_EQ(U16At(bytes, 0), static_cast<uint16_t>(bytes.size())) << label;
-            EXPECT_EQ(U32At(bytes, 304), bytes.size() - 304) << label;
+            EXPECT_EQ(ValueAt<uint16_t>(bytes, 0), static_cast<uint16_t>(bytes.size())) << label;
+            EXPECT_EQ(ValueAt<uint32_t>(bytes, 304), bytes.size() - 304) << label;
             const AddressListSetting& list = bundle.m_UserAccountSettings;
             EXPECT_EQ(static_cast<size_t>(list.m_PortAddresses.GetSize()), users) << label;
             EXPECT_EQ(list.m_Names.GetSize(), 15) << label;
@@ -195,8 +181,8 @@ protected:
         }
         else
         {
-            EXPECT_EQ(header.m_FileLength, U16At(bytes, 0)) << label;
-            EXPECT_EQ(header.m_Opt8, U32At(bytes, 8)) << label;
+            EXPECT_EQ(header.m_FileLength, ValueAt<uint16_t>(bytes, 0)) << label;
+            EXPECT_EQ(header.m_Opt8, ValueAt<uint32_t>(bytes, 8)) << label;
         }
     }
 
@@ -210,15 +196,11 @@ TEST_F(ProjectFileMutation410, EveryMutantOfTheProjectFileWithNoneOneOrSixteenUs
     {
         const std::string golden = golden410::ExpectedImage(Users(users));
         ASSERT_EQ(LoadChecked(golden, "golden"), 1) << users;
-        int refused = 0;
-        for (int i = 0; i < kMutantsPerFile; ++i)
-        {
-            const std::string label = std::to_string(users) + " users, mutant " + std::to_string(i);
-            if (LoadChecked(Mutate(golden, random), label) == 0)
-                ++refused;
-            if (HasFailure())
-                return;
-        }
+        const int refused = RefusedMutants(golden, random, kMutantsPerFile, std::to_string(users) + " users, ",
+                                           [this](const std::string& bytes, const std::string& label)
+                                           { return LoadChecked(bytes, label); });
+        if (HasFailure())
+            return;
         // Every mutant cut short or grown is refused; the seed keeps the count the same from run to run.
         EXPECT_GT(refused, kMutantsPerFile / 3) << users;
     }
@@ -293,8 +275,8 @@ protected:
         else
         {
             const ProjectSettings& s = bundle.m_Settings;
-            EXPECT_EQ(s.m_FileLength, U16At(bytes, 0)) << label;
-            EXPECT_EQ(s.m_Opt8, U32At(bytes, 8)) << label;
+            EXPECT_EQ(s.m_FileLength, ValueAt<uint16_t>(bytes, 0)) << label;
+            EXPECT_EQ(s.m_Opt8, ValueAt<uint32_t>(bytes, 8)) << label;
             EXPECT_EQ(s.m_ModelVariant, static_cast<uint8_t>(bytes[17])) << label;
             EXPECT_EQ(s.m_Opt20, static_cast<uint8_t>(bytes[20])) << label;
             EXPECT_STRNE(s.m_FormatVersionText, kKept) << label;

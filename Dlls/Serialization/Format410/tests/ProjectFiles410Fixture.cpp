@@ -10,7 +10,8 @@
 #include "Module.h"
 #include "SlotTable.h"
 
-ProjectFiles410Fixture::ProjectFiles410Fixture() : m_devices(m_process), m_triggers(m_process, m_devices)
+ProjectFiles410Fixture::ProjectFiles410Fixture(const char* library, float version)
+    : m_version(version), m_devices(m_process), m_triggers(m_process, m_devices)
 {
     m_database.SetScript(
         [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
@@ -69,7 +70,7 @@ ProjectFiles410Fixture::ProjectFiles410Fixture() : m_devices(m_process), m_trigg
     m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, m_messageManager.Handle());
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
     m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
-    m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
     EXPECT_TRUE(m_process.IsReady());
     EXPECT_NE(m_serializer, nullptr);
 }

@@ -1,5 +1,6 @@
-// The installed format-4.10 serializer in its slot with the components its project files ask: a
-// recording project database (extension "prj", format version 4.1), project manager, message manager
+// The installed format-4.10 serializer in its slot (or another library of the formats sharing its
+// project file) with the components its project files ask: a recording project database (extension
+// "prj", format version 4.1), project manager, message manager
 // and string resources, the device manager and trigger-condition doubles, and a temporary project
 // folder "Line".
 #pragma once
@@ -19,7 +20,10 @@
 class ProjectFiles410Fixture : public ::testing::Test
 {
 protected:
-    ProjectFiles410Fixture();
+    ProjectFiles410Fixture() : ProjectFiles410Fixture("Rask\\RaskSerialization_410.dll", 4.1f) {}
+    // The same over another installed library of the formats that share the 4.10 project file, with the
+    // format version its project database answers.
+    ProjectFiles410Fixture(const char* library, float version);
     ~ProjectFiles410Fixture() override;
 
     LRESULT Ask(UINT request, WPARAM wParam, const void* lParam);

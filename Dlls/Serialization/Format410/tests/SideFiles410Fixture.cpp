@@ -17,7 +17,7 @@ void Answer(LPARAM lParam, const std::string& text)
 }
 } // namespace
 
-SideFiles410Fixture::SideFiles410Fixture()
+SideFiles410Fixture::SideFiles410Fixture(const char* library)
 {
     m_configFolder = m_folder.File("CONFIGURATIONDATA") + "\\";
     CreateDirectoryA(m_configFolder.c_str(), nullptr);
@@ -71,7 +71,7 @@ SideFiles410Fixture::SideFiles410Fixture()
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
     m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
-    m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
     EXPECT_TRUE(m_process.IsReady());
     EXPECT_NE(m_serializer, nullptr);
     // The library registers its window through the process's hub; the double takes the slot after.

@@ -1,7 +1,8 @@
-// The installed format-4.10 serializer in its slot with doubles of the components its side files
-// ask: a hub naming the configuration folder and the size of an existing file, a project database
-// naming font files, the extensions "log" and "vqc" and the header label file, a project manager answering
-// project "PRJ", string resources answering "text N", and a device manager of its own per test.
+// The installed format-4.10 serializer (or another library sharing its side files) in its slot with
+// doubles of the components its side files ask: a hub naming the configuration folder and the size of
+// an existing file, a project database naming font files, the extensions "log" and "vqc" and the
+// header label file, a project manager answering project "PRJ", string resources answering "text N",
+// and a device manager of its own per test.
 #pragma once
 #include <map>
 #include <string>
@@ -18,7 +19,9 @@
 class SideFiles410Fixture : public ::testing::Test
 {
 protected:
-    SideFiles410Fixture();
+    SideFiles410Fixture() : SideFiles410Fixture("Rask\\RaskSerialization_410.dll") {}
+    // The same over another installed library of the formats that share the 4.10 side files.
+    explicit SideFiles410Fixture(const char* library);
     ~SideFiles410Fixture() override;
 
     static LRESULT Ask(UINT request, const void* wParam, const void* lParam);

@@ -14,7 +14,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "Format410/tests/SeededMutation.h"
+#include "SeededMutation.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace ProjectFile450Test
@@ -23,6 +23,8 @@ constexpr size_t kCountAt = 317;
 constexpr size_t kFirstAccountAt = 336;
 constexpr size_t kFixedSize = 640;
 constexpr size_t kAccountSize = 28;
+constexpr size_t kListLengthAt = 312;
+constexpr size_t kListFixedLength = 280;
 constexpr int kMutants = 2000;
 const char kKept[] = "kept";
 
@@ -164,12 +166,17 @@ TEST_P(ProjectFile450, TheFileHoldsUpToSixteenAccountsAndAnotherCountOrLengthIsR
     EXPECT_EQ(static_cast<uint8_t>(none[kCountAt]), 0);
     EXPECT_EQ(LoadChecked(none, "no account"), 1);
 
-    // Sixteen accounts fill 1088 bytes; seventeen are more than the table holds.
+    // Sixteen accounts fill 1088 bytes; seventeen are more than the table holds. The length words are
+    // those of the accounts stored.
     auto withAccounts = [&](uint8_t count, size_t stored)
     {
         std::string bytes = none;
         bytes[kCountAt] = static_cast<char>(count);
         bytes.insert(kFirstAccountAt, std::string(stored * kAccountSize, 'a'));
+        const uint16_t fileLength = static_cast<uint16_t>(kFixedSize + stored * kAccountSize);
+        const int32_t listLength = static_cast<int32_t>(kListFixedLength + stored * kAccountSize);
+        std::memcpy(&bytes[0], &fileLength, sizeof fileLength);
+        std::memcpy(&bytes[kListLengthAt], &listLength, sizeof listLength);
         return bytes;
     };
     EXPECT_EQ(withAccounts(16, 16).size(), 1088u);

@@ -14,7 +14,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
-#include "Format410/tests/SeededMutation.h"
+#include "SeededMutation.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
 #include "MessageBoxAnswerer.h"

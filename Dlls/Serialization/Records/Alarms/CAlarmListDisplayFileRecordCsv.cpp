@@ -7,6 +7,7 @@
 #include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/PartBases/RecordColours.h"
+#include "FormatProfile.h"
 #include "SlotTable.h"
 
 using namespace AlarmListFields;
@@ -15,7 +16,6 @@ namespace
 {
 constexpr int kWordAddressKind = 6;
 constexpr int kNotifyAddressKind = 5;
-constexpr uint32_t kChannelRows = 128;
 constexpr uint32_t kBitsPerWord = 16;
 
 AlarmListDisplayRecord& AsList(ScreenObjectRecord& editorRecord)
@@ -92,7 +92,8 @@ BOOL CAlarmListDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRec
         }
         if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_ALARM_WORDS))
             return FALSE;
-        CellTableSetting channels(kChannelRows, kBitsPerWord);
+        // The format's table has as many rows as its projects keep alarm groups (FormatProfile.h).
+        CellTableSetting channels(Profile().recordFields.alarmTableRows, kBitsPerWord);
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&channels));
         for (uint32_t i = 0; i < count; ++i)
         {

@@ -277,12 +277,9 @@ const CTextFigureFileRecord::RenderedText& CTextFigureFileRecord::Rendered() con
     font.m_LineSpacing = key.lineSpacing;
     font.m_CodePage = m_Font.m_CodePage >= 0 ? m_Font.m_CodePage : static_cast<int32_t>(GetACP());
     RenderedText rendered;
-    CTextBitmapWnd renderer;
-    if (renderer.CreateHidden())
-    {
-        rendered.bitmap = renderer.Render(font, key.text, key.alignment, key.optionFlag == 1);
-        renderer.DestroyWindow();
-    }
+    // No window is made for the rendering: a window per text figure took as long as the rest of a
+    // screen's save, and the screen's context draws the same pixels.
+    rendered.bitmap = CTextBitmapWnd().Render(font, key.text, key.alignment, key.optionFlag == 1);
     // A failed rendering stores no bitmap, so the length stored always matches the bytes written.
     if (rendered.bitmap.size() != static_cast<size_t>(std::max(font.m_BitmapSize, 0)))
         rendered.bitmap.clear();

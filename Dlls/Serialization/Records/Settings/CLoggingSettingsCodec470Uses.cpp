@@ -53,9 +53,7 @@ int CLoggingSettingsCodec470::ProbeHeader(const CString& path, ProjectSettingsBu
     memcpy(m_BlockOffsets.data(), header, sizeof m_BlockOffsets);
     if (read > sizeof m_BlockOffsets)
         memcpy(&m_SizeValues, header + sizeof m_BlockOffsets, sizeof m_SizeValues);
-    bundle->m_Settings.m_SizeValueA = m_SizeValues.m_Values[0];
-    bundle->m_Settings.m_SizeValueB = m_SizeValues.m_Values[1];
-    // The device manager takes the same pair as its link areas.
+    // The first two are the link areas, which the device manager takes from the bundle.
     bundle->m_Settings.m_LinkAreaSizes = {m_SizeValues.m_Values[0], m_SizeValues.m_Values[1]};
     return 1;
 }

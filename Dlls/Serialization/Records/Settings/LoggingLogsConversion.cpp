@@ -62,8 +62,12 @@ void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle,
     const LogSettingsTable& list = bundle.m_LoggingSettings;
     const LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     const ManyTextSetting& names = log.m_Texts;
-    image.m_SizeValues.m_Values = {project.m_SizeValueA, project.m_SizeValueB, bundle.m_CellTable.m_AlarmSizeValue,
-                                   project.m_SizeValueD, project.m_SizeValueC, 0};
+    image.m_SizeValues.m_Values = {project.m_LinkAreaSizes[0],
+                                   project.m_LinkAreaSizes[1],
+                                   bundle.m_CellTable.m_AlarmLogEntryCount,
+                                   project.m_LogSampleCount,
+                                   project.m_OperationLogEntryCount,
+                                   0};
     image.m_LoggingListAddress = GetTagAddress(list.m_ListTag);
     image.m_OperationLogAddress = GetTagAddress(log.m_OpLogGeneralTag);
     image.m_HeadOptions.m_Flag = CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(list.m_ListFlag2));
@@ -86,12 +90,11 @@ void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCodec470& image,
     LogSettingsTable& list = bundle.m_LoggingSettings;
     LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     const std::array<uint16_t, 6>& values = image.m_SizeValues.m_Values;
-    project.m_SizeValueA = values[0];
-    project.m_SizeValueB = values[1];
-    bundle.m_CellTable.m_AlarmSizeValue = values[2];
-    list.m_ListSizeValue = values[2];
-    project.m_SizeValueD = values[3];
-    project.m_SizeValueC = values[4];
+    project.m_LinkAreaSizes = {values[0], values[1]};
+    bundle.m_CellTable.m_AlarmLogEntryCount = values[2];
+    list.m_AlarmLogEntryCount = values[2];
+    project.m_LogSampleCount = values[3];
+    project.m_OperationLogEntryCount = values[4];
     list.m_ListTag = GetTagIdOfAddress(image.m_LoggingListAddress);
     log.m_OpLogGeneralTag = GetTagIdOfAddress(image.m_OperationLogAddress);
     list.m_ListFlag2 = image.m_HeadOptions.m_Flag == 1 ? 1 : 0;

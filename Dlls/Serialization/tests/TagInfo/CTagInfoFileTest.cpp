@@ -184,6 +184,60 @@ TEST_F(CTagInfoFileTest, ReadsBackWhatItWrote)
     EXPECT_EQ(read[4].ObjectNo, -1);
 }
 
+// A file the plain read leaves to the platform's document (here for its comment, its texts with white
+// space at the ends, its CDATA section) reads as the same file written plainly.
+TEST_F(CTagInfoFileTest, AFileBeyondThePlainFormReadsAsItsPlainTwin)
+{
+    CTagInfoFile file;
+    TagInfoEntry entry = SampleEntry();
+    entry.Comment = "a & b <c> \"d\"\r\n\t\xE9";
+    file.m_Entries.push_back(entry);
+    file.m_Entries.push_back(TagInfoEntry());
+    ASSERT_TRUE(file.Save(Path("Plain.Qen.tag").c_str()));
+    const std::string plain = TempFolder::Read(Path("Plain.Qen.tag"));
+    std::string commented = plain;
+    commented.insert(commented.find("<TagInfo"), "<!-- a comment -->");
+    std::string padded = plain;
+    padded.replace(padded.find("<Key>K-17</Key>"), 15, "<Key>\r\n K-17 </Key>");
+    std::string cdata = plain;
+    cdata.replace(cdata.find("<PartName>Lamp 1</PartName>"), 27, "<PartName><![CDATA[Lamp 1]]></PartName>");
+    for (const std::string& bytes : {commented, padded, cdata})
+    {
+        m_folder.Write("Other.Qen.tag", bytes);
+        CTagInfoFile read, twin;
+        ASSERT_TRUE(read.Load(Path("Other.Qen.tag").c_str())) << bytes;
+        ASSERT_TRUE(twin.Load(Path("Plain.Qen.tag").c_str()));
+        ASSERT_EQ(read.m_Entries.size(), 2u) << bytes;
+        for (size_t i = 0; i < 2; ++i)
+        {
+            const TagInfoEntry& a = read.m_Entries[i];
+            const TagInfoEntry& b = twin.m_Entries[i];
+            EXPECT_STREQ(a.Name, b.Name);
+            EXPECT_STREQ(a.Tag, b.Tag);
+            EXPECT_STREQ(a.Comment, b.Comment);
+            EXPECT_STREQ(a.Key, b.Key);
+            EXPECT_EQ(a.DeviceID, b.DeviceID);
+            EXPECT_EQ(a.DeviceAddress, b.DeviceAddress);
+            EXPECT_EQ(a.PortNo, b.PortNo);
+            EXPECT_EQ(a.Bit, b.Bit);
+            EXPECT_EQ(a.Kind, b.Kind);
+            ASSERT_EQ(a.ReadCrossReferences.size(), b.ReadCrossReferences.size());
+            for (size_t r = 0; r < a.ReadCrossReferences.size(); ++r)
+            {
+                EXPECT_EQ(a.ReadCrossReferences[r].Kind, b.ReadCrossReferences[r].Kind);
+                EXPECT_EQ(a.ReadCrossReferences[r].Number, b.ReadCrossReferences[r].Number);
+                EXPECT_EQ(a.ReadCrossReferences[r].ObjectNo, b.ReadCrossReferences[r].ObjectNo);
+                EXPECT_EQ(a.ReadCrossReferences[r].Value1, b.ReadCrossReferences[r].Value1);
+                EXPECT_EQ(a.ReadCrossReferences[r].Value2, b.ReadCrossReferences[r].Value2);
+                EXPECT_STREQ(a.ReadCrossReferences[r].PartName, b.ReadCrossReferences[r].PartName);
+            }
+        }
+    }
+    CTagInfoFile twin;
+    ASSERT_TRUE(twin.Load(Path("Plain.Qen.tag").c_str()));
+    EXPECT_STREQ(twin.m_Entries[0].Comment, entry.Comment) << "an attribute keeps every character";
+}
+
 TEST_F(CTagInfoFileTest, FileNamesGiveTheKind)
 {
     const struct

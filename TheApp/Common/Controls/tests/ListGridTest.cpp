@@ -9,8 +9,10 @@
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/CListGridCtrl.h"
 #include "Controls/GridColumnSort.h"
+#include "Controls/GridDateReader.h"
 #include "MessageBoxAnswerer.h"
 #include <commctrl.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -233,6 +235,40 @@ TEST(GridColumnSortTest, TimesBeforeTheReferenceSortAfterTheEvening)
     EXPECT_GT(GridColumnSort::Compare('6', early, late, nullptr), 0);
     early.referenceTime.valid = late.referenceTime.valid = false;
     EXPECT_LT(GridColumnSort::Compare('6', early, late, nullptr), 0);
+}
+
+// A plain time of day read from its digits is the value the system's parser gives it, to the last
+// bit, for every minute of the day; every other text is left to the system's parser.
+TEST(GridDateReaderTest, PlainTimesReadFromTheirDigitsAsTheSystemReadsThem)
+{
+    char text[16];
+    for (int minute = 0; minute < 24 * 60; ++minute)
+    {
+        const int h = minute / 60, m = minute % 60, s = (h * 7 + m) % 60;
+        for (const char* format : {"%d:%02d", "%02d:%02d", "%02d:%02d:%02d"})
+        {
+            std::snprintf(text, sizeof text, format, h, m, s);
+            GridDateTime digits;
+            ASSERT_TRUE(GridDateReader::ReadPlainTime(text, digits)) << text;
+            const GridDateTime system = GridDateTime::Parse(text);
+            ASSERT_TRUE(system.valid) << text;
+            ASSERT_EQ(system.value, digits.value) << text;
+        }
+    }
+    for (const char* other : {"24:00", "12:60", "12:30:60", "7:5", "123:45", "12:34:5", "1:02:03:04", " 7:05",
+                              "7:05 ", "7:05 PM", "", "07-05"})
+    {
+        GridDateTime digits;
+        EXPECT_FALSE(GridDateReader::ReadPlainTime(other, digits)) << other;
+    }
+    GridDateReader reader;
+    for (const char* mixed : {"07:05", "2020-01-02", "7:05 PM", "23:59:59", "nonsense", "0:00"})
+    {
+        const GridDateTime read = reader.Read(mixed);
+        const GridDateTime system = GridDateTime::Parse(mixed);
+        EXPECT_EQ(system.valid, read.valid) << mixed;
+        EXPECT_EQ(system.value, read.value) << mixed;
+    }
 }
 
 // A row height given once the list exists takes effect at once: on owner-drawn rows, and on rows that

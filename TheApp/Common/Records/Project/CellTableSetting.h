@@ -91,7 +91,9 @@ public:
     uint32_t m_AlarmTag2Enabled = 0;
     uint32_t m_ChannelOption3 = 0;
     uint32_t m_AlarmTag4Enabled = 0;
-    uint16_t m_AlarmSizeValue = 1024;
+    // The alarm log's size in entries: the general page and the memory allocation edit it, the trend-chart
+    // channel settings keep a copy.
+    uint16_t m_AlarmLogEntryCount = 1024;
     uint32_t m_AlarmCode = 0;    // 0 to 2
     uint32_t m_ChannelCount = 0; // at most 128
     uint32_t m_SingleChannelAddress = 1; // 1: one address per channel
@@ -134,7 +136,6 @@ public:
     std::array<uint32_t, 3> m_OptionalAddresses = {};
     uint32_t m_ExtraAddress = 0;
     uint32_t m_TableMode = 0;          // 1: one address per row (its first cell), 0: one per cell
-    uint16_t m_AlarmLogEntryCount = 0; // shared with the trend-chart channel settings
     // A position that a conversion between panel models scales.
     std::array<uint16_t, 2> m_CoordinatePair = {};
 };
@@ -142,4 +143,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(DeviceAddressRef) == 44, "DeviceAddressRef layout");
-static_assert(sizeof(CellTableSetting) == 304, "CellTableSetting layout");
+static_assert(sizeof(CellTableSetting) == 302, "CellTableSetting layout");

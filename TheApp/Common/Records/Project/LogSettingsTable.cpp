@@ -21,7 +21,7 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
         return *this;
     m_EntryCount = source.m_EntryCount;
     m_Entries = source.m_Entries;
-    m_ListSizeValue = source.m_ListSizeValue;
+    m_AlarmLogEntryCount = source.m_AlarmLogEntryCount;
     m_ListFlag0 = source.m_ListFlag0;
     m_ListFlag1 = source.m_ListFlag1;
     m_ListFlag2 = source.m_ListFlag2;
@@ -29,7 +29,6 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     m_field9 = source.m_field9;
     m_CommonAddressEnable = source.m_CommonAddressEnable;
     m_CommonAddress = source.m_CommonAddress;
-    m_AlarmLogEntryCount = source.m_AlarmLogEntryCount;
     m_SelectedChannel = source.m_SelectedChannel;
     m_DetailMode = source.m_DetailMode;
     return *this;

@@ -29,18 +29,19 @@ public:
     uint32_t m_EntryCount;
     CArray<LogSettings, const LogSettings&> m_Entries;
     CStringArray m_TextLists[7];
+    // The alarm log's size in entries, the copy of the alarm-log settings' that the trend-chart channels
+    // keep: the project manager fills it, the memory allocation writes both, and an open takes the
+    // alarm-log settings' from it.
+    uint16_t m_AlarmLogEntryCount = 0;
     // As the logging list: flags count as on only when 1, the tag is a device-manager handle.
-    uint16_t m_ListSizeValue = 0;
     uint32_t m_ListFlag0 = 0;
     uint32_t m_ListFlag1 = 0;
     uint32_t m_ListFlag2 = 0;
     uint32_t m_ListTag = 0;
     uint32_t m_field9 = 0;
-    // As the trend-chart channel settings: the common address with its enable flag, and the
-    // alarm-log entry count the memory allocation shares with the alarm-log settings.
+    // As the trend-chart channel settings: the common address with its enable flag.
     uint32_t m_CommonAddressEnable = 0;
     uint32_t m_CommonAddress = 0;
-    uint16_t m_AlarmLogEntryCount = 0;
     // As the channel settings dialog leaves them: the channel chosen when it closed, and its copy of
     // the project's detail mode.
     int32_t m_SelectedChannel = 0;
@@ -49,4 +50,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(LogSettingsTable) == 176, "LogSettingsTable layout");
+static_assert(sizeof(LogSettingsTable) == 174, "LogSettingsTable layout");

@@ -92,11 +92,12 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_OiLinkStationSwitches = source.m_OiLinkStationSwitches;
     m_OiLinkBaudRate = source.m_OiLinkBaudRate;
     m_field54 = source.m_field54;
-    m_LinkAreaSizes = source.m_LinkAreaSizes;
+    m_field55 = source.m_field55;
     m_field56 = source.m_field56;
     m_PanelValue = source.m_PanelValue;
-    m_LimitValues = source.m_LimitValues;
-    m_LimitValueL3 = source.m_LimitValueL3;
+    m_LinkAreaSizes = source.m_LinkAreaSizes;
+    m_OperationLogEntryCount = source.m_OperationLogEntryCount;
+    m_LogSampleCount = source.m_LogSampleCount;
     m_field60 = source.m_field60;
     m_field61 = source.m_field61;
     m_MemoryCardWords = source.m_MemoryCardWords;
@@ -169,8 +170,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field121 = source.m_field121;
     m_BlockMoveCount = source.m_BlockMoveCount;
     m_TriggerTable.CopyFrom(source.m_TriggerTable);
-    m_OperationLogEntryCount = source.m_OperationLogEntryCount;
-    m_LogSampleCount = source.m_LogSampleCount;
     m_RefreshText = source.m_RefreshText;
     m_UnusedText = source.m_UnusedText;
     m_NetEnabled = source.m_NetEnabled;
@@ -206,10 +205,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_OiLinkUse = source.m_OiLinkUse;
     m_OiLinkRole = source.m_OiLinkRole;
     m_OiLinkFlag = source.m_OiLinkFlag;
-    m_SizeValueA = source.m_SizeValueA;
-    m_SizeValueB = source.m_SizeValueB;
-    m_SizeValueC = source.m_SizeValueC;
-    m_SizeValueD = source.m_SizeValueD;
     m_ProjectLogFlag = source.m_ProjectLogFlag;
     m_ProtocolParameter2 = source.m_ProtocolParameter2;
     m_ProtocolParameterFlag = source.m_ProtocolParameterFlag;

@@ -158,11 +158,14 @@ public:
     std::array<uint32_t, 15> m_OiLinkStationSwitches = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_OiLinkBaudRate = 115200;
     uint32_t m_field54 = 1;
-    std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
+    std::array<uint16_t, 2> m_field55 = {};
     uint32_t m_field56 = 1;
     uint16_t m_PanelValue = 0;
-    std::array<uint16_t, 3> m_LimitValues = {1024, 1024, 1024};
-    uint16_t m_LimitValueL3 = 0;
+    // The panel's memory allocation: the sizes of the link areas "LK" (bits) and "LKR" (words), the
+    // operation log's size in entries and the log samples; the logging-settings file's header keeps them.
+    std::array<uint16_t, 2> m_LinkAreaSizes = {1024, 1024};
+    uint16_t m_OperationLogEntryCount = 1024;
+    uint16_t m_LogSampleCount = 0;
     uint32_t m_field60 = 0;
     std::array<uint16_t, 3> m_field61 = {};
     // The memory card's enable, its three flags and its address handle, as the project report prints them.
@@ -238,9 +241,6 @@ public:
     CString m_field121;
     uint32_t m_BlockMoveCount = 0; // the addresses of that block
     SixteenEntryTable m_TriggerTable; // the 16 global script entries
-    // The memory allocation's panel values beside the link areas.
-    uint16_t m_OperationLogEntryCount = 1024; // the operation log's size in entries
-    uint16_t m_LogSampleCount = 0;
     CString m_RefreshText;       // emptied once every use is registered again
     CString m_UnusedText; // no role: it keeps the record's size
     // The network settings the communication settings file carries.
@@ -286,11 +286,7 @@ public:
     int32_t m_OiLinkUse = 0;
     int32_t m_OiLinkRole = 0;
     int32_t m_OiLinkFlag = 0;
-    // The size values and the log flag of the logging-settings file.
-    uint16_t m_SizeValueA = 1024;
-    uint16_t m_SizeValueB = 1024;
-    uint16_t m_SizeValueC = 1024;
-    uint16_t m_SizeValueD = 0;
+    // The log flag of the logging-settings file.
     uint32_t m_ProjectLogFlag = 0;
     // The controller connection's remaining protocol values.
     int16_t m_ProtocolParameter2 = 0;
@@ -532,7 +528,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
                                            sizeof(CDWordArray);
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
+// the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
 // addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
@@ -544,8 +540,8 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
 // server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
 // the host port extension's items and the USB memory page's switches and values (14).
-static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
+static_assert(sizeof(ProjectSettings) == 1766 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +

@@ -52,6 +52,24 @@ CObjectGroupList& CObjectGroupList::operator=(const CObjectGroupList& source)
     return *this;
 }
 
+void CObjectGroupList::TakeAll(CObjectGroupList& source)
+{
+    if (&source == this)
+        return;
+    DeleteItems();
+    CPtrArray::RemoveAll();
+    Swap(source);
+    CopyLayoutWordsFrom(source);
+    // What RemoveAll leaves: the emptied list keeps one null entry, unless it was never filled.
+    if (GetSize() != 0)
+    {
+        source.SetSize(1);
+        source.ElementAt(0) = nullptr;
+    }
+    for (int i = 0; i < source.m_SectionStarts.GetSize(); ++i)
+        source.m_SectionStarts[i] = 0;
+}
+
 // The array of an empty (or emptied) list is allocated once at the source's size; an unallocated
 // source leaves this list unallocated too.
 void CObjectGroupList::CopyItemsFrom(const CObjectGroupList& source)

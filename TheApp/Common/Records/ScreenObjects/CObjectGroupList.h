@@ -82,6 +82,9 @@ public:
     // Copies every item (as new items), the sections, the layout and the group-id counter; the use
     // count stays.
     CObjectGroupList& operator=(const CObjectGroupList& source);
+    // As an assignment from source followed by source.RemoveAll(), without copying an item: the
+    // items, sections, layout and group-id counter move here; the use counts stay.
+    void TakeAll(CObjectGroupList& source);
     BOOL SetLayout(const ObjectGroupLayout& layout);
     // Empties target and gives it this list's sections, marker range and markers, not the counter.
     BOOL CopyLayout(CObjectGroupList& target) const;

@@ -225,7 +225,7 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
 {
     ProjectSettingsBundle bundle = Bundle();
     bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
-    bundle.m_Settings.m_SizeValueC = 300;
+    bundle.m_Settings.m_OperationLogEntryCount = 300;
     LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     log.m_OpLogEnabled = 1;
     log.m_OpLogMode = 1;
@@ -294,7 +294,7 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     EXPECT_EQ(group.m_TitleText, "Temp");
     EXPECT_EQ(back.m_LoggingSettings.m_Entries[5].m_LoggingCode, 1u) << "an empty slot keeps its entry";
 
-    EXPECT_EQ(back.m_Settings.m_SizeValueC, 300);
+    EXPECT_EQ(back.m_Settings.m_OperationLogEntryCount, 300);
     EXPECT_EQ(back.m_Settings.m_ProjectLogFlag, 1u);
     EXPECT_EQ(back.m_LoggingSettings.m_ListFlag0, 1u);
     const LargeOptionsSetting& logBack = back.m_OperationLogSettings;

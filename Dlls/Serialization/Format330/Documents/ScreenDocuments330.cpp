@@ -1,0 +1,48 @@
+#include "Format330/Documents/ScreenDocuments330.h"
+
+#include "Format330/Records/RecordFactory330.h"
+#include "FormatProfile.h"
+
+namespace ser330
+{
+CFileRecord* ScreenDocumentFormat330::Told(CFileRecord* record) const
+{
+    if (record != nullptr)
+        record->SetProfile(m_profile);
+    return record;
+}
+
+CFileRecord* ScreenDocumentFormat330::CreateRecord(int32_t typeCode, int32_t screenKind) const
+{
+    return Told(ScreenDocumentFormat410::CreateRecord(typeCode, screenKind));
+}
+
+CFileRecord* ScreenDocumentFormat330::CreateGroupMarker(int section, int32_t screenKind) const
+{
+    return Told(ScreenDocumentFormat410::CreateGroupMarker(section, screenKind));
+}
+
+CFileRecord* ScreenDocumentFormat330::CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                                         int32_t screenKind) const
+{
+    return Told(ScreenDocumentFormat410::CreateFigureRecord(tag, shapeCode, byte20, screenKind));
+}
+
+CFileRecord* ScreenDocumentFormat330::CreateRecordForKind(const ObjectIndexEntry& entry,
+                                                          const uint8_t kindPart[3], int32_t screenKind) const
+{
+    return Told(ScreenDocumentFormat410::CreateRecordForKind(entry, kindPart, screenKind));
+}
+
+template <const FormatProfile& kProfile> const ScreenDocumentFormat330& ScreenDocumentFormat330::Of()
+{
+    static const ScreenDocumentFormat330 format(Format330Records(), kProfile);
+    return format;
+}
+
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kLobi330Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kTavo330Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kBrax330Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kCimo330Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kMivo330Profile>();
+} // namespace ser330

@@ -1,0 +1,199 @@
+// The profiles of the format-3.30 serializer and their request tables. A 3.30 build answers what the
+// 4.10 build answers with the same handlers, up to 1098: a request of the same meaning keeps its
+// handler under this format's number of it, and the 4.10 workers read the 3.30 rows of the profile (the
+// binary project file's switches). The requests whose 3.30 files are laid out otherwise (the
+// communication settings file's node table, the font image, the logging-settings file, the device file,
+// the rebuild's steps) answer 0 until their 3.30 rows are built; the screen documents are the format's
+// own over its record table (ScreenDocuments330.h).
+#include "Format330/Serializer330Builds.h"
+
+#include <iterator>
+#include <vector>
+
+#include "CComponentWnd.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format330/Documents/ScreenDocuments330.h"
+#include "Format330/Files/CLoggingSettingsCodec330.h"
+#include "Format330/Records/RecordFactory330.h"
+#include "Format410/Serializer410Builds.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace ser330
+{
+namespace
+{
+constexpr UINT kLastRequest = 1098;
+
+// This format's number and the later formats' number of the ten requests it orders otherwise.
+const SerializerRequestPair kOwnOrder[] = {
+    {1048, WM_SER_READ_PROJECT_SUMMARY},  {1049, WM_SER_LOAD_REPRESENTATION_DATA},
+    {1050, WM_SER_SAVE_RECIPE_LIST},      {1051, WM_SER_LOAD_RECIPE_LIST},
+    {1052, WM_SER_SAVE_RECIPE_FILE},      {1053, WM_SER_LOAD_RECIPE_FILE},
+    {1054, WM_SER_SAVE_RECIPE_BLOCK},     {1055, WM_SER_LOAD_RECIPE_BLOCK},
+    {1056, WM_SER_READ_TRANSFER_PROJECT}, {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+};
+
+// The requests whose 3.30 worker is still to come, by their later number: they answer 0 and touch
+// nothing rather than write or read a 4.10 layout.
+// clang-format off
+const UINT kNotBuilt[] = {
+    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+    WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_DEVICE_FILE,
+    WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
+    WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
+};
+// clang-format on
+
+bool IsNotBuilt(UINT laterNumber)
+{
+    for (UINT number : kNotBuilt)
+        if (number == laterNumber)
+            return true;
+    return false;
+}
+
+const SerializerRequest* FindRow(const std::vector<SerializerRequest>& rows, UINT number)
+{
+    for (const SerializerRequest& row : rows)
+        if (row.number == number)
+            return &row;
+    return nullptr;
+}
+
+// The format's table: the 4.10 rows up to 1098 under this format's numbers.
+std::vector<SerializerRequest> FormatRequests()
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    std::vector<SerializerRequest> requests;
+    for (int32_t i = 0; i < base.requestCount; ++i)
+    {
+        SerializerRequest request = base.requests[i];
+        const UINT number = NumberOf330(request.number);
+        if (number > kLastRequest)
+            continue;
+        if (IsNotBuilt(request.number))
+            request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+        request.number = number;
+        requests.push_back(request);
+    }
+    return requests;
+}
+
+// A series' table: the format's rows less those the series drops, a number answered as another's
+// taking that row's handler.
+std::vector<SerializerRequest> SeriesRequests(const SerializerSeries& series)
+{
+    const std::vector<SerializerRequest> format = FormatRequests();
+    std::vector<SerializerRequest> requests;
+    for (const SerializerRequest& row : format)
+    {
+        if (series.Drops(row.number))
+            continue;
+        const SerializerRequest* answering = FindRow(format, series.AnsweredAs(row.number));
+        SerializerRequest request = answering != nullptr ? *answering : row;
+        request.number = row.number;
+        requests.push_back(request);
+    }
+    return requests;
+}
+
+template <const FormatProfile& kProfile> CFileRecord* MakeRecord330(int32_t typeCode, int32_t screenKind)
+{
+    return ScreenDocumentFormat330::Of<kProfile>().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord330(int32_t typeCode)
+{
+    return Format330Records().CreateEditorRecord(typeCode);
+}
+
+// The revision each kind's head carries in format 3.30 where the later formats write 10: the button
+// base's (every button kind), and the kinds' own.
+// clang-format off
+const KindRevision kRevisions330[] = {
+    {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {535, 1}, {538, 1},
+    {505, 3}, {506, 1}, {507, 3}, {508, 2}, {510, 3}, {513, 1}, {514, 2}, {515, 1}, {516, 1},
+    {517, 1}, {519, 1}, {520, 2}, {534, 3},
+};
+// clang-format on
+constexpr RecordProfile kRecordFields330 = {kRevisions330, static_cast<int32_t>(std::size(kRevisions330)),
+                                            64};
+
+// The screen list and the tag files are laid out as in format 4.10, the logging-settings file in its
+// own layout; the communication settings file and the font image have their 3.30 rows still to come.
+constexpr FormatLayouts kLayouts330 = {nullptr, nullptr, &ScreensFile::kLayout410, &DeviceTagFiles::kFormat410,
+                                       &NewLoggingSettingsCsv330};
+// The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the
+// link-area pair at 108 and 110, the serial as the value "CT", the transfer header's fallback.
+constexpr FormatSwitches kSwitches330 = {
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 0, true, true, true, true};
+
+// clang-format off
+template <const FormatProfile& kProfile>
+constexpr FormatProfile Profile330(const SerializerSeries& series)
+{
+    return {"3.30", 330, &Build330<kProfile>,
+            {&MakeRecord330<kProfile>, &MakeEditorRecord330},
+            kLayouts330, kSwitches330, &series, nullptr, kRecordFields330};
+}
+// clang-format on
+} // namespace
+
+UINT NumberOf330(UINT laterNumber)
+{
+    for (const SerializerRequestPair& pair : kOwnOrder)
+        if (pair.other == laterNumber)
+            return pair.number;
+    return laterNumber;
+}
+
+UINT LaterNumberOf(UINT number330)
+{
+    for (const SerializerRequestPair& pair : kOwnOrder)
+        if (pair.number == number330)
+            return pair.other;
+    return number330;
+}
+
+template <const FormatProfile& kProfile> const SerializerBuild& Build330()
+{
+    static const std::vector<SerializerRequest> requests = SeriesRequests(*kProfile.series);
+    const SerializerBuild& base = ser410::Rask410Build();
+    static const SerializerBuild build = {kProfile.series->name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          base.savedAnnouncements,
+                                          base.savedAnnouncementCount,
+                                          &kProfile};
+    return build;
+}
+
+template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    auto* window = new CSerializerWnd(Build330<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
+}
+
+const FormatProfile kLobi330Profile = Profile330<kLobi330Profile>(kLobiSerializerSeries);
+const FormatProfile kTavo330Profile = Profile330<kTavo330Profile>(kTavoSerializerSeries);
+const FormatProfile kBrax330Profile = Profile330<kBrax330Profile>(kBraxSerializerSeries);
+const FormatProfile kCimo330Profile = Profile330<kCimo330Profile>(kCimoSerializerSeries);
+const FormatProfile kMivo330Profile = Profile330<kMivo330Profile>(kMivoSerializerSeries);
+
+template const SerializerBuild& Build330<kLobi330Profile>();
+template const SerializerBuild& Build330<kTavo330Profile>();
+template const SerializerBuild& Build330<kBrax330Profile>();
+template const SerializerBuild& Build330<kCimo330Profile>();
+template const SerializerBuild& Build330<kMivo330Profile>();
+template CComponentWnd* NewSerializerWindow<kLobi330Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kTavo330Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax330Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kCimo330Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kMivo330Profile>(HINSTANCE);
+} // namespace ser330

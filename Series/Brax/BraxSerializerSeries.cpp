@@ -1,0 +1,18 @@
+#include "SerializerSeries.h"
+
+namespace
+{
+// The Brax builds keep the models 13, 14 and 15 from format 2.20 on, but 15 not in format 3.10.
+const int32_t kBraxModels[] = {13, 14, 15};
+const int32_t kBrax310Models[] = {13, 14};
+const SerializerModelRow kBraxModelRows[] = {
+    {220, kBraxModels, 3}, {310, kBrax310Models, 2}, {330, kBraxModels, 3}};
+} // namespace
+
+// clang-format off
+const SerializerSeries kBraxSerializerSeries = {
+    "Brax",
+    kBraxModelRows, 3, 13,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    false, false};
+// clang-format on

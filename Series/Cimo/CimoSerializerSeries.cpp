@@ -1,0 +1,18 @@
+#include "SerializerSeries.h"
+
+namespace
+{
+// The Cimo builds keep the models 13, 14 and 15 from format 2.20 on, but only 15 in format 3.10.
+const int32_t kCimoModels[] = {13, 14, 15};
+const int32_t kCimo310Models[] = {15};
+const SerializerModelRow kCimoModelRows[] = {
+    {220, kCimoModels, 3}, {310, kCimo310Models, 1}, {330, kCimoModels, 3}};
+} // namespace
+
+// clang-format off
+const SerializerSeries kCimoSerializerSeries = {
+    "Cimo",
+    kCimoModelRows, 3, 15,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    false, false};
+// clang-format on

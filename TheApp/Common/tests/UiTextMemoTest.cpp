@@ -1,0 +1,72 @@
+// The memo of user-interface texts: while one is held a number is asked of the string resources once,
+// a text the component leaves empty is asked again each time and leaves the caller's text alone, and
+// without a memo every fetch asks.
+#include "UiText.h"
+
+#include <gtest/gtest.h>
+
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace UiTextMemoTests
+{
+class UiTextMemoTest : public ::testing::Test
+{
+protected:
+    UiTextMemoTest()
+        : m_strings(
+              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_STR_GET_UI_TEXT || wParam == 0)
+                      return 0;
+                  reinterpret_cast<CString*>(lParam)->Format("text %u", static_cast<unsigned>(wParam));
+                  return 1;
+              })
+    {
+        m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
+    }
+
+    CString Fetched(UINT number, const char* before = "")
+    {
+        CString text = before;
+        FetchUiText(number, text);
+        return text;
+    }
+
+    SlotTableProcess m_process;
+    RecordingWindow m_strings;
+};
+
+TEST_F(UiTextMemoTest, EachNumberIsAskedOnceWhileAMemoIsHeld)
+{
+    {
+        const UiTextMemo memo;
+        for (int round = 0; round < 3; ++round)
+        {
+            EXPECT_STREQ(Fetched(7), "text 7");
+            EXPECT_STREQ(Fetched(9, "kept?"), "text 9");
+        }
+        EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 2);
+        {
+            const UiTextMemo inner;
+            EXPECT_STREQ(Fetched(7), "text 7");
+        }
+        EXPECT_STREQ(Fetched(9), "text 9");
+        EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 2) << "an inner memo shares the outer one";
+    }
+    EXPECT_STREQ(Fetched(7), "text 7");
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "once the memo is gone every fetch asks";
+}
+
+TEST_F(UiTextMemoTest, ATextTheComponentLeavesEmptyIsNotKept)
+{
+    const UiTextMemo memo;
+    EXPECT_STREQ(Fetched(0, "mine"), "mine");
+    EXPECT_STREQ(Fetched(0, "mine"), "mine");
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 4) << "asked into a fresh text, then into the caller's";
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
+    EXPECT_STREQ(Fetched(5, "as it was"), "as it was") << "no component, no text";
+}
+} // namespace UiTextMemoTests

@@ -1,0 +1,146 @@
+// A project of each series' model made through File > New in the installed program, a screen drawn with
+// tools of the series' tool box, saved, the program closed and the project opened again from the menu:
+// the series' core with its libraries both times, the model kept, the screen and its objects as drawn.
+#include "SevaProjectTest.h"
+
+#include "RemoteBlock.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+
+namespace ModelProjectProgramTests
+{
+constexpr int kEllipseRow = 4;
+constexpr int kObjectColumns = 4;
+
+struct ModelCase
+{
+    const char* model;
+    int32_t modelCode;
+    const SeriesTable& (*series)();
+    int32_t libraryCount;
+    const char* core;
+    const char* fileEnding;
+};
+
+const ModelCase kModels[] = {
+    {"Seva 48", 48, SevaSeries, 16, "PLUGINS\\SevaCore.dll", ".SVA"},
+};
+} // namespace ModelProjectProgramTests
+
+class ModelProjectProgramTest : public SevaProjectTest
+{
+protected:
+    using ModelCase = ModelProjectProgramTests::ModelCase;
+
+    // The model the program's project database holds, asked through a block in the program's memory.
+    static int32_t CurrentModel(ProgramUnderTest& program)
+    {
+        HWND database = program.SlotWindow(SLOT_PROJECT_DB);
+        RemoteBlock block(database);
+        if (!block.IsReady())
+            return -1;
+        block.Write(int32_t{-1});
+        SendMessageA(database, WM_PDB_GET_MODEL, 0, block.Record());
+        return block.Read<int32_t>();
+    }
+
+    // The series' core and libraries held, and the model, as the user's project needs them.
+    static void ExpectModelsCore(ProgramUnderTest& program, const ModelCase& c)
+    {
+        ExpectSeriesLibrariesLoaded(program, c.series(), c.libraryCount);
+        EXPECT_TRUE(HoldsModule(LoadedModules(program.ProcessId()), Installation() + c.core)) << c.core;
+        EXPECT_EQ(c.modelCode, CurrentModel(program));
+    }
+
+    // The object list's rows, every column's text of each.
+    static std::vector<std::string> ObjectRows(HWND list)
+    {
+        std::vector<std::string> rows;
+        RemoteBlock block(list);
+        const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count && block.IsReady(); ++row)
+        {
+            std::string text;
+            for (int column = 0; column < ModelProjectProgramTests::kObjectColumns; ++column)
+            {
+                LVITEMA item = {};
+                item.iSubItem = column;
+                item.pszText = block.Text();
+                item.cchTextMax = RemoteBlock::kTextSize;
+                block.Write(item);
+                SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), block.Record());
+                text += "[" + block.ReadText() + "]";
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    // The object list's rows once there are that many.
+    static std::vector<std::string> ObjectRowsOnceThereAre(HWND frame, size_t count)
+    {
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND list = ObjectListOf(frame);
+                return list != nullptr && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(count);
+            },
+            kStartLimit);
+        HWND list = ObjectListOf(frame);
+        return list != nullptr ? ObjectRows(list) : std::vector<std::string>();
+    }
+
+    // The view of the one screen frame open.
+    static HWND OnlyScreenView(HWND frame)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        return frames.size() == 1 ? GetDlgItem(frames.front(), kScreenViewId) : nullptr;
+    }
+};
+
+TEST_F(ModelProjectProgramTest, ANewProjectOfEachSeriesIsDrawnSavedAndOpensAgainWithItsScreenAndModel)
+{
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    for (const ModelCase& c : ModelProjectProgramTests::kModels)
+    {
+        SCOPED_TRACE(c.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + c.fileEnding);
+        std::vector<std::string> drawnObjects;
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), c.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_NE(std::string::npos, WindowTitle(frame).find(kProjectName)) << WindowTitle(frame);
+            ExpectModelsCore(program, c);
+
+            ASSERT_TRUE(NewBaseScreen(program, frame))
+                << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND view = OnlyScreenView(frame);
+            ASSERT_TRUE(ArmTool(frame, kFiguresPage, kRectangleRow)) << "the figures page is laid out";
+            Drag(view, {20, 20}, {90, 70});
+            ASSERT_TRUE(ArmTool(frame, kFiguresPage, ModelProjectProgramTests::kEllipseRow));
+            Drag(view, {120, 40}, {200, 110});
+            drawnObjects = ObjectRowsOnceThereAre(frame, 2);
+            ASSERT_EQ(2u, drawnObjects.size()) << "the rectangle and the ellipse";
+
+            Choose(frame, kSaveProject);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
+                << projectFile << "; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ExitCleanly(program, frame);
+        }
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
+        HWND frame = NextMainWindow(program, mainWindow);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExpectModelsCore(program, c);
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        EXPECT_NE(nullptr, OnlyScreenView(frame)) << "base screen 1 in its frame";
+        EXPECT_EQ(drawnObjects, ObjectRowsOnceThereAre(frame, drawnObjects.size())) << "the objects as drawn";
+        ExitCleanly(program, frame);
+    }
+}
