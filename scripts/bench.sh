@@ -47,6 +47,9 @@ run_benchmark() {
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
       (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
+    # The 4.10 screens and project files, then the same screens through the Rask 4.50 service window.
+    Serialization410Bench)
+      (cd "$bin" && wine "$bin/$name.exe") && (cd "$bin" && wine "$bin/$name.exe" 1000 s 4.50) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).
