@@ -33,6 +33,9 @@ const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION
 const SerializerRequestPair kRaskAnswersAs[] = {
     {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
     {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
+
+// The Seva filter of a save also takes out the keys 65046 and 65048.
+const int32_t kSevaFilteredKeys[] = {65046, 65048};
 } // namespace
 
 // clang-format off
@@ -40,14 +43,21 @@ const SerializerSeries kSevaSerializerSeries = {
     "Seva",
     kSevaModels, CountOf(kSevaModels), 52,
     nullptr, 0, nullptr, 0, nullptr, 0,
-    true, true};
+    true, true, false,
+    true, true, kSevaFilteredKeys, CountOf(kSevaFilteredKeys), true,
+    true, true, false};
 
-// The Rask rebuild knows no native-tag link and leaves the controller files' names as they are.
+// The Rask rebuild knows no native-tag link and leaves the controller files' names as they are; its
+// files store every address number as it is, know no video display and keep a popup's boolean option
+// in byte 54; its part records magnify every font, scale a position in every model conversion and keep
+// no second condition for the Seva panel models.
 const SerializerSeries kRaskSerializerSeries = {
     "Rask",
     kRaskModels, CountOf(kRaskModels), 36,
     kRaskDropped, CountOf(kRaskDropped), kRaskAnswersAs, CountOf(kRaskAnswersAs), nullptr, 0,
-    false, false};
+    false, false, false,
+    false, false, nullptr, 0, false,
+    false, false, true};
 // clang-format on
 
 bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
@@ -89,6 +99,14 @@ UINT SerializerSeries::AnsweredAs(UINT number) const
             return swappedRequests[i].number;
     }
     return number;
+}
+
+bool SerializerSeries::FiltersKey(int32_t key) const
+{
+    for (int32_t i = 0; i < filteredKeyCount; ++i)
+        if (filteredKeys[i] == key)
+            return true;
+    return false;
 }
 
 UINT SerializerSeries::NumberOf(UINT request) const

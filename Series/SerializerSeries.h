@@ -46,6 +46,24 @@ struct SerializerSeries
     // A library screen copied into the project (1070) comes from the project database's folder of the
     // panel's orientation (else of orientation 0).
     bool copiesLibraryScreenByOrientation = false;
+    // How the screen and project files of the series store what a series keeps its own way, in every
+    // format (the older series' rows leave them at their defaults): the number of an address whose device has address kind 2 in the upper 16 bits; the
+    // video display (543) as a part; the key codes the model filter of a save takes out besides those
+    // of every series; the popup header's bytes 53 and 54 as percentage and three-state mode (else
+    // byte 54 is the boolean screen option).
+    bool kind2InUpperWord = false;
+    bool videoDisplay = false;
+    const int32_t* filteredKeys = nullptr;
+    int32_t filteredKeyCount = 0;
+    bool popupModeBytes = false;
+    // How the part records convert what a series gives its own rule: the size fonts 34, 50 and 66,
+    // whose second magnification byte holds a size (else every font is magnified); whether a part's
+    // position follows the project's no-rescale flag in a model conversion (else it is always
+    // scaled); and whether the second condition is dropped for a project of the panel models 48, 52
+    // and 54.
+    bool sizeFonts = false;
+    bool positionFollowsNoRescale = false;
+    bool secondConditionByModel = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -57,6 +75,7 @@ struct SerializerSeries
     // The reverse, for a sender: the number under which the series' builds answer the request the
     // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;
+    bool FiltersKey(int32_t key) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;

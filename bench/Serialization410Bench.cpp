@@ -1,5 +1,6 @@
 // Saves and loads a generated format-4.10 project of N screens x 100 objects through requests 1025 and
-// 1026 of the 4.10 service window, beside a raw copy of the same files; time and peak memory should
+// 1026 of the 4.10 service window, beside a raw copy of the same files (with "4.50" as the third
+// argument, the same screens through the Rask 4.50 service window); time and peak memory should
 // grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
@@ -13,6 +14,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@
 #include "Format410/Documents/ScreenDocuments410.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
+#include "Format450/Documents/ScreenDocumentFormat450.h"
+#include "Format450/Serializer450Builds.h"
 #include "LayerDesignDouble.h"
 #include "MessageBox.h"
 #include "Parts410.h"
@@ -60,6 +64,32 @@ constexpr uint32_t kGroupEnd = 99;
 constexpr int kScreenKinds = 3; // base, popup, library
 constexpr int32_t kBitButton = 501;
 constexpr int32_t kBitCommand = 521;
+
+// The formats the screens are saved in: the service window's build and document factory, the screen
+// list's layout and the version the project database reports.
+struct BenchFormat
+{
+    const char* name;
+    const SerializerBuild& (*build)();
+    ScreenDocumentFactory documents;
+    const ScreensFile::Layout* screensLayout;
+    float version;
+};
+
+// clang-format off
+const BenchFormat kFormats[] = {
+    {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f},
+    {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f},
+};
+// clang-format on
+
+const BenchFormat* FormatNamed(const char* name)
+{
+    for (const BenchFormat& format : kFormats)
+        if (strcmp(format.name, name) == 0)
+            return &format;
+    return nullptr;
+}
 
 size_t PeakMegabytes()
 {
@@ -206,8 +236,8 @@ void AddObjects(ScreenFileRequest& request, const KindObjects& kinds)
 // every base and popup screen loaded and its uses collected, the project file read and "Project.dat",
 // "Screens.dat", the script, tag, picture, message and security files written again; beside the raw
 // copy of the screen files.
-void RunRebuild(ServiceDoubles& services, DeviceManagerDouble& devices, const std::string& folder, int screens,
-                double rawCopySeconds)
+void RunRebuild(const BenchFormat& format, ServiceDoubles& services, DeviceManagerDouble& devices,
+                const std::string& folder, int screens, double rawCopySeconds)
 {
     services.m_projectFolder = folder.c_str();
     services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
@@ -239,10 +269,12 @@ void RunRebuild(ServiceDoubles& services, DeviceManagerDouble& devices, const st
                                        reinterpret_cast<LPARAM>(&projectFolder));
     const LARGE_INTEGER end = Now();
     CScreenIndexRecord listed;
-    ScreensFile::Read(projectFolder, listed, ScreensFile::kLayout410);
-    printf("rebuild, %5d screens x %d objects: %.3f s, raw copy %.3f s, peak %u MB, answer %ld, screens listed %d%s\n",
-           screens, kObjectsPerScreen, Seconds(start, end), rawCopySeconds, static_cast<unsigned>(PeakMegabytes()),
-           static_cast<long>(rebuilt), listed.GetCount(), written ? "" : ", no project file");
+    ScreensFile::Read(projectFolder, listed, *format.screensLayout);
+    printf("format %s rebuild, %5d screens x %d objects: %.3f s, raw copy %.3f s, peak %u MB, answer %ld, "
+           "screens listed %d%s\n",
+           format.name, screens, kObjectsPerScreen, Seconds(start, end), rawCopySeconds,
+           static_cast<unsigned>(PeakMegabytes()), static_cast<long>(rebuilt), listed.GetCount(),
+           written ? "" : ", no project file");
     services.m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.m_window.Handle());
     for (const char* name : {"Bench.prj", "Project.dat", "Screens.dat", "Script.dat", "Picture.dat", "Message.dat",
                              "PSec.dat", "Bench", "Bench.host1.tag"})
@@ -251,11 +283,11 @@ void RunRebuild(ServiceDoubles& services, DeviceManagerDouble& devices, const st
     services.m_projectFolder.Empty();
 }
 
-void Run(const std::string& folder, int screens)
+void Run(const BenchFormat& format, const std::string& folder, int screens)
 {
     ServiceDoubles services;
     SlotTableProcess& process = services.m_process;
-    services.m_formatVersion = 4.10f;
+    services.m_formatVersion = format.version;
     for (int colour = 0; colour < 256; ++colour)
         services.m_colourTexts[colour].Format("%03d", colour);
     services.m_typeOfFont.insert({{3, 5}, {8, 16}, {12, 4}});
@@ -277,8 +309,8 @@ void Run(const std::string& folder, int screens)
     pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
                        { return message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES; });
     process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
-    CSerializerWnd window(ser410::Rask410Build());
-    window.SetDocumentFactory(&ser410::NewScreenDocument);
+    CSerializerWnd window(format.build());
+    window.SetDocumentFactory(format.documents);
     window.Initialize();
     process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     KindObjects kinds[kScreenKinds];
@@ -309,17 +341,18 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFlushed(request->m_FilePath, request->m_FilePath + ".flushed");
     const LARGE_INTEGER flushedCopyEnd = Now();
-    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f s, peak %u MB, "
+    printf("format %s screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f "
+           "s, peak %u MB, "
            "failures %d + %d, kind objects loaded %d\n",
-           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
-           Seconds(copyStart, end), Seconds(flushedCopyStart, flushedCopyEnd), static_cast<unsigned>(PeakMegabytes()),
-           failures, loadFailures, entities.CreatedCount());
+           format.name, screens, kObjectsPerScreen, Seconds(saveStart, loadStart),
+           Seconds(loadStart, copyStart), Seconds(copyStart, end), Seconds(flushedCopyStart, flushedCopyEnd),
+           static_cast<unsigned>(PeakMegabytes()), failures, loadFailures, entities.CreatedCount());
     for (auto& request : requests)
     {
         DeleteFileA(request->m_FilePath + ".copy");
         DeleteFileA(request->m_FilePath + ".flushed");
     }
-    RunRebuild(services, devices, folder, screens, Seconds(copyStart, end));
+    RunRebuild(format, services, devices, folder, screens, Seconds(copyStart, end));
     for (auto& request : requests)
         DeleteFileA(request->m_FilePath);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
@@ -343,10 +376,17 @@ int main(int argc, char** argv)
     const std::string folder = std::string(temp) + "Serialization410Bench\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
+    const BenchFormat* format = FormatNamed(argc > 3 ? argv[3] : "4.10");
+    if (format == nullptr)
+    {
+        printf("no format %s\n", argv[3]);
+        return 1;
+    }
     for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 's'); screens *= 2)
-        Run(folder, screens);
-    // The project folder's files of as many screens and pictures.
-    for (int screens = largest / 4; screens <= largest && (argc < 3 || argv[2][0] == 'f'); screens *= 2)
+        Run(*format, folder, screens);
+    // The project folder's files of as many screens and pictures, of format 4.10 only.
+    for (int screens = largest / 4;
+         screens <= largest && (argc < 3 || argv[2][0] == 'f') && format == kFormats; screens *= 2)
         RunProjectFiles410(folder, screens);
     RemoveDirectoryA(folder.c_str());
     return 0;

@@ -126,19 +126,19 @@ FORMS = {
          lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
     ],
     'Serialization410Bench': [
-        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 save, %s screens' % m.group(1), 2, 4, 's'),
-        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
-         + ' s, flushed copy ' + NUMBER,
-         lambda m: 'format 4.10 save, %s screens, beside copies flushed once' % m.group(1), 2, 5, 's'),
-        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 load, %s screens' % m.group(1), 3, 4, 's'),
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER + ' s, flushed copy ' + NUMBER,
+         lambda m: 'format %s save, %s screens, beside copies flushed once' % (m.group(1), m.group(2)), 3, 6, 's'),
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 4, 5, 's'),
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 project files save and load, %s' % m.group(1), (2, 3), 4, 's'),
         (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 's'),
-        (r'rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 cross-reference rebuild, %s screens' % m.group(1), 2, 3, 's'),
+        (r'format ([\d.]+) rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s cross-reference rebuild, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
     ],
     'Rask410ConversionHost': [
         (r'open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,

@@ -60,6 +60,9 @@ run_benchmark() {
       (cd "$bin" && wine "$bin/$name.exe" "Z:${build//\//\\}\\dist\\Vistrel-VQ2.exe" "$project") || result=1
       rm -rf "$projects" "$projects.log"
       return $result ;;
+    # The 4.10 screens and project files, then the same screens through the Rask 4.50 service window.
+    Serialization410Bench)
+      (cd "$bin" && wine "$bin/$name.exe") && (cd "$bin" && wine "$bin/$name.exe" 1000 s 4.50) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).

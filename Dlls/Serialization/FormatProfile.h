@@ -19,6 +19,7 @@ class ScreenObjectRecord;
 struct CommSettingsLayout;
 struct DeviceFilesFormat;
 struct FontImageLayout;
+struct ProjectFileLayout;
 struct RebuildFormat;
 struct SerializerSeries;
 
@@ -39,6 +40,8 @@ struct FormatLayouts
     const DeviceFilesFormat* deviceFiles;   // the tag files and "Device.dat"
     // the logging-settings file and the settings table's two logging rows: a fresh codec a request
     std::unique_ptr<CLoggingSettingsCsv> (*loggingSettings)();
+    // the binary project file's trigger section, length and closing block; none: format 4.70's
+    const ProjectFileLayout* projectFile = nullptr;
 };
 
 // The rules the formats give differently, by name.
@@ -108,6 +111,14 @@ extern const FormatProfile kSeva470Profile;
 extern const FormatProfile kRask470Profile;
 extern const FormatProfile kSevaCurrentProfile;
 extern const FormatProfile kRaskCurrentProfile;
+
+namespace ser450
+{
+// The Rask and Seva serializers of format 4.50 (Format450/Serializer450Builds.cpp, library
+// Serialization450).
+extern const FormatProfile kRask450Profile;
+extern const FormatProfile kSeva450Profile;
+} // namespace ser450
 
 namespace ser410
 {

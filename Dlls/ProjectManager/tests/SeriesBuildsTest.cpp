@@ -253,6 +253,7 @@ TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
         {"Cimo", 3.4, "CimoSerialization_342.dll"},  {"Lobi", 3.3, "LobiSerialization_330.dll"},
         {"Seva", 3.3, "SevaSerialization_342.dll"},  {"Rask", 4.05, "="},
         {"Rask", 4.44, "RaskSerialization_444.dll"}, {"Seva", 4.1, "="},
+        {"Rask", 4.5, "RaskSerialization_450.dll"},  {"Seva", 4.69, "SevaSerialization_450.dll"},
         {"Brax", std::nan(""), "="},
     };
     for (const Case& c : cases)
@@ -301,6 +302,8 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Mivo", "3.300000", 3.4f, 1, "MivoSerialization_330.dll"},
         {"Rask", "4.050000", 4.7f, 1, "RaskSerialization_410.dll"},
         {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
+        {"Rask", "4.500000", 4.7f, 1, "RaskSerialization_450.dll"},
+        {"Seva", "4.500000", 4.7f, 1, "SevaSerialization_450.dll"},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded

@@ -215,6 +215,15 @@ void CPopupScreenArchiveDocument::FillHeader()
             m_header.m_PopupMode = static_cast<uint8_t>(request.PopupMode());
         m_header.m_Percentage = PercentageOf(request.PercentageText());
     }
+    if (m_format.StoresOneShotByte())
+    {
+        if (request.PopupMode() == kOneShotMode)
+        {
+            request.PopupMode() = 0;
+            request.PopupOneShotFlag() = 1;
+        }
+        m_header.m_PopupMode = request.PopupOneShotFlag() == 1 ? 1 : 0;
+    }
     m_header.m_PopupOptionBits = OptionBits();
     if (request.InputOrder() <= 2)
         m_header.m_InputOrder = static_cast<int16_t>(request.InputOrder());
@@ -226,14 +235,17 @@ uint8_t CPopupScreenArchiveDocument::OptionBits()
     ScreenFileRequest& request = *m_request;
     const uint8_t* optionBit = m_format.PopupFlagBits();
     uint8_t bits = 0;
-    for (int flag = 0; flag < 4; ++flag)
-        if (request.PopupOptionFlag(flag) == 1)
+    auto keep = [&](int flag)
+    {
+        if (optionBit[flag] != ScreenDocumentFormat::kUnstoredFlag && request.PopupOptionFlag(flag) == 1)
             bits |= static_cast<uint8_t>(1u << optionBit[flag]);
+    };
+    for (int flag = 0; flag < 4; ++flag)
+        keep(flag);
     // Where the header keeps a popup mode, the fifth flag counts only where the mode leaves it a meaning.
     const uint32_t mode = request.PopupMode();
-    const bool fifthCounts = !m_format.StoresPopupMode() || mode == 0 || mode == 2;
-    if (fifthCounts && request.PopupOptionFlag(4) == 1)
-        bits |= static_cast<uint8_t>(1u << optionBit[4]);
+    if (!m_format.StoresPopupMode() || mode == 0 || mode == 2)
+        keep(4);
     return bits;
 }
 
@@ -291,7 +303,10 @@ void CPopupScreenArchiveDocument::ApplyToRequest()
     request.ScreenOptionByte() = h.m_OptionByte;
     const uint8_t* optionBit = m_format.PopupFlagBits();
     for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
-        request.PopupOptionFlag(flag) = (h.m_PopupOptionBits >> optionBit[flag]) & 1u;
+        if (optionBit[flag] != ScreenDocumentFormat::kUnstoredFlag)
+            request.PopupOptionFlag(flag) = (h.m_PopupOptionBits >> optionBit[flag]) & 1u;
+    if (m_format.StoresOneShotByte())
+        request.PopupOneShotFlag() = h.m_PopupMode == 1 ? 1 : 0;
     if (m_format.StoresPopupMode())
     {
         request.PercentageText().Format("%d%%", h.m_Percentage);

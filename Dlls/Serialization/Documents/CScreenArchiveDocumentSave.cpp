@@ -28,6 +28,8 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -38,14 +40,15 @@ constexpr WPARAM kListRectMode = 40;
 constexpr int32_t kFullModel = 54;
 constexpr int kVideoGroupItems = 15;
 
-bool IsRestrictedKey(int32_t key)
+// The keys every series' filter takes out; a series' row names further ones.
+bool IsRestrictedKey(int32_t key, const SerializerSeries& series)
 {
-    static const int32_t kRestricted[] = {0xFE07, 0xFE08, 0xFE11, 0xFE12, 0xFE13, 0xFE14, 0xFE15,
-                                          0xFE16, 0xFE18, 0xFE1A, 0xFE1E, 0xFE1F, 0xFE22, 0xFE23};
+    static const int32_t kRestricted[] = {0xFE07, 0xFE08, 0xFE11, 0xFE12, 0xFE13, 0xFE14,
+                                          0xFE15, 0xFE1A, 0xFE1E, 0xFE1F, 0xFE22, 0xFE23};
     for (int32_t restricted : kRestricted)
         if (key == restricted)
             return true;
-    return false;
+    return series.FiltersKey(key);
 }
 
 bool IsRestrictedScreenOperation(uint32_t operation)
@@ -75,14 +78,15 @@ template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks pi
 
 // The actions of a multi button or multi-function command that the model and the path keep; answers
 // whether none is left, which removes the part.
-bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition)
+bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition,
+                   const SerializerSeries& series)
 {
     if (!fullModel &&
         RemoveActions(actions,
-                      [](PartsRecord& action)
+                      [&series](PartsRecord& action)
                       {
                           if (action.TypeCode() == TYPE_KEY_BUTTON)
-                              return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                              return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode(), series);
                           return action.TypeCode() == TYPE_SCREEN_COMMAND &&
                                  IsRestrictedScreenOperation(
                                      static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
@@ -144,7 +148,7 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
         }
     }
     // While a screen is saved into another project the editor's screen loses what the filter took.
-    if (SavedElsewhere())
+    if (m_format.HandsFilteredListBack() && SavedElsewhere())
         request->m_Objects = m_objects->m_Objects;
     if (answer == 1 && !stored)
     {
@@ -177,6 +181,9 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         return TRUE;
 
     const bool fullModel = ModelCode() == kFullModel;
+    const SerializerSeries& series = *m_format.Profile().series;
+    // Asked only where a key or an action list stands: the project manager's paths.
+    auto savedElsewhere = [this] { return m_format.RemovesSaveKeys() && SavedElsewhere(); };
     auto removeItems = [&](int index, int count)
     {
         for (int n = 0; n < count && index < list.GetItemCount(); ++n)
@@ -201,14 +208,14 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         else if (type == TYPE_KEY_BUTTON && record != nullptr)
         {
             const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
-            remove = (!fullModel && IsRestrictedKey(key)) || (IsSaveKey(key) && SavedElsewhere());
+            remove = (!fullModel && IsRestrictedKey(key, series)) || (IsSaveKey(key) && savedElsewhere());
         }
         else if (type == TYPE_MULTI_BUTTON && record != nullptr)
             remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel,
-                                   SavedElsewhere());
+                                   savedElsewhere(), series);
         else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
             remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations,
-                                   fullModel, SavedElsewhere());
+                                   fullModel, savedElsewhere(), series);
         else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
                  static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
         {
@@ -266,7 +273,10 @@ BOOL CScreenArchiveDocument::CreateGroupMembers(CFileRecord& record, const Scree
         return FALSE;
     const BOOL created = group->CreateMembersFor(*editorRecord);
     for (CPartFileRecord* member : group->Members().Records())
+    {
         member->SetScreenKind(record.GetScreenKind());
+        member->SetProfile(record.Profile());
+    }
     return created;
 }
 

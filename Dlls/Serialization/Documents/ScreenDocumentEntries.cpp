@@ -6,14 +6,20 @@
 
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
 {
+    return NewScreenDocumentOf(Format470Documents(), host, screenKind);
+}
+
+IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
+                                            int screenKind)
+{
     switch (screenKind)
     {
     case kBaseScreenKind:
-        return new CBaseScreenArchiveDocument(host);
+        return new CBaseScreenArchiveDocument(host, format);
     case kPopupScreenKind:
-        return new CPopupScreenArchiveDocument(host);
+        return new CPopupScreenArchiveDocument(host, format);
     case kLibraryScreenKind:
-        return new CLibraryScreenArchiveDocument(host);
+        return new CLibraryScreenArchiveDocument(host, format);
     default:
         return nullptr;
     }

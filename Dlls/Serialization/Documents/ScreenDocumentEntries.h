@@ -3,6 +3,10 @@
 #pragma once
 
 class IScreenArchiveDocument;
+class ScreenDocumentFormat;
 class ScreenDocumentHost;
 
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind);
+// The same over another format's table.
+IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
+                                            int screenKind);

@@ -11,7 +11,9 @@
 
 class CFileRecord;
 class ScreenObjectRecord;
+struct FormatProfile;
 struct ObjectIndexEntry;
+struct SerializerSeries;
 
 class ScreenDocumentFormat
 {
@@ -38,15 +40,26 @@ public:
     // The figure layer holds the type codes 0 to 14.
     static bool IsFigureTypeCode(int32_t typeCode) { return typeCode >= 0 && typeCode <= 14; }
 
+    // The build whose rows the documents and their records follow where a format or a series stores a
+    // field its own way (its switches, its series row); the records the table makes are told it.
+    virtual const FormatProfile& Profile() const = 0;
+
     // Rules of the save: whether the model and the target project take operations out of the list
-    // before the records are made, and whether linked screens' positions are scaled for the panel.
+    // before the records are made, whether the keys that save the project (65474, 65475) are taken out
+    // while a screen goes to another project, whether the list so filtered is handed back to the
+    // editor's screen then, and whether linked screens' positions are scaled for the panel.
     virtual bool FiltersOperationsByModel() const = 0;
+    virtual bool RemovesSaveKeys() const = 0;
+    virtual bool HandsFilteredListBack() const = 0;
     virtual bool ScalesLinkedScreens() const = 0;
-    // The popup header's byte 9: the bit of each of the request's five popup flags; and whether the
-    // header keeps the popup mode and the percentage (bytes 53 and 54), the mode deciding whether the
-    // fifth flag is stored.
+    // The popup header's byte 9: the bit of each of the request's five popup flags (kUnstoredFlag for
+    // a flag the format does not keep); whether the header keeps the popup mode and the percentage
+    // (bytes 53 and 54), the mode deciding whether the fifth flag is stored; and whether byte 54 keeps
+    // the one-shot flag instead, a popup mode 1 saved as that flag.
+    static constexpr uint8_t kUnstoredFlag = 0xFF;
     virtual const uint8_t* PopupFlagBits() const = 0;
     virtual bool StoresPopupMode() const = 0;
+    virtual bool StoresOneShotByte() const { return false; }
     // Whether a screen's text table whose object row failed answers 0; otherwise the export answers
     // what its preparation answered.
     virtual bool TextExportTellsFailedRows() const = 0;
@@ -58,5 +71,7 @@ public:
     virtual uint32_t HighestSecurityGroup(int32_t screenKind) const = 0;
 };
 
-// The format-4.70 table.
+// The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series
+// (Format450/Documents/ScreenDocumentFormat450.cpp, library Serialization450).
 const ScreenDocumentFormat& Format470Documents();
+const ScreenDocumentFormat& Format450Documents(const SerializerSeries& series);

@@ -26,7 +26,6 @@
 #include "Format410/Files/ProjectFileRequests.h"
 #include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
-#include "Format410/Files/ScreenLoadRequests410.h"
 #include "Format410/Files/ScriptFileRequests.h"
 #include "Format410/Files/SettingsFileRequests410.h"
 #include "Format410/Files/SideFileRequests.h"
@@ -37,6 +36,7 @@
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
@@ -70,8 +70,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_IMPORT_PICTURES, nullptr, &ImportPictures},
     {WM_SER_EXPORT_PICTURES, nullptr, &ExportPictures},
     // The screen loads register the addresses the screen names (the reading scope).
-    {WM_SER_LOAD_SCREEN, nullptr, &LoadScreen},
-    {WM_SER_LOAD_SCREEN_QUIET, nullptr, &LoadScreenQuiet},
+    {WM_SER_LOAD_SCREEN, nullptr, &OlderScreenLoads::LoadScreen},
+    {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
     // The screen import: loaded by the 4.10 documents, stored in the current format.
     {WM_SER_IMPORT_SCREEN_FILES, nullptr, &ImportScreenFolder},
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},

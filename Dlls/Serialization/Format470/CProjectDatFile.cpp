@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "CException.h"
 #include "CFile.h"
 #include "Documents/CScreenFileReplacement.h"
@@ -47,11 +48,18 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
+const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, true, true};
+
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 
 CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile) {}
 
 CProjectDatFile::~CProjectDatFile() = default;
+
+const ProjectFileLayout& CProjectDatFile::Layout() const
+{
+    return m_profile.layouts.projectFile != nullptr ? *m_profile.layouts.projectFile : kLayout470;
+}
 
 int CProjectDatFile::Serialize(CArchive& ar)
 {
@@ -59,7 +67,12 @@ int CProjectDatFile::Serialize(CArchive& ar)
         SetLengthFields();
     SerializeFixedHead(ar);
     if (!ar.IsStoring())
+    {
+        // A count beyond what the layout holds names blocks the file does not have.
+        if (m_entryList.accountCount > Layout().mostAccounts)
+            AfxThrowArchiveException(CArchiveException::badIndex);
         m_accounts.assign(m_entryList.accountCount, AccountBlock());
+    }
     for (AccountBlock& account : m_accounts)
         ProjectFileConversions::Exchange(ar, account);
     for (GroupNameSlot& slot : m_groupNames)
@@ -81,14 +94,40 @@ void CProjectDatFile::SerializeFixedHead(CArchive& ar)
     ProjectFileConversions::Exchange(ar, m_system4);
     ProjectFileConversions::Exchange(ar, m_texts);
     ProjectFileConversions::Exchange(ar, m_messageFormat);
-    ProjectFileConversions::Exchange(ar, m_triggerWords);
-    for (TriggerEntryBlock& entry : m_triggers)
+    if (Layout().oneTrigger)
+        SerializeOneTrigger(ar);
+    else
     {
-        if (!ar.IsStoring())
-            entry = TriggerEntryBlock{0, 0, {}, 0, 0, 0}; // every byte 0, the kind too
-        ProjectFileConversions::Exchange(ar, entry);
+        ProjectFileConversions::Exchange(ar, m_triggerWords);
+        for (TriggerEntryBlock& entry : m_triggers)
+        {
+            if (!ar.IsStoring())
+                entry = TriggerEntryBlock{0, 0, {}, 0, 0, 0}; // every byte 0, the kind too
+            ProjectFileConversions::Exchange(ar, entry);
+        }
     }
     ProjectFileConversions::Exchange(ar, m_entryList);
+}
+
+void CProjectDatFile::SerializeOneTrigger(CArchive& ar)
+{
+    TriggerEntryBlock& first = m_triggers[0];
+    TriggerSwitchBlock onOff{static_cast<uint16_t>(first.enabled), static_cast<uint16_t>(first.number)};
+    OneTriggerBlock trigger;
+    memcpy(trigger.operand, first.operand, sizeof trigger.operand);
+    trigger.mode = first.kind;
+    trigger.reserved9 = first.reserved13;
+    trigger.dataType = first.subCode;
+    ProjectFileConversions::Exchange(ar, onOff);
+    ProjectFileConversions::Exchange(ar, trigger);
+    if (ar.IsStoring())
+        return;
+    first.enabled = static_cast<int16_t>(onOff.enabled);
+    first.number = static_cast<int16_t>(onOff.value);
+    memcpy(first.operand, trigger.operand, sizeof first.operand);
+    first.kind = trigger.mode;
+    first.reserved13 = trigger.reserved9;
+    first.subCode = trigger.dataType;
 }
 
 void CProjectDatFile::SetLengthFields()
@@ -101,7 +140,7 @@ void CProjectDatFile::SetLengthFields()
 
 int32_t CProjectDatFile::GetFileSize()
 {
-    m_fileSize = FIXED_FILE_SIZE + static_cast<int32_t>(sizeof(AccountBlock) * m_accounts.size());
+    m_fileSize = Layout().fixedSize + static_cast<int32_t>(sizeof(AccountBlock) * m_accounts.size());
     return m_fileSize;
 }
 
@@ -211,7 +250,7 @@ int CProjectDatFile::ReadFile(const CString& path)
     {
         const ULONGLONG length = file.GetLength();
         CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        return Serialize(ar) == 1 && IsWholeProjectFile({FIXED_FILE_SIZE, ENTRY_LIST_FIXED_LENGTH}, length,
+        return Serialize(ar) == 1 && IsWholeProjectFile({Layout().fixedSize, ENTRY_LIST_FIXED_LENGTH}, length,
                                                         GetFileSize(), m_header.lengthLow, m_entryList.length)
                    ? 1
                    : 0;

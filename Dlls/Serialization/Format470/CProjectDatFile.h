@@ -47,7 +47,8 @@ public:
     static constexpr int GROUP_SLOTS = 16;
     // The panel keeps at most this many user accounts.
     static constexpr int MAX_ACCOUNTS = 15;
-    static constexpr int32_t FIXED_FILE_SIZE = 884;
+    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts.
+    static const ProjectFileLayout kLayout470;
 
     // construction: for the build whose profile gives the models a header keeps; without one, the
     // Seva current format's
@@ -59,10 +60,13 @@ public:
 
     // operations
     // Writes every block in file order when storing (the account count and the length fields from
-    // the accounts held), reads them when loading. Archive and file errors pass on; else 1.
+    // the accounts held), reads them when loading. Archive and file errors pass on, a count of more
+    // accounts than the layout holds too; else 1.
     int Serialize(CArchive& ar);
-    // 884 + 28 per account; also kept in m_fileSize.
+    // The layout's fixed size + 28 per account; also kept in m_fileSize.
     int32_t GetFileSize();
+    // The layout row of the worker's profile.
+    const ProjectFileLayout& Layout() const;
     // The header's version as "%X.%02X%02X" (bytes 6, 4, 5) without leading zeros.
     CString FormatVersion() const;
     // Header bytes 4 to 7 from the decimal number at the start of the text, its digits taken as hex.
@@ -210,6 +214,12 @@ private:
     void StoreTrigger(int index, ProjectSettings& settings);
     // False when the trigger loop stops.
     bool LoadTrigger(int index, ProjectSettings& settings);
+    // The triggers the layout stores: sixteen entries, or the one project trigger, the first entry,
+    // whose switch decides whether it is converted.
+    void TriggersFromSettings(ProjectSettings& settings);
+    void TriggersToSettings(ProjectSettings& settings);
+    // The one trigger of format 4.50 as the first entry's fields.
+    void SerializeOneTrigger(CArchive& ar);
     void EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings);
     void EntryListToSettings(AddressListSetting& list, ProjectSettings& settings);
     void TailFromSettings(const ProjectSettings& settings);

@@ -24,6 +24,9 @@ using ProjectFileAddress::Bits;
 namespace
 {
 constexpr uint8_t kAddress36InUse = 0x40; // bit 6 of byte 34
+// The stored codes of the trigger modes 4 and 5, whose operand is an address.
+constexpr uint8_t kStoredAddressModeA = 0;
+constexpr uint8_t kStoredAddressModeB = 1;
 constexpr size_t kStartBlocksSize =
     sizeof(ProjectFileHeader) + sizeof(SystemBlock1) + sizeof(TagRefSpec) + sizeof(SystemBlock2);
 constexpr size_t kWordPairBlocksSize = kStartBlocksSize + sizeof(OptionPairBlock) + sizeof(TagRefSpec) +
@@ -171,7 +174,8 @@ int CProjectDatFile::ReadBlocks(ProjectSettingsBundle& bundle)
 
 int CProjectDatFile::CollectAddresses(const std::function<void(const DeviceAddress&)>& recordUse) const
 {
-    auto use = [&](const TagRefSpec& stored) { recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept)); };
+    auto use = [&](const TagRefSpec& stored)
+    { recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept, *m_profile.series)); };
     if (m_system3.opt98 == 1)
         use(m_system3.addr100);
     // Byte 34 holds 0, 1 or 64: the address at 36 is in use when bit 6 is set.
@@ -186,6 +190,15 @@ int CProjectDatFile::CollectAddresses(const std::function<void(const DeviceAddre
         use(m_entryList.listAddress1);
     if ((m_entryList.flags & 0x08) != 0)
         use(m_entryList.listAddress2);
+    // The one trigger of format 4.50 names an address while it is on in the modes 4 and 5.
+    const TriggerEntryBlock& trigger = m_triggers[0];
+    if (Layout().oneTrigger && trigger.enabled == 1 &&
+        (trigger.kind == kStoredAddressModeA || trigger.kind == kStoredAddressModeB))
+    {
+        TagRefSpec stored;
+        memcpy(&stored, trigger.operand, sizeof stored);
+        recordUse(ProjectFileAddress::ToDeviceAddress(stored, Bits::Folded, *m_profile.series));
+    }
     return 1;
 }
 

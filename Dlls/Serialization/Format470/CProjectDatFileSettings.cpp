@@ -101,14 +101,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     HeaderFromSettings(settings);
     SystemBlocksFromSettings(settings);
     MessageFormatFromManager();
-    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
-    for (int i = 0; i < triggers; ++i)
-    {
-        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
-        m_triggers[static_cast<size_t>(i)].number = LowBits<int16_t>(item.Number());
-        m_triggers[static_cast<size_t>(i)].enabled = item.Enabled() == 1 ? 1 : 0;
-        StoreTrigger(i, settings);
-    }
+    TriggersFromSettings(settings);
     EntryListFromSettings(bundle.m_UserAccountSettings, settings);
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
@@ -154,7 +147,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
 {
-    SystemBlockConversions::Save(m_system1, m_addressA1, settings);
+    SystemBlockConversions::Save(m_system1, m_addressA1, settings, *m_profile.series);
     m_system1.opt50 = settings.m_Opt50;
 
     SystemBlock2& b2 = m_system2;
@@ -166,13 +159,13 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
     b2.opt72 = settings.m_Opt72 == 1 ? 1 : 0;
     m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
     m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
-    m_addressA2 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
+    m_addressA2 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept, *m_profile.series);
 
     // This format clears the option bytes before setting the options' bits.
     m_system3.bits88 = 0;
     m_system3.bits90 = 0;
     m_system3.bits92 = 0;
-    SystemBlockConversions::Save(m_system3, Bits::Folded, settings);
+    SystemBlockConversions::Save(m_system3, Bits::Folded, settings, *m_profile.series);
 
     SystemBlock4& b4 = m_system4;
     b4.bits112 = 0;
@@ -184,7 +177,7 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
     b4.bits114 = all ? 0xFF : 0x00;
     b4.bits115 = all ? 0x3F : 0x00;
     ProjectFileConversions::SaveBit(b4.bits115, 6, settings.m_Opt115b6);
-    b4.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Folded);
+    b4.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Folded, *m_profile.series);
     CopyText(b4.text124, settings.m_Text124, true);
     b4.bits132 = 0;
     ProjectFileConversions::SaveBit(b4.bits132, 0, settings.m_Opt132b0);
@@ -201,7 +194,45 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatFromManager()
 {
-    SystemBlockConversions::MessageFormatFromManager(m_messageFormat);
+    SystemBlockConversions::MessageFormatFromManager(m_messageFormat, *m_profile.series);
+}
+
+void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
+{
+    const int triggers =
+        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        const bool on = item.Enabled() == 1;
+        m_triggers[static_cast<size_t>(i)].enabled = on ? 1 : 0;
+        // The one trigger's switch keeps its value only while it is on.
+        m_triggers[static_cast<size_t>(i)].number =
+            on || !Layout().oneTrigger ? LowBits<int16_t>(item.Number()) : 0;
+        StoreTrigger(i, settings);
+    }
+}
+
+void CProjectDatFile::TriggersToSettings(ProjectSettings& settings)
+{
+    const int triggers =
+        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        const TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(i)];
+        // The one trigger of format 4.50 is on at an enable word of exactly 1 and read only then.
+        if (Layout().oneTrigger && entry.enabled != 1)
+        {
+            item.Enabled() = 0;
+            return;
+        }
+        item.Number() = static_cast<uint16_t>(entry.number);
+        item.Enabled() = entry.enabled != 0 ? 1 : 0;
+    }
+    for (int i = 0; i < triggers; ++i)
+        if (!LoadTrigger(i, settings))
+            break;
 }
 
 void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
@@ -221,8 +252,8 @@ void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
     const TextValuesEntry& operand = condition.m_FirstTexts[0];
     if (IsAddressKind(item.Kind()))
     {
-        const TagRefSpec stored =
-            ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Folded);
+        const TagRefSpec stored = ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]),
+                                                            Bits::Folded, *m_profile.series);
         memcpy(entry.operand, &stored, sizeof stored);
     }
     else if (item.Kind() == kValueKind)
@@ -247,15 +278,19 @@ void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const Proj
     if (list.ListFlag2() == 1)
         block.listValue2 = LowBits<uint8_t>(list.ListValue2());
     if (list.ListFlag1() == 1)
-        block.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept);
+        block.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, *m_profile.series);
     if (list.ListFlag3() == 1)
-        block.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept);
+        block.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, *m_profile.series);
 }
 
 void CProjectDatFile::TailFromSettings(const ProjectSettings& settings)
 {
-    m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
-    m_final.final0 = LowBits<uint8_t>(settings.m_ExpansionModuleInUse);
+    m_trailer.length = static_cast<int32_t>(sizeof m_trailer + sizeof m_final);
+    if (Layout().closingOptionBytes)
+    {
+        m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
+        m_final.final0 = LowBits<uint8_t>(settings.m_ExpansionModuleInUse);
+    }
     m_final.final4 = LowBits<int16_t>(settings.m_ExpansionScriptNumber);
     m_final.final6 = LowBits<int16_t>(settings.m_ExpansionValue);
 }
@@ -271,19 +306,11 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
-    settings.m_Opt22 = m_header.opt22;
+    if (Layout().readsHeaderByte22)
+        settings.m_Opt22 = m_header.opt22;
     SystemBlocksToSettings(settings);
     settings.m_Opt460 = 0;
-    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
-    for (int i = 0; i < triggers; ++i)
-    {
-        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
-        item.Number() = static_cast<uint16_t>(m_triggers[static_cast<size_t>(i)].number);
-        item.Enabled() = m_triggers[static_cast<size_t>(i)].enabled != 0 ? 1 : 0;
-    }
-    for (int i = 0; i < triggers; ++i)
-        if (!LoadTrigger(i, settings))
-            break;
+    TriggersToSettings(settings);
     MessageFormatToManager();
     EntryListToSettings(bundle.m_UserAccountSettings, settings);
     TailToSettings(settings);
@@ -292,7 +319,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
 {
-    SystemBlockConversions::Load(m_system1, m_addressA1, settings);
+    SystemBlockConversions::Load(m_system1, m_addressA1, settings, *m_profile.series);
     settings.m_Opt50 = m_system1.opt50;
 
     const SystemBlock2& b2 = m_system2;
@@ -303,9 +330,9 @@ void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
     settings.m_Opt72 = b2.opt72 == 1 ? 1 : 0;
     settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
-    ProjectFileAddress::Register(m_addressA2, Bits::Kept, settings.m_Addr80);
+    ProjectFileAddress::Register(m_addressA2, Bits::Kept, settings.m_Addr80, *m_profile.series);
 
-    SystemBlockConversions::Load(m_system3, Bits::Folded, settings);
+    SystemBlockConversions::Load(m_system3, Bits::Folded, settings, *m_profile.series);
 
     const SystemBlock4& b4 = m_system4;
     settings.m_Opt112b0 = ProjectFileConversions::LoadBit(b4.bits112, 0);
@@ -314,7 +341,7 @@ void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
     settings.m_Opt113All = (b4.bits113 & 0xFC) == 0xFC && b4.bits114 == 0xFF && (b4.bits115 & 0x3F) == 0x3F ? 1 : 0;
     settings.m_Opt115b6 = ProjectFileConversions::LoadBit(b4.bits115, 6);
     settings.m_Addr116 = 0;
-    ProjectFileAddress::Register(b4.addr116, Bits::Folded, settings.m_Addr116);
+    ProjectFileAddress::Register(b4.addr116, Bits::Folded, settings.m_Addr116, *m_profile.series);
     settings.m_Text124 = FieldText(b4.text124);
     settings.m_Opt132b0 = ProjectFileConversions::LoadBit(b4.bits132, 0);
     settings.m_Opt132b1 = ProjectFileConversions::LoadBit(b4.bits132, 1);
@@ -340,7 +367,7 @@ bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
     {
         TagRefSpec stored;
         memcpy(&stored, entry.operand, sizeof stored);
-        if (!ProjectFileAddress::Register(stored, Bits::Folded, handle))
+        if (!ProjectFileAddress::Register(stored, Bits::Folded, handle, *m_profile.series))
         {
             item.ConditionRef() = 0;
             return true;
@@ -380,7 +407,7 @@ bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatToManager() const
 {
-    SystemBlockConversions::MessageFormatToManager(m_messageFormat);
+    SystemBlockConversions::MessageFormatToManager(m_messageFormat, *m_profile.series);
 }
 
 void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSettings& settings)
@@ -396,16 +423,19 @@ void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSetti
     if (list.ListFlag2() == 1)
         list.ListValue2() = block.listValue2;
     if (list.ListFlag1() == 1)
-        ProjectFileAddress::Register(block.listAddress1, Bits::Kept, list.ListAddress1());
+        ProjectFileAddress::Register(block.listAddress1, Bits::Kept, list.ListAddress1(), *m_profile.series);
     if (list.ListFlag3() == 1)
-        ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2());
+        ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2(), *m_profile.series);
     LoadAccounts(list);
 }
 
 void CProjectDatFile::TailToSettings(ProjectSettings& settings) const
 {
-    settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
-    settings.m_ExpansionModuleInUse = m_final.final0;
+    if (Layout().closingOptionBytes)
+    {
+        settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
+        settings.m_ExpansionModuleInUse = m_final.final0;
+    }
     settings.m_ExpansionScriptNumber = SignExtended16(m_final.final4);
     settings.m_ExpansionValue = SignExtended16(m_final.final6);
 }

@@ -4,9 +4,17 @@
 #include <cstdint>
 
 #include "Format470/ProjectFileBlocks.h"
+#include "SerializerSeries.h"
 
 namespace ProjectExtraLayout
 {
+// The file is this system's own, written and read by the current format: its addresses take that
+// format's forms both ways, whichever series the project is of.
+inline const SerializerSeries& AddressSeries()
+{
+    return kSevaSerializerSeries;
+}
+
 constexpr char kMark[4] = {'V', 'Q', 'X', 'S'};
 constexpr uint32_t kLayoutVersion = 1;
 

@@ -56,7 +56,7 @@ uint32_t RegisteredExtraAddress(const ProjectExtraLayout::StoredAddress& stored)
 {
     if (stored.named != 1)
         return stored.address.number;
-    return ProjectFileAddress::RegisterSideFileAddress(stored.address);
+    return ProjectFileAddress::RegisterSideFileAddress(stored.address, ProjectExtraLayout::AddressSeries());
 }
 } // namespace
 

@@ -20,7 +20,7 @@ ProjectExtraLayout::StoredAddress StoredExtraAddress(uint32_t handle)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
     {
         stored.named = 1;
-        stored.address = ProjectFileAddress::StoreSideFileAddress(handle);
+        stored.address = ProjectFileAddress::StoreSideFileAddress(handle, ProjectExtraLayout::AddressSeries());
         return stored;
     }
     stored.address.number = handle == kNoneMinusOne ? kNoneMinusOne : 0;

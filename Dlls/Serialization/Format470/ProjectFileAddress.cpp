@@ -1,18 +1,12 @@
 #include "Format470/ProjectFileAddress.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/PartBases/StoredAddressForm.h"
 #include "SlotTable.h"
-
-namespace
-{
-constexpr int32_t kUpperHalfKind = 2;
-constexpr int32_t kRocKind = 3;
-constexpr int kHighBits = 16;
-} // namespace
 
 namespace ProjectFileAddress
 {
-TagRefSpec Store(uint32_t handle, Bits bits)
+TagRefSpec Store(uint32_t handle, Bits bits, const SerializerSeries& series)
 {
     DeviceAddress address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address));
@@ -20,16 +14,16 @@ TagRefSpec Store(uint32_t handle, Bits bits)
     stored.device = address.m_DeviceNumber;
     stored.station = address.m_StationNumber;
     int bit = address.m_BitNumber;
-    if (bits == Bits::Folded && address.m_AddressKind == kRocKind && bit >= kHighBits && bit < 2 * kHighBits)
-        bit -= kHighBits;
+    if (bits == Bits::Folded)
+        bit = StoredAddressForm::StoredBit(address.m_AddressKind, bit, address.m_AddressNumber);
     stored.bit = static_cast<uint8_t>(bit);
     stored.number = address.m_AddressNumber;
-    if (address.m_AddressKind == kUpperHalfKind)
-        stored.number <<= kHighBits;
+    if (StoredAddressForm::InUpperWord(address.m_AddressKind, series))
+        stored.number <<= StoredAddressForm::kSecondWordBit;
     return stored;
 }
 
-DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits)
+DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits, const SerializerSeries& series)
 {
     int32_t kind = -1;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.device, reinterpret_cast<LPARAM>(&kind));
@@ -38,19 +32,20 @@ DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits)
     address.m_StationNumber = stored.station;
     address.m_BitNumber = stored.bit;
     address.m_AddressNumber = stored.number;
-    if (kind == kUpperHalfKind)
+    if (StoredAddressForm::InUpperWord(kind, series))
     {
-        address.m_AddressNumber >>= kHighBits;
-        address.m_AddressKind = kUpperHalfKind;
+        address.m_AddressNumber >>= StoredAddressForm::kSecondWordBit;
+        address.m_AddressKind = StoredAddressForm::kUpperWordKind;
     }
-    if (bits == Bits::Folded && kind == kRocKind && (stored.number & 0xF) == 1)
-        address.m_BitNumber = static_cast<int16_t>(address.m_BitNumber + kHighBits);
+    if (bits == Bits::Folded)
+        address.m_BitNumber =
+            static_cast<int16_t>(StoredAddressForm::ReadBit(kind, stored.bit, stored.number));
     return address;
 }
 
-bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member)
+bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member, const SerializerSeries& series)
 {
-    DeviceAddress address = ToDeviceAddress(stored, bits);
+    DeviceAddress address = ToDeviceAddress(stored, bits, series);
     uint32_t handle = member;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&handle)) == 0)
@@ -58,16 +53,15 @@ bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member)
     member = handle;
     return true;
 }
-TagRefSpec StoreSideFileAddress(uint32_t handle)
+
+TagRefSpec StoreSideFileAddress(uint32_t handle, const SerializerSeries& series)
 {
-    return Store(handle, Bits::Folded);
+    return Store(handle, Bits::Folded, series);
 }
 
-uint32_t RegisterSideFileAddress(const TagRefSpec& stored)
+uint32_t RegisterSideFileAddress(const TagRefSpec& stored, const SerializerSeries& series)
 {
-    // A whole word has no bit to raise: only a bit address of a ROC tag's second half is unfolded.
-    const Bits bits = stored.bit == 255 ? Bits::Kept : Bits::Folded;
     uint32_t handle = 0;
-    return Register(stored, bits, handle) ? handle : 0;
+    return Register(stored, Bits::Folded, handle, series) ? handle : 0;
 }
 } // namespace ProjectFileAddress

@@ -141,6 +141,23 @@ struct TriggerEntryBlock
     int16_t subCode = 0;
 };
 
+// Format 4.50 at 296, in place of the entry count: the one trigger's switch (1 on) and value.
+struct TriggerSwitchBlock
+{
+    uint16_t enabled = 0;
+    uint16_t value = 0;
+};
+
+// Format 4.50 at 300: the one trigger entry, the later format's entry without its number and switch.
+struct OneTriggerBlock
+{
+    uint8_t operand[8] =
+        {}; // device, station, area code, 0, the address for modes 4 and 5; the value times ten for 7
+    uint8_t mode = 255;
+    uint8_t reserved9 = 0;
+    int16_t dataType = 0;
+};
+
 // The user password settings that precede the accounts.
 struct EntryListBlock
 {
@@ -186,6 +203,20 @@ struct FinalBlock
 
 #pragma pack(pop)
 
+// How a format lays out the binary project file where the formats and series differ: the sixteen
+// 16-byte trigger entries or the switch and one 12-byte entry, the length without the accounts and the
+// most accounts a file holds; whether bytes 4 and 8 of the closing block carry the trailer byte and the
+// expansion module's use (else they are 0), and whether header byte 22 is read. The worker's profile
+// names its row; without one, the later format's.
+struct ProjectFileLayout
+{
+    bool oneTrigger;
+    int32_t fixedSize;
+    uint8_t mostAccounts;
+    bool closingOptionBytes;
+    bool readsHeaderByte22;
+};
+
 static_assert(sizeof(TagRefSpec) == 8, "TagRefSpec layout");
 static_assert(sizeof(ProjectFileHeader) == 24, "ProjectFileHeader layout");
 static_assert(sizeof(SystemBlock1) == 32, "SystemBlock1 layout");
@@ -197,6 +228,8 @@ static_assert(sizeof(ProjectTextBlock) == 144, "ProjectTextBlock layout");
 static_assert(sizeof(MessageFormatBlock) == 12, "MessageFormatBlock layout");
 static_assert(sizeof(TriggerWordPair) == 4, "TriggerWordPair layout");
 static_assert(sizeof(TriggerEntryBlock) == 16, "TriggerEntryBlock layout");
+static_assert(sizeof(TriggerSwitchBlock) == 4, "TriggerSwitchBlock layout");
+static_assert(sizeof(OneTriggerBlock) == 12, "OneTriggerBlock layout");
 static_assert(sizeof(EntryListBlock) == 24, "EntryListBlock layout");
 static_assert(sizeof(AccountBlock) == 28, "AccountBlock layout");
 static_assert(sizeof(GroupNameSlot) == 16, "GroupNameSlot layout");

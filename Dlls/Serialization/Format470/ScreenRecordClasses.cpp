@@ -87,75 +87,61 @@
 
 namespace
 {
-template <class Record> CFileRecord* MakeRecord()
-{
-    return new Record;
-}
-
-template <class EditorRecord, int32_t kTypeCode> ScreenObjectRecord* MakeEditorRecord()
-{
-    auto* record = new EditorRecord;
-    record->m_TypeCode = kTypeCode;
-    return record;
-}
-
-template <class Record, class EditorRecord> constexpr ScreenRecordClass Row()
-{
-    return {Record::kKindCode, MakeRecord<Record>, MakeEditorRecord<EditorRecord, Record::kKindCode>};
-}
-
 // clang-format off
-const ScreenRecordClass kRecordClasses[] = {
-    Row<CNumInputFileRecord, NumInputRecord>(),
-    Row<CChrInputFileRecord, ChrInputRecord>(),
-    Row<CNumDisplayFileRecord, NumDisplayRecord>(),
-    Row<CArcFileRecord, ArcFigureRecord>(),
-    Row<CLineFigureFileRecord, ColouredFigureRecord>(),
-    Row<CPaintFigureFileRecord, ColouredFigureRecord>(),
-    Row<CFixedPolygon3FileRecord, MultiPointFigureRecord>(),
-    Row<CFixedPolygon4FileRecord, MultiPointFigureRecord>(),
-    Row<CFixedPolygon5FileRecord, MultiPointFigureRecord>(),
-    Row<CFixedPolygon7FileRecord, MultiPointFigureRecord>(),
-    Row<CFixedPolygon8FileRecord, MultiPointFigureRecord>(),
-    Row<CEllipseFigureFileRecord, EllipseFigureRecord>(),
-    Row<CPictureFigureFileRecord, PictureFigureRecord>(),
-    Row<CPolylineFigureFileRecord, MultiPointFigureRecord>(),
-    Row<CPolygonFigureFileRecord, MultiPointFigureRecord>(),
-    Row<CRectangleFigureFileRecord, RectangleFigureRecord>(),
-    Row<CPieFigureFileRecord, ArcFigureRecord>(),
-    Row<CTextFigureFileRecord, TextFigureRecord>(),
-    Row<CEmptyFigureFileRecord, FigureRecord>(),
-    Row<CBitButtonFileRecord, BitButtonRecord>(),
-    Row<CBitCommandFileRecord, BitCommandRecord>(),
-    Row<CScreenButtonFileRecord, ScreenButtonRecord>(),
-    Row<CKeyButtonFileRecord, KeyButtonRecord>(),
-    Row<CScreenCommandFileRecord, ScreenCommandRecord>(),
-    Row<CKeyCommandFileRecord, KeyCommandRecord>(),
-    Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
-    Row<CPieChartFileRecord, PieChartRecord>(),
-    Row<CLampFileRecord, LampRecord>(),
-    Row<CWordCommandFileRecord, WordCommandRecord>(),
-    Row<CWordButtonFileRecord, WordButtonRecord>(),
-    Row<CVideoDisplayFileRecord, VideoDisplayRecord>(),
-    Row<CPrintButtonFileRecord, PrintButtonRecord>(),
-    Row<CPrintCommandFileRecord, PrintCommandRecord>(),
-    Row<CScriptButtonFileRecord, ScriptButtonRecord>(),
-    Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
-    Row<CTimerFileRecord, TimerRecord>(),
-    Row<CPotentioMeterFileRecord, PotentioMeterRecord>(),
-    Row<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
-    Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
-    Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
-    Row<CMeterFileRecord, MeterRecord>(),
-    Row<CCalendarFileRecord, CalendarRecord>(),
-    Row<CMultiLampFileRecord, MultiLampRecord>(),
-    Row<CMultiButtonFileRecord, MultiButtonRecord>(),
-    Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
-    Row<CTrendChartFileRecord, TrendChartRecord>(),
-    Row<CAlarmLogFileRecord, AlarmLogRecord>(),
-    Row<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
-    Row<CBarGraphFileRecord, BarGraphRecord>(),
-};
+std::vector<RecordFactoryRow> Format470Rows()
+{
+    return {
+        RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
+        RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
+        RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
+        RecordFactoryRowOf<CLineFigureFileRecord, ColouredFigureRecord>(),
+        RecordFactoryRowOf<CPaintFigureFileRecord, ColouredFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon3FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon4FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon5FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon7FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon8FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CEllipseFigureFileRecord, EllipseFigureRecord>(),
+        RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>(),
+        RecordFactoryRowOf<CPolylineFigureFileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CPolygonFigureFileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CRectangleFigureFileRecord, RectangleFigureRecord>(),
+        RecordFactoryRowOf<CPieFigureFileRecord, ArcFigureRecord>(),
+        RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>(),
+        RecordFactoryRowOf<CEmptyFigureFileRecord, FigureRecord>(),
+        RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>(),
+        RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>(),
+        RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>(),
+        RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>(),
+        RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>(),
+        RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>(),
+        RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>(),
+        RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>(),
+        RecordFactoryRowOf<CLampFileRecord, LampRecord>(),
+        RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
+        RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
+        RecordFactoryRowOf<CVideoDisplayFileRecord, VideoDisplayRecord>(),
+        RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
+        RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>(),
+        RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
+        RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
+        RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>(),
+        RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
+        RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>(),
+        RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>(),
+        RecordFactoryRowOf<CMeterFileRecord, MeterRecord>(),
+        RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>(),
+        RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>(),
+        RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>(),
+        RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
+        RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>(),
+        RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>(),
+        RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
+        RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>(),
+    };
+}
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".
 struct FigureRow { uint8_t kind; uint8_t subKind; int32_t typeCode; };
@@ -227,14 +213,15 @@ int32_t ChooseByLookAhead(const PartRow& row, bool button, const uint8_t classDa
 }
 } // namespace
 
+const CRecordFactory& Format470Records()
+{
+    static const CRecordFactory factory(Format470Rows());
+    return factory;
+}
+
 const ScreenRecordClass* FindScreenRecordClass(int32_t typeCode)
 {
-    if (typeCode == TYPE_NO_RECORD)
-        return nullptr;
-    for (const ScreenRecordClass& row : kRecordClasses)
-        if (row.m_TypeCode == typeCode)
-            return &row;
-    return nullptr;
+    return typeCode == TYPE_NO_RECORD ? nullptr : Format470Records().Find(typeCode);
 }
 
 bool IsFigureTypeCode(int32_t typeCode)

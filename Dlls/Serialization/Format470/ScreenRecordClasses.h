@@ -1,24 +1,20 @@
 // The format's class tables of the screen document: which file record and which editor record a type
 // code makes, which type code a stored figure (tag, figure kind, sub-kind) or a stored part (object
 // class, file kind code, look-ahead bytes) stands for. A record class joins with one row of
-// kRecordClasses in ScreenRecordClasses.cpp; a stored kind whose class has no row yet loads as no record.
+// Format470Rows in ScreenRecordClasses.cpp; a stored kind whose class has no row yet loads as no record.
 #pragma once
 #include <cstdint>
 
-class CFileRecord;
-class ScreenObjectRecord;
+#include "Documents/CRecordFactory.h"
 
 constexpr int32_t TYPE_KEY_COMMAND = 537;  // only a member of a multi-object part, or loaded
 constexpr int32_t TYPE_SCRIPT_BUTTON = 538; // the same
 constexpr int32_t TYPE_NO_RECORD = -1;
 
-struct ScreenRecordClass
-{
-    int32_t m_TypeCode;
-    CFileRecord* (*m_MakeRecord)(); // null: the kind cannot be stored yet
-    ScreenObjectRecord* (*m_MakeEditorRecord)(); // the editor record of the type code
-};
+using ScreenRecordClass = RecordFactoryRow;
 
+// The record classes of format 4.70, one row a kind, built once; a derived format copies the table.
+const CRecordFactory& Format470Records();
 // The row of a type code, or null when no record class stores it.
 const ScreenRecordClass* FindScreenRecordClass(int32_t typeCode);
 // The figure layer holds the type codes 0 to 14; every other code with a class is a part.

@@ -11,7 +11,8 @@ using namespace ProjectFileConversions;
 
 namespace SystemBlockConversions
 {
-void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings)
+void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings,
+          const SerializerSeries& series)
 {
     block.opt24 = settings.m_Opt24;
     block.opt26 = settings.m_Opt26;
@@ -23,7 +24,7 @@ void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& set
     else if (settings.m_Opt34 == 1)
         block.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
     block.opt35 = SaveIsOne(settings.m_Opt35);
-    block.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
+    block.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept, series);
     block.opt44 = SaveIsOne(settings.m_Opt44);
     block.opt45 = settings.m_Opt45;
     block.opt46 = SaveInverted(settings.m_Opt46);
@@ -33,11 +34,12 @@ void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& set
     if (settings.m_Addr56Set == 1)
     {
         block.opt52 = settings.m_Opt52;
-        address56 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept);
+        address56 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept, series);
     }
 }
 
-void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings)
+void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings,
+          const SerializerSeries& series)
 {
     settings.m_Opt24 = block.opt24;
     settings.m_Opt26 = block.opt26;
@@ -47,7 +49,7 @@ void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSetting
     settings.m_Opt34 = block.opt34 == 1 || block.opt34 == 64 ? 1 : 0;
     settings.m_Opt34b6 = block.opt34 == 64 ? 1 : 0;
     settings.m_Opt35 = LoadFlag(block.opt35);
-    ProjectFileAddress::Register(block.addr36, Bits::Kept, settings.m_Addr36);
+    ProjectFileAddress::Register(block.addr36, Bits::Kept, settings.m_Addr36, series);
     settings.m_Opt44 = LoadFlag(block.opt44);
     settings.m_Opt45 = block.opt45;
     settings.m_Opt46 = LoadInverted(block.opt46);
@@ -55,7 +57,7 @@ void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSetting
     settings.m_Opt48 = LoadFlag(block.opt48);
     settings.m_Opt49 = LoadFlag(block.opt49);
     uint32_t handle56 = 0;
-    ProjectFileAddress::Register(address56, Bits::Kept, handle56);
+    ProjectFileAddress::Register(address56, Bits::Kept, handle56, series);
     if (handle56 != 0)
     {
         settings.m_Addr56 = handle56;
@@ -64,7 +66,7 @@ void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSetting
     }
 }
 
-void Save(SystemBlock3& block, Bits bits, const ProjectSettings& settings)
+void Save(SystemBlock3& block, Bits bits, const ProjectSettings& settings, const SerializerSeries& series)
 {
     SaveBit(block.bits88, 0, settings.m_Opt88b0);
     SaveBit(block.bits88, 1, settings.m_Opt88b1);
@@ -82,10 +84,10 @@ void Save(SystemBlock3& block, Bits bits, const ProjectSettings& settings)
     block.opt97 = static_cast<uint8_t>(settings.m_Opt97);
     block.opt98 = SaveIsOne(settings.m_Opt98);
     if (settings.m_Opt98 == 1)
-        block.addr100 = ProjectFileAddress::Store(settings.m_Addr100, bits);
+        block.addr100 = ProjectFileAddress::Store(settings.m_Addr100, bits, series);
 }
 
-void Load(const SystemBlock3& block, Bits bits, ProjectSettings& settings)
+void Load(const SystemBlock3& block, Bits bits, ProjectSettings& settings, const SerializerSeries& series)
 {
     settings.m_Opt88b0 = LoadBit(block.bits88, 0);
     settings.m_Opt88b1 = LoadBit(block.bits88, 1);
@@ -101,29 +103,29 @@ void Load(const SystemBlock3& block, Bits bits, ProjectSettings& settings)
     settings.m_Opt97 = block.opt97;
     settings.m_Opt98 = LoadFlag(block.opt98);
     if (block.opt98 == 1)
-        ProjectFileAddress::Register(block.addr100, bits, settings.m_Addr100);
+        ProjectFileAddress::Register(block.addr100, bits, settings.m_Addr100, series);
     else
         settings.m_Addr100 = 0;
 }
 
-void MessageFormatFromManager(MessageFormatBlock& block)
+void MessageFormatFromManager(MessageFormatBlock& block, const SerializerSeries& series)
 {
     CMessageTextList list;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
     block.useFlag = list.m_SwitchByDevice == 1 ? 1 : 0;
     block.itemCount = static_cast<uint8_t>(list.m_LanguageCount);
     block.secondNumberPlusOne = static_cast<uint8_t>(list.m_DefaultLanguage + 1);
-    block.address = ProjectFileAddress::Store(list.m_SwitchAddress, Bits::Kept);
+    block.address = ProjectFileAddress::Store(list.m_SwitchAddress, Bits::Kept, series);
 }
 
-void MessageFormatToManager(const MessageFormatBlock& block)
+void MessageFormatToManager(const MessageFormatBlock& block, const SerializerSeries& series)
 {
     CMessageTextList list;
     list.m_SwitchByDevice = block.useFlag != 0 ? 1 : 0;
     list.m_LanguageCount = block.itemCount;
     list.m_DefaultLanguage = block.secondNumberPlusOne - 1;
     if (block.address.device != 0)
-        ProjectFileAddress::Register(block.address, Bits::Kept, list.m_SwitchAddress);
+        ProjectFileAddress::Register(block.address, Bits::Kept, list.m_SwitchAddress, series);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list),
                MSGM_LANGUAGES_PARTIAL);
 }

@@ -10,14 +10,19 @@ class ProjectSettings;
 namespace SystemBlockConversions
 {
 // The first system block; the address of option 52 is stored apart from it.
-void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings);
-void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings);
+void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings,
+          const SerializerSeries& series);
+void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings,
+          const SerializerSeries& series);
 
 // The third system block; its address is stored with the format's bit mode.
-void Save(SystemBlock3& block, ProjectFileAddress::Bits bits, const ProjectSettings& settings);
-void Load(const SystemBlock3& block, ProjectFileAddress::Bits bits, ProjectSettings& settings);
+void Save(SystemBlock3& block, ProjectFileAddress::Bits bits, const ProjectSettings& settings,
+          const SerializerSeries& series);
+void Load(const SystemBlock3& block, ProjectFileAddress::Bits bits, ProjectSettings& settings,
+          const SerializerSeries& series);
 
-// The message manager's language list: asked for when saving, handed back after a read.
-void MessageFormatFromManager(MessageFormatBlock& block);
-void MessageFormatToManager(const MessageFormatBlock& block);
+// The message manager's language list, whose address the series' row stores: asked for when saving, handed
+// back after a read.
+void MessageFormatFromManager(MessageFormatBlock& block, const SerializerSeries& series);
+void MessageFormatToManager(const MessageFormatBlock& block, const SerializerSeries& series);
 } // namespace SystemBlockConversions

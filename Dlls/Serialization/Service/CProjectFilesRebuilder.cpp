@@ -117,7 +117,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
 {
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
-    LRESULT r = RecipeStep();
+    LRESULT r = m_format.readsRecipes ? RecipeStep() : 1;
     if (r == 1 && m_format.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
@@ -144,7 +144,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         if (r == 1)
             r = ScriptStep();
     }
-    if (r == 1)
+    if (r == 1 && m_format.readsPictures)
         r = PictureStep();
     if (r == 1)
         r = MessageStep();
@@ -291,7 +291,7 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
             return 0;
     }
     settings.m_ProjectName = m_collector->m_ProjectName;
-    if (CollectLoggingUses(*bundle, *m_collector) != 1)
+    if (m_format.readsLoggingSettings && CollectLoggingUses(*bundle, *m_collector) != 1)
         return 0;
     // The header is read again by a fresh worker: what the rename wrote must still read.
     ProjectFileHeader header;

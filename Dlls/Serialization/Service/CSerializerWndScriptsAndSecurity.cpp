@@ -3,6 +3,7 @@
 #include "Service/CSerializerWnd.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/CScriptCodeFile.h"
@@ -33,7 +34,9 @@ LRESULT CSerializerWnd::OnSaveScriptFile(WPARAM wParam, LPARAM lParam)
 {
     auto* scripts = reinterpret_cast<ScriptItemList*>(lParam);
     const CString* folder = FolderOf(wParam);
-    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), scripts).Save() == 0)
+    StoredScriptRules rules;
+    rules.m_Series = Profile().series;
+    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), scripts, rules).Save() == 0)
         return 0;
     return ScriptDataFile(folder, scripts).Write() != 0 ? 1 : 0;
 }

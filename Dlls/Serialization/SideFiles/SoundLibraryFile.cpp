@@ -15,6 +15,7 @@
 #include "SideFiles/SafeFileName.h"
 #include "SideFiles/LittleEndianImage.h"
 #include "Format470/ProjectFileAddress.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -42,7 +43,8 @@ uint8_t ControlMode(const SoundLibraryRecord& record)
 
 TagRefSpec ControlAddress(int32_t enabled, uint32_t handle)
 {
-    return enabled == 1 ? ProjectFileAddress::StoreSideFileAddress(handle) : TagRefSpec();
+    return enabled == 1 ? ProjectFileAddress::StoreSideFileAddress(handle, SoundLibraryFile::AddressSeries())
+                        : TagRefSpec();
 }
 
 std::vector<int32_t> CollectSortedSoundNumbers(const SoundLibraryRecord& record)
@@ -71,6 +73,11 @@ std::string StoredName(const CString& name)
     return stored;
 }
 } // namespace
+
+const SerializerSeries& SoundLibraryFile::AddressSeries()
+{
+    return kSevaSerializerSeries;
+}
 
 SoundLibraryFile::SoundLibraryFile(const CString* folder, const IFreeSpaceQuery& freeSpace)
     : m_freeSpace(freeSpace)
@@ -134,7 +141,9 @@ std::string SoundLibraryFile::BuildImage(const SoundLibraryRecord& record) const
         entries.I16(static_cast<int16_t>(number)).U8(entry->m_NoData != 0 ? 1 : 0).U8(EntryTrigger(*entry));
         entries.I32(static_cast<int32_t>(infos.Size())).I32(static_cast<int32_t>(dataOffset));
         infos.I16(12).I16(0);
-        infos.Address(entry->m_WithoutAddress == 0 ? ProjectFileAddress::StoreSideFileAddress(entry->m_Address) : TagRefSpec());
+        infos.Address(entry->m_WithoutAddress == 0 ? ProjectFileAddress::StoreSideFileAddress(
+                                                         entry->m_Address, SoundLibraryFile::AddressSeries())
+                                                   : TagRefSpec());
         infos.U8(InfoTrigger(*entry)).U8(0).I16(0);
         if (written != writtenNames.end())
             continue;

@@ -15,6 +15,8 @@
 
 class SoundLibraryRecord;
 
+struct SerializerSeries;
+
 class SoundLibraryFile
 {
 public:
@@ -30,6 +32,8 @@ public:
 
     // Attributes
     const CString& Path() const { return m_path; }
+    // The sound library is a file of the Seva series alone: its addresses take the Seva forms.
+    static const SerializerSeries& AddressSeries();
     // What the request answers when the file cannot be made or opened: the extension request's answer.
     LRESULT ProvisionalResult() const { return m_provisional; }
 

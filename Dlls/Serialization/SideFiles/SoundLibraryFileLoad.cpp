@@ -136,7 +136,8 @@ SoundEntry* NewEntry(const StoredEntry& stored, const StoredSound& sound)
     entry->m_NoData = stored.noData != 0 ? 1 : 0;
     entry->m_WithoutAddress = stored.entryTrigger == 3 || stored.entryTrigger == 2 ? 0 : 1;
     entry->m_AddressMode = stored.entryTrigger == 3 ? 0 : 1;
-    entry->m_Address = ProjectFileAddress::RegisterSideFileAddress(stored.address);
+    entry->m_Address =
+        ProjectFileAddress::RegisterSideFileAddress(stored.address, SoundLibraryFile::AddressSeries());
     entry->m_AddressKind = AddressKindOf(stored.address);
     entry->m_WithoutAddress = stored.infoTrigger == 4 ? 0 : (stored.infoTrigger != 0 ? 1 : 0);
     entry->m_AddressMode = stored.infoTrigger == 4 ? 0 : 1;
@@ -158,8 +159,10 @@ LRESULT SoundLibraryFile::Load(SoundLibraryRecord* record)
         return 0;
     record->m_FirstControlEnabled = (library.controlMode & 1) != 0 ? 1 : 0;
     record->m_SecondControlEnabled = (library.controlMode & 2) != 0 ? 1 : 0;
-    record->m_FirstControlAddress = ProjectFileAddress::RegisterSideFileAddress(library.firstControl);
-    record->m_SecondControlAddress = ProjectFileAddress::RegisterSideFileAddress(library.secondControl);
+    record->m_FirstControlAddress =
+        ProjectFileAddress::RegisterSideFileAddress(library.firstControl, SoundLibraryFile::AddressSeries());
+    record->m_SecondControlAddress =
+        ProjectFileAddress::RegisterSideFileAddress(library.secondControl, SoundLibraryFile::AddressSeries());
     for (const StoredEntry& stored : library.entries)
         record->Add(NewEntry(stored, library.sounds[stored.dataOffset]));
     ::CreateDirectoryA(m_folder + "SLIB", nullptr);

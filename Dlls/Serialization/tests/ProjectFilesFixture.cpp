@@ -7,7 +7,8 @@
 #include "Module.h"
 #include "SlotTable.h"
 
-ProjectFilesFixture::ProjectFilesFixture() : m_devices(m_process), m_triggers(m_process, m_devices)
+ProjectFilesFixture::ProjectFilesFixture(const char* versionLibrary)
+    : m_devices(m_process), m_triggers(m_process, m_devices)
 {
     m_projectManager.SetScript(
         [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
@@ -61,16 +62,16 @@ ProjectFilesFixture::ProjectFilesFixture() : m_devices(m_process), m_triggers(m_
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
     m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
     m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    m_version470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+    m_version = AfxLoadLibrary(InstalledFile(versionLibrary).c_str());
     EXPECT_TRUE(m_process.IsReady());
     EXPECT_NE(m_database, nullptr);
     EXPECT_NE(m_current, nullptr);
-    EXPECT_NE(m_version470, nullptr);
+    EXPECT_NE(m_version, nullptr);
 }
 
 ProjectFilesFixture::~ProjectFilesFixture()
 {
-    for (HINSTANCE library : {m_version470, m_current, m_database})
+    for (HINSTANCE library : {m_version, m_current, m_database})
         if (library != nullptr)
             AfxFreeLibrary(library);
 }

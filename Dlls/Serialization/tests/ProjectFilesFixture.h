@@ -1,6 +1,7 @@
-// Both installed serializers in their slots with the components the project files ask: the project
-// database stand-in, the device manager and trigger-condition doubles, and recording project manager,
-// message manager and string resources with their answers. A temporary project folder holds the files.
+// Two installed serializers in their slots (the current one and a version serializer) with the components the
+// project files ask: the project database stand-in, the device manager and trigger-condition doubles, and
+// recording project manager, message manager and string resources with their answers. A temporary project
+// folder holds the files.
 #pragma once
 #include <memory>
 #include <string>
@@ -17,10 +18,13 @@
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
+// The version serializer the fixture loads into SLOT_SERIALIZER beside the current one, unless told another.
+constexpr const char* kVersion470Library = "Seva\\SevaSerialization_470.dll";
+
 class ProjectFilesFixture : public ::testing::Test
 {
 protected:
-    ProjectFilesFixture();
+    explicit ProjectFilesFixture(const char* versionLibrary = kVersion470Library);
     ~ProjectFilesFixture() override;
 
     LRESULT Ask(int slot, UINT request, WPARAM wParam, const void* lParam);
@@ -49,7 +53,7 @@ protected:
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_database = nullptr;
     HINSTANCE m_current = nullptr;
-    HINSTANCE m_version470 = nullptr;
+    HINSTANCE m_version = nullptr;
 };
 
 // The two serializer slots every request test runs through.

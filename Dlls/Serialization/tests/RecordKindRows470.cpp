@@ -21,17 +21,15 @@ using RecordKindHarness::PresetBack;
 
 namespace
 {
-const FormatProfile* const kProfile = &kSeva470Profile;
-
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
 {
     return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
 }
 
-RecordKindRow NumDisplayRow(bool library)
+RecordKindRow NumDisplayRow(const FormatProfile* profile, const std::string& prefix, bool library)
 {
-    RecordKindRow row{library ? "NumDisplay_NewOnLibraryScreen" : "NumDisplay_NewOnBaseScreen",
-                      kProfile,
+    RecordKindRow row{prefix + (library ? "NumDisplay_NewOnLibraryScreen" : "NumDisplay_NewOnBaseScreen"),
+                      profile,
                       515,
                       library ? 2 : 0,
                       IsRecordClass<CNumDisplayFileRecord>,
@@ -51,10 +49,10 @@ RecordKindRow NumDisplayRow(bool library)
     return row;
 }
 
-RecordKindRow MessageSwitchRow(int32_t screenKind)
+RecordKindRow MessageSwitchRow(const FormatProfile* profile, const std::string& prefix, int32_t screenKind)
 {
-    RecordKindRow row{screenKind == 2 ? "MessageSwitch_LibraryScreen" : "MessageSwitch_BaseScreen",
-                      kProfile,
+    RecordKindRow row{prefix + (screenKind == 2 ? "MessageSwitch_LibraryScreen" : "MessageSwitch_BaseScreen"),
+                      profile,
                       512,
                       screenKind,
                       IsRecordClass<CMessageSwitchFileRecord>,
@@ -138,8 +136,9 @@ std::string MessageSwitchBytes(bool library)
     return bytes.Bytes();
 }
 
-std::vector<RecordKindRow> Rows()
+std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string& prefix)
 {
-    return {NumDisplayRow(false), NumDisplayRow(true), MessageSwitchRow(0), MessageSwitchRow(2)};
+    return {NumDisplayRow(&profile, prefix, false), NumDisplayRow(&profile, prefix, true),
+            MessageSwitchRow(&profile, prefix, 0), MessageSwitchRow(&profile, prefix, 2)};
 }
 } // namespace rows470

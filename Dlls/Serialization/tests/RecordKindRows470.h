@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ExpectedBytes.h"
+#include "FormatProfile.h"
 #include "RecordKindHarness.h"
 
 class CMessageSwitchFileRecord;
@@ -19,5 +20,7 @@ ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen);
 void FillMessageSwitch(CMessageSwitchFileRecord& record);
 std::string MessageSwitchBytes(bool library);
 
-std::vector<RecordKindRow> Rows();
+// The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix.
+std::vector<RecordKindRow> Rows(const FormatProfile& profile = kSeva470Profile,
+                                const std::string& prefix = "");
 } // namespace rows470

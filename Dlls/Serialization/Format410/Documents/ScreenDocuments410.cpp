@@ -1,13 +1,12 @@
 #include "Format410/Documents/ScreenDocuments410.h"
 
-#include "Documents/CBaseScreenArchiveDocument.h"
-#include "Documents/CLibraryScreenArchiveDocument.h"
-#include "Documents/CPopupScreenArchiveDocument.h"
+#include "Documents/ScreenDocumentEntries.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CPartFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "FormatProfile.h"
 
 namespace ser410
 {
@@ -66,6 +65,11 @@ CFileRecord* ScreenDocumentFormat410::CreateMemberGroup(uint8_t objectClass, int
     return nullptr;
 }
 
+const FormatProfile& ScreenDocumentFormat410::Profile() const
+{
+    return kRask410Profile;
+}
+
 UINT ScreenDocumentFormat410::PopupTitleSourceLabel(bool) const
 {
     return TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
@@ -100,24 +104,8 @@ const ScreenDocumentFormat410& ScreenDocumentFormat410::Format410()
     return format;
 }
 
-IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
-                                            int screenKind)
-{
-    switch (screenKind)
-    {
-    case kBaseScreenKind:
-        return new CBaseScreenArchiveDocument(host, format);
-    case kPopupScreenKind:
-        return new CPopupScreenArchiveDocument(host, format);
-    case kLibraryScreenKind:
-        return new CLibraryScreenArchiveDocument(host, format);
-    default:
-        return nullptr;
-    }
-}
-
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
 {
-    return NewScreenDocumentOf(ScreenDocumentFormat410::Format410(), host, screenKind);
+    return ::NewScreenDocumentOf(ScreenDocumentFormat410::Format410(), host, screenKind);
 }
 } // namespace ser410

@@ -2,6 +2,7 @@
 // record factory and the 4.10 rules of the save. A derived format builds its documents over its own
 // copy of the factory.
 #pragma once
+#include "Documents/ScreenDocumentEntries.h"
 #include "Documents/ScreenDocumentFormat.h"
 
 class IScreenArchiveDocument;
@@ -25,8 +26,13 @@ public:
     CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
                                      int32_t screenKind) const override;
     CFileRecord* CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const override;
+    // The Rask 4.10 profile, whose series rows the model filter would read; this format runs none. Its
+    // records are not told it: they store addresses as the 4.70 records always have.
+    const FormatProfile& Profile() const override;
     // Format 4.10 stores every operation the editor holds, and linked screens where they stand.
     bool FiltersOperationsByModel() const override { return false; }
+    bool RemovesSaveKeys() const override { return false; }
+    bool HandsFilteredListBack() const override { return true; }
     bool ScalesLinkedScreens() const override { return false; }
     // Byte 9 holds popup flags 1, 4, 3, 2 and 5 in bits 0 to 4; bytes 53 to 55 are reserved.
     const uint8_t* PopupFlagBits() const override;
@@ -49,7 +55,5 @@ private:
 
 // The document factory of the 4.10 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 library.
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind);
-// The same over another format's table.
-IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
-                                            int screenKind);
+using ::NewScreenDocumentOf;
 } // namespace ser410

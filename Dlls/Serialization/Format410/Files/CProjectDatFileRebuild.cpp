@@ -8,6 +8,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
+#include "FormatProfile.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
@@ -26,9 +27,9 @@ constexpr uint8_t kStoredAddressKinds[] = {0, 1};
 constexpr int32_t kOutsideScreens = -1;
 constexpr int32_t kScriptTriggerUse = 2;
 
-TagUseRef KeyOf(const TagRefSpec& stored)
+TagUseRef KeyOf(const TagRefSpec& stored, const SerializerSeries& series)
 {
-    return TagUseOf(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept));
+    return TagUseOf(ProjectFileAddress::ToDeviceAddress(stored, Bits::Kept, series));
 }
 
 bool IsAddressTrigger(uint8_t storedKind)
@@ -50,7 +51,8 @@ int CProjectDatFile::ReadStoredProject(ProjectSettingsBundle& bundle)
 
 int CProjectDatFile::CollectReferences(CCrossRefRegistry& collector) const
 {
-    auto use = [&](const TagRefSpec& stored) { collector.ForwardTagReference(KeyOf(stored)); };
+    auto use = [&](const TagRefSpec& stored)
+    { collector.ForwardTagReference(KeyOf(stored, *m_profile.series)); };
     if (m_system88.opt98 == 1)
         use(m_system88.addr100);
     if (m_options.opt34 == kAddress36InUse)
@@ -69,7 +71,7 @@ int CProjectDatFile::CollectReferences(CCrossRefRegistry& collector) const
         TagRefSpec operand;
         static_assert(sizeof operand == sizeof m_script.operand, "the trigger's operand holds one address");
         memcpy(&operand, m_script.operand, sizeof operand);
-        collector.AddUse(0, kOutsideScreens, kScriptTriggerUse, KeyOf(operand));
+        collector.AddUse(0, kOutsideScreens, kScriptTriggerUse, KeyOf(operand, *m_profile.series));
     }
     return 1;
 }

@@ -98,9 +98,9 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     if (list.ListFlag2() == 1)
         head.listValue2 = static_cast<uint8_t>(list.ListValue2());
     if (list.ListFlag1() == 1)
-        head.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept);
+        head.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, *m_profile.series);
     if (list.ListFlag3() == 1)
-        head.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept);
+        head.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, *m_profile.series);
 
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
@@ -140,13 +140,13 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
-    SystemBlockConversions::Save(m_options, m_address56, settings);
+    SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series);
     m_option64.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
     m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
     m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
-    m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
+    m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept, *m_profile.series);
 
-    SystemBlockConversions::Save(m_system88, Bits::Kept, settings);
+    SystemBlockConversions::Save(m_system88, Bits::Kept, settings, *m_profile.series);
     const bool linkAreas = m_profile.switches.projectFileKeepsLinkAreas;
     m_system88.word108 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[0]) : 0;
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
@@ -159,7 +159,7 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     ProjectFileConversions::SaveBit(n.bits113, 1, settings.m_Opt113b1);
     n.bits114 = all ? 0xFF : 0x00;
     n.bits115 = all ? 0x3F : 0x00;
-    n.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Kept);
+    n.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Kept, *m_profile.series);
     CopyText(n.text124, settings.m_Text124, true);
 
     CopyText(m_names.projectName, settings.m_ProjectName, true);
@@ -170,7 +170,7 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatFromManager()
 {
-    SystemBlockConversions::MessageFormatFromManager(m_messageFormat);
+    SystemBlockConversions::MessageFormatFromManager(m_messageFormat, *m_profile.series);
 }
 
 void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
@@ -195,8 +195,8 @@ void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
     const TextValuesEntry& operand = condition.m_FirstTexts[0];
     if (IsAddressKind(kind))
     {
-        const TagRefSpec stored =
-            ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Kept);
+        const TagRefSpec stored = ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]),
+                                                            Bits::Kept, *m_profile.series);
         memcpy(m_script.operand, &stored, sizeof stored);
     }
     else if (kind == kValueKind)
@@ -235,22 +235,22 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     if (list.ListFlag2() == 1)
         list.ListValue2() = head.listValue2;
     if (list.ListFlag1() == 1)
-        ProjectFileAddress::Register(head.listAddress1, Bits::Kept, list.ListAddress1());
+        ProjectFileAddress::Register(head.listAddress1, Bits::Kept, list.ListAddress1(), *m_profile.series);
     if (list.ListFlag3() == 1)
-        ProjectFileAddress::Register(head.listAddress2, Bits::Kept, list.ListAddress2());
+        ProjectFileAddress::Register(head.listAddress2, Bits::Kept, list.ListAddress2(), *m_profile.series);
     UserListToSettings(list);
     return 1;
 }
 
 void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 {
-    SystemBlockConversions::Load(m_options, m_address56, settings);
+    SystemBlockConversions::Load(m_options, m_address56, settings, *m_profile.series);
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
     settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
-    ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80);
+    ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80, *m_profile.series);
 
-    SystemBlockConversions::Load(m_system88, Bits::Kept, settings);
+    SystemBlockConversions::Load(m_system88, Bits::Kept, settings, *m_profile.series);
     if (m_profile.switches.projectFileKeepsLinkAreas)
         settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
                                     static_cast<uint16_t>(m_system88.word110)};
@@ -262,7 +262,7 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     settings.m_Opt113All =
         (n.bits113 & 0xFC) == 0xFC && n.bits114 == 0xFF && (n.bits115 & 0x3F) == 0x3F ? 1 : 0;
     settings.m_Addr116 = 0;
-    ProjectFileAddress::Register(n.addr116, Bits::Kept, settings.m_Addr116);
+    ProjectFileAddress::Register(n.addr116, Bits::Kept, settings.m_Addr116, *m_profile.series);
     settings.m_Text124 = FieldText(n.text124);
 
     settings.m_ProjectName = FieldText(m_names.projectName);
@@ -296,7 +296,7 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
     {
         TagRefSpec stored;
         memcpy(&stored, m_script.operand, sizeof stored);
-        if (!ProjectFileAddress::Register(stored, Bits::Kept, handle))
+        if (!ProjectFileAddress::Register(stored, Bits::Kept, handle, *m_profile.series))
         {
             setting.m_ConditionNumbers[0] = 0;
             rebuild = false;
@@ -342,6 +342,6 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatToManager() const
 {
-    SystemBlockConversions::MessageFormatToManager(m_messageFormat);
+    SystemBlockConversions::MessageFormatToManager(m_messageFormat, *m_profile.series);
 }
 } // namespace ser410

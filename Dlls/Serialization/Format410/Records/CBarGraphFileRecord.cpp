@@ -38,9 +38,9 @@ std::array<uint8_t, 8> TruncatedConstant(double value)
     return stored;
 }
 
-std::array<uint8_t, 8> AddressBytes(uint32_t handle)
+std::array<uint8_t, 8> AddressBytes(uint32_t handle, const SerializerSeries& series)
 {
-    const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle);
+    const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle, series);
     std::array<uint8_t, 8> stored = {};
     std::memcpy(stored.data(), &address, sizeof address);
     return stored;
@@ -104,7 +104,7 @@ void CBarGraphFileRecord::RangeFromEditor(BarGraphRecord& bar, const std::array<
     std::array<uint8_t, 8>* stored[] = {&m_Values.m_Maximum, &m_Values.m_Minimum, &m_Values.m_Base};
     for (size_t i = 0; i < 3; ++i)
         if (source == 1)
-            *stored[i] = AddressBytes(RangeAddress(bar, kStoredRange[i]));
+            *stored[i] = AddressBytes(RangeAddress(bar, kStoredRange[i]), Series());
         else if (source == 0)
             *stored[i] = TruncatedConstant(RangeConstant(bar, kStoredRange[i]));
         else

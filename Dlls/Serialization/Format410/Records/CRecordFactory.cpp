@@ -1,10 +1,6 @@
 #include "Format410/Records/CRecordFactory.h"
 
-#include <algorithm>
-
-#include "Format470/ScreenRecordClasses.h"
 #include "Records/Figures/CEmptyFigureFileRecord.h"
-#include "Records/Figures/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CMeterFileRecord.h"
 #include "Format410/Records/CPictureDisplayFileRecord.h"
@@ -49,7 +45,6 @@
 #include "Format410/Records/CSelectorSwitchFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
-#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -165,21 +160,6 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
     };
 }
-
-bool IsStoredPartTypeCode(int32_t typeCode)
-{
-    return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
-           typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
-           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
-           typeCode == KeyCommandRecord::kTypeCode || typeCode == ScriptButtonRecord::kTypeCode;
-}
-
-CFileRecord* Told(CFileRecord* record, int32_t screenKind)
-{
-    if (record)
-        record->SetScreenKind(screenKind);
-    return record;
-}
 } // namespace
 
 const CRecordFactory& CRecordFactory::Format410()
@@ -188,88 +168,12 @@ const CRecordFactory& CRecordFactory::Format410()
     return factory;
 }
 
-void CRecordFactory::SetRow(const RecordFactoryRow& row)
-{
-    for (RecordFactoryRow& existing : m_Rows)
-        if (existing.m_TypeCode == row.m_TypeCode)
-        {
-            existing = row;
-            return;
-        }
-    m_Rows.push_back(row);
-}
-
-void CRecordFactory::RemoveRow(int32_t typeCode)
-{
-    m_Rows.erase(std::remove_if(m_Rows.begin(), m_Rows.end(),
-                                [typeCode](const RecordFactoryRow& row) { return row.m_TypeCode == typeCode; }),
-                 m_Rows.end());
-}
-
-const RecordFactoryRow* CRecordFactory::Find(int32_t typeCode) const
-{
-    for (const RecordFactoryRow& row : m_Rows)
-        if (row.m_TypeCode == typeCode)
-            return &row;
-    return nullptr;
-}
-
-RecordClass CRecordFactory::ClassifyTypeCode(int32_t typeCode)
-{
-    if (typeCode >= TYPE_LINE && typeCode <= TYPE_PICTURE)
-        return RecordClass::Figure;
-    if (typeCode == TYPE_GROUP_MARKER)
-        return RecordClass::GroupMarker;
-    return IsStoredPartTypeCode(typeCode) ? RecordClass::Part : RecordClass::None;
-}
-
-CFileRecord* CRecordFactory::CreateRecord(int32_t typeCode, int32_t screenKind) const
-{
-    const RecordFactoryRow* row = Find(typeCode);
-    return row && row->m_MakeRecord ? Told(row->m_MakeRecord(), screenKind) : nullptr;
-}
-
 CFileRecord* CRecordFactory::CreateGroupMarker(int section, int32_t screenKind)
 {
     if (section == kFigureSection)
-        return Told(new ::CFigureGroupFileRecord, screenKind);
-    return Told(new CPartGroupFileRecord, screenKind);
-}
-
-ScreenObjectRecord* CRecordFactory::CreateEditorRecord(int32_t typeCode) const
-{
-    const RecordFactoryRow* row = Find(typeCode);
-    return row && row->m_MakeEditorRecord ? row->m_MakeEditorRecord() : nullptr;
-}
-
-int32_t CRecordFactory::FigureTypeCode(uint8_t tag, uint8_t shapeCode, uint8_t byte20)
-{
-    return ::FigureTypeCodeOf(tag, shapeCode, byte20);
-}
-
-bool CRecordFactory::ShapeHasSubKind(uint8_t shapeCode)
-{
-    return ::FigureKindHasSubKind(shapeCode);
-}
-
-CFileRecord* CRecordFactory::CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
-                                                int32_t screenKind) const
-{
-    const int32_t typeCode = FigureTypeCode(tag, shapeCode, byte20);
-    if (typeCode == TYPE_GROUP_MARKER)
-        return CreateGroupMarker(kFigureSection, screenKind);
-    return typeCode == TYPE_NO_RECORD ? nullptr : CreateRecord(typeCode, screenKind);
-}
-
-int32_t CRecordFactory::PartTypeCode(uint8_t entryClass, uint8_t partCode, const uint8_t kindPart[3])
-{
-    return ::PartTypeCodeOf(entryClass, partCode, kindPart);
-}
-
-CFileRecord* CRecordFactory::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
-                                                 int32_t screenKind) const
-{
-    const int32_t typeCode = PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
-    return typeCode == TYPE_NO_RECORD ? nullptr : CreateRecord(typeCode, screenKind);
+        return ::CRecordFactory::CreateGroupMarker(section, screenKind);
+    CFileRecord* marker = new CPartGroupFileRecord;
+    marker->SetScreenKind(screenKind);
+    return marker;
 }
 } // namespace ser410

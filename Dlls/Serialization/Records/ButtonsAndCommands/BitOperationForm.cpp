@@ -5,7 +5,9 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/StoredAddressForm.h"
 #include "Records/PartBases/FixedBlockExchange.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -25,7 +27,6 @@ constexpr uint8_t kFixedBitOperationBits = 0xC0;
 constexpr uint8_t kThirdAddressBit = 0x01;
 constexpr uint8_t kFourthAddressBit = 0x02;
 constexpr uint8_t kFixedWordBits = 0x84;
-constexpr int32_t kUpperWordForm = 2; // the number stands in the upper 16 bits
 
 int32_t AddressFormOf(uint8_t deviceNumber)
 {
@@ -187,37 +188,42 @@ void BitOperationForm::CollectUsedTagRefs(CUsedTagSet& usedTags) const
         CPartFileRecord::AddUsedTagRef(m_WordAddresses[0], usedTags, 1, m_Word.m_WordCount);
 }
 
-UsedTagEntry BitOperationForm::StoredAddress(uint32_t addressHandle, bool secondWordBits)
+UsedTagEntry BitOperationForm::StoredAddress(uint32_t addressHandle, bool secondWordBits,
+                                             const SerializerSeries& series)
 {
     if (secondWordBits)
-        return CPartFileRecord::TagRefFromAddress(addressHandle);
+        return CPartFileRecord::TagRefFromAddress(addressHandle, series);
     UsedTagEntry address;
     CPartFileRecord::AddressToTagRef(addressHandle, address);
-    if (AddressFormOf(address.m_DeviceNumber) == kUpperWordForm)
+    if (StoredAddressForm::InUpperWord(AddressFormOf(address.m_DeviceNumber), series))
         address.m_AddressNumber <<= 16;
     return address;
 }
 
-uint32_t BitOperationForm::HandleOfStored(const UsedTagEntry& address, bool secondWordBits)
+uint32_t BitOperationForm::HandleOfStored(const UsedTagEntry& address, bool secondWordBits,
+                                          const SerializerSeries& series)
 {
     if (address.m_DeviceNumber == 0)
         return 0;
-    if (secondWordBits)
-        return CPartFileRecord::RegisterTagRef(address);
-    DeviceAddress device;
-    device.m_DeviceNumber = address.m_DeviceNumber;
-    device.m_StationNumber = address.m_StationNumber;
-    device.m_AddressNumber = address.m_AddressNumber;
-    device.m_BitNumber = address.m_BitNumber;
-    if (AddressFormOf(address.m_DeviceNumber) == kUpperWordForm)
+    const int32_t kind = AddressFormOf(address.m_DeviceNumber);
+    // Without the second-word rule no kind is the second-word kind.
+    return CPartFileRecord::RegisterTagRef(address, secondWordBits ? kind : 0, kind, series);
+}
+
+void BitOperationForm::HandlesOfStoredPair(const UsedTagEntry& first, const UsedTagEntry& second,
+                                           const SerializerSeries& series, uint32_t& firstHandle,
+                                           uint32_t& secondHandle)
+{
+    const int32_t firstKind = first.m_DeviceNumber != 0 ? AddressFormOf(first.m_DeviceNumber) : 0;
+    firstHandle =
+        first.m_DeviceNumber != 0 ? CPartFileRecord::RegisterTagRef(first, firstKind, firstKind, series) : 0;
+    if (second.m_DeviceNumber == 0)
     {
-        device.m_AddressNumber >>= 16;
-        device.m_AddressKind = kUpperWordForm;
+        secondHandle = 0;
+        return;
     }
-    uint32_t handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&device),
-               reinterpret_cast<LPARAM>(&handle));
-    return handle;
+    const int32_t upperWordKind = series.kind2InUpperWord ? AddressFormOf(second.m_DeviceNumber) : firstKind;
+    secondHandle = CPartFileRecord::RegisterTagRef(second, firstKind, upperWordKind, series);
 }
 
 uint16_t BitOperationForm::NextNumber()

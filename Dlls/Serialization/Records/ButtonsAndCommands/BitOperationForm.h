@@ -14,6 +14,7 @@
 
 class CCrossRefRegistry;
 class CUsedTagSet;
+struct SerializerSeries;
 
 #pragma pack(push, 1)
 
@@ -85,11 +86,19 @@ public:
     // The operated address (0, 1), an operation-4 bit again (1, 1) and the word address (1, count).
     void CollectUsedTagRefs(CUsedTagSet& usedTags) const;
 
-    // Addresses between device-manager handles and their stored form. The bit button moves bits 16
-    // to 31 of a two-word device into the second word; the bit command stores them as they are, so
-    // only the upper-word form of a device applies. A cleared stored address gives handle 0.
-    static UsedTagEntry StoredAddress(uint32_t addressHandle, bool secondWordBits);
-    static uint32_t HandleOfStored(const UsedTagEntry& address, bool secondWordBits);
+    // Addresses between device-manager handles and their stored form in the series' forms. The bit
+    // button moves bits 16 to 31 of a two-word device into the second word; the bit command stores
+    // them as they are, so only the upper-word form of a device applies. A cleared stored address
+    // gives handle 0.
+    static UsedTagEntry StoredAddress(uint32_t addressHandle, bool secondWordBits,
+                                      const SerializerSeries& series);
+    static uint32_t HandleOfStored(const UsedTagEntry& address, bool secondWordBits,
+                                   const SerializerSeries& series);
+    // The bit button's word operation: one question for the first address's device decides the
+    // second-word rule of both; the second device is asked only for the series' upper-word form.
+    static void HandlesOfStoredPair(const UsedTagEntry& first, const UsedTagEntry& second,
+                                    const SerializerSeries& series, uint32_t& firstHandle,
+                                    uint32_t& secondHandle);
 
     // The device manager's address filters of a text import: the word operation's addresses are words,
     // the address every other operation writes is a bit.

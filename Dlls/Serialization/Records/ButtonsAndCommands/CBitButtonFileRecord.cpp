@@ -51,11 +51,12 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     {
         if (operation == BitOperationForm::kWordOperation)
         {
-            m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(button.WordAddress(), true);
-            m_Form.m_WordAddresses[1] = BitOperationForm::StoredAddress(button.OperationAddress(), true);
+            m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(button.WordAddress(), true, Series());
+            m_Form.m_WordAddresses[1] =
+                BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
         }
         else
-            m_Form.m_OperatedBit = BitOperationForm::StoredAddress(button.OperationAddress(), true);
+            m_Form.m_OperatedBit = BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
         SetBit(flags, kButtonModeBit, operation == 3);
     }
     else
@@ -79,14 +80,14 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         button.OperationCode() = operation == 2 && modeBit ? 3 : operation;
     if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
     {
-        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, true);
+        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, true, Series());
         button.OperationOption() = m_Form.m_Option.m_Option;
     }
     else if (m_Form.m_Header.m_Code == BitOperationForm::kWordOperationCode)
     {
         button.WordCount() = m_Form.m_Word.m_WordCount;
-        button.WordAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[0], true);
-        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[1], true);
+        BitOperationForm::HandlesOfStoredPair(m_Form.m_WordAddresses[0], m_Form.m_WordAddresses[1], Series(),
+                                              button.WordAddress(), button.OperationAddress());
     }
     if (m_Form.IsOperationCode())
         button.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;

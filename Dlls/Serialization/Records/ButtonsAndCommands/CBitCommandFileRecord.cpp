@@ -51,11 +51,14 @@ void CBitCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     {
         if (operation == BitOperationForm::kWordOperation)
         {
-            m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(command.WordAddress(), false);
-            m_Form.m_WordAddresses[1] = BitOperationForm::StoredAddress(command.OperationAddress(), false);
+            m_Form.m_WordAddresses[0] =
+                BitOperationForm::StoredAddress(command.WordAddress(), false, Series());
+            m_Form.m_WordAddresses[1] =
+                BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
         }
         else
-            m_Form.m_OperatedBit = BitOperationForm::StoredAddress(command.OperationAddress(), false);
+            m_Form.m_OperatedBit =
+                BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
     }
     DisplayConditionFromEditor(command.m_Trigger);
 }
@@ -73,14 +76,15 @@ void CBitCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         command.OperationCode() = operation;
     if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
     {
-        command.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, false);
+        command.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, false, Series());
         command.OperationOption() = m_Form.m_Option.m_Option;
     }
     else if (m_Form.m_Header.m_Code == BitOperationForm::kWordOperationCode)
     {
         command.WordCount() = m_Form.m_Word.m_WordCount;
-        command.WordAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[0], false);
-        command.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[1], false);
+        command.WordAddress() = BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[0], false, Series());
+        command.OperationAddress() =
+            BitOperationForm::HandleOfStored(m_Form.m_WordAddresses[1], false, Series());
     }
     if (m_Form.IsOperationCode())
         command.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;

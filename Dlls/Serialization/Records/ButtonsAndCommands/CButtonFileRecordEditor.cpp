@@ -193,7 +193,7 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
-    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
+    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind, Series()))
     {
         float pair[2] = {0.0f, static_cast<float>(ButtonEditorFields::FontHeight(button))};
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 1, reinterpret_cast<LPARAM>(pair));
@@ -226,7 +226,7 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     if (m_LabelFontValid != 1)
     {
         const TextExtent extent = RecordLabelSteps::LargerExtent(m_Label1Text, m_Label2Text);
-        if (RecordLabelSteps::IsDotFont(labels.m_FontKind))
+        if (RecordLabelSteps::IsDotFont(labels.m_FontKind, Series()))
         {
             textWidth = extent.longest * labels.m_HorizontalScale;
             textHeight = 2 * extent.lines * labels.m_HorizontalScale;
@@ -323,7 +323,7 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
 void CButtonFileRecord::ScalesToEditor(ButtonPartsRecord& button) const
 {
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
-    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
+    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind, Series()))
         ButtonEditorFields::FontHeight(button) = labels.m_HorizontalScale;
     else
     {

@@ -54,7 +54,7 @@ void CScreenButtonFileRecord::ChangeFromEditor(::CButtonFileRecord& record, Scre
 {
     change.m_Head.m_Head.m_Length =
         record.StoredBlockLength(ScreenChangeForm::HeadLength(record.m_ExtraText, CString()));
-    change.FromEditor(ScreenChangeFields::Of(button));
+    change.FromEditor(ScreenChangeFields::Of(button), record.Series());
     change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
     record.ButtonModeFromEditor(button.m_ButtonMode);
 }
@@ -66,7 +66,7 @@ void CScreenButtonFileRecord::ChangeToEditor(const ::CButtonFileRecord& record, 
     const ScreenChangeFields fields = ScreenChangeFields::Of(button);
     change.ChangeToEditor(fields, static_cast<int16_t>(record.m_ButtonGeometry.m_Reserved1),
                           static_cast<int16_t>(record.m_ButtonGeometry.m_Reserved2));
-    change.AddressesToEditor(fields);
+    change.AddressesToEditor(fields, record.Series());
     NumericEditorFields::HeadFlag(button) = change.m_Head.m_PartModeFlag == 1 ? 1 : 0;
     button.m_ButtonMode = record.ButtonModeToEditor();
 }

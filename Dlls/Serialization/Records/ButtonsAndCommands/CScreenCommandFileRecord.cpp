@@ -49,7 +49,7 @@ void CScreenCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_ObjectComment = command.m_Comment;
     m_Change.m_Head.m_Head.m_Length =
         StoredBlockLength(ScreenChangeForm::HeadLength(m_ObjectName, m_ObjectComment));
-    m_Change.FromEditor(ScreenChangeFields::Of(command));
+    m_Change.FromEditor(ScreenChangeFields::Of(command), Series());
     DisplayConditionFromEditor(command.m_Trigger);
     m_Change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(command) == 1 ? 1 : 0;
 }
@@ -67,7 +67,7 @@ void CScreenCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const ScreenChangeFields fields = ScreenChangeFields::Of(command);
     m_Change.ChangeToEditor(fields, m_AnchoredPosition[0], m_AnchoredPosition[1]);
     DisplayConditionToEditor(command.m_Trigger);
-    m_Change.AddressesToEditor(fields);
+    m_Change.AddressesToEditor(fields, Series());
     NumericEditorFields::HeadFlag(command) = m_Change.m_Head.m_PartModeFlag == 1 ? 1 : 0;
 }
 

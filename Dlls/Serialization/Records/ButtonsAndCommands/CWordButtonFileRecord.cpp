@@ -50,7 +50,7 @@ void CWordButtonFileRecord::OperationFromEditor(::CButtonFileRecord& record, Wor
 {
     const WordOperationValues values = WordValuesOf(button);
     const uint32_t headLength = WordOperationForm::HeadLength(record.m_ExtraText, CString());
-    if (form.FromEditor(values))
+    if (form.FromEditor(values, record.Series()))
     {
         form.m_Head.m_Length = record.StoredBlockLength(headLength);
         // operations 2 and 3 store the same constants; the flag byte tells them apart
@@ -83,7 +83,7 @@ void CWordButtonFileRecord::OperationToEditor(const ::CButtonFileRecord& record,
     button.m_TypeCode = TYPE_WORD_BUTTON;
     const bool modeBit = (record.m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0;
     WordOperationValues values = WordValuesOf(button);
-    form.ToEditor(values);
+    form.ToEditor(values, record.Series());
     if (form.IsTwoConstantLayout() && modeBit)
         values.m_Operation = WordOperationForm::kTwoConstantsAgain;
     ApplyWordValues(values, button);

@@ -39,7 +39,7 @@ void CWordCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRe
     CConditionPartFileRecord::FromEditorObject(editorRecord);
     WordCommandRecord& command = AsWordCommand(editorRecord);
     m_ObjectComment = command.m_Comment;
-    if (m_Form.FromEditor(WordValuesOf(command)))
+    if (m_Form.FromEditor(WordValuesOf(command), Series()))
         m_Form.m_Head.m_Length = StoredBlockLength(WordOperationForm::HeadLength(m_ObjectName, m_ObjectComment));
     DisplayConditionFromEditor(command.m_Trigger);
     m_Form.NextNumber();
@@ -54,7 +54,7 @@ void CWordCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     command.m_TypeCode = TYPE_WORD_COMMAND;
     command.m_Comment = m_ObjectComment;
     WordOperationValues values = WordValuesOf(command);
-    m_Form.ToEditor(values);
+    m_Form.ToEditor(values, Series());
     ApplyWordValues(values, command);
     DisplayConditionToEditor(command.m_Trigger);
 }

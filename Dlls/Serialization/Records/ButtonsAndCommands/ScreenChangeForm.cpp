@@ -70,18 +70,18 @@ bool HasFixedPosition(uint32_t kind)
     return kind == 2 || kind == 4;
 }
 
-void RegisterInto(uint32_t& handle, const UsedTagEntry& reference)
+void RegisterInto(uint32_t& handle, const UsedTagEntry& reference, const SerializerSeries& series)
 {
-    const uint32_t registered = CPartFileRecord::RegisterTagRef(reference);
+    const uint32_t registered = CPartFileRecord::RegisterTagRef(reference, series);
     if (registered != 0)
         handle = registered;
 }
 
 // The stored form of a handle; the fourth byte is the record's own.
-void StoreInto(UsedTagEntry& reference, uint32_t handle)
+void StoreInto(UsedTagEntry& reference, uint32_t handle, const SerializerSeries& series)
 {
     const uint8_t kept = reference.m_Reserved;
-    reference = CPartFileRecord::TagRefFromAddress(handle);
+    reference = CPartFileRecord::TagRefFromAddress(handle, series);
     reference.m_Reserved = kept;
 }
 
@@ -239,25 +239,25 @@ void ScreenChangeForm::ChangeToEditor(ScreenChangeFields fields, int16_t anchore
         fields.target = static_cast<uint16_t>(target);
 }
 
-void ScreenChangeForm::AddressesToEditor(ScreenChangeFields fields) const
+void ScreenChangeForm::AddressesToEditor(ScreenChangeFields fields, const SerializerSeries& series) const
 {
     if (fields.screenNumberFlag == 1)
-        RegisterInto(fields.screenNumberHandle, m_ScreenNumberRef);
+        RegisterInto(fields.screenNumberHandle, m_ScreenNumberRef, series);
     if (fields.positionFlag == 1)
     {
-        RegisterInto(fields.xHandle, m_PositionXRef);
-        RegisterInto(fields.yHandle, m_PositionYRef);
+        RegisterInto(fields.xHandle, m_PositionXRef, series);
+        RegisterInto(fields.yHandle, m_PositionYRef, series);
     }
 }
 
-void ScreenChangeForm::FromEditor(ScreenChangeFields fields)
+void ScreenChangeForm::FromEditor(ScreenChangeFields fields, const SerializerSeries& series)
 {
     if (fields.screenNumberFlag == 1)
-        StoreInto(m_ScreenNumberRef, fields.screenNumberHandle);
+        StoreInto(m_ScreenNumberRef, fields.screenNumberHandle, series);
     if (fields.positionFlag == 1)
     {
-        StoreInto(m_PositionXRef, fields.xHandle);
-        StoreInto(m_PositionYRef, fields.yHandle);
+        StoreInto(m_PositionXRef, fields.xHandle, series);
+        StoreInto(m_PositionYRef, fields.yHandle, series);
     }
     TargetFromKind(fields);
     NumberFromMode();

@@ -104,13 +104,13 @@ public:
     // The kind, target, position and use flags from the stored blocks; mode 71 takes its position
     // from the caller. A mode the format does not know leaves the fields.
     void ChangeToEditor(ScreenChangeFields fields, int16_t anchoredX, int16_t anchoredY) const;
-    // The addresses whose use flags are set, registered with the device manager; an address it does
-    // not register leaves the handle.
-    void AddressesToEditor(ScreenChangeFields fields) const;
+    // The addresses whose use flags are set, registered with the device manager in the series' forms;
+    // an address it does not register leaves the handle.
+    void AddressesToEditor(ScreenChangeFields fields, const SerializerSeries& series) const;
     // The addresses, the mode and its block from the editor's fields, the popup position rescaled
     // while a project is converted, then the mode's running number. A kind outside the table changes
     // neither mode nor blocks and takes no number.
-    void FromEditor(ScreenChangeFields fields);
+    void FromEditor(ScreenChangeFields fields, const SerializerSeries& series);
     // The device addresses are reported whatever the mode and the use flags.
     void CollectUsedTagRefs(CUsedTagSet& usedTags) const;
     void AddTagUses(const CPartFileRecord& record, CCrossRefRegistry& registry) const;

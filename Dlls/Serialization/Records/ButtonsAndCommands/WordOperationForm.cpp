@@ -209,14 +209,14 @@ UsedTagEntry WordOperationForm::SecondOperandAddress() const
     return address;
 }
 
-UsedTagEntry WordOperationForm::Stored(uint32_t handle) const
+UsedTagEntry WordOperationForm::Stored(uint32_t handle, const SerializerSeries& series) const
 {
-    return BitOperationForm::StoredAddress(handle, m_SecondWordBits);
+    return BitOperationForm::StoredAddress(handle, m_SecondWordBits, series);
 }
 
-uint32_t WordOperationForm::HandleOf(const UsedTagEntry& address) const
+uint32_t WordOperationForm::HandleOf(const UsedTagEntry& address, const SerializerSeries& series) const
 {
-    return BitOperationForm::HandleOfStored(address, m_SecondWordBits);
+    return BitOperationForm::HandleOfStored(address, m_SecondWordBits, series);
 }
 
 bool WordOperationForm::IsTwoConstantLayout() const
@@ -224,7 +224,7 @@ bool WordOperationForm::IsTwoConstantLayout() const
     return m_Head.m_Code == kConstantTag && (m_Constant.m_TypeByte & kTwoConstantsBit) != 0;
 }
 
-bool WordOperationForm::FromEditor(const WordOperationValues& values)
+bool WordOperationForm::FromEditor(const WordOperationValues& values, const SerializerSeries& series)
 {
     m_Constant.m_TypeByte |= kAddressOperandBit | kFixedTypeBit;
     const bool unstoredThree = !m_StoresOperationThree && values.m_Operation == kTwoConstantsAgain;
@@ -233,11 +233,11 @@ bool WordOperationForm::FromEditor(const WordOperationValues& values)
         return false;
     m_Head.m_Code = tag;
     if (tag == kConstantTag)
-        ConstantsFromEditor(values);
+        ConstantsFromEditor(values, series);
     else if (tag == kCopyTag)
-        CopyFromEditor(values);
+        CopyFromEditor(values, series);
     else
-        CalculationFromEditor(values);
+        CalculationFromEditor(values, series);
     if (tag == kCopyTag)
         m_CopyRangeFlag = values.m_CommentFlag == 1 ? 1 : 0;
     else
@@ -245,7 +245,7 @@ bool WordOperationForm::FromEditor(const WordOperationValues& values)
     return true;
 }
 
-void WordOperationForm::ConstantsFromEditor(const WordOperationValues& values)
+void WordOperationForm::ConstantsFromEditor(const WordOperationValues& values, const SerializerSeries& series)
 {
     m_Constant.m_HexFlag = values.m_HexFlag == 1 ? 1 : 0;
     const bool twoConstants = IsTwoConstants(values.m_Operation);
@@ -258,10 +258,10 @@ void WordOperationForm::ConstantsFromEditor(const WordOperationValues& values)
     m_Constant.m_First = StoredConstant(values.m_FirstValue, values.m_DataType);
     if (twoConstants)
         m_Constant.m_Second = StoredConstant(values.m_SecondValue, values.m_DataType);
-    m_Destination = Stored(values.m_Destination);
+    m_Destination = Stored(values.m_Destination, series);
 }
 
-void WordOperationForm::CopyFromEditor(const WordOperationValues& values)
+void WordOperationForm::CopyFromEditor(const WordOperationValues& values, const SerializerSeries& series)
 {
     if (values.m_CommentFlag != 0)
     {
@@ -278,13 +278,14 @@ void WordOperationForm::CopyFromEditor(const WordOperationValues& values)
     SetBit(m_Copy.m_Flags, kFirstExtraBit, values.m_FirstExtraFlag == 1);
     SetBit(m_Copy.m_Flags, kCopyClearedBit, false);
     SetBit(m_Copy.m_Flags, kCopyFixedBit, true);
-    m_OperandOrSource = Stored(values.m_Source);
-    m_Destination = Stored(values.m_Destination);
-    m_FirstExtra = Stored(values.m_FirstExtra);
-    m_SecondExtra = Stored(values.m_SecondExtra);
+    m_OperandOrSource = Stored(values.m_Source, series);
+    m_Destination = Stored(values.m_Destination, series);
+    m_FirstExtra = Stored(values.m_FirstExtra, series);
+    m_SecondExtra = Stored(values.m_SecondExtra, series);
 }
 
-void WordOperationForm::CalculationFromEditor(const WordOperationValues& values)
+void WordOperationForm::CalculationFromEditor(const WordOperationValues& values,
+                                              const SerializerSeries& series)
 {
     WordCalculationBlock& block = *CalculationBlock();
     const bool logical = m_Head.m_Code == kLogicalTag;
@@ -297,12 +298,12 @@ void WordOperationForm::CalculationFromEditor(const WordOperationValues& values)
         block.m_Operation = static_cast<uint8_t>(values.m_Operation - kCopy);
     if (values.m_HexFlag == 1 || values.m_HexFlag == 0)
         block.m_HexFlag = static_cast<uint8_t>(values.m_HexFlag);
-    m_OperandOrSource = Stored(values.m_Operand);
+    m_OperandOrSource = Stored(values.m_Operand, series);
     m_SecondOperand = {};
     if (values.m_OperandIsAddress == 1)
     {
         // the second operand keeps the address as the device manager gives it
-        const UsedTagEntry source = BitOperationForm::StoredAddress(values.m_Source, false);
+        const UsedTagEntry source = BitOperationForm::StoredAddress(values.m_Source, false, series);
         memcpy(m_SecondOperand.data(), &source, sizeof source);
     }
     else
@@ -310,24 +311,24 @@ void WordOperationForm::CalculationFromEditor(const WordOperationValues& values)
         const uint32_t constant = StoredConstant(values.m_FirstValue, values.m_DataType);
         memcpy(m_SecondOperand.data(), &constant, sizeof constant);
     }
-    m_Destination = Stored(values.m_Destination);
+    m_Destination = Stored(values.m_Destination, series);
 }
 
-void WordOperationForm::ToEditor(WordOperationValues& values) const
+void WordOperationForm::ToEditor(WordOperationValues& values, const SerializerSeries& series) const
 {
     if (!IsLayout())
         return;
     if (m_Head.m_Code == kConstantTag)
-        ConstantsToEditor(values);
+        ConstantsToEditor(values, series);
     else if (m_Head.m_Code == kCopyTag)
-        CopyToEditor(values);
+        CopyToEditor(values, series);
     else
-        CalculationToEditor(values);
+        CalculationToEditor(values, series);
     const int32_t rangeFlag = m_Head.m_Code == kCopyTag ? m_CopyRangeFlag : m_RangeFlag;
     values.m_CommentFlag = rangeFlag == 1 ? 1 : 0;
 }
 
-void WordOperationForm::ConstantsToEditor(WordOperationValues& values) const
+void WordOperationForm::ConstantsToEditor(WordOperationValues& values, const SerializerSeries& series) const
 {
     values.m_DataType = DataTypeOfCode(m_Constant.m_TypeByte);
     if (m_Constant.m_HexFlag <= 1)
@@ -337,11 +338,11 @@ void WordOperationForm::ConstantsToEditor(WordOperationValues& values) const
     values.m_FirstValue = ConstantValue(m_Constant.m_First, values.m_DataType);
     if (twoConstants)
         values.m_SecondValue = ConstantValue(m_Constant.m_Second, values.m_DataType);
-    values.m_Destination = HandleOf(m_Destination);
+    values.m_Destination = HandleOf(m_Destination, series);
     values.m_ItemCount = m_WordCount[0] / StoredWordsOfCode(m_Constant.m_TypeByte);
 }
 
-void WordOperationForm::CopyToEditor(WordOperationValues& values) const
+void WordOperationForm::CopyToEditor(WordOperationValues& values, const SerializerSeries& series) const
 {
     if (m_Copy.m_Flags & kFirstExtraBit)
         values.m_FirstExtraFlag = 1;
@@ -355,14 +356,14 @@ void WordOperationForm::CopyToEditor(WordOperationValues& values) const
     else if (m_CopyRangeFlag != 1 && (m_Copy.m_TotalWords == 1 || m_Copy.m_TotalWords == 2))
         values.m_DataType = m_Copy.m_TotalWords == 1 ? 0 : kUnsigned32Type;
     values.m_Operation = kCopy;
-    values.m_Source = HandleOf(m_OperandOrSource);
-    values.m_Destination = HandleOf(m_Destination);
-    values.m_FirstExtra = HandleOf(m_FirstExtra);
-    values.m_SecondExtra = HandleOf(m_SecondExtra);
+    values.m_Source = HandleOf(m_OperandOrSource, series);
+    values.m_Destination = HandleOf(m_Destination, series);
+    values.m_FirstExtra = HandleOf(m_FirstExtra, series);
+    values.m_SecondExtra = HandleOf(m_SecondExtra, series);
     values.m_OperandIsAddress = 1;
 }
 
-void WordOperationForm::CalculationToEditor(WordOperationValues& values) const
+void WordOperationForm::CalculationToEditor(WordOperationValues& values, const SerializerSeries& series) const
 {
     const WordCalculationBlock& block = *CalculationBlock();
     const bool logical = m_Head.m_Code == kLogicalTag;
@@ -374,11 +375,11 @@ void WordOperationForm::CalculationToEditor(WordOperationValues& values) const
         values.m_Operation = kCopy + block.m_Operation;
     else if (block.m_Operation >= 1 && block.m_Operation <= 3)
         values.m_Operation = kLogicalOperations[block.m_Operation - 1];
-    values.m_Operand = HandleOf(m_OperandOrSource);
+    values.m_Operand = HandleOf(m_OperandOrSource, series);
     if (block.m_TypeByte & kAddressOperandBit)
     {
         values.m_OperandIsAddress = 1;
-        values.m_Source = HandleOf(SecondOperandAddress());
+        values.m_Source = HandleOf(SecondOperandAddress(), series);
     }
     else
     {
@@ -387,7 +388,7 @@ void WordOperationForm::CalculationToEditor(WordOperationValues& values) const
         memcpy(&constant, m_SecondOperand.data(), sizeof constant);
         values.m_FirstValue = ConstantValue(constant, values.m_DataType);
     }
-    values.m_Destination = HandleOf(m_Destination);
+    values.m_Destination = HandleOf(m_Destination, series);
 }
 
 int WordOperationForm::UsedWordCount() const

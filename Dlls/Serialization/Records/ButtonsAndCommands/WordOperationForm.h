@@ -14,6 +14,7 @@
 class CCrossRefRegistry;
 class CPartFileRecord;
 class CUsedTagSet;
+struct SerializerSeries;
 
 #pragma pack(push, 1)
 
@@ -105,14 +106,14 @@ public:
     // The head's length for the two texts: the head, the flag after it and both padded texts.
     static uint32_t HeadLength(const CString& firstText, const CString& secondText);
 
-    // The layout of the operation from the editor's values; false (nothing changed) for a code no
-    // layout stores. The caller sets the head's length.
-    bool FromEditor(const WordOperationValues& values);
+    // The layout of the operation from the editor's values, its addresses in the series' forms; false
+    // (nothing changed) for a code no layout stores. The caller sets the head's length.
+    bool FromEditor(const WordOperationValues& values, const SerializerSeries& series);
     // Whether operation 3 (the button's two constants) has a layout; a command of a format without
     // it keeps its operation as it was.
     bool m_StoresOperationThree = true;
     // The stored layout into the editor's values; another tag leaves them.
-    void ToEditor(WordOperationValues& values) const;
+    void ToEditor(WordOperationValues& values, const SerializerSeries& series) const;
     bool IsTwoConstantLayout() const;
 
     // The words each address of the layout spans, for the used tags and for the cross references.
@@ -158,14 +159,14 @@ private:
     WordCalculationBlock* CalculationBlock();
     bool SecondOperandIsAddress() const;
     UsedTagEntry SecondOperandAddress() const;
-    UsedTagEntry Stored(uint32_t handle) const;
-    uint32_t HandleOf(const UsedTagEntry& address) const;
-    void ConstantsFromEditor(const WordOperationValues& values);
-    void CopyFromEditor(const WordOperationValues& values);
-    void CalculationFromEditor(const WordOperationValues& values);
-    void ConstantsToEditor(WordOperationValues& values) const;
-    void CopyToEditor(WordOperationValues& values) const;
-    void CalculationToEditor(WordOperationValues& values) const;
+    UsedTagEntry Stored(uint32_t handle, const SerializerSeries& series) const;
+    uint32_t HandleOf(const UsedTagEntry& address, const SerializerSeries& series) const;
+    void ConstantsFromEditor(const WordOperationValues& values, const SerializerSeries& series);
+    void CopyFromEditor(const WordOperationValues& values, const SerializerSeries& series);
+    void CalculationFromEditor(const WordOperationValues& values, const SerializerSeries& series);
+    void ConstantsToEditor(WordOperationValues& values, const SerializerSeries& series) const;
+    void CopyToEditor(WordOperationValues& values, const SerializerSeries& series) const;
+    void CalculationToEditor(WordOperationValues& values, const SerializerSeries& series) const;
 
     bool m_SecondWordBits;
 };

@@ -118,7 +118,7 @@ void CBarGraphFileRecord::RangeFromEditor(BarGraphRecord& bar, const ProjectSett
         if (fromAddress <= 1)
             NumericPartSteps::LimitFromEditor(true, fromAddress == 1, RangeConstant(bar, value.which),
                                               RangeAddress(bar, value.which), static_cast<int>(DataType(bar)),
-                                              value.stored);
+                                              value.stored, Series());
     }
 }
 
@@ -134,10 +134,10 @@ void CBarGraphFileRecord::LimitsFromEditor(BarGraphRecord& bar)
     const int dataType = static_cast<int>(DataType(bar));
     if (UpperLimitEnabled(bar) <= 1)
         NumericPartSteps::LimitFromEditor(UpperLimitEnabled(bar) == 1, fromAddresses, UpperLimit(bar),
-                                          UpperLimitAddress(bar), dataType, m_Values.m_UpperLimit);
+                                          UpperLimitAddress(bar), dataType, m_Values.m_UpperLimit, Series());
     if (LowerLimitEnabled(bar) <= 1)
         NumericPartSteps::LimitFromEditor(LowerLimitEnabled(bar) == 1, fromAddresses, LowerLimit(bar),
-                                          LowerLimitAddress(bar), dataType, m_Values.m_LowerLimit);
+                                          LowerLimitAddress(bar), dataType, m_Values.m_LowerLimit, Series());
     TakeFlag(options, kRangeFromAddressesBit, RangeFromAddresses(bar));
     TakeFlag(options, kPartsOptionBit, PartsOption(bar));
 }
@@ -274,7 +274,7 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar) const
         FromAddress(bar, value.which) = fromAddress ? 1 : 0;
         double constant = RangeConstant(bar, value.which);
         NumericPartSteps::LimitToEditor(value.stored, fromAddress, dataType, constant,
-                                        RangeAddress(bar, value.which));
+                                        RangeAddress(bar, value.which), Series());
         SetRangeConstant(bar, value.which, constant);
     }
     const uint8_t options = m_Values.m_Options;
@@ -289,14 +289,14 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar) const
     {
         double lower = LowerLimit(bar);
         NumericPartSteps::LimitToEditor(m_Values.m_LowerLimit, fromAddresses, dataType, lower,
-                                        LowerLimitAddress(bar));
+                                        LowerLimitAddress(bar), Series());
         SetLowerLimit(bar, lower);
     }
     if (UpperLimitEnabled(bar) == 1)
     {
         double upper = UpperLimit(bar);
         NumericPartSteps::LimitToEditor(m_Values.m_UpperLimit, fromAddresses, dataType, upper,
-                                        UpperLimitAddress(bar));
+                                        UpperLimitAddress(bar), Series());
         SetUpperLimit(bar, upper);
     }
     RangeFromAddresses(bar) = TestBit(options, kRangeFromAddressesBit) ? 1 : 0;

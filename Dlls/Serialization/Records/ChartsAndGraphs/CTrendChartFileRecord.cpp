@@ -211,9 +211,9 @@ void CTrendChartFileRecord::RangeFromEditor(TrendChartRecord& chart)
 {
     using namespace TrendValueItems;
     const int dataType = static_cast<int>(Editor::DataType(chart));
-    const auto item = [dataType](uint32_t fromAddress, uint32_t handle, double value)
+    const auto item = [this, dataType](uint32_t fromAddress, uint32_t handle, double value)
     { return fromAddress == 1 ? FromAddress(TagRefFromAddress(handle)) : FromValue(value, dataType); };
-    const auto count = [](uint32_t fromAddress, uint32_t handle, uint16_t value)
+    const auto count = [this](uint32_t fromAddress, uint32_t handle, uint16_t value)
     { return fromAddress == 1 ? FromAddress(TagRefFromAddress(handle)) : FromCount(value); };
     m_Settings.m_SourceFlags = static_cast<uint8_t>((Editor::MinimumFromAddress(chart) == 1 ? kMinimumFromAddress : 0) |
                                                     (Editor::MaximumFromAddress(chart) == 1 ? kMaximumFromAddress : 0) |

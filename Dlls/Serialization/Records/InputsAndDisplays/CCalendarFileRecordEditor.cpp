@@ -58,19 +58,19 @@ uint32_t UnpackedComponent(const CalendarComponent& component)
     return value & 0xFF;
 }
 
-CalendarComponent AddressComponent(uint32_t handle)
+CalendarComponent AddressComponent(uint32_t handle, const SerializerSeries& series)
 {
-    const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle);
+    const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle, series);
     CalendarComponent component = {};
     std::memcpy(component.data(), &address, sizeof address);
     return component;
 }
 
-uint32_t ComponentHandle(const CalendarComponent& component)
+uint32_t ComponentHandle(const CalendarComponent& component, const SerializerSeries& series)
 {
     UsedTagEntry address;
     std::memcpy(&address, component.data(), sizeof address);
-    return CPartFileRecord::RegisterTagRef(address);
+    return CPartFileRecord::RegisterTagRef(address, series);
 }
 
 bool IsWeekdayOutOfRange(int item, uint32_t value)
@@ -155,9 +155,9 @@ void CCalendarFileRecord::ComponentsFromEditor(CalendarRecord& calendar)
         CalendarComponent& other = m_Display.m_Second[row.slot];
         if (fromAddresses == 1)
         {
-            first = AddressComponent(calendar.FieldAddress(row.editorItem));
+            first = AddressComponent(calendar.FieldAddress(row.editorItem), Series());
             if (second)
-                other = AddressComponent(calendar.FieldAddress(7 + row.editorItem));
+                other = AddressComponent(calendar.FieldAddress(7 + row.editorItem), Series());
             continue;
         }
         const uint32_t value = calendar.FirstSetValue(row.editorItem);
@@ -249,9 +249,9 @@ void CCalendarFileRecord::ComponentsToEditor(CalendarRecord& calendar) const
             if (!used)
                 continue;
             calendar.SetItem(item, 1, calendar.FirstSetValue(item), calendar.SecondSetValue(item));
-            calendar.FieldAddress(item) = ComponentHandle(m_Display.m_First[row.slot]);
+            calendar.FieldAddress(item) = ComponentHandle(m_Display.m_First[row.slot], Series());
             if (second)
-                calendar.FieldAddress(7 + item) = ComponentHandle(m_Display.m_Second[row.slot]);
+                calendar.FieldAddress(7 + item) = ComponentHandle(m_Display.m_Second[row.slot], Series());
             continue;
         }
         uint32_t first = calendar.FirstSetValue(item);

@@ -66,9 +66,9 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     m_Body.m_TextColour = ColourNumberOf(TextColour(display));
     m_Body.m_PlateColour = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(display));
-    NumericPartSteps::MagnificationFromEditor(!RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber),
-                                              MagnifyX(display), MagnifyY(display), OutlineFontSize(display),
-                                              m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
+    NumericPartSteps::MagnificationFromEditor(
+        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, Series()), MagnifyX(display),
+        MagnifyY(display), OutlineFontSize(display), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
     SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(display) == 1);
@@ -177,7 +177,7 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextColour(display) = ColourValueOf(m_Body.m_TextColour, TextColour(display));
     PlateColour(display) = ColourValueOf(m_Body.m_PlateColour, PlateColour(display));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_StyleCode, m_Body.m_VerticalScale,
-                                   m_Body.m_HorizontalScale, display);
+                                   m_Body.m_HorizontalScale, display, Series());
     Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;

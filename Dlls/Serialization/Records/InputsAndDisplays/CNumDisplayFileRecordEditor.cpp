@@ -140,7 +140,8 @@ void CNumDisplayFileRecord::LimitsFromEditor(NumDisplayRecord& display)
 {
     SetFlagBit(m_Body.m_LimitBits, kThirdAddressBit, UseThirdAddress(display));
     SetFlagBit(m_Body.m_LimitBits, kLimitOption4Bit, LimitOption4(display));
-    NumericPartSteps::LimitsFromEditor(DataPartLimits(display), m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    NumericPartSteps::LimitsFromEditor(DataPartLimits(display), m_Body.m_LimitBits, m_LowerLimit,
+                                       m_UpperLimit, Series());
 }
 
 void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -206,7 +207,7 @@ void CNumDisplayFileRecord::LimitsToEditor(NumDisplayRecord& display) const
     UseThirdAddress(display) = BitFlag(m_Body.m_LimitBits, kThirdAddressBit);
     LimitOption4(display) = BitFlag(m_Body.m_LimitBits, kLimitOption4Bit);
     EditorLimits limits = DataPartLimits(display);
-    NumericPartSteps::LimitsToEditor(limits, m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    NumericPartSteps::LimitsToEditor(limits, m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit, Series());
     SetLowerLimit(display, limits.lower);
     SetUpperLimit(display, limits.upper);
 }

@@ -82,7 +82,8 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Field.m_Height = static_cast<uint16_t>(std::abs(input.m_EndPoint.y - input.m_StartPoint.y) + 1);
     DesignFromEditor(*this, input, m_Field, true);
     OptionsFromEditor(input);
-    NumericPartSteps::LimitsFromEditor(LimitFields(input), m_Options.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    NumericPartSteps::LimitsFromEditor(LimitFields(input), m_Options.m_LimitBits, m_LowerLimit, m_UpperLimit,
+                                       Series());
     DisplayConditionFromEditor(input.m_Trigger);
     OperationConditionFromEditor(input.m_Trigger);
     m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
@@ -207,7 +208,7 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     OptionE(input) = BitFlag(options, kOptionEBit);
     OptionF(input) = m_Options.m_OptionF == 1 ? 1 : 0;
     EditorLimits limits = LimitFields(input);
-    NumericPartSteps::LimitsToEditor(limits, m_Options.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    NumericPartSteps::LimitsToEditor(limits, m_Options.m_LimitBits, m_LowerLimit, m_UpperLimit, Series());
     NumInputFields::SetLowerLimit(input, limits.lower);
     NumInputFields::SetUpperLimit(input, limits.upper);
     DisplayConditionToEditor(input.m_Trigger);

@@ -87,13 +87,13 @@ PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_
 }
 
 void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, uint8_t horizontalScale,
-                  DataPartsRecord& part)
+                  DataPartsRecord& part, const SerializerSeries& series)
 {
     uint32_t font = static_cast<uint32_t>(Font1(part));
     RecordLabelSteps::LabelFontToEditor(fontNumber, font);
     Font1(part) = static_cast<int32_t>(font);
     StyleCode(part) = NumericPartSteps::StyleToEditor(styleCode);
-    if (RecordLabelSteps::IsVariableHeightFont(fontNumber))
+    if (RecordLabelSteps::IsVariableHeightFont(fontNumber, series))
         OutlineFontSize(part) = horizontalScale;
     else
     {

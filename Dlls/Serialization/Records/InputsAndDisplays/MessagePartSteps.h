@@ -11,6 +11,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 
 class CPartFileRecord;
+struct SerializerSeries;
 
 namespace MessagePartSteps
 {
@@ -40,7 +41,7 @@ PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_
                                     uint8_t& fontNumber);
 // The editor's first font, style and scales (or dot size) from the stored bytes.
 void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, uint8_t horizontalScale,
-                  DataPartsRecord& part);
+                  DataPartsRecord& part, const SerializerSeries& series);
 
 // The design bytes of a message part.
 struct DesignBytes

@@ -95,7 +95,7 @@ int PartExpression::AddressWords() const
     return CPartFileRecord::SubKindAddressCount(DataType());
 }
 
-bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
+bool PartExpression::References(std::vector<UsedTagEntry>& addresses, const SerializerSeries& series) const
 {
     if (!IsSingleExpression(m_Text))
         return false;
@@ -113,7 +113,7 @@ bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
         if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&tag),
                        reinterpret_cast<LPARAM>(&handle)) != 1)
             handle = 0;
-        addresses.push_back(CPartFileRecord::TagRefFromAddress(handle));
+        addresses.push_back(CPartFileRecord::TagRefFromAddress(handle, series));
     }
     return true;
 }

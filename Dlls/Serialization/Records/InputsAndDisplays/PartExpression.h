@@ -10,6 +10,7 @@
 #include "Records/PartBases/PartRecordBlocks.h"
 
 class CArchive;
+struct SerializerSeries;
 
 class PartExpression
 {
@@ -30,7 +31,7 @@ public:
     int AddressWords() const;
     // The addresses the text names, in their stored form, when it is a single expression that the
     // script manager accepts for the stored data type; false, with none, when it is not.
-    bool References(std::vector<UsedTagEntry>& addresses) const;
+    bool References(std::vector<UsedTagEntry>& addresses, const SerializerSeries& series) const;
 
     ExpressionSizeBlock m_Size;
     ConditionBlock m_Head;

@@ -152,7 +152,7 @@ void CLampFileRecord::FontFromEditor(LampRecord& lamp)
         RecordLabelSteps::MessageTextFontKind(m_Label.m_FontNumber);
     }
     m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 ? 1 : 0;
-    ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind));
+    ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind, Series()));
     m_Label.m_AlignmentBits = RecordLabelSteps::AlignmentBits(static_cast<int>(LampFields::HorizontalAlignment(lamp)),
                                                               static_cast<int>(LampFields::VerticalAlignment(lamp)));
     m_Label.m_TextCode = DecrementCode(lamp.TextAttribute());
@@ -190,7 +190,7 @@ void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontD
     const TextExtent extent = RecordLabelSteps::ExtentOf(lamp.m_OffStateText);
     int32_t textWidth = 0;
     int32_t textHeight = 0;
-    if (RecordLabelSteps::IsDotFont(m_Label.m_FontNumber))
+    if (RecordLabelSteps::IsDotFont(m_Label.m_FontNumber, Series()))
     {
         textWidth = extent.longest * m_Label.m_HorizontalScale;
         textHeight = extent.lines * 2 * m_Label.m_HorizontalScale;
@@ -295,7 +295,7 @@ void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
 {
     RecordLabelSteps::LabelFontToEditor(m_Label.m_FontNumber, lamp.PanelFontNumber());
     lamp.TextAttribute() = IncrementCode(m_Label.m_TextCode);
-    if (RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber))
+    if (RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber, Series()))
         LampFields::FontSize(lamp) = m_Label.m_HorizontalScale;
     else
     {

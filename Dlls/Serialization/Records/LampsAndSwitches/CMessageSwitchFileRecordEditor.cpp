@@ -70,9 +70,9 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     const bool fromMessages = UseMessageNumber(messages) == 1;
     const PanelFontDescription font = FontFromEditor(messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber);
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(messages));
-    NumericPartSteps::MagnificationFromEditor(!RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber),
-                                              MagnifyX(messages), MagnifyY(messages), OutlineFontSize(messages),
-                                              m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
+    NumericPartSteps::MagnificationFromEditor(
+        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, Series()), MagnifyX(messages),
+        MagnifyY(messages), OutlineFontSize(messages), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(messages) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(messages) == 1);
     m_Body.m_AlignmentBits = AlignmentBits(HorizontalAlign(messages), VerticalAlign(messages));
@@ -150,7 +150,7 @@ void CMessageSwitchFileRecord::LayoutFromEditor(MessageSwitchRecord& messages, c
         width = static_cast<int32_t>(lines * font.width * mx);
         height = static_cast<int32_t>(widest * font.height * my);
     }
-    else if (RecordLabelSteps::IsDotFont(m_Body.m_FontNumber))
+    else if (RecordLabelSteps::IsDotFont(m_Body.m_FontNumber, Series()))
     {
         width = m_Body.m_HorizontalScale * widest;
         height = 2 * lines * m_Body.m_HorizontalScale;
@@ -180,7 +180,7 @@ void CMessageSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextColour(messages) = ColourValueOf(m_Body.m_TextColour, TextColour(messages));
     PlateColour(messages) = pictures ? kNoColour : ColourValueOf(m_Body.m_PlateColour, PlateColour(messages));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_StyleCode, m_Body.m_VerticalScale,
-                                   m_Body.m_HorizontalScale, messages);
+                                   m_Body.m_HorizontalScale, messages, Series());
     Vertical(messages) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     TextFlagB(messages) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     HorizontalAlign(messages) = HorizontalOf(m_Body.m_AlignmentBits);

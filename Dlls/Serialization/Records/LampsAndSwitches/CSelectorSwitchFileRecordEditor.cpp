@@ -140,7 +140,7 @@ CSelectorSwitchFileRecord::FontFromEditor(SelectorSwitchRecord& selector)
             font.type = value != 0 ? 1 : 2;
     }
     font.code = static_cast<uint8_t>(DecrementCode(static_cast<int>(selector.TextAttribute())));
-    if (RecordLabelSteps::IsVariableHeightFont(managerType))
+    if (RecordLabelSteps::IsVariableHeightFont(managerType, Series()))
     {
         float size[2] = {static_cast<float>(SelectorFields::TextSize(selector)), 0.0f};
         ScaleReal(kScaleTextSize, size);
@@ -278,7 +278,7 @@ void CSelectorSwitchFileRecord::FontToEditor(SelectorSwitchRecord& selector) con
                    reinterpret_cast<LPARAM>(&fontNumber)) == 1)
         selector.PanelFontNumber() = static_cast<uint32_t>(fontNumber);
     selector.TextAttribute() = static_cast<uint32_t>(IncrementCode(first.m_Code));
-    if (RecordLabelSteps::IsVariableHeightFont(type))
+    if (RecordLabelSteps::IsVariableHeightFont(type, Series()))
         SelectorFields::TextSize(selector) = first.m_Alignment[1];
     else
     {

@@ -9,6 +9,7 @@
 #include "Records/PartBases/PartFamilyHeader.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -239,7 +240,11 @@ void CPartFileRecord::PartFromEditor(const ScreenObjectRecord& editorRecord)
     const auto& part = static_cast<const FigureRecord&>(editorRecord);
     m_ObjectName = EditorName(editorRecord);
     m_Anchor = {part.m_StartPoint.x, part.m_StartPoint.y};
-    ScaleWhileConverting(m_Anchor);
+    // A series that does not follow the project's no-rescale flag scales the position in any case.
+    if (Series().positionFollowsNoRescale)
+        ScaleWhileConverting(m_Anchor);
+    else
+        ScaleForConversion(m_Anchor);
 }
 
 // While a project is converted to another panel model the project manager rescales positions and
@@ -248,8 +253,12 @@ void CPartFileRecord::ScaleWhileConverting(std::array<int32_t, 2>& pair)
 {
     constexpr uint32_t kNoModelConversion = 1;
     if (ConversionScaleMode::Fetch() != kNoModelConversion)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0,
-                   reinterpret_cast<LPARAM>(pair.data()));
+        ScaleForConversion(pair);
+}
+
+void CPartFileRecord::ScaleForConversion(std::array<int32_t, 2>& pair)
+{
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair.data()));
 }
 
 BOOL CPartFileRecord::GetSecurityNumbers(uint32_t&, uint32_t&) const

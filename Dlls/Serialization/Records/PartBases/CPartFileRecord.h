@@ -205,12 +205,26 @@ public:
     static CString DesignTypeText(int32_t designSource);
     static bool FindPictureByName(const CString& name, uint32_t& number);
     static CString GetAddressText(uint32_t addressHandle);
-    // A device-manager address as the cross references take it, and in its stored form (a form-2
-    // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle
-    // gives the cleared address. The stored form registers back to a handle, 0 when refused.
+    // A device-manager address as the cross references take it, and in its stored form
+    // (StoredAddressForm.h: a kind-2 number in the upper 16 bits where the series says so, a kind-3
+    // bit of the second word counted from 0); an unknown handle gives the cleared address. The stored
+    // form registers back to a handle, 0 when refused. A record converts by its own series.
     static void AddressToTagRef(uint32_t addressHandle, UsedTagEntry& reference);
-    static UsedTagEntry TagRefFromAddress(uint32_t addressHandle);
-    static uint32_t RegisterTagRef(const UsedTagEntry& reference);
+    static UsedTagEntry TagRefFromAddress(uint32_t addressHandle, const SerializerSeries& series);
+    static uint32_t RegisterTagRef(const UsedTagEntry& reference, const SerializerSeries& series);
+    UsedTagEntry TagRefFromAddress(uint32_t addressHandle) const
+    {
+        return TagRefFromAddress(addressHandle, Series());
+    }
+    uint32_t RegisterTagRef(const UsedTagEntry& reference) const
+    {
+        return RegisterTagRef(reference, Series());
+    }
+    // The stored form registered by the kinds the caller asked: the kind-3 rule by secondWordKind, the
+    // upper-word form by upperWordKind; a pair of addresses shares the first one's query.
+    static uint32_t RegisterTagRef(const UsedTagEntry& reference, int32_t secondWordKind,
+                                   int32_t upperWordKind, const SerializerSeries& series);
+    static int32_t AddressKindOfDevice(uint8_t deviceNumber);
 
     // the two conditions: a 12-byte block, then the code and texts its kind needs
     void SerializeDisplayCondition(CArchive& ar);
@@ -261,7 +275,7 @@ public:
     // The addresses a numeric part's expression names, over the words of its data type: into the
     // collector and the registry, or into the used tags. Nothing for a text the script manager refuses.
     void AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const;
-    static BOOL CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags);
+    BOOL CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags) const;
     // The part's use of an address, to the cross-reference registry.
     void ForwardAddress(CCrossRefRegistry& registry, const UsedTagEntry& address) const;
     static void AddUsedTagRef(const UsedTagEntry& reference, CUsedTagSet& usedTags, int flag, int count);
@@ -289,8 +303,10 @@ public:
         kLogicalClassCounter,    // 57: logical word operations
     };
     static int32_t& SharedCounter(SharedCounterIndex index) { return s_SharedCounters[index]; }
-    // While a project is converted to another panel model the project manager rescales the pair.
+    // While a project is converted to another panel model the project manager rescales the pair:
+    // unless the project's no-rescale flag says otherwise, or in any case.
     static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
+    static void ScaleForConversion(std::array<int32_t, 2>& pair);
     // The part's name in the editor: the name text of its parts record, which the kind's constructor
     // sets to the kind string and the engineer may change. The stored name travels to and from it.
     static CString& EditorName(ScreenObjectRecord& editorRecord);
@@ -330,7 +346,7 @@ public:
     int32_t m_ObjectNumber = 0;
 
 private:
-    // The members of one condition.
+    // The members of one condition, and the series whose address forms its address takes.
     struct ConditionParts
     {
         ConditionBlock& block;
@@ -339,6 +355,7 @@ private:
         uint16_t& expressionLength;
         uint16_t& textLength;
         CByteArray& code;
+        const SerializerSeries& series;
     };
     ConditionParts DisplayParts();
     ConditionParts OperationParts();

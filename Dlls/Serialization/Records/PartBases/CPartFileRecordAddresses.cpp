@@ -3,13 +3,11 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/PartBases/StoredAddressForm.h"
 #include "SlotTable.h"
 
 namespace
 {
-constexpr int32_t kUpperWordForm = 2; // the number stands in the upper 16 bits
-constexpr int32_t kTwoWordForm = 3;   // bits 16 to 31 are bits 0 to 15 of the second word
-constexpr int16_t kSecondWordBit = 16;
 
 DeviceAddress AddressOf(uint32_t addressHandle)
 {
@@ -39,40 +37,46 @@ void CPartFileRecord::AddressToTagRef(uint32_t addressHandle, UsedTagEntry& refe
     reference.m_AddressNumber = address.m_AddressNumber;
 }
 
-UsedTagEntry CPartFileRecord::TagRefFromAddress(uint32_t addressHandle)
+UsedTagEntry CPartFileRecord::TagRefFromAddress(uint32_t addressHandle, const SerializerSeries& series)
 {
     const DeviceAddress address = AddressOf(addressHandle);
     UsedTagEntry reference;
     reference.m_DeviceNumber = address.m_DeviceNumber;
     reference.m_StationNumber = address.m_StationNumber;
-    int16_t bit = address.m_BitNumber;
-    uint32_t number = address.m_AddressNumber;
     const int32_t form = AddressFormOf(address.m_DeviceNumber);
-    if (form == kUpperWordForm)
-        number <<= 16;
-    if (form == kTwoWordForm && bit >= kSecondWordBit && bit < 2 * kSecondWordBit)
-        bit -= kSecondWordBit;
-    reference.m_BitNumber = static_cast<uint8_t>(bit);
-    reference.m_AddressNumber = number;
+    reference.m_BitNumber = static_cast<uint8_t>(
+        StoredAddressForm::StoredBit(form, address.m_BitNumber, address.m_AddressNumber));
+    reference.m_AddressNumber = address.m_AddressNumber;
+    if (StoredAddressForm::InUpperWord(form, series))
+        reference.m_AddressNumber <<= 16;
     return reference;
 }
 
-uint32_t CPartFileRecord::RegisterTagRef(const UsedTagEntry& reference)
+int32_t CPartFileRecord::AddressKindOfDevice(uint8_t deviceNumber)
+{
+    return AddressFormOf(deviceNumber);
+}
+
+uint32_t CPartFileRecord::RegisterTagRef(const UsedTagEntry& reference, const SerializerSeries& series)
+{
+    const int32_t kind = AddressFormOf(reference.m_DeviceNumber);
+    return RegisterTagRef(reference, kind, kind, series);
+}
+
+uint32_t CPartFileRecord::RegisterTagRef(const UsedTagEntry& reference, int32_t secondWordKind,
+                                         int32_t upperWordKind, const SerializerSeries& series)
 {
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;
     address.m_StationNumber = reference.m_StationNumber;
     address.m_AddressNumber = reference.m_AddressNumber;
-    address.m_BitNumber = reference.m_BitNumber;
-    const int32_t form = AddressFormOf(reference.m_DeviceNumber);
-    if (form == kUpperWordForm)
+    address.m_BitNumber = static_cast<int16_t>(
+        StoredAddressForm::ReadBit(secondWordKind, reference.m_BitNumber, reference.m_AddressNumber));
+    if (StoredAddressForm::InUpperWord(upperWordKind, series))
     {
         address.m_AddressNumber >>= 16;
-        address.m_AddressKind = kUpperWordForm;
+        address.m_AddressKind = StoredAddressForm::kUpperWordKind;
     }
-    if (form == kTwoWordForm && reference.m_BitNumber != DeviceAddress::kWholeWord &&
-        (reference.m_AddressNumber & 0xF) == 1)
-        address.m_BitNumber = static_cast<int16_t>(address.m_BitNumber + kSecondWordBit);
     uint32_t handle = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                reinterpret_cast<LPARAM>(&handle));

@@ -8,7 +8,9 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Format470/ConditionTypeTables.h"
+#include "FetchedProjectSettings.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -64,6 +66,11 @@ bool IsAddressItem(const TextValuesEntry& item)
     return item.m_Values[0] == TRIGGER_ENTRY_ADDRESS;
 }
 
+bool IsSecondConditionlessModel(int32_t model)
+{
+    return model == 48 || model == 52 || model == 54;
+}
+
 } // namespace
 
 const ConditionTrigger& CPartFileRecord::DisplayTrigger()
@@ -83,7 +90,20 @@ void CPartFileRecord::DisplayConditionFromEditor(const TriggerConditionSetting& 
 
 void CPartFileRecord::OperationConditionFromEditor(const TriggerConditionSetting& setting)
 {
-    ConditionFromEditor(OperationParts(), m_OperationConditionId, setting, kOperationTrigger);
+    if (!Series().secondConditionByModel ||
+        !IsSecondConditionlessModel(FetchedProjectSettings()->m_ModelCode))
+    {
+        ConditionFromEditor(OperationParts(), m_OperationConditionId, setting, kOperationTrigger);
+        return;
+    }
+    // A project of the Seva panel models keeps no second condition in this series: it is stored as none.
+    TriggerConditionSetting none(setting);
+    ConditionSettingFields fields = kOperationTrigger.Fields(none);
+    fields.type = kOperationTrigger.noneType;
+    fields.subKind = -1;
+    fields.text.Empty();
+    fields.handle = 0;
+    ConditionFromEditor(OperationParts(), m_OperationConditionId, none, kOperationTrigger);
 }
 
 void CPartFileRecord::DisplayConditionToEditor(TriggerConditionSetting& setting)
@@ -120,8 +140,9 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     if (type == 0 || type == 64 || type == 65)
         SetConditionWord(block, 0);
     else if (IsAddressType(type))
-        block.m_Address =
-            items.IsEmpty() ? UsedTagEntry() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
+        block.m_Address = items.IsEmpty() ? UsedTagEntry()
+                                          : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]),
+                                                              condition.series);
     else if (IsExpressionType(type))
     {
         block.m_SubKindBits = SubKindToBits(fields.subKind);
@@ -160,7 +181,7 @@ void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, Trigger
     }
     else if (IsAddressType(fields.type))
     {
-        const uint32_t handle = RegisterTagRef(block.m_Address);
+        const uint32_t handle = RegisterTagRef(block.m_Address, condition.series);
         const CString text = handle != 0 ? GetAddressText(handle) : CString();
         if (text.IsEmpty() || !CheckAndCommit(text, setting, trigger, handle))
             fields.type = trigger.noneType;
@@ -261,5 +282,6 @@ void CPartFileRecord::CollectConditionTags(const ConditionParts& condition, int3
     const auto& items = trigger.Items(stored);
     for (int i = 0; i < items.GetSize(); ++i)
         if (IsAddressItem(items[i]))
-            AddUsedTagRef(TagRefFromAddress(static_cast<uint32_t>(items[i].m_Values[1])), usedTags, 1, count);
+            AddUsedTagRef(TagRefFromAddress(static_cast<uint32_t>(items[i].m_Values[1]), condition.series),
+                          usedTags, 1, count);
 }

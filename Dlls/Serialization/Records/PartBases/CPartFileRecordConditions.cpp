@@ -40,14 +40,24 @@ const ExpressionSubKindRow* RowOfSubKind(int subKind)
 
 CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
 {
-    return {m_DisplayCondition,        m_DisplayConditionExpression, m_DisplayConditionText,
-            m_DisplayExpressionLength, m_DisplayTextLength,          m_DisplayConditionCode};
+    return {m_DisplayCondition,
+            m_DisplayConditionExpression,
+            m_DisplayConditionText,
+            m_DisplayExpressionLength,
+            m_DisplayTextLength,
+            m_DisplayConditionCode,
+            Series()};
 }
 
 CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
 {
-    return {m_OperationCondition,        m_OperationConditionExpression, m_OperationConditionText,
-            m_OperationExpressionLength, m_OperationTextLength,          m_OperationConditionCode};
+    return {m_OperationCondition,
+            m_OperationConditionExpression,
+            m_OperationConditionText,
+            m_OperationExpressionLength,
+            m_OperationTextLength,
+            m_OperationConditionCode,
+            Series()};
 }
 
 void CPartFileRecord::SerializeDisplayCondition(CArchive& ar)

@@ -119,7 +119,7 @@ void CPartFileRecord::AddConditionCrossRefs(const ConditionParts& condition, con
 void CPartFileRecord::AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const
 {
     std::vector<UsedTagEntry> addresses;
-    expression.References(addresses);
+    expression.References(addresses, Series());
     for (const UsedTagEntry& address : addresses)
     {
         CollectTagRefRange(address, 1, collector, expression.AddressWords());
@@ -127,10 +127,10 @@ void CPartFileRecord::AddExpressionCrossRefs(const PartExpression& expression, C
     }
 }
 
-BOOL CPartFileRecord::CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags)
+BOOL CPartFileRecord::CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags) const
 {
     std::vector<UsedTagEntry> addresses;
-    if (!expression.References(addresses))
+    if (!expression.References(addresses, Series()))
         return FALSE;
     for (const UsedTagEntry& address : addresses)
         AddUsedTagRef(address, usedTags, 1, expression.AddressWords());

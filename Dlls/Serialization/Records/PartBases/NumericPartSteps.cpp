@@ -192,14 +192,14 @@ int32_t MagnificationToFile(int32_t code)
 }
 
 void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle, int dataType,
-                     std::array<uint8_t, 8>& limit)
+                     std::array<uint8_t, 8>& limit, const SerializerSeries& series)
 {
     limit.fill(0);
     if (!used)
         return;
     if (fromAddress)
     {
-        const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle);
+        const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle, series);
         memcpy(limit.data(), &address, sizeof address);
     }
     else if (dataType == kFloatType)
@@ -217,13 +217,13 @@ void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle,
 }
 
 void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int dataType, double& value,
-                   uint32_t& handle)
+                   uint32_t& handle, const SerializerSeries& series)
 {
     if (fromAddress)
     {
         UsedTagEntry address;
         memcpy(&address, limit.data(), sizeof address);
-        handle = CPartFileRecord::RegisterTagRef(address);
+        handle = CPartFileRecord::RegisterTagRef(address, series);
         return;
     }
     uint32_t bits = 0;
@@ -241,7 +241,7 @@ void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int da
 }
 
 void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint8_t, 8>& lower,
-                      std::array<uint8_t, 8>& upper)
+                      std::array<uint8_t, 8>& upper, const SerializerSeries& series)
 {
     constexpr uint8_t kLowerBit = 0x01, kUpperBit = 0x02, kFromAddressesBit = 0x04;
     SetFlagBit(bits, kFromAddressesBit, editor.fromAddresses);
@@ -257,22 +257,23 @@ void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint
                   {editor.useLower, kLowerBit, editor.lower, editor.lowerHandle, lower}};
     for (const auto& limit : limits)
     {
-        LimitFromEditor(limit.use == 1, fromAddresses, limit.value, limit.handle, editor.dataType, limit.stored);
+        LimitFromEditor(limit.use == 1, fromAddresses, limit.value, limit.handle, editor.dataType,
+                        limit.stored, series);
         bits = static_cast<uint8_t>(limit.use == 1 ? bits | limit.bit : bits & ~limit.bit);
     }
 }
 
 void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t, 8>& lower,
-                    const std::array<uint8_t, 8>& upper)
+                    const std::array<uint8_t, 8>& upper, const SerializerSeries& series)
 {
     editor.useLower = BitFlag(bits, 0x01);
     editor.useUpper = BitFlag(bits, 0x02);
     editor.fromAddresses = BitFlag(bits, 0x04);
     const bool fromAddresses = editor.fromAddresses == 1;
     if (editor.useLower == 1)
-        LimitToEditor(lower, fromAddresses, editor.dataType, editor.lower, editor.lowerHandle);
+        LimitToEditor(lower, fromAddresses, editor.dataType, editor.lower, editor.lowerHandle, series);
     if (editor.useUpper == 1)
-        LimitToEditor(upper, fromAddresses, editor.dataType, editor.upper, editor.upperHandle);
+        LimitToEditor(upper, fromAddresses, editor.dataType, editor.upper, editor.upperHandle, series);
 }
 
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA,

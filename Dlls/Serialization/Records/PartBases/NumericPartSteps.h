@@ -13,6 +13,7 @@
 class CPartFileRecord;
 class PartsRecord;
 class TriggerConditionSetting;
+struct SerializerSeries;
 
 namespace NumericPartSteps
 {
@@ -44,10 +45,10 @@ int32_t MagnificationToFile(int32_t code);
 // A limit: eight zero bytes when unused; a constant (a float for data type 6, else the value truncated
 // to 32 bits) or the stored form of its address.
 void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle, int dataType,
-                     std::array<uint8_t, 8>& limit);
+                     std::array<uint8_t, 8>& limit, const SerializerSeries& series);
 // A constant reads as a float (data type 6), an unsigned (2) or a signed word; an address registers.
 void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int dataType, double& value,
-                   uint32_t& handle);
+                   uint32_t& handle, const SerializerSeries& series);
 
 // The editor's limit fields of one numeric kind, and the limit bits 0 (lower), 1 (upper) and 2 (from
 // addresses) with the two stored limits: an unused limit is stored as zeros with its bit cleared.
@@ -63,10 +64,10 @@ struct EditorLimits
     int dataType;
 };
 void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint8_t, 8>& lower,
-                      std::array<uint8_t, 8>& upper);
+                      std::array<uint8_t, 8>& upper, const SerializerSeries& series);
 // The flags, handles and values back; a value is read only when its bit is set.
 void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t, 8>& lower,
-                    const std::array<uint8_t, 8>& upper);
+                    const std::array<uint8_t, 8>& upper, const SerializerSeries& series);
 
 // The design from the representation manager or the pictures into the field block and the record's
 // lists; list A is taken only when takeListA is set. A picture design stores the file number of the

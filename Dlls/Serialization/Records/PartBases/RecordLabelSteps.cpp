@@ -6,6 +6,7 @@
 #include "CArchiveException.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -249,4 +250,14 @@ void RecordLabelSteps::Read(CArchive& ar, CPartFileRecord& part, const LabelSlot
         CPartFileRecord::ReadPaddedString(ar, label.faceName);
         part.ApplyLabelFont(label.font, label.faceName);
     }
+}
+
+bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series)
+{
+    return series.sizeFonts && (fontKind == 34 || fontKind == 50);
+}
+
+bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const SerializerSeries& series)
+{
+    return series.sizeFonts && (IsVariableHeightFont(fontKind, series) || fontKind == 66);
 }

@@ -50,8 +50,10 @@ public:
     static int32_t AnchorX(int horizontal, int32_t width, int32_t textWidth);
     static int32_t AnchorY(int vertical, int32_t height, int32_t textHeight);
 
-    static bool IsVariableHeightFont(uint8_t fontKind) { return fontKind == 34 || fontKind == 50; }
-    static bool IsDotFont(uint8_t fontKind) { return IsVariableHeightFont(fontKind) || fontKind == 66; }
+    // The size fonts 34 and 50 (66 among the dot fonts) store a size where the other fonts store a
+    // magnification, in a series that knows them; in another every font is magnified.
+    static bool IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series);
+    static bool IsDotFont(uint8_t fontKind, const SerializerSeries& series);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);

@@ -5,14 +5,14 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/PartBases/StoredAddressForm.h"
 #include "SlotTable.h"
 
 namespace
 {
 // Controller tags keep their number in the upper half of the stored word; ROC tags store bits 16-31
-// as 0-15 and mark them with the number's lowest nibble 1.
+// as 0-15 where the number's lowest nibble is 1 (StoredAddressForm.h).
 constexpr int32_t kUpperHalfKind = 2;
-constexpr int32_t kRocKind = 3;
 constexpr int kHighBitsOffset = 16;
 
 LoggingTagAddress::RefusedAddresses* s_innermost = nullptr;
@@ -40,9 +40,8 @@ UsedTagEntry GetTagAddress(uint32_t tag)
     stored.m_AddressNumber = address.m_AddressNumber;
     if (address.m_AddressKind == kUpperHalfKind)
         stored.m_AddressNumber <<= kHighBitsOffset;
-    if (address.m_AddressKind == kRocKind && bit >= kHighBitsOffset && bit < 2 * kHighBitsOffset)
-        bit -= kHighBitsOffset;
-    stored.m_BitNumber = static_cast<uint8_t>(bit);
+    stored.m_BitNumber = static_cast<uint8_t>(
+        StoredAddressForm::StoredBit(address.m_AddressKind, bit, address.m_AddressNumber));
     return stored;
 }
 
@@ -61,9 +60,9 @@ uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
         address.m_AddressNumber >>= kHighBitsOffset;
         address.m_AddressKind = kUpperHalfKind;
     }
-    if (AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber) == kRocKind &&
-        (address.m_AddressNumber & 0xF) == 1)
-        address.m_BitNumber = static_cast<int16_t>(address.m_BitNumber + kHighBitsOffset);
+    address.m_BitNumber = static_cast<int16_t>(
+        StoredAddressForm::ReadBit(AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber),
+                                   stored.m_BitNumber, address.m_AddressNumber));
     uint32_t handle = 0;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&handle)) == 0)

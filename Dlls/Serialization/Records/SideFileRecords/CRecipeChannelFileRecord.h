@@ -21,6 +21,8 @@ enum class RecipeChannelLayout
     HexSwitchAndName,
 };
 
+struct SerializerSeries;
+
 class CRecipeChannelFileRecord
 {
 public:
@@ -35,6 +37,9 @@ public:
     static int32_t DataTypeOfCode(uint16_t code,
                                   RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName);
     static uint32_t StoredTextSize(const CString& text);
+    // The recipe files of format 4.70, which the current format writes for every series: their
+    // addresses take the forms of its profile's series.
+    static const SerializerSeries& AddressSeries();
     // The channel of an editor block; nameMark is the text that ends a stored name.
     void FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
                           RecipeNameTexts& names);

@@ -6,6 +6,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
 #include "Records/SideFileRecords/CRecipeChannelFileRecord.h"
@@ -49,6 +50,11 @@ BOOL CRecipeBlockFileRecord::AddCrossReferences(CCrossRefRegistry& registry) con
     return TRUE;
 }
 
+const SerializerSeries& CRecipeChannelFileRecord::AddressSeries()
+{
+    return *kSevaCurrentProfile.series;
+}
+
 void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names)
 {
     m_BlockFlagWord = editorBlock.m_FileMode == 0 ? kNamesKept : 0;
@@ -56,8 +62,10 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
         m_ModeWord1 = -1;
     if (editorBlock.m_DeviceUseMode == 2 || editorBlock.m_DeviceUseMode == 3)
         m_ModeWord2 = -1;
-    m_FirstAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference1);
-    m_SecondAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference2);
+    m_FirstAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference1,
+                                                        CRecipeChannelFileRecord::AddressSeries());
+    m_SecondAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference2,
+                                                         CRecipeChannelFileRecord::AddressSeries());
     editorBlock.m_Items.resize(CHANNELS);
     m_ChannelMask = 0;
     for (int i = 0; i < CHANNELS; ++i)
@@ -83,8 +91,10 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
         editorBlock.m_DeviceUseMode = 1;
     else if (m_ModeWord2 == -1)
         editorBlock.m_DeviceUseMode = 2;
-    editorBlock.m_Reference2 = CPartFileRecord::RegisterTagRef(m_SecondAddress);
-    editorBlock.m_Reference1 = CPartFileRecord::RegisterTagRef(m_FirstAddress);
+    editorBlock.m_Reference2 =
+        CPartFileRecord::RegisterTagRef(m_SecondAddress, CRecipeChannelFileRecord::AddressSeries());
+    editorBlock.m_Reference1 =
+        CPartFileRecord::RegisterTagRef(m_FirstAddress, CRecipeChannelFileRecord::AddressSeries());
     editorBlock.m_Items.resize(CHANNELS);
     for (int i = 0; i < CHANNELS; ++i)
         editorBlock.m_Items[i].m_NotUsed = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
@@ -99,7 +109,8 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
 void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
                                                 RecipeNameTexts& names)
 {
-    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference,
+                                                   CRecipeChannelFileRecord::AddressSeries());
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
@@ -120,7 +131,8 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
 void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark,
                                               RecipeNameTexts& names) const
 {
-    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
+    editorChannel.m_Reference =
+        CPartFileRecord::RegisterTagRef(m_Address, CRecipeChannelFileRecord::AddressSeries());
     editorChannel.m_TextCount = m_Count;
     editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_NotUsed = m_Flag == 1 ? 1 : 0;
@@ -137,7 +149,8 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
 
 void CRecipeChannelFileRecord::FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel)
 {
-    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference,
+                                                   CRecipeChannelFileRecord::AddressSeries());
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_DisplayFormat == 1 ? 1 : 0;
@@ -147,7 +160,8 @@ void CRecipeChannelFileRecord::FromEditorObjectWithHexSwitch(const CRecipeBlockR
 
 void CRecipeChannelFileRecord::ToEditorObjectWithHexSwitch(CRecipeBlockRecord& editorChannel) const
 {
-    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
+    editorChannel.m_Reference =
+        CPartFileRecord::RegisterTagRef(m_Address, CRecipeChannelFileRecord::AddressSeries());
     editorChannel.m_TextCount = m_Count;
     editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_DisplayFormat = m_Flag == 1 ? 1 : 0;

@@ -15,6 +15,8 @@ class DataBlockRecord;
 class ScriptItemList;
 
 // How a format stores a script's text and the addresses it uses.
+struct SerializerSeries;
+
 struct StoredScriptRules
 {
     // The text takes the current names of the tags it uses, which a tag renamed since the script was
@@ -24,6 +26,8 @@ struct StoredScriptRules
     // second word as bits 0 to 15), or as the device manager gives them.
     bool m_AddressForms = true;
     CUsedTagSet::BitRange m_BitRange = CUsedTagSet::BitRange::ByAddressKind;
+    // The series whose address forms apply; none: the current format's.
+    const SerializerSeries* m_Series = nullptr;
 };
 
 class CStoredScript

@@ -3,6 +3,7 @@
 // way back.
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/SideFileRecords/CStoredScript.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -96,7 +97,11 @@ void CStoredScript::FromScriptRecord(DataBlockRecord& script, const StoredScript
         if (entry.m_WordCount > 1)
             wordCount = static_cast<int>(entry.m_WordCount);
         const UsedTagEntry used =
-            rules.m_AddressForms ? CPartFileRecord::TagRefFromAddress(entry.m_AddressHandle) : UsedTagOf(address);
+            rules.m_AddressForms
+                ? CPartFileRecord::TagRefFromAddress(entry.m_AddressHandle, rules.m_Series != nullptr
+                                                                                ? *rules.m_Series
+                                                                                : *kSevaCurrentProfile.series)
+                : UsedTagOf(address);
         m_UsedTags->Add(used, static_cast<int>(entry.m_Kind), wordCount);
     }
     m_ScriptText = working;

@@ -112,18 +112,19 @@ TEST_F(WordButtonTest, TheFlagByteTellsOperationTwoFromThreeAndKeepsTheButtonMod
     }
 }
 
-TEST_F(WordButtonTest, ASecondWordBitIsStoredFromZeroAndComesBackOnlyForAnOddAddress)
+TEST_F(WordButtonTest, ASecondWordBitIsStoredFromZeroOnlyWhereTheReadingRaisesItAgain)
 {
-    // device 3 keeps bits 16 to 31 in its second word
+    // device 3 keeps bits 16 to 31 of a number ending in the low bits 1 in its second word
     m_button.DestinationAddress() = m_devices.Add(3, 0, 0x21, 20, "odd");
     CWordButtonFileRecord odd = Saved();
     EXPECT_EQ(4, odd.m_Form.m_Destination.m_BitNumber);
     EXPECT_EQ(m_button.DestinationAddress(), Reloaded(odd).DestinationAddress());
 
+    // Any other number keeps its bit as it is: it comes back the same, where it once came back 16 lower.
     m_button.DestinationAddress() = m_devices.Add(3, 0, 0x20, 20, "even");
     CWordButtonFileRecord even = Saved();
-    EXPECT_EQ(4, even.m_Form.m_Destination.m_BitNumber);
-    EXPECT_NE(m_button.DestinationAddress(), Reloaded(even).DestinationAddress());
+    EXPECT_EQ(20, even.m_Form.m_Destination.m_BitNumber);
+    EXPECT_EQ(m_button.DestinationAddress(), Reloaded(even).DestinationAddress());
 }
 
 TEST_F(WordButtonTest, AButtonAndACommandShareTheirLayoutTagsCounter)

@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
+#include "SerializerSeries.h"
 
 namespace
 {
@@ -179,7 +180,7 @@ TEST(NumDisplayFileRecord, AnExpressionHoldingASemicolonNeverReachesTheScriptMan
         expression.m_Text = c.text;
         std::vector<UsedTagEntry> addresses;
         const int checks = compiler.window.Count(WM_SCRIPT_CHECK_TEXT);
-        EXPECT_EQ(c.accepted, expression.References(addresses)) << c.text;
+        EXPECT_EQ(c.accepted, expression.References(addresses, kSevaSerializerSeries)) << c.text;
         EXPECT_EQ(checks + (c.accepted ? 1 : 0), compiler.window.Count(WM_SCRIPT_CHECK_TEXT)) << c.text;
     }
 }

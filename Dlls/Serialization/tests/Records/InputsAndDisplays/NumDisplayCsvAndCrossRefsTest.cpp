@@ -193,10 +193,10 @@ TEST(NumDisplayCrossRefs, CountsTheDisplayAndCollectsItsAddressesByTheirWords)
     record.m_Field.m_Width = 41; // right edge 100: inside
     record.m_Field.m_Height = 20;
     record.m_Body.m_TypeByte = 0x0A; // two words
-    record.m_ValueAddress = CPartFileRecord::TagRefFromAddress(devices.Add(1, 0, 300, 255));
+    record.m_ValueAddress = record.TagRefFromAddress(devices.Add(1, 0, 300, 255));
     record.m_Body.m_FormatFlags = 0x04; // the second address is used, but names no device
     record.m_Body.m_LimitBits = 0x08;   // the third address is used
-    record.m_ThirdAddress = CPartFileRecord::TagRefFromAddress(devices.Add(1, 0, 400, 255));
+    record.m_ThirdAddress = record.TagRefFromAddress(devices.Add(1, 0, 400, 255));
     record.m_Body.m_Level = 3;
     EXPECT_TRUE(record.AddCrossReferences(0, registry));
 

@@ -1,9 +1,9 @@
-#include "Format410/Files/ScreenLoadRequests410.h"
+#include "Service/OlderScreenLoads.h"
 
 #include "Service/CSerializerWnd.h"
 #include "Service/DeviceReadingScope.h"
 
-namespace ser410
+namespace OlderScreenLoads
 {
 LRESULT LoadScreen(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
@@ -16,4 +16,4 @@ LRESULT LoadScreenQuiet(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
     const DeviceReadingScope reading;
     return window.OnLoadScreenQuiet(wParam, lParam);
 }
-} // namespace ser410
+} // namespace OlderScreenLoads

@@ -1,0 +1,162 @@
+// The profiles of the format-4.50 serializer and their request tables. Each series' table is that
+// series' format-4.70 table but for the screen loads, which register the addresses an older screen
+// names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
+// file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
+// documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
+// still to come (the side files of format 4.50: font download, pictures, tag files, recipes, the settings
+// table, the logging settings and their probe, the Seva AB tag files) answer 0 and touch nothing.
+#include "Format450/Serializer450Builds.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Documents/CRecordFactory.h"
+#include "Documents/ScreenDocumentFormat.h"
+#include "Format470/ProjectFileBlocks.h"
+#include "Format470/ScreenRecordClasses.h"
+#include "Format470/Serializer470Builds.h"
+#include "FormatProfile.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SerializerSeries.h"
+#include "Service/CProjectFilesRebuilder.h"
+#include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace ser450
+{
+namespace
+{
+// clang-format off
+const SerializerHandler kUnbuiltWorkers[] = {
+    &CSerializerWnd::OnWriteFontDownloadFile,
+    &CSerializerWnd::OnSavePictureLibrary, &CSerializerWnd::OnLoadPictureLibrary,
+    &CSerializerWnd::OnImportPictures, &CSerializerWnd::OnExportPictures,
+    &CSerializerWnd::OnLoadDeviceFile, &CSerializerWnd::OnPackTagFiles,
+    &CSerializerWnd::OnSaveRecipeFile, &CSerializerWnd::OnLoadRecipeFile,
+    &CSerializerWnd::OnSaveRecipeBlock, &CSerializerWnd::OnLoadRecipeBlock,
+    &CSerializerWnd::OnExportTextTable, &CSerializerWnd::OnImportTextTable,
+    &CSerializerWnd::OnImportLoggingSettings, &CSerializerWnd::OnExportLoggingSettings,
+    &CSerializerWnd::OnProbeLoggingSettings,
+    &CSerializerWnd::OnSaveAbTagFile, &CSerializerWnd::OnLoadAbTagFile,
+};
+// clang-format on
+
+bool IsUnbuilt(SerializerHandler handler)
+{
+    return std::find(std::begin(kUnbuiltWorkers), std::end(kUnbuiltWorkers), handler) !=
+           std::end(kUnbuiltWorkers);
+}
+
+// The screen loads register the addresses a screen names: the reading scope of an older format.
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_LOAD_SCREEN, nullptr, &OlderScreenLoads::LoadScreen},
+    {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
+};
+
+std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later)
+{
+    std::vector<SerializerRequest> requests(later.requests, later.requests + later.requestCount);
+    for (SerializerRequest& request : requests)
+    {
+        if (IsUnbuilt(request.handler))
+            request.handler = &CSerializerWnd::OnWorkerNotBuilt;
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == request.number)
+                request = own;
+    }
+    return requests;
+}
+
+CRecordFactory RecordsOf(const SerializerSeries& series)
+{
+    CRecordFactory records = Format470Records();
+    if (!series.videoDisplay)
+        records.RemoveRow(TYPE_VIDEO_DISPLAY);
+    return records;
+}
+
+CFileRecord* MakeRaskRecord(int32_t typeCode, int32_t screenKind)
+{
+    return Format450Documents(kRaskSerializerSeries).CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeRaskEditorRecord(int32_t typeCode)
+{
+    return Format450Documents(kRaskSerializerSeries).CreateEditorRecord(typeCode);
+}
+
+CFileRecord* MakeSevaRecord(int32_t typeCode, int32_t screenKind)
+{
+    return Format450Documents(kSevaSerializerSeries).CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
+{
+    return Format450Documents(kSevaSerializerSeries).CreateEditorRecord(typeCode);
+}
+
+// The binary project file of format 4.50: the switch and one trigger entry, 640 bytes and 28 an account,
+// at most sixteen; the Rask closing block keeps no settings in bytes 4 and 8, and the Rask build does not
+// read header byte 22.
+const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
+const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
+
+// The rebuild (1043) over the 4.50 project file of the profile's layout; the files whose 4.50 reader
+// is not built yet (recipes, communication and logging settings, pictures) are passed over.
+const RebuildFormat kRebuild450 = {nullptr, nullptr, false, false, false, false};
+} // namespace
+
+const CRecordFactory& Format450Records(const SerializerSeries& series)
+{
+    static const CRecordFactory rask = RecordsOf(kRaskSerializerSeries);
+    static const CRecordFactory seva = RecordsOf(kSevaSerializerSeries);
+    return &series == &kRaskSerializerSeries ? rask : seva;
+}
+
+const SerializerBuild& Rask450Build()
+{
+    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build());
+    static const SerializerBuild build = {
+        "Rask 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
+        0,           &kRask450Profile};
+    return build;
+}
+
+const SerializerBuild& Seva450Build()
+{
+    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build());
+    static const SerializerBuild build = {
+        "Seva 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
+        0,           &kSeva450Profile};
+    return build;
+}
+
+// The Rask screen list without video counts and with 29 part types, its fifteen font slots; the Seva
+// build keeps the 4.70 rows of both. The other files keep the 4.70 layouts until their 4.50 readers
+// are built; the extra settings file is the current format's own, which no older format keeps.
+// clang-format off
+const FormatProfile kRask450Profile = {
+    "4.50", 450, &Rask450Build,
+    {&MakeRaskRecord, &MakeRaskEditorRecord},
+    {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+     &DeviceTagFiles::kFormat470, &NewLoggingSettingsCsv470, &kRaskProjectFile450},
+    {true, CNumberListFile::RoomNeeded::ValueCount, false},
+    &kRaskSerializerSeries,
+    &kRebuild450};
+const FormatProfile kSeva450Profile = {
+    "4.50", 450, &Seva450Build,
+    {&MakeSevaRecord, &MakeSevaEditorRecord},
+    {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
+     &DeviceTagFiles::kFormat470, &NewLoggingSettingsCsv470, &kSevaProjectFile450},
+    {true, CNumberListFile::RoomNeeded::ValueCount, false},
+    &kSevaSerializerSeries,
+    &kRebuild450};
+// clang-format on
+} // namespace ser450

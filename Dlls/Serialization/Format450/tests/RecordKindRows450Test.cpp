@@ -1,0 +1,34 @@
+// The format-4.50 rows of the record-kind harness on both series' profiles: the kinds whose 4.50 stream
+// is the 4.70 stream store the bytes of the 4.70 layout tables, load them back, give the editor record
+// and refuse a stream cut short.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RecordKindRows470.h"
+
+namespace RecordKindRows450Test
+{
+std::vector<RecordKindRow> Rows450()
+{
+    std::vector<RecordKindRow> rows = rows470::Rows(ser450::kRask450Profile, "Rask450_");
+    const std::vector<RecordKindRow> seva = rows470::Rows(ser450::kSeva450Profile, "Seva450_");
+    rows.insert(rows.end(), seva.begin(), seva.end());
+    return rows;
+}
+
+class RecordKindRows450 : public ::testing::TestWithParam<RecordKindRow>
+{
+protected:
+    RecordKindServices m_services;
+};
+
+TEST_P(RecordKindRows450, StoresItsLayoutLoadsItBackAndRefusesItCutShort)
+{
+    RecordKindHarness::Run(GetParam(), m_services);
+}
+
+INSTANTIATE_TEST_SUITE_P(Format450, RecordKindRows450, ::testing::ValuesIn(Rows450()),
+                         [](const ::testing::TestParamInfo<RecordKindRow>& info)
+                         { return RecordKindHarness::NameOf(info.param); });
+} // namespace RecordKindRows450Test

@@ -1,0 +1,301 @@
+// The format-4.50 screen documents of both series: the popup header's bytes 53 and 54 and its option
+// bits by the series, the model filter's series keys, the keys that save the project kept whatever
+// the project paths, the filtered list never handed back, and no video display in the Rask series.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "DeviceManagerDouble.h"
+#include "SeededMutation.h"
+#include "Format450/Documents/ScreenDocumentFormat450.h"
+#include "Format450/Serializer450Builds.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "Service/CSerializerWnd.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace ScreenDocuments450Test
+{
+struct Build
+{
+    const char* name;
+    const SerializerBuild& (*build)();
+    ScreenDocumentFactory documents;
+};
+const Build kRask = {"Rask", &ser450::Rask450Build, &ser450::NewRaskScreenDocument};
+const Build kSeva = {"Seva", &ser450::Seva450Build, &ser450::NewSevaScreenDocument};
+
+class ScreenDocuments450 : public ::testing::Test
+{
+protected:
+    void Open(const Build& build)
+    {
+        m_window = std::make_unique<CSerializerWnd>(build.build());
+        m_window->SetDocumentFactory(build.documents);
+        ASSERT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+        // The last component told of a saved screen gives the save its answer.
+        m_users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+        m_services.m_moreDatabaseAnswers = [this](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PDB_GET_MODEL)
+                return false;
+            *reinterpret_cast<int32_t*>(lParam) = m_model;
+            answer = 1;
+            return true;
+        };
+        // The screen goes to another project: the two stored paths differ.
+        m_services.m_moreProjectAnswers = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PM_GET_PROTOCOL_NAMES)
+                return false;
+            ++m_pathQueries;
+            *reinterpret_cast<CString*>(wParam) = "C:\\One\\";
+            *reinterpret_cast<CString*>(lParam) = "C:\\Other\\";
+            answer = 1;
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        if (m_window)
+            m_window->DestroyWindow();
+    }
+
+    static LRESULT Save(ScreenFileRequest& request)
+    {
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+    static LRESULT Load(ScreenFileRequest& request)
+    {
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    void PopupRequest(ScreenFileRequest& request, const char* file)
+    {
+        request.m_ScreenKind = 1;
+        request.m_FilePath = m_folder.File(file).c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = "AB";
+        request.m_ScreenNumber = 2;
+        request.m_Width = 200;
+        request.m_Height = 100;
+        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+            request.PopupOptionFlag(flag) = 1;
+        request.PercentageText() = "75%";
+    }
+
+    void BaseRequest(ScreenFileRequest& request, const char* file)
+    {
+        request.m_ScreenKind = 0;
+        request.m_FilePath = m_folder.File(file).c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = "MAIN";
+        request.m_ScreenNumber = 3;
+        request.m_Width = 320;
+        request.m_Height = 240;
+    }
+
+    // A base screen of one object of the type code whose record the fill completes, saved; answers the
+    // save's answer and the objects the request lists afterwards.
+    LRESULT SaveOne(int32_t typeCode, std::function<void(DataRecord&)> fill, int& listed)
+    {
+        m_entities.m_window.SetScript(
+            [typeCode, fill](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
+                if (message == WM_SE_GET_TYPE_CODES)
+                    list.m_Values.SetAt(0, static_cast<DWORD>(typeCode));
+                else if (message == WM_SE_GET_RECORD_OF_ITEM && list.m_Records.GetAt(0) != nullptr)
+                    fill(*static_cast<DataRecord*>(list.m_Records.GetAt(0)));
+                return 1;
+            });
+        ScreenFileRequest request;
+        BaseRequest(request, "B0003.scr");
+        request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
+        const LRESULT saved = Save(request);
+        listed = request.m_Objects.GetObjectCount();
+        return saved;
+    }
+
+    DWORD SavedSize() const
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        GetFileAttributesExA(m_folder.File("B0003.scr").c_str(), GetFileExInfoStandard, &data);
+        return data.nFileSizeLow;
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    RecordingWindow m_users;
+    std::unique_ptr<CSerializerWnd> m_window;
+    int32_t m_model = 10;
+    int m_pathQueries = 0;
+};
+
+// The Rask popup keeps its one-shot flag in byte 54 (a popup mode 1 saved as that flag), nothing in
+// byte 53 and four option flags in bits 0, 1, 2 and 4; the Seva popup the percentage and the mode,
+// its fifth flag's bit 5 cleared by mode 1.
+TEST_F(ScreenDocuments450, EachSeriesKeepsItsPopupOptionsInItsHeaderBytes)
+{
+    const struct
+    {
+        const Build* build;
+        uint8_t bits;
+        uint8_t byte53;
+        uint32_t modeAfterSave;
+        uint32_t oneShotAfterSave;
+    } cases[] = {{&kRask, 0x17, 0, 0, 1}, {&kSeva, 0x17, 75, 1, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.build->name);
+        Open(*c.build);
+        ScreenFileRequest request;
+        PopupRequest(request, "P0002.scr");
+        request.PopupMode() = 1;
+        ASSERT_EQ(Save(request), 1);
+        EXPECT_EQ(c.modeAfterSave, request.PopupMode());
+        EXPECT_EQ(c.oneShotAfterSave, request.PopupOneShotFlag());
+        const std::string stored = TempFolder::Read(m_folder.File("P0002.scr"));
+        ASSERT_GE(stored.size(), 56u);
+        EXPECT_EQ(c.bits, static_cast<uint8_t>(stored[9]));
+        EXPECT_EQ(c.byte53, static_cast<uint8_t>(stored[53]));
+        EXPECT_EQ(1, static_cast<uint8_t>(stored[54]));
+
+        ScreenFileRequest loaded;
+        loaded.m_ScreenKind = 1;
+        loaded.m_FilePath = m_folder.File("P0002.scr").c_str();
+        loaded.PopupOptionFlag(4) = 1; // kept by the Rask header, which stores no fifth flag
+        ASSERT_EQ(Load(loaded), 1);
+        EXPECT_EQ(c.oneShotAfterSave, loaded.PopupOneShotFlag());
+        EXPECT_EQ(c.modeAfterSave, loaded.PopupMode());
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(1u, loaded.PopupOptionFlag(flag)) << flag;
+        EXPECT_EQ(c.build == &kRask ? 1u : 0u, loaded.PopupOptionFlag(4));
+        TearDown();
+    }
+}
+
+// The Seva filter takes the keys 65046 and 65048 out too; neither series' 4.50 filter takes out the
+// keys that save the project, nor asks for the project paths.
+TEST_F(ScreenDocuments450, TheModelFilterTakesOutTheSeriesKeysAndKeepsTheSaveKeys)
+{
+    const struct
+    {
+        const Build* build;
+        int32_t key;
+        bool kept;
+    } cases[] = {{&kRask, 65046, true}, {&kRask, 65048, true}, {&kSeva, 65046, false}, {&kSeva, 65048, false},
+                 {&kRask, 65474, true}, {&kSeva, 65475, true}, {&kRask, 65041, false}, {&kSeva, 0x41, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.build->name) + " " + std::to_string(c.key));
+        Open(*c.build);
+        ScreenFileRequest empty;
+        BaseRequest(empty, "B0003.scr");
+        ASSERT_EQ(Save(empty), 1);
+        const DWORD emptySize = SavedSize();
+        int listed = 0;
+        ASSERT_EQ(SaveOne(
+                      TYPE_KEY_BUTTON,
+                      [&c](DataRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = c.key; }, listed),
+                  1);
+        EXPECT_EQ(c.kept, SavedSize() > emptySize) << "a key the filter takes out leaves the screen empty";
+        EXPECT_EQ(1, listed) << "the filtered list is not handed back";
+        EXPECT_EQ(0, m_pathQueries);
+        TearDown();
+    }
+}
+
+TEST_F(ScreenDocuments450, ARaskScreenStoresNoVideoDisplayAndRefusesTheSaveRatherThanDropIt)
+{
+    Open(kRask);
+    int listed = 0;
+    EXPECT_EQ(SaveOne(
+                  TYPE_VIDEO_DISPLAY, [](DataRecord&) {}, listed),
+              0);
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
+}
+// Seeded mutants of a base and a popup screen of several part kinds go through 1026 of each 4.50
+// window: a load never crashes or reads past the file, and a refused one creates no object, leaves the
+// request's list empty and the file as it was.
+TEST_F(ScreenDocuments450, EveryMutantOfAScreenLoadsWholeOrNotAtAll)
+{
+    constexpr int kMutants = 1500;
+    const Build* builds[] = {&kRask, &kSeva};
+    // Every golden first: the objects the loads create join the screen-object library's list.
+    for (int32_t type : {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_MESSAGE_DISPLAY})
+        m_entities.AddObject(type, "P", 10, 20);
+    std::string goldens[2][2];
+    for (int series = 0; series < 2; ++series)
+    {
+        Open(*builds[series]);
+        for (int screenKind : {0, 1})
+        {
+            ScreenFileRequest request;
+            if (screenKind == 0)
+                BaseRequest(request, "golden.scr");
+            else
+                PopupRequest(request, "golden.scr");
+            m_entities.ListObjects(request.m_Objects);
+            ASSERT_EQ(Save(request), 1) << builds[series]->name << " " << screenKind;
+            goldens[series][screenKind] = TempFolder::Read(m_folder.File("golden.scr"));
+        }
+        TearDown();
+    }
+    for (int series = 0; series < 2; ++series)
+    {
+        SCOPED_TRACE(builds[series]->name);
+        Open(*builds[series]);
+        for (int screenKind : {0, 1})
+        {
+            std::mt19937 random(450 + screenKind);
+            int refused = 0;
+            for (int i = 0; i < kMutants; ++i)
+            {
+                const std::string bytes = Mutate(goldens[series][screenKind], random);
+                m_folder.Write("damaged.scr", bytes);
+                ScreenFileRequest damaged;
+                damaged.m_ScreenKind = screenKind;
+                damaged.m_FilePath = m_folder.File("damaged.scr").c_str();
+                const int created = m_entities.CreatedCount();
+                const LRESULT answer = Load(damaged);
+                ASSERT_TRUE(answer == 0 || answer == 1) << i;
+                if (answer == 0)
+                {
+                    ++refused;
+                    EXPECT_EQ(created, m_entities.CreatedCount()) << "mutant " << i;
+                    EXPECT_EQ(0, damaged.m_Objects.GetObjectCount()) << "mutant " << i;
+                }
+                EXPECT_EQ(bytes, TempFolder::Read(m_folder.File("damaged.scr"))) << "mutant " << i;
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_GT(refused, 0);
+        }
+        TearDown();
+    }
+}
+} // namespace ScreenDocuments450Test
