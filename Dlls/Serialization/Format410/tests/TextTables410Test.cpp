@@ -10,6 +10,7 @@
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "CsvTableLines.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -26,41 +27,10 @@
 
 namespace TextTables410Tests
 {
-using Lines = std::vector<std::vector<std::string>>;
+using CsvTableLines::CellsOf;
+using CsvTableLines::Lines;
+using CsvTableLines::TextOf;
 using Edit = std::function<void(Lines&)>;
-
-// The tables hold no quoted cells: a line is its cells between commas.
-Lines CellsOf(const std::string& text)
-{
-    Lines lines;
-    for (size_t start = 0; start < text.size();)
-    {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::vector<std::string> cells(1);
-        for (size_t i = start; i < end; ++i)
-            if (text[i] == ',')
-                cells.emplace_back();
-            else
-                cells.back().push_back(text[i]);
-        lines.push_back(cells);
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string TextOf(const Lines& lines)
-{
-    std::string text;
-    for (const auto& cells : lines)
-    {
-        for (size_t i = 0; i < cells.size(); ++i)
-            text += (i == 0 ? "" : ",") + cells[i];
-        text += "\r\n";
-    }
-    return text;
-}
 
 Edit Set(size_t line, size_t column, const char* text)
 {
