@@ -1,7 +1,9 @@
-// The project settings table (1071, 1072) through the installed Lobi 3.30 library: its logging rows are
-// this format's (a device log's six pairs, the second to fourth control addresses under the output
-// labels; at most 64 alarm groups of one address each), read back whole, and a row of another format's
-// pairs or of more groups is refused at its cell with nothing taken over.
+// The text tables through the installed Lobi 3.30 library. The project settings table (1071, 1072):
+// its logging rows are this format's (a device log's six pairs, the second to fourth control addresses
+// under the output labels; at most 64 alarm groups of one address each), read back whole, and a row of
+// another format's pairs or of more groups is refused at its cell with nothing taken over. A screen's
+// tables (1068, 1069): the alarm list display's row and the figure rows read back, a figure outside
+// the screen refused at its cell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "Contracts/ProjectManager/TextCsvExchange.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
 #include "DeviceManagerDouble.h"
@@ -17,21 +20,25 @@
 #include "Module.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LogSettingsTable.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace SettingsTable330Test
+namespace TextTables330Test
 {
 using CsvTableLines::CellsOf;
 using CsvTableLines::Lines;
 using CsvTableLines::TextOf;
 using Edit = std::function<void(Lines&)>;
 
-class SettingsTable330 : public ::testing::Test
+class TextTables330 : public ::testing::Test
 {
 protected:
-    SettingsTable330()
+    TextTables330()
     {
         m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_process.HubWindow());
         m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_330.dll").c_str());
@@ -43,8 +50,10 @@ protected:
              {"D11", "D20", "D21", "D30", "D31", "D36", "D40", "D41", "D42", "D43", "D44", "D45", "D90"})
             m_devices.Add(1, 0, static_cast<uint32_t>(std::stoul(text + 1)), 255, text);
         m_boxes.SetDefaultAnswer(IDYES);
+        for (int colour = 0; colour < 256; ++colour)
+            m_services.m_colourTexts[colour].Format("%03d", colour);
     }
-    ~SettingsTable330() override
+    ~TextTables330() override
     {
         AfxSetResourceHandle(nullptr);
         AfxFreeLibrary(m_resources);
@@ -125,7 +134,42 @@ protected:
         return CellsOf(TempFolder::Read(m_folder.File("settings.csv")));
     }
 
+    // A base screen, number 3, of 200 x 100 holding a line and a rectangle, and an alarm list display
+    // when asked (its layout row names a design, which the representation manager resolves).
+    void Prepare(ScreenFileRequest& request, bool alarmList)
+    {
+        request.m_ScreenKind = 0;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.m_FilePath = m_folder.File("unused.scr").c_str();
+        request.ScreenName() = "AB";
+        request.m_ScreenNumber = 3;
+        request.m_Width = 200;
+        request.m_Height = 100;
+        Add(request, 0, TYPE_LINE, {10, 20, 50, 60});
+        Add(request, 0, TYPE_RECTANGLE, {10, 20, 59, 49});
+        if (alarmList)
+            Add(request, 1, TYPE_ALARM_LIST_DISPLAY, {30, 40, 129, 89});
+    }
+    void Add(ScreenFileRequest& request, int section, int32_t typeCode, const RECT& place)
+    {
+        const uint32_t reference =
+            m_entities.AddObject(typeCode, section == 0 ? "F" : "List", place.left, place.top);
+        m_entities.EditObject(reference)->m_StartPoint = CPoint(place.left, place.top);
+        m_entities.EditObject(reference)->m_EndPoint = CPoint(place.right, place.bottom);
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), section, -1);
+    }
+    LRESULT SendScreen(UINT message, int format, ScreenFileRequest& request)
+    {
+        TextCsvExchange table;
+        table.m_Path = m_folder.File("screen.csv").c_str();
+        table.m_Category = format;
+        table.m_Separator = ",";
+        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&request));
+    }
+
     ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
     DeviceManagerDouble m_devices{m_services.m_process};
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
@@ -136,7 +180,7 @@ protected:
 
 // The alarm-log row as 4.10 writes it, the device-log row of the six pairs: no group-bit or output
 // pair of their own. Read back into a request whose addresses are gone, after the two questions.
-TEST_F(SettingsTable330, TheLoggingRowsHoldTheSixPairsAndReadBack)
+TEST_F(TextTables330, TheLoggingRowsHoldTheSixPairsAndReadBack)
 {
     ASSERT_NE(m_serializer, nullptr);
     const Lines written = Exported();
@@ -167,7 +211,7 @@ TEST_F(SettingsTable330, TheLoggingRowsHoldTheSixPairsAndReadBack)
 // Rows this format does not hold are refused at their cell and nothing is taken over: more than 64
 // groups of one address (64 are taken), a later format's control label, and a later format's pair
 // after the six.
-TEST_F(SettingsTable330, RowsBeyondThisFormatAreRefusedAtTheirCell)
+TEST_F(TextTables330, RowsBeyondThisFormatAreRefusedAtTheirCell)
 {
     ASSERT_NE(m_serializer, nullptr);
     const Lines exported = Exported();
@@ -219,4 +263,78 @@ TEST_F(SettingsTable330, RowsBeyondThisFormatAreRefusedAtTheirCell)
         EXPECT_EQ(back.m_Bundle.m_LoggingSettings.m_Entries[1].m_Control3Tag, 0u) << c.name;
     }
 }
-} // namespace SettingsTable330Test
+// A screen's main table holds the alarm list display's row (its comment and kind name) and reads back
+// into the screen objects.
+TEST_F(TextTables330, AScreenTableHoldsTheAlarmListDisplaysRowAndReadsBack)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    ScreenFileRequest request;
+    Prepare(request, true);
+    ASSERT_EQ(SendScreen(WM_SER_EXPORT_TEXT_FILE, 0, request), 1);
+    const Lines exported = CellsOf(TempFolder::Read(m_folder.File("screen.csv")));
+    ASSERT_GE(exported.size(), 6u);
+    EXPECT_EQ(exported[1], (std::vector<std::string>{"T20001", "T20002"}));
+    EXPECT_EQ(exported[5], (std::vector<std::string>{"3", "T20012", "List", "T20013", "T20027"}));
+    m_entities.m_window.Clear();
+    ASSERT_EQ(SendScreen(WM_SER_IMPORT_TEXT_FILE, 0, request), 1) << m_boxes.Last().text;
+    EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1);
+}
+
+// The layout table's figure rows (lines 9 and 10: the line's two points, the rectangle's position and
+// size) read back, checked against a screen of 800 x 600 when the project manager gives no size: a
+// line's point may stand on the right edge and before its first point, a rectangle of width 1 keeps
+// right = left; a line point past the edge, a rectangle at the edge or of width 0 is refused after
+// its last position cell, and nothing is handed to the screen objects.
+TEST_F(TextTables330, TheFigureRowsReadBackInsideTheScreenAndAreRefusedPastIt)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    ScreenFileRequest request;
+    Prepare(request, false);
+    ASSERT_EQ(SendScreen(WM_SER_EXPORT_TEXT_FILE, 2, request), 1);
+    const Lines exported = CellsOf(TempFolder::Read(m_folder.File("screen.csv")));
+    ASSERT_EQ(exported.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(exported[8].begin() + 5, exported[8].begin() + 11),
+              (std::vector<std::string>{"T20095", "10", "20", "T20096", "50", "60"}));
+    EXPECT_EQ(std::vector<std::string>(exported[9].begin() + 5, exported[9].begin() + 11),
+              (std::vector<std::string>{"T20100", "10", "20", "T20101", "50", "30"}));
+    const auto cell = [](size_t line, size_t column, const char* text)
+    { return [=](Lines& l) { l[line - 1][column - 1] = text; }; };
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        const char* box; // null: taken
+    };
+    const Case cases[] = {
+        {"as written", [](Lines&) {}, nullptr},
+        {"a line point on the right edge", cell(9, 10, "800"), nullptr},
+        {"a line point before its first", cell(9, 10, "5"), nullptr},
+        {"a rectangle of width 1 at the last column",
+         [](Lines& l)
+         {
+             l[9][6] = "799";
+             l[9][9] = "1";
+         },
+         nullptr},
+        {"a line point past the edge", cell(9, 10, "801"), "Line 9, column 11: M25024"},
+        {"a rectangle at the edge", cell(10, 7, "800"), "Line 10, column 11: M25024"},
+        {"a rectangle of width 0", cell(10, 10, "0"), "Line 10, column 11: M25024"},
+    };
+    for (const Case& c : cases)
+    {
+        Lines edited = exported;
+        c.edit(edited);
+        m_folder.Write("screen.csv", TextOf(edited));
+        m_entities.m_window.Clear();
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(SendScreen(WM_SER_IMPORT_TEXT_FILE, 2, request), c.box == nullptr ? 1 : 0) << c.name;
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), c.box == nullptr ? 1 : 0) << c.name;
+        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+        ASSERT_GT(boxes.size(), before) << c.name;
+        if (c.box != nullptr)
+        {
+            EXPECT_EQ(boxes[before].text, c.box) << c.name;
+        }
+    }
+}
+} // namespace TextTables330Test
