@@ -14,6 +14,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
+#include "TextTablesFixture.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -35,30 +36,16 @@ using CsvTableLines::Lines;
 using CsvTableLines::TextOf;
 using Edit = std::function<void(Lines&)>;
 
-class TextTables330 : public ::testing::Test
+class TextTables330 : public TextTablesFixture
 {
 protected:
-    TextTables330()
+    TextTables330() : TextTablesFixture("Lobi\\LobiSerialization_330.dll")
     {
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_process.HubWindow());
-        m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_330.dll").c_str());
-        m_conditions = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_hub.Handle());
-        m_resources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
-        AfxSetResourceHandle(m_resources);
         for (const char* text :
              {"D11", "D20", "D21", "D30", "D31", "D36", "D40", "D41", "D42", "D43", "D44", "D45", "D90"})
             m_devices.Add(1, 0, static_cast<uint32_t>(std::stoul(text + 1)), 255, text);
-        m_boxes.SetDefaultAnswer(IDYES);
         for (int colour = 0; colour < 256; ++colour)
             m_services.m_colourTexts[colour].Format("%03d", colour);
-    }
-    ~TextTables330() override
-    {
-        AfxSetResourceHandle(nullptr);
-        AfxFreeLibrary(m_resources);
-        AfxFreeLibrary(m_conditions);
-        AfxFreeLibrary(m_serializer);
     }
 
     // The project block's first system address and the message address in use; the alarm log's first
@@ -122,10 +109,6 @@ protected:
     }
     uint32_t Handle(const char* text) const { return m_devices.HandleOfText(text); }
 
-    static LRESULT SendTable(UINT message, TextCsvExchange& request)
-    {
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&request), 0);
-    }
     Lines Exported()
     {
         TextCsvExchange request;
@@ -158,24 +141,6 @@ protected:
         m_entities.EditObject(reference)->m_EndPoint = CPoint(place.right, place.bottom);
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), section, -1);
     }
-    LRESULT SendScreen(UINT message, int format, ScreenFileRequest& request)
-    {
-        TextCsvExchange table;
-        table.m_Path = m_folder.File("screen.csv").c_str();
-        table.m_Category = format;
-        table.m_Separator = ",";
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&table),
-                          reinterpret_cast<LPARAM>(&request));
-    }
-
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    HINSTANCE m_serializer = nullptr;
-    HINSTANCE m_conditions = nullptr;
-    HINSTANCE m_resources = nullptr;
 };
 
 // The alarm-log row as 4.10 writes it, the device-log row of the six pairs: no group-bit or output

@@ -11,6 +11,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
+#include "TextTablesFixture.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -37,27 +38,13 @@ Edit Set(size_t line, size_t column, const char* text)
     return [=](Lines& lines) { lines[line - 1][column - 1] = text; };
 }
 
-class TextTables410 : public ::testing::Test
+class TextTables410 : public TextTablesFixture
 {
 protected:
-    TextTables410()
+    TextTables410() : TextTablesFixture("Rask\\RaskSerialization_410.dll")
     {
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_process.HubWindow());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-        m_conditions = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_hub.Handle());
-        m_resources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
-        AfxSetResourceHandle(m_resources);
         m_d36 = m_devices.Add(1, 0, 36, 255, "D36");
         m_d90 = m_devices.Add(1, 0, 90, 255, "D90");
-        m_boxes.SetDefaultAnswer(IDYES);
-    }
-    ~TextTables410() override
-    {
-        AfxSetResourceHandle(nullptr);
-        AfxFreeLibrary(m_resources);
-        AfxFreeLibrary(m_conditions);
-        AfxFreeLibrary(m_serializer);
     }
 
     // The project table's request: the first system address and the message address in use.
@@ -106,10 +93,6 @@ protected:
     }
     uint32_t Handle(const char* text) const { return m_devices.HandleOfText(text); }
 
-    static LRESULT SendTable(UINT message, TextCsvExchange& request)
-    {
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&request), 0);
-    }
 
     // A base screen, number 3, holding one arc.
     void Prepare(ScreenFileRequest& request)
@@ -124,26 +107,9 @@ protected:
         request.m_Objects.InsertAt(
             new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()), 0, -1);
     }
-    LRESULT SendScreen(UINT message, int format, ScreenFileRequest& request)
-    {
-        TextCsvExchange table;
-        table.m_Path = m_folder.File("screen.csv").c_str();
-        table.m_Category = format;
-        table.m_Separator = ",";
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&table),
-                          reinterpret_cast<LPARAM>(&request));
-    }
 
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
     uint32_t m_d36 = 0;
     uint32_t m_d90 = 0;
-    HINSTANCE m_serializer = nullptr;
-    HINSTANCE m_conditions = nullptr;
-    HINSTANCE m_resources = nullptr;
 };
 
 // The head of lines 1 to 4, the eight blocks (the logging block in two lines) and the table read back
