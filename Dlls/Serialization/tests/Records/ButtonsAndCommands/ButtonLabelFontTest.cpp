@@ -1,7 +1,7 @@
 // A bit button's label block through the installed font manager: loaded from bytes laid out as the
 // button base gives them, in a panel font whose type another font shares, the button goes to the
 // editor and is saved from it again; the label block's bytes are those it was loaded from, so the
-// label keeps its font.
+// label keeps its font and the three editor words its message-number texts are shown by.
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
@@ -36,7 +36,7 @@ std::string LabelBlock()
     block.U8(kFontCode).U8(kFontType).U8(1); // the font's code and type; the bold style
     block.U8(2).U8(3).U8(0).U8(0x11).U16(0); // the scales, reserved, centred both ways, reserved
     block.U8(0).U8(0x35);                    // own texts; levels 5 and 3
-    block.U16(0).U16(0).U16(0);              // the three values, which no editor word carries
+    block.U16(1).U16(7).U16(8);              // the separate off text; the off and on message numbers
     block.U16(4 + 32).U16(4 + 32);           // the stored sizes of "Off" and "On"
     return block.Bytes();
 }
@@ -90,6 +90,9 @@ TEST_F(ButtonLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEd
     BitButtonRecord editor;
     loaded.ToEditorObject(editor);
     EXPECT_EQ(kFont, editor.m_FontNumber) << "the code names the font among those of its type";
+    EXPECT_EQ(1u, editor.LabelOptionFlag());
+    EXPECT_EQ(7u, editor.FirstStateMessageNumber());
+    EXPECT_EQ(8u, editor.SecondStateMessageNumber());
 
     CBitButtonFileRecord saved;
     saved.FromEditorObject(editor);
