@@ -2,7 +2,7 @@
 // buttons is edited in its part sheet; a page's Apply lays the keys out again, and Cancel then gives
 // the list and every key its record back, place included. Another alarm list on the screen whose keys
 // have the same key codes is not touched.
-#include "InstalledPair.h"
+#include "InstalledSheetPair.h"
 
 #include <functional>
 #include <memory>
@@ -11,21 +11,14 @@
 
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
-#include "CWinApp.h"
-#include "CWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DialogDriver.h"
 #include "EditorRecordFields.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
+#include "KeyRowLayout.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -36,8 +29,8 @@ constexpr uint32_t kScreenKey = 30;
 constexpr uint32_t kGroupBegin = 100;
 constexpr uint32_t kGroupEnd = 99;
 constexpr int kSheetApplyNow = 12321;
-constexpr int kKeyCount = 2;
-constexpr int32_t kFirstKeyCode = 0x30;
+constexpr int32_t kKeyCount = 2;
+constexpr int32_t kFirstKeyCode = KeyRowLayout::kFirstKeyCode;
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -62,47 +55,14 @@ struct DisplayGroup
     }
 };
 
-class KeyGroupSheetCancel : public InstalledPair
+class KeyGroupSheetCancel : public InstalledSheetPair
 {
 protected:
     void SetUp() override
     {
-        Load({"PLUGINS\\Velmora.dll", "Seva\\SevaScreenEntities.dll", "Seva\\SevaDlg.dll"});
-        m_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        ASSERT_NE(m_resources, nullptr);
-        m_previousResources = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_resources);
-        auto create = reinterpret_cast<CreateVQDlgFunction>(
-            ::GetProcAddress(GetModuleHandleA(InstalledFile("Seva\\SevaDlg.dll").c_str()), "CreateVQDlg"));
-        ASSERT_NE(create, nullptr);
-        m_loader.SetScript([this, create](UINT message, WPARAM code, LPARAM record) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(code));
-            return create(static_cast<int>(code), reinterpret_cast<void*>(record));
-        });
-        Stand(SLOT_DIALOG_LOADER, m_loader);
+        InstalledSheetPair::SetUp();
         Stand(SLOT_REPRESENTATION, m_designs);
         Stand(SLOT_PROJECT_MANAGER, m_projects);
-        if (AfxGetApp() == &m_app)
-        {
-            m_main.Attach(m_mainWindow.Handle());
-            m_app.m_pMainWnd = &m_main;
-        }
-    }
-    void TearDown() override
-    {
-        if (m_app.m_pMainWnd == &m_main)
-        {
-            m_app.m_pMainWnd = nullptr;
-            m_main.Detach();
-        }
-        InstalledPair::TearDown();
-        if (m_resources != nullptr)
-        {
-            AfxSetResourceHandle(m_previousResources);
-            ::FreeLibrary(m_resources);
-        }
     }
 
     DisplayGroup MakeGroup(LONG left, LONG top, const char* name)
@@ -169,70 +129,23 @@ protected:
         return SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_SELECTION, 0, Ptr(&list));
     }
 
-    // The design stand-in lays a display's keys out in a row at its left and top: key t has the code
-    // 30 hex + t, the text "Kt" and 20 by 12 dots, 25 dots apart.
-    LRESULT LayOutKeys(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_REP_GET_ITEM_COUNT)
-        {
-            *reinterpret_cast<int32_t*>(lParam) = kKeyCount;
-            return 1;
-        }
-        if (message != WM_REP_BUILD_DESIGN_KEYS)
-            return 0;
-        const auto* request = reinterpret_cast<const PartsRecord*>(wParam);
-        auto* keys = reinterpret_cast<CPtrArray*>(lParam);
-        for (int t = 0; t < keys->GetSize(); ++t)
-        {
-            auto* key = static_cast<KeyButtonRecord*>(keys->GetAt(t));
-            key->m_StartPoint = CPoint(request->m_StartPoint.x + 25 * t, request->m_StartPoint.y);
-            key->m_EndPoint = CPoint(key->m_StartPoint.x + 19, key->m_StartPoint.y + 11);
-            key->KeyCode() = kFirstKeyCode + t;
-            key->ModifierText().Format("K%d", t);
-        }
-        return 1;
-    }
 
-    CWinApp m_app{"KeyGroupSheetCancelTest"};
-    CObjectGroupList m_selection;
-    std::vector<int> m_codes;
-    RecordingWindow m_loader;
-    RecordingWindow m_view;
-    // The screen's frame as the core's is: a merged list and a list handed over become its selection.
-    RecordingWindow m_frame{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_CORE_FRAME_GET_VIEW_HWND)
-            *reinterpret_cast<HWND*>(lParam) = m_view.Handle();
-        else if (message == WM_CORE_FRAME_GET_SELECTION)
-            *reinterpret_cast<CObjectGroupList*>(lParam) = m_selection;
-        else if (message == WM_CORE_FRAME_SET_SELECTION || message == WM_CORE_FRAME_MERGE_OBJECTS)
-            m_selection = *reinterpret_cast<CObjectGroupList*>(lParam);
-        return 1;
-    }};
-    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_CORE_MAIN_GET_ACTIVE_SCREEN)
-            return 0;
-        *reinterpret_cast<HWND*>(lParam) = m_frame.Handle();
-        return 1;
-    }};
     RecordingWindow m_projects{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message != WM_PM_GET_SCREEN_WINDOW && message != WM_PM_ACTIVATE_SCREEN)
             return 0;
         *reinterpret_cast<HWND*>(lParam) = m_frame.Handle();
         return 1;
     }};
-    RecordingWindow m_designs{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        return LayOutKeys(message, wParam, lParam);
+    RecordingWindow m_designs{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        LRESULT answer = 0;
+        KeyRowLayout::Answer(message, wParam, lParam, kKeyCount, answer);
+        return answer;
     }};
-    CWnd m_main;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
-    HINSTANCE m_resources = nullptr;
-    HINSTANCE m_previousResources = nullptr;
 };
 
 TEST_F(KeyGroupSheetCancel, CancelAfterApplyGivesEveryMemberItsRecordBackAndLeavesOtherKeys)
 {
-    if (AfxGetApp() != &m_app)
+    if (!OwnsTheApplication())
         GTEST_SKIP() << "another application object holds the process";
     const DisplayGroup edited = MakeGroup(20, 20, "first");
     const DisplayGroup other = MakeGroup(200, 20, "second");

@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
-#include "CWinApp.h"
-#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "InstallationFolder.h"
+#include "InstalledFontRecordTest.h"
 #include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
 #include "StoredLayoutSizes.h"
-#include "TriggerConditionDouble.h"
 
 namespace ButtonLabelFontTests
 {
@@ -55,27 +50,8 @@ std::string ButtonBase()
     return bytes.Bytes();
 }
 
-class ButtonLabelFontTest : public ::testing::Test
+class ButtonLabelFontTest : public InstalledFontRecordTest
 {
-protected:
-    void SetUp() override
-    {
-        m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        m_services.m_process.Table().UnregisterSlot(m_services.m_fonts.Handle());
-        m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
-        ASSERT_NE(m_fonts, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr) << "the installed font manager holds its slot";
-    }
-    void TearDown() override
-    {
-        if (m_fonts != nullptr)
-            AfxFreeLibrary(m_fonts);
-    }
-
-    ServiceDoubles m_services;
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
-    HINSTANCE m_fonts = nullptr;
 };
 
 TEST_F(ButtonLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEditor)

@@ -5,19 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
-#include "CWinApp.h"
 #include "DesignDoubles.h"
-#include "DeviceManagerDouble.h"
-#include "InstallationFolder.h"
-#include "Module.h"
+#include "InstalledFontRecordTest.h"
 #include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
-#include "TriggerConditionDouble.h"
 
 using namespace NumericEditorFields;
 
@@ -33,22 +27,9 @@ struct PanelFont
 };
 const PanelFont kFonts[] = {{66, 0x1C, 9}, {21, 0x16, 9}, {3, 0x22, 2}};
 
-class MessagePartFontTest : public ::testing::Test
+class MessagePartFontTest : public InstalledFontRecordTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.m_process.Table().UnregisterSlot(m_services.m_fonts.Handle());
-        m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
-        ASSERT_NE(m_fonts, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr) << "the installed font manager holds its slot";
-    }
-    void TearDown() override
-    {
-        if (m_fonts != nullptr)
-            AfxFreeLibrary(m_fonts);
-    }
-
     // The part saved from the editor record, its stored bytes read into a fresh record, which is
     // checked and converted back.
     template <class FileRecord, class EditorRecord>
@@ -67,11 +48,7 @@ protected:
         EXPECT_EQ(font.number, Font1(back)) << kind << ": the code names the font among those of its type";
     }
 
-    ServiceDoubles m_services;
     DesignDoubles m_designs{m_services.m_process};
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
-    HINSTANCE m_fonts = nullptr;
 };
 
 TEST_F(MessagePartFontTest, EachKindStoresTheFontsCodeAndTypeAndGetsTheFontBack)

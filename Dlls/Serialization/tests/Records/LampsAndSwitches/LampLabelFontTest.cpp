@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
-#include "CWinApp.h"
-#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "InstallationFolder.h"
+#include "InstalledFontRecordTest.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
-#include "TriggerConditionDouble.h"
 
 namespace LampLabelFontTests
 {
@@ -61,27 +56,8 @@ std::string LampBytes()
     return bytes.Bytes();
 }
 
-class LampLabelFontTest : public ::testing::Test
+class LampLabelFontTest : public InstalledFontRecordTest
 {
-protected:
-    void SetUp() override
-    {
-        m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        m_services.m_process.Table().UnregisterSlot(m_services.m_fonts.Handle());
-        m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
-        ASSERT_NE(m_fonts, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr) << "the installed font manager holds its slot";
-    }
-    void TearDown() override
-    {
-        if (m_fonts != nullptr)
-            AfxFreeLibrary(m_fonts);
-    }
-
-    ServiceDoubles m_services;
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
-    HINSTANCE m_fonts = nullptr;
 };
 
 TEST_F(LampLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEditor)
