@@ -85,6 +85,7 @@ BOOL CCsvFile::OpenForWrite(LPCSTR path)
 
 BOOL CCsvFile::OpenForRead(LPCSTR path)
 {
+    m_integerChecks.clear();
     if (m_utf16)
         return OpenConverted(path);
     CFileException error;
@@ -543,13 +544,24 @@ BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteg
             field.Replace("\r\n", "\n");
             field.Replace("\n", "\r\n");
         }
-        read = !checkInteger || HubAccepts(WM_HUB_VALIDATE_INTEGER, field);
+        read = !checkInteger || HubAcceptsInteger(field);
         if (read)
             text = std::move(field);
     }
     if (!read && errorId != 0)
         AddError(m_lineIndex, column, errorId);
     return read ? TRUE : FALSE;
+}
+
+bool CCsvFile::HubAcceptsInteger(const CString& text)
+{
+    std::string key(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
+    const auto known = m_integerChecks.find(key);
+    if (known != m_integerChecks.end())
+        return known->second;
+    const bool accepted = HubAccepts(WM_HUB_VALIDATE_INTEGER, text);
+    m_integerChecks.emplace(std::move(key), accepted);
+    return accepted;
 }
 
 BOOL CCsvFile::GetFieldText(int column, CString& value, int errorId)

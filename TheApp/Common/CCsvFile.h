@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "CCsvFileError.h"
@@ -150,6 +151,9 @@ private:
     BOOL OpenConverted(LPCSTR path);
     const Row* CurrentRow() const;
     void AppendError(const CCsvFileError& error);
+    // The hub's integer check of a field's text: each text is asked for once a file, as the hub's
+    // answer depends on the text alone, and a table repeats the same few numbers row by row.
+    bool HubAcceptsInteger(const CString& text);
 
     CString m_convertedPath; // the UTF-16 file read through the converter
     CString m_projectFolder; // the converter's exchange folder
@@ -171,4 +175,5 @@ private:
     BOOL m_immediateReport = FALSE;
     BOOL m_utf16 = FALSE;
     int16_t m_codePage;
+    std::unordered_map<std::string, bool> m_integerChecks;
 };

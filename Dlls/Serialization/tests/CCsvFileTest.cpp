@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/Hub/HubMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -178,6 +179,33 @@ TEST_F(CCsvFileTest, TypedAccessorsCheckAndReport)
     EXPECT_EQ(-1, csv.NextLine()) << "past the last row";
     EXPECT_FALSE(csv.GetFieldInt(0, number, 8)) << "no current line";
     EXPECT_EQ(-1, csv.GetErrors().back().m_Line);
+}
+
+// The hub is asked once a file for each text; its answer, a refusal too, holds for every repeat.
+TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
+{
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    const std::string path = m_folder.Write("in.csv", "12,x,12,x,7\r\n12,7,x\r\n");
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    int32_t number = 0;
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(1, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(2, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(3, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(4, number, 7));
+    EXPECT_EQ(7, number);
+    EXPECT_EQ(1, csv.NextLine());
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(1, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(2, number, 7));
+    EXPECT_EQ(3u, csv.GetErrors().size()) << "every refused cell is an error of its own";
+    EXPECT_EQ(3, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "12, x and 7";
+
+    csv.Close();
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
 }
 
 TEST(CCsvFileNumberText, TheNumberCheck)
