@@ -157,6 +157,10 @@ FORMS = {
          lambda m: 'paint with the redraw flag 0, %s objects' % m.group(1), 2, None, 'ms'),
         (r'\s*(\d+) objects .*flag 0 ' + NUMBER + r' ms\s+page step ' + NUMBER,
          lambda m: 'page step, %s objects' % m.group(1), 3, None, 'ms'),
+        (r'\s*(\d+) objects .*first paint after the open ' + NUMBER + r' ms, after the zoom ' + NUMBER,
+         lambda m: 'first paint after the open, %s objects' % m.group(1), 2, None, 'ms'),
+        (r'\s*(\d+) objects .*first paint after the open ' + NUMBER + r' ms, after the zoom ' + NUMBER,
+         lambda m: 'first paint after the zoom change, %s objects' % m.group(1), 3, None, 'ms'),
         (r'(\d+) open screens of 500 objects: ' + NUMBER + ' ms a switch',
          lambda m: 'switch between %s open screens' % m.group(1), 2, None, 'ms'),
         # the editing: the view's gestures beside the libraries' own requests
