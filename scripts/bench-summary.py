@@ -59,6 +59,15 @@ FORMS = {
         (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
          r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
          lambda m: 'repaint, %s rows' % m.group(1), 5, 7, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by text, %s rows with their own item data' % m.group(1), 4, 2, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by integer, %s rows with their own item data' % m.group(1), 5, 2, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by time, %s rows with their own item data' % m.group(1), 6, 2, 'ms'),
     ],
     'DeviceManagerBench': [
         (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
