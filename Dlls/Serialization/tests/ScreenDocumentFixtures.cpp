@@ -139,7 +139,7 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
 } // namespace
 
 std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& scriptNumbers,
-                            const std::string& usedAddresses)
+                            const std::string& usedAddresses, int16_t number)
 {
     const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
     const StoredParts parts = StoreParts(fixtureParts, part, 0);
@@ -147,12 +147,12 @@ std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const 
     const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
     const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
     ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0x21).U8(0).I16(1);
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
     bytes.U8(0).U8(0).U16(0).U8(0x03).U8(0).U8(0).U8(0); // the second screen option byte at 52
     bytes.PaddedText("MAIN");
     bytes.U32(0xFFFFFFFF);                                                   // no figures
-    bytes.I16(7).U16(0).I16(100).I16(50).I16(3).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
+    bytes.I16(7).U16(0).I16(100).I16(50).I16(number).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
     bytes.Raw(parts.records).Raw(scriptNumbers);
     bytes.I16(0).I16(-1); // the screen value
     bytes.Raw(parts.entries).U32(0);
@@ -161,7 +161,7 @@ std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const 
 }
 
 std::string PopupScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& figureSection,
-                             const PopupHeaderBytes& header)
+                             const PopupHeaderBytes& header, int16_t number)
 {
     const uint32_t figure = 60, part = figure + static_cast<uint32_t>(figureSection.size());
     const StoredParts parts = StoreParts(fixtureParts, part, 1);
@@ -169,7 +169,7 @@ std::string PopupScreenBytes(const std::vector<FixturePart>& fixtureParts, const
     const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
     const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
     ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(header.optionBits).I16(0);
+    bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(header.optionBits).I16(0);
     bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
     bytes.U8(4).U8(0).I16(0).U8(0).U8(header.percentage).U8(header.modeByte).U8(0);
     bytes.PaddedText("AB");

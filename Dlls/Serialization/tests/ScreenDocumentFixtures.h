@@ -43,16 +43,17 @@ struct PopupHeaderBytes
 };
 constexpr PopupHeaderBytes kPopupHeader470 = {0x37, 75, 2};
 
-// A base screen "MAIN", number 3, linked to screen 7 at (100, 50) with itself in place 1; a save
-// stores no script numbers and no used addresses for these parts, a stored file may hold them.
+// A base screen "MAIN", number 3 (or the number given), linked to screen 7 at (100, 50) with itself in
+// place 1; a save stores no script numbers and no used addresses for these parts, a stored file may
+// hold them.
 std::string BaseScreenBytes(const std::vector<FixturePart>& parts,
                             const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
-                            const std::string& usedAddresses = std::string());
-// A popup titled "AB", number 2, 200 x 100, popup mode 2, the five option flags set, 75 percent, its
-// header bytes as the format keeps them.
+                            const std::string& usedAddresses = std::string(), int16_t number = 3);
+// A popup titled "AB", number 2 (or the number given), 200 x 100, popup mode 2, the five option flags
+// set, 75 percent, its header bytes as the format keeps them.
 std::string PopupScreenBytes(const std::vector<FixturePart>& parts,
                              const std::string& figureSection = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
-                             const PopupHeaderBytes& header = kPopupHeader470);
+                             const PopupHeaderBytes& header = kPopupHeader470, int16_t number = 2);
 // A library screen "LIB1" of the version (minor, sub-minor, major bytes) linked to screen 9 at
 // (11, 12), with the picture BELL of kind 12 (stored under another file name where one is given) and
 // the security group 2 "Operators".
