@@ -1,5 +1,6 @@
 // The format-4.70 rows of the record-kind harness, and the layouts they share with the kinds' own
-// tests: a new numeric display and a filled message switch, each with the bytes its layout table gives.
+// tests: a new numeric display, a filled message switch, message display and calendar, each with the
+// bytes its layout table gives.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "FormatProfile.h"
 #include "RecordKindHarness.h"
 
+class CCalendarFileRecord;
+class CMessageDisplayFileRecord;
 class CMessageSwitchFileRecord;
 
 namespace rows470
@@ -19,6 +22,13 @@ ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen);
 // base screen, and its bytes.
 void FillMessageSwitch(CMessageSwitchFileRecord& record);
 std::string MessageSwitchBytes(bool library);
+// A message display "Msg" filled field by field (its display condition without text, file code 3, two
+// message slots of D100 and D102, two control addresses), and its bytes on a base or a library screen.
+void FillMessageDisplay(CMessageDisplayFileRecord& display, bool library);
+std::string MessageDisplayBytes(bool library);
+// A calendar "Cal" showing year and month on D500, both date-time settings packed, and its bytes.
+void FillCalendar(CCalendarFileRecord& calendar, bool library);
+std::string CalendarBytes(bool library);
 
 // The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix.
 std::vector<RecordKindRow> Rows(const FormatProfile& profile = kSeva470Profile,
