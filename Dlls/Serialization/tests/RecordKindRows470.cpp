@@ -11,10 +11,12 @@
 #include <cstring>
 
 #include "Records/InputsAndDisplays/CCalendarFileRecord.h"
+#include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 #include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -31,14 +33,6 @@ namespace
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
 {
     return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
-}
-
-// A date-time component stored as packed decimal digits.
-CalendarComponent PackedDecimal(uint32_t bcd)
-{
-    CalendarComponent component = {};
-    std::memcpy(component.data(), &bcd, sizeof bcd);
-    return component;
 }
 
 RecordKindRow MessageDisplayRow(const FormatProfile* profile, const std::string& prefix, int32_t screenKind)
@@ -63,6 +57,35 @@ RecordKindRow MessageDisplayRow(const FormatProfile* profile, const std::string&
             EXPECT_EQ(100u, kit.devices.m_addresses.at(back.m_Variables[0].AddressHandle() - 1).m_AddressNumber);
         });
     row.storesBackAlike = false; // the stored fields hold design bytes no editor record carries
+    return row;
+}
+
+RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefix, int32_t screenKind)
+{
+    RecordKindRow row{prefix + (screenKind == 2 ? "ChrInput_LibraryScreen" : "ChrInput_BaseScreen"),
+                      profile,
+                      TYPE_CHR_INPUT,
+                      screenKind,
+                      IsRecordClass<CChrInputFileRecord>,
+                      IsEditorClass<ChrInputRecord>};
+    row.fillRecord = FillRecord<CChrInputFileRecord>(
+        [](CChrInputFileRecord& record)
+        {
+            record.m_ObjectName = "N1";
+            record.m_Field.m_CountB = 2;
+            record.m_Field.m_CountA = 1;
+            record.m_DesignListB.fill(0x04030201);
+            record.m_DesignListA.fill(0x0D0C0B0A); // list A is stored as zeros
+        });
+    row.expectedBytes = [screenKind] { return rows470::ChrInputBytes(screenKind == 2, 2, 1); };
+    row.presetBack = PresetBack<ChrInputRecord>([](ChrInputRecord& back) { back.m_TypeCode = 0; });
+    row.checkBack = CheckBack<ChrInputRecord>(
+        [](RecordKindServices&, const ChrInputRecord&, ChrInputRecord& back)
+        {
+            EXPECT_EQ(TYPE_CHR_INPUT, back.m_TypeCode);
+            EXPECT_STREQ("N1", back.NameText());
+        });
+    row.storesBackAlike = false; // the stored design lists are no editor record's
     return row;
 }
 
@@ -151,6 +174,25 @@ RecordKindRow MessageSwitchRow(const FormatProfile* profile, const std::string& 
 
 namespace rows470
 {
+// The blocks the layouts share: an unused address, a condition of none, a packed date-time component.
+ExpectedBytes& NoAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
+
+ExpectedBytes& NoCondition(ExpectedBytes& bytes)
+{
+    return NoAddress(bytes).U8(255).U8(0).U16(0);
+}
+
+// A date-time component stored as packed decimal digits.
+CalendarComponent PackedDecimal(uint32_t bcd)
+{
+    CalendarComponent component = {};
+    std::memcpy(component.data(), &bcd, sizeof bcd);
+    return component;
+}
+
 void FillMessageDisplay(CMessageDisplayFileRecord& display, bool library)
 {
     display.m_PartHeader.m_Head.m_Number = 4;
@@ -250,6 +292,35 @@ std::string CalendarBytes(bool library)
     return bytes.Bytes();
 }
 
+std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // part header
+    NoCondition(bytes);                      // operation condition
+    bytes.U8(16).U8(27).U16(0).U16(0).U16(10);
+    bytes.PaddedText("N1").PaddedText("");
+    const uint32_t field = 16 + 68;
+    bytes.U32(field).U32(0).U32(field + 4u * (countB + countA) + 12).U32(0);
+    bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                        // body: reserved, width, height
+    bytes.U8(40).U8(20).U8(0).U8(0).U8(1).U8(2).U16(1000);           // characters, colours, flag, mode
+    bytes.I16(0).I16(0);                                             // point
+    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1).U32(0).U8(0).U16(0); // text setting
+    NoAddress(bytes);                                                // input address
+    bytes.U8(28).U8(0).U8(0).U8(2);                                  // colours and levels
+    if (libraryScreen)
+        bytes.I32(0).I32(0);
+    bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(countB).U8(countA);
+    for (int i = 0; i < countB; ++i)
+        bytes.U32(0x04030201);
+    for (int i = 0; i < countA; ++i)
+        bytes.U32(0);
+    bytes.U32(0);
+    NoAddress(bytes);
+    NoAddress(bytes);
+    bytes.U32(0).U32(0);              // address block
+    bytes.U16(0).U16(0);              // display condition size
+    return NoCondition(bytes).Bytes(); // display condition
+}
 ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen)
 {
     ExpectedBytes bytes;
@@ -304,6 +375,7 @@ std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string&
     return {NumDisplayRow(&profile, prefix, false),    NumDisplayRow(&profile, prefix, true),
             MessageSwitchRow(&profile, prefix, 0),     MessageSwitchRow(&profile, prefix, 2),
             MessageDisplayRow(&profile, prefix, 0),    MessageDisplayRow(&profile, prefix, 2),
-            CalendarRow(&profile, prefix, 0),          CalendarRow(&profile, prefix, 2)};
+            CalendarRow(&profile, prefix, 0),          CalendarRow(&profile, prefix, 2),
+            ChrInputRow(&profile, prefix, 0),          ChrInputRow(&profile, prefix, 2)};
 }
 } // namespace rows470

@@ -1,7 +1,8 @@
 // The format-4.70 rows of the record-kind harness, and the layouts they share with the kinds' own
-// tests: a new numeric display, a filled message switch, message display and calendar, each with the
-// bytes its layout table gives.
+// tests: a new numeric display, a filled message switch, message display, calendar and character input,
+// each with the bytes its layout table gives.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ std::string MessageDisplayBytes(bool library);
 // A calendar "Cal" showing year and month on D500, both date-time settings packed, and its bytes.
 void FillCalendar(CCalendarFileRecord& calendar, bool library);
 std::string CalendarBytes(bool library);
+// A character input named "N1" with design counts b and a (list B holding 0x04030201 in each entry,
+// list A stored as zeros) on a base or a library screen.
+std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA);
 
 // The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix.
 std::vector<RecordKindRow> Rows(const FormatProfile& profile = kSeva470Profile,
