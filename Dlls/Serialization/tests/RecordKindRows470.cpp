@@ -14,6 +14,7 @@
 #include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 #include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
+#include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -21,6 +22,7 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillRecord;
@@ -86,6 +88,29 @@ RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefi
             EXPECT_STREQ("N1", back.NameText());
         });
     row.storesBackAlike = false; // the stored design lists are no editor record's
+    return row;
+}
+
+RecordKindRow NumInputRow(const FormatProfile* profile, const std::string& prefix, bool library)
+{
+    RecordKindRow row{prefix + (library ? "NumInput_NewOnLibraryScreen" : "NumInput_NewOnBaseScreen"),
+                      profile,
+                      TYPE_NUM_INPUT,
+                      library ? 2 : 0,
+                      IsRecordClass<CNumInputFileRecord>,
+                      IsEditorClass<NumInputRecord>};
+    row.fillRecord =
+        FillRecord<CNumInputFileRecord>([](CNumInputFileRecord& record) { record.m_ObjectName = "N1"; });
+    row.expectedBytes = [library] { return rows470::NumInputNewRecordBytes(library); };
+    row.expectedSize = library ? 196u : 188u; // 156 + two conditions + the two texts
+    row.presetBack = PresetBack<NumInputRecord>([](NumInputRecord& back) { back.m_TypeCode = 0; });
+    row.checkBack = CheckBack<NumInputRecord>(
+        [](RecordKindServices&, const NumInputRecord&, NumInputRecord& back)
+        {
+            EXPECT_EQ(TYPE_NUM_INPUT, back.m_TypeCode);
+            EXPECT_STREQ("N1", back.NameText());
+        });
+    row.storesBackAlike = false; // a new record's defaults are no editor record's save
     return row;
 }
 
@@ -321,6 +346,40 @@ std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA)
     bytes.U16(0).U16(0);              // display condition size
     return NoCondition(bytes).Bytes(); // display condition
 }
+ExpectedBytes BytesToDesignLists(bool libraryScreen, uint8_t countB, uint8_t countA, uint16_t displayConditionSize)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // part header
+    NoCondition(bytes);                      // operation condition
+    bytes.U8(16).U8(19).U16(0).U16(0).U16(10);
+    bytes.PaddedText("N1").PaddedText("");
+    const uint32_t field = 16 + 80, options = field + 12 + 4u * (countB + countA);
+    bytes.U32(field).U32(0).U32(options).U32(options + displayConditionSize + 32);
+    bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                      // body: reserved, width, height
+    bytes.U8(0).U8(1).U8(2).U8(0).U8('.').U8(2).U8(0).U8(0);       // number format, address mode
+    bytes.U8(0).U8(0).U8(0).U8(28).U8(0).U8(2).U16(3001);          // colours, levels, keypad
+    if (libraryScreen)
+        bytes.I32(0).I32(0);
+    bytes.I16(0).I16(0);                                           // keypad position
+    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1).U32(0).U8(0).U16(0); // text setting
+    NoAddress(bytes);                                              // input address
+    NoAddress(bytes);                                              // second address
+    return bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(countB).U8(countA);
+}
+
+ExpectedBytes& OptionsToDisplayCondition(ExpectedBytes& bytes, uint16_t displayConditionSize, uint8_t limitBits)
+{
+    bytes.U8(0).U8(0).U8(0).U8(limitBits);    // options
+    bytes.U32(0).U32(0).U32(0).U32(0);        // upper and lower limit
+    NoAddress(bytes);                         // third address
+    return bytes.U8(0).U8(1).U16(1).U16(displayConditionSize).U16(0);
+}
+std::string NumInputNewRecordBytes(bool libraryScreen)
+{
+    ExpectedBytes bytes = BytesToDesignLists(libraryScreen);
+    return NoCondition(OptionsToDisplayCondition(bytes)).U32(0).U32(0).Bytes();
+}
+
 ExpectedBytes NumDisplayNewRecordBytes(bool libraryScreen)
 {
     ExpectedBytes bytes;
@@ -376,6 +435,7 @@ std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string&
             MessageSwitchRow(&profile, prefix, 0),     MessageSwitchRow(&profile, prefix, 2),
             MessageDisplayRow(&profile, prefix, 0),    MessageDisplayRow(&profile, prefix, 2),
             CalendarRow(&profile, prefix, 0),          CalendarRow(&profile, prefix, 2),
-            ChrInputRow(&profile, prefix, 0),          ChrInputRow(&profile, prefix, 2)};
+            ChrInputRow(&profile, prefix, 0),          ChrInputRow(&profile, prefix, 2),
+            NumInputRow(&profile, prefix, false),      NumInputRow(&profile, prefix, true)};
 }
 } // namespace rows470

@@ -1,6 +1,6 @@
 // The format-4.70 rows of the record-kind harness, and the layouts they share with the kinds' own
-// tests: a new numeric display, a filled message switch, message display, calendar and character input,
-// each with the bytes its layout table gives.
+// tests: a new numeric display, a filled message switch, message display, calendar and character input
+// and a new numeric input, each with the bytes its layout table gives.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -33,6 +33,16 @@ std::string CalendarBytes(bool library);
 // A character input named "N1" with design counts b and a (list B holding 0x04030201 in each entry,
 // list A stored as zeros) on a base or a library screen.
 std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA);
+// An unused address and a condition of none, as the part layouts store them.
+ExpectedBytes& NoAddress(ExpectedBytes& bytes);
+ExpectedBytes& NoCondition(ExpectedBytes& bytes);
+// A numeric input named "N1": its bytes up to its design lists (design counts b and a), the blocks after
+// them up to the display condition, and the whole of a new record on a base or a library screen.
+ExpectedBytes BytesToDesignLists(bool libraryScreen, uint8_t countB = 0, uint8_t countA = 0,
+                                 uint16_t displayConditionSize = 0);
+ExpectedBytes& OptionsToDisplayCondition(ExpectedBytes& bytes, uint16_t displayConditionSize = 0,
+                                         uint8_t limitBits = 0);
+std::string NumInputNewRecordBytes(bool libraryScreen);
 
 // The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix.
 std::vector<RecordKindRow> Rows(const FormatProfile& profile = kSeva470Profile,
