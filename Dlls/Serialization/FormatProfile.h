@@ -136,3 +136,13 @@ extern const FormatProfile kBrax330Profile;
 extern const FormatProfile kCimo330Profile;
 extern const FormatProfile kMivo330Profile;
 } // namespace ser330
+
+namespace ser270
+{
+// The serializers of format 2.70, one a series (Format270/Serializer270Builds.cpp, library
+// Serialization270).
+extern const FormatProfile kCimo270Profile;
+extern const FormatProfile kBrax270Profile;
+extern const FormatProfile kMivo270Profile;
+extern const FormatProfile kLobi270Profile;
+} // namespace ser270
