@@ -89,6 +89,66 @@ std::string LibraryScreen(const std::vector<StoredPicture>& pictures)
     return bytes.Bytes();
 }
 
+namespace
+{
+// The 20-byte drawing header of a record of the size given, over the figures' rectangle unless given.
+ExpectedBytes DrawingHeader(uint8_t drawingCode, uint32_t recordSize, int16_t width = 31, int16_t height = 11)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(drawingCode).U8(1).U8(1).I16(10).I16(20).I16(width).I16(height);
+    bytes.I16(static_cast<int16_t>(recordSize - 14)).U8(0).U8(0).U8(3).U8(4).U8(0).U8(7);
+    return bytes;
+}
+
+void Corners(ExpectedBytes& bytes, int count)
+{
+    const int16_t points[8][2] = {{10, 20}, {40, 20}, {40, 30}, {10, 30}, {25, 20}, {40, 25}, {25, 30}, {10, 25}};
+    for (int i = 0; i < count; ++i)
+        bytes.I16(points[i][0]).I16(points[i][1]);
+}
+
+std::string FixedPolygon(int corners)
+{
+    ExpectedBytes bytes = DrawingHeader(5, 24 + 4 * static_cast<uint32_t>(corners));
+    bytes.U8(static_cast<uint8_t>(corners)).U8(0).I16(0);
+    Corners(bytes, corners);
+    return bytes.Bytes();
+}
+
+// The ellipse, arc and pie over the rectangle: centre 25, 25, radii 15 and 5; arcs from 10, 25 to 40, 25.
+std::string Round(uint8_t form, bool arc)
+{
+    ExpectedBytes bytes = DrawingHeader(6, 40);
+    bytes.U8(form).U8(0).I16(0).I16(25).I16(25).I16(15).I16(5);
+    if (arc)
+        bytes.I16(10).I16(25).I16(40).I16(25);
+    else
+        bytes.I16(0).I16(0).I16(0).I16(0);
+    return bytes.Bytes();
+}
+} // namespace
+
+std::vector<StoredFigure> FigureRecords()
+{
+    ExpectedBytes line = DrawingHeader(2, 28);
+    line.I16(10).I16(20).I16(40).I16(30);
+    ExpectedBytes polyline = DrawingHeader(3, 24 + 4 * 3);
+    polyline.U8(1).U8(0).I16(2);
+    Corners(polyline, 3);
+    ExpectedBytes polygon = DrawingHeader(3, 28 + 4 * 3);
+    polygon.U8(2).U8(0).I16(3);
+    Corners(polygon, 3);
+    polygon.I16(10).I16(20);
+    ExpectedBytes paint = DrawingHeader(7, 24, 1, 1);
+    paint.I16(10).I16(20);
+    ExpectedBytes rectangle = DrawingHeader(4, 32);
+    rectangle.U8(2).U8(0).I16(5).I16(10).I16(20).I16(40).I16(30); // corner form 1, stored as 2
+    return {{0, line.Bytes()},       {1, polyline.Bytes()},   {2, polygon.Bytes()},     {3, FixedPolygon(3)},
+            {4, FixedPolygon(4)},    {5, FixedPolygon(5)},    {6, paint.Bytes()},       {7, FixedPolygon(6)},
+            {8, FixedPolygon(8)},    {9, rectangle.Bytes()},  {10, Round(4, false)},    {11, Round(5, true)},
+            {12, Round(6, true)}};
+}
+
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members)
 {
     return ExpectedBytes().U8(4).U16(0).U8(0).I16(left).I16(top).I16(width).I16(height).U16(members).U16(0).Bytes();

@@ -22,6 +22,16 @@ std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uin
                         int16_t titleMessage = 0);
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {});
 
+// One figure record of each kind 0 to 12, as the figure layout table gives it: its drawing header and
+// block over the rectangle 10, 20 to 40, 30 (line style code 1, width code 1, colour codes 3 and 4,
+// pattern code 7), the points the rectangle's corners.
+struct StoredFigure
+{
+    int32_t typeCode;
+    std::string bytes;
+};
+std::vector<StoredFigure> FigureRecords();
+
 // The group records: a figure group (16 bytes) and a part group (12 bytes).
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(uint16_t members);
