@@ -4,8 +4,9 @@
 // the CSV files (1059, 1060), the text files (1064, 1065), the screens taken over and the screen's text
 // tables, which reach the 2.70 documents through the window's document factory (1067 to 1070), the
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
-// the build's screen rules give. Every other request answers 0 and touches nothing until its 2.70
-// worker is built, rather than read or write a file in the 4.10 layout.
+// the build's screen rules give. The binary project file's header (1042) is read by the 2.70 worker.
+// Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
+// or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
 
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Documents/ScreenDocuments270.h"
+#include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
@@ -52,6 +54,11 @@ const UINT kShared410Rows[] = {
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE,
 };
 // clang-format on
+
+// The requests whose 2.70 worker is built, by their later number.
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
+};
 
 bool KeepsThe410Row(UINT laterNumber)
 {
@@ -130,6 +137,9 @@ std::vector<SerializerRequest> Format270Requests()
             continue;
         if (!KeepsThe410Row(request.number))
             request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == request.number)
+                request = own;
         request.number = number;
         requests.push_back(request);
     }

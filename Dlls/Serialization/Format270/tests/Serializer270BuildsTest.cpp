@@ -13,6 +13,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -78,8 +79,9 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
     }
 }
 
-// Against the 4.10 build: exactly these numbers answer otherwise, each as a worker still to come; every
-// other number keeps the 4.10 row of its meaning.
+// Against the 4.10 build: exactly these numbers answer otherwise, the project file's header (1042) by the
+// 2.70 worker and the others as a worker still to come; every other number keeps the 4.10 row of its
+// meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
     // clang-format off
@@ -100,7 +102,11 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             differs += same ? 0 : 1;
             const bool listed = std::find(std::begin(differing), std::end(differing), number) != std::end(differing);
             EXPECT_EQ(same, !listed) << row.series << " " << number;
-            if (listed)
+            if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSettings);
+            }
+            else if (listed)
             {
                 EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << row.series << " " << number;
             }
