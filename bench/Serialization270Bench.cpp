@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveImage.h"
-#include "CArchive.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorFigures270.h"
 #include "Format270/Documents/ScreenDocuments270.h"
-#include "Format270/Records/RecordFactory270.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
 #include "MessageBox.h"
@@ -44,17 +42,6 @@ size_t PeakMegabytes()
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     return counters.PeakWorkingSetSize / (1024 * 1024);
-}
-
-// The editor's figure of stored bytes, as the editor would hand it to a save.
-std::unique_ptr<FigureRecord> EditorOf(const golden270::StoredFigure& stored)
-{
-    const ser410::CRecordFactory& factory = ser270::Format270Records();
-    std::unique_ptr<CFileRecord> record(factory.CreateRecord(stored.typeCode, 0));
-    ArchiveImage::Load(stored.bytes, [&](CArchive& ar) { record->Serialize(ar); });
-    std::unique_ptr<FigureRecord> editor(static_cast<FigureRecord*>(factory.CreateEditorRecord(stored.typeCode)));
-    record->ToEditorObject(*editor);
-    return editor;
 }
 
 std::unique_ptr<ScreenFileRequest> NewScreen(const std::string& folder, int screen,
@@ -100,7 +87,7 @@ void Run(const std::string& folder, int screens)
     process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     std::vector<uint32_t> figures;
     for (const golden270::StoredFigure& stored : golden270::FigureRecords())
-        figures.push_back(entities.AddRecord(EditorOf(stored)));
+        figures.push_back(entities.AddRecord(EditorFigureOf(stored)));
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
         requests.push_back(NewScreen(folder, screen, figures));

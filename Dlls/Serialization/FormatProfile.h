@@ -61,6 +61,8 @@ struct FormatSwitches
     bool projectFileKeepsLinkAreas = false;
     bool projectSerialIsValueCT = false;
     bool transferHeaderFallsBack = false;
+    // "Project.dat" keeps the project's path ("PATH"); a format whose file has no such key writes none.
+    bool projectDatKeepsPath = true;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -4,7 +4,8 @@
 // the CSV files (1059, 1060), the text files (1064, 1065), the screens taken over and the screen's text
 // tables, which reach the 2.70 documents through the window's document factory (1067 to 1070), the
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
-// the build's screen rules give. The binary project file's header (1042) is read by the 2.70 worker.
+// the build's screen rules give, and "Project.dat" alone (1066), which the 4.70 section writer writes
+// over the profile's switch. The binary project file's header (1042) is read by the 2.70 worker.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -51,7 +52,7 @@ const UINT kShared410Rows[] = {
     WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_EXPORT_CSV_FILE, WM_SER_IMPORT_CSV_FILE, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG,
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
-    WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE,
+    WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
 };
 // clang-format on
 
@@ -96,7 +97,9 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410,
                                        &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
                                        &ser410::NewLoggingSettingsCsv};
-constexpr FormatSwitches kSwitches270 = {false, CNumberListFile::RoomNeeded::TextBytes, false};
+// "Project.dat" holds no project path.
+constexpr FormatSwitches kSwitches270 = {
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false};
 
 // clang-format off
 template <const FormatProfile& kProfile>

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveImage.h"
-#include "CArchive.h"
+#include "EditorFigures270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Goldens270.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -17,17 +16,6 @@
 
 namespace Figures270Test
 {
-// The editor's figure of a stored record, as the editor would hand it to a save.
-std::unique_ptr<FigureRecord> EditorFigureOf(const golden270::StoredFigure& stored)
-{
-    const ser410::CRecordFactory& factory = ser270::Format270Records();
-    std::unique_ptr<CFileRecord> record(factory.CreateRecord(stored.typeCode, 0));
-    ArchiveImage::Load(stored.bytes, [&](CArchive& ar) { record->Serialize(ar); });
-    std::unique_ptr<FigureRecord> editor(static_cast<FigureRecord*>(factory.CreateEditorRecord(stored.typeCode)));
-    record->ToEditorObject(*editor);
-    return editor;
-}
-
 // The item kinds of the figure section: "o" an object, "(" and ")" a group's markers.
 std::string Shape(const CObjectGroupList& list)
 {
