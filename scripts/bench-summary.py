@@ -134,6 +134,12 @@ FORMS = {
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
     ],
+    'Serialization270Bench': [
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 4, 5, 's'),
+    ],
     'Serialization410Bench': [
         (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
          + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),
