@@ -34,6 +34,10 @@ struct CorePaneSeries
     // The kinds in list order; the last entry browses the user-part and picture libraries.
     const PartKindRow* partKinds = nullptr;
     int32_t partKindCount = 0;
+    // The last entry's item data where it differs from the list's (0: the list's), and a kind the
+    // list leaves out for a project of orientation 1 (0: none).
+    int32_t lastPartEntry = 0;
+    int32_t portraitHiddenKind = 0;
     // A dragged meter design takes its scale variant from the library's text (270, 180 or 90 degrees);
     // without, the drag record keeps -1.
     bool meterVariantFromLibraryText = false;

@@ -16,6 +16,7 @@
 #include "MessageParam.h"
 #include "Module.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 
 #include <unordered_set>
@@ -395,7 +396,7 @@ void CScreenListView::FetchDueThumbnail(int item)
     if (record == nullptr || m_imagesDue.erase(record) == 0)
         return;
     HBITMAP thumbnail = nullptr;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_THUMBNAIL, record->m_ScreenKey, Ptr(thumbnail)) != 1 ||
+    if (SendToProjectManager(WM_PM_GET_SCREEN_THUMBNAIL, record->m_ScreenKey, Ptr(thumbnail)) != 1 ||
         thumbnail == nullptr)
     {
         // Not while the control draws: the item goes once the drawing is done.
