@@ -1,5 +1,6 @@
 #include "OlderCoreSeries.h"
 
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -176,7 +177,8 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     const SeriesTable& rask = RaskSeries();
     SeriesTable table = rask;
     table.name = name;
-    static std::vector<std::string> folders;
+    // A deque keeps every folder's text where it is while more are added.
+    static std::deque<std::string> folders;
     folders.push_back(std::string(name) + "\\");
     table.folder = folders.back().c_str();
     table.libraries = RenamedLibraries(name);

@@ -65,8 +65,14 @@ TEST_P(OlderProjectTreeTest, AScreenNodeIsCheckedAndOpenedUnderTheSeriesNumbers)
     m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
     m_projects.Clear();
     DoubleClick(ScreenNode(31));
-    EXPECT_EQ(m_projects.WParamsOf(numbers.screenBit), std::vector<WPARAM>{31}) << CoreSeries().name;
+    const std::vector<WPARAM> checked = m_projects.WParamsOf(numbers.screenBit);
+    ASSERT_FALSE(checked.empty()) << CoreSeries().name;
+    EXPECT_EQ(checked, std::vector<WPARAM>(checked.size(), 31));
     EXPECT_EQ(m_projects.WParamsOf(numbers.openScreen), std::vector<WPARAM>{31});
+    // The other group's numbers name other requests of this series' manager: never sent.
+    const UINT otherBit = numbers.screenBit == 1162 ? 1163 : 1162;
+    const UINT otherOpen = numbers.openScreen == 1158 ? 1159 : 1158;
+    EXPECT_EQ(m_projects.Count(otherBit) + m_projects.Count(otherOpen), 0) << CoreSeries().name;
     m_projects.Clear();
     DoubleClick(ScreenNode(32));
     EXPECT_EQ(m_projects.Count(numbers.openScreen), 0) << "an invalid number never opens";

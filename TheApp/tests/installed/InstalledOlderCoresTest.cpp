@@ -17,6 +17,7 @@
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
+#include "Module.h"
 #include "OlderCoreSeries.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
@@ -88,11 +89,13 @@ TEST_P(InstalledOlderCoreTest, ANewProjectStartsOverTheFifteenLibrariesOfTheSeri
     ExpectEveryLibraryHeld();
     EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PING, 0, 0), 1);
     EXPECT_EQ(m_host.LastNotice(), std::make_pair(0, 0));
-    // The model's resource library is the one of the series' folder.
+    // The model's resource library, which the loader makes current for the model, is the one of the
+    // series' folder.
+    const HINSTANCE previous = AfxGetResourceHandle();
+    EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, GetParam().model, 0), 1);
     char resourcePath[MAX_PATH] = {};
-    ::GetModuleFileNameA(reinterpret_cast<HMODULE>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_GET_LIBRARY,
-                                                              GetParam().model, 0)),
-                         resourcePath, MAX_PATH);
+    ::GetModuleFileNameA(AfxGetResourceHandle(), resourcePath, MAX_PATH);
+    AfxSetResourceHandle(previous);
     EXPECT_EQ(::lstrcmpiA(resourcePath, InstalledFile(std::string(Series().folder) + "LexiroEn.dll").c_str()), 0)
         << resourcePath;
 
