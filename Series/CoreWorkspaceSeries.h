@@ -70,4 +70,7 @@ struct CoreWorkspaceSeries
     const ProjectManagerSeries* projectManager = nullptr;
     const HelpTopicRow* helpTopics = nullptr;
     int32_t helpTopicCount = 0;
+    // The requests to the core's slot the series' core does not answer (its host window answers 0).
+    const uint32_t* unansweredRequests = nullptr;
+    int32_t unansweredRequestCount = 0;
 };

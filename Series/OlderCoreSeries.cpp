@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ResourceLibrary/OlderResourceIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Contracts/StringResources/ToolBoxTexts.h"
-#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 
@@ -53,6 +52,9 @@ const UINT kAbsentRibbonCommands[] = {33042, 33061, 33062};
 
 // --- the workspace ---
 
+// The active screen's objects, its copy into the project and its size are not asked of an older core.
+const uint32_t kUnansweredRequests[] = {WM_CORE_ACTIVE_OBJECTS_REQUEST, WM_CORE_ACTIVE_SCREEN_TO_PROJECT,
+                                        WM_CORE_GET_ACTIVE_SCREEN_SIZE};
 // The import takes a transfer project of every model but these.
 const int32_t kRefusedTransferModels[] = {36, 40};
 
@@ -73,97 +75,55 @@ template <UINT Caption> const RibbonRow* ProjectRows(size_t& count)
     return rows;
 }
 
-const RibbonRow kTransferRows[] = {
-    RibbonButton(25801, 40210, 7, 2), RibbonSubItem(59409, 40211), RibbonSubItem(32961, 40212),
-    RibbonSubItem(32788, 40213),      RibbonButton(25802, 86, 22, 6), RibbonSubItem(25803, 40341),
-    RibbonSubItem(32784, 40214, 20),
-};
-
-// clang-format off
-// The data displays with the video-display tool fourth and no calendar, on every model of the series.
+// The Seva pages but the data displays, which show the video-display tool fourth and no calendar on
+// every model: the Seva video model's page without its last tool.
 const ToolBoxPage& OlderDataDisplaysPage()
 {
-    static const ToolBoxPage page = {TXT_UI_TOOLBOX_DATA_DISPLAYS, 2028, {
-        {TXT_UI_TOOLBOX_NUMERIC_INPUT, 32852}, {TXT_UI_TOOLBOX_NUMERIC_DISPLAY, 32853},
-        {TXT_UI_TOOLBOX_TEXT_DISPLAY, 25629}, {TXT_UI_TOOLBOX_VIDEO_DISPLAY, 32829},
-        {TXT_UI_TOOLBOX_MESSAGE_DISPLAY, 25630}, {TXT_UI_TOOLBOX_MESSAGE_SWITCH, 25631},
-        {TXT_UI_TOOLBOX_ALARM_LIST, 32825}, {TXT_UI_TOOLBOX_ALARM_LOG, 32826},
-        {TXT_UI_TOOLBOX_PICTURE_DISPLAY, 25633}}};
+    static const ToolBoxPage page = []
+    {
+        const CoreFrameSeries& seva = SevaSeries().frame;
+        ToolBoxPage videoPage = *seva.modelPages[0].form;
+        videoPage.bitmap = seva.toolBoxPages[4]->bitmap;
+        videoPage.tools.pop_back();
+        return videoPage;
+    }();
     return page;
 }
 
-const ToolBoxPage& OlderSwitchesPage()
+const ToolBoxPage* const* OlderToolBoxPages()
 {
-    static const ToolBoxPage page = {TXT_UI_TOOLBOX_SWITCHES, 2025, {
-        {TXT_UI_TOOLBOX_BIT_BUTTON, 25618}, {TXT_UI_TOOLBOX_WORD_BUTTON, 25619},
-        {TXT_UI_TOOLBOX_SCREEN_BUTTON, 25620}, {TXT_UI_TOOLBOX_PRINT_BUTTON, 25621},
-        {TXT_UI_TOOLBOX_KEY_BUTTON, 32827}, {TXT_UI_TOOLBOX_MULTI_BUTTON, 33022},
-        {TXT_UI_TOOLBOX_TOGGLE_BUTTON, 32828}, {TXT_UI_TOOLBOX_SELECTOR_SWITCH, 25623},
-        {TXT_UI_TOOLBOX_POTENTIOMETER, 32777}}};
-    return page;
+    static const ToolBoxPage* pages[7] = {};
+    const CoreFrameSeries& seva = SevaSeries().frame;
+    for (int32_t page = 0; page < 7; ++page)
+        pages[page] = page == 4 ? &OlderDataDisplaysPage() : seva.toolBoxPages[page];
+    return pages;
 }
-
-const ToolBoxPage& OlderCommandsPage()
-{
-    static const ToolBoxPage page = {TXT_UI_TOOLBOX_COMMANDS, 2027, {
-        {TXT_UI_TOOLBOX_BIT_COMMAND, 25639}, {TXT_UI_TOOLBOX_WORD_COMMAND, 25640},
-        {TXT_UI_TOOLBOX_SCREEN_COMMAND, 25641}, {TXT_UI_TOOLBOX_PRINT_COMMAND, 25642},
-        {TXT_UI_TOOLBOX_SCRIPT_COMMAND, 32879}, {TXT_UI_TOOLBOX_MULTI_COMMAND, 33023},
-        {TXT_UI_TOOLBOX_TIMER, 25643}}};
-    return page;
-}
-// clang-format on
-
-const ToolBoxPage* const kToolBoxPages[] = {
-    &SelectToolBoxPage(),    &FiguresToolBoxPage(), &OlderSwitchesPage(), &LampsToolBoxPage(),
-    &OlderDataDisplaysPage(), &GraphsToolBoxPage(),  &OlderCommandsPage(),
-};
 
 // --- the panes ---
 
 // The Seva tree without the operation-log, potentiometer, slot-30 and movie nodes.
-constexpr int kIconFolder = 5;
-constexpr int kIconSettings = 6;
-const TreeNodeRow kTreeNodes[] = {
-    {NodeBaseScreens, TXT_UI_TREE_BASE_SCREENS, 5, 1, kIconFolder, 0},
-    {NodePopupScreens, TXT_UI_TREE_POPUP_SCREENS, 5, 1, kIconFolder, 0},
-    {NodeProjectSettings, TXT_UI_TREE_PROJECT_SETTINGS, 6, 6, kIconSettings, 0},
-    {NodeAlarmLogSettings, TXT_UI_TREE_ALARM_LOG_SETTINGS, 6, 6, kIconSettings, 0},
-    {NodeTrendChannelSettings, TXT_UI_TREE_TREND_CHANNEL_SETTINGS, 6, 6, kIconSettings, 0},
-    {NodeProjectNumber, TXT_UI_TREE_PROJECT_NUMBER, 6, 6, kIconSettings, 0},
-    {NodeRecipeSettings, TXT_UI_TREE_RECIPE_SETTINGS, 6, 6, kIconSettings, 0},
-    {NodeGlobalScript, TXT_UI_TREE_GLOBAL_SCRIPT, 6, 6, kIconSettings, 0},
-    {NodeSlot26Settings, TXT_UI_TREE_SECURITY_SETTINGS, 2, 2, kIconSettings, 0},
-    {NodeSlot26Option, TXT_UI_TREE_SECURITY_OPTION, 2, 2, kIconSettings, 0},
-    {NodeMessageFormat, TXT_UI_TREE_MESSAGE_FORMAT, 6, 6, kIconSettings, 0},
-    {NodePictures, TXT_UI_TREE_PICTURES, 11, 11, 11, 0},
-    {NodeMessageEditor, TXT_UI_TREE_MESSAGE_EDITOR, 12, 12, 12, 0},
-    {NodeScripts, TXT_UI_TREE_SCRIPTS, 13, 13, 13, 0},
-    {NodeTagBrowser, TXT_UI_TREE_TAG_BROWSER, 14, 14, 14, 0},
-};
+const std::vector<TreeNodeRow>& OlderTreeNodes()
+{
+    static const std::vector<TreeNodeRow> nodes = []
+    {
+        const CorePaneSeries& seva = SevaSeries().panes;
+        std::vector<TreeNodeRow> rows;
+        for (int32_t index = 0; index < seva.treeNodeCount; ++index)
+        {
+            const ProjectTreeNodeKind kind = seva.treeNodes[index].kind;
+            if (kind != NodeOperationLogSettings && kind != NodePotentiometer && kind != NodeSlot30Item &&
+                kind != NodeMovieSettings)
+                rows.push_back(seva.treeNodes[index]);
+        }
+        return rows;
+    }();
+    return nodes;
+}
 
 // The Seva kinds in their order; the last entry's item data is 1520.
-const PartKindRow kPartKinds[] = {
-    {501, TXT_UI_KIND_TEXT_BIT_BUTTON},        {502, TXT_UI_KIND_TEXT_WORD_BUTTON},
-    {503, TXT_UI_KIND_TEXT_SCREEN_BUTTON},     {526, TXT_UI_KIND_TEXT_PRINT_BUTTON},
-    {504, TXT_UI_KIND_TEXT_KEY_BUTTON},        {535, TXT_UI_KIND_TEXT_MULTI_BUTTON},
-    {525, TXT_UI_PALETTE_KEYPAD_DESIGN},       {505, TXT_UI_KIND_TEXT_SELECTOR_SWITCH},
-    {506, TXT_UI_KIND_TEXT_POTENTIOMETER},     {507, TXT_UI_KIND_TEXT_NUM_INPUT},
-    {508, TXT_UI_KIND_TEXT_CHR_INPUT},         {509, TXT_UI_KIND_TEXT_LAMP},
-    {534, TXT_UI_KIND_TEXT_MULTI_LAMP},        {511, TXT_UI_KIND_TEXT_MESSAGE_DISPLAY},
-    {512, TXT_UI_KIND_TEXT_MESSAGE_SWITCH},    {513, TXT_UI_KIND_TEXT_ALARM_LIST_DISPLAY},
-    {514, TXT_UI_KIND_TEXT_ALARM_LOG},         {515, TXT_UI_KIND_TEXT_NUM_DISPLAY},
-    {516, TXT_UI_KIND_TEXT_BAR_GRAPH},         {517, TXT_UI_KIND_TEXT_TREND_CHART},
-    {518, TXT_UI_KIND_TEXT_PIE_CHART},         {519, TXT_UI_KIND_TEXT_METER},
-    {520, TXT_UI_KIND_TEXT_CALENDAR},          {1520, TXT_UI_PALETTE_PICTURE_LIBRARIES},
-};
+constexpr int32_t kLastPartEntry = 1520;
 
 // --- the screen views and the structure diagram ---
-
-const CompositeUndoRow kCompositeUndoCodes[] = {{504, UNDO_OP_KEYPAD_PROPERTIES},
-                                                {514, UNDO_OP_COMPOSITE_PROPERTIES},
-                                                {513, UNDO_OP_COMPOSITE_PROPERTIES}};
-const DiagramContainerRow kDiagramContainers[] = {{513, 2}, {514, 3}};
 
 // The frame icons and the help topic of kind 113 of the four cores that share them (Tavo has its own).
 constexpr UINT kBaseScreenIcon = IDI_OLDER_BASE_SCREEN_FRAME;
@@ -192,32 +152,59 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     workspace.fileRefusedText = TXT3_PANEL_REFUSES_FILE;
     SetRows(workspace.refusedTransferModels, workspace.refusedTransferModelCount, kRefusedTransferModels);
     SetRows(workspace.helpTopics, workspace.helpTopicCount, kHelpTopics);
+    SetRows(workspace.unansweredRequests, workspace.unansweredRequestCount, kUnansweredRequests);
 
     CoreFrameSeries& frame = table.frame;
     frame = {};
     frame.portraitOrientations = 0;
     frame.projectRows = projectCaption == 5312 ? ProjectRows<5312>(frame.projectRowCount)
                                                : ProjectRows<40267>(frame.projectRowCount);
-    SetRows(frame.transferRows, frame.transferRowCount, kTransferRows);
+    // The Rask transfer panel: texts 40211 to 40213, no second captions.
+    frame.transferRows = rask.frame.transferRows;
+    frame.transferRowCount = rask.frame.transferRowCount;
     SetRows(frame.absentRibbonCommands, frame.absentRibbonCommandCount, kAbsentRibbonCommands);
-    SetRows(frame.toolBoxPages, frame.toolBoxPageCount, kToolBoxPages);
+    frame.toolBoxPages = OlderToolBoxPages();
+    frame.toolBoxPageCount = 7;
 
     CorePaneSeries& panes = table.panes;
     panes = {};
-    SetRows(panes.treeNodes, panes.treeNodeCount, kTreeNodes);
-    SetRows(panes.partKinds, panes.partKindCount, kPartKinds);
+    // The thumbnails keep the landscape sides; the orientation is not asked.
+    panes.thumbnailOrientationCount = 0;
+    panes.thumbnailPortraitOrientations = 0;
+    const std::vector<TreeNodeRow>& nodes = OlderTreeNodes();
+    panes.treeNodes = nodes.data();
+    panes.treeNodeCount = static_cast<int32_t>(nodes.size());
+    panes.partKinds = SevaSeries().panes.partKinds;
+    panes.partKindCount = SevaSeries().panes.partKindCount;
+    panes.lastPartEntry = kLastPartEntry;
 
     CoreViewSeries& views = table.views;
     views = {};
     views.baseScreenIcon = kBaseScreenIcon;
     views.popupScreenIcon = kPopupScreenIcon;
     views.libraryScreenIcon = kLibraryScreenIcon;
-    SetRows(views.compositeUndoCodes, views.compositeUndoCodeCount, kCompositeUndoCodes);
-    SetRows(views.diagramContainers, views.diagramContainerCount, kDiagramContainers);
+    // The Rask composites and diagram containers: no video display.
+    views.compositeUndoCodes = rask.views.compositeUndoCodes;
+    views.compositeUndoCodeCount = rask.views.compositeUndoCodeCount;
+    views.diagramContainers = rask.views.diagramContainers;
+    views.diagramContainerCount = rask.views.diagramContainerCount;
 
     // The online window as the Seva core's, but that no protocol is reached only through the panel.
     table.online = SevaSeries().online;
     table.online.panelOnlyProtocols = nullptr;
     table.online.panelOnlyProtocolCount = 0;
+    return table;
+}
+
+SeriesTable OlderCoreTable(const OlderCoreRow& row)
+{
+    SeriesTable table = OlderCoreTable(row.name, row.projectCaption);
+    table.workspace.serializer = row.serializer;
+    table.workspace.printManager = &row.printManager();
+    table.workspace.projectManager = &row.projectManager();
+    table.frame.modelPaneText = row.modelPaneText;
+    table.frame.widthLimit = row.widthLimit;
+    table.frame.heightLimit = row.heightLimit;
+    table.frame.viewSettingsModel = row.viewSettingsModel;
     return table;
 }

@@ -9,6 +9,26 @@
 // the series' file sets what is its own.
 SeriesTable OlderCoreTable(const char* name, UINT projectCaption);
 
+struct PrintManagerSeries;
+struct ProjectManagerSeries;
+struct SerializerSeries;
+
+// What each older series' core names of its own: its neighbours' tables, the model whose settings file
+// keeps the view settings, the model pane's text and the layout limits of its panel.
+struct OlderCoreRow
+{
+    const char* name;
+    UINT projectCaption;
+    int32_t viewSettingsModel;
+    const char* modelPaneText;
+    int32_t widthLimit;
+    int32_t heightLimit;
+    const SerializerSeries* serializer;
+    const PrintManagerSeries& (*printManager)();
+    const ProjectManagerSeries& (*projectManager)();
+};
+SeriesTable OlderCoreTable(const OlderCoreRow& row);
+
 const SeriesTable& TavoSeries();
 const SeriesTable& LobiSeries();
 const SeriesTable& MivoSeries();

@@ -4,25 +4,10 @@
 #include "PrintManagerSeries.h"
 #include "ProjectManagerSeries.h"
 
-namespace
-{
-SeriesTable CimoTable()
-{
-    SeriesTable table = OlderCoreTable("Cimo", 40267);
-    table.workspace.serializer = &kCimoCurrentSerializerSeries;
-    table.workspace.printManager = &CimoPrintManagerSeries();
-    table.workspace.projectManager = &CimoProjectManagerSeries();
-    // The model pane, the fixed layout limits and the view settings of the series' model 15.
-    table.frame.modelPaneText = "Cimo-KT77PM*";
-    table.frame.widthLimit = 319;
-    table.frame.heightLimit = 239;
-    table.frame.viewSettingsModel = 15;
-    return table;
-}
-} // namespace
-
+// The view settings of model 15, the model pane and the fixed limits of the series' panel.
 const SeriesTable& CimoSeries()
 {
-    static const SeriesTable table = CimoTable();
+    static const SeriesTable table = OlderCoreTable({"Cimo", 40267, 15, "Cimo-KT77PM*", 319, 239, &kCimoCurrentSerializerSeries,
+                                                     &CimoPrintManagerSeries, &CimoProjectManagerSeries});
     return table;
 }

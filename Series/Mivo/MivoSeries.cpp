@@ -4,25 +4,10 @@
 #include "PrintManagerSeries.h"
 #include "ProjectManagerSeries.h"
 
-namespace
-{
-SeriesTable MivoTable()
-{
-    SeriesTable table = OlderCoreTable("Mivo", 40267);
-    table.workspace.serializer = &kMivoCurrentSerializerSeries;
-    table.workspace.printManager = &MivoPrintManagerSeries();
-    table.workspace.projectManager = &MivoProjectManagerSeries();
-    // The model pane, the fixed layout limits and the view settings of the series' model 19.
-    table.frame.modelPaneText = "Mivo-DW55CN-*";
-    table.frame.widthLimit = 639;
-    table.frame.heightLimit = 479;
-    table.frame.viewSettingsModel = 19;
-    return table;
-}
-} // namespace
-
+// The view settings of model 19, the model pane and the fixed limits of the series' panel.
 const SeriesTable& MivoSeries()
 {
-    static const SeriesTable table = MivoTable();
+    static const SeriesTable table = OlderCoreTable({"Mivo", 40267, 19, "Mivo-DW55CN-*", 639, 479, &kMivoCurrentSerializerSeries,
+                                                     &MivoPrintManagerSeries, &MivoProjectManagerSeries});
     return table;
 }

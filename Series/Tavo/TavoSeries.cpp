@@ -6,18 +6,20 @@
 #include "OlderCurrentSerializerSeries.h"
 #include "PrintManagerSeries.h"
 #include "ProjectManagerSeries.h"
+#include "SevaSeries.h"
 
 namespace
 {
 // clang-format off
-// The commands with the longer label of the script command, on the model-independent library's bitmap.
+// The Seva commands with the longer label of the script command.
 const ToolBoxPage& CommandsPage()
 {
-    static const ToolBoxPage page = {TXT_UI_TOOLBOX_COMMANDS, 2027, {
-        {TXT_UI_TOOLBOX_BIT_COMMAND, 25639}, {TXT_UI_TOOLBOX_WORD_COMMAND, 25640},
-        {TXT_UI_TOOLBOX_SCREEN_COMMAND, 25641}, {TXT_UI_TOOLBOX_PRINT_COMMAND, 25642},
-        {TXT_UI_TOOLBOX_SCRIPT_COMMAND_LONG, 32879}, {TXT_UI_TOOLBOX_MULTI_COMMAND, 33023},
-        {TXT_UI_TOOLBOX_TIMER, 25643}}};
+    static const ToolBoxPage page = []
+    {
+        ToolBoxPage commands = *SevaSeries().frame.toolBoxPages[6];
+        commands.tools[4].label = TXT_UI_TOOLBOX_SCRIPT_COMMAND_LONG;
+        return commands;
+    }();
     return page;
 }
 
@@ -30,35 +32,26 @@ const ToolBoxPage& PortraitGraphsPage()
 }
 // clang-format on
 
-const ToolBoxPage* const kToolBoxPages[] = {
-    &SelectToolBoxPage(),    &FiguresToolBoxPage(), nullptr, &LampsToolBoxPage(),
-    &DataDisplaysToolBoxPage(), &GraphsToolBoxPage(),  &CommandsPage(),
-};
-
 // The part pane's last entry; its kinds leave out the bar graph in orientation 1.
 constexpr int32_t kLastPartEntry = 1500;
 const HelpTopicRow kHelpTopics[] = {{113, 5032}};
 
 SeriesTable TavoTable()
 {
-    SeriesTable table = OlderCoreTable("Tavo", 5312);
-    table.workspace.serializer = &kTavoCurrentSerializerSeries;
-    table.workspace.printManager = &TavoPrintManagerSeries();
-    table.workspace.projectManager = &TavoProjectManagerSeries();
+    // Limits of a landscape panel, which orientation 1 exchanges; the view settings of model 23.
+    SeriesTable table = OlderCoreTable({"Tavo", 5312, 23, "Tavo-KT77PM*", 299, 99, &kTavoCurrentSerializerSeries,
+                                        &TavoPrintManagerSeries, &TavoProjectManagerSeries});
     SetRows(table.workspace.helpTopics, table.workspace.helpTopicCount, kHelpTopics);
 
-    // The model pane, the limits of a landscape panel that orientation 1 exchanges, the view settings
-    // of model 23.
     CoreFrameSeries& frame = table.frame;
-    frame.modelPaneText = "Tavo-KT77PM*";
-    frame.widthLimit = 299;
-    frame.heightLimit = 99;
     frame.portraitOrientations = 1u << 1;
-    frame.viewSettingsModel = 23;
-    static const ToolBoxPage* pages[std::size(kToolBoxPages)] = {};
-    for (size_t page = 0; page < std::size(kToolBoxPages); ++page)
-        pages[page] = kToolBoxPages[page] != nullptr ? kToolBoxPages[page] : frame.toolBoxPages[page];
-    SetRows(frame.toolBoxPages, frame.toolBoxPageCount, pages);
+    // The data displays with the calendar and no video display, the commands with the longer label.
+    static const ToolBoxPage* pages[7] = {};
+    for (int32_t page = 0; page < 7; ++page)
+        pages[page] = frame.toolBoxPages[page];
+    pages[4] = &DataDisplaysToolBoxPage();
+    pages[6] = &CommandsPage();
+    frame.toolBoxPages = pages;
     // Pages 5 and 6 wait for the first screen frame: page 5 follows the orientation.
     frame.completedPagesFrom = 5;
     frame.portraitGraphsPage = &PortraitGraphsPage();
@@ -69,6 +62,10 @@ SeriesTable TavoTable()
     table.views.libraryScreenIcon = IDI_TAVO_LIBRARY_SCREEN_FRAME;
     table.panes.lastPartEntry = kLastPartEntry;
     table.panes.portraitHiddenKind = 516;
+    // Thumbnails a third as high as wide, exchanged in orientation 1 only; codes 3 and up keep them.
+    table.panes.thumbnailOrientationCount = 3;
+    table.panes.thumbnailPortraitOrientations = 1u << 1;
+    table.panes.thumbnailShortSideThird = true;
     return table;
 }
 } // namespace

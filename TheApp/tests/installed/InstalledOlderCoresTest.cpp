@@ -12,6 +12,7 @@
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
@@ -98,6 +99,14 @@ TEST_P(InstalledOlderCoreTest, ANewProjectStartsOverTheFifteenLibrariesOfTheSeri
     AfxSetResourceHandle(previous);
     EXPECT_EQ(::lstrcmpiA(resourcePath, InstalledFile(std::string(Series().folder) + "LexiroEn.dll").c_str()), 0)
         << resourcePath;
+
+    // The active screen's requests are not answered, and the caller's values stay as they were.
+    int32_t size[2] = {-7, -9};
+    EXPECT_EQ(SendToSlot(SLOT_CORE, WM_CORE_GET_ACTIVE_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(size)), 0);
+    EXPECT_EQ(size[0], -7);
+    EXPECT_EQ(size[1], -9);
+    for (UINT request : {WM_CORE_ACTIVE_OBJECTS_REQUEST, WM_CORE_ACTIVE_SCREEN_TO_PROJECT})
+        EXPECT_EQ(SendToSlot(SLOT_CORE, request, 0, 0), 0) << request;
 
     m_boxes.Queue(IDNO);
     EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
