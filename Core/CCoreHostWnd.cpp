@@ -5,6 +5,7 @@
 #include "Contracts/Core/CoreHostMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Records/Values/QuadWordRecord.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -59,6 +60,13 @@ BOOL CCoreHostWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         *pResult = 0;
         return FALSE;
     }
+    const CoreWorkspaceSeries& series = CoreSeries().workspace;
+    for (int32_t index = 0; index < series.unansweredRequestCount; ++index)
+        if (series.unansweredRequests[index] == message)
+        {
+            *pResult = 0;
+            return TRUE;
+        }
     if (m_workspace != nullptr && m_workspace->HandleComponentMessage(message, wParam, lParam, pResult))
         return TRUE;
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);

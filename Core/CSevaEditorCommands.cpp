@@ -26,6 +26,7 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
 #include "SeriesTable.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 
 namespace
@@ -319,7 +320,8 @@ void CSevaEditorCommands::OnForwardCommand(UINT id)
     // The series whose device browser reads the tag files the hub announces has them announced first.
     if (entry->message == WM_DM_SHOW_ADDRESS_HELP && CoreSeries().workspace.addressHelpReloadsSettings)
         SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
-    LRESULT answer = SendToSlot(entry->slot, entry->message, entry->wParam, 0);
+    const UINT message = entry->slot == SLOT_PROJECT_MANAGER ? ProjectManagerNumber(entry->message) : entry->message;
+    LRESULT answer = SendToSlot(entry->slot, message, entry->wParam, 0);
     switch (entry->followUp)
     {
     case FollowUp::None:

@@ -40,6 +40,7 @@
 #include "Records/Screens/ObjectFileComparison.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "TemporaryFolder.h"
@@ -142,9 +143,19 @@ BOOL IsRefusedImportPair(const CoreWorkspaceSeries& workspace, uint8_t second, u
 
 // A series whose table names pairs of a chosen and an open model compares the two; the others take
 // every model of their list.
+BOOL IsRefusedTransferModel(const CoreWorkspaceSeries& workspace, int32_t model)
+{
+    for (int32_t index = 0; index < workspace.refusedTransferModelCount; ++index)
+        if (workspace.refusedTransferModels[index] == model)
+            return TRUE;
+    return FALSE;
+}
+
 BOOL IsImportRefused(const CoreWorkspaceSeries& workspace, int32_t chosenModel)
 {
-    if (!IsImportModel(workspace, chosenModel))
+    if (IsRefusedTransferModel(workspace, chosenModel))
+        return TRUE;
+    if (workspace.importModelCount > 0 && !IsImportModel(workspace, chosenModel))
         return TRUE;
     if (workspace.refusedImportModelCount == 0)
         return FALSE;
@@ -330,7 +341,7 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
             result = 1;
             SendToSlot(SLOT_HUB, WM_HUB_SET_PROJECT_CLOSING, 0, 0);
             keepLocks = recovered;
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_WITHOUT_SAVE, 0, 0);
+            SendToProjectManager(WM_PM_CLOSE_WITHOUT_SAVE, 0, 0);
             closedWithoutSave = TRUE;
         }
         else
@@ -396,7 +407,7 @@ void CSevaProjectOperations::WriteViewKeysAtClose()
     if (!GetMainFrameViewKeys(values))
         return;
     CString settingsFile;
-    if (CWorkspace::ModelListFile(settingsFile))
+    if (CWorkspace::ViewSettingsFile(settingsFile))
         WriteViewKeys(settingsFile, values);
 }
 
@@ -471,7 +482,7 @@ void CSevaProjectOperations::OnTransfer(UINT command)
         if (row.command != command)
             continue;
         if (LeaveOnlineMode(row.commandText, FALSE))
-            SendToSlot(SLOT_PROJECT_MANAGER, row.request, 0, 0);
+            SendToProjectManager(row.request, 0, 0);
         return;
     }
 }

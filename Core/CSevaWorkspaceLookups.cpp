@@ -8,6 +8,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/FillPatternBitmapIds.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 
@@ -78,7 +79,12 @@ LRESULT CSevaWorkspace::OnGetGridFrameValue(WPARAM, LPARAM lParam)
 // A null output pointer answers 0 instead of writing through it.
 LRESULT CSevaWorkspace::OnGetHelpContext(WPARAM wParam, LPARAM lParam)
 {
-    int32_t topic = Lookup(kHelpTopics, static_cast<int32_t>(wParam), 0);
+    const int32_t kind = static_cast<int32_t>(wParam);
+    int32_t topic = Lookup(kHelpTopics, kind, 0);
+    const CoreWorkspaceSeries& workspace = CoreSeries().workspace;
+    for (int32_t index = 0; index < workspace.helpTopicCount; ++index)
+        if (workspace.helpTopics[index].kind == kind)
+            topic = workspace.helpTopics[index].topic;
     if (topic == 0 || lParam == 0)
         return 0;
     *IntAt(lParam) = topic;

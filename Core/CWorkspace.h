@@ -72,6 +72,8 @@ public:
     // when the project database names none).
     static CString ConfigFile(LPCSTR name);
     static BOOL ModelListFile(CString& path, int* model = nullptr);
+    // The settings file of the view settings: the series' fixed model's, else the project model's.
+    static BOOL ViewSettingsFile(CString& path);
 
 protected:
     // The project-file extension of a model.

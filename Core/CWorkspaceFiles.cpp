@@ -11,9 +11,11 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Communication/EthernetSetting.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -68,6 +70,21 @@ bool ShowsSevaColumns(int model)
     return model == 48 || model == 52 || model == 54;
 }
 } // namespace
+
+BOOL CWorkspace::ViewSettingsFile(CString& path)
+{
+    const int32_t model = CoreSeries().frame.viewSettingsModel;
+    if (model == 0)
+        return ModelListFile(path);
+    // The folder and the name are asked anew each time; an empty slot leaves its part empty.
+    CString folder;
+    CString name;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
+               reinterpret_cast<LPARAM>(&name));
+    path = folder + name;
+    return !name.IsEmpty();
+}
 
 BOOL CWorkspace::ModelListFile(CString& path, int* model)
 {

@@ -34,6 +34,16 @@ struct CorePaneSeries
     // The kinds in list order; the last entry browses the user-part and picture libraries.
     const PartKindRow* partKinds = nullptr;
     int32_t partKindCount = 0;
+    // The last entry's item data where it differs from the list's (0: the list's), and a kind the
+    // list leaves out for a project of orientation 1 (0: none).
+    int32_t lastPartEntry = 0;
+    int32_t portraitHiddenKind = 0;
+    // The screen list's thumbnails: the orientation codes below this count decide their sides (the
+    // codes of the bits exchange them, every code from the count on keeps the sides they had; 0: the
+    // orientation is not asked), and whether a zoom of the table gives a short side of a third.
+    int32_t thumbnailOrientationCount = 4;
+    uint32_t thumbnailPortraitOrientations = (1u << 1) | (1u << 3);
+    bool thumbnailShortSideThird = false;
     // A dragged meter design takes its scale variant from the library's text (270, 180 or 90 degrees);
     // without, the drag record keeps -1.
     bool meterVariantFromLibraryText = false;

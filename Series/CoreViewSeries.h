@@ -20,6 +20,11 @@ struct DiagramContainerRow
 
 struct CoreViewSeries
 {
+    // The small icons of a base-screen frame, a popup-screen frame and the frame of a new library
+    // screen, from the current resources.
+    UINT baseScreenIcon = 5039;
+    UINT popupScreenIcon = 5040;
+    UINT libraryScreenIcon = 5041;
     const CompositeUndoRow* compositeUndoCodes = nullptr;
     int32_t compositeUndoCodeCount = 0;
     const DiagramContainerRow* diagramContainers = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct PrintManagerSeries;
+struct ProjectManagerSeries;
 struct SerializerSeries;
 
 // Two settings bytes of a transfer project that the import refuses.
@@ -13,6 +14,13 @@ struct SettingsBytePair
 {
     uint8_t second;
     uint8_t third;
+};
+
+// The help topic of a dialog kind where the series' differs from every series'.
+struct HelpTopicRow
+{
+    int32_t kind;
+    int32_t topic;
 };
 
 // A transfer project's model that the import refuses into a project of the other model.
@@ -39,14 +47,16 @@ struct CoreWorkspaceSeries
     // a refused file shows this third-list text.
     bool recipeFilesOnly = false;
     uint32_t fileRefusedText = 0;
-    // The import refuses these settings byte pairs, accepts the models listed, and of those refuses
-    // the pairs of a chosen and an open model.
+    // The import refuses these settings byte pairs, accepts the models listed (none listed: every
+    // model but the refused ones), and of those refuses the pairs of a chosen and an open model.
     const SettingsBytePair* refusedImportPairs = nullptr;
     int32_t refusedImportPairCount = 0;
     const int32_t* importModels = nullptr;
     int32_t importModelCount = 0;
     const ModelPair* refusedImportModels = nullptr;
     int32_t refusedImportModelCount = 0;
+    const int32_t* refusedTransferModels = nullptr;
+    int32_t refusedTransferModelCount = 0;
     // The address change leaves out the devices of these address kinds.
     const int32_t* hiddenDeviceAddressKinds = nullptr;
     int32_t hiddenDeviceAddressKindCount = 0;
@@ -55,4 +65,12 @@ struct CoreWorkspaceSeries
     // The series' current serializer and print manager, for their file and numbers.
     const SerializerSeries* serializer = nullptr;
     const PrintManagerSeries* printManager = nullptr;
+    // The series' project manager, whose rows number the requests the core sends it; none: the
+    // contract's numbers.
+    const ProjectManagerSeries* projectManager = nullptr;
+    const HelpTopicRow* helpTopics = nullptr;
+    int32_t helpTopicCount = 0;
+    // The requests to the core's slot the series' core does not answer (its host window answers 0).
+    const uint32_t* unansweredRequests = nullptr;
+    int32_t unansweredRequestCount = 0;
 };

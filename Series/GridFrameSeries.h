@@ -20,6 +20,7 @@ struct GridFrameSeries
 
 const GridFrameSeries& SevaGridFrameSeries();
 const GridFrameSeries& TavoGridFrameSeries();
+const GridFrameSeries& LobiGridFrameSeries();
 const GridFrameSeries& RaskGridFrameSeries();
 const GridFrameSeries& MivoGridFrameSeries();
 const GridFrameSeries& BraxGridFrameSeries();

@@ -15,4 +15,7 @@ struct ScriptManagerSeries
 const ScriptManagerSeries& SevaScriptManagerSeries();
 const ScriptManagerSeries& RaskScriptManagerSeries();
 const ScriptManagerSeries& TavoScriptManagerSeries();
+const ScriptManagerSeries& LobiScriptManagerSeries();
+const ScriptManagerSeries& MivoScriptManagerSeries();
+const ScriptManagerSeries& BraxScriptManagerSeries();
 const ScriptManagerSeries& CimoScriptManagerSeries();

@@ -13,4 +13,6 @@ const UndoRedoSeries& SevaUndoRedoSeries();
 const UndoRedoSeries& BraxUndoRedoSeries();
 const UndoRedoSeries& MivoUndoRedoSeries();
 const UndoRedoSeries& CimoUndoRedoSeries();
+const UndoRedoSeries& TavoUndoRedoSeries();
+const UndoRedoSeries& LobiUndoRedoSeries();
 const UndoRedoSeries& RaskUndoRedoSeries();

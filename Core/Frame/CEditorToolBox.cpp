@@ -3,15 +3,20 @@
 #include <cstdint>
 
 #include "CException.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Frame/CEditorToolBoxPages.h"
 #include "Screens/CScrollViewEx.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
+#include "ToolBoxPage.h"
 #include "UiText.h"
 
 namespace
 {
 constexpr int kImageWidth = 16;
+constexpr int kGraphsPage = 5;
 
 int AskModel()
 {
@@ -49,25 +54,58 @@ int CEditorToolBox::OnCreate(LPCREATESTRUCTA lpCreateStruct)
     return 1;
 }
 
+void CEditorToolBox::AddPage(int index, const ToolBoxPage& page)
+{
+    CString title = UiTextOf(page.title);
+    CString labels;
+    for (size_t tool = 0; tool < page.tools.size(); ++tool)
+    {
+        if (tool > 0)
+            labels += "\n";
+        labels += UiTextOf(page.tools[tool].label);
+    }
+    AddToolsPage(title, page.bitmap, kImageWidth, labels);
+    m_addedPages[index] = &page;
+}
+
 void CEditorToolBox::AddPages()
 {
     // A series none of whose pages differs by model never asks for one.
     const int model = ToolBoxPagesDependOnModel() ? AskModel() : 0;
-    for (int index = 0; index < kPageCount; ++index)
+    const int32_t deferredFrom = CoreSeries().frame.completedPagesFrom;
+    const int end = deferredFrom > 0 && deferredFrom < kPageCount ? deferredFrom : kPageCount;
+    for (int index = 0; index < end; ++index)
     {
-        const ToolBoxPage* page = ToolBoxPageOf(index, model);
+        if (const ToolBoxPage* page = ToolBoxPageOf(index, model))
+            AddPage(index, *page);
+    }
+}
+
+void CEditorToolBox::CompletePages()
+{
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    if (m_pagesCompleted || frame.completedPagesFrom <= 0 || frame.completedPagesFrom >= kPageCount)
+        return;
+    // An empty project-manager slot counts as landscape.
+    int32_t orientation = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, reinterpret_cast<LPARAM>(&orientation));
+    for (int index = frame.completedPagesFrom; index < kPageCount; ++index)
+    {
+        const ToolBoxPage* page = ToolBoxPageOf(index, 0);
+        const bool portraitGraphs = index == kGraphsPage && orientation == 1 && frame.portraitGraphsPage != nullptr;
+        if (portraitGraphs)
+        {
+            AddPage(index, *frame.portraitGraphsPage);
+            continue;
+        }
         if (page == nullptr)
             continue;
-        CString title = UiTextOf(page->title);
-        CString labels;
-        for (size_t tool = 0; tool < page->tools.size(); ++tool)
-        {
-            if (tool > 0)
-                labels += "\n";
-            labels += UiTextOf(page->tools[tool].label);
-        }
-        AddToolsPage(title, page->bitmap, kImageWidth, labels);
+        // The images are the model-independent library's; the series' resources come back after.
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, MODEL_NONE, 0);
+        AddPage(index, *page);
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, frame.seriesResourcesModel, 0);
     }
+    m_pagesCompleted = true;
 }
 
 void CEditorToolBox::SendToolCommand()
@@ -79,9 +117,14 @@ void CEditorToolBox::SendToolCommand()
     GetLastClickedTool(page, tool);
     if (page < 0 || page >= kPageCount)
         return;
-    // Only a page that differs by model asks for it.
-    const int model = ToolBoxPageDependsOnModel(page) ? AskModel() : 0;
-    UINT command = CommandOf(page, tool, model);
+    // A page added in another form sends that form's commands; only a page that differs by model
+    // asks for it.
+    UINT command = 0;
+    const ToolBoxPage* added = m_addedPages[page];
+    if (added != nullptr && !ToolBoxPageDependsOnModel(page))
+        command = tool >= 0 && tool < static_cast<int>(added->tools.size()) ? added->tools[tool].command : 0;
+    else
+        command = CommandOf(page, tool, ToolBoxPageDependsOnModel(page) ? AskModel() : 0);
     if (command != 0)
         m_pTargetView->SendMessage(WM_COMMAND, command, 0);
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include "CBCGPToolBoxEx.h"
 
+struct ToolBoxPage;
+
 class CScrollViewEx;
 
 class CEditorToolBox : public CBCGPToolBoxEx
@@ -32,6 +34,10 @@ public:
     // operations
     // Unchecks the last clicked tool (not on the first page) when the editing mode goes back to 0.
     void ResetLastTool(int mode);
+    // Adds the pages the series' table keeps for the first screen frame's activation, once: the
+    // graphs page in the form of the open project's orientation.
+    void CompletePages();
+    bool PagesCompleted() const { return m_pagesCompleted; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -41,7 +47,11 @@ protected:
 
 private:
     void AddPages();
+    void AddPage(int index, const ToolBoxPage& page);
 
     void* m_pOwnerContext = nullptr;
     CScrollViewEx* m_pTargetView = nullptr;
+    // The page each index was added with, whose commands its tools send.
+    const ToolBoxPage* m_addedPages[kPageCount] = {};
+    bool m_pagesCompleted = false;
 };

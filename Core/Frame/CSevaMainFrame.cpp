@@ -307,7 +307,7 @@ BOOL CSevaMainFrame::IsProjectFile(const CString& path) const
 void CSevaMainFrame::LoadViewOptions()
 {
     CString file;
-    CWorkspace::ModelListFile(file);
+    CWorkspace::ViewSettingsFile(file);
     int32_t value = 0;
     for (const ViewOptionKey& entry : kViewOptionKeys)
     {

@@ -33,6 +33,7 @@
 #include "Screens/CPreviewScreenFrame.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "SeriesTable.h"
@@ -314,14 +315,16 @@ void CSevaMainFrame::OnUpdateNumberEdit(CCmdUI* cmdUI)
 
 int32_t CSevaMainFrame::LayoutLimit(UINT commandId)
 {
-    // An empty project-manager slot leaves the value at neither portrait code: landscape.
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    // An empty project-manager slot leaves the value at neither portrait code: landscape. A series
+    // whose limits do not turn asks nothing.
     int32_t orientation = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
+    if (frame.portraitOrientations != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
     if (commandId < kFirstLayoutEdit || commandId > kFirstLayoutEdit + 3)
         return 1;
-    const bool portrait = orientation == 1 || orientation == 3;
+    const bool portrait = orientation >= 0 && orientation < 32 && (frame.portraitOrientations & (1u << orientation)) != 0;
     const bool widthLike = (commandId - kFirstLayoutEdit) % 2 == 0;
-    const CoreFrameSeries& frame = CoreSeries().frame;
     return widthLike != portrait ? frame.widthLimit : frame.heightLimit;
 }
 
@@ -451,7 +454,7 @@ void CSevaMainFrame::OnUpdateOnlineStartStop(CCmdUI* cmdUI)
     FetchUiText(TXT_UI_ONLINE_START, text);
     cmdUI->SetText(text);
     int16_t setting = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PANEL_SETTING, 0, Ptr(setting)) == 1)
+    if (SendToProjectManager(WM_PM_GET_PANEL_SETTING, 0, Ptr(setting)) == 1)
         OnSetScreenNumber(0, static_cast<LPARAM>(setting));
 }
 
@@ -510,7 +513,7 @@ namespace
 BOOL ScreenBitClear(int32_t screenNumber)
 {
     int32_t bit = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, static_cast<WPARAM>(screenNumber), Ptr(bit));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, static_cast<WPARAM>(screenNumber), Ptr(bit));
     return bit == 0;
 }
 } // namespace

@@ -13,6 +13,7 @@
 #include "Frame/CVQRibbonButton.h"
 #include "Frame/CVQRibbonComboBox.h"
 #include "Frame/CVQRibbonEdit.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -26,6 +27,19 @@ CString RowText(const RibbonRow& row)
     if (row.text2 != 0)
         text += RibbonLayoutBuilder::Text(row.text2);
     return text;
+}
+
+// A row of the model with the extra commands is made only for it; a command the series' ribbon
+// leaves out is never made.
+bool IsRowMade(const RibbonRow& row)
+{
+    if ((row.flags & kRowModel54) != 0 && RibbonLayoutBuilder::ModelCode() != kModelWithExtraCommands)
+        return false;
+    const CoreFrameSeries& frame = CoreSeries().frame;
+    for (size_t index = 0; index < frame.absentRibbonCommandCount; ++index)
+        if (row.id != 0 && frame.absentRibbonCommands[index] == row.id)
+            return false;
+    return true;
 }
 } // namespace
 
@@ -108,7 +122,7 @@ void RibbonLayoutBuilder::AddRows(CBCGPRibbonPanel& panel, const RibbonRow* rows
     for (size_t index = 0; index < count; ++index)
     {
         const RibbonRow& row = rows[index];
-        if ((row.flags & kRowModel54) != 0 && ModelCode() != kModelWithExtraCommands)
+        if (!IsRowMade(row))
             continue;
         switch (row.item)
         {
@@ -170,7 +184,7 @@ HMENU RibbonLayoutBuilder::BuildMenu(const RibbonRow* rows, size_t count)
 {
     HMENU menu = ::CreatePopupMenu();
     for (size_t index = 0; index < count; ++index)
-        if ((rows[index].flags & kRowModel54) == 0 || ModelCode() == kModelWithExtraCommands)
+        if (IsRowMade(rows[index]))
             AddMenuRow(menu, rows[index]);
     return menu;
 }

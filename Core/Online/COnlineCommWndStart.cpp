@@ -25,6 +25,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/EthernetSetting.h"
 #include "Records/Project/ProjectSettings.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -162,7 +163,7 @@ void COnlineCommWnd::EnterOnlineMode()
 {
     m_online = TRUE;
     int16_t startScreen = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PANEL_SETTING, 0, Ptr(startScreen)) == 1)
+    if (SendToProjectManager(WM_PM_GET_PANEL_SETTING, 0, Ptr(startScreen)) == 1)
     {
         SetScreenBox(startScreen);
         m_currentScreen = startScreen;

@@ -14,6 +14,7 @@
 #include "Panes/ProjectTreeCommandIds.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SeriesCommands.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 
 namespace
@@ -138,7 +139,7 @@ LRESULT CProjectTreeView::OnGetScreenRecord(WPARAM, LPARAM lParam)
     const PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(m_hCurrent));
     const uint32_t key = record != nullptr ? record->m_ScreenKey : 0;
     int32_t invalid = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, key, Ptr(invalid));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, key, Ptr(invalid));
     if (invalid != 0)
         return kInvalidScreenNumber;
     if (key == 0)

@@ -17,6 +17,7 @@
 #include "Panes/PaneItemRecord.h"
 #include "Panes/ProjectTreeCommandIds.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 
 namespace
@@ -29,7 +30,7 @@ constexpr WPARAM kOnePopupScreen = 111;
 
 LRESULT SendToProjects(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
+    return SendToProjectManager(message, wParam, lParam);
 }
 
 HWND ActiveScreenFrame()

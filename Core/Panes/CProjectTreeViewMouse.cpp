@@ -26,6 +26,7 @@
 #include "Panes/PaneItemRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -229,7 +230,7 @@ void CProjectTreeView::OpenNode(HTREEITEM hNode)
     const int kind = record != nullptr ? record->m_Kind : -1;
     if (UINT dialog = SettingsDialogOf(kind))
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, dialog, 0, 0);
+        SendToProjectManager(dialog, 0, 0);
         return;
     }
     switch (kind)
@@ -297,10 +298,10 @@ void CProjectTreeView::OpenTagBrowser(BOOL bWait)
 void CProjectTreeView::OpenScreenChecked(uint32_t screenKey)
 {
     int32_t invalid = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, screenKey, Ptr(invalid));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, screenKey, Ptr(invalid));
     if (invalid == 0)
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, screenKey, 0);
+        SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, screenKey, 0);
         return;
     }
     CString text = kInvalidNumberText;

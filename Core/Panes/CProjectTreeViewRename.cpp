@@ -19,6 +19,7 @@
 #include "Panes/NamedEvent.h"
 #include "Panes/PaneItemRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -186,7 +187,7 @@ BOOL CProjectTreeView::CheckScreenLabel(HTREEITEM hNode, const CString& text)
     request.m_ScreenNumber = number;
     request.m_ScreenKind = kind;
     int32_t invalid = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, node->m_ScreenKey, Ptr(invalid));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, node->m_ScreenKey, Ptr(invalid));
     if (invalid != 0 && IsNumberUsed(kind, number))
     {
         CString taken;
@@ -263,5 +264,5 @@ BOOL CProjectTreeView::CheckProjectLabel(HTREEITEM hNode, CString& text)
             return FALSE;
     }
     m_pTreeCtrl->SetItemState(hNode, 0, TVIS_SELECTED);
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_RENAME_PROJECT, reinterpret_cast<WPARAM>(&text), 0) == 1;
+    return SendToProjectManager(WM_PM_RENAME_PROJECT, reinterpret_cast<WPARAM>(&text), 0) == 1;
 }

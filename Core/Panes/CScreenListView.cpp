@@ -16,8 +16,10 @@
 #include "MessageParam.h"
 #include "Module.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CScreenListView, CListView)
@@ -83,7 +85,6 @@ CDWordArray CScreenListView::s_selectedScreens;
 namespace
 {
 constexpr int kHelpKindScreenList = 99;
-constexpr int kLandscapeOrientations[] = {0, 2};
 
 struct ThumbnailSides
 {
@@ -91,24 +92,22 @@ struct ThumbnailSides
     int32_t longSide;
     int32_t shortSide;
 };
-constexpr ThumbnailSides kThumbnailSides[] = {{1, 120, 90},  {2, 144, 108}, {3, 168, 126}, {4, 192, 144},
-                                              {5, 240, 180}, {6, 288, 216}, {7, 336, 252}, {8, 384, 288}};
-constexpr ThumbnailSides kDefaultSides = {0, 96, 72};
+constexpr ThumbnailSides kThumbnailSides[] = {{0, 96, 72},   {1, 120, 90},  {2, 144, 108}, {3, 168, 126},
+                                              {4, 192, 144}, {5, 240, 180}, {6, 288, 216}, {7, 336, 252},
+                                              {8, 384, 288}};
+// A zoom outside the table: the sides of zoom 0 in every series.
+constexpr ThumbnailSides kFallbackSides = {-1, 96, 72};
 
-ThumbnailSides SidesOfZoom(int32_t zoom)
+ThumbnailSides SidesOfZoom(int32_t zoom, const CorePaneSeries& panes)
 {
-    for (const ThumbnailSides& sides : kThumbnailSides)
+    for (ThumbnailSides sides : kThumbnailSides)
         if (sides.zoom == zoom)
+        {
+            if (panes.thumbnailShortSideThird)
+                sides.shortSide = sides.longSide / 3;
             return sides;
-    return kDefaultSides;
-}
-
-bool IsLandscape(int32_t orientation)
-{
-    for (int code : kLandscapeOrientations)
-        if (code == orientation)
-            return true;
-    return false;
+        }
+    return kFallbackSides;
 }
 
 // The thumbnail at the image list's size: the project manager's own picture when it fits, else a
@@ -243,15 +242,18 @@ void CScreenListView::OnDeleteItem(NMHDR* pHeader, LRESULT* pResult)
 
 BOOL CScreenListView::UpdateThumbnailSize()
 {
+    const CorePaneSeries& panes = CoreSeries().panes;
     int32_t zoom = 0;
     int32_t orientation = 0;
     SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_THUMBNAIL_ZOOM, Ptr(zoom));
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
-    const ThumbnailSides sides = SidesOfZoom(zoom);
-    if (orientation >= 0 && orientation <= 3)
+    if (panes.thumbnailOrientationCount > 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
+    const ThumbnailSides sides = SidesOfZoom(zoom, panes);
+    if (orientation >= 0 && orientation < std::max<int32_t>(panes.thumbnailOrientationCount, 1))
     {
-        m_thumbnailWidth = IsLandscape(orientation) ? sides.longSide : sides.shortSide;
-        m_thumbnailHeight = IsLandscape(orientation) ? sides.shortSide : sides.longSide;
+        const bool portrait = (panes.thumbnailPortraitOrientations & (1u << orientation)) != 0;
+        m_thumbnailWidth = portrait ? sides.shortSide : sides.longSide;
+        m_thumbnailHeight = portrait ? sides.longSide : sides.shortSide;
     }
     if (m_thumbnails.GetSafeHandle() == nullptr)
     {
@@ -395,7 +397,7 @@ void CScreenListView::FetchDueThumbnail(int item)
     if (record == nullptr || m_imagesDue.erase(record) == 0)
         return;
     HBITMAP thumbnail = nullptr;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_THUMBNAIL, record->m_ScreenKey, Ptr(thumbnail)) != 1 ||
+    if (SendToProjectManager(WM_PM_GET_SCREEN_THUMBNAIL, record->m_ScreenKey, Ptr(thumbnail)) != 1 ||
         thumbnail == nullptr)
     {
         // Not while the control draws: the item goes once the drawing is done.

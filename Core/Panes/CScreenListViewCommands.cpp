@@ -19,6 +19,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Screens/CScreenDocBase.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -82,7 +83,7 @@ private:
 BOOL CScreenListView::IsScreenValid(uint32_t screenKey) const
 {
     int32_t invalid = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, screenKey, Ptr(invalid));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, screenKey, Ptr(invalid));
     return invalid == 0;
 }
 
@@ -147,7 +148,7 @@ void CScreenListView::OnDoubleClick(NMHDR* pHeader, LRESULT* pResult)
     if (!IsScreenValid(record->m_ScreenKey))
         ShowInvalidNumberMessage();
     else
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, record->m_ScreenKey, 0);
+        SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, record->m_ScreenKey, 0);
 }
 
 LRESULT CScreenListView::OnGetCurrentScreen(WPARAM, LPARAM lParam)
@@ -219,7 +220,7 @@ void CScreenListView::OnOpenScreens()
     ForEachSelectedItem(
         [this](int item, const PaneItemRecord& record)
         {
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, record.m_ScreenKey, 0);
+            SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, record.m_ScreenKey, 0);
             GetListCtrl().RedrawItems(item, item);
         });
 }
@@ -309,7 +310,7 @@ void CScreenListView::OnPasteScreens()
 {
     if (m_copyBuffer.GetSize() == 0)
         return;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(m_copyBuffer.GetData()),
+    SendToProjectManager(WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(m_copyBuffer.GetData()),
                static_cast<LPARAM>(m_copyBuffer.GetSize()));
     SetFocus();
 }

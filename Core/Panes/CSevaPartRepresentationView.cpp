@@ -129,6 +129,8 @@ CRuntimeClass* PartRepresentationViewClass()
 int32_t CSevaPartRepresentationView::PictureLibrariesEntry()
 {
     const CorePaneSeries& panes = CoreSeries().panes;
+    if (panes.lastPartEntry != 0)
+        return panes.lastPartEntry;
     return panes.partKindCount > 0 ? panes.partKinds[panes.partKindCount - 1].itemData : -1;
 }
 
@@ -237,13 +239,20 @@ LRESULT CSevaPartRepresentationView::OnReload(WPARAM, LPARAM)
 void CSevaPartRepresentationView::FillKindCombo()
 {
     const CorePaneSeries& panes = CoreSeries().panes;
+    // The list keeps the orientation of its first fill; an empty project-manager slot is landscape.
+    int32_t orientation = 0;
+    if (panes.portraitHiddenKind != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
     for (int32_t row = 0; row < panes.partKindCount; ++row)
     {
         const PartKindRow& kind = panes.partKinds[row];
+        if (orientation == 1 && kind.itemData == panes.portraitHiddenKind)
+            continue;
+        const bool last = row == panes.partKindCount - 1;
         CString text;
         FetchUiText(kind.label, text);
         const int index = m_kindCombo.AddString(text);
-        m_kindCombo.SetItemData(index, static_cast<DWORD_PTR>(kind.itemData));
+        m_kindCombo.SetItemData(index, static_cast<DWORD_PTR>(last ? PictureLibrariesEntry() : kind.itemData));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "SeriesTable.h"
 
 namespace
 {
@@ -63,7 +64,7 @@ CDocument* CScreenDocTemplate::OpenScreenDocument(LPCSTR path, BOOL makeVisible,
         SetDefaultTitle(document);
         if (record != nullptr && record->ScreenKind() == kLibraryScreenKind)
         {
-            HICON icon = LoadLibraryScreenIcon(kLibraryScreenIconId);
+            HICON icon = LoadLibraryScreenIcon(CoreSeries().views.libraryScreenIcon);
             if (icon != nullptr)
                 frame->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
         }

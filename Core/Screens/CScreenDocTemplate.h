@@ -8,8 +8,6 @@ class ScreenFileRequest;
 class CScreenDocTemplate : public CMultiDocTemplate
 {
 public:
-    static constexpr UINT kLibraryScreenIconId = 5041;
-
     // construction
     CScreenDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                        CRuntimeClass* pViewClass);

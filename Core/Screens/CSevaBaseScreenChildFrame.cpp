@@ -1,5 +1,7 @@
 #include "Screens/CSevaBaseScreenChildFrame.h"
 
+#include "SeriesTable.h"
+
 IMPLEMENT_DYNCREATE(CSevaBaseScreenChildFrame, CSevaChildFrame)
 
 // clang-format off
@@ -11,7 +13,7 @@ END_MESSAGE_MAP()
 
 int CSevaBaseScreenChildFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
-    return CreateScreenFrame(createStruct, kBaseScreenIconId);
+    return CreateScreenFrame(createStruct, CoreSeries().views.baseScreenIcon);
 }
 
 void CSevaBaseScreenChildFrame::OnSize(UINT type, int cx, int cy)

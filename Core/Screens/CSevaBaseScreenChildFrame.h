@@ -8,8 +8,6 @@ class CSevaBaseScreenChildFrame : public CSevaChildFrame
 {
     DECLARE_DYNCREATE(CSevaBaseScreenChildFrame)
 public:
-    static constexpr UINT kBaseScreenIconId = 5039;
-
     CSevaBaseScreenChildFrame() = default;
 
 protected:

@@ -178,7 +178,12 @@ LRESULT CSevaChildFrame::OnMDIActivate(WPARAM wParam, LPARAM lParam)
     {
         AttachPaneViews();
         if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+        {
             frame->ScreenWindowActivated();
+            // A series that keeps tool-box pages for the first screen frame adds them once it has a view.
+            if (ActiveScreenView() != nullptr)
+                frame->GetToolBox().CompletePages();
+        }
     }
     UpdateLayerMenu(deactivated);
     UpdateLayerMenu(activated);

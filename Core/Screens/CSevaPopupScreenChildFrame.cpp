@@ -7,6 +7,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CaptionPainter.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -29,7 +30,7 @@ constexpr UINT kCaptionFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
 int CSevaPopupScreenChildFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
-    return CreateScreenFrame(createStruct, kPopupScreenIconId);
+    return CreateScreenFrame(createStruct, CoreSeries().views.popupScreenIcon);
 }
 
 void CSevaPopupScreenChildFrame::OnSize(UINT type, int cx, int cy)

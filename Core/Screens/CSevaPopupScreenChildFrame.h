@@ -9,8 +9,6 @@ class CSevaPopupScreenChildFrame : public CSevaChildFrame
 {
     DECLARE_DYNCREATE(CSevaPopupScreenChildFrame)
 public:
-    static constexpr UINT kPopupScreenIconId = 5040;
-
     CSevaPopupScreenChildFrame() = default;
 
     // attributes

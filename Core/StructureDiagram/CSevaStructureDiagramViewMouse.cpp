@@ -19,6 +19,7 @@
 #include "Module.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Records/Screens/StructureDiagramRecord.h"
+#include "ProjectManagerNumbers.h"
 #include "SlotTable.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
 #include "StructureDiagram/DiagramEntryKinds.h"
@@ -49,7 +50,7 @@ LPARAM Ptr(void* value)
 bool HasValidNumber(uint32_t key, int32_t start)
 {
     int32_t flag = start;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BIT, key, Ptr(&flag));
+    SendToProjectManager(WM_PM_GET_SCREEN_BIT, key, Ptr(&flag));
     return flag == 0;
 }
 
@@ -189,7 +190,7 @@ void CSevaStructureDiagramView::OnTreeDoubleClick(CStructureDiagramTreeCtrl* tre
         if (!IsEditorScreen(entry->ScreenKind()))
             ShowMessage(TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, "");
         else if (!IsPlaceholder(*entry))
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, entry->m_OwnerKey, 0);
+            SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, entry->m_OwnerKey, 0);
     }
     Invalidate(TRUE);
 }
@@ -313,7 +314,7 @@ void CSevaStructureDiagramView::OnCurrentDoubleClick(NMHDR*, LRESULT*)
     else if (!IsEditorScreen(entry->ScreenKind()))
         ShowMessage(TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, kPanelOnlyText);
     else
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, entry->m_OwnerKey, 0);
+        SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, entry->m_OwnerKey, 0);
 }
 
 void CSevaStructureDiagramView::OnCurrentRightClick(NMHDR*, LRESULT* pResult)
@@ -337,7 +338,7 @@ void CSevaStructureDiagramView::OnScreenOpen()
     if (!HasValidNumber(target->m_OwnerKey, 0))
         ShowMessage(TXT_MSG_DIAGRAM_INVALID_SCREEN_NUMBER, kInvalidNumberText);
     else
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, target->m_OwnerKey, 0);
+        SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, target->m_OwnerKey, 0);
 }
 
 void CSevaStructureDiagramView::OnUpdateScreenOpen(CCmdUI* pCmdUI)

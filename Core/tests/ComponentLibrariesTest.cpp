@@ -10,6 +10,7 @@
 
 #include "ProgramFolder.h"
 #include "ComponentLibraries.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
@@ -67,6 +68,11 @@ const int32_t kMissingFreeOrder[] = {0, 1, 2};
 const int32_t kMissingRequired[] = {0, 1};
 const SeriesTable kSeriesWithMissing =
     TestSeries(kWithMissing, kMissingFreeOrder, kMissingFreeOrder, kMissingRequired, 2, kMissingFreeOrder, 3);
+
+std::vector<const SeriesTable*> AllSeries()
+{
+    return {&SevaSeries(), &RaskSeries(), &TavoSeries(), &LobiSeries(), &MivoSeries(), &CimoSeries(), &BraxSeries()};
+}
 
 std::string LoadLog()
 {
@@ -236,7 +242,7 @@ TEST_F(ComponentLibrariesTest, TakenOverLibraryKeepsTheHubsLoad)
 // and every file lies in the series' folder or the plug-in folder.
 TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
 {
-    for (const SeriesTable* series : {&SevaSeries(), &RaskSeries()})
+    for (const SeriesTable* series : AllSeries())
     {
         std::vector<int> frees(series->libraryCount, 0);
         for (int position = 0; position < series->libraryCount; ++position)
@@ -371,9 +377,60 @@ TEST(SeriesTables, TheRaskLoadListIsTheSeriesFifteenLibraries)
 // none is held.
 TEST(SeriesTables, OnlyLibrariesLoadedWhileNoneIsHeldAreTakenFromTheHub)
 {
-    for (const SeriesTable* series : {&SevaSeries(), &RaskSeries()})
+    for (const SeriesTable* series : AllSeries())
         for (int32_t position = 0; position < series->takenFromHubCount; ++position)
             EXPECT_FALSE(series->libraries[series->takenFromHub[position]].loadedAlways)
                 << series->name << " " << series->libraries[series->takenFromHub[position]].file;
+}
+// The older cores load the Rask core's fifteen libraries in its order and by its rules, each from its
+// own folder under its own prefix; the libraries of the plug-in folder keep their names, and none is a
+// sound manager.
+TEST(SeriesTables, TheOlderLoadListsAreTheRaskListInTheSeriesFolder)
+{
+    const SeriesTable& rask = RaskSeries();
+    const struct
+    {
+        const SeriesTable& (*table)();
+        const char* folder;
+        const char* projectManager;
+        const char* undoRedoManager;
+    } cases[] = {
+        {&TavoSeries, "Tavo\\", "Tavo\\TavoProjectManager.dll", "Tavo\\TavoUndoRedoManager.dll"},
+        {&LobiSeries, "Lobi\\", "Lobi\\LobiProjectManager.dll", "Lobi\\LobiUndoRedoManager.dll"},
+        {&MivoSeries, "Mivo\\", "Mivo\\MivoProjectManager.dll", "Mivo\\MivoUndoRedoManager.dll"},
+        {&CimoSeries, "Cimo\\", "Cimo\\CimoProjectManager.dll", "Cimo\\CimoUndoRedoManager.dll"},
+        {&BraxSeries, "Brax\\", "Brax\\BraxProjectManager.dll", "Brax\\BraxUndoRedoManager.dll"},
+    };
+    for (const auto& c : cases)
+    {
+        const SeriesTable& series = c.table();
+        EXPECT_STREQ(series.folder, c.folder);
+        ASSERT_EQ(series.libraryCount, 15) << series.name;
+        EXPECT_STREQ(series.libraries[0].file, c.projectManager);
+        EXPECT_STREQ(series.libraries[10].file, c.undoRedoManager);
+        for (int32_t index = 0; index < series.libraryCount; ++index)
+        {
+            const std::string file = series.libraries[index].file;
+            const std::string raskFile = rask.libraries[index].file;
+            if (raskFile.rfind("PLUGINS\\", 0) == 0)
+            {
+                EXPECT_EQ(file, raskFile);
+            }
+            else
+            {
+                EXPECT_EQ(file.substr(5), raskFile.substr(5).replace(0, 4, series.name)) << file;
+            }
+            EXPECT_EQ(file.find("Sound"), std::string::npos) << file;
+            EXPECT_EQ(series.libraries[index].slot, rask.libraries[index].slot) << file;
+            EXPECT_EQ(series.libraries[index].loadedAlways, rask.libraries[index].loadedAlways) << file;
+            EXPECT_EQ(series.freeOrder[index], rask.freeOrder[index]) << series.name;
+        }
+        EXPECT_EQ(std::vector<int32_t>(series.temporaryLoad, series.temporaryLoad + series.temporaryLoadCount),
+                  std::vector<int32_t>(rask.temporaryLoad, rask.temporaryLoad + rask.temporaryLoadCount));
+        EXPECT_EQ(std::vector<int32_t>(series.temporaryRequired,
+                                       series.temporaryRequired + series.temporaryRequiredCount),
+                  std::vector<int32_t>(rask.temporaryRequired, rask.temporaryRequired + rask.temporaryRequiredCount));
+        EXPECT_EQ(series.ownSettingsModelCount, 0) << "no model's own font settings file";
+    }
 }
 } // namespace ComponentLibrariesTests

@@ -10,6 +10,9 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/ToolBoxTexts.h"
 #include "Frame/CEditorToolBox.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "Screens/CScrollViewEx.h"
 #include "WorkspaceHost.h"
@@ -254,5 +257,119 @@ TEST_F(EditorToolBoxTest, TheRaskToolBoxHasNoPrintOrVideoToolsAndAsksNoModel)
     EXPECT_EQ(m_database.Count(WM_PDB_GET_MODEL), 0);
     EXPECT_EQ(CEditorToolBox::CommandOf(2, 8, 54), 0u);
     EXPECT_EQ(CEditorToolBox::CommandOf(6, 6, 54), 0u);
+}
+
+// The Lobi, Mivo, Cimo and Brax tool boxes: all seven pages at creation, the data displays with the
+// video-display tool fourth and nine tools on every model; tool 3 of page 4 sends 32829, tool 8 25633.
+class OlderToolBoxTest : public EditorToolBoxTest,
+                         public ::testing::WithParamInterface<const SeriesTable& (*)()>
+{
+protected:
+    CoreSeriesScope m_series{GetParam()()};
+};
+
+TEST_P(OlderToolBoxTest, AllSevenPagesAreAddedAtCreation)
+{
+    CreateToolBox();
+    const int tools[] = {1, 15, 9, 2, 9, 4, 7};
+    ASSERT_EQ(m_toolBox.GetPageCount(), CEditorToolBox::kPageCount) << CoreSeries().name;
+    for (int page = 0; page < CEditorToolBox::kPageCount; ++page)
+        EXPECT_EQ(m_toolBox.GetPage(page)->GetButtonCount(), tools[page]) << CoreSeries().name << " " << page;
+    EXPECT_STREQ(m_toolBox.GetPage(4)->GetButton(3)->GetLabel(), "T20418");
+    EXPECT_STREQ(m_toolBox.GetPage(6)->GetButton(4)->GetLabel(), "T20039");
+    m_toolBox.SetTargetView(&m_view);
+    for (const auto& click : {std::make_pair(4, 3), std::make_pair(4, 8), std::make_pair(1, 13), std::make_pair(1, 2),
+                              std::make_pair(6, 4)})
+        ClickTool(click.first, click.second);
+    EXPECT_EQ(m_view.m_commands, (std::vector<UINT>{32829, 25633, 25616, 27003, 32879})) << CoreSeries().name;
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_MODEL), 0) << "one layout for every model";
+    m_toolBox.CompletePages();
+    EXPECT_EQ(m_toolBox.GetPageCount(), CEditorToolBox::kPageCount) << "nothing left to complete";
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderSeries, OlderToolBoxTest,
+                         ::testing::Values(&LobiSeries, &MivoSeries, &CimoSeries, &BraxSeries),
+                         [](const ::testing::TestParamInfo<const SeriesTable& (*)()>& info)
+                         { return std::string(info.param().name); });
+
+// The Tavo tool box has five pages until the first screen frame's activation completes it, once: page 5
+// by the orientation at that moment (three tools in orientation 1, else four, made with
+// the model-independent resources current), page 6 with label 40184 for its script command.
+struct TavoCompletion
+{
+    int32_t orientation;
+    int graphsTools;
+    UINT firstGraphsCommand;
+    std::vector<WPARAM> resourceModels;
+};
+
+class TavoToolBoxTest : public EditorToolBoxTest, public ::testing::WithParamInterface<TavoCompletion>
+{
+protected:
+    CoreSeriesScope m_series{TavoSeries()};
+};
+
+TEST_P(TavoToolBoxTest, TheToolBoxIsCompletedOnceByTheOrientation)
+{
+    const TavoCompletion& c = GetParam();
+    int32_t orientation = c.orientation;
+    RecordingWindow projectManager(
+        [&orientation](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_ORIENTATION)
+                return 0;
+            *reinterpret_cast<int32_t*>(lParam) = orientation;
+            return 1;
+        });
+    std::vector<WPARAM> resourceModels;
+    RecordingWindow loader(
+        [&resourceModels](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message == WM_DLGLOADER_LOAD_MODEL)
+                resourceModels.push_back(wParam);
+            return 1;
+        });
+    m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
+    m_host.Register(SLOT_DIALOG_LOADER, loader);
+    CreateToolBox();
+    EXPECT_EQ(m_toolBox.GetPageCount(), 5);
+    EXPECT_FALSE(m_toolBox.PagesCompleted());
+    EXPECT_EQ(m_toolBox.GetPage(4)->GetButtonCount(), 9);
+    EXPECT_STREQ(m_toolBox.GetPage(4)->GetButton(8)->GetLabel(), "T20034") << "the calendar, no video display";
+    m_toolBox.CompletePages();
+    orientation = 1 - c.orientation; // a later change of orientation changes nothing
+    m_toolBox.CompletePages();
+    ASSERT_EQ(m_toolBox.GetPageCount(), 7);
+    EXPECT_TRUE(m_toolBox.PagesCompleted());
+    EXPECT_EQ(m_toolBox.GetPage(5)->GetButtonCount(), c.graphsTools);
+    EXPECT_STREQ(m_toolBox.GetPage(6)->GetButton(4)->GetLabel(), "T40184");
+    EXPECT_EQ(resourceModels, c.resourceModels);
+    EXPECT_EQ(projectManager.Count(WM_PM_GET_ORIENTATION), 1);
+    m_toolBox.SetTargetView(&m_view);
+    ClickTool(5, 0);
+    ClickTool(4, 8);
+    ClickTool(6, 4);
+    EXPECT_EQ(m_view.m_commands, (std::vector<UINT>{c.firstGraphsCommand, 25638, 32879}));
+    m_host.Unregister(projectManager);
+    m_host.Unregister(loader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TavoToolBoxTest,
+                         ::testing::Values(TavoCompletion{1, 3, 25635, {999, 23}},
+                                           TavoCompletion{0, 4, 25634, {999, 23, 999, 23}},
+                                           TavoCompletion{3, 4, 25634, {999, 23, 999, 23}},
+                                           TavoCompletion{7, 4, 25634, {999, 23, 999, 23}}),
+                         [](const ::testing::TestParamInfo<TavoCompletion>& info)
+                         { return "Orientation" + std::to_string(info.param.orientation); });
+
+// Without a project manager the orientation counts as landscape, and without the dialog-library loader
+// the pages are still added (their images from whatever resources are current).
+TEST_F(EditorToolBoxTest, TheTavoCompletionWithoutNeighboursIsLandscape)
+{
+    CoreSeriesScope tavo(TavoSeries());
+    CreateToolBox();
+    m_toolBox.CompletePages();
+    ASSERT_EQ(m_toolBox.GetPageCount(), 7);
+    EXPECT_EQ(m_toolBox.GetPage(5)->GetButtonCount(), 4);
 }
 } // namespace EditorToolBoxTests

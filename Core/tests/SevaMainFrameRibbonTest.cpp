@@ -37,6 +37,7 @@
 #include "Frame/CEditorToolBoxPages.h"
 #include "InstallationFolder.h"
 #include "Frame/CSevaMainFrame.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 #include "CBCGPRibbonStatusBarPane.h"
@@ -847,6 +848,48 @@ TEST_F(SevaMainFrameRibbonTest, TheRaskFrameHasItsOwnPanelsAndModelPane)
     }
 }
 
+// The older frames, whatever the model: the project panel without 33060 and 33063 and its first caption
+// the series' (5312 in Tavo, 40267 elsewhere), the window panel without the compare-pane toggle, the
+// transfer drop-down with texts 40211 to 40213, the model pane sized for the series' model names.
+TEST_F(SevaMainFrameRibbonTest, TheOlderFramesHaveTheirPanelsAndModelPane)
+{
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int32_t model;
+        const char* projectCaption;
+        const char* modelPane;
+    } cases[] = {
+        {&TavoSeries, 23, "T5312", "Tavo-KT77PM*"},  {&LobiSeries, 21, "T40267", "Lobi-RW55CN-*"},
+        {&MivoSeries, 19, "T40267", "Mivo-DW55CN-*"}, {&CimoSeries, 16, "T40267", "Cimo-KT77PM*"},
+        {&BraxSeries, 13, "T40267", "Brax-KT77P*"},
+    };
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        m_model = c.model;
+        ASSERT_NE(MakeFrame(), nullptr);
+        EXPECT_EQ(PanelIds(Category(1)->GetPanel(0)), "25307 | 25308 25309 35036 | 32869 | 32909 32882") << c.model;
+        auto* project = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(25307));
+        ASSERT_NE(project, nullptr);
+        EXPECT_STREQ(project->GetText(), c.projectCaption);
+        EXPECT_EQ(m_frame->GetRibbon().FindByID(33042, FALSE), nullptr) << "no compare-pane toggle";
+        for (UINT absent : {33060u, 33061u, 33062u, 33063u, 59418u, 59425u})
+            EXPECT_EQ(m_frame->GetRibbon().FindByID(absent, FALSE), nullptr) << absent;
+        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(25801));
+        ASSERT_NE(button, nullptr);
+        std::vector<std::string> texts;
+        for (int index = 0; index < button->GetSubItems().GetSize(); ++index)
+            texts.push_back(static_cast<LPCSTR>(button->GetSubItems()[index]->GetText()));
+        EXPECT_EQ(texts, (std::vector<std::string>{"T40211", "T40212", "T40213"}));
+        auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_frame->GetModelPane());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_STREQ(pane->GetAlmostLargeText(), c.modelPane);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
 // The largest value of each layout box, by the series' panel and the project's orientation, asked anew
 // at every check: an orientation outside 0 to 3, or none at all, is landscape; any other id answers 1.
 TEST(SeriesLayoutLimits, TheBoxesAcceptTheSeriesPanelByOrientation)
@@ -872,6 +915,12 @@ TEST(SeriesLayoutLimits, TheBoxesAcceptTheSeriesPanelByOrientation)
         {&RaskSeries, 0, 319, 239, 319, 239}, {&RaskSeries, 1, 239, 319, 239, 319},
         {&RaskSeries, 2, 319, 239, 319, 239}, {&RaskSeries, 3, 239, 319, 239, 319},
         {&RaskSeries, 4, 319, 239, 319, 239}, {&RaskSeries, -1, 319, 239, 319, 239},
+        // Tavo turns for orientation 1 only; the other older series keep their panel whatever it is
+        {&TavoSeries, 0, 299, 99, 299, 99},   {&TavoSeries, 1, 99, 299, 99, 299},
+        {&TavoSeries, 3, 299, 99, 299, 99},   {&TavoSeries, 7, 299, 99, 299, 99},
+        {&LobiSeries, 1, 799, 599, 799, 599}, {&MivoSeries, 1, 639, 479, 639, 479},
+        {&MivoSeries, 3, 639, 479, 639, 479}, {&CimoSeries, 1, 319, 239, 319, 239},
+        {&BraxSeries, 0, 319, 239, 319, 239},
     };
     host.Register(SLOT_PROJECT_MANAGER, projectManager);
     for (const auto& c : cases)
@@ -885,7 +934,8 @@ TEST(SeriesLayoutLimits, TheBoxesAcceptTheSeriesPanelByOrientation)
             << CoreSeries().name << " orientation " << c.orientation;
         EXPECT_EQ(CSevaMainFrame::LayoutLimit(32954), 1);
     }
-    EXPECT_EQ(projectManager.Count(WM_PM_GET_ORIENTATION), 50) << "asked at every check";
+    EXPECT_EQ(projectManager.Count(WM_PM_GET_ORIENTATION), 70)
+        << "asked at every check by the series whose limits turn (Seva, Rask, Tavo), never by the others";
     // Without a project manager the orientation is nobody's: landscape.
     host.Unregister(projectManager);
     CoreSeriesScope rask(RaskSeries());

@@ -900,6 +900,7 @@ static const TextRow kRows[] = {
     {40264,                              "Overlay Screens"},
     {40265,                              "Project Settings"},
     {40266,                              "Settings"},
+    {40267,                              "Project"},
     {40268,                              "Alarm Log"},
     {40269,                              "Trend Channels"},
     {40270,                              "Operation Log"},

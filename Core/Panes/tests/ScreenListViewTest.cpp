@@ -5,6 +5,8 @@
 #include <algorithm>
 #include "tests/ScreenListFixture.h"
 
+#include "OlderCoreSeries.h"
+
 #include "CCmdUI.h"
 #include "MessageParam.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -151,6 +153,52 @@ TEST_F(ScreenListViewTest, ThumbnailSizeFollowsTheZoomFactorAndThePanelOrientati
         EXPECT_EQ(view.GetThumbnailSize().cx, c.width) << "zoom " << c.zoom << " orientation " << c.orientation;
         EXPECT_EQ(view.GetThumbnailSize().cy, c.height) << "zoom " << c.zoom << " orientation " << c.orientation;
     }
+}
+
+// The older cores: Tavo's thumbnails are a third as high as wide for the table's zooms (its fallback is
+// every series' 96 by 72), exchanged in orientation 1 only, and codes from 3 on keep the sides they had;
+// the Lobi group keeps the landscape sides and never asks the orientation. Each series' rows run in turn
+// on one pane.
+TEST_F(ScreenListViewTest, TheOlderCoresSizeTheirThumbnailsByTheirOwnRule)
+{
+    struct Case
+    {
+        int32_t zoom;
+        int32_t orientation;
+        LONG width;
+        LONG height;
+    };
+    const struct
+    {
+        const SeriesTable& (*table)();
+        std::vector<Case> cases;
+        int asks;
+    } series[] = {
+        {&TavoSeries, {{2, 0, 144, 48}, {2, 1, 48, 144}, {2, 3, 48, 144}, {0, 2, 96, 32}, {9, 0, 96, 72},
+                       {5, 4, 96, 72}}, 6},
+        {&LobiSeries, {{1, 1, 120, 90}, {0, 3, 96, 72}}, 0},
+        {&MivoSeries, {{8, 3, 384, 288}}, 0},
+        {&BraxSeries, {{9, 1, 96, 72}}, 0},
+    };
+    for (const auto& each : series)
+    {
+        CoreSeriesScope scope(each.table());
+        if (m_view != nullptr)
+            m_view->DestroyWindow();
+        CScreenListView& view = MakePane();
+        const int asked = m_screens.Window().Count(WM_PM_GET_ORIENTATION);
+        for (const Case& c : each.cases)
+        {
+            zoom = c.zoom;
+            m_screens.orientation = c.orientation;
+            view.UpdateThumbnailSize();
+            EXPECT_EQ(view.GetThumbnailSize().cx, c.width) << CoreSeries().name << " zoom " << c.zoom << " orientation " << c.orientation;
+            EXPECT_EQ(view.GetThumbnailSize().cy, c.height) << CoreSeries().name << " zoom " << c.zoom << " orientation " << c.orientation;
+        }
+        EXPECT_EQ(m_screens.Window().Count(WM_PM_GET_ORIENTATION) - asked, each.asks) << CoreSeries().name;
+    }
+    m_view->DestroyWindow();
+    m_view = nullptr;
 }
 
 TEST_F(ScreenListViewTest, ANewZoomRemakesTheImageListAtTheNewSizeWithItsImages)

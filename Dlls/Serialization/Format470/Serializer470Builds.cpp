@@ -6,6 +6,7 @@
 #include "Format470/Serializer470Builds.h"
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -14,6 +15,7 @@
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "OlderCurrentSerializerSeries.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
@@ -133,9 +135,11 @@ SerializerHandler SevaHandlerOf(UINT number)
     return nullptr;
 }
 
-std::vector<SerializerRequest> MakeRaskRequests()
+// The Seva table under a series' rows: what the series drops goes, a number answered as another takes
+// that one's handler, and the series' own handlers replace the format's.
+std::vector<SerializerRequest> MakeSeriesRequests(const SerializerSeries& series, const SerializerRequest* own,
+                                                  size_t ownCount)
 {
-    const SerializerSeries& series = kRaskSerializerSeries;
     std::vector<SerializerRequest> requests;
     for (const SerializerRequest& request : kSevaRequests)
     {
@@ -144,12 +148,17 @@ std::vector<SerializerRequest> MakeRaskRequests()
         SerializerRequest rask = request;
         if (series.AnsweredAs(request.number) != request.number)
             rask.handler = SevaHandlerOf(series.AnsweredAs(request.number));
-        for (const SerializerRequest& own : kRaskOwn)
-            if (own.number == request.number)
-                rask.handler = own.handler;
+        for (size_t index = 0; index < ownCount; ++index)
+            if (own[index].number == request.number)
+                rask.handler = own[index].handler;
         requests.push_back(rask);
     }
     return requests;
+}
+
+std::vector<SerializerRequest> MakeRaskRequests()
+{
+    return MakeSeriesRequests(kRaskSerializerSeries, kRaskOwn, std::size(kRaskOwn));
 }
 
 const std::vector<SerializerRequest>& RaskRequests()
@@ -224,4 +233,52 @@ const SerializerBuild& RaskCurrentBuild()
 const SerializerBuild& SevaCurrentBuild()
 {
     return kSevaCurrent;
+}
+
+namespace
+{
+// The older series' current serializers: the 4.70 profile over each series' rows, in slot 5.
+template <const SerializerSeries& Series> const SerializerBuild& OlderCurrentBuild();
+
+template <const SerializerSeries& Series> const FormatProfile& OlderCurrentProfile()
+{
+    static const FormatProfile profile = {
+        "4.70", 470, &OlderCurrentBuild<Series>, kRecords470, kLayouts470, kSwitches470, &Series};
+    return profile;
+}
+
+template <const SerializerSeries& Series> const SerializerBuild& OlderCurrentBuild()
+{
+    static const std::vector<SerializerRequest> requests = MakeSeriesRequests(Series, nullptr, 0);
+    static const std::string name = std::string(Series.name) + " current";
+    static const SerializerBuild build = {name.c_str(), SLOT_CURRENT_SERIALIZER, requests.data(),
+                                          static_cast<int32_t>(requests.size()), nullptr, 0,
+                                          &OlderCurrentProfile<Series>()};
+    return build;
+}
+} // namespace
+
+const SerializerBuild& TavoCurrentBuild()
+{
+    return OlderCurrentBuild<kTavoCurrentSerializerSeries>();
+}
+
+const SerializerBuild& LobiCurrentBuild()
+{
+    return OlderCurrentBuild<kLobiCurrentSerializerSeries>();
+}
+
+const SerializerBuild& MivoCurrentBuild()
+{
+    return OlderCurrentBuild<kMivoCurrentSerializerSeries>();
+}
+
+const SerializerBuild& CimoCurrentBuild()
+{
+    return OlderCurrentBuild<kCimoCurrentSerializerSeries>();
+}
+
+const SerializerBuild& BraxCurrentBuild()
+{
+    return OlderCurrentBuild<kBraxCurrentSerializerSeries>();
 }

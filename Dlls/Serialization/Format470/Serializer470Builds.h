@@ -8,3 +8,9 @@ const SerializerBuild& Seva470Build();
 const SerializerBuild& Rask470Build();
 const SerializerBuild& SevaCurrentBuild();
 const SerializerBuild& RaskCurrentBuild();
+// The older series' serializers of the current format: the Seva table under each series' rows.
+const SerializerBuild& TavoCurrentBuild();
+const SerializerBuild& LobiCurrentBuild();
+const SerializerBuild& MivoCurrentBuild();
+const SerializerBuild& CimoCurrentBuild();
+const SerializerBuild& BraxCurrentBuild();

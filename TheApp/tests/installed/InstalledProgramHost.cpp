@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int kSevaModel = 48;
-
 CString& TextAt(LPARAM lParam)
 {
     return *reinterpret_cast<CString*>(lParam);
@@ -47,8 +45,8 @@ bool CopyTree(const std::string& from, const std::string& to)
 }
 } // namespace
 
-InstalledProgramHost::InstalledProgramHost()
-    : m_configFolder(m_folder.Path() + "CONFIGURATIONDATA\\"), m_tempFolder(m_folder.Path() + "TEMP\\")
+InstalledProgramHost::InstalledProgramHost(int model, std::string coreLibrary)
+    : m_model(model), m_coreLibrary(std::move(coreLibrary)), m_configFolder(m_folder.Path() + "CONFIGURATIONDATA\\"), m_tempFolder(m_folder.Path() + "TEMP\\")
 {
     if (!m_process.IsReady() || !CopyTree(InstalledFile("CONFIGURATIONDATA\\"), m_configFolder) ||
         !::CreateDirectoryA(m_tempFolder.c_str(), nullptr))
@@ -68,9 +66,9 @@ InstalledProgramHost::InstalledProgramHost()
 bool InstalledProgramHost::LoadCore()
 {
     // The core loader tells the database the model of the core it loads.
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSevaModel, 0) != 1)
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, m_model, 0) != 1)
         return false;
-    m_core = AfxLoadLibrary(InstalledFile("PLUGINS\\SevaCore.dll").c_str());
+    m_core = AfxLoadLibrary(InstalledFile(m_coreLibrary).c_str());
     return m_core != nullptr && GetSlotWindow(SLOT_CORE) != nullptr;
 }
 
@@ -166,11 +164,10 @@ LRESULT InstalledProgramHost::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
 
 ProjectOpenRecord InstalledProgramHost::NewProjectRecord(const char* name) const
 {
-    constexpr int kSevaModel = 48;
     ProjectOpenRecord record;
     const std::string files = Folder() + "Files";
     ::CreateDirectoryA(files.c_str(), nullptr);
-    OsmarinProjectReader::FillNewProject(kSevaModel, name, files.c_str(), record);
+    OsmarinProjectReader::FillNewProject(m_model, name, files.c_str(), record);
     record.m_ProtocolName = "MODBUS TCP";
     return record;
 }

@@ -18,7 +18,8 @@
 class InstalledProgramHost
 {
 public:
-    InstalledProgramHost();
+    // The program around the core of a model: the Seva core for model 48 unless told otherwise.
+    explicit InstalledProgramHost(int model = 48, std::string coreLibrary = "PLUGINS\\SevaCore.dll");
     ~InstalledProgramHost();
     InstalledProgramHost(const InstalledProgramHost&) = delete;
     InstalledProgramHost& operator=(const InstalledProgramHost&) = delete;
@@ -31,7 +32,7 @@ public:
     bool LoadCore();
 
     LRESULT AskCore(UINT message, WPARAM wParam, void* lParam) const;
-    // The record of a new project of the Seva model under the host's folder, as the new-project
+    // The record of a new project of the host's model under the host's folder, as the new-project
     // dialog fills it, with the controller protocol its settings choose.
     ProjectOpenRecord NewProjectRecord(const char* name) const;
     // Unpacks a saved project file into a folder through the installed archive packer, as the
@@ -48,6 +49,8 @@ public:
 private:
     LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
 
+    int m_model;
+    std::string m_coreLibrary;
     SlotTableProcess m_process;
     TempFolder m_folder;
     std::string m_configFolder;

@@ -195,11 +195,35 @@ TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFo
         int field;
         UINT text;
     } cases[] = {
-        {"a model whose core is not built", "Mivo 19", kProjectName, m_folder.Path(), kNewModel, TXT_MSG_MODEL_NOT_BUILT},
+        {"a model whose core is not installed", "Mivo 19", kProjectName, m_folder.Path(), kNewModel,
+         TXT_MSG_MODEL_NOT_BUILT},
         {"an empty name", kModel48, "", m_folder.Path(), kNewName, TXT_MSG_PROJECT_NAME_INVALID},
         {"a folder that is not there", kModel48, kProjectName, missingFolder, kNewFolder,
          TXT_MSG_PROJECT_FOLDER_MISSING},
     };
+    // The chosen model's core is taken out of the installation for the test and put back after it.
+    class HiddenCore
+    {
+    public:
+        explicit HiddenCore(std::string path) : m_path(std::move(path))
+        {
+            m_hidden = MoveFileA(m_path.c_str(), (m_path + ".hidden").c_str()) != FALSE;
+        }
+        ~HiddenCore() { Restore(); }
+        void Restore()
+        {
+            if (m_hidden)
+                MoveFileA((m_path + ".hidden").c_str(), m_path.c_str());
+            m_hidden = false;
+        }
+        bool IsHidden() const { return m_hidden; }
+
+    private:
+        std::string m_path;
+        bool m_hidden = false;
+    };
+    HiddenCore mivoCore(Installation() + "PLUGINS\\MivoCore.dll");
+    ASSERT_TRUE(mivoCore.IsHidden());
     const auto before = TreeOf(m_folder.Path());
     ProgramUnderTest program;
     HWND mainWindow = Start(program);
@@ -231,6 +255,7 @@ TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFo
                                                 kSettleLimit))
             << "the focus is on the field to change";
     }
+    mivoCore.Restore();
     ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     HWND afterwards = program.WaitForSettledMainWindow(kDialogLimit);

@@ -1,0 +1,6 @@
+// The entry point of "Brax\BraxMessageManager.dll": the message manager's window in
+// SLOT_MESSAGE_MANAGER while the library is loaded; the Brax build is the Seva one under its series' name.
+#include "CMessageManagerWnd.h"
+#include "ComponentLibraryEntry.h"
+
+COMPONENT_LIBRARY_ENTRY(NewComponentWindow<CMessageManagerWnd>)

@@ -1,0 +1,7 @@
+// The entry point of "Brax\BraxPictureManager.dll": the picture manager's window in
+// SLOT_PICTURE_MANAGER while the library is loaded, keeping the pictures of "Brax\Pictures"; the
+// library's resources (the picture choice) join the resource chain.
+#include "CPictureManagerWnd.h"
+#include "ComponentLibraryEntry.h"
+
+COMPONENT_LIBRARY_ENTRY(CPictureManagerWnd::NewBesideLibrary, ComponentLibraryEntry::JoinResourceChain)

@@ -1,0 +1,13 @@
+#include "OlderCoreSeries.h"
+
+#include "OlderCurrentSerializerSeries.h"
+#include "PrintManagerSeries.h"
+#include "ProjectManagerSeries.h"
+
+// The view settings of model 21, the model pane and the fixed limits of the series' panel.
+const SeriesTable& LobiSeries()
+{
+    static const SeriesTable table = OlderCoreTable({"Lobi", 40267, 21, "Lobi-RW55CN-*", 799, 599, &kLobiCurrentSerializerSeries,
+                                                     &LobiPrintManagerSeries, &LobiProjectManagerSeries});
+    return table;
+}

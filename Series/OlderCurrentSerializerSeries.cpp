@@ -1,0 +1,58 @@
+#include "OlderCurrentSerializerSeries.h"
+
+#include <iterator>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+
+namespace
+{
+template <typename Row, size_t Count> constexpr int32_t CountOf(const Row (&)[Count])
+{
+    return static_cast<int32_t>(Count);
+}
+
+// The models a header keeps, in every format the current serializer reads.
+const int32_t kTavoModels[] = {23};
+const int32_t kLobiModels[] = {21};
+const int32_t kMivoModels[] = {19};
+const int32_t kCimoModels[] = {15, 16};
+const int32_t kBraxModels[] = {13, 14};
+const SerializerModelRow kTavoRows[] = {{200, kTavoModels, CountOf(kTavoModels)}};
+const SerializerModelRow kLobiRows[] = {{200, kLobiModels, CountOf(kLobiModels)}};
+const SerializerModelRow kMivoRows[] = {{200, kMivoModels, CountOf(kMivoModels)}};
+const SerializerModelRow kCimoRows[] = {{200, kCimoModels, CountOf(kCimoModels)}};
+const SerializerModelRow kBraxRows[] = {{200, kBraxModels, CountOf(kBraxModels)}};
+
+// The Lobi and Mivo senders number the header read, the recipe files and the transfer import two
+// places down from the format's numbers (their project managers' serializer requests).
+const SerializerRequestPair kLobiNumbering[] = {
+    {1056, WM_SER_READ_TRANSFER_PROJECT}, {1050, WM_SER_SAVE_RECIPE_LIST},
+    {1053, WM_SER_LOAD_RECIPE_FILE},      {1051, WM_SER_LOAD_RECIPE_LIST},
+    {1054, WM_SER_SAVE_RECIPE_BLOCK},     {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+};
+// The Cimo senders read the header at 1049.
+const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJECT}};
+} // namespace
+
+// clang-format off
+const SerializerSeries kTavoCurrentSerializerSeries = {
+    "Tavo", kTavoRows, CountOf(kTavoRows), 23,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    false, false};
+const SerializerSeries kLobiCurrentSerializerSeries = {
+    "Lobi", kLobiRows, CountOf(kLobiRows), 21,
+    nullptr, 0, kLobiNumbering, CountOf(kLobiNumbering), nullptr, 0,
+    false, false};
+const SerializerSeries kMivoCurrentSerializerSeries = {
+    "Mivo", kMivoRows, CountOf(kMivoRows), 19,
+    nullptr, 0, kLobiNumbering, CountOf(kLobiNumbering), nullptr, 0,
+    false, false};
+const SerializerSeries kCimoCurrentSerializerSeries = {
+    "Cimo", kCimoRows, CountOf(kCimoRows), 15,
+    nullptr, 0, kCimoNumbering, CountOf(kCimoNumbering), nullptr, 0,
+    false, false};
+const SerializerSeries kBraxCurrentSerializerSeries = {
+    "Brax", kBraxRows, CountOf(kBraxRows), 13,
+    nullptr, 0, nullptr, 0, nullptr, 0,
+    false, false};
+// clang-format on
