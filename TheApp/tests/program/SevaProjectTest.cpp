@@ -489,6 +489,8 @@ TEST_F(SevaProjectTest, TheObjectListShowsTheOpenScreenAndFollowsTheViewsSelecti
     ASSERT_EQ(1u, frames.size());
     HWND view = GetDlgItem(frames.front(), kScreenViewId);
     ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(sevaFrame); }, kStartLimit))
+        << "the screen's view becomes the active one";
     HWND list = nullptr;
     ProgramUnderTest::WaitUntil(
         [&]

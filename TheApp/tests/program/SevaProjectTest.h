@@ -783,13 +783,13 @@ protected:
         RealKey(menu, VK_RETURN);
         HWND sheet = program.WaitForDialog(kDialogLimit);
         return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
-               ProgramUnderTest::WaitUntil([&] { return NewScreenTakesInput(frame); }, kStartLimit);
+               ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit);
     }
 
     // The one screen frame's view has the focus: the frame has made it the active view, so the tool
     // box sends its tools there. A screen frame shows before its view is activated, and a tool armed
     // in between is dropped.
-    static bool NewScreenTakesInput(HWND frame)
+    static bool OnlyScreenTakesInput(HWND frame)
     {
         const std::vector<HWND> frames = ChildFrames(frame);
         HWND view = frames.size() == 1 ? GetDlgItem(frames.front(), kScreenViewId) : nullptr;
