@@ -1,0 +1,21 @@
+// The button kinds of format 3.30 whose kind sections are the 4.10 ones with the kind text and the
+// comment in their two texts.
+#pragma once
+#include "Format330/Records/BitOperationForm330.h"
+#include "Format330/Records/ButtonKind330.h"
+#include "Format410/Records/CBitButtonFileRecord.h"
+#include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CWordButtonFileRecord.h"
+
+namespace ser330
+{
+class CBitButtonFileRecord : public ButtonKind330<ser410::CBitButtonFileRecord>
+{
+public:
+    CBitButtonFileRecord() { m_Form.m_WordConstant = kNewBlockCopyWord; }
+};
+using CWordButtonFileRecord = ButtonKind330<ser410::CWordButtonFileRecord>;
+using CScreenButtonFileRecord = ButtonKind330<ser410::CScreenButtonFileRecord>;
+using CKeyButtonFileRecord = ButtonKind330<ser410::CKeyButtonFileRecord>;
+} // namespace ser330
