@@ -36,6 +36,7 @@ public:
     }
 
 protected:
+    bool KeepsKindSectionText() const override { return true; }
     void SerializeHeadTexts(CArchive& ar) override
     {
         if (ar.IsStoring())

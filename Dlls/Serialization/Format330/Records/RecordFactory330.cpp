@@ -3,9 +3,13 @@
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 
 namespace ser330
 {
@@ -20,6 +24,10 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    // the screen command's 3.30 bytes are its 4.10 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScreenCommandFileRecord, ScreenCommandRecord>());
     return factory;
 }
 } // namespace

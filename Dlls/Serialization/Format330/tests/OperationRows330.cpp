@@ -11,7 +11,11 @@
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -170,6 +174,102 @@ template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCas
     row.storesBackAlike = bit.operation == bit.operationBack;
     return row;
 }
+// A kind section's head: its length over the two texts, type byte, kind number, the 32-bit object flag,
+// the kind text and the comment.
+ExpectedBytes& KindHead(ExpectedBytes& bytes, uint8_t typeByte, const std::string& kind, const std::string& comment,
+                        uint16_t number = 0)
+{
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(kind) + PaddedSize(comment))).U8(typeByte).U16(number).U32(0);
+    return bytes.PaddedText(kind).PaddedText(comment);
+}
+
+template <class Editor> void FillPart(Editor& part, const char* kind, const char* comment)
+{
+    part.NameText() = kind;
+    part.m_Comment = comment;
+    part.m_StartPoint = CPoint(10, 20);
+    part.m_EndPoint = CPoint(109, 59);
+    ButtonEditorFields::HorizontalAlignment(part) = 2;
+    ButtonEditorFields::VerticalAlignment(part) = 4;
+    ButtonEditorFields::Value(part) = 7;
+}
+
+// A screen button or command going to base screen 12 (action type 50, the screen value 12), the first
+// of its action type, which the record numbers as it is filled.
+template <class Stored, class Editor>
+RecordKindRow ScreenChangeRow(int32_t typeCode, const char* kind, const char* comment, int32_t screenKind)
+{
+    RecordKindRow row{std::string("Format330_") + kind + (*comment == 0 ? "_EmptyComment_" : "_") +
+                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
+                      &ser330::kLobi330Profile, typeCode, screenKind, IsRecordClass<Stored>,
+                      IsEditorClass<Editor>};
+    // a save numbers from a reset
+    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    row.fillEditor = FillEditor<Editor>(
+        [kind, comment](RecordKindServices&, Editor& part)
+        {
+            FillPart(part, kind, comment);
+            part.ScreenOperationKind() = 1;
+            part.TargetScreen() = 12;
+        });
+    row.expectedBytes = [typeCode, kind, comment, screenKind]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(typeCode == 503 ? ButtonBase(screenKind, 0) : CommandBase());
+        return KindHead(bytes, 50, kind, comment, 1).I16(12).U16(0).Bytes();
+    };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<Editor>(
+        [typeCode, comment](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(1u, back.ScreenOperationKind());
+            EXPECT_EQ(12, back.TargetScreen());
+        });
+    // Each fill draws the next number of the action type, so a second save stores number 2.
+    row.storesBackAlike = false;
+    return row;
+}
+
+// A key button sending code 13 with the value 1 to target 6: the key section's fixed bytes (flags
+// 194, byte 2 1, the address block's 0xFF00FF00) and the key code block.
+RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
+{
+    using Stored = ser330::CKeyButtonFileRecord;
+    RecordKindRow row{std::string("Format330_KeyButton_") + (*comment == 0 ? "EmptyComment_" : "") +
+                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
+                      &ser330::kLobi330Profile, 504, screenKind, IsRecordClass<Stored>,
+                      IsEditorClass<KeyButtonRecord>};
+    row.fillEditor = FillEditor<KeyButtonRecord>(
+        [comment](RecordKindServices&, KeyButtonRecord& key)
+        {
+            FillPart(key, "KeyButton", comment);
+            key.KeyCode() = 13;
+            key.KeyArgument() = 1;
+            key.KeyTarget() = 6;
+        });
+    row.expectedBytes = [comment, screenKind]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(ButtonBase(screenKind, 0));
+        KindHead(bytes, 51, "KeyButton", comment);
+        bytes.U8(194).U8(0).U8(1).U8(0).I32(13).I32(1);
+        bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
+        return bytes.U8(1).U8(6).U16(0).Bytes();
+    };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<KeyButtonRecord>(
+        [comment](RecordKindServices&, const KeyButtonRecord&, KeyButtonRecord& back)
+        {
+            EXPECT_EQ(504, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(13, back.KeyCode());
+            EXPECT_EQ(1, back.KeyArgument());
+            EXPECT_EQ(6, back.KeyTarget());
+        });
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -192,6 +292,14 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(bit.typeCode == kBitButton
                            ? BitOperationRow<ser330::CBitButtonFileRecord, BitButtonRecord>(bit)
                            : BitOperationRow<ser330::CBitCommandFileRecord, BitCommandRecord>(bit));
+    rows.push_back(ScreenChangeRow<ser330::CScreenButtonFileRecord, ScreenButtonRecord>(503, "ScreenButton",
+                                                                                        "Next page", 0));
+    rows.push_back(ScreenChangeRow<ser330::CScreenButtonFileRecord, ScreenButtonRecord>(503, "ScreenButton", "",
+                                                                                        kLibraryScreen));
+    rows.push_back(ScreenChangeRow<ser410::CScreenCommandFileRecord, ScreenCommandRecord>(523, "ScreenCommand",
+                                                                                          "Next page", 0));
+    rows.push_back(KeyButtonRow("Enter key", 0));
+    rows.push_back(KeyButtonRow("", kLibraryScreen));
     return rows;
 }
 } // namespace OperationRows330
