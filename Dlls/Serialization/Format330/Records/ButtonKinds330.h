@@ -15,7 +15,14 @@ class CBitButtonFileRecord : public ButtonKind330<ser410::CBitButtonFileRecord>
 public:
     CBitButtonFileRecord() { m_Form.m_WordConstant = kNewBlockCopyWord; }
 };
-using CWordButtonFileRecord = ButtonKind330<ser410::CWordButtonFileRecord>;
+// Operations 1 and 4 have no stored layout in format 3.30: their save is refused with the part's
+// name, never stored as another operation.
+class CWordButtonFileRecord : public ButtonKind330<ser410::CWordButtonFileRecord>
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    static bool IsStoredOperation(int32_t operation);
+};
 using CScreenButtonFileRecord = ButtonKind330<ser410::CScreenButtonFileRecord>;
 using CKeyButtonFileRecord = ButtonKind330<ser410::CKeyButtonFileRecord>;
 } // namespace ser330

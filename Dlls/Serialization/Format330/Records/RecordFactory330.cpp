@@ -10,6 +10,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 
 namespace ser330
 {
@@ -26,6 +27,7 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
     // the screen command's 3.30 bytes are its 4.10 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScreenCommandFileRecord, ScreenCommandRecord>());
     return factory;

@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -270,6 +271,48 @@ RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
         });
     return row;
 }
+// A word button writing the constant 1234 to word 300 (operation 0, stored action kind 51): the
+// constant block (flags 0xC2, both constants), the target address and the count block of one word.
+RecordKindRow WordButtonRow(const char* comment, int32_t screenKind)
+{
+    using Stored = ser330::CWordButtonFileRecord;
+    RecordKindRow row{std::string("Format330_WordButton_Constant_") + (*comment == 0 ? "EmptyComment_" : "") +
+                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
+                      &ser330::kLobi330Profile, 502, screenKind, IsRecordClass<Stored>,
+                      IsEditorClass<WordButtonRecord>};
+    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    row.fillEditor = FillEditor<WordButtonRecord>(
+        [comment](RecordKindServices& kit, WordButtonRecord& word)
+        {
+            FillPart(word, "WordButton", comment);
+            word.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
+            word.OperationCode() = 0;
+            word.ItemCount() = 1;
+            word.SetFirstValue(1234);
+        });
+    row.expectedBytes = [comment, screenKind]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(ButtonBase(screenKind, 0));
+        KindHead(bytes, 51, "WordButton", comment, 1);
+        bytes.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0);
+        return Address(bytes, kDevice, 255, 300).U8(1).U8(0).U16(0).Bytes();
+    };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<WordButtonRecord>(
+        [comment](RecordKindServices&, const WordButtonRecord& given, WordButtonRecord& back)
+        {
+            EXPECT_EQ(502, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(0, back.OperationCode());
+            EXPECT_EQ(1234.0, back.FirstValue());
+            EXPECT_EQ(const_cast<WordButtonRecord&>(given).DestinationAddress(), back.DestinationAddress());
+            EXPECT_EQ(2, back.m_ButtonMode) << "bit 2 clear";
+        });
+    // Each fill draws the next number of the action kind, so a second save stores number 2.
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -300,6 +343,8 @@ std::vector<RecordKindRow> Rows()
                                                                                           "Next page", 0));
     rows.push_back(KeyButtonRow("Enter key", 0));
     rows.push_back(KeyButtonRow("", kLibraryScreen));
+    rows.push_back(WordButtonRow("Preset", 0));
+    rows.push_back(WordButtonRow("", kLibraryScreen));
     return rows;
 }
 } // namespace OperationRows330

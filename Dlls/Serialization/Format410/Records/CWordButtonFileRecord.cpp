@@ -30,6 +30,8 @@ void CWordButtonFileRecord::Serialize(CArchive& ar)
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
     CButtonFileRecord::Serialize(ar);
     DropKindSectionText(m_EmptyText);
+    if (ar.IsStoring() && KeepsKindSectionText())
+        m_Form.m_Head.m_Length = StoredBlockLength(WordOperationForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Form.Serialize(ar, m_ExtraText, m_EmptyText);
     DropKindSectionText(m_EmptyText);
     CheckLoadedWordOperation(m_Form, ar);
