@@ -10,10 +10,18 @@
 
 namespace ser330
 {
+// The kind number is drawn as the record is filled, after its document numbered every record: a key
+// part of the same screen takes its number of the shared type-51 counter first.
 class CBitButtonFileRecord : public ButtonKind330<ser410::CBitButtonFileRecord>
 {
 public:
     CBitButtonFileRecord() { m_Form.m_WordConstant = kNewBlockCopyWord; }
+    int32_t AssignObjectNumber() override { return ser410::CButtonFileRecord::AssignObjectNumber(); }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        ButtonKind330<ser410::CBitButtonFileRecord>::FromEditorObject(editorRecord);
+        m_Form.NextNumber();
+    }
 };
 // Operations 1 and 4 have no stored layout in format 3.30: their save is refused with the part's
 // name, never stored as another operation.

@@ -100,9 +100,10 @@ std::string BitOperationBytes(const BitCase& bit)
     const bool pressed = bit.buttonMode == 3 || (bit.operation == 3 && bit.buttonMode != 2);
     bytes.Raw(bit.typeCode == kBitButton ? ButtonBase(bit.screenKind, pressed ? 0x04 : 0) : CommandBase());
     const auto headLength = static_cast<uint8_t>(8 + PaddedSize(kind) + PaddedSize(comment));
+    const uint16_t number = bit.typeCode == kBitButton ? 1 : 0; // a command's comes from its document
     if (bit.operation == 5)
     {
-        bytes.U8(headLength).U8(52).U16(0).I16(1).I16(1).PaddedText(kind).PaddedText(comment);
+        bytes.U8(headLength).U8(52).U16(number).I16(1).I16(1).PaddedText(kind).PaddedText(comment);
         bytes.U8(0x84).U8(3).U8(3).U8(0);
         Address(bytes, kDevice, 255, 200);
         Address(bytes, kDevice, 3, 100);
@@ -112,7 +113,7 @@ std::string BitOperationBytes(const BitCase& bit)
     // operations 2 and 3 set bit 5 of the mode flags (action value 1)
     const bool momentary = bit.operation == 4;
     const bool flagged = bit.operation == 2 || bit.operation == 3;
-    bytes.U8(headLength).U8(51).U16(0).U32(1).PaddedText(kind).PaddedText(comment);
+    bytes.U8(headLength).U8(51).U16(number).U32(1).PaddedText(kind).PaddedText(comment);
     bytes.U8(flagged ? 0xF0 : 0xD0).U8(0).U8(0).U8(momentary ? 1 : 0).U32(bit.operation == 1 ? 0 : 1).U32(0);
     Address(bytes, kDevice, 3, 100);
     return bytes.U8(6).U8(0).U16(0).Bytes();
@@ -146,6 +147,8 @@ template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCas
                 part.WordCount() = 3;
             }
         });
+    // a save numbers from a reset; the bit button draws its kind number as it is filled
+    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
     row.expectedBytes = [bit] { return BitOperationBytes(bit); };
     row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.checkBack = CheckBack<Editor>(
@@ -171,8 +174,9 @@ template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCas
             EXPECT_EQ(2, kit.designs.m_applied.m_FirstCount) << "the design lists go to the design library";
             EXPECT_EQ(1, kit.designs.m_applied.m_SecondCount);
         });
-    // An operation the stored bits give back as another is saved again as that one.
-    row.storesBackAlike = bit.operation == bit.operationBack;
+    // An operation the stored bits give back as another is saved again as that one; a bit button's
+    // second fill draws the next kind number.
+    row.storesBackAlike = bit.operation == bit.operationBack && bit.typeCode != kBitButton;
     return row;
 }
 // A kind section's head: its length over the two texts, type byte, kind number, the 32-bit object flag,
