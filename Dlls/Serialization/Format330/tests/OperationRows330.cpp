@@ -199,17 +199,26 @@ template <class Editor> void FillPart(Editor& part, const char* kind, const char
     ButtonEditorFields::Value(part) = 7;
 }
 
+// A row of the kind's classes named by the kind, its comment and screen, numbering from a reset as a
+// save does, its loaded record placed at the part's anchor.
+template <class Stored, class Editor>
+RecordKindRow KindRow(const std::string& kind, int32_t typeCode, const char* comment, int32_t screenKind)
+{
+    RecordKindRow row{"Format330_" + kind + (*comment == 0 ? "_EmptyComment_" : "_") +
+                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
+                      &ser330::kLobi330Profile, typeCode, screenKind, IsRecordClass<Stored>,
+                      IsEditorClass<Editor>};
+    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    return row;
+}
+
 // A screen button or command going to base screen 12 (action type 50, the screen value 12), the first
 // of its action type, which the record numbers as it is filled.
 template <class Stored, class Editor>
 RecordKindRow ScreenChangeRow(int32_t typeCode, const char* kind, const char* comment, int32_t screenKind)
 {
-    RecordKindRow row{std::string("Format330_") + kind + (*comment == 0 ? "_EmptyComment_" : "_") +
-                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
-                      &ser330::kLobi330Profile, typeCode, screenKind, IsRecordClass<Stored>,
-                      IsEditorClass<Editor>};
-    // a save numbers from a reset
-    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    RecordKindRow row = KindRow<Stored, Editor>(kind, typeCode, comment, screenKind);
     row.fillEditor = FillEditor<Editor>(
         [kind, comment](RecordKindServices&, Editor& part)
         {
@@ -223,7 +232,6 @@ RecordKindRow ScreenChangeRow(int32_t typeCode, const char* kind, const char* co
         bytes.Raw(typeCode == 503 ? ButtonBase(screenKind, 0) : CommandBase());
         return KindHead(bytes, 50, kind, comment, 1).I16(12).U16(0).Bytes();
     };
-    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.checkBack = CheckBack<Editor>(
         [typeCode, comment](RecordKindServices&, const Editor&, Editor& back)
         {
@@ -242,10 +250,7 @@ RecordKindRow ScreenChangeRow(int32_t typeCode, const char* kind, const char* co
 RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
 {
     using Stored = ser330::CKeyButtonFileRecord;
-    RecordKindRow row{std::string("Format330_KeyButton_") + (*comment == 0 ? "EmptyComment_" : "") +
-                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
-                      &ser330::kLobi330Profile, 504, screenKind, IsRecordClass<Stored>,
-                      IsEditorClass<KeyButtonRecord>};
+    RecordKindRow row = KindRow<Stored, KeyButtonRecord>("KeyButton", 504, comment, screenKind);
     row.fillEditor = FillEditor<KeyButtonRecord>(
         [comment](RecordKindServices&, KeyButtonRecord& key)
         {
@@ -263,7 +268,6 @@ RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
         bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
         return bytes.U8(1).U8(6).U16(0).Bytes();
     };
-    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.checkBack = CheckBack<KeyButtonRecord>(
         [comment](RecordKindServices&, const KeyButtonRecord&, KeyButtonRecord& back)
         {
@@ -275,16 +279,13 @@ RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
         });
     return row;
 }
+
 // A word button writing the constant 1234 to word 300 (operation 0, stored action kind 51): the
 // constant block (flags 0xC2, both constants), the target address and the count block of one word.
 RecordKindRow WordButtonRow(const char* comment, int32_t screenKind)
 {
     using Stored = ser330::CWordButtonFileRecord;
-    RecordKindRow row{std::string("Format330_WordButton_Constant_") + (*comment == 0 ? "EmptyComment_" : "") +
-                          (screenKind == kLibraryScreen ? "LibraryScreen" : "BaseScreen"),
-                      &ser330::kLobi330Profile, 502, screenKind, IsRecordClass<Stored>,
-                      IsEditorClass<WordButtonRecord>};
-    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    RecordKindRow row = KindRow<Stored, WordButtonRecord>("WordButton_Constant", 502, comment, screenKind);
     row.fillEditor = FillEditor<WordButtonRecord>(
         [comment](RecordKindServices& kit, WordButtonRecord& word)
         {
@@ -302,7 +303,6 @@ RecordKindRow WordButtonRow(const char* comment, int32_t screenKind)
         bytes.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0);
         return Address(bytes, kDevice, 255, 300).U8(1).U8(0).U16(0).Bytes();
     };
-    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.checkBack = CheckBack<WordButtonRecord>(
         [comment](RecordKindServices&, const WordButtonRecord& given, WordButtonRecord& back)
         {

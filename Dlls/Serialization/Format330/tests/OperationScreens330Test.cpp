@@ -41,14 +41,6 @@ protected:
         part = record.get();
         return m_entities.AddRecord(std::move(record));
     }
-
-    std::string SavedScreen(ScreenFileRequest& request, const std::string& file)
-    {
-        request.m_FilePath = m_folder.File(file).c_str();
-        if (Save(&request) != 1)
-            return std::string();
-        return TempFolder::Read(m_folder.File(file));
-    }
 };
 
 TEST_F(OperationScreens330, TheSharedTypeFiftyOneNumbersGoToTheKeyPartsFirstAndTheCommentsToTheKindSections)
