@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ExpectedBytes.h"
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "FormatProfile.h"
+#include "OperationRows330.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 
 using RecordKindHarness::CheckBack;
@@ -151,6 +154,8 @@ std::vector<RecordKindRow> Rows()
         AlarmListRow<ser330::CAlarmListDisplayFileRecord>("Format330", ser330::kTavo330Profile, 1, 0, 0));
     rows.push_back(
         AlarmListRow<ser330::CAlarmListDisplayFileRecord>("Format330", ser330::kLobi330Profile, 1, 1, 64));
+    for (RecordKindRow& row : OperationRows330::Rows())
+        rows.push_back(std::move(row));
     return rows;
 }
 } // namespace RecordKindRows330

@@ -88,6 +88,14 @@ void Screens330::Add(ScreenFileRequest& request, uint32_t reference, int section
     request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1);
 }
 
+std::string Screens330::SavedScreen(ScreenFileRequest& request, const std::string& file)
+{
+    request.m_FilePath = m_folder.File(file).c_str();
+    if (Save(&request) != 1)
+        return std::string();
+    return TempFolder::Read(m_folder.File(file));
+}
+
 std::string Screens330::LastBox() const
 {
     return m_boxes.Count() ? std::string(m_boxes.Last().text) : std::string();

@@ -27,6 +27,8 @@ protected:
     // library screen "LIB1" number 4, as golden410's screens are.
     void Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file);
     void Add(ScreenFileRequest& request, uint32_t reference, int section);
+    // The request saved on the file of the folder, and the saved bytes; empty when the save failed.
+    std::string SavedScreen(ScreenFileRequest& request, const std::string& file);
     // The last message box's text, for a failure's message.
     std::string LastBox() const;
 

@@ -74,15 +74,6 @@ protected:
         list->m_FlagTables.Add(word);
         return m_entities.AddRecord(std::move(list));
     }
-
-    // The saved screen's bytes; empty when the save failed.
-    std::string SavedScreen(ScreenFileRequest& request, const std::string& file)
-    {
-        request.m_FilePath = m_folder.File(file).c_str();
-        if (Save(&request) != 1)
-            return std::string();
-        return TempFolder::Read(m_folder.File(file));
-    }
 };
 
 // One figure of each kind 0 to 13 saves as the 4.10 layouts, which format 3.30 shares, and the golden

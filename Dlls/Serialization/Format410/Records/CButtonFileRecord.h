@@ -40,6 +40,16 @@ public:
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
 
 protected:
+    // The kind section's second text: stored empty by format 4.10, whose load drops a stored one; a
+    // format that carries the comment there keeps it.
+    virtual bool KeepsKindSectionText() const { return false; }
+    void DropKindSectionText(CString& text) const
+    {
+        if (!KeepsKindSectionText())
+            text.Empty();
+    }
+    CString StoredKindSectionText(const CString& text) const { return KeepsKindSectionText() ? text : CString(); }
+
     void SerializeConditions(CArchive& ar) override;
     uint32_t StoredConditionsSize() const override;
     void ConditionsFromEditor(const TriggerConditionSetting& trigger) override;

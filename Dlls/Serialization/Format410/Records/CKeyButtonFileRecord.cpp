@@ -21,14 +21,16 @@ void CKeyButtonFileRecord::Serialize(CArchive& ar)
     CButtonFileRecord::Serialize(ar);
     if (!ar.IsStoring())
         m_ExtraText.Empty();
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
+    if (ar.IsStoring() && KeepsKindSectionText())
+        m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Key.Serialize(ar, m_ExtraText, m_EmptyText);
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
 }
 
 uint32_t CKeyButtonFileRecord::GetRecordSize() const
 {
-    return CButtonFileRecord::GetRecordSize() + m_Key.GetStoredSize(m_ExtraText, CString());
+    return CButtonFileRecord::GetRecordSize() + m_Key.GetStoredSize(m_ExtraText, StoredKindSectionText(m_EmptyText));
 }
 
 void CKeyButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)

@@ -21,14 +21,16 @@ void CScreenButtonFileRecord::Serialize(CArchive& ar)
     CButtonFileRecord::Serialize(ar);
     if (!ar.IsStoring())
         m_ExtraText.Empty();
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
+    if (ar.IsStoring() && KeepsKindSectionText())
+        m_Change.m_Head.m_Head.m_Length = StoredBlockLength(ScreenChangeForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Change.Serialize(ar, m_ExtraText, m_EmptyText);
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
 }
 
 uint32_t CScreenButtonFileRecord::GetRecordSize() const
 {
-    return CButtonFileRecord::GetRecordSize() + m_Change.GetStoredSize(m_ExtraText, CString());
+    return CButtonFileRecord::GetRecordSize() + m_Change.GetStoredSize(m_ExtraText, StoredKindSectionText(m_EmptyText));
 }
 
 void CScreenButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)

@@ -29,15 +29,17 @@ void CWordButtonFileRecord::Serialize(CArchive& ar)
     if (ar.IsStoring() && !m_Form.IsLayout())
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
     CButtonFileRecord::Serialize(ar);
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
+    if (ar.IsStoring() && KeepsKindSectionText())
+        m_Form.m_Head.m_Length = StoredBlockLength(WordOperationForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Form.Serialize(ar, m_ExtraText, m_EmptyText);
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
     CheckLoadedWordOperation(m_Form, ar);
 }
 
 uint32_t CWordButtonFileRecord::GetRecordSize() const
 {
-    return CButtonFileRecord::GetRecordSize() + m_Form.GetStoredSize(m_ExtraText, CString());
+    return CButtonFileRecord::GetRecordSize() + m_Form.GetStoredSize(m_ExtraText, StoredKindSectionText(m_EmptyText));
 }
 
 void CWordButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)

@@ -13,7 +13,7 @@ int32_t CButtonFileRecord::s_ButtonCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = 92; // the fixed blocks and four empty texts
+constexpr uint32_t kFixedSize = 84; // the fixed blocks and the two empty label texts
 
 uint8_t Nibble(int32_t level)
 {
@@ -58,14 +58,30 @@ CButtonFileRecord& CButtonFileRecord::AssignFrom(const CButtonFileRecord& other)
 
 uint32_t CButtonFileRecord::ButtonBlockLength() const
 {
-    return sizeof(ButtonBlock) + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
+    return sizeof(ButtonBlock) + HeadTextsSize();
+}
+
+uint32_t CButtonFileRecord::HeadTextsSize() const
+{
+    return PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
+}
+
+void CButtonFileRecord::SerializeHeadTexts(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        WritePaddedString(ar, m_ObjectName);
+        WritePaddedString(ar, m_ObjectComment);
+        return;
+    }
+    ReadPaddedString(ar, m_ObjectName);
+    ReadPaddedString(ar, m_ObjectComment);
 }
 
 uint32_t CButtonFileRecord::GetRecordSize() const
 {
     const auto unpadded = [](const CString& text) { return PaddedSize(text) - 4; };
-    uint32_t size = kFixedSize + unpadded(m_ObjectName) + unpadded(m_ObjectComment) + unpadded(m_Label1Text) +
-                    unpadded(m_Label2Text) + 4u * (m_ButtonDesign.m_CountA + m_ButtonDesign.m_CountB) +
+    uint32_t size = kFixedSize + HeadTextsSize() + unpadded(m_Label1Text) + unpadded(m_Label2Text) + 4u * (m_ButtonDesign.m_CountA + m_ButtonDesign.m_CountB) +
                     StoredConditionsSize();
     if (m_LabelFontValid == 1)
         size += RecordLabelSteps::BitmapPartSize(m_Label1DataLength, m_Label1FaceName) +
@@ -84,8 +100,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
             RenderLabels();
         m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
         ar.Write(&m_ButtonBlock, sizeof m_ButtonBlock);
-        WritePaddedString(ar, m_ObjectName);
-        WritePaddedString(ar, m_ObjectComment);
+        SerializeHeadTexts(ar);
         ar.Write(&m_ButtonGeometry, sizeof m_ButtonGeometry);
         ar.Write(&m_ButtonAddress, sizeof m_ButtonAddress);
         ar.Write(&m_ButtonDesign, sizeof m_ButtonDesign);
@@ -99,8 +114,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
         return;
     }
     ar.ReadExact(&m_ButtonBlock, sizeof m_ButtonBlock);
-    ReadPaddedString(ar, m_ObjectName);
-    ReadPaddedString(ar, m_ObjectComment);
+    SerializeHeadTexts(ar);
     ar.ReadExact(&m_ButtonGeometry, sizeof m_ButtonGeometry);
     ar.ReadExact(&m_ButtonAddress, sizeof m_ButtonAddress);
     ar.ReadExact(&m_ButtonDesign, sizeof m_ButtonDesign);

@@ -75,6 +75,10 @@ protected:
     virtual uint32_t StoredConditionsSize() const;
     virtual void ConditionsFromEditor(const TriggerConditionSetting& trigger);
     virtual void ConditionsToEditor(TriggerConditionSetting& trigger);
+    // The head's texts after its block (the name and the comment), and their stored size; a format
+    // whose head holds no texts stores its own bytes there.
+    virtual void SerializeHeadTexts(CArchive& ar);
+    virtual uint32_t HeadTextsSize() const;
     // Whether the button shows its two pictures, whose uses the cross references then name.
     virtual bool ShowsPictures() const;
     // The two group numbers the cross references name as security uses (0: none): the halves of the

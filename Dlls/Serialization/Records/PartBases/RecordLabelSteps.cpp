@@ -248,6 +248,9 @@ void RecordLabelSteps::Read(CArchive& ar, CPartFileRecord& part, const LabelSlot
     if (part.m_LabelFontValid == 1)
     {
         CPartFileRecord::ReadPaddedString(ar, label.faceName);
+        // a name longer than a font's face holds would be cut to another font's name
+        if (label.faceName.GetLength() > LF_FACESIZE - 1)
+            AfxThrowArchiveException(CArchiveException::badIndex);
         part.ApplyLabelFont(label.font, label.faceName);
     }
 }

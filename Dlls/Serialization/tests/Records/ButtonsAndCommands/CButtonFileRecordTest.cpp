@@ -215,6 +215,31 @@ TEST(ButtonFileRecord, LabelsInAWindowsFontCarryTheirRenderedBitmaps)
     EXPECT_EQ(bytes, Store(loaded)) << "rendered again when saved, the same bytes on the same machine";
 }
 
+TEST(ButtonFileRecord, AStoredFaceNameLongerThanAFontHoldsFailsTheRecord)
+{
+    const std::string longest(31, 'F');
+    TestButtonRecord record;
+    record.m_LabelFontValid = 1;
+    record.m_ButtonLabelBlock.m_FontKind = CButtonFileRecord::kDefaultSystemFontKind;
+    record.m_Label1Text = "A";
+    lstrcpyA(record.m_Label1Font.m_LogFont.lfFaceName, longest.c_str());
+    record.RenderLabels();
+    const std::string bytes = Store(record);
+    const size_t at = bytes.find(longest + '\0');
+    ASSERT_NE(std::string::npos, at) << "the first label's padded face name";
+
+    TestButtonRecord loaded;
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_STREQ(longest.c_str(), loaded.m_Label1Font.m_LogFont.lfFaceName) << "31 bytes fit";
+
+    // one byte more, padded to the next word: the name no font holds is refused, not cut
+    std::string longer = bytes;
+    longer.replace(at, longest.size() + 1, longest + "F" + std::string(4, '\0'));
+    TestButtonRecord refused;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+        [&] { ArchiveImage::Load(longer, [&](CArchive& ar) { refused.Serialize(ar); }); }, CArchiveException::badIndex));
+}
+
 TEST(ButtonFileRecord, ALabelNeverRenderedStoresLengthZero)
 {
     TestButtonRecord record;

@@ -1,0 +1,36 @@
+// The button kinds of format 3.30 whose kind sections are the 4.10 ones with the kind text and the
+// comment in their two texts.
+#pragma once
+#include "Format330/Records/BitOperationForm330.h"
+#include "Format330/Records/ButtonKind330.h"
+#include "Format410/Records/CBitButtonFileRecord.h"
+#include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CWordButtonFileRecord.h"
+
+namespace ser330
+{
+// The kind number is drawn as the record is filled, after its document numbered every record: a key
+// part of the same screen takes its number of the shared type-51 counter first.
+class CBitButtonFileRecord : public ButtonKind330<ser410::CBitButtonFileRecord>
+{
+public:
+    CBitButtonFileRecord() { m_Form.m_WordConstant = kNewBlockCopyWord; }
+    int32_t AssignObjectNumber() override { return ser410::CButtonFileRecord::AssignObjectNumber(); }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        ButtonKind330<ser410::CBitButtonFileRecord>::FromEditorObject(editorRecord);
+        m_Form.NextNumber();
+    }
+};
+// Operations 1 and 4 have no stored layout in format 3.30: their save is refused with the part's
+// name, never stored as another operation.
+class CWordButtonFileRecord : public ButtonKind330<ser410::CWordButtonFileRecord>
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    static bool IsStoredOperation(int32_t operation);
+};
+using CScreenButtonFileRecord = ButtonKind330<ser410::CScreenButtonFileRecord>;
+using CKeyButtonFileRecord = ButtonKind330<ser410::CKeyButtonFileRecord>;
+} // namespace ser330
