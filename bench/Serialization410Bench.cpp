@@ -1,7 +1,9 @@
 // Saves and loads a generated format-4.10 project of N screens x 100 objects through requests 1025 and
 // 1026 of the 4.10 service window, beside a raw copy of the same files (with "4.50" as the third
-// argument, the same screens through the Rask 4.50 service window); time and peak memory should
-// grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
+// argument, the same screens through the Rask 4.50 service window; with "3.30", through the Lobi 3.30
+// service window, the screens holding of the parts only the alarm list displays, the kind whose 3.30
+// record is built, and part groups in place of the others); time and peak memory should grow
+// linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
 // display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
@@ -32,9 +34,12 @@
 #include "Figures410Goldens.h"
 #include "Format410/Documents/ScreenDocuments410.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Format330/Documents/ScreenDocuments330.h"
+#include "Format330/Serializer330Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
+#include "FormatProfile.h"
 #include "LayerDesignDouble.h"
 #include "MessageBox.h"
 #include "Parts410.h"
@@ -66,7 +71,8 @@ constexpr int32_t kBitButton = 501;
 constexpr int32_t kBitCommand = 521;
 
 // The formats the screens are saved in: the service window's build and document factory, the screen
-// list's layout and the version the project database reports.
+// list's layout, the version the project database reports, and whether the format stores every part
+// kind (else only the alarm list display's).
 struct BenchFormat
 {
     const char* name;
@@ -74,12 +80,15 @@ struct BenchFormat
     ScreenDocumentFactory documents;
     const ScreensFile::Layout* screensLayout;
     float version;
+    bool everyPart;
 };
 
 // clang-format off
 const BenchFormat kFormats[] = {
-    {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f},
-    {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f},
+    {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f, true},
+    {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f, true},
+    {"3.30", &ser330::Build330<ser330::kLobi330Profile>, &ser330::NewScreenDocument<ser330::kLobi330Profile>,
+     &ScreensFile::kLayout410, 3.30f, false},
 };
 // clang-format on
 
@@ -162,7 +171,7 @@ struct KindObjects
     std::vector<uint32_t> parts;
 };
 
-KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit)
+KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit, bool everyPart)
 {
     KindObjects objects;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
@@ -171,6 +180,8 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
     objects.figures.push_back(entities.AddRecord(Text("Panel\r\nfont", false)));
     objects.figures.push_back(entities.AddRecord(Text("Windows\r\nfont", true)));
     objects.parts.push_back(entities.AddRecord(EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind))));
+    if (!everyPart)
+        return objects;
     objects.parts.push_back(entities.AddRecord(EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind))));
     objects.parts.push_back(entities.AddRecord(BitOperation(kBitButton, bit, 20)));
     objects.parts.push_back(entities.AddRecord(BitOperation(kBitCommand, bit, 200)));
@@ -315,7 +326,7 @@ void Run(const BenchFormat& format, const std::string& folder, int screens)
     process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     KindObjects kinds[kScreenKinds];
     for (int kind = 0; kind < kScreenKinds; ++kind)
-        kinds[kind] = AddKindObjects(entities, kind, bit);
+        kinds[kind] = AddKindObjects(entities, kind, bit, format.everyPart);
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
     {

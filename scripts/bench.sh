@@ -60,9 +60,11 @@ run_benchmark() {
       (cd "$bin" && wine "$bin/$name.exe" "Z:${build//\//\\}\\dist\\Vistrel-VQ2.exe" "$project") || result=1
       rm -rf "$projects" "$projects.log"
       return $result ;;
-    # The 4.10 screens and project files, then the same screens through the Rask 4.50 service window.
+    # The 4.10 screens and project files, then the same screens through the Rask 4.50 service window
+    # and, of the kinds format 3.30 stores, through the Lobi 3.30 one.
     Serialization410Bench)
-      (cd "$bin" && wine "$bin/$name.exe") && (cd "$bin" && wine "$bin/$name.exe" 1000 s 4.50) ;;
+      (cd "$bin" && wine "$bin/$name.exe") && (cd "$bin" && wine "$bin/$name.exe" 1000 s 4.50) &&
+        (cd "$bin" && wine "$bin/$name.exe" 1000 s 3.30) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).

@@ -1,8 +1,9 @@
 // Every series' build of the project manager as its core loads it: the installed library of the series
 // in one slot table, the other components recording stand-ins. Each build registers its slot, answers
 // its series' numbering (a moved number reaches its request, an unanswered one gives 0), names and loads
-// the version serializers of its series, opens an older project through one (a fixture library under
-// the older format's file name) and refuses one it has no library for.
+// the version serializers of its series, opens an older project through one (the installed Mivo 3.30,
+// Rask 4.50 and Seva 4.50 libraries, or a fixture library under an older format's file name) and
+// refuses one it has no library for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -41,6 +43,61 @@ constexpr int kStoodInSlots[] = {SLOT_HUB,           SLOT_PROJECT_DB,       SLOT
                                  SLOT_USER_MANAGER,   SLOT_SOUND_MANAGER,   SLOT_STRING_RESOURCES,
                                  SLOT_DIALOG_LOADER,  SLOT_CORE};
 constexpr const char* kSeries[] = {"Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"};
+constexpr const char kProjectFileExtension[] = "prj";
+
+// The Mivo model a format-3.30 project file keeps, and a header setting (the double word at 8) to
+// show that a 3.30 reader read the file.
+constexpr uint8_t kMivo330Model = 19;
+constexpr uint32_t kHeaderSetting = 0x13572468;
+
+// A format-3.30 binary project file of no stations, as its layout table gives it: the size 584 in
+// the header's first word, the version bytes 30 00 03 ("3.3000"), the header setting and the Mivo
+// model, the station block's size word 280 at 304; every other field 0.
+std::string StoredMivo330ProjectFile()
+{
+    std::string image(584, '\0');
+    image[0] = static_cast<char>(584 & 0xFF);
+    image[1] = static_cast<char>(584 >> 8);
+    image[4] = 0x30;
+    image[6] = 0x03;
+    for (int i = 0; i < 4; ++i)
+        image[8 + i] = static_cast<char>((kHeaderSetting >> (8 * i)) & 0xFF);
+    image[16] = static_cast<char>(kMivo330Model);
+    image[304] = static_cast<char>(280 & 0xFF);
+    image[305] = static_cast<char>(280 >> 8);
+    return image;
+}
+
+// A format-4.50 binary project file of no accounts, as its layout table gives it: the size 640 in the
+// header's first word, the version bytes 50 00 04 ("4.5000"), the header setting and the model, the
+// account list's size word 280 at 312 and its count 0 at 317, the closing block's size word 48 at 592;
+// every other field 0.
+std::string Stored450ProjectFile(uint8_t model)
+{
+    std::string image(640, '\0');
+    auto word = [&image](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            image[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    word(0, 640);
+    image[4] = 0x50;
+    image[6] = 0x04;
+    word(8, kHeaderSetting);
+    image[16] = static_cast<char>(model);
+    word(312, 280);
+    word(592, 48);
+    return image;
+}
+
+std::string StoredRask450File()
+{
+    return Stored450ProjectFile(40);
+}
+std::string StoredSeva450File()
+{
+    return Stored450ProjectFile(52);
+}
 
 std::string LibraryOf(const std::string& series)
 {
@@ -86,8 +143,12 @@ protected:
             return ::SendMessage(m_process.HubWindow(), message, wParam, lParam);
         if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_VERSION)
             *reinterpret_cast<float*>(lParam) = m_current;
+        if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
+            *reinterpret_cast<CString*>(lParam) = kProjectFileExtension;
         if (slot == SLOT_CURRENT_SERIALIZER && message == WM_SER_READ_TRANSFER_PROJECT)
             reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_FormatVersionText = m_stored;
+        if (slot == SLOT_HUB && message == WM_HUB_COPY_FOLDER)
+            return CopyFolderFiles(*reinterpret_cast<CString*>(wParam), *reinterpret_cast<CString*>(lParam));
         if (slot == SLOT_HUB && message == WM_HUB_GET_TEMP_FOLDER && m_working != nullptr)
             *reinterpret_cast<CString*>(lParam) = m_working->Path().c_str();
         if (slot == SLOT_USER_MANAGER && message == WM_SEC_GET_SECURITY_RECORD)
@@ -98,6 +159,25 @@ protected:
         if (slot == SLOT_STRING_RESOURCES && message == WM_STR_GET_MESSAGE_TEXT)
             m_messageTexts.push_back(static_cast<int>(wParam));
         return 1;
+    }
+
+    // The hub's folder copy: the files of the folder (the tests' projects hold no subfolders).
+    static LRESULT CopyFolderFiles(const CString& from, const CString& to)
+    {
+        const CString source = from.Right(1) == "\\" ? from : from + "\\";
+        const CString target = to.Right(1) == "\\" ? to : to + "\\";
+        ::CreateDirectoryA(target, nullptr);
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA(source + "*", &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return 1;
+        BOOL copied = TRUE;
+        do
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                copied = ::CopyFileA(source + found.cFileName, target + found.cFileName, FALSE) && copied;
+        while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+        return copied ? 1 : 0;
     }
 
     bool Load(const std::string& series)
@@ -286,8 +366,11 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 }
 
 // An older project opens through the version serializer of its series and format, found in the series'
-// folder beside the program; a version no library of the series reads is refused with text 487 and
-// -101, and the current serializer never reads it.
+// folder beside the program: the installed Mivo 3.30 library and the installed Rask and Seva 4.50
+// libraries read the project's binary project file of their format, a fixture library under an older
+// format's name shows its name in the settings it read. A
+// version no library of the series reads is refused with text 487 and -101, and the current serializer
+// never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
 {
     struct Case
@@ -296,14 +379,17 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         const char* stored;
         float current;
         LRESULT result;
-        const char* reader; // the version serializer that read the settings
+        const char* reader; // the fixture that read the settings; null: the installed library
+        // The installed library's project file as its format's layout gives it, and the model it holds.
+        std::string (*projectFile)() = nullptr;
+        int32_t model = 0;
     };
     const Case cases[] = {
-        {"Mivo", "3.300000", 3.4f, 1, "MivoSerialization_330.dll"},
+        {"Mivo", "3.300000", 3.4f, 1, nullptr, &StoredMivo330ProjectFile, kMivo330Model},
         {"Rask", "4.050000", 4.7f, 1, "RaskSerialization_410.dll"},
         {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
-        {"Rask", "4.500000", 4.7f, 1, "RaskSerialization_450.dll"},
-        {"Seva", "4.500000", 4.7f, 1, "SevaSerialization_450.dll"},
+        {"Rask", "4.500000", 4.7f, 1, nullptr, &StoredRask450File, 40},
+        {"Seva", "4.500000", 4.7f, 1, nullptr, &StoredSeva450File, 52},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
@@ -314,10 +400,22 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         m_messageTexts.clear();
         const size_t boxes = m_boxes.Count();
         m_standIns[SLOT_CURRENT_SERIALIZER]->Clear();
+        if (c.projectFile != nullptr)
+            m_project.Write(std::string("Line.") + kProjectFileExtension, c.projectFile());
         EXPECT_EQ(Open(c.stored, c.current), c.result) << c.series << " " << c.stored;
-        if (c.result == 1)
+        if (c.result == 1 && c.reader == nullptr)
+        {
+            ProjectSettings settings;
+            Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(&settings));
+            EXPECT_EQ(settings.m_ModelCode, c.model) << c.series << " " << c.stored;
+            EXPECT_EQ(settings.m_Opt8, kHeaderSetting) << c.series << " " << c.stored;
+        }
+        else if (c.result == 1)
         {
             EXPECT_EQ(SettingsReader(), CString(c.reader)) << c.series << " " << c.stored;
+        }
+        if (c.result == 1)
+        {
             EXPECT_EQ(m_openRecord->m_ConversionPending, 1u) << "a conversion follows";
         }
         else
@@ -395,6 +493,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
     for (const Case& c : cases)
     {
         ASSERT_TRUE(Load(c.series));
+        // read by the installed Mivo 3.30 library; the current serializer's stand-in reads nothing
+        m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo330ProjectFile());
         ASSERT_EQ(Open(c.stored, c.current), 1) << c.series;
         if (m_openRecord->m_ConversionPending == 1)
         {

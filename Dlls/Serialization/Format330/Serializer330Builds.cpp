@@ -2,9 +2,8 @@
 // 4.10 build answers with the same handlers, up to 1098: a request of the same meaning keeps its
 // handler under this format's number of it, and the handlers read the 3.30 rows of the profile (the
 // binary project file's switches, the communication settings file's node table, the font image, the
-// device file, the logging-settings codec). The settings table (1071, 1072), whose 3.30 rows are still
-// to come, answers 0; the screen documents are the format's own over its record table
-// (ScreenDocuments330.h).
+// device file, the logging-settings codec, whose settings-table rows are its own); the screen documents
+// are the format's own over its record table (ScreenDocuments330.h).
 #include "Format330/Serializer330Builds.h"
 
 #include <iterator>
@@ -40,22 +39,6 @@ const SerializerRequestPair kOwnOrder[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT}, {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
 
-// The requests whose 3.30 worker is still to come, by their later number: they answer 0 and touch
-// nothing rather than write or read a 4.10 layout.
-// clang-format off
-const UINT kNotBuilt[] = {
-    WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
-};
-// clang-format on
-
-bool IsNotBuilt(UINT laterNumber)
-{
-    for (UINT number : kNotBuilt)
-        if (number == laterNumber)
-            return true;
-    return false;
-}
-
 const SerializerRequest* FindRow(const std::vector<SerializerRequest>& rows, UINT number)
 {
     for (const SerializerRequest& row : rows)
@@ -75,8 +58,6 @@ std::vector<SerializerRequest> FormatRequests()
         const UINT number = NumberOf330(request.number);
         if (number > kLastRequest)
             continue;
-        if (IsNotBuilt(request.number))
-            request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
         request.number = number;
         requests.push_back(request);
     }

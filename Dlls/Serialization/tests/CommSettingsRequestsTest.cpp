@@ -2,7 +2,6 @@
 // 1091 read back, and 1078 answers what its writer answers.
 #include <gtest/gtest.h>
 
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -10,11 +9,11 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
-#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "UserCommDatabaseAnswers.h"
 
 namespace
 {
@@ -38,21 +37,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
     ProjectSettings project;
     project.m_ProjectFolder = folder.Path().c_str();
     project.m_ProjectName = "Line";
-    RecordingWindow database(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "vqc";
-            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-            {
-                LinkSetting* port = LinkSetting::Create(0);
-                port->m_AllowedFunctions.Add(16);
-                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
-            }
-            else
-                return 0;
-            return 1;
-        });
+    RecordingWindow database(&UserCommDatabaseAnswers::Answer);
     RecordingWindow projects(
         [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {

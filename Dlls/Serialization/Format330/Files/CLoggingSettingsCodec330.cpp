@@ -24,6 +24,10 @@ constexpr uint32_t kBitsPerGroup = AlarmLogImage::kItemsPerGroup;
 constexpr uint32_t kGroupHeadBytes = 8;
 constexpr uint32_t kTagBytes = 8;
 constexpr uint32_t kBitWordBytes = 4;
+// The settings table's rows: at most 64 groups of one address each or 112 channels, the six device-log
+// pairs, read as written and taken over only whole.
+constexpr LoggingRowLayout kRows330 = {
+    ser410::CLoggingSettingsCodec410::kMaxAlarmGroups, 112, false, true, true, LogPairSet::Six};
 
 template <typename Block> void Exchange(CArchive& ar, Block& block)
 {
@@ -304,6 +308,16 @@ bool CLoggingSettingsCodec330::SerializeAlarmSection(CArchive& ar)
     for (AlarmItemWords& words : alarm.m_ItemWords)
         Exchange(ar, words);
     return true;
+}
+
+int CLoggingSettingsCodec330::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return WriteRows(bundle, file, kRows330);
+}
+
+int CLoggingSettingsCodec330::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return ReadRows(bundle, file, kRows330);
 }
 
 int CLoggingSettingsCodec330::CollectAddressUses(CCrossRefRegistry& collector) const

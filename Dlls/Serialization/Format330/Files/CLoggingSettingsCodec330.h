@@ -41,6 +41,10 @@ public:
     // its first and second outputs' when flagged, the first, second and third, and every group's (use
     // kind 2); every alarm bit's first value as a message number. 1.
     int CollectAddressUses(CCrossRefRegistry& collector) const override;
+    // The settings table's two logging rows: the 4.10 alarm-log row, and device-log rows of only the
+    // source, the event and the four control addresses (labelled as the 4.10 outputs from the second on).
+    int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
+    int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
 
     // The 3.30 item types: 0 -> 2, 1 -> 3, 4 -> 1, others 0, the marker in bit 4; back by the low four
     // bits: 2 -> 0, 3 -> 1, bit 0 alone of bits 0 to 2 -> 4, others -1.

@@ -40,16 +40,6 @@ std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
     return rows;
 }
 
-// The requests whose 3.30 worker is not built yet, by their later numbers.
-bool IsNotBuilt(UINT laterNumber)
-{
-    const UINT notBuilt[] = {WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE};
-    for (UINT number : notBuilt)
-        if (number == laterNumber)
-            return true;
-    return false;
-}
-
 TEST(Serializer330Builds, EverySeriesAnswersTheNumbersFrom1025To1098But1032InSlot19)
 {
     for (const SeriesBuild& row : kBuilds)
@@ -88,8 +78,7 @@ TEST(Serializer330Builds, NumbersTheRequests1048To1057InItsOwnOrder)
     }
 }
 
-// A request of the same meaning keeps the 4.10 build's handler or worker under this format's number; a
-// request whose 3.30 layout is still to come answers as a worker not built.
+// A request of the same meaning keeps the 4.10 build's handler or worker under this format's number.
 TEST(Serializer330Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
 {
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
@@ -98,13 +87,8 @@ TEST(Serializer330Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
         {
             const UINT later = ser330::LaterNumberOf(number);
             ASSERT_EQ(rows410.count(later), 1u) << number;
-            if (IsNotBuilt(later))
-                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt)
-                    << row.series << " " << number;
-            else
-                EXPECT_TRUE(request.handler == rows410[later].handler &&
-                            request.worker == rows410[later].worker)
-                    << row.series << " " << number;
+            EXPECT_TRUE(request.handler == rows410[later].handler && request.worker == rows410[later].worker)
+                << row.series << " " << number;
         }
 }
 

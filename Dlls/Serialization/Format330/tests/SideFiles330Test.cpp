@@ -9,10 +9,15 @@
 #include "CommSettings410Golden.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CNetworkBlockRecord.h"
+#include "SlotTable.h"
+#include "UserCommDatabaseAnswers.h"
 
 namespace SideFiles330Test
 {
@@ -27,6 +32,24 @@ uint32_t XorOfWords(const std::string& bytes)
                  static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) << 16 |
                  static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24;
     return check;
+}
+
+// A project of one user-communication protocol whose command holds a hex key table of one key of
+// `digits` digits.
+ProjectSettings HexDataProject(const TempFolder& folder, size_t digits)
+{
+    ProjectSettings settings;
+    settings.m_ProjectFolder = folder.Path().c_str();
+    settings.m_ProjectName = "Line";
+    auto* command = new UserCommSetting();
+    auto* table = new HexKeyTableSubCommand();
+    table->m_KeyTable[0] = {CString(std::string(digits, 'A').c_str()), 1};
+    command->m_SubCommands.Add(TakeOwnership(table));
+    auto* protocol = new CommInterfaceSetting();
+    protocol->m_ProtocolName = "Scale";
+    protocol->m_UserComms.Add(TakeOwnership(command));
+    settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(protocol));
+    return settings;
 }
 
 // The 3.30 closing block after `fontsAndFiller`: 188 bytes 0xFF, the addresses of fonts 13 down to 0,
@@ -99,6 +122,46 @@ TEST_F(SideFiles330, ACommunicationSettingsFileThatCannotBeWrittenAnswersZero)
     settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("missing\\PRJ.vqc").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A 3.30 command reports a hex-data item's bytes padded to a word in one byte: a key of 252 bytes (a
+// padded 256) is refused and the file that stood there stays; the 4.10 library writes the same key,
+// and the 3.30 library a key of 251 bytes (a padded 252).
+TEST(HexData330, AnItemWhosePaddedSizeOverrunsItsByteRefusesTheFile)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder folder;
+    RecordingWindow database(&UserCommDatabaseAnswers::Answer);
+    process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+    DeviceManagerDouble devices(process);
+    MessageBoxAnswerer boxes;
+    const struct
+    {
+        const char* library;
+        size_t digits;
+        LRESULT written;
+    } cases[] = {
+        {"Rask\\RaskSerialization_410.dll", 504, 1},
+        {"Lobi\\LobiSerialization_330.dll", 502, 1},
+        {"Lobi\\LobiSerialization_330.dll", 504, 0},
+    };
+    for (const auto& c : cases)
+    {
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(c.library).c_str());
+        ASSERT_NE(library, nullptr) << c.library;
+        folder.Write("Line.vqc", "old");
+        ProjectSettings settings = HexDataProject(folder, c.digits);
+        const size_t before = boxes.Count();
+        EXPECT_EQ(
+            SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)),
+            c.written)
+            << c.library << " " << c.digits;
+        EXPECT_EQ(TempFolder::Read(folder.File("Line.vqc")) == "old", c.written == 0)
+            << c.library << " " << c.digits;
+        EXPECT_EQ(boxes.Count(), before + (c.written == 0 ? 1 : 0)) << "the refusal says so";
+        AfxFreeLibrary(library);
+    }
 }
 
 TEST(NetworkBlock330, TheSixteenNodeEntryTakes308Bytes)

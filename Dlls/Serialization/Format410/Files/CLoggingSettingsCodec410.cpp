@@ -174,7 +174,8 @@ int32_t CLoggingSettingsCodec410::LogDataTypeOf(uint8_t code)
     }
 }
 
-const LoggingRowLayout kRows410 = {CLoggingSettingsCodec410::kMaxAlarmGroups, 112, false, true, true};
+const LoggingRowLayout kRows410 = {
+    CLoggingSettingsCodec410::kMaxAlarmGroups, 112, false, true, true, LogPairSet::Every};
 
 int CLoggingSettingsCodec410::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
 {

@@ -10,6 +10,8 @@
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "CsvTableLines.h"
+#include "TextTablesFixture.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -26,68 +28,23 @@
 
 namespace TextTables410Tests
 {
-using Lines = std::vector<std::vector<std::string>>;
+using CsvTableLines::CellsOf;
+using CsvTableLines::Lines;
+using CsvTableLines::TextOf;
 using Edit = std::function<void(Lines&)>;
-
-// The tables hold no quoted cells: a line is its cells between commas.
-Lines CellsOf(const std::string& text)
-{
-    Lines lines;
-    for (size_t start = 0; start < text.size();)
-    {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::vector<std::string> cells(1);
-        for (size_t i = start; i < end; ++i)
-            if (text[i] == ',')
-                cells.emplace_back();
-            else
-                cells.back().push_back(text[i]);
-        lines.push_back(cells);
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string TextOf(const Lines& lines)
-{
-    std::string text;
-    for (const auto& cells : lines)
-    {
-        for (size_t i = 0; i < cells.size(); ++i)
-            text += (i == 0 ? "" : ",") + cells[i];
-        text += "\r\n";
-    }
-    return text;
-}
 
 Edit Set(size_t line, size_t column, const char* text)
 {
     return [=](Lines& lines) { lines[line - 1][column - 1] = text; };
 }
 
-class TextTables410 : public ::testing::Test
+class TextTables410 : public TextTablesFixture
 {
 protected:
-    TextTables410()
+    TextTables410() : TextTablesFixture("Rask\\RaskSerialization_410.dll")
     {
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_process.HubWindow());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-        m_conditions = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
-        m_services.m_process.Table().RegisterSlot(SLOT_HUB, m_services.m_hub.Handle());
-        m_resources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
-        AfxSetResourceHandle(m_resources);
         m_d36 = m_devices.Add(1, 0, 36, 255, "D36");
         m_d90 = m_devices.Add(1, 0, 90, 255, "D90");
-        m_boxes.SetDefaultAnswer(IDYES);
-    }
-    ~TextTables410() override
-    {
-        AfxSetResourceHandle(nullptr);
-        AfxFreeLibrary(m_resources);
-        AfxFreeLibrary(m_conditions);
-        AfxFreeLibrary(m_serializer);
     }
 
     // The project table's request: the first system address and the message address in use.
@@ -136,10 +93,6 @@ protected:
     }
     uint32_t Handle(const char* text) const { return m_devices.HandleOfText(text); }
 
-    static LRESULT SendTable(UINT message, TextCsvExchange& request)
-    {
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&request), 0);
-    }
 
     // A base screen, number 3, holding one arc.
     void Prepare(ScreenFileRequest& request)
@@ -154,26 +107,9 @@ protected:
         request.m_Objects.InsertAt(
             new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()), 0, -1);
     }
-    LRESULT SendScreen(UINT message, int format, ScreenFileRequest& request)
-    {
-        TextCsvExchange table;
-        table.m_Path = m_folder.File("screen.csv").c_str();
-        table.m_Category = format;
-        table.m_Separator = ",";
-        return SendToSlot(SLOT_SERIALIZER, message, reinterpret_cast<WPARAM>(&table),
-                          reinterpret_cast<LPARAM>(&request));
-    }
 
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
     uint32_t m_d36 = 0;
     uint32_t m_d90 = 0;
-    HINSTANCE m_serializer = nullptr;
-    HINSTANCE m_conditions = nullptr;
-    HINSTANCE m_resources = nullptr;
 };
 
 // The head of lines 1 to 4, the eight blocks (the logging block in two lines) and the table read back

@@ -1,5 +1,5 @@
 // The format-4.50 screen documents of both series: the base, popup and library fixture screens stored
-// as the layouts give them and loaded back to the same bytes, the popup header's bytes 53 and 54 and
+// as the layouts give them and loaded back to the same bytes, a screen of groups, the popup header's bytes 53 and 54 and
 // its option bits by the series, the model filter's series keys, the keys that save the project kept
 // whatever the project paths, the filtered list never handed back, no video display in the Rask
 // series, and damaged files that load nothing.
@@ -20,6 +20,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "DeviceManagerDouble.h"
+#include "GroupedScreen.h"
 #include "SeededMutation.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
@@ -252,6 +253,42 @@ TEST_F(ScreenDocuments450, EachScreenKindStoresItsLayoutAndLoadsBackToTheSameByt
             ASSERT_EQ(Save(loaded), 1) << c.name;
             EXPECT_EQ(TempFolder::Read(m_folder.File(std::string(c.name) + "-again.scr")), c.expected) << c.name;
         }
+        EXPECT_EQ(m_boxes.Count(), 0u);
+        TearDown();
+    }
+}
+
+// A figure group and a part group holding a nested group, on a base screen of either series: the part
+// group's record (its member count, the nested group counting as one, and its name) opens the part
+// section, the screen loads back to the same groups and stores again to the same bytes.
+TEST_F(ScreenDocuments450, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsTheSameGroups)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("grouped.scr"));
+        GroupedScreen::Fill(request, m_entities);
+        ASSERT_EQ(Save(request), 1);
+        const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+        ASSERT_GE(stored.size(), 56u);
+        const uint32_t parts = *reinterpret_cast<const uint32_t*>(stored.data() + 24);
+        ASSERT_LE(parts + 16, stored.size());
+        EXPECT_EQ(stored.substr(parts, 16), ExpectedBytes().U8(0).U8(100).U16(2).U32(0).U32(0).PaddedText("G1").Bytes());
+
+        ScreenFileRequest loaded;
+        loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("grouped.scr").c_str();
+        ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(oo)");
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1o(o))");
+        loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);
         EXPECT_EQ(m_boxes.Count(), 0u);
         TearDown();
     }

@@ -67,7 +67,7 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
 } // namespace
 
 const CommSettingsLayout CCommSettingsFile::kLayout470 = {
-    0, &CNetworkBlockRecord::kFullLayout, false, 0, 0, nullptr, nullptr, false};
+    0, &CNetworkBlockRecord::kFullLayout, false, 0, 0, nullptr, nullptr, false, false};
 const CommSettingsLayout CCommSettingsFile::kLayout410 = {CCommSettingsDirectory::kShortEntryCount,
                                                           &CNetworkBlockRecord::kShortLayout,
                                                           true,
@@ -75,7 +75,8 @@ const CommSettingsLayout CCommSettingsFile::kLayout410 = {CCommSettingsDirectory
                                                           kLastCode5,
                                                           &kConditionCodes410,
                                                           &CDeviceDataSubCommandRecord::k410Codes,
-                                                          true};
+                                                          true,
+                                                          false};
 const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory::kShortEntryCount,
                                                           &CNetworkBlockRecord::kShort16Layout,
                                                           true,
@@ -83,6 +84,7 @@ const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory
                                                           kLastCode5,
                                                           &kConditionCodes410,
                                                           &CDeviceDataSubCommandRecord::k410Codes,
+                                                          true,
                                                           true};
 
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout)
@@ -111,6 +113,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
         if (layout.deviceDataCodes != nullptr)
             userComm->m_DeviceDataCodes = layout.deviceDataCodes;
         userComm->m_VersionDropsLeadingZeros = layout.versionDropsLeadingZeros;
+        userComm->m_HexDataPadded = layout.hexDataPadded;
         m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;
     }

@@ -33,6 +33,13 @@ template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::GetDataLength() cons
     return IsHex ? static_cast<int>(HexByteCount(m_Texts[0])) : m_Texts[0].GetLength();
 }
 
+template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::GetPaddedDataLength() const
+{
+    if (!IsHex || m_Texts.empty())
+        return GetDataLength();
+    return static_cast<int>(PaddedLength(HexByteCount(m_Texts[0])));
+}
+
 template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::StoreKey(CArchive& ar, const CString& key) const
 {
     if (!IsHex)

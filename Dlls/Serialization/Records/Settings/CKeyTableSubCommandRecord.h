@@ -30,6 +30,7 @@ public:
     // 0, with the message that says so, for hex keys of different lengths.
     int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override;
+    int GetPaddedDataLength() const override;
     int AddCrossReferences(int ignored, CCrossRefRegistry& registry) override;
     std::unique_ptr<CSubCommandRecord> Clone() const override;
     CKeyTableSubCommandRecord& AssignFrom(const CKeyTableSubCommandRecord& other);

@@ -3,6 +3,7 @@
 // reading takes over addresses and the alarm log's item count only; it never adds or drops a log.
 #include "Records/Settings/CLoggingSettingsCodec470.h"
 
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -320,6 +321,31 @@ bool InUse(const LogSettings& log)
     return log.m_LoggingCode == 0;
 }
 
+// The older formats' six pairs: the second to fourth control addresses under the output labels, the
+// third and fourth of address kind 6.
+const LogPair kSixLogPairs[] = {
+    {Label<IDS_LOG_SOURCE>, Source, Always, Always, Always, Kind<6>},
+    {Label<IDS_LOG_EVENT>, Event, S2Set, S2Set, Always, EventKind},
+    {Label<IDS_LOG_CONTROL_1>, Control1, F3, F3, Always, Kind<2>},
+    {Label<IDS_LOG_OUTPUT_1>, Control3, F4, F4, Always, Kind<4>},
+    {Label<IDS_LOG_OUTPUT_2>, Control2, F5, F5, Always, Kind<6>},
+    {Label<IDS_LOG_OUTPUT_3>, Control4, F6, F6, Always, Kind<6>}};
+
+struct LogPairs
+{
+    const LogPair* begin() const { return first; }
+    const LogPair* end() const { return first + count; }
+    const LogPair* first;
+    size_t count;
+};
+
+LogPairs PairsOf(const LoggingRowLayout& layout)
+{
+    if (layout.pairs == LogPairSet::Six)
+        return {kSixLogPairs, std::size(kSixLogPairs)};
+    return {kLogPairs, std::size(kLogPairs)};
+}
+
 bool PairInLayout(const LogPair& pair, const LoggingRowLayout& layout)
 {
     return layout.groupBitPair || pair.address != GroupBit;
@@ -327,7 +353,7 @@ bool PairInLayout(const LogPair& pair, const LoggingRowLayout& layout)
 
 void WriteLogPairs(LogSettings& log, int number, CCsvFile& file, const LoggingRowLayout& layout)
 {
-    for (const LogPair& pair : kLogPairs)
+    for (const LogPair& pair : PairsOf(layout))
         if (PairInLayout(pair, layout) && pair.written(log))
             SettingsTableLine::WriteTextAddress(file, pair.label(number), pair.address(log));
 }
@@ -335,7 +361,7 @@ void WriteLogPairs(LogSettings& log, int number, CCsvFile& file, const LoggingRo
 // A pair read but not registered keeps the address it had.
 bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line, const LoggingRowLayout& layout)
 {
-    for (const LogPair& pair : kLogPairs)
+    for (const LogPair& pair : PairsOf(layout))
     {
         if (!PairInLayout(pair, layout) || !(layout.readAsWritten ? pair.written(log) : pair.read(log)))
             continue;
@@ -352,7 +378,7 @@ bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line, const L
 }
 } // namespace
 
-const LoggingRowLayout CLoggingSettingsCodec470::kRows470 = {128, 128, true, false, false};
+const LoggingRowLayout CLoggingSettingsCodec470::kRows470 = {128, 128, true, false, false, LogPairSet::Every};
 
 int CLoggingSettingsCodec470::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
 {

@@ -33,6 +33,9 @@ public:
     virtual void SetTypeCode(uint8_t code) { m_SubCommandType = code; }
     virtual uint8_t GetTypeCode() const { return m_SubCommandType; }
     virtual int GetDataLength() const { return 0; }
+    // The size reported where a format pads the hex-data item's bytes to the word past them: that
+    // item's padded bytes, every other record's own size.
+    virtual int GetPaddedDataLength() const { return GetDataLength(); }
     virtual int AddCrossReferences(int ignored, CCrossRefRegistry& registry);
     // A new record of the same class holding a copy of everything.
     virtual std::unique_ptr<CSubCommandRecord> Clone() const = 0;

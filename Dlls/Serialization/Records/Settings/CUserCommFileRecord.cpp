@@ -156,6 +156,7 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_ConditionCodes = other.m_ConditionCodes;
     m_VersionDropsLeadingZeros = other.m_VersionDropsLeadingZeros;
+    m_HexDataPadded = other.m_HexDataPadded;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
@@ -167,5 +168,6 @@ std::unique_ptr<CUserProtocolCommandRecord> CUserCommFileRecord::NewEntry() cons
     auto entry = std::make_unique<CUserProtocolCommandRecord>();
     entry->m_DeviceDataCodes = m_DeviceDataCodes;
     entry->m_ConditionCodes = m_ConditionCodes;
+    entry->m_HexDataPadded = m_HexDataPadded;
     return entry;
 }

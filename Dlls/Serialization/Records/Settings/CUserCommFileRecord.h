@@ -60,6 +60,8 @@ public:
     // Whether the editor's version text drops its leading zeros, as format 4.10 gives it (".0000" for
     // a list stored without a version).
     bool m_VersionDropsLeadingZeros = false;
+    // Its commands' hex-data items report their padded bytes (CommSettingsLayout::hexDataPadded).
+    bool m_HexDataPadded = false;
 
 private:
     std::unique_ptr<CUserProtocolCommandRecord> NewEntry() const;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
 #include "Records/SideFileRecords/PaddedText.h"
 #include "Records/RecordListCopy.h"
 #include "Records/Settings/CCharKeySubCommandRecord.h"
@@ -61,6 +63,7 @@ CUserProtocolCommandRecord& CUserProtocolCommandRecord::Assign(const CUserProtoc
     m_ConditionCode.Copy(other.m_ConditionCode);
     m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_ConditionCodes = other.m_ConditionCodes;
+    m_HexDataPadded = other.m_HexDataPadded;
     m_SubCommands.clear();
     for (const auto& subCommand : other.m_SubCommands)
         m_SubCommands.push_back(subCommand->Clone());
@@ -299,7 +302,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
         m_Summary.m_Flags |= kVariableLengthBit;
     int total = m_Summary.m_TotalDataLength;
     for (const auto& subCommand : m_SubCommands)
-        total += subCommand->GetDataLength();
+        total += m_HexDataPadded ? subCommand->GetPaddedDataLength() : subCommand->GetDataLength();
     m_Summary.m_TotalDataLength = static_cast<uint16_t>(total);
 }
 
@@ -345,6 +348,12 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
             continue;
         if (subCommand->FromEditorObject(kind, record) == 0)
             return 0;
+        // A padded size beyond the byte that holds it would be stored wrapped: such data is refused.
+        if (m_HexDataPadded && subCommand->GetPaddedDataLength() > kMostPaddedDataLength)
+        {
+            AfxMessageBox(CSubCommandRecord::MessageText(TXT_MSG_SER_TABLE_TOO_LONG), MB_OK | MB_ICONERROR);
+            return 0;
+        }
         m_SubCommands.push_back(std::move(subCommand));
     }
     BuildFrameSummary(editor);

@@ -117,6 +117,9 @@ public:
     // The condition codes of that format that differ from the part records' (the current format: none).
     static const ConditionCodeTable kCurrentConditionCodes;
     const ConditionCodeTable* m_ConditionCodes = &kCurrentConditionCodes;
+    // The hex-data items report their bytes padded to a word, at most 255 (CommSettingsLayout).
+    bool m_HexDataPadded = false;
+    static constexpr int kMostPaddedDataLength = 255;
 
 private:
     uint8_t StoredConditionCode(int32_t editorKind) const;

@@ -20,4 +20,7 @@ struct CommSettingsLayout
     const ConditionCodeTable* conditionCodes; // the user communication's trigger condition kinds
     const DeviceDataCodes* deviceDataCodes;   // the user communication's device-data formats
     bool versionDropsLeadingZeros;            // the user communication's version text
+    // The user communication's hex-data item reports its bytes padded to the word past them, which
+    // one byte of the command holds.
+    bool hexDataPadded;
 };

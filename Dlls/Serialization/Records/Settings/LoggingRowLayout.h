@@ -2,6 +2,14 @@
 #pragma once
 #include <cstdint>
 
+// Which pairs a device log's row holds: every pair of the later formats, or the six of the older
+// formats (the source, the event and four control addresses, the last three under the output labels).
+enum class LogPairSet
+{
+    Every,
+    Six,
+};
+
 struct LoggingRowLayout
 {
     int32_t maxGroups;   // the alarm log's groups with one address each, at most
@@ -9,4 +17,5 @@ struct LoggingRowLayout
     bool groupBitPair;   // the device logs carry the group-bit address's pair
     bool readAsWritten;  // a reading expects and registers exactly the pairs a writing writes
     bool staged;         // a reading changes the settings only once both rows were read whole
+    LogPairSet pairs;
 };

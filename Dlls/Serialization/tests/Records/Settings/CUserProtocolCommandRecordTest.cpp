@@ -1,12 +1,16 @@
 // A user-communication command: its body against the layout table (the smallest command and one
 // with a sub-command of several kinds), read back to the same bytes and to the editor; the frame
-// summary's flags; the trigger condition's number and expression forms; the copy.
+// summary's flags and data length, a hex-data item counted by its bytes or its padded bytes; the
+// trigger condition's number and expression forms; the copy.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "MessageBoxAnswerer.h"
 #include "Records/Settings/CUserProtocolCommandRecord.h"
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
@@ -161,6 +165,40 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
         EXPECT_EQ(command.m_Summary.m_Flags, c.flags) << c.name;
         EXPECT_EQ(command.m_Summary.m_StartByte, c.start) << c.name;
         EXPECT_EQ(command.m_Summary.m_EndByte, c.end) << c.name;
+    }
+}
+
+// A hex-data item (a hex key table) adds its first key's bytes to the command's data length, or, where
+// the format pads them, the bytes padded to the word past them; a padded size above the byte that
+// holds it is refused with a message rather than stored wrapped.
+TEST_F(CUserProtocolCommandRecordTest, AHexDataItemCountsItsBytesOrItsPaddedBytes)
+{
+    const struct
+    {
+        size_t digits;
+        bool padded;
+        int length; // -1: refused
+    } cases[] = {
+        {6, false, 3},    {6, true, 4},     {8, false, 4},   {8, true, 8},      {7, true, 8},
+        {500, true, 252}, {502, true, 252}, {504, true, -1}, {504, false, 252},
+    };
+    for (const auto& c : cases)
+    {
+        MessageBoxAnswerer boxes;
+        UserCommSetting editor;
+        auto* table = new HexKeyTableSubCommand();
+        table->m_KeyTable[0] = {CString(std::string(c.digits, 'A').c_str()), 1};
+        editor.m_SubCommands.Add(TakeOwnership(table));
+        CUserProtocolCommandRecord command;
+        command.m_HexDataPadded = c.padded;
+        EXPECT_EQ(command.FromEditorObject(editor), c.length < 0 ? 0 : 1) << c.digits << " " << c.padded;
+        EXPECT_EQ(boxes.Count(), c.length < 0 ? 1u : 0u) << c.digits << " " << c.padded;
+        if (c.length >= 0)
+        {
+            EXPECT_EQ(command.m_Summary.m_TotalDataLength, c.length) << c.digits << " " << c.padded;
+        }
+        CUserProtocolCommandRecord copy(command);
+        EXPECT_EQ(copy.m_HexDataPadded, c.padded) << "a copy counts as its original";
     }
 }
 
