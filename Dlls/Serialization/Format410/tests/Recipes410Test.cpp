@@ -235,6 +235,13 @@ TEST_P(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
     ::DeleteFileA(File("RCP0001.dat").c_str());
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1) << "a missing data file";
 
+    // A damaged file keeps the answer 0 though a later recipe's file is only missing.
+    Item(settings, 0, 1, 0, {"1"});
+    m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 0) << "a damaged file before a missing one";
+    ::DeleteFileA(File("RCP0001.dat").c_str());
+    settings.m_Blocks[0].m_Items[1].m_NotUsed = 1;
+
     // Without a project folder nothing is read, from this folder or any other.
     m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
     m_folderAnswer = 0;
