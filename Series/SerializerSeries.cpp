@@ -45,12 +45,14 @@ const SerializerSeries kSevaSerializerSeries = {
     nullptr, 0, nullptr, 0, nullptr, 0,
     true, true, false,
     true, true, kSevaFilteredKeys, CountOf(kSevaFilteredKeys), true,
-    true, true, false};
+    true, true, false,
+    true};
 
 // The Rask rebuild knows no native-tag link and leaves the controller files' names as they are; its
 // files store every address number as it is, know no video display and keep a popup's boolean option
 // in byte 54; its part records magnify every font, scale a position in every model conversion and keep
-// no second condition for the Seva panel models.
+// no second condition for the Seva panel models; its scripts keep their text as the script manager
+// holds it.
 const SerializerSeries kRaskSerializerSeries = {
     "Rask",
     kRaskModels, CountOf(kRaskModels), 36,

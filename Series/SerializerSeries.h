@@ -64,6 +64,9 @@ struct SerializerSeries
     bool sizeFonts = false;
     bool positionFollowsNoRescale = false;
     bool secondConditionByModel = false;
+    // Whether a stored script's text takes the current names of the tags of kind 2 it uses (else the
+    // text is stored as the script manager holds it).
+    bool scriptsRenameTags = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

@@ -443,7 +443,9 @@ using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
-const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450, &BaseScreens450, &PopupScreens450, &ScreenList};
+// The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one.
+const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,  &BaseScreens450, &PopupScreens450,
+                            &RecipeFile,           &ScriptCodeFile, &ScreenList};
 
 std::string Read(const std::string& path)
 {
@@ -577,6 +579,11 @@ int Project410Generator::ObjectsPerRound()
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
     return spec.format == 450 ? static_cast<int>(BaseFixtureParts().size()) : spec.figureRounds * ObjectsPerRound();
+}
+
+int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
+{
+    return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)

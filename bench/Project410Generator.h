@@ -140,6 +140,8 @@ public:
     static int ObjectsPerRound();
     // The objects a generated base screen of the spec holds.
     static int BaseScreenObjects(const Project410Spec& spec);
+    // The parts each popup screen holds (the 4.50 fixture popup's; none in a 4.10 folder).
+    static int PopupScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).
     static std::map<int32_t, std::string> MainAddresses();

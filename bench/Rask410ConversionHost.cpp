@@ -19,8 +19,8 @@
 // The older format is a parameter (--format=4.10, the default, or --format=4.50): its row names the
 // version text the project is opened as, the version serializer that reads it and whether its folder
 // holds the data and side files compared here; a 4.50 folder holds the files its readers read (the
-// binary project file, "Project.dat", the screen list and the screens), and the fields of those are
-// compared.
+// binary project file, "Project.dat", the screen list, the recipe and script code files and the
+// screens), and the fields of those are compared.
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--format=4.10|4.50]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -171,7 +171,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                kind == 0 ? Project410Generator::BaseScreenObjects(spec) : 0,
+                kind == 0 ? Project410Generator::BaseScreenObjects(spec)
+                          : Project410Generator::PopupScreenObjects(spec),
                 kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>());
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);

@@ -21,6 +21,7 @@ struct DeviceFilesFormat;
 struct FontImageLayout;
 struct ProjectFileLayout;
 struct RebuildFormat;
+struct RecipeFilesFormat;
 struct SerializerSeries;
 
 // The record classes of the format's screen documents: the file record of a type code, told the
@@ -42,6 +43,8 @@ struct FormatLayouts
     std::unique_ptr<CLoggingSettingsCsv> (*loggingSettings)();
     // the binary project file's trigger section, length and closing block; none: format 4.70's
     const ProjectFileLayout* projectFile = nullptr;
+    // the recipe settings file and the recipe data files; none: format 4.70's
+    const RecipeFilesFormat* recipeFiles = nullptr;
 };
 
 // The rules the formats give differently, by name.

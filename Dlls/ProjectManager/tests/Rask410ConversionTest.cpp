@@ -19,8 +19,9 @@
 // 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
 // holding none.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
-// project file of the one trigger, "Project.dat", the screen list and the fixture screens of the 4.50
-// documents (a numeric display and a numeric input on a base screen, a character input on the popup).
+// project file of the one trigger, "Project.dat", the screen list, the recipe and script code files and
+// the fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
+// character input on the popup).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,14 +48,14 @@ int RunHost(const std::string& arguments, std::string& output)
 }
 
 // An older format of the host, the lines its open and its conversion print, and the modes it converts in;
-// what the open still lacks where the format's installed libraries cannot open its projects yet.
+// what its conversion still lacks where the converted settings cannot equal the older files' yet.
 struct OlderFormat
 {
     const char* name;
     std::vector<std::string> openLines;
     std::vector<std::string> convertModes;
     std::vector<std::string> convertLines;
-    const char* notReadYet = nullptr;
+    const char* conversionLacks = nullptr;
 };
 
 void PrintTo(const OlderFormat& format, std::ostream* out)
@@ -82,24 +83,18 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     {"4.50",
-     {"format 4.50\n", "generated 6 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+     {"format 4.50\n", "generated 8 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert"},
      ConvertLines("4.50", {"objects a base screen 2\n"}),
-     // The device manager's take-over in a conversion reads the device file through the version
-     // serializer, and the open reads the recipe file: the 4.50 side files, still to come.
-     "the 4.50 device and tag files (1044, 1045) and recipe files (1054 to 1057)"},
+     // The open reads no 4.50 communication or logging settings file yet, so the converted project's
+     // settings, which the current format fills, differ from the opened ones.
+     "the 4.50 communication and logging settings files (1077, 1078, 1091, 1081, 1082)"},
 };
 
 class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
 {
 protected:
-    void SetUp() override
-    {
-        if (GetParam().notReadYet != nullptr)
-            GTEST_SKIP() << "a " << GetParam().name << " project opens once its libraries read " << GetParam().notReadYet;
-    }
-
     static std::string FormatOption() { return std::string(" --format=") + GetParam().name; }
 };
 
@@ -117,6 +112,9 @@ TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAnd
 
 TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
+    if (GetParam().conversionLacks != nullptr)
+        GTEST_SKIP() << "a " << GetParam().name << " project converts whole once its libraries read "
+                     << GetParam().conversionLacks;
     for (const std::string& mode : GetParam().convertModes)
     {
         SCOPED_TRACE(mode);

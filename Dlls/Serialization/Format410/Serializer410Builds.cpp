@@ -2,12 +2,12 @@
 // format 4.70 answers with the same handlers, up to 1099: a request of the same meaning keeps its
 // handler. A file that differs only in its layout keeps the later format's handler, which reads the
 // profile's rows (the communication settings, font download, screen list, tag and number list files,
-// the font bitmaps and the rebuild's steps). Where format 4.10 keeps its data otherwise the row names
-// the format's own handler; a handler of that kind still to come answers 0. The CSV lists (1059,
-// 1060), the text tables of a screen and of the project settings (1068, 1069, 1071, 1072), the address
-// list through its file dialogs (1097, 1098), the template names and folder list (1079, 1080) agree
-// with the later format byte for byte and keep its handlers; so do the file versions (1087) but for the
-// objects file's figures.
+// the font bitmaps, the recipe files and the rebuild's steps). Where format 4.10 keeps its data
+// otherwise the row names the format's own handler; a handler of that kind still to come answers 0.
+// The CSV lists (1059, 1060), the text tables of a screen and of the project settings (1068, 1069,
+// 1071, 1072), the address list through its file dialogs (1097, 1098), the template names and folder
+// list (1079, 1080) agree with the later format byte for byte and keep its handlers; so do the file
+// versions (1087) but for the objects file's figures.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>
@@ -24,7 +24,6 @@
 #include "Format410/Files/ObjectsFileRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
-#include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
 #include "Format410/Files/SettingsFileRequests410.h"
@@ -39,6 +38,7 @@
 #include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 
 namespace ser410
@@ -59,11 +59,6 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_TRANSFER_PROJECT_INFO, nullptr, &ReadTransferProjectInfo},
     {WM_SER_LOAD_PROJECT_WORKER_A, nullptr, &ReadProjectFlag},
     {WM_SER_LOAD_PROJECT_WORKER_B, nullptr, &ReadProjectWords},
-    // The recipe file in the 4.10 channel layout, and numbered recipe data files.
-    {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
-    {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
-    {WM_SER_SAVE_RECIPE_BLOCK, nullptr, &SaveRecipeBlock},
-    {WM_SER_LOAD_RECIPE_BLOCK, nullptr, &LoadRecipeBlock},
     // The pictures: "Picture.dat" without the key-colour key, and the 4.10 transfer files.
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
@@ -148,15 +143,15 @@ const SerializerBuild& Rask410Build()
 
 // The six ports and short records of the communication settings file, the fifteen font slots (font 14
 // alone before the closing block's unused word), the screen list without video counts and with 29 part
-// types, the plain tag files only; no empty line after a closing line break, the number list's room
-// weighed by the bytes written, no extra settings file beside the project file; the rebuild over this
-// format's project file and packed pictures.
+// types, the plain tag files only, the recipe file's hexadecimal switch and numbered data files; no
+// empty line after a closing line break, the number list's room weighed by the bytes written, no extra
+// settings file beside the project file; the rebuild over this format's project file and packed pictures.
 // clang-format off
 const FormatProfile kRask410Profile = {
     "4.10", 410, &Rask410Build,
     {&MakeRecord410, &MakeEditorRecord410},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv},
+     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild410};

@@ -16,6 +16,7 @@ class CProjectDatFile;
 class CsvOptions;
 class ScreenFileRequest;
 class TextCsvExchange;
+struct RecipeFilesFormat;
 
 class CSerializerWnd : public CComponentWnd, public ScreenDocumentHost
 {
@@ -28,6 +29,8 @@ public:
     const SerializerBuild& Build() const { return m_build; }
     // The build's format profile, whose rows the workers read.
     const FormatProfile& Profile() const;
+    // The recipe files of the build's format.
+    const RecipeFilesFormat& RecipeFiles() const;
     int LibraryNesting() const { return m_libraryNesting; }
     const CString& LibraryFolder() const { return m_libraryFolder; }
     const CString& LibraryProjectName() const { return m_libraryProjectName; }
@@ -181,8 +184,8 @@ private:
     // The project folder followed by the project name; empty without a project or its folder.
     static CString ProjectPathBase();
     static BOOL AskAboutTextTable(UINT questionId, int format, const ScreenFileRequest& request);
-    LRESULT ImportTextTable(IScreenArchiveDocument& document, const CsvOptions& table, ScreenFileRequest& request,
-                            CCsvFile& csv);
+    LRESULT ImportTextTable(IScreenArchiveDocument& document, const CsvOptions& table,
+                            ScreenFileRequest& request, CCsvFile& csv);
     // A table refused with errors ends with one more: the table's path was not taken over.
     static void CloseRefusedTable(const CsvOptions& table, CCsvFile& csv);
     // The settings table's head (lines 1 to 4), its blocks and what follows them; closing tells whether

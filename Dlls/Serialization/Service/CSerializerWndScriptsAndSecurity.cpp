@@ -34,8 +34,7 @@ LRESULT CSerializerWnd::OnSaveScriptFile(WPARAM wParam, LPARAM lParam)
 {
     auto* scripts = reinterpret_cast<ScriptItemList*>(lParam);
     const CString* folder = FolderOf(wParam);
-    StoredScriptRules rules;
-    rules.m_Series = Profile().series;
+    const StoredScriptRules rules = StoredScriptRules::OfSeries(*Profile().series);
     if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), scripts, rules).Save() == 0)
         return 0;
     return ScriptDataFile(folder, scripts).Write() != 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 // for the request and answers what the worker answers.
 #include "Service/CSerializerWnd.h"
 
+#include "FormatProfile.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SideFiles/CRecipeDataFile.h"
@@ -35,9 +36,15 @@ LRESULT CSerializerWnd::OnLoadRecipeList(WPARAM wParam, LPARAM lParam)
     return settings == nullptr || path == nullptr ? 0 : RecipeListFile().Load(*settings, *path);
 }
 
+const RecipeFilesFormat& CSerializerWnd::RecipeFiles() const
+{
+    const RecipeFilesFormat* format = Profile().layouts.recipeFiles;
+    return format != nullptr ? *format : RecipeFilesFormat::kFormat470;
+}
+
 LRESULT CSerializerWnd::OnSaveRecipeFile(WPARAM, LPARAM lParam)
 {
-    return CRecipeFile().Save(reinterpret_cast<CRecipeSettings*>(lParam));
+    return CRecipeFile(RecipeFiles()).Save(reinterpret_cast<CRecipeSettings*>(lParam));
 }
 
 // wParam null for the project's own file, or the CString* path of another.
@@ -45,16 +52,16 @@ LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM wParam, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CRecipeSettings*>(lParam);
     if (const auto* path = reinterpret_cast<const CString*>(wParam))
-        return CRecipeFile(*path).Load(settings);
-    return CRecipeFile().Load(settings);
+        return CRecipeFile(*path, RecipeFiles()).Load(settings);
+    return CRecipeFile(RecipeFiles()).Load(settings);
 }
 
 LRESULT CSerializerWnd::OnSaveRecipeBlock(WPARAM, LPARAM lParam)
 {
-    return CRecipeDataFile().SaveAll(reinterpret_cast<CRecipeSettings*>(lParam));
+    return CRecipeDataFile(RecipeFiles().namedDataFiles).SaveAll(reinterpret_cast<CRecipeSettings*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnLoadRecipeBlock(WPARAM, LPARAM lParam)
 {
-    return CRecipeDataFile().LoadAll(reinterpret_cast<CRecipeSettings*>(lParam));
+    return CRecipeDataFile(RecipeFiles().namedDataFiles).LoadAll(reinterpret_cast<CRecipeSettings*>(lParam));
 }

@@ -25,7 +25,7 @@ CString Ask(int slot, UINT message)
 }
 } // namespace
 
-CRecipeFile::CRecipeFile(RecipeChannelLayout layout) : m_layout(layout)
+CRecipeFile::CRecipeFile(const RecipeFilesFormat& format) : m_format(format)
 {
     const CString folder = Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER);
     const CString name = Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME);
@@ -57,7 +57,7 @@ LRESULT CRecipeFile::Save(CRecipeSettings* settings)
     for (size_t i = 0; i < count; ++i)
     {
         m_blocks.push_back(std::make_unique<CRecipeBlockFileRecord>());
-        m_blocks.back()->SetLayout(m_layout);
+        m_blocks.back()->SetLayout(m_format.channelLayout, m_format.AddressSeries());
         m_blocks.back()->FromEditorObject(settings->m_Blocks[i], m_names);
     }
     try
@@ -99,7 +99,7 @@ void CRecipeFile::ReadBlocks(CArchive& ar, DWORD fileLength)
     for (int i = 0; i < count; ++i)
     {
         auto block = std::make_unique<CRecipeBlockFileRecord>();
-        block->SetLayout(m_layout);
+        block->SetLayout(m_format.channelLayout, m_format.AddressSeries());
         block->Serialize(ar, m_names, i);
         for (const CRecipeChannelFileRecord& channel : block->m_Channels)
             if (channel.m_Count > CRecipeDataFile::kMaxValues)

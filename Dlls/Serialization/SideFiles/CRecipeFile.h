@@ -12,6 +12,7 @@
 #include "CString.h"
 #include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
 #include "Records/SideFileRecords/RecipeNameTexts.h"
+#include "SideFiles/RecipeFilesFormat.h"
 
 class CCrossRefRegistry;
 class CRecipeSettings;
@@ -20,11 +21,10 @@ class CRecipeFile
 {
 public:
     // Construction: the project's recipe settings file, folder + project name + the extension of 1118.
-    explicit CRecipeFile(RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName);
+    explicit CRecipeFile(const RecipeFilesFormat& format = RecipeFilesFormat::kFormat470);
     // The recipe settings file at a path (the rebuild reads a folder's own).
-    explicit CRecipeFile(const CString& path,
-                         RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName)
-        : m_path(path), m_layout(layout)
+    explicit CRecipeFile(const CString& path, const RecipeFilesFormat& format = RecipeFilesFormat::kFormat470)
+        : m_path(path), m_format(format)
     {
     }
 
@@ -45,7 +45,7 @@ private:
     void ReadBlocks(CArchive& ar, DWORD fileLength);
 
     CString m_path;
-    RecipeChannelLayout m_layout = RecipeChannelLayout::NotUsedFlagAndFileName;
+    RecipeFilesFormat m_format;
     std::vector<std::unique_ptr<CRecipeBlockFileRecord>> m_blocks;
     RecipeNameTexts m_names;
 };

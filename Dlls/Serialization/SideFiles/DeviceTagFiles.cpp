@@ -69,6 +69,7 @@ bool Exists(const CString& path)
 const DeviceFilesFormat DeviceTagFiles::kFormat470 = {};
 const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false};
 const DeviceFilesFormat DeviceTagFiles::kFormat330 = {false, true, false, false, true};
+const DeviceFilesFormat DeviceTagFiles::kFormat450 = {true, false, true, true, false, false};
 
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
@@ -84,9 +85,16 @@ int32_t DeviceTagFiles::WritingKind(const ProjectSettings& settings)
     return settings.m_TagProtocolKind == TAG_FILE_ROC_HOSTS ? TAG_FILE_ROC_HOSTS : TAG_FILE_PLAIN;
 }
 
+int32_t DeviceTagFiles::KnownKind(int32_t kind) const
+{
+    if (!m_format.hostLinkFiles || (kind == TAG_FILE_LOGIX_HOSTS && !m_format.nativeTagLink))
+        return TAG_FILE_PLAIN;
+    return kind;
+}
+
 int32_t DeviceTagFiles::KindToWrite(const ProjectSettings& settings) const
 {
-    return m_format.hostLinkFiles ? WritingKind(settings) : TAG_FILE_PLAIN;
+    return KnownKind(WritingKind(settings));
 }
 
 int32_t DeviceTagFiles::LoadingKind(const ProjectSettings& settings)
@@ -148,7 +156,7 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
     else
     {
         ProjectSettings settings = ProjectSettingsNow();
-        kind = m_format.hostLinkFiles ? LoadingKind(settings) : TAG_FILE_PLAIN;
+        kind = KnownKind(LoadingKind(settings));
         if (kind == TAG_FILE_LOGIX_HOSTS)
         {
             CString tagFile = settings.m_field114 + "\\" + settings.m_HostImportFileName;
@@ -244,9 +252,8 @@ LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileReco
     if (nameAnswer == 0 || name.IsEmpty())
         return 0;
     m_path = folder + name + TagFileSuffix();
-    int32_t kind = list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings);
-    if (!m_format.hostLinkFiles)
-        kind = TAG_FILE_PLAIN;
+    const int32_t kind =
+        KnownKind(list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings));
     BOOL projectFile = FALSE;
     {
         std::unique_ptr<DeviceFileRecord> created;
@@ -312,8 +319,9 @@ CString DeviceTagFiles::NameFromAddress(const AddressUseRecord& tag) const
     return pieces[0] + " " + zeros + number;
 }
 
-LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
-                                        const DeviceFileRecord& projectTags, const DeviceFileRecord& internalTags)
+LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& name,
+                                        const ProjectSettings& settings, const DeviceFileRecord& projectTags,
+                                        const DeviceFileRecord& internalTags)
 {
     if (name.IsEmpty())
         return 0;
@@ -333,8 +341,9 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
     return projectFile && internalFile ? 1 : 0;
 }
 
-BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
-                                    DeviceFileRecord& projectTags, DeviceFileRecord& internalTags)
+BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name,
+                                    const ProjectSettings& settings, DeviceFileRecord& projectTags,
+                                    DeviceFileRecord& internalTags)
 {
     BOOL read = TRUE;
     if (KindToWrite(settings) == TAG_FILE_PLAIN)

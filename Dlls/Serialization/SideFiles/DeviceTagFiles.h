@@ -33,6 +33,9 @@ struct DeviceFilesFormat
     // "Device.dat" stands in the folder the request gives (an empty one reads nothing), else in the
     // project manager's (none given reads nothing); the later formats take the project manager's alone.
     bool deviceDatInGivenFolder = false;
+    // The host files of the native-tag link; a format with host files but without this link (4.50)
+    // keeps such a project's tags in the plain tag file, as a plain protocol's.
+    bool nativeTagLink = true;
 };
 
 class DeviceTagFiles
@@ -42,6 +45,8 @@ public:
     // sound or item uses and address names as they stand.
     static const DeviceFilesFormat kFormat470;
     static const DeviceFilesFormat kFormat410;
+    // Format 4.50's: the later format's without the native-tag link.
+    static const DeviceFilesFormat kFormat450;
     // Format 3.30's: format 4.10's with "Device.dat" in the given folder.
     static const DeviceFilesFormat kFormat330;
 
@@ -81,6 +86,8 @@ public:
     static CString PlainTagFileName(const CString& projectName);
 
 private:
+    // The kind a project's kind becomes in this format's files.
+    int32_t KnownKind(int32_t kind) const;
     BOOL ReadPlainTagFile(const CString& path, int32_t kind);
     BOOL ReadHostFiles(const CString& basePath, int32_t kind);
     BOOL WritePlainTagFile(const CString& path, const DeviceFileRecord& tags);

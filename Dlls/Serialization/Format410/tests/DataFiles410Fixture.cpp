@@ -16,6 +16,7 @@
 #include "Module.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -35,7 +36,7 @@ bool IsDecimal(const CString& text)
 }
 } // namespace
 
-DataFiles410Fixture::DataFiles410Fixture()
+DataFiles410Fixture::DataFiles410Fixture(const char* library)
 {
     // The tests read and write tag-information files themselves.
     ::CoInitialize(nullptr);
@@ -57,6 +58,13 @@ DataFiles410Fixture::DataFiles410Fixture()
             case WM_PM_GET_PROJECT_SETTING_A:
                 *reinterpret_cast<int32_t*>(lParam) = m_namesByAddress;
                 return 1;
+            case WM_PM_GET_PROJECT_SETTINGS:
+            {
+                auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+                settings->m_ProtocolName = m_protocolName.c_str();
+                settings->m_TagProtocolKind = m_tagProtocolKind;
+                return 1;
+            }
             default:
                 return 0;
             }
@@ -129,7 +137,7 @@ DataFiles410Fixture::DataFiles410Fixture()
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     m_process.Table().RegisterSlot(SLOT_ARCHIVE, m_archive.Handle());
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
-    m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
     EXPECT_TRUE(m_process.IsReady());
     EXPECT_NE(m_serializer, nullptr);
     // The library registers its window through the process's hub; the double takes the slot after.
@@ -141,8 +149,8 @@ DataFiles410Fixture::~DataFiles410Fixture()
     m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
     if (m_serializer != nullptr)
         AfxFreeLibrary(m_serializer);
-    for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_DEVICE_MANAGER, SLOT_ARCHIVE,
-                     SLOT_STRING_RESOURCES})
+    for (int slot :
+         {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_DEVICE_MANAGER, SLOT_ARCHIVE, SLOT_STRING_RESOURCES})
         Unregister(slot);
     ::CoUninitialize();
 }

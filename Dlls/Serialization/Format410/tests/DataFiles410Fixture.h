@@ -1,8 +1,9 @@
-// The installed format-4.10 serializer in its slot with the components its data files ask: a project
-// manager answering the folder and name of project "PRJ" (and the link flag, the address-naming
-// setting), a hub keeping the tag-file suffix and checking decimal integers, a project database with the archive and recipe file
-// extensions ("tgz", "rcp" and "dat"; the data files keep the prefix "RCP"), a device manager that hands out one tag of each kind, an archive that records what it
-// is given to pack, and string resources.
+// An installed Rask serializer of an older format in its slot (format 4.10's unless another library is
+// named) with the components its data files ask: a project manager answering the folder and name of
+// project "PRJ" (and the link flag, the address-naming setting, the host protocol), a hub keeping the
+// tag-file suffix and checking decimal integers, a project database with the archive and recipe file
+// extensions ("tgz", "rcp" and "dat"; the data files keep the prefix "RCP"), a device manager that hands out
+// one tag of each kind, an archive that records what it is given to pack, and string resources.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 class DataFiles410Fixture : public ::testing::Test
 {
 protected:
-    DataFiles410Fixture();
+    explicit DataFiles410Fixture(const char* library = "Rask\\RaskSerialization_410.dll");
     ~DataFiles410Fixture() override;
 
     static LRESULT Ask(UINT request, const void* wParam, const void* lParam);
@@ -34,6 +35,9 @@ protected:
     LRESULT m_folderAnswer = 1;
     int32_t m_stationFlag = 1;
     int32_t m_namesByAddress = 0;
+    // The project settings' host protocol: its name and tag-file kind.
+    std::string m_protocolName;
+    int32_t m_tagProtocolKind = 1;
     std::string m_suffix = ".A.tag";
     std::string m_addressText = "D 100-2";
     std::vector<std::string> m_packed;

@@ -1,4 +1,5 @@
-// The font download image of request 1029 in the 4.10 layout: fifteen font slots, the fonts from 14
+// The font download image of request 1029 in the 4.10 layout, which the Rask 4.50 library writes too
+// (the series' fifteen font slots): fifteen font slots, the fonts from 14
 // down to 0, the 0xFF filler to whole 64 KiB blocks, and the 256-byte closing block with 180 bytes
 // 0xFF, font 14's address, the unused word, fonts 13 to 0, the magic, the size and the check word.
 #include "SideFiles410Fixture.h"
@@ -7,7 +8,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 
-namespace
+namespace FontDownload410Tests
 {
 constexpr uint32_t kUnused = 0xFFFFFFFF;
 
@@ -34,9 +35,22 @@ std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (
     return ExpectedBytes().Raw(image).U32(XorOfWords(image)).Bytes();
 }
 
-class FontDownload410Test : public SideFiles410Fixture
+struct FontImageRow
+{
+    const char* name;
+    const char* library;
+};
+
+const FontImageRow kLibraries[] = {
+    {"Format410", "Rask\\RaskSerialization_410.dll"},
+    {"RaskFormat450", "Rask\\RaskSerialization_450.dll"},
+};
+
+class FontDownload410Test : public SideFiles410Fixture, public ::testing::WithParamInterface<FontImageRow>
 {
 protected:
+    FontDownload410Test() : SideFiles410Fixture(GetParam().library) {}
+
     void Font(int number, size_t size, char fill)
     {
         m_fontFiles[number] =
@@ -54,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(FontDownload410Test, AnEmptyMaskGivesOneBlockStartingAt3F0000)
+TEST_P(FontDownload410Test, AnEmptyMaskGivesOneBlockStartingAt3F0000)
 {
     FontDownloadRequest request;
     request.m_FontMask = 0xFFFF8000; // bits above 14 are no fonts of this format
@@ -69,7 +83,7 @@ TEST_F(FontDownload410Test, AnEmptyMaskGivesOneBlockStartingAt3F0000)
     EXPECT_EQ(request.m_LoadAddress, 0x3F0000u);
 }
 
-TEST_F(FontDownload410Test, FontsGoFromFourteenDownWithTheirAddresses)
+TEST_P(FontDownload410Test, FontsGoFromFourteenDownWithTheirAddresses)
 {
     Font(3, 10000, 'c');
     Font(1, 20000, 'a');
@@ -89,7 +103,7 @@ TEST_F(FontDownload410Test, FontsGoFromFourteenDownWithTheirAddresses)
     EXPECT_EQ(request.m_FileSize, 65536u);
 }
 
-TEST_F(FontDownload410Test, AFontTotalBeyondThePanelsAddressSpaceIsRefusedAndTheOldImageKept)
+TEST_P(FontDownload410Test, AFontTotalBeyondThePanelsAddressSpaceIsRefusedAndTheOldImageKept)
 {
     Font(0, 0x400000 - 256, 'x'); // exactly fills the space with the closing block
     FontDownloadRequest fits;
@@ -106,7 +120,7 @@ TEST_F(FontDownload410Test, AFontTotalBeyondThePanelsAddressSpaceIsRefusedAndThe
     EXPECT_EQ(TempFolder::Read(ImagePath()), "old");
 }
 
-TEST_F(FontDownload410Test, AFontThatCannotBeReadWritesNothing)
+TEST_P(FontDownload410Test, AFontThatCannotBeReadWritesNothing)
 {
     m_fontFiles[5] = File("missing.fnt");
     FontDownloadRequest request;
@@ -114,4 +128,7 @@ TEST_F(FontDownload410Test, AFontThatCannotBeReadWritesNothing)
     EXPECT_EQ(Ask(WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &request), 0);
     EXPECT_EQ(GetFileAttributesA(ImagePath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
-} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Libraries, FontDownload410Test, ::testing::ValuesIn(kLibraries),
+                         [](const ::testing::TestParamInfo<FontImageRow>& row) { return row.param.name; });
+} // namespace FontDownload410Tests

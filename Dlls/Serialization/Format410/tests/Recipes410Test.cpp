@@ -1,6 +1,7 @@
-// The recipe files of format 4.10 through the installed serializer: the recipe file byte for byte from
-// its layout tables (1054, 1055), damaged files that leave the settings as they were, and the numbered
-// recipe data files (1056, 1057) with their widths, deletions and the value bound.
+// The recipe files of format 4.10 and of the Rask format 4.50, which keeps 4.10's layout, through each
+// installed serializer: the recipe file byte for byte from its layout tables (1054, 1055), damaged files
+// that leave the settings as they were, and the numbered recipe data files (1056, 1057) with their
+// widths, deletions and the value bound.
 #include "DataFiles410Fixture.h"
 #include "DataFiles410Goldens.h"
 
@@ -14,10 +15,24 @@
 
 namespace Recipes410Tests
 {
-class Recipes410Test : public DataFiles410Fixture
+struct RecipeFormatRow
+{
+    const char* name;
+    const char* library;
+    // The stored number of address 20 of device 2, whose address kind is 2: moved into the upper word by
+    // the current format's address rule, which format 4.10 writes, and as it stands in the Rask 4.50 one.
+    uint32_t kind2StoredNumber;
+};
+
+const RecipeFormatRow kFormats[] = {
+    {"Format410", "Rask\\RaskSerialization_410.dll", 20u << 16},
+    {"RaskFormat450", "Rask\\RaskSerialization_450.dll", 20u},
+};
+
+class Recipes410Test : public DataFiles410Fixture, public ::testing::WithParamInterface<RecipeFormatRow>
 {
 protected:
-    Recipes410Test()
+    Recipes410Test() : DataFiles410Fixture(GetParam().library)
     {
         m_blockAddress = m_addresses.Add(1, 0, 10, 255);
         m_itemAddress = m_addresses.Add(1, 1, 20, 4);
@@ -53,7 +68,7 @@ protected:
     uint32_t m_itemAddress = 0;
 };
 
-TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
+TEST_P(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
 {
     CRecipeSettings settings;
     FillOneBlock(settings);
@@ -83,7 +98,30 @@ TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTh
     EXPECT_EQ(TempFolder::Read(File("PRJ.rcp")), golden);
 }
 
-TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
+// The address of a device of address kind 2 follows the format's address rule both ways.
+TEST_P(Recipes410Test, AnAddressOfKindTwoIsStoredByTheFormatsRuleAndLoadsBackToItsAddress)
+{
+    const uint32_t kindTwo = m_addresses.Add(2, 0, 20, 255);
+    CRecipeSettings settings;
+    FillOneBlock(settings);
+    settings.m_Blocks[0].m_Items[0].m_Reference = kindTwo;
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
+    const std::string bytes = TempFolder::Read(File("PRJ.rcp"));
+    ASSERT_EQ(bytes.size(), golden410::RecipeFile().size());
+    EXPECT_EQ(bytes.substr(12 + 88, 8),
+              ExpectedBytes().U8(2).U8(0).U8(255).U8(0).U32(GetParam().kind2StoredNumber).Bytes());
+
+    // The address read back is device 2's number 20 (the upper-word reading registers it under its kind).
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+    const uint32_t handle = loaded.m_Blocks[0].m_Items[0].m_Reference;
+    ASSERT_GE(handle, kindTwo);
+    const DeviceAddress& back = m_addresses.m_addresses.at(handle - 1);
+    EXPECT_EQ(back.m_DeviceNumber, 2);
+    EXPECT_EQ(back.m_AddressNumber, 20u);
+}
+
+TEST_P(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
 {
     const struct
     {
@@ -116,7 +154,7 @@ TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
     EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_DataType, 0u);
 }
 
-TEST_F(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
+TEST_P(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
 {
     const std::string golden = golden410::RecipeFile();
     auto patched = [&](size_t offset, const std::string& bytes)
@@ -152,7 +190,7 @@ TEST_F(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, nullptr), 1) << "no record";
 }
 
-TEST_F(Recipes410Test, DataFilesAreNumberedAndHoldTheValuesAtTheirKindsWidth)
+TEST_P(Recipes410Test, DataFilesAreNumberedAndHoldTheValuesAtTheirKindsWidth)
 {
     CRecipeSettings settings;
     settings.m_BlocksInUse = 2;
@@ -181,7 +219,7 @@ TEST_F(Recipes410Test, DataFilesAreNumberedAndHoldTheValuesAtTheirKindsWidth)
     EXPECT_EQ(loaded.m_Blocks[1].m_Items[0].m_Texts, wide);
 }
 
-TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad)
+TEST_P(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad)
 {
     CRecipeSettings settings;
     settings.m_BlocksInUse = 1;
@@ -197,6 +235,13 @@ TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
     ::DeleteFileA(File("RCP0001.dat").c_str());
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1) << "a missing data file";
 
+    // A damaged file keeps the answer 0 though a later recipe's file is only missing.
+    Item(settings, 0, 1, 0, {"1"});
+    m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 0) << "a damaged file before a missing one";
+    ::DeleteFileA(File("RCP0001.dat").c_str());
+    settings.m_Blocks[0].m_Items[1].m_NotUsed = 1;
+
     // Without a project folder nothing is read, from this folder or any other.
     m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
     m_folderAnswer = 0;
@@ -206,7 +251,7 @@ TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
     EXPECT_EQ(Ask(WM_SER_SAVE_RECIPE_BLOCK, nullptr, &settings), 0) << "nothing could be written";
 }
 
-TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
+TEST_P(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
 {
     const std::string golden = golden410::RecipeFile();
     std::mt19937 random(1055);
@@ -232,7 +277,7 @@ TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothin
     }
 }
 
-TEST_F(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLinePasses)
+TEST_P(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLinePasses)
 {
     CRecipeSettings settings;
     settings.m_CurrentBlock = 1;
@@ -251,4 +296,6 @@ TEST_F(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLi
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 0);
     EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken);
 }
+INSTANTIATE_TEST_SUITE_P(Formats, Recipes410Test, ::testing::ValuesIn(kFormats),
+                         [](const ::testing::TestParamInfo<RecipeFormatRow>& row) { return row.param.name; });
 } // namespace Recipes410Tests

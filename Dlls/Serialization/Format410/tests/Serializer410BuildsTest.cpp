@@ -16,6 +16,7 @@
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -48,14 +49,13 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
     // The binary project file, the transfer header, the pictures and the screens to import have 4.10
     // layouts: their rows name the format's own workers. A file that differs only in its layout (the
     // screen list, the tag files, the font bitmaps, the number list's room, the rebuild's steps, the
-    // communication settings file, the font image, the project settings table's logging rows) keeps
-    // the later format's handler, which reads the profile's rows (TheProfileNamesTheFormatsOwnRows).
+    // recipe files, the communication settings file, the font image, the project settings table's
+    // logging rows) keeps the later format's handler, which reads the profile's rows
+    // (TheProfileNamesTheFormatsOwnRows).
     const UINT ownWorkers[] = {
         WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_READ_PROJECT_SETTINGS,
         WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_PROJECT_SUMMARY, WM_SER_READ_TRANSFER_PROJECT_INFO,
         WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B,
-        // the recipe file's 4.10 channels
-        WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK,
         // the picture files
         WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_IMPORT_PICTURES,
         WM_SER_EXPORT_PICTURES,
@@ -92,6 +92,9 @@ TEST(Serializer410Builds, TheProfileNamesTheFormatsOwnRows)
     EXPECT_NE(own.loggingSettings, later.loggingSettings);
     EXPECT_NE(own.commSettings, later.commSettings);
     EXPECT_NE(own.screensFile, later.screensFile);
+    // The recipe file's hexadecimal switch and numbered data files; the later format's row is none.
+    EXPECT_EQ(own.recipeFiles, &RecipeFilesFormat::kFormat410);
+    EXPECT_EQ(later.recipeFiles, nullptr);
     const std::unique_ptr<CLoggingSettingsCsv> codec = own.loggingSettings();
     EXPECT_NE(dynamic_cast<ser410::CLoggingSettingsCodec410*>(codec.get()), nullptr);
     const std::unique_ptr<CLoggingSettingsCsv> laterCodec = later.loggingSettings();
@@ -139,7 +142,8 @@ TEST(Serializer410Builds, TheInstalledLibraryAnswersInSlot19BesideTheCurrentSeri
 
     ProjectSettings library;
     library.m_ProjectFolder = "C:\\Library\\";
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)), 1);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)),
+              1);
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
     // Unbound: 1032 and the numbers above 1099; not built yet: the rebuild.
     for (UINT number : {1032u, 1100u, 1105u, 1112u})

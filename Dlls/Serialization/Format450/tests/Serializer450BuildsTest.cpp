@@ -64,8 +64,9 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
 // the device manager's reading scope; every other number keeps the later build's handler.
 TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
 {
-    const std::set<UINT> rask = {1026, 1029, 1030, 1033, 1035, 1044, 1045, 1054, 1055,
-                                 1056, 1057, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
+    // The font download, tag and recipe files (1029, 1044, 1045, 1054 to 1057) keep the shared handlers
+    // over the profile's rows.
+    const std::set<UINT> rask = {1026, 1030, 1033, 1035, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
     EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
     std::set<UINT> seva = rask;
     seva.erase(1111); // the Seva builds' probe is 1112; their 1111 refreshes a device's tags

@@ -14,10 +14,14 @@ void ReadAddress(CArchive& ar, UsedTagEntry& address)
 }
 } // namespace
 
-void CRecipeBlockFileRecord::SetLayout(RecipeChannelLayout layout)
+void CRecipeBlockFileRecord::SetLayout(RecipeChannelLayout layout, const SerializerSeries& addressSeries)
 {
+    m_AddressSeries = &addressSeries;
     for (CRecipeChannelFileRecord& channel : m_Channels)
+    {
         channel.m_Layout = layout;
+        channel.m_AddressSeries = &addressSeries;
+    }
 }
 
 uint32_t CRecipeBlockFileRecord::ComputeSize(const RecipeNameTexts& names, int block)

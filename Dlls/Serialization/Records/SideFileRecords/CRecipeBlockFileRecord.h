@@ -25,8 +25,9 @@ public:
     virtual ~CRecipeBlockFileRecord() = default;
 
     // operations
-    // Every channel of this block stores the given layout.
-    void SetLayout(RecipeChannelLayout layout);
+    // Every channel of this block stores the given layout, and the block's and channels' addresses
+    // follow the series' address rule.
+    void SetLayout(RecipeChannelLayout layout, const SerializerSeries& addressSeries);
     // From the editor's block: its flag, mode and addresses, and each channel, which takes the
     // block's flag and leaves its name in the file's name list.
     void FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names);
@@ -47,4 +48,5 @@ public:
     UsedTagEntry m_FirstAddress;
     UsedTagEntry m_SecondAddress;
     std::array<uint32_t, CHANNELS> m_ChannelOffsets = {};
+    const SerializerSeries* m_AddressSeries = &CRecipeChannelFileRecord::AddressSeries();
 };

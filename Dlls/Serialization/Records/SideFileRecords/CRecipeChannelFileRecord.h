@@ -43,7 +43,8 @@ public:
     // The channel of an editor block; nameMark is the text that ends a stored name.
     void FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
                           RecipeNameTexts& names);
-    void ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark, RecipeNameTexts& names) const;
+    void ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                        RecipeNameTexts& names) const;
     // The 4.10 layout's: the flag is the hexadecimal switch and the text the channel's name; the
     // channel's not-used state stays as its block's mask set it.
     void FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel);
@@ -61,4 +62,6 @@ public:
     uint16_t m_NameTextSize = 0; // 0: no name stored
     CString m_Text;
     RecipeChannelLayout m_Layout = RecipeChannelLayout::NotUsedFlagAndFileName;
+    // The series whose address rule the stored addresses follow.
+    const SerializerSeries* m_AddressSeries = &AddressSeries();
 };

@@ -11,6 +11,7 @@
 #include "Records/SideFileRecords/CRecipeBlockFileRecord.h"
 #include "Records/SideFileRecords/CRecipeChannelFileRecord.h"
 #include "Records/SideFileRecords/RecipeNameTexts.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -26,12 +27,14 @@ CString NameMark()
     return mark;
 }
 
-// A stored address as a tag use: a form-2 number comes back from the upper 16 bits.
-void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address)
+// A stored address as a tag use: a form-2 number comes back from the upper 16 bits where the series
+// stores it there.
+void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const SerializerSeries& series)
 {
     int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
-               reinterpret_cast<LPARAM>(&form));
+    if (series.kind2InUpperWord)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
+                   reinterpret_cast<LPARAM>(&form));
     TagUseRef use;
     use.m_DeviceNumber = address.m_DeviceNumber;
     use.m_StationNumber = address.m_StationNumber;
@@ -44,9 +47,9 @@ void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address)
 BOOL CRecipeBlockFileRecord::AddCrossReferences(CCrossRefRegistry& registry) const
 {
     for (const CRecipeChannelFileRecord& channel : m_Channels)
-        ForwardTagUse(registry, channel.m_Address);
-    ForwardTagUse(registry, m_FirstAddress);
-    ForwardTagUse(registry, m_SecondAddress);
+        ForwardTagUse(registry, channel.m_Address, *m_AddressSeries);
+    ForwardTagUse(registry, m_FirstAddress, *m_AddressSeries);
+    ForwardTagUse(registry, m_SecondAddress, *m_AddressSeries);
     return TRUE;
 }
 
@@ -62,10 +65,8 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
         m_ModeWord1 = -1;
     if (editorBlock.m_DeviceUseMode == 2 || editorBlock.m_DeviceUseMode == 3)
         m_ModeWord2 = -1;
-    m_FirstAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference1,
-                                                        CRecipeChannelFileRecord::AddressSeries());
-    m_SecondAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference2,
-                                                         CRecipeChannelFileRecord::AddressSeries());
+    m_FirstAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference1, *m_AddressSeries);
+    m_SecondAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference2, *m_AddressSeries);
     editorBlock.m_Items.resize(CHANNELS);
     m_ChannelMask = 0;
     for (int i = 0; i < CHANNELS; ++i)
@@ -91,10 +92,8 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
         editorBlock.m_DeviceUseMode = 1;
     else if (m_ModeWord2 == -1)
         editorBlock.m_DeviceUseMode = 2;
-    editorBlock.m_Reference2 =
-        CPartFileRecord::RegisterTagRef(m_SecondAddress, CRecipeChannelFileRecord::AddressSeries());
-    editorBlock.m_Reference1 =
-        CPartFileRecord::RegisterTagRef(m_FirstAddress, CRecipeChannelFileRecord::AddressSeries());
+    editorBlock.m_Reference2 = CPartFileRecord::RegisterTagRef(m_SecondAddress, *m_AddressSeries);
+    editorBlock.m_Reference1 = CPartFileRecord::RegisterTagRef(m_FirstAddress, *m_AddressSeries);
     editorBlock.m_Items.resize(CHANNELS);
     for (int i = 0; i < CHANNELS; ++i)
         editorBlock.m_Items[i].m_NotUsed = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
@@ -106,11 +105,10 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
             m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
 }
 
-void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
-                                                RecipeNameTexts& names)
+void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel,
+                                                const CString& nameMark, RecipeNameTexts& names)
 {
-    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference,
-                                                   CRecipeChannelFileRecord::AddressSeries());
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference, *m_AddressSeries);
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
@@ -131,8 +129,7 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
 void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark,
                                               RecipeNameTexts& names) const
 {
-    editorChannel.m_Reference =
-        CPartFileRecord::RegisterTagRef(m_Address, CRecipeChannelFileRecord::AddressSeries());
+    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address, *m_AddressSeries);
     editorChannel.m_TextCount = m_Count;
     editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_NotUsed = m_Flag == 1 ? 1 : 0;
@@ -149,8 +146,7 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
 
 void CRecipeChannelFileRecord::FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel)
 {
-    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference,
-                                                   CRecipeChannelFileRecord::AddressSeries());
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference, *m_AddressSeries);
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_DisplayFormat == 1 ? 1 : 0;
@@ -160,8 +156,7 @@ void CRecipeChannelFileRecord::FromEditorObjectWithHexSwitch(const CRecipeBlockR
 
 void CRecipeChannelFileRecord::ToEditorObjectWithHexSwitch(CRecipeBlockRecord& editorChannel) const
 {
-    editorChannel.m_Reference =
-        CPartFileRecord::RegisterTagRef(m_Address, CRecipeChannelFileRecord::AddressSeries());
+    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address, *m_AddressSeries);
     editorChannel.m_TextCount = m_Count;
     editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_DisplayFormat = m_Flag == 1 ? 1 : 0;

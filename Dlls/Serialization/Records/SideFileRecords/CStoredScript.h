@@ -28,6 +28,10 @@ struct StoredScriptRules
     CUsedTagSet::BitRange m_BitRange = CUsedTagSet::BitRange::ByAddressKind;
     // The series whose address forms apply; none: the current format's.
     const SerializerSeries* m_Series = nullptr;
+
+    // The rules of a series' builds over the later formats' files: its address forms and its rule for
+    // the tags' names in the text.
+    static StoredScriptRules OfSeries(const SerializerSeries& series);
 };
 
 class CStoredScript

@@ -9,6 +9,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -78,6 +79,14 @@ bool TakesTwoWords(uint32_t dataType)
     return dataType == 2 || dataType == 3 || dataType == 5 || dataType == 6;
 }
 } // namespace
+
+StoredScriptRules StoredScriptRules::OfSeries(const SerializerSeries& series)
+{
+    StoredScriptRules rules;
+    rules.m_RenamesTags = series.scriptsRenameTags;
+    rules.m_Series = &series;
+    return rules;
+}
 
 void CStoredScript::FromScriptRecord(DataBlockRecord& script, const StoredScriptRules& rules)
 {

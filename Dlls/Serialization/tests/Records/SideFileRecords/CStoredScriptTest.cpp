@@ -14,6 +14,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -211,6 +212,30 @@ TEST_F(ScriptRecordConversionTest, ARenamedTagIsStoredUnderItsNewNameInTheTextAn
     EXPECT_EQ(stored.m_Code[1], 0x20);
     EXPECT_EQ(stored.UsedTags().GetCount(), 4u) << "data type 2 uses two words of each address";
     EXPECT_EQ(stored.GetBlockSize(), 12u + 2u + 4u + CStoredScript::StoredTextSize(stored.m_ScriptText));
+}
+
+// The series' rules of the later formats' script file: the Seva scripts take the tags' current names,
+// the Rask ones keep the text and the names as the script manager holds them.
+TEST_F(ScriptRecordConversionTest, EachSeriesKeepsOrRenamesTheTagsOfTheText)
+{
+    const struct
+    {
+        const SerializerSeries* series;
+        const char* text;
+        const char* name;
+    } rows[] = {{&kSevaSerializerSeries, "[NewTag]=[NewTag]+D100;", "[NewTag]"},
+                {&kRaskSerializerSeries, "[OldTag]=[OldTag]+D100;", "[OldTag]"}};
+    for (const auto& row : rows)
+    {
+        DataBlockRecord script = Script("[OldTag]=[OldTag]+D100;", 2);
+        AddTag(script, kRenamedTag, "[OldTag]");
+        AddTag(script, kPlainAddress, "D100");
+        CStoredScript stored;
+        stored.FromScriptRecord(script, StoredScriptRules::OfSeries(*row.series));
+        EXPECT_EQ(stored.m_ScriptText, row.text) << row.series->name;
+        EXPECT_EQ(script.m_FirstArray[0].m_Name, row.name) << row.series->name;
+        EXPECT_EQ(stored.UsedTags().GetCount(), 4u) << row.series->name;
+    }
 }
 
 TEST_F(ScriptRecordConversionTest, AScriptThatIsOnlyTheTagsAssignmentGetsTheBracketedNameInFront)

@@ -1,0 +1,14 @@
+#include "SideFiles/RecipeFilesFormat.h"
+
+#include "SerializerSeries.h"
+
+const RecipeFilesFormat RecipeFilesFormat::kFormat470 = {};
+const RecipeFilesFormat RecipeFilesFormat::kFormat410 = {RecipeChannelLayout::HexSwitchAndName, false,
+                                                         nullptr};
+const RecipeFilesFormat RecipeFilesFormat::kRaskFormat450 = {RecipeChannelLayout::HexSwitchAndName, false,
+                                                             &kRaskSerializerSeries};
+
+const SerializerSeries& RecipeFilesFormat::AddressSeries() const
+{
+    return addressSeries != nullptr ? *addressSeries : CRecipeChannelFileRecord::AddressSeries();
+}

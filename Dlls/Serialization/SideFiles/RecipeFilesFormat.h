@@ -1,0 +1,25 @@
+// What a format keeps in its recipe files: the channel layout of the recipe settings file, whether a
+// block's data files may bear the recipes' own names (else every data file is numbered), and the series
+// whose address rule the stored addresses follow.
+#pragma once
+
+#include "Records/SideFileRecords/CRecipeChannelFileRecord.h"
+
+struct SerializerSeries;
+
+struct RecipeFilesFormat
+{
+    RecipeChannelLayout channelLayout = RecipeChannelLayout::NotUsedFlagAndFileName;
+    bool namedDataFiles = true;
+    // none: the current format's, which every series writes
+    const SerializerSeries* addressSeries = nullptr;
+
+    const SerializerSeries& AddressSeries() const;
+
+    // The later format's files; format 4.10's (the hexadecimal switch and the channel's name, numbered
+    // data files); and the Rask files of format 4.50, which store format 4.10's layout with the Rask
+    // address rule (the number of an address of kind 2 as it stands).
+    static const RecipeFilesFormat kFormat470;
+    static const RecipeFilesFormat kFormat410;
+    static const RecipeFilesFormat kRaskFormat450;
+};
