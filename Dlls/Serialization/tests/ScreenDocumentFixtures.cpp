@@ -91,6 +91,9 @@ StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffse
         records.back()->m_Anchor = {part.x, part.y};
         TakeNewEditorValues(*records.back(), part);
     }
+    // Numbered from 1 as a save numbers them, whatever counts an earlier test left.
+    for (auto& record : records)
+        record->ResetObjectNumbers();
     for (auto& record : records)
         record->AssignObjectNumber();
     StoredParts stored;

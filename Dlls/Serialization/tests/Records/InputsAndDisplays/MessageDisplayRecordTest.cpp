@@ -44,7 +44,8 @@ std::string Store(CFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-// Fonts 5 and 6 are stored as type 3 with an 8 x 16 cell; font 6 writes code page 932.
+// Fonts 5 and 6 are stored as type 3 with the code 8 (a cell of 16 dots, 8 x 16 characters); font 6
+// writes code page 932.
 LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_FONT_DESCRIBE_FONT_TYPE)
@@ -54,14 +55,16 @@ LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
         if (font != 5 && font != 6)
             return 0;
         PanelFontDescription description;
-        description.cell = 8;
+        description.code = 8;
+        description.cell = 16;
         description.width = 8;
         description.height = 16;
         PanelFontRequest::WriteDescription(request, description);
         PanelFontRequest::WriteFontType(request, 3);
         return 1;
     }
-    if (message == WM_FONT_FIND_NUMBER_OF_TYPE && wParam == 3)
+    // Fonts are found by their type byte alone; the code above it names one of several of a type.
+    if (message == WM_FONT_FIND_NUMBER_OF_TYPE && (wParam & 0xFF) == 3)
     {
         *reinterpret_cast<int32_t*>(lParam) = 5;
         return 1;
@@ -220,7 +223,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(1, record.m_Body.m_VerticalScale) << "codes above 8 are stored as 1";
     EXPECT_EQ(7, record.m_Body.m_Level) << "a base screen keeps the level's low byte";
     EXPECT_EQ(0x07, record.m_Tail.m_ControlFlags);
-    EXPECT_EQ(2, record.m_Body.m_SizeCode) << "the font manager's size code 8 is stored as 2";
+    EXPECT_EQ(2, record.m_Body.m_SizeCode) << "the font manager's code 8 is stored as 2";
     EXPECT_EQ(1, record.m_Body.m_PieceCount);
     EXPECT_EQ(1, record.m_Body.m_ValueCount);
     EXPECT_EQ(101, record.m_Body.m_Width);
