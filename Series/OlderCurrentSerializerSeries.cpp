@@ -24,11 +24,13 @@ const SerializerModelRow kCimoRows[] = {{200, kCimoModels, CountOf(kCimoModels)}
 const SerializerModelRow kBraxRows[] = {{200, kBraxModels, CountOf(kBraxModels)}};
 
 // The Lobi and Mivo senders number the header read, the recipe files and the transfer import two
-// places down from the format's numbers (their project managers' serializer requests).
+// places down from the format's numbers (their project managers' serializer requests), the recipe
+// window's data file and block requests among them.
 const SerializerRequestPair kLobiNumbering[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT}, {1050, WM_SER_SAVE_RECIPE_LIST},
     {1053, WM_SER_LOAD_RECIPE_FILE},      {1051, WM_SER_LOAD_RECIPE_LIST},
     {1054, WM_SER_SAVE_RECIPE_BLOCK},     {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+    {1052, WM_SER_SAVE_RECIPE_FILE},      {1055, WM_SER_LOAD_RECIPE_BLOCK},
 };
 // The Cimo senders read the header at 1049.
 const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJECT}};
