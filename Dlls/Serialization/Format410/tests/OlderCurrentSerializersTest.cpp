@@ -77,6 +77,8 @@ TEST(OlderCurrentSerializers, TheSendersNumbersReachTheHandlersOfTheirRequests)
             {sent.recipeSettingsWrite, WM_SER_SAVE_RECIPE_BLOCK},
             {sent.recipeFileWrite, WM_SER_SAVE_RECIPE_FILE},
             {sent.recipeBlocksRead, WM_SER_LOAD_RECIPE_BLOCK},
+            {sent.representationLoad, WM_SER_LOAD_REPRESENTATION_DATA},
+            {sent.projectSummary, WM_SER_READ_PROJECT_SUMMARY},
             {older.series->NumberOf(WM_SER_READ_TRANSFER_PROJECT_INFO), WM_SER_READ_TRANSFER_PROJECT_INFO},
             {older.series->NumberOf(WM_SER_LIST_OBJECT_FILES), WM_SER_LIST_OBJECT_FILES},
         };
