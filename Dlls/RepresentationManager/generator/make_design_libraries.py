@@ -98,8 +98,9 @@ def picture_library(title, first, second):
             "#Arrows", f"NAME:{title} arrow", "ON:arrow_on.bmp", "OFF:arrow_off.bmp", "SIZE:24*24"]
 
 
-# Picture library stem -> its lines; the colour files are "C<stem>_PICQ7", the monochrome ones
-# "M<stem>_PICQ4".
+# Picture library stem -> its lines; the colour files are "C<stem>_PICQ7" (and "C<stem>_PICQ4", the
+# colour libraries the Mivo build's tables name, which the Rask and the older series share), the
+# monochrome ones "M<stem>_PICQ4".
 PICTURES = {
     "BTN": picture_library("Button", "up", "down"),
     "LMP": picture_library("Lamp", "bulb", "led"),
@@ -140,6 +141,7 @@ def main(design_folder, picture_folder):
         write(design_folder, name, lines)
     for stem, lines in PICTURES.items():
         write(picture_folder, f"C{stem}_PICQ7", lines)
+        write(picture_folder, f"C{stem}_PICQ4", lines)
         write(picture_folder, f"M{stem}_PICQ4", lines)
 
 
