@@ -108,8 +108,8 @@ const OlderFormat kFormats[] = {
      ConvertLines("3.30", {"objects a base screen 45\n"}),
      nullptr,
      // The 3.30 rebuild's screen list counts a part group's marker among the parts (CP 9 where the
-     // converted list holds 6), and a logging item of no name reads back named "Data000".
-     "the part count of a screen with part groups and the name of a logging item of no name"},
+     // converted list holds 6).
+     "the part count of a screen with part groups"},
 };
 
 class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
