@@ -68,11 +68,11 @@ std::vector<golden410::PartGolden> PartArea()
     return parts;
 }
 
-void BaseScreens(const Project410Spec& spec, Files& files)
+// Each base screen holds every figure kind but the picture, then the parts given, as many rounds as asked.
+void BaseScreensOf(const std::vector<golden410::PartGolden>& kinds, const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea();
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += FigureArea();
@@ -81,6 +81,11 @@ void BaseScreens(const Project410Spec& spec, Files& files)
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+void BaseScreens(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea(), spec, files);
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -474,20 +479,9 @@ std::vector<golden410::PartGolden> PartArea330()
                      {memberAt + golden410::kAlarmListAreaAt}}};
 }
 
-// Each base screen holds every figure kind but the picture, then the parts, as many rounds as asked.
 void BaseScreens330(const Project410Spec& spec, Files& files)
 {
-    std::string figures;
-    std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea330();
-    for (int round = 0; round < spec.figureRounds; ++round)
-    {
-        figures += FigureArea();
-        parts.insert(parts.end(), kinds.begin(), kinds.end());
-    }
-    for (int number = 1; number <= spec.baseScreens; ++number)
-        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+    BaseScreensOf(PartArea330(), spec, files);
 }
 
 // The node table of format 3.30 keeps sixteen nodes.
