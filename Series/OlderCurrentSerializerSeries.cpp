@@ -23,15 +23,19 @@ const SerializerModelRow kMivoRows[] = {{200, kMivoModels, CountOf(kMivoModels)}
 const SerializerModelRow kCimoRows[] = {{200, kCimoModels, CountOf(kCimoModels)}};
 const SerializerModelRow kBraxRows[] = {{200, kBraxModels, CountOf(kBraxModels)}};
 
-// The Lobi and Mivo senders number the header read, the recipe files and the transfer import two
-// places down from the format's numbers (their project managers' serializer requests).
+// The Lobi and Mivo senders number 1048 to 1057 in the order of format 3.30 (their project managers'
+// serializer requests): the summary and the representation data one place down, the recipe files two
+// places down, the header read and the transfer import after them.
 const SerializerRequestPair kLobiNumbering[] = {
-    {1056, WM_SER_READ_TRANSFER_PROJECT}, {1050, WM_SER_SAVE_RECIPE_LIST},
-    {1053, WM_SER_LOAD_RECIPE_FILE},      {1051, WM_SER_LOAD_RECIPE_LIST},
-    {1054, WM_SER_SAVE_RECIPE_BLOCK},     {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+    {1048, WM_SER_READ_PROJECT_SUMMARY},  {1049, WM_SER_LOAD_REPRESENTATION_DATA},
+    {1050, WM_SER_SAVE_RECIPE_LIST},      {1051, WM_SER_LOAD_RECIPE_LIST},
+    {1052, WM_SER_SAVE_RECIPE_FILE},      {1053, WM_SER_LOAD_RECIPE_FILE},
+    {1054, WM_SER_SAVE_RECIPE_BLOCK},     {1055, WM_SER_LOAD_RECIPE_BLOCK},
+    {1056, WM_SER_READ_TRANSFER_PROJECT}, {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
-// The Cimo senders read the header at 1049.
-const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJECT}};
+// The Cimo senders read the header at 1049, and the summary, whose number that takes, at the header's.
+const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJECT},
+                                                {1048, WM_SER_READ_PROJECT_SUMMARY}};
 } // namespace
 
 // clang-format off

@@ -44,6 +44,10 @@ struct CurrentSerializerRequests
     uint32_t recipeSettingsRead;  // reads the recipe settings
     uint32_t recipeCsvRead;       // reads one recipe CSV file into its recipe
     uint32_t recipeSettingsWrite; // writes the recipe settings
+    uint32_t recipeFileWrite;     // writes the recipe data file, before the settings
+    uint32_t recipeBlocksRead;    // reads the recipe blocks, after the recipe data file
+    uint32_t representationLoad;  // sent by the open when no version serializer is in use
+    uint32_t projectSummary;      // reads another project's summary (a library project's)
 };
 
 struct ProjectManagerSeries

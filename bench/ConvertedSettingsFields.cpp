@@ -101,6 +101,22 @@ const NumberRow<LogItemSetting> kItemNumbers[] = {NUMBER(LogItemSetting, ItemDat
                                                   NUMBER(LogItemSetting, ItemNumber)};
 const TextRow<LogItemSetting> kItemTexts[] = {TEXT_FIELD(LogItemSetting, ItemName)};
 
+// The 4.70 file names every column of an entry in use whose column names are texts: an item of no name
+// is stored under the name its place gives.
+const char* const kUnnamedItemRule = "logging item of no name";
+const char* const kUnnamedItemReason =
+    "the 4.70 file stores a text for each column of an entry in use named by texts: an item of no name is stored "
+    "as \"Data00\" and its place from 0, which the converted item reads back as its name";
+
+std::string StoredItemName(const LogSettings& entry, int place)
+{
+    const CString& name = entry.m_LogItems[place].m_ItemName;
+    constexpr uint32_t kInUse = 0; // an entry out of use stores no columns
+    if (!name.IsEmpty() || entry.m_NumericColumnNames == 1 || entry.m_LoggingCode != kInUse)
+        return static_cast<LPCSTR>(name);
+    return "Data00" + std::to_string(place);
+}
+
 // The alarm log's head, switches and addresses; each channel of its groups.
 const NumberRow<CellTableSetting> kAlarmNumbers[] = {
     NUMBER(CellTableSetting, ChannelOption0),
@@ -287,8 +303,12 @@ Fields Of(const ProjectSettingsBundle& bundle)
         fields.push_back(
             {prefix + "items", std::to_string(entry.m_LogItems.GetSize()), nullptr, std::string()});
         for (int k = 0; k < entry.m_LogItems.GetSize(); ++k)
+        {
             Add(fields, prefix + "item " + std::to_string(k + 1) + " ", entry.m_LogItems[k], kItemNumbers,
                 kItemTexts);
+            fields.back().convertedRule = kUnnamedItemRule;
+            fields.back().convertedValue = StoredItemName(entry, k);
+        }
     }
     const CellTableSetting& alarms = bundle.m_CellTable;
     Add(fields, "alarm log ", alarms, kAlarmNumbers, kAlarmTags);
@@ -361,6 +381,7 @@ std::vector<std::string> Rules()
     for (const LoggingFileWriteBack::Rule* rule :
          {&LoggingFileWriteBack::LoggingNumbersRule(), &LoggingFileWriteBack::GroupCodeRule()})
         rules.push_back(std::string(rule->name) + ": " + rule->reason);
+    rules.push_back(std::string(kUnnamedItemRule) + ": " + kUnnamedItemReason);
     return rules;
 }
 } // namespace ConvertedSettingsFields

@@ -7,10 +7,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "AlarmParts410Goldens.h"
 #include "CIniFile.h"
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
+#include "Goldens330.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
@@ -66,11 +68,11 @@ std::vector<golden410::PartGolden> PartArea()
     return parts;
 }
 
-void BaseScreens(const Project410Spec& spec, Files& files)
+// Each base screen holds every figure kind but the picture, then the parts given, as many rounds as asked.
+void BaseScreensOf(const std::vector<golden410::PartGolden>& kinds, const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea();
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         figures += FigureArea();
@@ -79,6 +81,11 @@ void BaseScreens(const Project410Spec& spec, Files& files)
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden410::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+void BaseScreens(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea(), spec, files);
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -100,6 +107,12 @@ void RecipeFile(const Project410Spec& spec, Files& files)
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
+}
+
+// The script code file of no script.
+void EmptyScriptCodeFile(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
@@ -438,6 +451,77 @@ void PopupScreens450(const Project410Spec& spec, Files& files)
     }
 }
 
+// Format 3.30: the binary project file of a station entry, its script switched off.
+void BinaryProjectFile330(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] =
+        golden330::ExpectedImage({{"OPER", 2, 0x0002, "Line hall"}}, golden330::Script::Off, spec.model);
+}
+
+// The alarm list display of format 3.30: the 4.10 layout under its kind's 3.30 revision, indexed at its
+// head and at its kind block after the 24-byte head.
+constexpr uint16_t kAlarmListRevision330 = 1;
+constexpr int32_t kAlarmListDisplay = 513, kPartGroup = 100;
+
+golden410::PartGolden AlarmList330()
+{
+    return {kAlarmListDisplay, golden410::AlarmListGolden(0, 1, kAlarmListRevision330), {{0u, 24u}}, {}, "",
+            {golden410::kAlarmListAreaAt}};
+}
+
+// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1".
+std::vector<golden410::PartGolden> PartArea330()
+{
+    const golden410::PartGolden member = AlarmList330();
+    const std::string marker = golden410::PartGroup(1, "G1");
+    const auto memberAt = static_cast<uint32_t>(marker.size());
+    return {member, {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
+                     {memberAt + golden410::kAlarmListAreaAt}}};
+}
+
+void BaseScreens330(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea330(), spec, files);
+}
+
+// The node table of format 3.30 keeps sixteen nodes.
+constexpr int kCommNodes330 = 16;
+
+void CommSettingsFile330(const Project410Spec& spec, Files& files)
+{
+    golden410::CommPanel panel = spec.commPanel;
+    panel.storedHosts = kCommNodes330;
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(panel);
+}
+
+// The logging list with its two entries in use and an alarm log of three groups.
+constexpr uint8_t kAlarmGroups330 = 3;
+
+void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330);
+}
+
+// The figures of a round.
+int FigureCount()
+{
+    int count = 0;
+    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        count += golden.typeCode != kPictureFigure ? 1 : 0;
+    return count;
+}
+
+// The objects the parts make: a part group's members are objects of their own, a multi-object part's
+// members the one object's.
+int PartObjects(const std::vector<golden410::PartGolden>& parts)
+{
+    int count = 0;
+    for (const golden410::PartGolden& part : parts)
+        count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
+                                                                                 : static_cast<int>(part.indexed.size());
+    return count;
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -446,6 +530,21 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,  &BaseScreens450, &PopupScreens450,
                             &RecipeFile,           &ScriptCodeFile, &ScreenList};
+// The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
+// is the script code file's.
+const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupScreens,
+                            &RecipeFile,           &EmptyScriptCodeFile, &CommSettingsFile330,
+                            &LoggingSettingsFile330, &ScreenList};
+
+struct FormatRows
+{
+    int format;
+    const FileRow* begin;
+    const FileRow* end;
+};
+const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)},
+                                  {450, std::begin(kRows450), std::end(kRows450)},
+                                  {330, std::begin(kRows330), std::end(kRows330)}};
 
 std::string Read(const std::string& path)
 {
@@ -461,12 +560,10 @@ std::string Read(const std::string& path)
 std::map<std::string, std::string> Project410Generator::Files(const Project410Spec& spec)
 {
     ::Files files;
-    if (spec.format == 450)
-        for (FileRow row : kRows450)
-            row(spec, files);
-    else
-        for (FileRow row : kRows410)
-            row(spec, files);
+    for (const FormatRows& rows : kFormatRows)
+        if (rows.format == spec.format)
+            for (const FileRow* row = rows.begin; row != rows.end; ++row)
+                (*row)(spec, files);
     return files;
 }
 
@@ -566,19 +663,16 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
 
 int Project410Generator::ObjectsPerRound()
 {
-    int count = 0;
-    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
-        count += golden.typeCode != kPictureFigure ? 1 : 0;
-    // A part group's members are objects of their own, a multi-object part's members the one object's.
-    for (const golden410::PartGolden& part : PartArea())
-        count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
-                                                                                 : static_cast<int>(part.indexed.size());
-    return count;
+    return FigureCount() + PartObjects(PartArea());
 }
 
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
-    return spec.format == 450 ? static_cast<int>(BaseFixtureParts().size()) : spec.figureRounds * ObjectsPerRound();
+    if (spec.format == 450)
+        return static_cast<int>(BaseFixtureParts().size());
+    if (spec.format == 330)
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea330()));
+    return spec.figureRounds * ObjectsPerRound();
 }
 
 int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
@@ -588,8 +682,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
 {
-    // The fixture parts of the 4.50 screens name no address.
-    return spec.format == 450 ? std::map<int32_t, std::string>() : MainAddresses();
+    // The fixture parts of the 4.50 screens and the alarm lists of the 3.30 ones name no main address.
+    return spec.format == 410 ? MainAddresses() : std::map<int32_t, std::string>();
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses()

@@ -1,4 +1,4 @@
-// A host in the Rask core's place that converts a generated format-4.10 project to the current format:
+// A host in an older series' core's place (the Rask core's unless told) that converts a generated older project to the current format:
 // the Rask builds of the screen-object library, the current-format serializer (slot 5) and the project,
 // device, grid-frame, script, protocol and representation managers in their slots, the Seva builds in
 // every other slot. The project is opened (1028) through the installed Rask project
@@ -16,13 +16,17 @@
 // and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
-// The older format is a parameter (--format=4.10, the default, or --format=4.50): its row names the
-// version text the project is opened as, the version serializer that reads it and whether its folder
-// holds the data and side files compared here; a 4.50 folder holds the files its readers read (the
-// binary project file, "Project.dat", the screen list, the recipe and script code files and the
-// screens), and the fields of those are compared.
+// The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
+// default, or --format=4.50; --series=Lobi with --format=3.30): the series' row names the builds that
+// stand in the Seva ones' places (the Lobi project manager converts through "Lobi\LobiSerialization.dll")
+// and the project's model, the format's row the version text the project is opened as, the version
+// serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
+// folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
+// recipe and script code files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
+// part-group screens with their alarm lists, the communication and logging settings files and the screen
+// list), and the fields of those are compared.
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--format=4.10|4.50]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -72,7 +76,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "RaskLibraryReplacements.h"
+#include "SeriesLibraryReplacements.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Project410Generator.h"
@@ -93,20 +97,23 @@ namespace
 {
 constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
-// The format-4.10 project file knows the models 36 and 40 only; the converted project keeps its model.
-constexpr uint8_t kModel = 40;
-
-// An older format the host converts from.
+// An older format of a series the host converts from, in that series' core's place: the series' builds
+// of the components replace the Seva ones.
 struct OlderFormat
 {
+    const char* series;       // the series whose libraries open and convert the project
+    uint8_t model;            // the model the project is of: the converted project keeps it
     int number;               // the generator's format
     const char* version;      // the project's format version text
     const char* serializer;   // the version serializer that reads it
     bool dataFiles;           // the message, security group, tag and side files generated and compared
 };
+// The format-4.10 project file knows the models 36 and 40 only; the Lobi builds keep the model 21.
+// A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
-    {410, "4.10", "Rask\\RaskSerialization_410.dll", true},
-    {450, "4.50", "Rask\\RaskSerialization_450.dll", false},
+    {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true},
+    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false},
+    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -506,7 +513,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     RecordingWindow dialogs([](UINT message, WPARAM code, LPARAM) -> LRESULT
                             { return message == WM_DLGLOADER_RUN_DIALOG && code == DLG_CONVERT_PROJECT_CONFIRM; });
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
-    InstalledSevaLibraries libraries(InstallationFolder(), RaskLibraryReplacements());
+    InstalledSevaLibraries libraries(InstallationFolder(), SeriesLibraryReplacements(format.series));
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
@@ -518,14 +525,14 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";
     spec.name = kProjectName;
-    spec.model = kModel;
+    spec.model = format.model;
     spec.baseScreens = baseScreens;
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
     spec.format = format.number;
     // The files take the names the stored model gives them.
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, format.model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);
@@ -546,7 +553,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
-    printf("format %s\n", format.version);
+    printf("series %s format %s\n", format.series, format.version);
     printf("objects a base screen %d\n", Project410Generator::BaseScreenObjects(spec));
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
@@ -590,7 +597,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
     bool ok = Step("the components' start", core.PrepareComponents());
-    ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, kModel, kProtocol);
+    ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, format.model, kProtocol);
     settings.m_FormatVersionText = format.version;
     // The converted project goes into the folder above the project's, as a user's would.
     settings.m_ProjectPath = (target + "\\").c_str();
@@ -676,7 +683,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     if (ok)
     {
         ProjectSettings again = BenchProjectGenerator::SettingsOf(std::string(converted.m_ProjectFolder),
-                                                                  converted.m_ProjectName, kModel, kProtocol);
+                                                                  converted.m_ProjectName, format.model, kProtocol);
         ok = Step("1028 again", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject,
                                            Ptr(again)));
         printf("screens %d\n", static_cast<int>(ScreenCount()));
@@ -733,29 +740,32 @@ int main(int argc, char** argv)
     if (argc < 2)
     {
         printf("usage: Rask410ConversionHost.exe <folder> "
-               "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] [--format=4.10|4.50]\n");
+               "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] [--series=Rask|Lobi] "
+               "[--format=4.10|4.50|3.30]\n");
         return 2;
     }
-    // The format option, anywhere among the arguments, is taken out of them.
-    const OlderFormat* format = &kOlderFormats[0];
+    // The series and format options, anywhere among the arguments, are taken out of them.
+    std::string series = "Rask";
+    std::string version;
     std::vector<char*> positional;
     for (int i = 0; i < argc; ++i)
     {
         const std::string argument = argv[i];
-        if (argument.rfind("--format=", 0) != 0)
-        {
+        if (argument.rfind("--series=", 0) == 0)
+            series = argument.substr(9);
+        else if (argument.rfind("--format=", 0) == 0)
+            version = argument.substr(9);
+        else
             positional.push_back(argv[i]);
-            continue;
-        }
-        format = nullptr;
-        for (const OlderFormat& row : kOlderFormats)
-            if (argument.substr(9) == row.version)
-                format = &row;
-        if (format == nullptr)
-        {
-            printf("no older format %s\n", argument.substr(9).c_str());
-            return 2;
-        }
+    }
+    const OlderFormat* format = nullptr;
+    for (const OlderFormat& row : kOlderFormats)
+        if (format == nullptr && row.series == series && (version.empty() || version == row.version))
+            format = &row;
+    if (format == nullptr)
+    {
+        printf("no older format %s of the series %s\n", version.c_str(), series.c_str());
+        return 2;
     }
     argc = static_cast<int>(positional.size());
     argv = positional.data();

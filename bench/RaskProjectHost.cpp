@@ -24,7 +24,7 @@
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
-#include "RaskLibraryReplacements.h"
+#include "SeriesLibraryReplacements.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -128,7 +128,7 @@ int Run(const std::string& target)
     CreateDirectoryA(folder.c_str(), nullptr);
     SlotTableProcess process;
     BenchHub hub(process, InstallationFolder());
-    InstalledSevaLibraries libraries(InstallationFolder(), RaskLibraryReplacements());
+    InstalledSevaLibraries libraries(InstallationFolder(), SeriesLibraryReplacements("Rask"));
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());

@@ -440,7 +440,7 @@ void CProjectManagerWnd::LoadProjectFiles(ApplyRun& run)
     ReadPortListModes();
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE, Ptr(bundle.m_Settings.m_CommInterfaces), 0);
     if (!IsConverting())
-        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, 0, Ptr(bundle));
+        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.representationLoad, 0, Ptr(bundle));
 }
 
 void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle)

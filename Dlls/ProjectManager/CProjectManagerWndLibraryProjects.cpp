@@ -67,7 +67,7 @@ LRESULT CProjectManagerWnd::OnOpenLibraryScreen(WPARAM, LPARAM lParam)
 bool CProjectManagerWnd::IsLibraryProjectUsable(const ProjectSettings& other)
 {
     AddressListSetting summary;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&other),
+    SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectSummary, reinterpret_cast<WPARAM>(&other),
                reinterpret_cast<LPARAM>(&summary));
     const bool textMode = summary.SecurityMode() == 1;
     bool usable = textMode && summary.SecurityText().IsEmpty();

@@ -75,13 +75,16 @@ CString CRecipeWnd::ChangeKey(const CString& prefix, uint32_t block, uint32_t ch
     return m_settings.m_Blocks[block].m_Items[channel].m_Name + "." + kNamedChangeExtension;
 }
 
+// The recipe requests go under the series' numbers: a series that numbers them apart would take a
+// contract number for another request.
 LRESULT CRecipeWnd::LoadRecipeData(WPARAM blockRequest)
 {
+    const CurrentSerializerRequests& requests = m_series.serializerRequests;
     CRecipeSettings loaded = m_settings;
-    LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE, 0, Ptr(&loaded));
+    LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeSettingsRead, 0, Ptr(&loaded));
     if (answer != 1)
         return answer;
-    answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_BLOCK, blockRequest, Ptr(&loaded));
+    answer = SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeBlocksRead, blockRequest, Ptr(&loaded));
     if (answer == 1)
     {
         m_settings = loaded;
@@ -92,14 +95,15 @@ LRESULT CRecipeWnd::LoadRecipeData(WPARAM blockRequest)
 
 LRESULT CRecipeWnd::SaveRecipeData(BOOL force)
 {
+    const CurrentSerializerRequests& requests = m_series.serializerRequests;
     CRecipeSettings copy = m_settings;
     if (copy.m_WriteFlag != 1 && !force)
         return 1;
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0, Ptr(&copy)) != 1)
+    if (SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeFileWrite, 0, Ptr(&copy)) != 1)
         return 0;
     if (BlocksInUse(copy) == 0)
         return 1;
-    LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_BLOCK, 0, Ptr(&copy));
+    LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeSettingsWrite, 0, Ptr(&copy));
     if (answer != 0)
         NoteWrittenFiles();
     return answer;

@@ -24,7 +24,7 @@ const ProjectManagerSeries& RaskProjectManagerSeries()
     const SerializerVersionRow* sevaRows = SevaVersionRows(sevaRowCount);
     static const ProjectManagerSeries table = {
         "Rask", 3000, 15, "", "", "", -1, 0, 0, true, sevaRows, sevaRowCount, TransferFolderForm::Plain, kRoutes, true,
-        WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, kFirstRows, static_cast<int32_t>(std::size(kFirstRows)), 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, false, false,
+        WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, kFirstRows, static_cast<int32_t>(std::size(kFirstRows)), 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK, WM_SER_LOAD_REPRESENTATION_DATA, WM_SER_READ_PROJECT_SUMMARY}, false, false,
         &kRaskSerializerSeries, false};
     return table;
 }

@@ -38,7 +38,7 @@ constexpr MessageRoutes kRoutes = {nullptr, 0, kUnanswered, static_cast<int32_t>
 constexpr ProjectManagerSeries kSeva = {"Seva", 3000, 15, "MLIB\\movie.lst", "MLIB\\play.lst", "MLIB", 54, 64, 259,
                                         false, kVersionRows, static_cast<int32_t>(std::size(kVersionRows)),
                                         TransferFolderForm::Package, kRoutes, true, WM_DM_SET_TAKEOVER_MODE,
-                                        WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, false, false};
+                                        WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK, WM_SER_LOAD_REPRESENTATION_DATA, WM_SER_READ_PROJECT_SUMMARY}, false, false};
 } // namespace
 
 const ProjectManagerSeries& SevaProjectManagerSeries()

@@ -1,5 +1,7 @@
-// A generated older project opened through the installed Rask project manager (the build's
-// Rask410ConversionHost in the Rask core's place), for each older format the host takes as its parameter:
+// A generated older project opened through the installed project manager of its series (the build's
+// Rask410ConversionHost in that series' core's place), for each series and older format the host takes as
+// its parameters (Rask 4.10 and 4.50, Lobi 3.30 through "Lobi\LobiSerialization_330.dll" and
+// "Lobi\LobiSerialization.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
 // the copy's three screens, and left for its conversion, while the older folder keeps every byte and
@@ -19,9 +21,11 @@
 // 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
 // holding none.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
-// project file of the one trigger, "Project.dat", the screen list, the recipe and script code files and
-// the fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
-// character input on the popup).
+// project file of the one trigger, "Project.dat", the screen list, the recipe and script code files and the
+// fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a character input on the popup).
+// Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
+// with their alarm lists, alone and in a part group, the popup screen, the communication and logging
+// settings files and the screen list.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,16 +55,19 @@ int RunHost(const std::string& arguments, std::string& output)
 // what its conversion still lacks where the converted settings cannot equal the older files' yet.
 struct OlderFormat
 {
+    const char* label; // the test's name
+    const char* series;
     const char* name;
     std::vector<std::string> openLines;
     std::vector<std::string> convertModes;
     std::vector<std::string> convertLines;
-    const char* conversionLacks = nullptr;
+    // What the conversion still differs by where the open already passes.
+    const char* notConvertedYet = nullptr;
 };
 
 void PrintTo(const OlderFormat& format, std::ostream* out)
 {
-    *out << format.name;
+    *out << format.series << " " << format.name;
 }
 
 // The lines every format's conversion prints.
@@ -76,13 +83,13 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
 }
 
 const OlderFormat kFormats[] = {
-    {"4.10",
+    {"Rask410", "Rask", "4.10",
      {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.10 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
-    {"4.50",
+    {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 8 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert"},
@@ -90,12 +97,26 @@ const OlderFormat kFormats[] = {
      // The open reads no 4.50 communication or logging settings file yet, so the converted project's
      // settings, which the current format fills, differ from the opened ones.
      "the 4.50 communication and logging settings files (1077, 1078, 1091, 1081, 1082)"},
+    // The binary project file, two base screens of every figure kind but the picture with an alarm list
+    // display alone and one in a part group, the popup screen, the communication and logging settings
+    // files and the screen list; 13 figures and 2 alarm lists a round.
+    {"Lobi330", "Lobi", "3.30",
+     {"series Lobi format 3.30\n", "generated 9 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
+     {"convert"},
+     ConvertLines("3.30", {"objects a base screen 45\n"}),
+     // The 3.30 rebuild's screen list counts a part group's marker among the parts (CP 9 where the
+     // converted list holds 6).
+     "the part count of a screen with part groups"},
 };
 
 class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
 {
 protected:
-    static std::string FormatOption() { return std::string(" --format=") + GetParam().name; }
+    static std::string FormatOption()
+    {
+        return std::string(" --series=") + GetParam().series + " --format=" + GetParam().name;
+    }
 };
 
 TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIsLeftForConversion)
@@ -112,9 +133,9 @@ TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAnd
 
 TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
-    if (GetParam().conversionLacks != nullptr)
-        GTEST_SKIP() << "a " << GetParam().name << " project converts whole once its libraries read "
-                     << GetParam().conversionLacks;
+    if (GetParam().notConvertedYet != nullptr)
+        GTEST_SKIP() << "a " << GetParam().name << " project converts field for field once the conversion keeps "
+                     << GetParam().notConvertedYet;
     for (const std::string& mode : GetParam().convertModes)
     {
         SCOPED_TRACE(mode);
@@ -141,6 +162,5 @@ TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderF
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Rask410Conversion, ::testing::ValuesIn(kFormats),
-                         [](const ::testing::TestParamInfo<OlderFormat>& info)
-                         { return std::string(info.param.name == std::string("4.10") ? "Format410" : "Format450"); });
+                         [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
 } // namespace Rask410ConversionTests

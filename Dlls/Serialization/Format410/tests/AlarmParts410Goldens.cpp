@@ -28,11 +28,11 @@ void Layout(ExpectedBytes& bytes, uint8_t firstCount = 2, uint16_t designValue =
 // words D300 and D301 and their 32 message numbers (the first -1), notification address D40.
 } // namespace
 
-std::string AlarmListGolden(int screenKind, uint8_t device)
+std::string AlarmListGolden(int screenKind, uint8_t device, uint16_t revision)
 {
     ExpectedBytes bytes;
     Head(bytes);
-    bytes.U8(20).U8(29).U16(1).U16(0).U16(10).PaddedText("Alarms").PaddedText("");
+    bytes.U8(20).U8(29).U16(1).U16(0).U16(revision).PaddedText("Alarms").PaddedText("");
     bytes.U32(20 + 68 + 32).U32(0).U32(20 + 68 + 32 + 12 + 12).U32(0);
     // display block: design 3, row height 16, two words, both flag bits, colours 7 and 1, the list
     // area with the bottom of its last whole row (24 + 1 + 16 + 4 x 19), colour 2, style codes

@@ -75,6 +75,10 @@ TEST(OlderCurrentSerializers, TheSendersNumbersReachTheHandlersOfTheirRequests)
             {sent.recipeSettingsRead, WM_SER_LOAD_RECIPE_FILE},
             {sent.recipeCsvRead, WM_SER_LOAD_RECIPE_LIST},
             {sent.recipeSettingsWrite, WM_SER_SAVE_RECIPE_BLOCK},
+            {sent.recipeFileWrite, WM_SER_SAVE_RECIPE_FILE},
+            {sent.recipeBlocksRead, WM_SER_LOAD_RECIPE_BLOCK},
+            {sent.representationLoad, WM_SER_LOAD_REPRESENTATION_DATA},
+            {sent.projectSummary, WM_SER_READ_PROJECT_SUMMARY},
             {older.series->NumberOf(WM_SER_READ_TRANSFER_PROJECT_INFO), WM_SER_READ_TRANSFER_PROJECT_INFO},
             {older.series->NumberOf(WM_SER_LIST_OBJECT_FILES), WM_SER_LIST_OBJECT_FILES},
         };
