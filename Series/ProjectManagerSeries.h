@@ -103,6 +103,9 @@ struct ProjectManagerSeries
     // The rows of the series' current-format serializer (slot 5): the numbers its builds answer the
     // format's requests under, and those they do not answer; none: every request under its own number.
     const SerializerSeries* currentSerializer = nullptr;
+    // The series' core loads a sound manager (slot 30) with every project; without one, an opened or
+    // converted project has no sounds to load.
+    bool hasSoundManager = true;
 };
 
 

@@ -286,7 +286,7 @@ endmacro()
 # vq_component(<component> SERIES <series>... [CLASSES <name>] ...)
 # The usual block of a component library, from the files of the calling folder. With SERIES, each series
 # gets its thin DLL <series><component> in its own folder, from <series>/<series><component>Library.cpp
-# (its entry with the series' table) over the one static library CLASSES (default <component>), and
+# (its entry with the series' table; none where ENTRY holds the one entry of every series) over the one static library CLASSES (default <component>), and
 # the test program (default <component>Tests) needs every one of them; ENTRY names further entry
 # sources, "<series>" standing for the series' name. Without SERIES:
 # - the static library CLASSES (default <library>Classes) of every *.cpp that is not an entry source
@@ -369,7 +369,12 @@ macro(vq_series_component component)
   set(series_dlls)
   foreach(series ${ARG_SERIES})
     set(entry_sources)
-    foreach(source ${series}/${series}${component}Library.cpp ${ARG_ENTRY})
+    # A series whose entry is the component's shared one has no Library.cpp of its own.
+    set(own_entry)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${series}/${series}${component}Library.cpp)
+      set(own_entry ${series}/${series}${component}Library.cpp)
+    endif()
+    foreach(source ${own_entry} ${ARG_ENTRY})
       string(REPLACE "<series>" "${series}" source "${source}")
       get_filename_component(source ${source} ABSOLUTE)
       list(APPEND entry_sources ${source})

@@ -411,6 +411,7 @@ protected:
     void LoadOpenedProject(ApplyRun& run);
     void LoadMessagesAndPictures(ApplyRun& run);
     void ImportAndLoadRecipes(ApplyRun& run);
+    LRESULT LoadProjectSounds();
     void LoadProjectFiles(ApplyRun& run);
     void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
     // A request of the current-format serializer under the number the series' builds answer it; one

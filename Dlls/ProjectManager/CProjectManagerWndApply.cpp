@@ -347,7 +347,7 @@ void CProjectManagerWnd::LoadOpenedProject(ApplyRun& run)
     if (run.ok())
         LoadMessagesAndPictures(run);
     if (run.ok())
-        run.r = SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0);
+        run.r = LoadProjectSounds();
     if (run.ok())
         ImportAndLoadRecipes(run);
     if (run.ok())
@@ -388,6 +388,13 @@ void CProjectManagerWnd::LoadMessagesAndPictures(ApplyRun& run)
     run.r = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NEXT_TAKE_OVER_SCREEN, IsConverting() ? kConvertingPictures : 0,
                        0);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_UNLOCK, MSGM_LOCK_REFERENCES, 0);
+}
+
+// The sound manager loads the project's sounds; a series without one has none to load (its slot is
+// empty, and an empty slot's 0 would fail every open).
+LRESULT CProjectManagerWnd::LoadProjectSounds()
+{
+    return m_series.hasSoundManager ? SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0) : 1;
 }
 
 // The recipe CSV files listed with the project are imported first when the project asks for it.

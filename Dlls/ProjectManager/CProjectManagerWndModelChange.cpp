@@ -91,7 +91,7 @@ LRESULT CProjectManagerWnd::AdaptRecordsToModelChange(const ProjectSettings& old
 {
     LRESULT s = AdaptPicturesToModel();
     if (s == 1)
-        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0);
+        LoadProjectSounds();
     if (s == 1)
         s = m_recipeWindow != nullptr ? m_recipeWindow->LoadRecipeData(0) : 0;
     if (s == 1)

@@ -181,7 +181,7 @@ LRESULT CProjectManagerWnd::ReloadComponentsForConversion(const ProjectSettings&
     if (s == 1)
         s = AdaptPicturesToModel();
     if (s == 1 && modelConversion)
-        s = SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0);
+        s = LoadProjectSounds();
     if (s == 1)
         s = m_recipeWindow->LoadRecipeData(0);
     return s;

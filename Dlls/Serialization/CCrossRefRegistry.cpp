@@ -45,6 +45,15 @@ void CCrossRefRegistry::ForwardSecurityReference(const SecurityUseRef& reference
     AddSecurityUse(m_ScreenNumber, m_ScreenKind, m_ObjectNumber, reference);
 }
 
+void CCrossRefRegistry::ForwardSecurityGroup(int32_t groupNumber, const CString& partName)
+{
+    const auto held = static_cast<int16_t>(groupNumber);
+    if (held == groupNumber)
+        ForwardSecurityReference({held, CString(), partName});
+    else
+        m_RefusedSecurityGroups.push_back({groupNumber, partName});
+}
+
 void CCrossRefRegistry::AddUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                                const TagUseRef& reference)
 {

@@ -45,6 +45,9 @@ public:
     void ForwardMessageReference(const NumberUseRef& reference);
     void ForwardScriptReference(const NumberUseRef& reference);
     void ForwardSecurityReference(const SecurityUseRef& reference);
+    // A part's 32-bit group number: forwarded when a 16-bit group entry holds it, else kept among the
+    // refused groups, so that no use lands under the number's low half, another group.
+    void ForwardSecurityGroup(int32_t groupNumber, const CString& partName);
 
     // adding
     void AddUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber, const TagUseRef& reference);
@@ -92,6 +95,7 @@ public:
     {
         return m_SecurityUses.entries;
     }
+    const std::vector<RefusedSecurityGroup>& RefusedSecurityGroups() const { return m_RefusedSecurityGroups; }
     int32_t GetHighestAob() const { return m_HighestAob; }
     int32_t GetHighestAoss() const { return m_HighestAoss; }
 
@@ -101,7 +105,11 @@ public:
     void ClearPictureUses() { m_PictureUses.Clear(); }
     void ClearMessageUses() { m_MessageUses.Clear(); }
     void ClearScriptUses() { m_ScriptUses.Clear(); }
-    void ClearSecurityUses() { m_SecurityUses.Clear(); }
+    void ClearSecurityUses()
+    {
+        m_SecurityUses.Clear();
+        m_RefusedSecurityGroups.clear();
+    }
 
     // attributes
     ObjectListsRecord m_ScreenSummary;
@@ -147,6 +155,7 @@ private:
     NumberedList m_MessageUses;
     NumberedList m_ScriptUses;
     KeyedList<SecurityGroupUseEntry, int16_t> m_SecurityUses;
+    std::vector<RefusedSecurityGroup> m_RefusedSecurityGroups;
     int16_t m_ScreenNumber = 0;
     int32_t m_ScreenKind = -1;
     int32_t m_ObjectNumber = 0;

@@ -38,3 +38,10 @@ struct SecurityUseRef
     CString m_GroupName;
     CString m_PartName;
 };
+
+// A group number a part names that the 16-bit group entries cannot hold, with the part's name.
+struct RefusedSecurityGroup
+{
+    int32_t m_GroupNumber = 0;
+    CString m_PartName;
+};

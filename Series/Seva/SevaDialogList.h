@@ -168,8 +168,9 @@
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
-// exports each under its plain name (SevaDlg.def, checked against this list by the tests).
-#define SEVA_PAGE_FACTORIES(FACTORY) \
+// exports each under its plain name (SevaDlg.def, checked against this list by the tests). The shared
+// ones the Rask build exports too.
+#define SEVA_SHARED_PAGE_FACTORIES(FACTORY) \
     /* the common pages */ \
     FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
     /* the General pages of the bit, go-to-screen and print buttons and commands */ \
@@ -227,8 +228,6 @@
     FACTORY(CreateCalendarAlarmPage, CCalendarAlarmPPage) \
     /* the character input's General page */ \
     FACTORY(CreateCharacterInputGeneralPage, CCharacterInputGeneralPPage) \
-    /* the trend chart's date and time cursor page */ \
-    FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage) \
     /* the bar graph's General and Bar pages */ \
     FACTORY(CreateBarGraphGeneralPage, CBarGraphGeneralPPage) \
     FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage) \
@@ -238,18 +237,14 @@
     FACTORY(CreateHostPortExtensionPPage, CHostPortExtensionPPage) \
     FACTORY(CreateOILinkPage, COILinkPPage) \
     FACTORY(CreatePrinterPage, CPrinterPPage) \
-    FACTORY(CreateExpansionModulePPage, CExpansionModulePPage) \
-    FACTORY(CreateUSBMemoryPPage, CUSBMemoryPPage) \
     FACTORY(CreateContentsPage, CContentsPPage) \
     FACTORY(CreatePinoCompatiblePPage, CProjectConfigPinoCompatiblePPage) \
     FACTORY(CreateExtendHostCommunicationPPage, CExtendHostCommunicationPPage) \
-    FACTORY(CreateWebServerPPage, CWebServerPPage) \
     /* the trigger-condition page of the command and display parts */ \
     FACTORY(CreateTriggerConditionPage, CTriggerConditionPPage) \
     /* the message display's General and Options pages, the graph label page */ \
     FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
-    FACTORY(CreateLabelPage, CLabelPPage) \
     /* the alarm log display's pages */ \
     FACTORY(CreateAlarmLogDisplayLogPage, CAlarmLogDisplayLogPPage) \
     FACTORY(CreateAlarmLogDisplayGeneralPage, CAlarmLogDisplayGeneralPPage) \
@@ -274,10 +269,6 @@
     /* the picture display's General and View pages */ \
     FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
     FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage) \
-    /* the video display's General, Option and View pages */ \
-    FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
-    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage) \
-    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage) \
     /* the screen properties sheet's General and Options pages */ \
     FACTORY(CreateScreenPropGeneralPage, CScreenPropGeneralPPage) \
     FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage) \
@@ -297,7 +288,6 @@
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the operation log settings pages */ \
     FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
-    FACTORY(CreatOperationLogSettingsCFOutPutPage, COperationLogSettingsCFOutPutPage) \
     /* the pie chart's General page */ \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
     /* the trend chart's General, Pen (log) and Pen (device) pages */ \
@@ -322,8 +312,6 @@
     FACTORY(CreateUserPasswordOptionsPPage, CUserPasswordOptionsPPage) \
     FACTORY(CreateUserPasswordSettingsGeneralPPage, CUserPasswordSettingsGeneralPPage) \
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
-    /* the movie and video settings sheet's pages */ \
-    FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
     /* the alarm-log settings pages, and the device-log sheet's memory-card page */ \
     FACTORY(CreateAlarmLogSettingGeneralPPage, CAlarmLogSettingGeneralPPage) \
     FACTORY(CreateAlarmLogSettingChannelPPage, CAlarmLogSettingChannelPPage) \
@@ -335,36 +323,35 @@
     FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
     FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
     FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
-    FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
-    FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage) \
     /* the recipe control settings sheet's Block, Channel and Recipe data pages */ \
     FACTORY(CreateRecipeControlSettingBlockPage, CRecipeControlSettingBlockPPage) \
     FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
-    FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage) \
+    FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage)
+
+// The factories the Seva build exports and the Rask build does not: the expansion module, USB memory and
+// web server pages, the operation log's memory-card output, the graph label and date and time cursor
+// pages, the video display's and the movie and video settings' pages.
+#define SEVA_OWN_PAGE_FACTORIES(FACTORY) \
+    FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage) \
+    FACTORY(CreateExpansionModulePPage, CExpansionModulePPage) \
+    FACTORY(CreateUSBMemoryPPage, CUSBMemoryPPage) \
+    FACTORY(CreateWebServerPPage, CWebServerPPage) \
+    FACTORY(CreateLabelPage, CLabelPPage) \
+    FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
+    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage) \
+    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage) \
+    FACTORY(CreatOperationLogSettingsCFOutPutPage, COperationLogSettingsCFOutPutPage) \
+    FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
+    FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
+    FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage)
+
+#define SEVA_PAGE_FACTORIES(FACTORY) SEVA_SHARED_PAGE_FACTORIES(FACTORY) SEVA_OWN_PAGE_FACTORIES(FACTORY)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
 // id plus the place). The index id of a part's list is its type code (501 to 544); 525, 527, 528,
-// 529 and 533 have none.
-#define SEVA_PAGE_LISTS(LIST, PAGE) \
-    /* CProjectSettingPSheet (codes 20, 134) */ \
-    LIST(101, 110, 16) \
-    PAGE(110, 1, CreateSystemPage) \
-    PAGE(110, 2, CreateCommInterfacePPage) \
-    PAGE(110, 3, CreateHostIFDriverPage) \
-    PAGE(110, 4, CreateHostIFNetworkPPage) \
-    PAGE(110, 5, CreateHostPortExtensionPPage) \
-    PAGE(110, 6, CreateOILinkPage) \
-    PAGE(110, 7, CreatePrinterPage) \
-    PAGE(110, 8, CreateUserCommPPage) \
-    PAGE(110, 9, CreateCFCardPage) \
-    PAGE(110, 10, CreateExpansionModulePPage) \
-    PAGE(110, 11, CreateUSBMemoryPPage) \
-    PAGE(110, 12, CreateProjectDetailsPage) \
-    PAGE(110, 13, CreateContentsPage) \
-    PAGE(110, 14, CreatePinoCompatiblePPage) \
-    PAGE(110, 15, CreateExtendHostCommunicationPPage) \
-    PAGE(110, 16, CreateWebServerPPage) \
+// 529 and 533 have none. The shared lists are the Rask build's too.
+#define SEVA_SHARED_PAGE_LISTS(LIST, PAGE) \
     /* CPrintSettingPSheet (code 58) */ \
     LIST(150, 159, 5) \
     PAGE(159, 1, CreatePrnPrintPPage) \
@@ -376,32 +363,16 @@
     LIST(201, 210, 2) \
     PAGE(210, 1, CreateScreenPropGeneralPage) \
     PAGE(210, 2, CreateScreenPropOptionalPage) \
-    /* CAlarmLogSettingPSheet (code 44) */ \
-    LIST(301, 310, 5) \
-    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
-    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
-    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
-    PAGE(310, 4, CreateAlarmLogSettingPrintingPage) \
-    PAGE(310, 5, CreateAlarmLogSettingBeepPPage) \
     /* CRecipeControlSettingPSheet (code 60) */ \
     LIST(401, 410, 3) \
     PAGE(410, 1, CreateRecipeControlSettingBlockPage) \
     PAGE(410, 2, CreateRecipeControlSettingChannelPage) \
     PAGE(410, 3, CreateRecipeControlSettingDataPage) \
-    /* CUserSettingsPSheet (code 88) */ \
-    LIST(450, 460, 3) \
-    PAGE(460, 1, CreateUserSettingsEditPPage) \
-    PAGE(460, 2, CreateUserSettingsGeneralPPage) \
-    PAGE(460, 3, CreateUserSettingsPreferencePPage) \
     /* CWorkspaceSettingsPSheet (code 103) */ \
     LIST(480, 485, 3) \
     PAGE(485, 1, CreateWorkspaceSetupScreenPPage) \
     PAGE(485, 2, CreateWorkspaceSetupObjectPPage) \
     PAGE(485, 3, CreateWorkspaceSetupPartPPage) \
-    /* COperationLogSettingPSheet (code 130) */ \
-    LIST(489, 490, 2) \
-    PAGE(490, 1, CreateOperationLogSettingPPage) \
-    PAGE(490, 2, CreatOperationLogSettingsCFOutPutPage) \
     /* CIndividualDeviceLogSettingPSheet (code 49) */ \
     LIST(601, 610, 4) \
     PAGE(610, 1, CreateIndividualDeviceLogSettingGeneralPPage) \
@@ -495,15 +466,6 @@
     PAGE(3001, 4, CreateCommonCommentPage) \
     PAGE(3001, 5, CreateMessageDisplayOptionsPage) \
     PAGE(3001, 6, CreateTriggerConditionPage) \
-    /* CPartsObjectPSheet for a MessageSwitchRecord */ \
-    LIST(512, 3021, 7) \
-    PAGE(3021, 1, CreateMessageSwitchingDisplayGeneralPage) \
-    PAGE(3021, 2, CreateMessageSwitchingDisplayMessagePage) \
-    PAGE(3021, 3, CreateCommonViewPage) \
-    PAGE(3021, 4, CreateCommonDisplayPage) \
-    PAGE(3021, 5, CreateCommonCommentPage) \
-    PAGE(3021, 6, CreateOptionPage) \
-    PAGE(3021, 7, CreateTriggerConditionPage) \
     /* CPartsObjectPSheet for a AlarmListDisplayRecord */ \
     LIST(513, 3041, 6) \
     PAGE(3041, 1, CreateAlarmListDisplayGeneralPage) \
@@ -529,30 +491,6 @@
     PAGE(3081, 5, CreateCommonDataOverPage) \
     PAGE(3081, 6, CreateTriggerConditionPage) \
     PAGE(3081, 7, CreateOptionPage) \
-    /* CPartsObjectPSheet for a BarGraphRecord */ \
-    LIST(516, 4001, 9) \
-    PAGE(4001, 1, CreateBarGraphGeneralPage) \
-    PAGE(4001, 2, CreateBarGraphGraphPage) \
-    PAGE(4001, 3, CreateCommonViewPage) \
-    PAGE(4001, 4, CreateCommonCommentPage) \
-    PAGE(4001, 5, CreateCommonDataOverPage) \
-    PAGE(4001, 6, CreateScalePage) \
-    PAGE(4001, 7, CreateLabelPage) \
-    PAGE(4001, 8, CreateTriggerConditionPage) \
-    PAGE(4001, 9, CreateOptionPage) \
-    /* CPartsObjectPSheet for a TrendChartRecord */ \
-    LIST(517, 4021, 11) \
-    PAGE(4021, 1, CreateTrendChartGeneralPage) \
-    PAGE(4021, 2, CreateCommonViewPage) \
-    PAGE(4021, 3, CreateTrendChartPenLogPage) \
-    PAGE(4021, 4, CreateTrendChartPenDevicePage) \
-    PAGE(4021, 5, CreateCommonCommentPage) \
-    PAGE(4021, 6, CreateCommonDataOverPage) \
-    PAGE(4021, 7, CreateScalePage) \
-    PAGE(4021, 8, CreateTriggerConditionPage) \
-    PAGE(4021, 9, CreateOptionPage) \
-    PAGE(4021, 10, CreateLabelPage) \
-    PAGE(4021, 11, CreateDateAndTimeCursor) \
     /* CPartsObjectPSheet for a PieChartRecord */ \
     LIST(518, 4041, 4) \
     PAGE(4041, 1, CreatePieChartGeneralPage) \
@@ -618,15 +556,6 @@
     LIST(532, 5141, 2) \
     PAGE(5141, 1, CreateProjectScriptGeneralPPage) \
     PAGE(5141, 2, CreateProjectScriptTriggerConditionPPage) \
-    /* CPartsObjectPSheet for a MultiLampRecord */ \
-    LIST(534, 5161, 7) \
-    PAGE(5161, 1, CreateMultiStateLampGeneralPPage) \
-    PAGE(5161, 2, CreateCommonViewPage) \
-    PAGE(5161, 3, CreateCommonRegTextPage) \
-    PAGE(5161, 4, CreateMultiStateLampStatePPage) \
-    PAGE(5161, 5, CreateCommonCommentPage) \
-    PAGE(5161, 6, CreateOptionPage) \
-    PAGE(5161, 7, CreateTriggerConditionPage) \
     /* CPartsObjectPSheet for a MultiButtonRecord */ \
     LIST(535, 5270, 6) \
     PAGE(5270, 1, CreateMultiFunctionButtonPage) \
@@ -664,7 +593,86 @@
     /* CUserPasswordSettingsPSheet (code 105) */ \
     LIST(542, 5267, 2) \
     PAGE(5267, 1, CreateUserPasswordSettingsGeneralPPage) \
-    PAGE(5267, 2, CreateUserPasswordGroupMembershipPPage) \
+    PAGE(5267, 2, CreateUserPasswordGroupMembershipPPage)
+
+// The lists the Rask build holds otherwise or not at all.
+#define SEVA_OWN_PAGE_LISTS(LIST, PAGE) \
+    /* CProjectSettingPSheet (codes 20, 134) */ \
+    LIST(101, 110, 16) \
+    PAGE(110, 1, CreateSystemPage) \
+    PAGE(110, 2, CreateCommInterfacePPage) \
+    PAGE(110, 3, CreateHostIFDriverPage) \
+    PAGE(110, 4, CreateHostIFNetworkPPage) \
+    PAGE(110, 5, CreateHostPortExtensionPPage) \
+    PAGE(110, 6, CreateOILinkPage) \
+    PAGE(110, 7, CreatePrinterPage) \
+    PAGE(110, 8, CreateUserCommPPage) \
+    PAGE(110, 9, CreateCFCardPage) \
+    PAGE(110, 10, CreateExpansionModulePPage) \
+    PAGE(110, 11, CreateUSBMemoryPPage) \
+    PAGE(110, 12, CreateProjectDetailsPage) \
+    PAGE(110, 13, CreateContentsPage) \
+    PAGE(110, 14, CreatePinoCompatiblePPage) \
+    PAGE(110, 15, CreateExtendHostCommunicationPPage) \
+    PAGE(110, 16, CreateWebServerPPage) \
+    /* CAlarmLogSettingPSheet (code 44) */ \
+    LIST(301, 310, 5) \
+    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
+    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
+    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
+    PAGE(310, 4, CreateAlarmLogSettingPrintingPage) \
+    PAGE(310, 5, CreateAlarmLogSettingBeepPPage) \
+    /* CUserSettingsPSheet (code 88) */ \
+    LIST(450, 460, 3) \
+    PAGE(460, 1, CreateUserSettingsEditPPage) \
+    PAGE(460, 2, CreateUserSettingsGeneralPPage) \
+    PAGE(460, 3, CreateUserSettingsPreferencePPage) \
+    /* COperationLogSettingPSheet (code 130) */ \
+    LIST(489, 490, 2) \
+    PAGE(490, 1, CreateOperationLogSettingPPage) \
+    PAGE(490, 2, CreatOperationLogSettingsCFOutPutPage) \
+    /* CPartsObjectPSheet for a MessageSwitchRecord */ \
+    LIST(512, 3021, 7) \
+    PAGE(3021, 1, CreateMessageSwitchingDisplayGeneralPage) \
+    PAGE(3021, 2, CreateMessageSwitchingDisplayMessagePage) \
+    PAGE(3021, 3, CreateCommonViewPage) \
+    PAGE(3021, 4, CreateCommonDisplayPage) \
+    PAGE(3021, 5, CreateCommonCommentPage) \
+    PAGE(3021, 6, CreateOptionPage) \
+    PAGE(3021, 7, CreateTriggerConditionPage) \
+    /* CPartsObjectPSheet for a BarGraphRecord */ \
+    LIST(516, 4001, 9) \
+    PAGE(4001, 1, CreateBarGraphGeneralPage) \
+    PAGE(4001, 2, CreateBarGraphGraphPage) \
+    PAGE(4001, 3, CreateCommonViewPage) \
+    PAGE(4001, 4, CreateCommonCommentPage) \
+    PAGE(4001, 5, CreateCommonDataOverPage) \
+    PAGE(4001, 6, CreateScalePage) \
+    PAGE(4001, 7, CreateLabelPage) \
+    PAGE(4001, 8, CreateTriggerConditionPage) \
+    PAGE(4001, 9, CreateOptionPage) \
+    /* CPartsObjectPSheet for a TrendChartRecord */ \
+    LIST(517, 4021, 11) \
+    PAGE(4021, 1, CreateTrendChartGeneralPage) \
+    PAGE(4021, 2, CreateCommonViewPage) \
+    PAGE(4021, 3, CreateTrendChartPenLogPage) \
+    PAGE(4021, 4, CreateTrendChartPenDevicePage) \
+    PAGE(4021, 5, CreateCommonCommentPage) \
+    PAGE(4021, 6, CreateCommonDataOverPage) \
+    PAGE(4021, 7, CreateScalePage) \
+    PAGE(4021, 8, CreateTriggerConditionPage) \
+    PAGE(4021, 9, CreateOptionPage) \
+    PAGE(4021, 10, CreateLabelPage) \
+    PAGE(4021, 11, CreateDateAndTimeCursor) \
+    /* CPartsObjectPSheet for a MultiLampRecord */ \
+    LIST(534, 5161, 7) \
+    PAGE(5161, 1, CreateMultiStateLampGeneralPPage) \
+    PAGE(5161, 2, CreateCommonViewPage) \
+    PAGE(5161, 3, CreateCommonRegTextPage) \
+    PAGE(5161, 4, CreateMultiStateLampStatePPage) \
+    PAGE(5161, 5, CreateCommonCommentPage) \
+    PAGE(5161, 6, CreateOptionPage) \
+    PAGE(5161, 7, CreateTriggerConditionPage) \
     /* CPartsObjectPSheet for a VideoDisplayRecord */ \
     LIST(543, 5286, 4) \
     PAGE(5286, 1, CreateVideoDisplayGeneralPage) \
@@ -676,3 +684,5 @@
     PAGE(5291, 1, CreateMovieAndVideoSettingsMoviePPage) \
     PAGE(5291, 2, CreateMovieAndVideoSettingsRecordPPage) \
     PAGE(5291, 3, CreateMovieAndVideoSettingsVideoPPage)
+
+#define SEVA_PAGE_LISTS(LIST, PAGE) SEVA_SHARED_PAGE_LISTS(LIST, PAGE) SEVA_OWN_PAGE_LISTS(LIST, PAGE)

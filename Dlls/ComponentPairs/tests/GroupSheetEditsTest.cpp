@@ -2,7 +2,7 @@
 // family, whose parts differ in nearly every field, is edited in its group sheet; the engineer changes
 // one field on the sheet's view page, and after OK (or Apply) every part has that change and no other
 // field of any part has changed.
-#include "InstalledPair.h"
+#include "InstalledSheetPair.h"
 
 #include <memory>
 #include <string>
@@ -150,48 +150,9 @@ std::ostream& operator<<(std::ostream& out, const Selection& selection)
     return out << selection.name;
 }
 
-class GroupSheetEdits : public InstalledPair, public ::testing::WithParamInterface<Selection>
+class GroupSheetEdits : public InstalledSheetPair, public ::testing::WithParamInterface<Selection>
 {
 protected:
-    void SetUp() override
-    {
-        Load({"PLUGINS\\Velmora.dll", "Seva\\SevaScreenEntities.dll", "Seva\\SevaDlg.dll"});
-        m_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        ASSERT_NE(m_resources, nullptr);
-        m_previousResources = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_resources);
-        auto create = reinterpret_cast<CreateVQDlgFunction>(
-            ::GetProcAddress(GetModuleHandleA(InstalledFile("Seva\\SevaDlg.dll").c_str()), "CreateVQDlg"));
-        ASSERT_NE(create, nullptr);
-        m_loader.SetScript([this, create](UINT message, WPARAM code, LPARAM record) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(code));
-            return create(static_cast<int>(code), reinterpret_cast<void*>(record));
-        });
-        Stand(SLOT_DIALOG_LOADER, m_loader);
-        // The pages' Apply reaches the selection of the active screen through the main window.
-        if (AfxGetApp() == &m_app)
-        {
-            m_main.Attach(m_mainWindow.Handle());
-            m_app.m_pMainWnd = &m_main;
-        }
-    }
-    void TearDown() override
-    {
-        if (m_app.m_pMainWnd == &m_main)
-        {
-            m_app.m_pMainWnd = nullptr;
-            m_main.Detach();
-        }
-        InstalledPair::TearDown();
-        if (m_resources != nullptr)
-        {
-            AfxSetResourceHandle(m_previousResources);
-            ::FreeLibrary(m_resources);
-        }
-    }
-
     // The parts made by the library from their records, as a screen load makes them, and the
     // selection that lists them.
     void MakeParts(const Selection& selection)
@@ -268,30 +229,7 @@ protected:
         DialogDriver::SetControlText(page, IDC_VIEW_X, std::to_string(kNewLeft));
     }
 
-    CWinApp m_app{"GroupSheetEditsTest"};
-    CObjectGroupList m_selection;
     std::vector<uint32_t> m_parts;
-    std::vector<int> m_codes;
-    RecordingWindow m_loader;
-    RecordingWindow m_view;
-    RecordingWindow m_frame{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_CORE_FRAME_GET_VIEW_HWND)
-            *reinterpret_cast<HWND*>(lParam) = m_view.Handle();
-        else if (message == WM_CORE_FRAME_GET_SELECTION)
-            *reinterpret_cast<CObjectGroupList*>(lParam) = m_selection;
-        return 1;
-    }};
-    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_CORE_MAIN_GET_ACTIVE_SCREEN)
-            return 0;
-        *reinterpret_cast<HWND*>(lParam) = m_frame.Handle();
-        return 1;
-    }};
-    CWnd m_main;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
-    HINSTANCE m_resources = nullptr;
-    HINSTANCE m_previousResources = nullptr;
 };
 
 TEST_P(GroupSheetEdits, OkGivesEveryPartTheOneChangeAndNothingElse)
@@ -319,7 +257,7 @@ TEST_P(GroupSheetEdits, OkGivesEveryPartTheOneChangeAndNothingElse)
 // its record back.
 TEST_P(GroupSheetEdits, ApplyGivesTheOneChangeAndCancelTakesItBack)
 {
-    if (AfxGetApp() != &m_app)
+    if (!OwnsTheApplication())
         GTEST_SKIP() << "another application object holds the process";
     MakeParts(GetParam());
     ASSERT_FALSE(HasFatalFailure());

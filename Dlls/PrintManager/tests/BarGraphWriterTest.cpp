@@ -77,9 +77,9 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
 {
     m_graph.SetRange(-0.4, 99.5, 12.0);
     const std::string firstKind = Printed("PrintTextIdValue(3051", Heading(3009))[0];
-    m_graph.DataPartsRecord::m_field1[0] = 6;
+    m_graph.DataPartsRecord::m_NumberFormat = 6;
     EXPECT_EQ(Printed("PrintTextIdValue(3051", Heading(3009))[0], firstKind) << "not the data type";
-    m_graph.DataPartsRecord::m_field1[1] = 6;
+    m_graph.DataPartsRecord::m_DataType = 6;
     const CallList head = Printed("PrintTextIdValue(3051", Heading(3009));
     EXPECT_NE(head[0], firstKind);
     EXPECT_EQ(head[1], TextRow(3108, 3088, 0));

@@ -57,6 +57,10 @@ __time64_t FixedClock()
 class ApplyProject : public ProjectManagerFixture
 {
 protected:
+    explicit ApplyProject(const ProjectManagerSeries& series = SevaProjectManagerSeries())
+        : ProjectManagerFixture(series)
+    {
+    }
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
@@ -187,6 +191,41 @@ TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSeri
     // The status line names each step of an opened project.
     EXPECT_EQ(m_statuses, (std::vector<int32_t>{403, 407, 404, 405, 408, 406}));
     EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+}
+
+// The Rask core loads no sound manager, so slot 30 is empty while its projects open: the open goes on
+// past the sounds and never asks for them. A Seva open still needs its sounds loaded.
+class RaskApplyProject : public ApplyProject
+{
+protected:
+    RaskApplyProject() : ApplyProject(RaskProjectManagerSeries()) {}
+};
+
+TEST_F(RaskApplyProject, AnOpenGoesOnWithoutASoundManagerAndAsksNone)
+{
+    EXPECT_EQ(Apply(26), 1) << "a sound manager double in slot 30";
+    EXPECT_EQ(SentCount(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT), 0);
+    m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, nullptr);
+    EXPECT_EQ(Apply(26), 1) << "slot 30 empty";
+    EXPECT_TRUE(SentInOrder({{SLOT_PICTURE_MANAGER, WM_PIC_NEXT_TAKE_OVER_SCREEN},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE},
+                             {SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE},
+                             {SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES}}))
+        << "the steps after the sounds ran";
+}
+
+TEST_F(ApplyProject, AnOpenWhoseSoundsDoNotLoadFails)
+{
+    for (LRESULT soundAnswer : {LRESULT{0}, LRESULT{-1}})
+    {
+        m_answers[{SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT}] = soundAnswer;
+        const int scriptLoads = SentCount(SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE);
+        EXPECT_NE(Apply(26), 1) << soundAnswer;
+        EXPECT_EQ(SentCount(SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE), scriptLoads) << "nothing after the sounds";
+    }
+    m_answers.erase({SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT});
+    m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, nullptr);
+    EXPECT_NE(Apply(26), 1) << "slot 30 empty";
 }
 
 TEST_F(ApplyProject, ANewProjectStartsModifiedWithItsPictureLibraryUnlessTheOperationSaysOtherwise)

@@ -99,7 +99,7 @@ inline int32_t& FillPattern(BarGraphBarEntry& b)
 // the vertical scale's numbers, the two axis blocks (horizontal first) and their number colours.
 inline uint32_t& DataType(DataPartsRecord& r)
 {
-    return r.DataPartsRecord::m_field1[1];
+    return r.DataPartsRecord::m_DataType;
 }
 inline double LowerLimit(const DataPartsRecord& r)
 {

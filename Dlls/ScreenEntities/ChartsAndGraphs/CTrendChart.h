@@ -57,7 +57,7 @@ inline int32_t& PenWidth(TrendPenEntry& c) { return reinterpret_cast<int32_t&>(c
 inline uint32_t& ChannelFlag(TrendPenEntry& c) { return c.m_field1[4]; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
-inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[1]; }
+inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_DataType; }
 // The axis blocks of the data-part level: the time axis first, the value axis after it.
 inline DataLimitBlock& TimeAxis(DataPartsRecord& r) { return r.m_LimitA; }
 inline DataLimitBlock& ValueAxis(DataPartsRecord& r) { return r.m_LimitB; }

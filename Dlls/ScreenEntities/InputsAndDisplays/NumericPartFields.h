@@ -6,10 +6,10 @@
 
 namespace NumericPartFields
 {
-inline uint32_t& KeypadKind(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[0]; }
-inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[1]; }
-inline uint32_t& LowerLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
-inline uint32_t& UpperLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
+inline uint32_t& KeypadKind(DataPartsRecord& r) { return r.DataPartsRecord::m_NumberFormat; }
+inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_DataType; }
+inline uint32_t& LowerLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field3[0]; }
+inline uint32_t& UpperLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field3[1]; }
 inline uint32_t& Alignment(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
 inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
 // The three words after the font kind bytes: the character input's extra-address flag and extra

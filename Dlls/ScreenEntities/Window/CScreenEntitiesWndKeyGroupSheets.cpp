@@ -185,9 +185,13 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     const LRESULT rebuilt = answer == kDialogOk
                                 ? EditDisplayKeyGroup(kind, *combined, *display, working)
                                 : EditDisplayKeyGroup(kind, *savedDisplay, *display, working, &savedPlaces);
-    // What the pages changed in the keys goes too: each key takes its saved record back.
+    // What the pages changed in the keys goes too: each key takes its saved record back, and so does
+    // the display, which the layout has marked as laid out (its origin no longer snapped to the grid).
     if (rebuilt != 0 && answer != kDialogOk && pageApplied)
+    {
         RefreshKeyButtons(saved.KeyRecords());
+        display->SetRecord(savedDisplay);
+    }
     m_dialogChanges = 0;
     return answer == kDialogOk && rebuilt != 0 ? 1 : 0;
 }

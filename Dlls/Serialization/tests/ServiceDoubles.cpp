@@ -168,6 +168,9 @@ ServiceDoubles::ServiceDoubles()
                 if (found == m_typeOfFont.end())
                     return 0;
                 PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
+                auto code = m_codeOfFont.find(found->first);
+                if (message == WM_FONT_DESCRIBE_FONT_TYPE && code != m_codeOfFont.end())
+                    request.m_FontCode = code->second;
                 return 1;
             }
             if (message == WM_FONT_NUMBER_OF_VALUES)

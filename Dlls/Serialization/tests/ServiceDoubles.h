@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -37,6 +38,8 @@ public:
     // Font numbers by type byte, and the type byte of each font number.
     std::map<int, int> m_fontOfType;
     std::map<int, int> m_typeOfFont;
+    // The code the description of a font number gives (a font not listed describes the code 0).
+    std::map<int, uint8_t> m_codeOfFont;
     // The system-font kind the font manager names; -1: it does not answer.
     int m_systemFontKind = -1;
     // The project's model-conversion mode (1: none), the factor a conversion scales pairs by, and the

@@ -3,6 +3,7 @@
 // the series' core with its libraries both times, the model kept, the screen and its objects as drawn.
 #include "SevaProjectTest.h"
 
+#include "RaskSeries.h"
 #include "RemoteBlock.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 
@@ -23,6 +24,7 @@ struct ModelCase
 
 const ModelCase kModels[] = {
     {"Seva 48", 48, SevaSeries, 16, "PLUGINS\\SevaCore.dll", ".SVA"},
+    {"Rask 40", 40, RaskSeries, 15, "PLUGINS\\RaskCore.dll", ".RSK"},
 };
 } // namespace ModelProjectProgramTests
 

@@ -783,7 +783,17 @@ protected:
         RealKey(menu, VK_RETURN);
         HWND sheet = program.WaitForDialog(kDialogLimit);
         return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
-               ProgramUnderTest::WaitUntil([&] { return !ChildFrames(frame).empty(); }, kStartLimit);
+               ProgramUnderTest::WaitUntil([&] { return NewScreenTakesInput(frame); }, kStartLimit);
+    }
+
+    // The one screen frame's view has the focus: the frame has made it the active view, so the tool
+    // box sends its tools there. A screen frame shows before its view is activated, and a tool armed
+    // in between is dropped.
+    static bool NewScreenTakesInput(HWND frame)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        HWND view = frames.size() == 1 ? GetDlgItem(frames.front(), kScreenViewId) : nullptr;
+        return view != nullptr && ProgramUnderTest::FocusOf(frame) == view;
     }
 
     std::string m_settingsFile;

@@ -14,6 +14,7 @@
 #include "DialogLoaderDouble.h"
 #include "Window/GroupPartEdit.h"
 #include "Window/KindDefaultField.h"
+#include "KeyRowLayout.h"
 #include "KindTestPart.h"
 #include "PartBases/PartFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -84,30 +85,19 @@ protected:
     }
     int Redraws() const { return m_view.Count(WM_CORE_VIEW_SET_REDRAW); }
 
-    // Key t of the new layout: code 30 hex + t, label "Kt", 20 by 12 at 25 t right of the origin.
+    // Key t of the new layout: code 30 hex + t, label "Kt", 20 by 12 at 25 t right of the origin, and
+    // the design 40 + t.
     LRESULT Layout(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_REP_SCALE_LAYOUT)
             return kScaleAnswer;
-        if (message == WM_REP_GET_ITEM_COUNT)
-        {
-            *reinterpret_cast<int32_t*>(lParam) = 2;
-            return 1;
-        }
-        if (message != WM_REP_BUILD_DESIGN_KEYS)
-            return 0;
-        const auto* request = reinterpret_cast<const PartsRecord*>(wParam);
+        LRESULT answer = 0;
+        if (!KeyRowLayout::Answer(message, wParam, lParam, 2, answer) || message != WM_REP_BUILD_DESIGN_KEYS)
+            return answer;
         auto* keys = reinterpret_cast<CPtrArray*>(lParam);
         for (int t = 0; t < keys->GetSize(); ++t)
-        {
-            auto* key = static_cast<KeyButtonRecord*>(keys->GetAt(t));
-            key->m_StartPoint = CPoint(request->m_StartPoint.x + 25 * t, request->m_StartPoint.y);
-            key->m_EndPoint = CPoint(key->m_StartPoint.x + 19, key->m_StartPoint.y + 11);
-            key->KeyCode() = 0x30 + t;
-            key->ModifierText().Format("K%d", t);
-            WriteKindField(*key, KindDefaultField::DesignB, 40 + t);
-        }
-        return 1;
+            WriteKindField(*static_cast<KeyButtonRecord*>(keys->GetAt(t)), KindDefaultField::DesignB, 40 + t);
+        return answer;
     }
 
     CWinApp m_app{"DialogChangesTest"};

@@ -218,7 +218,8 @@ TEST_F(ButtonRecord410, TheCrossReferencesNameThePicturesOnlyWhileTheyAreShown)
 }
 
 // Base and popup screens name the halves of the group byte, a library screen its two 32-bit numbers;
-// a group 0 is none.
+// a group 0 is none. A library number the 16-bit group entries cannot hold is refused, not cut to its
+// low half (40000 would name the group -25536, 65543 the group 7).
 TEST_F(ButtonRecord410, TheCrossReferencesNameTheGroupsOfTheScreenKindsPlace)
 {
     const struct
@@ -227,9 +228,15 @@ TEST_F(ButtonRecord410, TheCrossReferencesNameTheGroupsOfTheScreenKindsPlace)
         uint8_t groupByte;
         std::array<int32_t, 2> libraryGroups;
         std::vector<int16_t> named;
+        std::vector<int32_t> refused;
     } cases[] = {
-        {0, 0x43, {20, 300}, {3, 4}}, {1, 0x50, {20, 300}, {5}},  {2, 0x43, {20, 300}, {20, 300}},
-        {2, 0x00, {0, 7}, {7}},       {2, 0x43, {0, 0}, {}},
+        {0, 0x43, {20, 300}, {3, 4}, {}},
+        {1, 0x50, {20, 300}, {5}, {}},
+        {2, 0x43, {20, 300}, {20, 300}, {}},
+        {2, 0x00, {0, 7}, {7}, {}},
+        {2, 0x43, {0, 0}, {}, {}},
+        {2, 0x00, {32767, 32768}, {32767}, {32768}},
+        {2, 0x00, {40000, 65543}, {}, {40000, 65543}},
     };
     for (const auto& c : cases)
     {
@@ -244,6 +251,13 @@ TEST_F(ButtonRecord410, TheCrossReferencesNameTheGroupsOfTheScreenKindsPlace)
         for (const auto& use : registry.SecurityUses())
             named.push_back(use->m_GroupNumber);
         EXPECT_EQ(c.named, named) << "screen kind " << c.screenKind << ", group byte " << int(c.groupByte);
+        std::vector<int32_t> refused;
+        for (const RefusedSecurityGroup& group : registry.RefusedSecurityGroups())
+        {
+            refused.push_back(group.m_GroupNumber);
+            EXPECT_STREQ("Go", group.m_PartName);
+        }
+        EXPECT_EQ(c.refused, refused) << "library groups " << c.libraryGroups[0] << ", " << c.libraryGroups[1];
     }
 }
 } // namespace

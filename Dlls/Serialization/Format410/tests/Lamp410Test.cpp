@@ -24,6 +24,8 @@
 namespace Lamp410Tests
 {
 using Lamp = ser410::CLampFileRecord;
+// The code of panel font 3, apart from its cell of 8 dots (which the byte does not hold).
+constexpr uint8_t kFontCode = 0x22;
 
 std::string Store(CFileRecord& record)
 {
@@ -56,6 +58,7 @@ protected:
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         m_services.m_typeOfFont = {{3, 5}, {8, 16}};
         m_services.m_fontOfType = {{5, 3}, {16, 8}};
+        m_services.m_codeOfFont = {{3, kFontCode}};
         m_lamp.NameText() = "Pilot";
         m_lamp.m_Comment = "red";
         m_lamp.m_CommentFlag = 1;
@@ -84,7 +87,8 @@ protected:
     }
 
     // The lamp's bytes up to the label texts; block 9's reference byte and message numbers as given.
-    // The font manager's cell of 8 dots is stored as panel font number 2; labels from messages store 0.
+    // The panel font number is the code the font manager describes font 3 by, the number its font of
+    // that kind and code is found by again; labels from messages store 0.
     static ExpectedBytes HeadTo9(uint8_t referenceByte, uint16_t secondSection, uint8_t fontKind = 5,
                                  uint8_t textSource = 0)
     {
@@ -93,7 +97,7 @@ protected:
         fields.secondSection = static_cast<int16_t>(secondSection);
         fields.fontKind = fontKind;
         fields.textSource = textSource;
-        fields.panelFont = textSource == 0 ? 2 : 0;
+        fields.panelFont = textSource == 0 ? kFontCode : 0;
         return ExpectedBytes().Raw(golden410::LampHead(fields));
     }
 

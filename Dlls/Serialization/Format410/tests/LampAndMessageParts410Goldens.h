@@ -49,7 +49,7 @@ struct LampFields
     uint8_t labelColour2 = 5;
     int16_t textX = 20;
     int16_t textY = 9;
-    uint8_t panelFont = 2; // the font manager's cell of 8 dots
+    uint8_t panelFont = 0; // the code the font manager describes the font by
     uint8_t fontKind = 5;
     uint8_t fontCode = 1;
     uint8_t verticalCode = 0;

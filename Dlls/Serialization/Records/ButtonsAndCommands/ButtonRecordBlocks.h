@@ -57,7 +57,9 @@ struct ButtonLabelBlock
     uint16_t m_Reserved4 = 0;
     uint8_t m_TextSource = 0; // 0 texts, 1 message numbers
     uint8_t m_Levels = 0;     // low nibble the first level, high nibble the second
-    std::array<uint16_t, 3> m_Values = {};
+    // The editor's three label words in their order: the separate off-text flag and the off- and
+    // on-state message numbers, which a label from message numbers is shown by.
+    std::array<uint16_t, 3> m_EditorValues = {};
     uint16_t m_Label2Size = 0;
     uint16_t m_Label1Size = 0;
 };

@@ -159,7 +159,7 @@ BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     registry.RaiseMinimum(m_ButtonGeometry.m_Value);
     for (int32_t group : SecurityGroupsInUse())
         if (group != 0)
-            registry.ForwardSecurityReference({static_cast<int16_t>(group), CString(), m_ObjectName});
+            registry.ForwardSecurityGroup(group, m_ObjectName);
     return TRUE;
 }
 

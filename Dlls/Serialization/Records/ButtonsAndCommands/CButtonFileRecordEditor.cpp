@@ -2,6 +2,7 @@
 // size, levels, design, label texts, colours, fonts, alignment, scales, stored label sizes and the
 // two conditions.
 #include <algorithm>
+#include <array>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -141,9 +142,18 @@ void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
     DesignListsFromAttributes(design, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
 }
 
+// The editor's three label words in the order the label block stores them.
+static std::array<uint32_t*, 3> EditorLabelWords(ButtonPartsRecord& button)
+{
+    return {&button.m_SeparateOffTextFlag, &button.m_OffStateMessageNumber, &button.m_OnStateMessageNumber};
+}
+
 void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    const std::array<uint32_t*, 3> words = EditorLabelWords(button);
+    for (size_t i = 0; i < words.size(); ++i)
+        labels.m_EditorValues[i] = static_cast<uint16_t>(*words[i]);
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_OnStateColour);
     labels.m_TextSource = ButtonEditorFields::TextSource(button) == 1 ? 1 : 0;
@@ -346,6 +356,9 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     ButtonEditorFields::HorizontalAlignment(button) = static_cast<uint32_t>(horizontal);
     ButtonEditorFields::VerticalAlignment(button) = static_cast<uint32_t>(vertical);
     ButtonEditorFields::TextSource(button) = labels.m_TextSource;
+    const std::array<uint32_t*, 3> words = EditorLabelWords(button);
+    for (size_t i = 0; i < words.size(); ++i)
+        *words[i] = labels.m_EditorValues[i];
     button.m_OffStateText = m_Label1Text;
     button.m_OnStateText = m_Label2Text;
     button.m_Font = m_Label1Font;

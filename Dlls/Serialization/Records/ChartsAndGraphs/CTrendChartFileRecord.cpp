@@ -51,7 +51,7 @@ inline uint32_t& CountFromAddress(TrendChartRecord& r, int n) { return r.m_Range
 inline uint32_t& CountAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(7 + 2 * n)]; }
 inline uint32_t& SourceAddress(TrendChartRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
-inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }
+inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_DataType; }
 inline uint32_t& ChannelNumber(TrendPenEntry& c) { return c.m_field1[0]; }
 inline uint32_t& PenColour(TrendPenEntry& c) { return c.m_field1[1]; }
 inline int32_t& PenStyle(TrendPenEntry& c) { return reinterpret_cast<int32_t&>(c.m_field1[2]); }

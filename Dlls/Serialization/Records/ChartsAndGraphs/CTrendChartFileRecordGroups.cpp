@@ -21,7 +21,7 @@ namespace
 // holds the words of the chart's time labels and cursor.
 namespace Fields
 {
-inline uint32_t& AlarmSwitch(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field1[n == 1 ? 2 : 3]; }
+inline uint32_t& AlarmSwitch(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field3[n == 1 ? 0 : 1]; }
 inline int AlarmValueWord(int n) { return n == 1 ? 1 : 3; }
 inline uint32_t& FurtherAlarmSwitch(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field2[n == 1 ? 0 : 9]; }
 inline uint32_t& AlarmSourceHandle(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[5]; }
@@ -29,7 +29,7 @@ inline uint32_t& AlarmsFromAddresses(TrendChartRecord& r) { return r.DataPartsRe
 inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field2[n == 1 ? 7 : 8]; }
 inline uint32_t& AlarmOption(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
-inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }
+inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_DataType; }
 inline double& Maximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
 inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
 inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }

@@ -61,7 +61,8 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     m_Body.m_AlignmentBits = AlignmentBits(HorizontalAlign(display), VerticalAlign(display));
     m_Body.m_MessageNumber = static_cast<int16_t>(display.MessageNumber());
     SetLevelPair(0, LevelB(display));
-    const PanelFontDescription font = FontFromEditor(display, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber);
+    const PanelFontDescription font =
+        FontFromEditor(display, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
     TextFromEditor(display, font);
     m_Body.m_TextColour = ColourNumberOf(TextColour(display));
     m_Body.m_PlateColour = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
@@ -176,8 +177,8 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     display.MessageNumber() = static_cast<uint32_t>(static_cast<int32_t>(m_Body.m_MessageNumber));
     TextColour(display) = ColourValueOf(m_Body.m_TextColour, TextColour(display));
     PlateColour(display) = ColourValueOf(m_Body.m_PlateColour, PlateColour(display));
-    MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_StyleCode, m_Body.m_VerticalScale,
-                                   m_Body.m_HorizontalScale, display, Series());
+    MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
+                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, display, Series());
     Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;

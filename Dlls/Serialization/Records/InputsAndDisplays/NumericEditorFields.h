@@ -37,10 +37,10 @@ inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_Cond
 inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_ConditionTagHandles[expression - 1]; }
 
 // The data-part level, as the numeric display and the limits block read it.
-inline uint32_t& TypeFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[0]; }
-inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[1]; }
-inline uint32_t& UseLowerLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
-inline uint32_t& UseUpperLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
+inline uint32_t& TypeFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_NumberFormat; }
+inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_DataType; }
+inline uint32_t& UseLowerLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field3[0]; }
+inline uint32_t& UseUpperLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field3[1]; }
 inline uint32_t& LimitOption4(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline uint32_t& UseThirdAddress(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[1]; }
 inline double LowerLimit(const DataPartsRecord& r) { return r.WordsAsDouble(2); }

@@ -135,15 +135,16 @@ void CLampFileRecord::DesignFromEditor(LampRecord& lamp)
         DesignListsFromAttributes(design, m_State.m_CountA, m_State.m_CountB);
 }
 
-// The font manager describes the editor's font: its stored number, size code and character cell. A
-// label from messages takes the font the project database names for the model's texts.
+// The font manager describes the editor's font: its stored number, its code (the size code, which
+// names the font again on load where several share the number) and its character cell. A label from
+// messages takes the font the project database names for the model's texts.
 void CLampFileRecord::FontFromEditor(LampRecord& lamp)
 {
     const bool fromMessages = LampFields::TextSource(lamp) == 1;
     m_Label.m_TextSource = fromMessages ? 1 : 0;
     uint8_t describedKind = m_Label.m_FontNumber;
     const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
-        static_cast<int32_t>(lamp.PanelFontNumber()), false, m_Label.m_SizeCode, describedKind);
+        static_cast<int32_t>(lamp.PanelFontNumber()), false, m_Label.m_SizeCode, describedKind, true);
     if (!fromMessages)
         m_Label.m_FontNumber = describedKind;
     else
@@ -293,7 +294,7 @@ void CLampFileRecord::DesignToEditor(LampRecord& lamp)
 
 void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
 {
-    RecordLabelSteps::LabelFontToEditor(m_Label.m_FontNumber, lamp.PanelFontNumber());
+    RecordLabelSteps::LabelFontToEditor(m_Label.m_FontNumber, m_Label.m_SizeCode, lamp.PanelFontNumber());
     lamp.TextAttribute() = IncrementCode(m_Label.m_TextCode);
     if (RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber, Series()))
         LampFields::FontSize(lamp) = m_Label.m_HorizontalScale;

@@ -68,7 +68,8 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_Body.m_TextColour = ColourNumberOf(TextColour(messages));
     m_Body.m_PlateColour = WithoutDesignColour(messages) ? kNoColour : ColourNumberOf(PlateColour(messages));
     const bool fromMessages = UseMessageNumber(messages) == 1;
-    const PanelFontDescription font = FontFromEditor(messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber);
+    const PanelFontDescription font =
+        FontFromEditor(messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(messages));
     NumericPartSteps::MagnificationFromEditor(
         !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, Series()), MagnifyX(messages),
@@ -179,8 +180,8 @@ void CMessageSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const bool pictures = IsPictureDesign(m_Body);
     TextColour(messages) = ColourValueOf(m_Body.m_TextColour, TextColour(messages));
     PlateColour(messages) = pictures ? kNoColour : ColourValueOf(m_Body.m_PlateColour, PlateColour(messages));
-    MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_StyleCode, m_Body.m_VerticalScale,
-                                   m_Body.m_HorizontalScale, messages, Series());
+    MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
+                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, messages, Series());
     Vertical(messages) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     TextFlagB(messages) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     HorizontalAlign(messages) = HorizontalOf(m_Body.m_AlignmentBits);

@@ -172,7 +172,7 @@ PanelFontDescription CMultiLampFileRecord::TextFontFromEditor(MultiLampRecord& l
 {
     uint8_t code = m_Display[kCodeByte];
     fontType = m_Display[kFontTypeByte];
-    const PanelFontDescription font = MessagePartSteps::FontFromEditor(lamp, false, code, fontType);
+    const PanelFontDescription font = MessagePartSteps::FontFromEditor(lamp, false, code, fontType, false);
     if (TextSource(lamp) == kTextsFromMessages)
     {
         // Message texts are drawn in the font the project database names for them, never rendered.

@@ -40,10 +40,10 @@ public:
     // range-from-addresses flag is the first of the three from-address flags (the maximum's); the
     // limit blocks are the horizontal and vertical scales; a bar is an address handle, four colours
     // and a pattern.
-    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
     uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field2[6]; }
     uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field2[8]; }
-    uint32_t& AlarmOptionFlag() { return DataPartsRecord::m_field1[3]; }
+    uint32_t& AlarmOptionFlag() { return DataPartsRecord::m_field3[1]; }
     uint32_t& AlarmAddressFlag() { return DataPartsRecord::m_field2[10]; }
     double FirstLimitValue() const { return WordsAsDouble(1); }
     double SecondLimitValue() const { return WordsAsDouble(3); }

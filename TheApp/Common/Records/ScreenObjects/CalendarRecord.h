@@ -43,7 +43,7 @@ public:
     uint32_t& MonthNameFlag() { return m_MonthAsName; }
     uint32_t& SecondsFlag() { return m_ShowSeconds; }
     // The data level's word after the data type: 1 when the components are device addresses.
-    uint32_t& FieldAddressFlag() { return DataPartsRecord::m_field1[2]; }
+    uint32_t& FieldAddressFlag() { return DataPartsRecord::m_field3[0]; }
     // The alarm page's source of the alarm time: 0 constants, 1 device addresses; the same word.
     uint32_t& AlarmSourceMode() { return FieldAddressFlag(); }
     uint32_t& ClockAddress() { return m_AlarmOutputAddress; }

@@ -68,10 +68,10 @@ public:
     // data-over option and address switch, the two constants, the data-over address, the limit source
     // (0 constants, 1 device addresses), the two limit addresses, and the three tag-name texts that a
     // tag-name project keeps while a sheet is open.
-    uint32_t& NumberFormat() { return m_field1[0]; }
-    uint32_t& DataType() { return m_field1[1]; }
-    uint32_t& LowerLimitOn() { return m_field1[2]; }
-    uint32_t& UpperLimitOn() { return m_field1[3]; }
+    uint32_t& NumberFormat() { return m_NumberFormat; }
+    uint32_t& DataType() { return m_DataType; }
+    uint32_t& LowerLimitOn() { return m_field3[0]; }
+    uint32_t& UpperLimitOn() { return m_field3[1]; }
     uint32_t& DataOverOption() { return m_field2[0]; }
     uint32_t& DataOverAddressOn() { return m_field2[1]; }
     double LowerLimitConstant() const { return WordsAsDouble(2); }
@@ -119,7 +119,13 @@ public:
     void SetWordsAsDouble(int firstWord, double value);
 
     // attributes
-    std::array<uint32_t, 4> m_field1 = {};
+    // The number format of the numeric kinds (0 decimal, 1 hexadecimal, which also picks the keypad,
+    // 3001 or 3002), the data type every kind reads, and two words the kinds use in different roles:
+    // the numeric kinds' lower- and upper-limit switches, the calendar's field-address flag (the
+    // first), the bar graph's alarm option and the trend chart's two alarm switches.
+    uint32_t m_NumberFormat = 0;
+    uint32_t m_DataType = 0;
+    std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 12> m_field2 = {};
     std::array<CString, 3> m_TagTexts; // the data-over, lower-limit and upper-limit tag names
     std::array<uint32_t, 2> m_field4 = {};

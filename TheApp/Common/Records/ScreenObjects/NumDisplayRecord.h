@@ -22,10 +22,10 @@ public:
 
     // The printed report's names of the numeric display's fields; the base, data kind, limits and
     // the 3130 and 3113 words are the data level's first sixteen words.
-    uint32_t& NumberBase() { return DataPartsRecord::m_field1[0]; }
-    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
-    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[2]; }
-    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[3]; }
+    uint32_t& NumberBase() { return DataPartsRecord::m_NumberFormat; }
+    uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
+    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field3[0]; }
+    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field3[1]; }
     uint32_t& Flag3127() { return DataPartsRecord::m_field2[0]; }
     uint32_t& Flag3142() { return DataPartsRecord::m_field2[1]; }
     double FirstLimitValue() const { return WordsAsDouble(2); }

@@ -24,10 +24,10 @@ public:
     // 3113 style are the data level's first words; the 3170 address is the kind's main address. The
     // limits, the 3142 address and its flag are the words the data-over page edits, as the numeric
     // display keeps them.
-    uint32_t& NumberBase() { return DataPartsRecord::m_field1[0]; }
-    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
-    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[2]; }
-    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[3]; }
+    uint32_t& NumberBase() { return DataPartsRecord::m_NumberFormat; }
+    uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
+    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field3[0]; }
+    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field3[1]; }
     uint32_t& Flag3142() { return DataOverAddressOn(); }
     double FirstLimitValue() const { return LowerLimitConstant(); }
     double SecondLimitValue() const { return UpperLimitConstant(); }

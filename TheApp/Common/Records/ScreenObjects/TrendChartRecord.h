@@ -41,7 +41,7 @@ public:
     // and the two scale groups its two limit blocks; a pen is its channel number, colour, line style,
     // line width and item number.
     uint32_t& ChartKind() { return m_ChartKind; }
-    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
     double ScaleMaximum() const { return m_ScaleMaximum; }
     double ScaleMinimum() const;
     int32_t PrimaryCount() const { return static_cast<int16_t>(m_CountValues[0]); }

@@ -1,20 +1,15 @@
 // A bit button's label block through the installed font manager: loaded from bytes laid out as the
 // button base gives them, in a panel font whose type another font shares, the button goes to the
 // editor and is saved from it again; the label block's bytes are those it was loaded from, so the
-// label keeps its font.
+// label keeps its font and the three editor words its message-number texts are shown by.
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
-#include "CWinApp.h"
-#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "InstallationFolder.h"
+#include "InstalledFontRecordTest.h"
 #include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
 #include "StoredLayoutSizes.h"
-#include "TriggerConditionDouble.h"
 
 namespace ButtonLabelFontTests
 {
@@ -36,7 +31,7 @@ std::string LabelBlock()
     block.U8(kFontCode).U8(kFontType).U8(1); // the font's code and type; the bold style
     block.U8(2).U8(3).U8(0).U8(0x11).U16(0); // the scales, reserved, centred both ways, reserved
     block.U8(0).U8(0x35);                    // own texts; levels 5 and 3
-    block.U16(0).U16(0).U16(0);              // the three values, which no editor word carries
+    block.U16(1).U16(7).U16(8);              // the separate off text; the off and on message numbers
     block.U16(4 + 32).U16(4 + 32);           // the stored sizes of "Off" and "On"
     return block.Bytes();
 }
@@ -55,27 +50,8 @@ std::string ButtonBase()
     return bytes.Bytes();
 }
 
-class ButtonLabelFontTest : public ::testing::Test
+class ButtonLabelFontTest : public InstalledFontRecordTest
 {
-protected:
-    void SetUp() override
-    {
-        m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        m_services.m_process.Table().UnregisterSlot(m_services.m_fonts.Handle());
-        m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
-        ASSERT_NE(m_fonts, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr) << "the installed font manager holds its slot";
-    }
-    void TearDown() override
-    {
-        if (m_fonts != nullptr)
-            AfxFreeLibrary(m_fonts);
-    }
-
-    ServiceDoubles m_services;
-    DeviceManagerDouble m_devices{m_services.m_process};
-    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
-    HINSTANCE m_fonts = nullptr;
 };
 
 TEST_F(ButtonLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEditor)
@@ -90,6 +66,9 @@ TEST_F(ButtonLabelFontTest, ALabelInAFontWhoseTypeIsSharedKeepsItsBytesOverTheEd
     BitButtonRecord editor;
     loaded.ToEditorObject(editor);
     EXPECT_EQ(kFont, editor.m_FontNumber) << "the code names the font among those of its type";
+    EXPECT_EQ(1u, editor.LabelOptionFlag());
+    EXPECT_EQ(7u, editor.FirstStateMessageNumber());
+    EXPECT_EQ(8u, editor.SecondStateMessageNumber());
 
     CBitButtonFileRecord saved;
     saved.FromEditorObject(editor);

@@ -316,7 +316,7 @@ TEST(ButtonFileRecord, AButtonLoadedFromItsLayoutSavesBackTheSameBytes)
     EXPECT_EQ(4, loaded.m_ButtonLabelBlock.m_FontKind);
     EXPECT_EQ(2, loaded.m_ButtonLabelBlock.m_FontTypeCode);
     EXPECT_EQ(0x35, loaded.m_ButtonLabelBlock.m_Levels);
-    EXPECT_EQ(3, loaded.m_ButtonLabelBlock.m_Values[2]);
+    EXPECT_EQ(3, loaded.m_ButtonLabelBlock.m_EditorValues[2]);
     EXPECT_EQ(0, loaded.m_LabelFontValid) << "kind 4 is not the system font's";
     EXPECT_STREQ("Off", loaded.m_Label2Text);
     EXPECT_EQ(5u, loaded.m_DisplayCondition.m_Address.m_AddressNumber);

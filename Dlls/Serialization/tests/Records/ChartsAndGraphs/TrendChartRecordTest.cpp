@@ -41,7 +41,7 @@ double Minimum(const TrendChartRecord& chart)
     return value;
 }
 void SetMinimum(TrendChartRecord& chart, double value) { std::memcpy(chart.m_ScaleMinimum.data(), &value, sizeof value); }
-uint32_t& DataType(TrendChartRecord& chart) { return chart.DataPartsRecord::m_field1[1]; }
+uint32_t& DataType(TrendChartRecord& chart) { return chart.DataPartsRecord::m_DataType; }
 
 TrendPenEntry Pen(uint32_t number, uint32_t colour, uint32_t style, uint32_t width, uint32_t word)
 {
@@ -453,8 +453,8 @@ struct AlarmWords
 
 void SetAlarms(TrendChartRecord& chart, const AlarmWords& words)
 {
-    chart.DataPartsRecord::m_field1[2] = words.switch1;
-    chart.DataPartsRecord::m_field1[3] = words.switch2;
+    chart.DataPartsRecord::m_field3[0] = words.switch1;
+    chart.DataPartsRecord::m_field3[1] = words.switch2;
     chart.DataPartsRecord::m_field2[6] = words.fromAddresses;
     chart.DataPartsRecord::m_field2[0] = words.further1;
     chart.DataPartsRecord::m_field2[9] = words.further2;
@@ -497,8 +497,8 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         EXPECT_EQ(402u, record.m_AlarmAddress.m_AddressNumber) << c.name;
 
         TrendChartRecord back = Reloaded(record);
-        EXPECT_EQ(c.words.switch1, back.DataPartsRecord::m_field1[2]) << c.name;
-        EXPECT_EQ(c.words.switch2, back.DataPartsRecord::m_field1[3]) << c.name;
+        EXPECT_EQ(c.words.switch1, back.DataPartsRecord::m_field3[0]) << c.name;
+        EXPECT_EQ(c.words.switch2, back.DataPartsRecord::m_field3[1]) << c.name;
         EXPECT_EQ(c.words.fromAddresses, back.DataPartsRecord::m_field2[6]) << c.name;
         EXPECT_EQ(c.words.further1, back.DataPartsRecord::m_field2[0]) << c.name;
         EXPECT_EQ(c.words.further2, back.DataPartsRecord::m_field2[9]) << c.name;

@@ -1,8 +1,8 @@
-// The entry point and the dispatcher of "Seva\SevaDlg.dll". The library joins the resource chain as
-// an extension library; its device browser and service window objects live from the load to the
-// core's project close (code 115), and COM is set up on the loading thread. The key-code converters
-// read their labels when the library loads. It has no slot window: the dialog-library loader calls
-// its export.
+// The entry point and the dispatcher of each series' dialog library ("<Series>\<Series>Dlg.dll"). The
+// library joins the resource chain as an extension library; its device browser and service window
+// objects live from the load to the core's project close (code 115), and COM is set up on the loading
+// thread. The key-code converters read their labels when the library loads. It has no slot window:
+// the dialog-library loader calls its export.
 #include <windows.h>
 
 #include "ComponentLibraryEntry.h"
