@@ -1549,6 +1549,7 @@ static const TextRow kRows[] = {
     {TXT_UI_GROUP_OPERATORS, "Operator"},
     {TXT_UI_GROUP_MAINTENANCE, "Maintenance"},
     {TXT_UI_GROUP_ADMINISTRATORS, "Administrator"},
+    {TXT_UI_DEFAULT_USER_NAME, "Admin"},
     {TXT_UI_LOGOUT_TIME_UNIT, "min"},
     {TXT_UI_ACCOUNT_GROUPS_CAPTION, "Groups of the account "},
     // the target-address list's columns

@@ -14,6 +14,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Files/ProjectHeader270.h"
+#include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -79,9 +80,9 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
     }
 }
 
-// Against the 4.10 build: exactly these numbers answer otherwise, the project file's header (1042) by the
-// 2.70 worker and the others as a worker still to come; every other number keeps the 4.10 row of its
-// meaning.
+// Against the 4.10 build: exactly these numbers answer otherwise, the project file's header (1042) and
+// its default user's summary (1048) by the 2.70 workers and the others as a worker still to come;
+// every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
     // clang-format off
@@ -105,6 +106,10 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
             {
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSettings);
+            }
+            else if (listed && number == 1048)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSummary);
             }
             else if (listed)
             {

@@ -1180,6 +1180,7 @@
     X(TXT_UI_GROUP_OPERATORS, 20356) \
     X(TXT_UI_GROUP_MAINTENANCE, 20357) \
     X(TXT_UI_GROUP_ADMINISTRATORS, 20358) \
+    X(TXT_UI_DEFAULT_USER_NAME, 20359) /* the user entry an older project without accounts opens with */ \
     X(TXT_UI_LOGOUT_TIME_UNIT, 471) \
     X(TXT_UI_ACCOUNT_GROUPS_CAPTION, 5428) \
     /* the target-address list's columns */ \

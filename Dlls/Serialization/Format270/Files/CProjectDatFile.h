@@ -1,0 +1,85 @@
+// The format-2.70 project-file worker: the binary project file of 1420 fixed bytes followed by the
+// alarm-log blocks the alarm-log header counts (each with one address, or sixteen when the header's
+// flag bit 6 asks for an address a channel) and their sixteen channel values a block. A write goes
+// beside the old file after the room test and replaces it only when complete; a file naming more
+// alarm-log blocks than the format allows, or one cut short or grown, is refused whole.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "CString.h"
+#include "Format270/Files/ProjectFileBlocks270.h"
+
+class CArchive;
+
+namespace ser270
+{
+struct AlarmLogEntry
+{
+    AlarmLogBlockRecord record;
+    std::array<TagRefSpec, 16> addresses; // the first alone unless every channel has its own
+};
+
+class CProjectDatFile
+{
+public:
+    static constexpr int32_t FIXED_FILE_SIZE = 1420;
+    static constexpr int MOST_ALARM_LOG_BLOCKS = 64;
+    static constexpr int CHANNELS_PER_BLOCK = 16;
+    static constexpr int LIST_ENTRIES = 20;
+
+    CProjectDatFile();
+
+    // Every block in file order. Loading refuses (0) more alarm-log blocks than the format allows;
+    // archive and file errors pass on.
+    int Serialize(CArchive& ar);
+    bool HasChannelAddresses() const;
+    // The bytes the file takes with the image's alarm-log blocks.
+    int32_t FileSize() const;
+    // What the header stores as the room a save needs: 28 below the file's size, as the panel counts.
+    uint16_t SizeEstimate() const;
+
+    // The image whole to the path beside the old file when the volume has room for the header's
+    // estimate (1); 0 otherwise, the old file as it was.
+    int WriteWhenRoom(const CString& path);
+    int WriteFile(const CString& path);
+    // The image from the file: 0 for a missing file, one refused by Serialize, or one whose length is
+    // not that of its alarm-log blocks; the image then at its defaults.
+    int ReadFile(const CString& path);
+
+    // the stored blocks, in file order
+    ProjectFileHeader m_header;
+    SystemBlock m_system;
+    SerialBlock1 m_serial1;
+    SerialBlock2Head m_serial2;
+    TagRefSpec m_serial2Address;
+    ReservedTwelve m_serial2Tail;
+    LinkBlockHead m_link;
+    TagRefSpec m_linkAddress;
+    ReservedFour m_linkTail;
+    OptionWordBlock m_optionWord;
+    ExtensionBlock m_extension;
+    NetworkBlock m_network;
+    ExpansionArea m_expansion;
+    OptionBlock m_option;
+    TagRefSpec m_optionAddress;
+    ser410::NameOptionBlock m_station;
+    CodeBlock m_code;
+    TagRefSpec m_listAddress;
+    ListFlags m_listFlags;
+    std::array<ListEntry, LIST_ENTRIES> m_list;
+    ProjectInfoBlock m_info;
+    MessageFormatBlock m_messageFormat;
+    ser410::ProjectScriptBlock m_trigger;
+    AlarmLogBlocks m_alarmLog;
+    std::vector<AlarmLogEntry> m_alarmLogEntries;
+    std::vector<ChannelValues> m_channelValues;
+
+private:
+    void ResetImage();
+    void SerializeFixedPart(CArchive& ar);
+    void SerializeAlarmLogBlocks(CArchive& ar);
+    int AddressesPerBlock() const;
+};
+} // namespace ser270

@@ -1,0 +1,66 @@
+#include "Format270/Files/ProjectSummary270.h"
+
+#include <memory>
+#include <utility>
+
+#include "CException.h"
+#include "CFile.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Format270/Files/ProjectFileBlocks270.h"
+#include "Format470/CProjectDatFile.h"
+#include "Format470/FixedTextField.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectSettings.h"
+#include "UiText.h"
+
+namespace ser270
+{
+namespace
+{
+constexpr LONG kInfoBlockOffset = 1168;
+constexpr uint16_t kGroupsOneToThree = 14;
+
+bool ReadInfoBlock(const CString& path, ProjectInfoBlock& block)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    try
+    {
+        file.Seek(kInfoBlockOffset, CFile::begin);
+        const UINT read = file.Read(&block, sizeof block);
+        file.Close();
+        return read == sizeof block;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return false;
+    }
+}
+} // namespace
+
+void AppendDefaultUser(AddressListSetting& list, const CString& infoText)
+{
+    auto user = std::make_unique<PortAddressEntry>();
+    user->Number() = 1;
+    FetchUiText(TXT_UI_DEFAULT_USER_NAME, user->Name());
+    user->Password() = infoText;
+    user->GroupWord() = kGroupsOneToThree;
+    list.m_PortAddresses.Add(std::move(user));
+}
+
+LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<ProjectSettings*>(wParam);
+    auto* list = reinterpret_cast<AddressListSetting*>(lParam);
+    if (settings == nullptr || list == nullptr)
+        return 1;
+    ProjectInfoBlock block;
+    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), block))
+        return 0;
+    list->m_PortAddresses.DeleteAll();
+    AppendDefaultUser(*list, FieldText(block.text52));
+    return 1;
+}
+} // namespace ser270
