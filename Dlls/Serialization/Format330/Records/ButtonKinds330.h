@@ -5,6 +5,7 @@
 #include "Format330/Records/ButtonKind330.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CPrintButtonFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 
@@ -23,14 +24,16 @@ public:
         m_Form.NextNumber();
     }
 };
-// Operations 1 and 4 have no stored layout in format 3.30: their save is refused with the part's
-// name, never stored as another operation.
+// Operations 1 and 4 and a floating logical operation have no stored layout in format 3.30: their
+// save is refused with the part's name, never stored as another operation.
 class CWordButtonFileRecord : public ButtonKind330<ser410::CWordButtonFileRecord>
 {
 public:
+    CWordButtonFileRecord();
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
-    static bool IsStoredOperation(int32_t operation);
 };
 using CScreenButtonFileRecord = ButtonKind330<ser410::CScreenButtonFileRecord>;
 using CKeyButtonFileRecord = ButtonKind330<ser410::CKeyButtonFileRecord>;
+// the print operation already holds the kind text and the comment
+using CPrintButtonFileRecord = ButtonHead330<ser410::CPrintButtonFileRecord>;
 } // namespace ser330

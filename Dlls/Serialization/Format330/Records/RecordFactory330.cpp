@@ -3,14 +3,21 @@
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CWordCommandFileRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser330
 {
@@ -27,9 +34,13 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
-    // the screen command's 3.30 bytes are its 4.10 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
+    // the screen and print commands' 3.30 bytes are their 4.10 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScreenCommandFileRecord, ScreenCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
     return factory;
 }
 } // namespace

@@ -5,8 +5,10 @@
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/ButtonKinds330.h"
+#include "Format330/Records/CWordCommandFileRecord.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
 
 namespace OperationRefusals330Tests
@@ -17,13 +19,22 @@ int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
     return IDOK;
 }
 
-TEST(OperationRefusals330, AWordButtonOfOperationOneOrFourIsRefusedOnSave)
+// The services and devices of a save, with the message boxes counted while it stands.
+struct CountedBoxes
 {
+    CountedBoxes() { previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext); }
+    ~CountedBoxes() { AfxSetMessageBoxHandler(previous, previousContext); }
     ServiceDoubles services;
     DeviceManagerDouble devices{services.m_process};
     int shown = 0;
     void* previousContext = nullptr;
-    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext);
+    AFX_MESSAGEBOX_HANDLER previous = nullptr;
+};
+
+TEST(OperationRefusals330, AWordButtonOfOperationOneOrFourIsRefusedOnSave)
+{
+    CountedBoxes boxes;
+    DeviceManagerDouble& devices = boxes.devices;
     for (int32_t operation : {1, 4})
     {
         WordButtonRecord button;
@@ -43,7 +54,63 @@ TEST(OperationRefusals330, AWordButtonOfOperationOneOrFourIsRefusedOnSave)
             -1))
             << operation;
     }
-    EXPECT_EQ(2, shown) << "each refusal tells the user";
-    AfxSetMessageBoxHandler(previous, previousContext);
+    EXPECT_EQ(2, boxes.shown) << "each refusal tells the user";
+}
+
+// Fills a word part of the operation and data type, converts and stores it; whether the store raised
+// the refusal.
+template <class Stored, class Editor>
+bool StoreRefused(DeviceManagerDouble& devices, int32_t operation, int32_t dataType)
+{
+    Editor part;
+    part.NameText() = "Word";
+    part.m_EndPoint = CPoint(60, 30);
+    part.DestinationAddress() = devices.Add(1, 0, 300, 255, "D300");
+    part.OperandAddress() = devices.Add(1, 0, 100, 255, "D100");
+    part.OperationCode() = operation;
+    part.DataType() = dataType;
+    part.SetFirstValue(7);
+    Stored record;
+    record.SetScreenKind(0);
+    return ArchiveImage::RaisesArchiveError(
+        [&]
+        {
+            record.FromEditorObject(part);
+            ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+        },
+        -1);
+}
+
+// The word command has no layout for operations 1, 3 and 4; neither word part has a stored code for
+// a floating logical operation (11 to 13), while a floating arithmetic one and an integer logical one
+// are stored.
+TEST(OperationRefusals330, WordOperationsWithoutALayoutAreRefusedOnSave)
+{
+    CountedBoxes boxes;
+    DeviceManagerDouble& devices = boxes.devices;
+    struct Case
+    {
+        int32_t operation;
+        int32_t dataType;
+        bool refused;
+    };
+    const Case cases[] = {{1, 0, true}, {3, 0, true}, {4, 0, true}, {11, 6, true}, {13, 6, true},
+                          {12, 0, false}, {7, 6, false}, {0, 6, false}};
+    int refusals = 0;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.refused, (StoreRefused<ser330::CWordCommandFileRecord, WordCommandRecord>(devices, c.operation,
+                                                                                             c.dataType)))
+            << "command, operation " << c.operation << ", data type " << c.dataType;
+        refusals += c.refused ? 1 : 0;
+    }
+    for (const Case& c : {Case{12, 6, true}, Case{12, 0, false}})
+    {
+        EXPECT_EQ(c.refused, (StoreRefused<ser330::CWordButtonFileRecord, WordButtonRecord>(devices, c.operation,
+                                                                                           c.dataType)))
+            << "button, operation " << c.operation << ", data type " << c.dataType;
+        refusals += c.refused ? 1 : 0;
+    }
+    EXPECT_EQ(refusals, boxes.shown) << "each refusal tells the user";
 }
 } // namespace OperationRefusals330Tests

@@ -10,13 +10,20 @@
 #include "FormatProfile.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -280,6 +287,84 @@ RecordKindRow KeyButtonRow(const char* comment, int32_t screenKind)
     return row;
 }
 
+// A key command sending code 6 with the value 1 to target 6: the command head, then the key button's
+// key section with the kind text and the comment.
+std::string KeyCommandBytes(const char* comment)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    KindHead(bytes, 51, "KeyCommand", comment);
+    bytes.U8(194).U8(0).U8(1).U8(0).I32(6).I32(1);
+    bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
+    return bytes.U8(1).U8(6).U16(0).Bytes();
+}
+
+RecordKindRow KeyCommandRow(const char* comment)
+{
+    using Stored = ser330::CKeyCommandFileRecord;
+    RecordKindRow row = KindRow<Stored, KeyCommandRecord>("KeyCommand", 537, comment, 0);
+    row.fillEditor = FillEditor<KeyCommandRecord>(
+        [comment](RecordKindServices&, KeyCommandRecord& key)
+        {
+            key.NameText() = "KeyCommand";
+            key.m_Comment = comment;
+            key.m_StartPoint = CPoint(10, 20);
+            key.m_EndPoint = CPoint(30, 40);
+            key.m_KeyCode = 6;
+            key.m_KeyArgument = 1;
+            key.m_KeyTarget = 6;
+        });
+    row.expectedBytes = [comment] { return KeyCommandBytes(comment); };
+    row.checkBack = CheckBack<KeyCommandRecord>(
+        [comment](RecordKindServices&, const KeyCommandRecord&, KeyCommandRecord& back)
+        {
+            EXPECT_EQ(537, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(6, back.m_KeyCode);
+            EXPECT_EQ(1, back.m_KeyArgument);
+            EXPECT_EQ(6, back.m_KeyTarget);
+        });
+    return row;
+}
+
+// A print button or command of print mode 2 with the first option: the print head (stored kind 72,
+// its 32-bit flag 0) with the kind text and the comment, then the option block (128 for mode 2, the
+// second option 0, the first 1). A lone record is not numbered: its document draws the print numbers.
+template <class Stored, class Editor>
+RecordKindRow PrintRow(int32_t typeCode, const char* kind, const char* comment, int32_t screenKind)
+{
+    RecordKindRow row = KindRow<Stored, Editor>(kind, typeCode, comment, screenKind);
+    const bool button = typeCode == 526;
+    row.fillEditor = FillEditor<Editor>(
+        [kind, comment, button](RecordKindServices&, Editor& print)
+        {
+            FillPart(print, kind, comment);
+            if (!button)
+                print.m_EndPoint = CPoint(30, 40);
+            print.PrintMode() = 2;
+            print.FirstPrintOption() = 1;
+            print.SecondPrintOption() = 0;
+        });
+    row.expectedBytes = [kind, comment, screenKind, button]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(button ? ButtonBase(screenKind, 0) : CommandBase());
+        KindHead(bytes, 72, kind, comment);
+        return bytes.U8(128).U8(0).U16(0).U8(1).U8(0).U8(0).U8(0).Bytes();
+    };
+    row.checkBack = CheckBack<Editor>(
+        [typeCode, comment](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(2u, back.PrintMode());
+            EXPECT_EQ(1u, back.FirstPrintOption());
+            EXPECT_EQ(0u, back.SecondPrintOption());
+        });
+    return row;
+}
+
 // A word button writing the constant 1234 to word 300 (operation 0, stored action kind 51): the
 // constant block (flags 0xC2, both constants), the target address and the count block of one word.
 RecordKindRow WordButtonRow(const char* comment, int32_t screenKind)
@@ -317,7 +402,240 @@ RecordKindRow WordButtonRow(const char* comment, int32_t screenKind)
     row.storesBackAlike = false;
     return row;
 }
+// A word command of one stored action kind: the editor's fields, the kind section's blocks after the
+// head (flag block and texts) and the fields that come back.
+struct WordCommandCase
+{
+    const char* name;
+    const char* comment;
+    uint8_t actionKind;
+    void (*fill)(RecordKindServices& kit, WordCommandRecord& command);
+    void (*blocks)(ExpectedBytes& bytes);
+    void (*check)(const WordCommandRecord& given, WordCommandRecord& back);
+};
+
+constexpr uint32_t kWordTarget = 300;
+
+void WordTargetAddress(ExpectedBytes& bytes)
+{
+    Address(bytes, kDevice, 255, kWordTarget);
+}
+
+// Operation 2 of data type 0 (stored code 2): bits 5, 6 and 7 with the code, both constants, the target
+// and one device word.
+const WordCommandCase kTwoConstants = {
+    "TwoConstants", "Preset", 51,
+    [](RecordKindServices&, WordCommandRecord& command)
+    {
+        command.OperationCode() = 2;
+        command.SetFirstValue(10);
+        command.SetSecondValue(20);
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0xE2).U8(0).U8(0).U8(0).U32(10).U32(20);
+        WordTargetAddress(bytes);
+        bytes.U8(1).U8(0).U16(0);
+    },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(2, back.OperationCode());
+        EXPECT_EQ(10.0, back.FirstValue());
+        EXPECT_EQ(20.0, back.SecondValue());
+    }};
+
+// A floating constant (index 6, stored code 13) is stored as a single and spans two words.
+const WordCommandCase kFloatingConstant = {
+    "FloatingConstant", "", 51,
+    [](RecordKindServices&, WordCommandRecord& command)
+    {
+        command.DataType() = 6;
+        command.SetFirstValue(1.5);
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0xCD).U8(0).U8(0).U8(0).U32(0x3FC00000).U32(0);
+        WordTargetAddress(bytes);
+        bytes.U8(2).U8(0).U16(0);
+    },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(0, back.OperationCode());
+        EXPECT_EQ(6, back.DataType());
+        EXPECT_EQ(1.5, back.FirstValue());
+        EXPECT_EQ(1u, back.ItemCount());
+    }};
+
+// Three unsigned 32-bit items (stored code 10) are six device words and come back as three.
+const WordCommandCase kThreeLongItems = {
+    "ThreeLongItems", "Preset", 51,
+    [](RecordKindServices&, WordCommandRecord& command)
+    {
+        command.DataType() = 2;
+        command.ItemCount() = 3;
+        command.SetFirstValue(7);
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0xCA).U8(0).U8(0).U8(0).U32(7).U32(0);
+        WordTargetAddress(bytes);
+        bytes.U8(6).U8(0).U16(0);
+    },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(2, back.DataType());
+        EXPECT_EQ(3u, back.ItemCount());
+        EXPECT_EQ(7.0, back.FirstValue());
+    }};
+
+// A copy of one word from D100 to the target with the first extra address: the flag block's 16-bit
+// flag and the new record's 1, the copy block (bit 0 and bit 7), the source, the target, extra address
+// F and an empty extra address G.
+const WordCommandCase kCopy = {
+    "Copy", "Transfer", 52,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 5;
+        command.SourceAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.FirstExtraFlag() = 1;
+        command.FirstExtraAddress() = kit.devices.Add(kDevice, 0, 400, 255, "D400");
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0x81).U8(1).U8(1).U8(0);
+        Address(bytes, kDevice, 255, 100);
+        WordTargetAddress(bytes);
+        Address(bytes, kDevice, 255, 400);
+        Address(bytes, 0, 255, 0);
+    },
+    [](const WordCommandRecord& given, WordCommandRecord& back)
+    {
+        auto& source = const_cast<WordCommandRecord&>(given);
+        EXPECT_EQ(5, back.OperationCode());
+        EXPECT_EQ(1, back.OperandIsAddress());
+        EXPECT_EQ(source.SourceAddress(), back.SourceAddress());
+        EXPECT_EQ(1, back.FirstExtraFlag());
+        EXPECT_EQ(source.FirstExtraAddress(), back.FirstExtraAddress());
+        EXPECT_EQ(0, back.SecondExtraFlag());
+    }};
+
+// Arithmetic operation 7 (operator 2) of an unsigned 32-bit constant 0xFFFFFFFF on D100: read back as
+// 4294967295, not as -1.
+const WordCommandCase kArithmetic = {
+    "ArithmeticUnsignedConstant", "Add", 56,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 7;
+        command.DataType() = 2;
+        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.SetFirstValue(4294967295.0);
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0x8A).U8(0).U8(2).U8(0);
+        Address(bytes, kDevice, 255, 100);
+        bytes.U32(0xFFFFFFFF).U32(0);
+        WordTargetAddress(bytes);
+    },
+    [](const WordCommandRecord& given, WordCommandRecord& back)
+    {
+        EXPECT_EQ(7, back.OperationCode());
+        EXPECT_EQ(2, back.DataType());
+        EXPECT_EQ(0, back.OperandIsAddress());
+        EXPECT_EQ(4294967295.0, back.FirstValue());
+        EXPECT_EQ(const_cast<WordCommandRecord&>(given).OperandAddress(), back.OperandAddress());
+    }};
+
+// Logical operation 12 (operator 1) with an address operand D500 and the hexadecimal flag: bit 6 of the
+// block marks the operand, stored as an address.
+const WordCommandCase kLogical = {
+    "LogicalAddressOperand", "Mask", 57,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 12;
+        command.HexadecimalFlag() = 1;
+        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.OperandIsAddress() = 1;
+        command.SourceAddress() = kit.devices.Add(kDevice, 0, 500, 255, "D500");
+    },
+    [](ExpectedBytes& bytes)
+    {
+        bytes.U8(0xC2).U8(0).U8(1).U8(1);
+        Address(bytes, kDevice, 255, 100);
+        Address(bytes, kDevice, 255, 500);
+        WordTargetAddress(bytes);
+    },
+    [](const WordCommandRecord& given, WordCommandRecord& back)
+    {
+        auto& source = const_cast<WordCommandRecord&>(given);
+        EXPECT_EQ(12, back.OperationCode());
+        EXPECT_EQ(1, back.HexadecimalFlag());
+        EXPECT_EQ(1, back.OperandIsAddress());
+        EXPECT_EQ(source.SourceAddress(), back.SourceAddress());
+        EXPECT_EQ(source.OperandAddress(), back.OperandAddress());
+    }};
+
+// The word command's kind section: the head (its length over both texts, the action kind, the first
+// number of that kind's counter), the flag block (32-bit, or the copy's 16-bit flag and the new
+// record's 1), the kind text and the comment, then the action's blocks.
+std::string WordCommandBytes(const WordCommandCase& word)
+{
+    const std::string comment = word.comment;
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize("WordCommand") + PaddedSize(comment))).U8(word.actionKind).U16(1);
+    if (word.actionKind == 52)
+        bytes.I16(0).I16(1);
+    else
+        bytes.U32(0);
+    bytes.PaddedText("WordCommand").PaddedText(comment);
+    word.blocks(bytes);
+    return bytes.Bytes();
+}
+
+const WordCommandCase* const kWordCommands[] = {&kTwoConstants, &kFloatingConstant, &kThreeLongItems,
+                                                &kCopy,         &kArithmetic,       &kLogical};
+
+RecordKindRow WordCommandRow(const WordCommandCase& word)
+{
+    using Stored = ser330::CWordCommandFileRecord;
+    RecordKindRow row = KindRow<Stored, WordCommandRecord>(std::string("WordCommand_") + word.name, 522,
+                                                            word.comment, 0);
+    row.fillEditor = FillEditor<WordCommandRecord>(
+        [word](RecordKindServices& kit, WordCommandRecord& command)
+        {
+            command.NameText() = "WordCommand";
+            command.m_Comment = word.comment;
+            command.m_StartPoint = CPoint(10, 20);
+            command.m_EndPoint = CPoint(30, 40);
+            command.DestinationAddress() = kit.devices.Add(kDevice, 0, kWordTarget, 255, "D300");
+            word.fill(kit, command);
+        });
+    row.expectedBytes = [word] { return WordCommandBytes(word); };
+    row.checkBack = CheckBack<WordCommandRecord>(
+        [word](RecordKindServices&, const WordCommandRecord& given, WordCommandRecord& back)
+        {
+            EXPECT_EQ(522, back.m_TypeCode);
+            EXPECT_EQ(CString(word.comment), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(const_cast<WordCommandRecord&>(given).DestinationAddress(), back.DestinationAddress());
+            word.check(given, back);
+        });
+    // Each fill draws the next number of the action kind, so a second save stores number 2.
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
+
+std::vector<golden410::PartGolden> CommandGoldens()
+{
+    const auto kindAt = static_cast<uint32_t>(CommandBase().size());
+    std::vector<golden410::PartGolden> parts;
+    for (const WordCommandCase* word : kWordCommands)
+        parts.push_back({522, WordCommandBytes(*word), {{0u, kindAt}}});
+    parts.push_back({537, KeyCommandBytes("Escape key"), {{0u, kindAt}}});
+    return parts;
+}
 
 std::vector<RecordKindRow> Rows()
 {
@@ -347,8 +665,15 @@ std::vector<RecordKindRow> Rows()
                                                                                           "Next page", 0));
     rows.push_back(KeyButtonRow("Enter key", 0));
     rows.push_back(KeyButtonRow("", kLibraryScreen));
+    rows.push_back(KeyCommandRow("Escape key"));
+    rows.push_back(PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "Report", 0));
+    rows.push_back(PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "", kLibraryScreen));
+    rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand", "Report", 0));
+    rows.push_back(KeyCommandRow(""));
     rows.push_back(WordButtonRow("Preset", 0));
     rows.push_back(WordButtonRow("", kLibraryScreen));
+    for (const WordCommandCase* word : kWordCommands)
+        rows.push_back(WordCommandRow(*word));
     return rows;
 }
 } // namespace OperationRows330

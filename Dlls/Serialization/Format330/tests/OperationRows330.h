@@ -3,9 +3,12 @@
 #pragma once
 #include <vector>
 
+#include "Parts410Goldens.h"
 #include "RecordKindHarness.h"
 
 namespace OperationRows330
 {
 std::vector<RecordKindRow> Rows();
+// The word commands of every stored action kind and a key command as whole parts of a base screen.
+std::vector<golden410::PartGolden> CommandGoldens();
 } // namespace OperationRows330

@@ -13,17 +13,19 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace OperationScreens330Test
 {
 constexpr int kPartLayer = 1;
 
-// A kind section's head: length over both texts, type byte 51, kind number, the 32-bit flag, texts.
-std::string KindHead(const std::string& kind, uint16_t number, const std::string& comment)
+// A kind section's head: length over both texts, type byte (51 unless given), kind number, the 32-bit
+// flag, texts.
+std::string KindHead(const std::string& kind, uint16_t number, const std::string& comment, uint8_t typeByte = 51)
 {
     const auto padded = [](const std::string& text) { return static_cast<uint8_t>(text.size() / 4 * 4 + 4); };
     ExpectedBytes bytes;
-    bytes.U8(static_cast<uint8_t>(8 + padded(kind) + padded(comment))).U8(51).U16(number).U32(0);
+    bytes.U8(static_cast<uint8_t>(8 + padded(kind) + padded(comment))).U8(typeByte).U16(number).U32(0);
     return bytes.PaddedText(kind).PaddedText(comment).Bytes();
 }
 
@@ -93,6 +95,52 @@ TEST_F(OperationScreens330, TheSharedTypeFiftyOneNumbersGoToTheKeyPartsFirstAndT
         }
         EXPECT_EQ(SavedScreen(loaded, "operations-again.scr"), saved) << label;
     }
+    EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
+}
+// Each word command draws the next number of its action kind as it is filled: two arithmetic commands
+// get 1 and 2, the constant command between them 1 of its own counter.
+TEST_F(OperationScreens330, WordCommandsNumberByTheirActionKind)
+{
+    ScreenFileRequest request;
+    Prepare(request, 0, "unused");
+    WordCommandRecord* first = nullptr;
+    WordCommandRecord* constant = nullptr;
+    WordCommandRecord* second = nullptr;
+    Add(request, AddPart(522, "WordCommand", "Add A", first), kPartLayer);
+    Add(request, AddPart(522, "WordCommand", "Set", constant), kPartLayer);
+    Add(request, AddPart(522, "WordCommand", "Add B", second), kPartLayer);
+    const uint32_t target = m_devices.Add(1, 0, 300, 255, "D300");
+    const uint32_t operand = m_devices.Add(1, 0, 100, 255, "D100");
+    for (WordCommandRecord* word : {first, constant, second})
+    {
+        word->DestinationAddress() = target;
+        word->OperandAddress() = operand;
+        word->OperationCode() = word == constant ? 0 : 6;
+        word->SetFirstValue(3);
+    }
+
+    const std::string saved = SavedScreen(request, "commands.scr");
+    ASSERT_FALSE(saved.empty()) << LastBox();
+    EXPECT_NE(saved.find(KindHead("WordCommand", 1, "Add A", 56)), std::string::npos);
+    EXPECT_NE(saved.find(KindHead("WordCommand", 1, "Set")), std::string::npos);
+    EXPECT_NE(saved.find(KindHead("WordCommand", 2, "Add B", 56)), std::string::npos);
+
+    const size_t created = m_entities.m_createdReferences.size();
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "commands.scr");
+    ASSERT_EQ(Load(&loaded), 1) << LastBox();
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 3);
+    const int32_t operations[] = {6, 0, 6};
+    const char* const comments[] = {"Add A", "Set", "Add B"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        auto* word = dynamic_cast<WordCommandRecord*>(m_entities.EditObject(m_entities.m_createdReferences[created + i]));
+        ASSERT_NE(nullptr, word) << i;
+        EXPECT_EQ(CString(comments[i]), word->m_Comment) << i;
+        EXPECT_EQ(operations[i], word->OperationCode()) << i;
+        EXPECT_EQ(3.0, word->FirstValue()) << i;
+    }
+    EXPECT_EQ(SavedScreen(loaded, "commands-again.scr"), saved);
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 } // namespace OperationScreens330Test
