@@ -15,6 +15,8 @@
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
+#include "ProjectFileGoldenBytes.h"
+#include "ScreenDocumentFixtures.h"
 #include "Screens410Goldens.h"
 #include "SideFiles/MessageBankFile.h"
 
@@ -168,8 +170,8 @@ void MessageSetFiles(const Project410Spec& spec, Files& files)
 
 // A section/key file of the format: each section, key and value scrambled by the file class, one
 // section after another.
-using SectionKeys = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
-std::string SectionFile(const SectionKeys& sections)
+using SectionLines = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+std::string SectionFile(const SectionLines& sections)
 {
     const CIniFile scrambler(1);
     std::string bytes;
@@ -190,7 +192,7 @@ void ScreenList(const Project410Spec& spec, Files& files)
 {
     const char* const counters[] = {"SD",   "CVD",  "CVT",  "COOS",  "CSS", "CPM", "CLD", "CND", "CALD", "CALGD", "CCIAE",
                                     "CICI", "CINI", "CIND", "CNIAE", "CP",  "CPA", "CRD", "CWD", "CTD",  "CTS"};
-    SectionKeys sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
+    SectionLines sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
     const struct
     {
         int first, count;
@@ -224,7 +226,7 @@ void ScreenList(const Project410Spec& spec, Files& files)
 void SecurityGroupsFile(const Project410Spec&, Files& files)
 {
     const std::vector<GeneratedGroup> groups = Project410Generator::SecurityGroups();
-    SectionKeys sections = {{"GRP", {{"GC", std::to_string(groups.size())}}}};
+    SectionLines sections = {{"GRP", {{"GC", std::to_string(groups.size())}}}};
     for (size_t g = 0; g < groups.size(); ++g)
         sections.push_back({"G" + std::to_string(g + 1),
                             {{"GD", std::to_string(groups[g].number) + "," + groups[g].name + ",0,0"}, {"OC", "0"}}});
@@ -396,11 +398,52 @@ void TagArchive(const Project410Spec& spec, Files& files)
         StoredZip({{names[0], TagDocument(false)}, {names[1], TagDocument(true)}});
 }
 
-// One row per file kind of the format.
+// The binary project file of the designed bundle in the Rask 4.50 layout, as a 4.50 program saves it:
+// version 4.50, the switch and one trigger, the closing block without its option bytes, the controller
+// tag's number as it is.
+void BinaryProjectFile450(const Project410Spec& spec, Files& files)
+{
+    const GoldenProjectForm form = {true, false, false, spec.model, 0x50};
+    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+}
+
+// "Project.dat" of the same bundle, scrambled as the format keeps it.
+void ProjectDat450(const Project410Spec& spec, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : ExpectedProjectDat(spec.model))
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Project.dat"] = SectionFile(sections);
+}
+
+// The fixture screens of the 4.50 documents, each under its number: the Rask popup header keeps four
+// option flags in bits 0, 1, 2 and 4, no percentage and no popup mode.
+constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
+
+void BaseScreens450(const Project410Spec& spec, Files& files)
+{
+    for (int number = 1; number <= spec.baseScreens; ++number)
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] = BaseScreenBytes(
+            BaseFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(), static_cast<int16_t>(number));
+}
+
+void PopupScreens450(const Project410Spec& spec, Files& files)
+{
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            PopupScreenBytes(PopupFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), kRaskPopupHeader450,
+                             static_cast<int16_t>(number));
+    }
+}
+
+// One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
-const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,   &RecipeFile, &ScriptCodeFile,
-                         &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
-                         &TagArchive,        &ScreenList};
+const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
+                            &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
+                            &TagArchive,        &ScreenList};
+const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450, &BaseScreens450, &PopupScreens450, &ScreenList};
 
 std::string Read(const std::string& path)
 {
@@ -416,8 +459,12 @@ std::string Read(const std::string& path)
 std::map<std::string, std::string> Project410Generator::Files(const Project410Spec& spec)
 {
     ::Files files;
-    for (FileRow row : kRows)
-        row(spec, files);
+    if (spec.format == 450)
+        for (FileRow row : kRows450)
+            row(spec, files);
+    else
+        for (FileRow row : kRows410)
+            row(spec, files);
     return files;
 }
 
@@ -525,6 +572,17 @@ int Project410Generator::ObjectsPerRound()
         count += part.typeCode == kMultiButton || part.typeCode == kMultiFunction ? 1
                                                                                  : static_cast<int>(part.indexed.size());
     return count;
+}
+
+int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
+{
+    return spec.format == 450 ? static_cast<int>(BaseFixtureParts().size()) : spec.figureRounds * ObjectsPerRound();
+}
+
+std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
+{
+    // The fixture parts of the 4.50 screens name no address.
+    return spec.format == 450 ? std::map<int32_t, std::string>() : MainAddresses();
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses()

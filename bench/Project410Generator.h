@@ -9,6 +9,10 @@
 // screen list as a save leaves it, which the open's rebuild writes anew.
 // When asked, the base screens hold the display and input parts after their figures, each named in the
 // part index.
+// A format-4.50 folder (Project410Spec::format 450) holds what that format's readers are built for:
+// the binary project file of the designed bundle in the 4.50 Rask layout, "Project.dat", the screen
+// list and the fixture screens of the 4.50 documents (a numeric display and a numeric input on each
+// base screen, a character input on each popup).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -52,6 +56,8 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
+    // The project format: 410, or 450 (the files of format 4.50 that its readers read).
+    int format = 410;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -132,9 +138,13 @@ public:
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();
+    // The objects a generated base screen of the spec holds.
+    static int BaseScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).
     static std::map<int32_t, std::string> MainAddresses();
+    // The main addresses of the spec's base screens' parts, by type code.
+    static std::map<int32_t, std::string> MainAddresses(const Project410Spec& spec);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);

@@ -16,8 +16,13 @@
 // and no field differs. The
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
+// The older format is a parameter (--format=4.10, the default, or --format=4.50): its row names the
+// version text the project is opened as, the version serializer that reads it and whether its folder
+// holds the data and side files compared here; a 4.50 folder holds the files its readers read (the
+// binary project file, "Project.dat", the screen list and the screens), and the fields of those are
+// compared.
 // Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--format=4.10|4.50]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -90,7 +95,19 @@ constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
 // The format-4.10 project file knows the models 36 and 40 only; the converted project keeps its model.
 constexpr uint8_t kModel = 40;
-const char k410Serializer[] = "Rask\\RaskSerialization_410.dll";
+
+// An older format the host converts from.
+struct OlderFormat
+{
+    int number;               // the generator's format
+    const char* version;      // the project's format version text
+    const char* serializer;   // the version serializer that reads it
+    bool dataFiles;           // the message, security group, tag and side files generated and compared
+};
+const OlderFormat kOlderFormats[] = {
+    {410, "4.10", "Rask\\RaskSerialization_410.dll", true},
+    {450, "4.50", "Rask\\RaskSerialization_450.dll", false},
+};
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
@@ -132,9 +149,10 @@ void PrintLongestRequests(const RequestTimes& requestTimes)
 // them of the 4.10 file's objects, by screen number.
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
 
-int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder, CheckedKeys& checked)
+int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec, const std::string& tableFolder,
+                          CheckedKeys& checked)
 {
-    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
     if (serializer == nullptr)
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
@@ -153,8 +171,8 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                kind == 0 ? spec.figureRounds * Project410Generator::ObjectsPerRound() : 0,
-                kind == 0 ? Project410Generator::MainAddresses() : std::map<int32_t, std::string>());
+                kind == 0 ? Project410Generator::BaseScreenObjects(spec) : 0,
+                kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>());
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
@@ -174,13 +192,13 @@ int CompareWith410Files(const Project410Spec& spec, const std::string& tableFold
 
 // The side files written again through the installed 4.10 serializer, loaded here as for the screens,
 // the binary project file among them: the rules it may differ by are printed.
-std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& files,
+std::vector<std::string> SideFileDifferences(const OlderFormat& format, const ConvertedSideFiles::Files& files,
                                              const ProjectSettingsBundle& by410,
                                              const ProjectSettingsBundle& reopened)
 {
-    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
     if (serializer == nullptr)
-        return {"the 4.10 serializer does not load"};
+        return {"the version serializer does not load"};
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
     for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules())
@@ -404,8 +422,9 @@ bool Reported(const char* name, const std::vector<std::string>& found)
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
-bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, std::string>& files,
-                      const std::string& opened410, const std::string& convertedFolder, const CheckedKeys& checked)
+bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
+                      const std::map<std::string, std::string>& files, const std::string& opened410,
+                      const std::string& convertedFolder, const CheckedKeys& checked)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
@@ -422,6 +441,8 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
     ok = Reported("screen list differences", listFound) && ok;
+    if (!format.dataFiles)
+        return ok;
     ConvertedMessages::Files messageFiles;
     messageFiles.generated = files;
     messageFiles.setFiles = spec.messageSetFiles;
@@ -474,7 +495,7 @@ bool CompareDataFiles(const Project410Spec& spec, const std::map<std::string, st
     return ok;
 }
 
-int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
+int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
         int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
@@ -501,6 +522,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     spec.popupScreens = popupScreens;
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
+    spec.format = format.number;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -523,7 +545,8 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
     if (!Project410Generator::Write(spec, files))
         return 1;
     printf("generated %d files\n", static_cast<int>(files.size()));
-    printf("objects a base screen %d\n", figureRounds * Project410Generator::ObjectsPerRound());
+    printf("format %s\n", format.version);
+    printf("objects a base screen %d\n", Project410Generator::BaseScreenObjects(spec));
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).
@@ -567,7 +590,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         }
     bool ok = Step("the components' start", core.PrepareComponents());
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, kModel, kProtocol);
-    settings.m_FormatVersionText = "4.10";
+    settings.m_FormatVersionText = format.version;
     // The converted project goes into the folder above the project's, as a user's would.
     settings.m_ProjectPath = (target + "\\").c_str();
     const LARGE_INTEGER openStart = Now();
@@ -604,7 +627,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
         const std::string changed = Project410Generator::Changed(spec.folder, files);
-        printf("4.10 folder changed: %s\n", changed.empty() ? "nothing" : changed.c_str());
+        printf("%s folder changed: %s\n", format.version, changed.empty() ? "nothing" : changed.c_str());
         process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
         return ok && changed.empty() ? 0 : 1;
     }
@@ -659,12 +682,13 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         CheckedKeys checked;
-        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\", checked), 0) && ok;
+        ok = Step("field differences", CompareWithOlderFiles(format, spec, target + "\\ScreenTables\\", checked), 0) &&
+             ok;
         // The tag files name each tag as this setting chooses: the converted project keeps it.
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
         ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
-        ok = CompareDataFiles(spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
+        ok = CompareDataFiles(format, spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         for (const std::string& rule : ConvertedSettingsFields::Rules())
@@ -683,7 +707,8 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         sideFiles.loggingExtension = spec.loggingExtension;
         sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
-        const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
+        const std::vector<std::string> sideFound =
+            format.dataFiles ? SideFileDifferences(format, sideFiles, *by410, *reopened) : std::vector<std::string>();
         for (const std::string& difference : sideFound)
             printf("  %s\n", difference.c_str());
         ok = Step("side file differences", static_cast<LRESULT>(sideFound.size()), 0) && ok;
@@ -692,7 +717,7 @@ int Run(const std::string& target, bool openOnly, bool tagFilesUnpacked, int bas
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     }
     const std::string changed = Project410Generator::Changed(spec.folder, files);
-    printf("4.10 folder changed: %s\n", changed.empty() ? "nothing" : changed.c_str());
+    printf("%s folder changed: %s\n", format.version, changed.empty() ? "nothing" : changed.c_str());
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
     return ok && changed.empty() ? 0 : 1;
 }
@@ -707,9 +732,32 @@ int main(int argc, char** argv)
     if (argc < 2)
     {
         printf("usage: Rask410ConversionHost.exe <folder> "
-               "[open|convert|convert-unpacked] [base screens] [popup screens]\n");
+               "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] [--format=4.10|4.50]\n");
         return 2;
     }
+    // The format option, anywhere among the arguments, is taken out of them.
+    const OlderFormat* format = &kOlderFormats[0];
+    std::vector<char*> positional;
+    for (int i = 0; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument.rfind("--format=", 0) != 0)
+        {
+            positional.push_back(argv[i]);
+            continue;
+        }
+        format = nullptr;
+        for (const OlderFormat& row : kOlderFormats)
+            if (argument.substr(9) == row.version)
+                format = &row;
+        if (format == nullptr)
+        {
+            printf("no older format %s\n", argument.substr(9).c_str());
+            return 2;
+        }
+    }
+    argc = static_cast<int>(positional.size());
+    argv = positional.data();
     const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
     AfxSetMessageBoxHandler(
         [](const AFX_MESSAGEBOX_REQUEST& request, void*)
@@ -735,7 +783,7 @@ int main(int argc, char** argv)
         rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
         popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
     }
-    const int result = Run(argv[1], openOnly, tagFilesUnpacked, baseScreens, popupScreens, rounds);
+    const int result = Run(*format, argv[1], openOnly, tagFilesUnpacked, baseScreens, popupScreens, rounds);
     fflush(stdout);
     return result;
 }

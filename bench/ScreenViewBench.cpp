@@ -2,8 +2,9 @@
 // and ellipses, and bit buttons as parts) opened through the workspace over the installed screen-object
 // library and grid-frame manager, each painted whole at zoom 1 and 2 (the objects rendered into the
 // content bitmap, stretched and copied), beside the same primitives drawn straight with GDI into a
-// memory context of the window's size; then a paint with the redraw flag at 0, a page step of the
-// zoomed screen, and the switch between 10 open screens. Full paints should grow linearly with the
+// memory context of the window's size (the first paint after the open and after the zoom change, which
+// also draw the window's frame, timed apart); then a paint with the redraw flag at 0, a page step of
+// the zoomed screen, and the switch between 10 open screens. Full paints should grow linearly with the
 // objects; a flag-0 paint and a scroll step should not grow with them.
 // Then editing screens of 100, 1,000 and 5,000 small rectangles with the mouse messages of the view's
 // window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, one undo
@@ -175,8 +176,12 @@ void RunSize(ScreenViewHost& views, uint32_t key, int count)
     RECT client;
     view->GetClientRect(&client);
     const double straight = StraightMilliseconds(objects, client.right, client.bottom);
+    // The first paint after the open and after a zoom change also draws the window's frame and scroll
+    // bars anew (about 10 ms under Wine): it is timed on its own, so that the paints time the paint.
+    const double firstAfterOpen = PaintMilliseconds(*view, 1);
     const double zoom1 = PaintMilliseconds(*view, kPaints);
     ScreenViewHost::SetZoom(*view, 2.0f);
+    const double firstAfterZoom = PaintMilliseconds(*view, 1);
     const double zoom2 = PaintMilliseconds(*view, kPaints);
     view->SendMessage(WM_CORE_VIEW_SET_REDRAW, 0, 0);
     const double flagZero = PaintMilliseconds(*view, kPaints);
@@ -190,8 +195,9 @@ void RunSize(ScreenViewHost& views, uint32_t key, int count)
     }
     const double scroll = Milliseconds(start) / steps;
     printf("%5d objects  paint zoom 1 %8.2f ms  zoom 2 %8.2f ms  straight GDI %7.2f ms  ratio %6.2f / %6.2f"
-           "  flag 0 %6.2f ms  page step %6.2f ms\n",
-           count, zoom1, zoom2, straight, zoom1 / straight, zoom2 / straight, flagZero, scroll);
+           "  flag 0 %6.2f ms  page step %6.2f ms  first paint after the open %6.2f ms, after the zoom %6.2f ms\n",
+           count, zoom1, zoom2, straight, zoom1 / straight, zoom2 / straight, flagZero, scroll, firstAfterOpen,
+           firstAfterZoom);
 }
 
 void RunSwitch(ScreenViewHost& views, uint32_t firstKey)

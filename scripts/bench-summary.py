@@ -59,6 +59,15 @@ FORMS = {
         (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
          r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
          lambda m: 'repaint, %s rows' % m.group(1), 5, 7, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by text, %s rows with their own item data' % m.group(1), 4, 2, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by integer, %s rows with their own item data' % m.group(1), 5, 2, 'ms'),
+        (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
+         lambda m: 'sort by time, %s rows with their own item data' % m.group(1), 6, 2, 'ms'),
     ],
     'DeviceManagerBench': [
         (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
@@ -125,6 +134,12 @@ FORMS = {
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
     ],
+    'Serialization270Bench': [
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
+         + NUMBER, lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 4, 5, 's'),
+    ],
     'Serialization410Bench': [
         (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
          + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),
@@ -157,6 +172,10 @@ FORMS = {
          lambda m: 'paint with the redraw flag 0, %s objects' % m.group(1), 2, None, 'ms'),
         (r'\s*(\d+) objects .*flag 0 ' + NUMBER + r' ms\s+page step ' + NUMBER,
          lambda m: 'page step, %s objects' % m.group(1), 3, None, 'ms'),
+        (r'\s*(\d+) objects .*first paint after the open ' + NUMBER + r' ms, after the zoom ' + NUMBER,
+         lambda m: 'first paint after the open, %s objects' % m.group(1), 2, None, 'ms'),
+        (r'\s*(\d+) objects .*first paint after the open ' + NUMBER + r' ms, after the zoom ' + NUMBER,
+         lambda m: 'first paint after the zoom change, %s objects' % m.group(1), 3, None, 'ms'),
         (r'(\d+) open screens of 500 objects: ' + NUMBER + ' ms a switch',
          lambda m: 'switch between %s open screens' % m.group(1), 2, None, 'ms'),
         # the editing: the view's gestures beside the libraries' own requests

@@ -61,6 +61,8 @@ struct FormatSwitches
     bool projectFileKeepsLinkAreas = false;
     bool projectSerialIsValueCT = false;
     bool transferHeaderFallsBack = false;
+    // "Project.dat" keeps the project's path ("PATH"); a format whose file has no such key writes none.
+    bool projectDatKeepsPath = true;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.
@@ -136,3 +138,13 @@ extern const FormatProfile kBrax330Profile;
 extern const FormatProfile kCimo330Profile;
 extern const FormatProfile kMivo330Profile;
 } // namespace ser330
+
+namespace ser270
+{
+// The serializers of format 2.70, one a series (Format270/Serializer270Builds.cpp, library
+// Serialization270).
+extern const FormatProfile kCimo270Profile;
+extern const FormatProfile kBrax270Profile;
+extern const FormatProfile kMivo270Profile;
+extern const FormatProfile kLobi270Profile;
+} // namespace ser270

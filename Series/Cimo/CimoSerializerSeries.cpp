@@ -2,17 +2,20 @@
 
 namespace
 {
-// The Cimo builds keep the models 13, 14 and 15 from format 2.20 on, but only 15 in format 3.10.
+// The Cimo builds keep the models 13, 14 and 15 from format 2.20 on, but 15 and 16 in format 2.70 and
+// only 15 in format 3.10.
 const int32_t kCimoModels[] = {13, 14, 15};
+const int32_t kCimo270Models[] = {15, 16};
 const int32_t kCimo310Models[] = {15};
-const SerializerModelRow kCimoModelRows[] = {
-    {220, kCimoModels, 3}, {310, kCimo310Models, 1}, {330, kCimoModels, 3}};
+const SerializerModelRow kCimoModelRows[] = {{220, kCimoModels, 3},    {270, kCimo270Models, 2},
+                                             {280, kCimoModels, 3},    {310, kCimo310Models, 1},
+                                             {330, kCimoModels, 3}};
 } // namespace
 
 // clang-format off
 const SerializerSeries kCimoSerializerSeries = {
     "Cimo",
-    kCimoModelRows, 3, 15,
+    kCimoModelRows, 5, 15,
     nullptr, 0, nullptr, 0, nullptr, 0,
     false, false};
 // clang-format on

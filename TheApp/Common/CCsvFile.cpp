@@ -85,6 +85,7 @@ BOOL CCsvFile::OpenForWrite(LPCSTR path)
 
 BOOL CCsvFile::OpenForRead(LPCSTR path)
 {
+    m_integerChecks.clear();
     if (m_utf16)
         return OpenConverted(path);
     CFileException error;
@@ -529,21 +530,28 @@ int CCsvFile::GetFieldCount() const
     return row == nullptr ? 0 : static_cast<int>(row->count);
 }
 
-BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteger)
+bool CCsvFile::StoredField(int column, std::string_view& stored) const
 {
     const Row* row = CurrentRow();
-    bool read = row != nullptr && column >= 0 && column < static_cast<int>(row->count) &&
-                column != row->brokenColumn;
+    if (row == nullptr || column < 0 || column >= static_cast<int>(row->count) || column == row->brokenColumn)
+        return false;
+    stored = FieldOf(*row, static_cast<size_t>(column));
+    return true;
+}
+
+BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteger)
+{
+    std::string_view stored;
+    bool read = StoredField(column, stored);
     if (read)
     {
-        const std::string_view stored = FieldOf(*row, static_cast<size_t>(column));
         CString field(stored.data(), static_cast<int>(stored.size()));
         if (stored.find('\n') != std::string_view::npos)
         {
             field.Replace("\r\n", "\n");
             field.Replace("\n", "\r\n");
         }
-        read = !checkInteger || HubAccepts(WM_HUB_VALIDATE_INTEGER, field);
+        read = !checkInteger || HubAcceptsInteger(std::string_view(field, static_cast<size_t>(field.GetLength())));
         if (read)
             text = std::move(field);
     }
@@ -552,15 +560,49 @@ BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteg
     return read ? TRUE : FALSE;
 }
 
+bool CCsvFile::HubAcceptsInteger(std::string_view text)
+{
+    std::string key(text);
+    const auto known = m_integerChecks.find(key);
+    if (known != m_integerChecks.end())
+        return known->second;
+    const bool accepted = HubAccepts(WM_HUB_VALIDATE_INTEGER, CString(text.data(), static_cast<int>(text.size())));
+    m_integerChecks.emplace(std::move(key), accepted);
+    return accepted;
+}
+
+int CCsvFile::ReadShortInteger(int column, char (&text)[kShortField], int errorId)
+{
+    std::string_view stored;
+    if (!StoredField(column, stored) || stored.size() >= kShortField || stored.find('\n') != std::string_view::npos)
+        return -1;
+    stored.copy(text, stored.size());
+    text[stored.size()] = '\0';
+    if (HubAcceptsInteger(stored))
+        return 1;
+    if (errorId != 0)
+        AddError(m_lineIndex, column, errorId);
+    return 0;
+}
+
 BOOL CCsvFile::GetFieldText(int column, CString& value, int errorId)
 {
     return ReadField(column, value, errorId, FALSE);
 }
 
-// Each integral accessor reads with the integer check and converts only on success.
+// Each integral accessor reads with the integer check and converts only on success; a short field of
+// one line is taken where it lies.
 #define CSV_INTEGER_ACCESSOR(Name, Type, Convert)                                                            \
     BOOL CCsvFile::GetField##Name(int column, Type& value, int errorId)                                      \
     {                                                                                                        \
+        char shortText[kShortField];                                                                         \
+        const int shortRead = ReadShortInteger(column, shortText, errorId);                                  \
+        if (shortRead >= 0)                                                                                  \
+        {                                                                                                    \
+            if (shortRead == 1)                                                                              \
+                value = static_cast<Type>(Convert(shortText));                                               \
+            return shortRead == 1 ? TRUE : FALSE;                                                            \
+        }                                                                                                    \
         CString text;                                                                                        \
         if (!ReadField(column, text, errorId, TRUE))                                                         \
             return FALSE;                                                                                    \
@@ -692,12 +734,21 @@ BOOL CCsvFile::CheckFieldTextId(int column, UINT textId, int readErrorId, int mi
     return CheckFieldText(column, expected, readErrorId, mismatchErrorId);
 }
 
+// A field of one line is compared where it lies, as the text a read would give (up to a zero byte).
 BOOL CCsvFile::CheckFieldText(int column, LPCSTR text, int readErrorId, int mismatchErrorId)
 {
-    CString field;
-    if (!ReadField(column, field, readErrorId, FALSE))
-        return FALSE;
-    if (field == text)
+    std::string_view stored;
+    bool equal = false;
+    if (StoredField(column, stored) && stored.find('\n') == std::string_view::npos)
+        equal = stored.substr(0, stored.find('\0')) == std::string_view(text ? text : "");
+    else
+    {
+        CString field;
+        if (!ReadField(column, field, readErrorId, FALSE))
+            return FALSE;
+        equal = field == text;
+    }
+    if (equal)
         return TRUE;
     if (mismatchErrorId != 0)
         AddError(m_lineIndex, column, mismatchErrorId);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "CCsvFileError.h"
@@ -138,6 +139,8 @@ private:
 
     void SplitText(const char* text, size_t length);
     std::string_view FieldOf(const Row& row, size_t column) const;
+    // The stored text of a readable field of the current row; false, and no error, for none.
+    bool StoredField(int column, std::string_view& stored) const;
 
     BOOL WriteBytes(const char* piece, int length);
     void Buffer(const void* bytes, size_t count);
@@ -150,6 +153,14 @@ private:
     BOOL OpenConverted(LPCSTR path);
     const Row* CurrentRow() const;
     void AppendError(const CCsvFileError& error);
+    // The hub's integer check of a field's text: each text is asked for once a file, as the hub's
+    // answer depends on the text alone, and a table repeats the same few numbers row by row.
+    bool HubAcceptsInteger(std::string_view text);
+    // A field read for an integer accessor without a text of its own: 1 when it is shorter than
+    // kShortField, of one line and passes the check (copied into text), 0 when it fails the check (the
+    // error recorded), -1 when the field must be read whole.
+    static constexpr size_t kShortField = 32;
+    int ReadShortInteger(int column, char (&text)[kShortField], int errorId);
 
     CString m_convertedPath; // the UTF-16 file read through the converter
     CString m_projectFolder; // the converter's exchange folder
@@ -171,4 +182,5 @@ private:
     BOOL m_immediateReport = FALSE;
     BOOL m_utf16 = FALSE;
     int16_t m_codePage;
+    std::unordered_map<std::string, bool> m_integerChecks;
 };

@@ -338,7 +338,7 @@ CString CIniFile::GetString(LPCSTR key, LPCSTR defaultValue, LPCSTR section)
 LPCSTR CIniFile::ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue)
 {
     SelectSection(section);
-    std::string value = ReadRawValue(Text(key), Text(defaultValue));
+    const std::string& value = ReadRawValue(Text(key), Text(defaultValue));
     size_t length = 0;
     while (length < value.size())
     {
@@ -377,11 +377,15 @@ float CIniFile::GetFloat(LPCSTR key, float defaultValue, LPCSTR section)
     return static_cast<float>(atof(ReadValue(key, section, Formatted("%g", defaultValue).c_str())));
 }
 
-std::string CIniFile::ReadRawValue(const std::string& key, const std::string& defaultValue)
+const std::string& CIniFile::ReadRawValue(const std::string& key, const std::string& defaultValue)
 {
     if (m_fileName.IsEmpty())
-        return std::string();
-    return m_wholeFile ? ReadSectionMapValue(key, defaultValue) : ReadProfileValue(key, defaultValue);
+        m_valueScratch.clear();
+    else if (m_wholeFile)
+        ReadSectionMapValue(key, defaultValue, m_valueScratch);
+    else
+        m_valueScratch = ReadProfileValue(key, defaultValue);
+    return m_valueScratch;
 }
 
 std::string CIniFile::ReadProfileValue(const std::string& key, const std::string& defaultValue) const
@@ -394,15 +398,18 @@ std::string CIniFile::ReadProfileValue(const std::string& key, const std::string
     return Unscrambled(value);
 }
 
-std::string CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue)
+// Into a text of the object's own: the thousands of values a reader takes one after another reuse
+// its room.
+void CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue, std::string& value)
 {
     IniSectionTable::Section* found = CurrentSection(false);
-    if (!found)
-        return defaultValue;
-    const std::string* value = found->FindValue(m_scramble ? StoredKey(key) : key);
-    if (!value)
-        return defaultValue;
-    return m_scramble ? Unscrambled(*value) : *value;
+    const std::string* stored = found ? found->FindValue(m_scramble ? StoredKey(key) : key) : nullptr;
+    if (!stored)
+        value = defaultValue;
+    else if (m_scramble)
+        UnscrambleInto(*stored, value);
+    else
+        value = *stored;
 }
 
 // The current section's stored name and, once looked up, the section itself are kept while the same
@@ -449,7 +456,8 @@ IniSectionTable::Section* CIniFile::FindSection(const std::string& storedName)
 BOOL CIniFile::WriteString(LPCSTR key, LPCSTR value, LPCSTR section)
 {
     SelectSection(section);
-    return WriteValue(Text(key), Text(value));
+    return WriteValue(key ? std::string_view(key) : std::string_view(),
+                      value ? std::string_view(value) : std::string_view());
 }
 
 template <typename Number> BOOL CIniFile::WriteNumber(LPCSTR key, LPCSTR format, Number value, LPCSTR section)
@@ -483,12 +491,12 @@ BOOL CIniFile::WriteFloat(LPCSTR key, float value, LPCSTR section)
     return WriteNumber(key, "%g", static_cast<double>(value), section);
 }
 
-BOOL CIniFile::WriteValue(const std::string& key, const std::string& value)
+BOOL CIniFile::WriteValue(std::string_view key, std::string_view value)
 {
     if (m_fileName.IsEmpty())
         return FALSE;
     if (!m_wholeFile)
-        return WriteProfileValue(key, value);
+        return WriteProfileValue(std::string(key), std::string(value));
     WriteSectionMapValue(key, value);
     return TRUE;
 }
@@ -502,13 +510,13 @@ BOOL CIniFile::WriteProfileValue(const std::string& key, const std::string& valu
     return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), m_fileName);
 }
 
-void CIniFile::WriteSectionMapValue(const std::string& key, const std::string& value)
+void CIniFile::WriteSectionMapValue(std::string_view key, std::string_view value)
 {
     IniSectionTable::Section& target = *CurrentSection(true);
     if (m_scramble)
         target.SetValue(Scrambled(key), Scrambled(value));
     else
-        target.SetValue(key, value);
+        target.SetValue(std::string(key), std::string(value));
 }
 
 // Whole-file mode
@@ -594,10 +602,10 @@ void CIniFile::SpillSections()
     {
         writer.PutCounted(section->GetName());
         writer.PutCount(static_cast<uint32_t>(section->GetKeyCount()));
-        for (const IniSectionTable::Section::Entry* entry : section->GetEntries())
+        for (const IniSectionTable::Section::Entry& entry : section->GetEntries())
         {
-            writer.PutCounted(entry->first);
-            writer.PutCounted(entry->second);
+            writer.PutCounted(entry.first);
+            writer.PutCounted(entry.second);
         }
     }
     writer.Flush();
@@ -618,7 +626,7 @@ void CIniFile::ReadSpillFile(CFile& spill)
         {
             if (!reader.GetCounted(key) || !reader.GetCounted(value))
                 return;
-            section.SetValue(key, value);
+            section.SetValue(std::move(key), std::move(value));
         }
     }
 }
@@ -743,11 +751,11 @@ void CIniFile::WriteTableTo(CFile& target)
         writer.Put("[", 1);
         writer.Put(section->GetName());
         writer.Put("]\r\n", 3);
-        for (const IniSectionTable::Section::Entry* entry : section->GetEntries())
+        for (const IniSectionTable::Section::Entry& entry : section->GetEntries())
         {
-            writer.Put(entry->first);
+            writer.Put(entry.first);
             writer.Put("=", 1);
-            writer.Put(entry->second);
+            writer.Put(entry.second);
             writer.Put("\r\n", 2);
         }
     }
@@ -842,8 +850,8 @@ std::vector<std::string> CIniFile::KeyNames()
     if (m_wholeFile)
     {
         if (IniSectionTable::Section* found = FindSection(stored))
-            for (const IniSectionTable::Section::Entry* entry : found->GetEntries())
-                names.push_back(entry->first);
+            for (const IniSectionTable::Section::Entry& entry : found->GetEntries())
+                names.push_back(entry.first);
     }
     else
     {
@@ -882,14 +890,14 @@ static bool IsReservedByte(unsigned value)
     return value == 0 || value == '\n' || value == '\r';
 }
 
-std::string CIniFile::Scrambled(const std::string& text) const
+std::string CIniFile::Scrambled(std::string_view text) const
 {
     std::string letters;
     ScrambleInto(text, letters);
     return letters;
 }
 
-void CIniFile::ScrambleInto(const std::string& text, std::string& letters) const
+void CIniFile::ScrambleInto(std::string_view text, std::string& letters) const
 {
     LPCSTR key = m_scrambleKey;
     letters.clear();
@@ -907,8 +915,15 @@ void CIniFile::ScrambleInto(const std::string& text, std::string& letters) const
 
 std::string CIniFile::Unscrambled(const std::string& letters) const
 {
-    LPCSTR key = m_scrambleKey;
     std::string text;
+    UnscrambleInto(letters, text);
+    return text;
+}
+
+void CIniFile::UnscrambleInto(std::string_view letters, std::string& text) const
+{
+    LPCSTR key = m_scrambleKey;
+    text.clear();
     text.reserve(letters.size() / 2 + 1);
     for (size_t j = 0; 2 * j < letters.size(); ++j)
     {
@@ -921,5 +936,4 @@ std::string CIniFile::Unscrambled(const std::string& letters) const
             plain = byte;
         text += static_cast<char>(plain);
     }
-    return text;
 }

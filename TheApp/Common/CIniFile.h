@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CFile.h"
@@ -94,19 +95,21 @@ public:
 private:
     void Init(LPCSTR fileName, LPCSTR section, int32_t scramble);
     void SelectSection(LPCSTR section);
-    std::string Scrambled(const std::string& text) const;
-    void ScrambleInto(const std::string& text, std::string& letters) const;
+    std::string Scrambled(std::string_view text) const;
+    void ScrambleInto(std::string_view text, std::string& letters) const;
     std::string Unscrambled(const std::string& text) const;
+    void UnscrambleInto(std::string_view letters, std::string& text) const;
     IniSectionTable::Section* CurrentSection(bool create);
     const std::string& StoredKey(const std::string& key);
 
-    std::string ReadRawValue(const std::string& key, const std::string& defaultValue);
+    // The value read, in m_valueScratch.
+    const std::string& ReadRawValue(const std::string& key, const std::string& defaultValue);
     std::string ReadProfileValue(const std::string& key, const std::string& defaultValue) const;
-    std::string ReadSectionMapValue(const std::string& key, const std::string& defaultValue);
+    void ReadSectionMapValue(const std::string& key, const std::string& defaultValue, std::string& value);
     IniSectionTable::Section* FindSection(const std::string& storedName);
-    BOOL WriteValue(const std::string& key, const std::string& value);
+    BOOL WriteValue(std::string_view key, std::string_view value);
     BOOL WriteProfileValue(const std::string& key, const std::string& value) const;
-    void WriteSectionMapValue(const std::string& key, const std::string& value);
+    void WriteSectionMapValue(std::string_view key, std::string_view value);
     template <typename Number> BOOL WriteNumber(LPCSTR key, LPCSTR format, Number value, LPCSTR section);
     void ReadList(LPCSTR key, LPCSTR missingMarker, CDWordArray* values);
     std::vector<std::string> KeyNames();
@@ -143,4 +146,5 @@ private:
     uint32_t m_cachedGeneration = 0;
     CString m_cachedSectionOf;
     std::string m_keyScratch;
+    std::string m_valueScratch;
 };

@@ -1,11 +1,17 @@
 // The sections of a settings file held in memory by CIniFile's whole-file mode: each section maps key
-// names to values, both found through hash indexes, so that reading or writing n keys costs time linear
-// in n. Sections and keys enumerate in the order they were first stored; names match byte for byte.
+// names to values, so that reading or writing n keys costs time linear in n. Sections and keys
+// enumerate in the order they were first stored; names match byte for byte.
+//
+// A project file holds tens of thousands of small sections: the entries of a section lie in one
+// vector and are found by a walk while the section is small, through an index of positions once it
+// grows; the sections lie in blocks that never move. No key or section costs an allocation of its own
+// beyond its texts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class IniSectionTable
@@ -14,7 +20,9 @@ public:
     class Section
     {
     public:
-        using Entry = std::pair<const std::string, std::string>;
+        using Entry = std::pair<std::string, std::string>;
+
+        explicit Section(const std::string& name) : m_name(name) {}
 
         const std::string& GetName() const { return m_name; }
         // The value stored under the key, or null.
@@ -22,17 +30,21 @@ public:
         // Stores or overwrites a value; an empty key stores nothing.
         void SetValue(const std::string& key, const std::string& value);
         void SetValue(std::string&& key, std::string&& value);
-        size_t GetKeyCount() const { return m_order.size(); }
+        size_t GetKeyCount() const { return m_entries.size(); }
         // The entries in the order their keys were first stored.
-        const std::vector<Entry*>& GetEntries() const { return m_order; }
+        const std::vector<Entry>& GetEntries() const { return m_entries; }
 
     private:
         friend class IniSectionTable;
-        explicit Section(const std::string& name) : m_name(name) {}
+        // The position of the key's entry, or -1.
+        ptrdiff_t Position(const std::string& key) const;
+        void Add(std::string&& key, std::string&& value);
+        void Clear();
 
         std::string m_name;
-        std::unordered_map<std::string, std::string> m_values;
-        std::vector<Entry*> m_order; // nodes of m_values, which keep their addresses on rehash
+        std::vector<Entry> m_entries;
+        // Positions + 1 of the entries by hash, open addressing; empty while the section is small.
+        std::vector<uint32_t> m_index;
     };
 
     // The section of that name, or null.
@@ -49,7 +61,11 @@ public:
     uint32_t GetGeneration() const { return m_generation; }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<Section>> m_sections;
+    ptrdiff_t Slot(const std::string& name) const;
+    void GrowIndex();
+
+    std::deque<Section> m_sections; // blocks of sections: a section keeps its address
     std::vector<Section*> m_order;
+    std::vector<uint32_t> m_index; // positions + 1 in m_order by hash of the name, open addressing
     uint32_t m_generation = 1;
 };

@@ -1,29 +1,36 @@
-// A generated format-4.10 project opened through the installed Rask project manager (the build's
-// Rask410ConversionHost in the Rask core's place): the project is found older, copied into a working
-// folder, read through the installed "Rask\RaskSerialization_410.dll", whose rebuild lists the copy's
-// three screens, and left for its conversion, while the 4.10 folder keeps every byte and gains no file.
-// Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current project of
-// its model, every object of every screen has the editor record its 4.10 file gives, and the project
-// settings the 4.10 project file holds are those of the converted project; its communication settings,
-// written again through the 4.10 serializer, are the 4.10 file's bytes; its logging settings and its
-// binary project file, written back, equal the 4.10 files but for the named rules. Its screen list, message
-// files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder keeps
-// its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they hold).
-// The base screens hold, three times over, every figure kind but the picture and every part kind of the
-// goldens but the print parts (operation, display and input parts, the lamp and the message parts), each
-// on the word device of the generated controller and in the installation's fonts and designs; the
-// potentiometer and the selector switch, whose designs the installed libraries lack, keep the size they
-// were drawn with. The parts with a main address name the 4.10 file's on both sides: a part whose address the
-// load refused would agree with its conversion on holding none.
+// A generated older project opened through the installed Rask project manager (the build's
+// Rask410ConversionHost in the Rask core's place), for each older format the host takes as its parameter:
+// the project is found older, copied into a working folder, read through the format's installed version
+// serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
+// the copy's three screens, and left for its conversion, while the older folder keeps every byte and
+// gains no file. Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current
+// project of its model, every object of every screen has the editor record its older file gives, and the
+// project settings the older project file holds are those of the converted project; its screen list,
+// read back, holds what the older folder's does.
+// Format 4.10: its communication settings, written again through the 4.10 serializer, are the 4.10
+// file's bytes; its logging settings and its binary project file, written back, equal the 4.10 files but
+// for the named rules. Its message files, security groups and tag files, read back, hold what the 4.10
+// folder's do, whether the folder keeps its tag files in their archive or unpacked beside none (the
+// open's rebuild then keeps the tags they hold). The base screens hold, three times over, every figure
+// kind but the picture and every part kind of the goldens but the print parts (operation, display and
+// input parts, the lamp and the message parts), each on the word device of the generated controller and
+// in the installation's fonts and designs; the potentiometer and the selector switch, whose designs the
+// installed libraries lack, keep the size they were drawn with. The parts with a main address name the
+// 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
+// holding none.
+// Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
+// project file of the one trigger, "Project.dat", the screen list and the fixture screens of the 4.50
+// documents (a numeric display and a numeric input on a base screen, a character input on the popup).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "InstallationFolder.h"
 #include "TempFolder.h"
 
-namespace
+namespace Rask410ConversionTests
 {
 // What the program printed, and its exit code.
 int RunHost(const std::string& arguments, std::string& output)
@@ -39,38 +46,87 @@ int RunHost(const std::string& arguments, std::string& output)
     return _pclose(pipe);
 }
 
-TEST(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIsLeftForConversion)
+// An older format of the host, the lines its open and its conversion print, and the modes it converts in;
+// what the open still lacks where the format's installed libraries cannot open its projects yet.
+struct OlderFormat
+{
+    const char* name;
+    std::vector<std::string> openLines;
+    std::vector<std::string> convertModes;
+    std::vector<std::string> convertLines;
+    const char* notReadYet = nullptr;
+};
+
+void PrintTo(const OlderFormat& format, std::ostream* out)
+{
+    *out << format.name;
+}
+
+// The lines every format's conversion prints.
+std::vector<std::string> ConvertLines(const std::string& format, std::vector<std::string> own)
+{
+    for (const char* line :
+         {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
+          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
+          "naming by address kept -> 1\n", "settings differences -> 0\n", "side file differences -> 0\n"})
+        own.push_back(line);
+    own.push_back(format + " folder changed: nothing\n");
+    return own;
+}
+
+const OlderFormat kFormats[] = {
+    {"4.10",
+     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+      "4.10 folder changed: nothing\n"},
+     {"convert", "convert-unpacked"},
+     ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n"})},
+    {"4.50",
+     {"format 4.50\n", "generated 6 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+      "1115 -> 1\n", "4.50 folder changed: nothing\n"},
+     {"convert"},
+     ConvertLines("4.50", {"objects a base screen 2\n"}),
+     // The device manager's take-over in a conversion reads the device file through the version
+     // serializer, and the open reads the recipe file: the 4.50 side files, still to come.
+     "the 4.50 device and tag files (1044, 1045) and recipe files (1054 to 1057)"},
+};
+
+class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().notReadYet != nullptr)
+            GTEST_SKIP() << "a " << GetParam().name << " project opens once its libraries read " << GetParam().notReadYet;
+    }
+
+    static std::string FormatOption() { return std::string(" --format=") + GetParam().name; }
+};
+
+TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIsLeftForConversion)
 {
     TempFolder folder;
     std::string output;
-    // Two base screens of every figure kind but the picture and every part kind of the part goldens,
-    // and one popup screen.
-    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1", output), 0) << output;
-    for (const char* line : {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
-                             "screens 3\n", "1115 -> 1\n", "4.10 folder changed: nothing\n"})
+    // Two base screens and one popup screen.
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1" + FormatOption(), output), 0) << output;
+    for (const std::string& line : GetParam().openLines)
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     EXPECT_EQ(output.find("message:"), std::string::npos) << output;
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
 }
 
-TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files)
+TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
-    for (const char* mode : {"convert", "convert-unpacked"})
+    for (const std::string& mode : GetParam().convertModes)
     {
         SCOPED_TRACE(mode);
         TempFolder folder;
         std::string output;
-        // Three rounds of the parts on each base screen, the later ones further right and lower, some
-        // reaching past the screen's edge.
-        EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1 3", output), 0) << output;
-        for (const char* line :
-             {"objects a base screen 126\n", "1028 -> 1\n", "1038 -> 1\n",
-              "screens stored by the conversion 3\n", "1028 again -> 1\n",
-              "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
-              "message differences -> 0\n", "security group differences -> 0\n", "naming by address kept -> 1\n",
-              "tag differences -> 0\n",
-              "settings differences -> 0\n", "side file differences -> 0\n",
-              "4.10 folder changed: nothing\n"})
+        // Three rounds of the parts on each base screen of format 4.10, the later ones further right and
+        // lower, some reaching past the screen's edge.
+        EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" " + mode + " 2 1 3" + FormatOption(), output), 0)
+            << output;
+        for (const std::string& line : GetParam().convertLines)
             EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
         // Both opens list the three screens.
         size_t screens = 0;
@@ -86,4 +142,7 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
     }
 }
 
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Formats, Rask410Conversion, ::testing::ValuesIn(kFormats),
+                         [](const ::testing::TestParamInfo<OlderFormat>& info)
+                         { return std::string(info.param.name == std::string("4.10") ? "Format410" : "Format450"); });
+} // namespace Rask410ConversionTests

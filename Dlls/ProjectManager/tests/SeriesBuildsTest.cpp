@@ -1,9 +1,9 @@
 // Every series' build of the project manager as its core loads it: the installed library of the series
 // in one slot table, the other components recording stand-ins. Each build registers its slot, answers
 // its series' numbering (a moved number reaches its request, an unanswered one gives 0), names and loads
-// the version serializers of its series, opens an older project through one (the installed Mivo 3.30
-// library, or a fixture library under an older format's file name) and refuses one it has no library
-// for.
+// the version serializers of its series, opens an older project through one (the installed Mivo 3.30,
+// Rask 4.50 and Seva 4.50 libraries, or a fixture library under an older format's file name) and
+// refuses one it has no library for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,37 @@ std::string StoredMivo330ProjectFile()
     image[304] = static_cast<char>(280 & 0xFF);
     image[305] = static_cast<char>(280 >> 8);
     return image;
+}
+
+// A format-4.50 binary project file of no accounts, as its layout table gives it: the size 640 in the
+// header's first word, the version bytes 50 00 04 ("4.5000"), the header setting and the model, the
+// account list's size word 280 at 312 and its count 0 at 317, the closing block's size word 48 at 592;
+// every other field 0.
+std::string Stored450ProjectFile(uint8_t model)
+{
+    std::string image(640, '\0');
+    auto word = [&image](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            image[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    word(0, 640);
+    image[4] = 0x50;
+    image[6] = 0x04;
+    word(8, kHeaderSetting);
+    image[16] = static_cast<char>(model);
+    word(312, 280);
+    word(592, 48);
+    return image;
+}
+
+std::string StoredRask450File()
+{
+    return Stored450ProjectFile(40);
+}
+std::string StoredSeva450File()
+{
+    return Stored450ProjectFile(52);
 }
 
 std::string LibraryOf(const std::string& series)
@@ -335,8 +366,9 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 }
 
 // An older project opens through the version serializer of its series and format, found in the series'
-// folder beside the program: the installed Mivo 3.30 library reads the project's 3.30 binary project
-// file, a fixture library under an older format's name shows its name in the settings it read. A
+// folder beside the program: the installed Mivo 3.30 library and the installed Rask and Seva 4.50
+// libraries read the project's binary project file of their format, a fixture library under an older
+// format's name shows its name in the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
 // never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
@@ -348,13 +380,16 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         float current;
         LRESULT result;
         const char* reader; // the fixture that read the settings; null: the installed library
+        // The installed library's project file as its format's layout gives it, and the model it holds.
+        std::string (*projectFile)() = nullptr;
+        int32_t model = 0;
     };
     const Case cases[] = {
-        {"Mivo", "3.300000", 3.4f, 1, nullptr},
+        {"Mivo", "3.300000", 3.4f, 1, nullptr, &StoredMivo330ProjectFile, kMivo330Model},
         {"Rask", "4.050000", 4.7f, 1, "RaskSerialization_410.dll"},
         {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
-        {"Rask", "4.500000", 4.7f, 1, "RaskSerialization_450.dll"},
-        {"Seva", "4.500000", 4.7f, 1, "SevaSerialization_450.dll"},
+        {"Rask", "4.500000", 4.7f, 1, nullptr, &StoredRask450File, 40},
+        {"Seva", "4.500000", 4.7f, 1, nullptr, &StoredSeva450File, 52},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
@@ -365,14 +400,14 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         m_messageTexts.clear();
         const size_t boxes = m_boxes.Count();
         m_standIns[SLOT_CURRENT_SERIALIZER]->Clear();
-        if (c.reader == nullptr)
-            m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo330ProjectFile());
+        if (c.projectFile != nullptr)
+            m_project.Write(std::string("Line.") + kProjectFileExtension, c.projectFile());
         EXPECT_EQ(Open(c.stored, c.current), c.result) << c.series << " " << c.stored;
         if (c.result == 1 && c.reader == nullptr)
         {
             ProjectSettings settings;
             Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(&settings));
-            EXPECT_EQ(settings.m_ModelCode, kMivo330Model) << c.series << " " << c.stored;
+            EXPECT_EQ(settings.m_ModelCode, c.model) << c.series << " " << c.stored;
             EXPECT_EQ(settings.m_Opt8, kHeaderSetting) << c.series << " " << c.stored;
         }
         else if (c.result == 1)

@@ -6,14 +6,6 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-namespace
-{
-bool IsInputOrder(uint32_t value)
-{
-    return value <= 2;
-}
-} // namespace
-
 BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
     const SaveFileScope file(*this, request->m_FilePath);
@@ -69,7 +61,7 @@ BOOL CBaseScreenArchiveDocument::FillHeader()
     m_name = m_request->ScreenName();
     m_header.m_OptionByte = m_request->ScreenOptionByte();
     m_header.m_SecondOptionByte = m_request->SecondScreenOptionByte();
-    if (IsInputOrder(m_request->InputOrder()))
+    if (m_request->InputOrder() <= m_format.HighestInputOrder())
         m_header.m_InputOrder = static_cast<int16_t>(m_request->InputOrder());
     if (!FillLinkedTable())
         return FALSE;
@@ -110,7 +102,7 @@ BOOL CBaseScreenArchiveDocument::FillLinkedTable()
 
 void CBaseScreenArchiveDocument::ComputeOffsets()
 {
-    m_header.m_FigureOffset = 60 + m_name.GetLength() - m_name.GetLength() % 4;
+    m_header.m_FigureOffset = m_format.HeadLength() + PaddedNameSize(m_name);
     m_header.m_LinkedTableOffset = m_header.m_FigureOffset + GetFigureSectionSize() + 4;
     m_header.m_PartOffset = m_header.m_LinkedTableOffset + sizeof(LinkedScreenEntry) * m_tableCount + 4;
     m_header.m_ScriptOffset = m_header.m_PartOffset + GetPartSectionSize();
@@ -121,7 +113,7 @@ void CBaseScreenArchiveDocument::ComputeOffsets()
 
 void CBaseScreenArchiveDocument::WriteDocument(CArchive& ar)
 {
-    ar.Write(&m_header, sizeof m_header);
+    ar.Write(&m_header, m_format.HeadLength());
     WritePaddedName(ar, m_name);
     WriteFigureRecords(ar);
     ar << uint32_t(0xFFFFFFFF);
@@ -134,11 +126,12 @@ void CBaseScreenArchiveDocument::WriteDocument(CArchive& ar)
 
 BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
 {
-    ar.ReadExact(&m_header, sizeof m_header);
+    m_header = ScreenHeader();
+    ar.ReadExact(&m_header, m_format.HeadLength());
     const ScreenHeader& h = m_header;
     if (h.m_KindMark != ScreenHeader::kBaseScreenMark)
         ThrowDamaged();
-    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
+    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
                           h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
     ReadPaddedName(ar, m_name, h.m_FigureOffset);
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
@@ -172,7 +165,7 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
     request.m_Height = m_header.m_Height;
     request.ScreenOptionByte() = m_header.m_OptionByte;
     request.SecondScreenOptionByte() = m_header.m_SecondOptionByte;
-    if (IsInputOrder(static_cast<uint16_t>(m_header.m_InputOrder)))
+    if (static_cast<uint16_t>(m_header.m_InputOrder) <= m_format.HighestInputOrder())
         request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
     OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();
     linked.DeleteAll();

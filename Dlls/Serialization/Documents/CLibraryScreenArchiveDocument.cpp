@@ -19,21 +19,31 @@ namespace
 constexpr uint32_t kSeparator = 0;
 constexpr uint32_t kFigureEnd = 0xFFFFFFFF;
 constexpr uint32_t kPictureHeadSize = 8; // number and three zero words
-constexpr uint32_t kLibraryFigureStart = 68;
+// A stored picture name: its name, and ".", then a null and three zero words before it.
+constexpr uint32_t kCountedNameExtra = 3;
 
-CString PictureFileName(const CPictureEntry& picture)
+CString PictureFileName(const CPictureEntry& picture, bool withExtension)
 {
+    if (!withExtension)
+        return picture.m_PictureName;
     return picture.m_PictureName +
            (picture.m_FileType == CLibraryScreenArchiveDocument::kNmfPictureKind ? ".NMF" : ".SBP");
 }
 } // namespace
+
+uint32_t CLibraryScreenArchiveDocument::SectionOffsetsSize() const
+{
+    return m_format.LibraryLayout().securityGroups ? sizeof(LibrarySectionOffsets)
+                                                    : sizeof(LibrarySectionOffsets) - sizeof(uint32_t);
+}
 
 BOOL CLibraryScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
     const SaveFileScope file(*this, request->m_FilePath);
     const BOOL prepared = PrepareSave(request);
     CollectPictures();
-    CollectSecurityGroups();
+    if (m_format.LibraryLayout().securityGroups)
+        CollectSecurityGroups();
     if (prepared != TRUE)
         return prepared;
     if (!FillHead())
@@ -64,7 +74,7 @@ void CLibraryScreenArchiveDocument::CollectPictures()
             continue;
         PictureReference reference;
         reference.m_Number = static_cast<uint16_t>(picture->m_PictureNumber);
-        reference.m_FileName = PictureFileName(*picture);
+        reference.m_FileName = PictureFileName(*picture, m_format.LibraryLayout().pictureExtensions);
         m_pictures.push_back(reference);
     }
 }
@@ -134,7 +144,7 @@ uint32_t CLibraryScreenArchiveDocument::PictureListSize(const std::vector<Pictur
 void CLibraryScreenArchiveDocument::ComputeOffsets()
 {
     LibraryScreenHead& h = m_head;
-    h.m_FigureOffset = kLibraryFigureStart + m_name.GetLength() - m_name.GetLength() % 4;
+    h.m_FigureOffset = sizeof(LibraryScreenHead) + PaddedNameSize(m_name) + SectionOffsetsSize();
     h.m_LinkedTableOffset = h.m_FigureOffset + GetFigureSectionSize() + 4;
     h.m_PartOffset =
         h.m_LinkedTableOffset + static_cast<uint32_t>(sizeof(LinkedScreenEntry) * m_table.size()) + 4;
@@ -144,14 +154,21 @@ void CLibraryScreenArchiveDocument::ComputeOffsets()
     h.m_EndOffset = h.m_EntryOffset + GetObjectEntriesSize() + 4;
     m_sections.m_PictureListOffset = h.m_EndOffset + 4;
     m_sections.m_AfterPicturesOffset = m_sections.m_PictureListOffset + PictureListSize(m_pictures) + 4;
-    m_sections.m_SecurityTableOffset = m_sections.m_AfterPicturesOffset + 4;
+    if (m_format.LibraryLayout().afterPicturesCountsNames)
+    {
+        m_sections.m_AfterPicturesOffset = m_sections.m_PictureListOffset + 4;
+        for (const PictureReference& picture : m_pictures)
+            m_sections.m_AfterPicturesOffset += picture.m_FileName.GetLength() + kCountedNameExtra;
+    }
+    m_sections.m_SecurityTableOffset =
+        m_format.LibraryLayout().securityGroups ? m_sections.m_AfterPicturesOffset + 4 : 0;
 }
 
 void CLibraryScreenArchiveDocument::WriteDocument(CArchive& ar)
 {
     ar.Write(&m_head, sizeof m_head);
     WritePaddedName(ar, m_name);
-    ar.Write(&m_sections, sizeof m_sections);
+    ar.Write(&m_sections, SectionOffsetsSize());
     WriteFigureRecords(ar);
     ar << kFigureEnd;
     for (const LinkedScreenEntry& entry : m_table)
@@ -166,6 +183,8 @@ void CLibraryScreenArchiveDocument::WriteDocument(CArchive& ar)
     }
     ar << kSeparator;
     ar << kSeparator;
+    if (!m_format.LibraryLayout().securityGroups)
+        return;
     ar << static_cast<uint32_t>(m_nameTable.size());
     for (const SecurityGroupEntry& group : m_nameTable)
         ar.Write(&group, sizeof group);
@@ -177,7 +196,8 @@ BOOL CLibraryScreenArchiveDocument::Load(ScreenFileRequest* request)
     if (!CScreenArchiveDocument::Load(request))
         return FALSE;
     HandPicturesOver();
-    HandSecurityGroupsOver();
+    if (m_format.LibraryLayout().securityGroups)
+        HandSecurityGroupsOver();
     return TRUE;
 }
 
@@ -188,9 +208,14 @@ BOOL CLibraryScreenArchiveDocument::ReadDocument(CArchive& ar)
     ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
                           h.m_ValueOffset, h.m_EntryOffset, h.m_EndOffset});
     ReadPaddedName(ar, m_name, h.m_FigureOffset);
-    ar.ReadExact(&m_sections, sizeof m_sections);
-    ExpectOrderedOffsets({h.m_EndOffset, m_sections.m_PictureListOffset, m_sections.m_AfterPicturesOffset,
-                          m_sections.m_SecurityTableOffset});
+    m_sections = LibrarySectionOffsets();
+    ar.ReadExact(&m_sections, SectionOffsetsSize());
+    const LibraryScreenLayout layout = m_format.LibraryLayout();
+    if (layout.securityGroups)
+        ExpectOrderedOffsets({h.m_EndOffset, m_sections.m_PictureListOffset, m_sections.m_AfterPicturesOffset,
+                              m_sections.m_SecurityTableOffset});
+    else
+        ExpectOrderedOffsets({h.m_EndOffset, m_sections.m_PictureListOffset, m_sections.m_AfterPicturesOffset});
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
         return FALSE;
     ReadSeparator(ar, kFigureEnd);
@@ -207,8 +232,11 @@ BOOL CLibraryScreenArchiveDocument::ReadDocument(CArchive& ar)
     ReadSeparator(ar, kSeparator);
     ExpectAt(ar, m_sections.m_PictureListOffset);
     ReadPictureList(ar);
-    ExpectAt(ar, m_sections.m_AfterPicturesOffset);
+    if (!layout.afterPicturesCountsNames)
+        ExpectAt(ar, m_sections.m_AfterPicturesOffset);
     ReadSeparator(ar, kSeparator);
+    if (!layout.securityGroups)
+        return TRUE;
     ExpectAt(ar, m_sections.m_SecurityTableOffset);
     ReadSecurityTable(ar);
     return TRUE;
@@ -230,7 +258,11 @@ void CLibraryScreenArchiveDocument::ReadPictureList(CArchive& ar)
             return;
         }
         ar >> picture.m_Value1 >> picture.m_Value2 >> picture.m_Value3;
-        ReadPaddedName(ar, picture.m_FileName, m_sections.m_AfterPicturesOffset);
+        // Where the word after the list marks no place, the file's end bounds a name.
+        const uint32_t nameLimit = m_format.LibraryLayout().afterPicturesCountsNames
+                                       ? static_cast<uint32_t>(Image().GetLength())
+                                       : m_sections.m_AfterPicturesOffset;
+        ReadPaddedName(ar, picture.m_FileName, nameLimit);
         m_pictures.push_back(picture);
     }
 }

@@ -46,6 +46,8 @@ private:
     void HandSecurityGroupsOver();
     void SplitAtDots(const CString& fileName, CStringArray& parts);
     static uint32_t PictureListSize(const std::vector<PictureReference>& pictures);
+    // The offset words after the name: two, or three with the security groups'.
+    uint32_t SectionOffsetsSize() const;
 
     LibraryScreenHead m_head;
     LibrarySectionOffsets m_sections;

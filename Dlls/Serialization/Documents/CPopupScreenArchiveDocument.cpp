@@ -225,7 +225,7 @@ void CPopupScreenArchiveDocument::FillHeader()
         m_header.m_PopupMode = request.PopupOneShotFlag() == 1 ? 1 : 0;
     }
     m_header.m_PopupOptionBits = OptionBits();
-    if (request.InputOrder() <= 2)
+    if (request.InputOrder() <= m_format.HighestInputOrder())
         m_header.m_InputOrder = static_cast<int16_t>(request.InputOrder());
     ComputeOffsets();
 }
@@ -251,7 +251,7 @@ uint8_t CPopupScreenArchiveDocument::OptionBits()
 
 void CPopupScreenArchiveDocument::ComputeOffsets()
 {
-    m_header.m_FigureOffset = 60 + m_title.GetLength() - m_title.GetLength() % 4;
+    m_header.m_FigureOffset = m_format.HeadLength() + PaddedNameSize(m_title);
     m_header.m_PartOffset = m_header.m_FigureOffset + GetFigureSectionSize() + 4;
     m_header.m_ScriptOffset = m_header.m_PartOffset + GetPartSectionSize();
     m_header.m_ValueOffset = m_header.m_ScriptOffset + GetScriptNumbersSize();
@@ -261,7 +261,7 @@ void CPopupScreenArchiveDocument::ComputeOffsets()
 
 void CPopupScreenArchiveDocument::WriteDocument(CArchive& ar)
 {
-    ar.Write(&m_header, sizeof m_header);
+    ar.Write(&m_header, m_format.HeadLength());
     WritePaddedName(ar, m_title);
     WriteFigureRecords(ar);
     ar << uint32_t(0xFFFFFFFF);
@@ -272,11 +272,12 @@ void CPopupScreenArchiveDocument::WriteDocument(CArchive& ar)
 
 BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
 {
-    ar.ReadExact(&m_header, sizeof m_header);
+    m_header = PopupScreenHeader();
+    ar.ReadExact(&m_header, m_format.HeadLength());
     const ScreenHeader& h = m_header;
     if (h.m_KindMark != ScreenHeader::kPopupScreenMark)
         ThrowDamaged();
-    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset,
+    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset,
                           h.m_EntryOffset, h.m_AddressOffset});
     ReadPaddedName(ar, m_title, h.m_FigureOffset);
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
@@ -313,7 +314,7 @@ void CPopupScreenArchiveDocument::ApplyToRequest()
         if (IsPopupMode(h.m_PopupMode))
             request.PopupMode() = h.m_PopupMode;
     }
-    if (static_cast<uint16_t>(h.m_InputOrder) <= 2)
+    if (static_cast<uint16_t>(h.m_InputOrder) <= m_format.HighestInputOrder())
         request.InputOrder() = static_cast<uint32_t>(h.m_InputOrder);
     request.TitleFromTextFlag() = h.m_TitleFromMessage == 1 ? 1 : 0;
     request.TitleTextNumber() = static_cast<uint32_t>(static_cast<int32_t>(h.m_TitleMessage));

@@ -196,6 +196,11 @@ protected:
 
     static bool IsGroupRecord(const CFileRecord& record);
     static uint16_t GroupMemberCount(const CFileRecord& record);
+    // Whether every group of a layer counts no more members than follow it (a nested group one).
+    static bool GroupsFitTheirLayer(const std::vector<CFileRecord*>& layer);
+    // The index after the last member of the group at index; the layer's size + 1 when the members run
+    // past its end.
+    static size_t EndOfGroup(const std::vector<CFileRecord*>& layer, size_t index);
     // No group marker of the layer counts more members than the records after it hold.
     static BOOL GroupCountsFit(const std::vector<CFileRecord*>& layer);
     LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);

@@ -52,7 +52,7 @@ BOOL CScreenArchiveDocument::ReadTaggedBlocks(uint32_t offset, CArchive& ar)
         if (!m_image.PeekValue(position, tag))
             ThrowDamaged(); // the section has no end
         if (tag == kFigureSectionEnd)
-            return TRUE;
+            return GroupsFitTheirLayer(m_figureRecords) ? TRUE : FALSE;
         // A byte that starts no record means the section is damaged: stepping over it would read
         // the following bytes out of place and store them back as figures at the next save.
         if (tag == 0 || tag > kLastFigureTag || !ReadFigureRecord(ar, position))
@@ -128,7 +128,39 @@ BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, uint32_t end, CArc
         if (!(memberGroup ? ReadMemberGroup(ar, objectClass, i, entry) : ReadEntryRecord(ar, i, entry)))
             return FALSE;
     }
-    return TRUE;
+    // A count past the records would take the next screen's objects, or none, into the group.
+    return GroupsFitTheirLayer(m_partRecords) ? TRUE : FALSE;
+}
+
+bool CScreenArchiveDocument::GroupsFitTheirLayer(const std::vector<CFileRecord*>& layer)
+{
+    for (size_t i = 0; i < layer.size();)
+    {
+        if (layer[i] == nullptr || !IsGroupRecord(*layer[i]))
+        {
+            ++i;
+            continue;
+        }
+        i = EndOfGroup(layer, i);
+        if (i > layer.size())
+            return false;
+    }
+    return true;
+}
+
+size_t CScreenArchiveDocument::EndOfGroup(const std::vector<CFileRecord*>& layer, size_t index)
+{
+    const uint16_t count = GroupMemberCount(*layer[index]);
+    size_t next = index + 1;
+    for (uint16_t made = 0; made < count; ++made)
+    {
+        if (next >= layer.size())
+            return layer.size() + 1;
+        next = layer[next] != nullptr && IsGroupRecord(*layer[next]) ? EndOfGroup(layer, next) : next + 1;
+        if (next > layer.size())
+            return next;
+    }
+    return next;
 }
 
 BOOL CScreenArchiveDocument::ReadEntryRecord(CArchive& ar, size_t index, size_t& entry)

@@ -8,12 +8,24 @@
 #include <cstdint>
 
 #include "CodeTextTable.h"
+#include "Documents/ScreenHeader.h"
 
 class CFileRecord;
 class ScreenObjectRecord;
 struct FormatProfile;
 struct ObjectIndexEntry;
 struct SerializerSeries;
+
+// What a library screen stores after its head where formats differ: the security groups (their offset,
+// the third word after the name, and their table after the pictures); the pictures' names with the
+// extension of their kind; and the second word after the name as the picture list's offset + 4 + each
+// picture's name length + 3, a value no reader follows (else the offset after the list).
+struct LibraryScreenLayout
+{
+    bool securityGroups = true;
+    bool pictureExtensions = true;
+    bool afterPicturesCountsNames = false;
+};
 
 class ScreenDocumentFormat
 {
@@ -67,6 +79,11 @@ public:
     // read back, and the texts of the title font's types.
     virtual UINT PopupTitleSourceLabel(bool reading) const = 0;
     virtual const CodeTextTable& PopupTitleFontTexts() const = 0;
+    // The bytes of a base or popup screen's header that its file holds (the later ones stay as a new
+    // header has them), and the highest input order a header keeps (another is stored and read as 0).
+    virtual uint32_t HeadLength() const { return sizeof(ScreenHeader); }
+    virtual uint32_t HighestInputOrder() const { return 2; }
+    virtual LibraryScreenLayout LibraryLayout() const { return {}; }
     // The highest security group number the part records of a screen kind hold.
     virtual uint32_t HighestSecurityGroup(int32_t screenKind) const = 0;
 };

@@ -19,6 +19,7 @@
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/SeriesRequestRows.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -39,14 +40,6 @@ const SerializerRequestPair kOwnOrder[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT}, {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
 
-const SerializerRequest* FindRow(const std::vector<SerializerRequest>& rows, UINT number)
-{
-    for (const SerializerRequest& row : rows)
-        if (row.number == number)
-            return &row;
-    return nullptr;
-}
-
 // The format's table: the 4.10 rows up to 1098 under this format's numbers.
 std::vector<SerializerRequest> FormatRequests()
 {
@@ -59,24 +52,6 @@ std::vector<SerializerRequest> FormatRequests()
         if (number > kLastRequest)
             continue;
         request.number = number;
-        requests.push_back(request);
-    }
-    return requests;
-}
-
-// A series' table: the format's rows less those the series drops, a number answered as another's
-// taking that row's handler.
-std::vector<SerializerRequest> SeriesRequests(const SerializerSeries& series)
-{
-    const std::vector<SerializerRequest> format = FormatRequests();
-    std::vector<SerializerRequest> requests;
-    for (const SerializerRequest& row : format)
-    {
-        if (series.Drops(row.number))
-            continue;
-        const SerializerRequest* answering = FindRow(format, series.AnsweredAs(row.number));
-        SerializerRequest request = answering != nullptr ? *answering : row;
-        request.number = row.number;
         requests.push_back(request);
     }
     return requests;
@@ -143,7 +118,7 @@ UINT LaterNumberOf(UINT number330)
 
 template <const FormatProfile& kProfile> const SerializerBuild& Build330()
 {
-    static const std::vector<SerializerRequest> requests = SeriesRequests(*kProfile.series);
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(FormatRequests(), *kProfile.series);
     const SerializerBuild& base = ser410::Rask410Build();
     static const SerializerBuild build = {kProfile.series->name,
                                           SLOT_SERIALIZER,

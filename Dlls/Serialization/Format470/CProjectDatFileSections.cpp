@@ -86,14 +86,15 @@ CStringArray CommentLines(const CString& comment)
     return lines;
 }
 
-void WriteKeys(KeyWriter& keys, ProjectSettings& settings)
+void WriteKeys(KeyWriter& keys, ProjectSettings& settings, bool keepsPath)
 {
     keys.Int("OI", settings.m_ModelCode);
     keys.Int("MOD", static_cast<int16_t>(settings.m_ModelVariant));
     keys.Int("AOB", AskCounter(SLOT_PROJECT_MANAGER, WM_PM_GET_OBJECT_ID_COUNTER));
     keys.Int("AOSS", AskCounter(SLOT_PROJECT_MANAGER, WM_PM_GET_SECOND_ID_COUNTER));
     keys.Text("PN", settings.m_ProjectName);
-    keys.Text("PATH", settings.m_ProjectPath);
+    if (keepsPath)
+        keys.Text("PATH", settings.m_ProjectPath);
     const CStringArray lines = CommentLines(settings.m_ProjectComment);
     keys.Int("PC", lines.GetSize());
     for (int n = 0; n < lines.GetSize(); ++n)
@@ -152,7 +153,7 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     {
         CIniFile file(written, "PRJ", 1);
         KeyWriter keys(file);
-        WriteKeys(keys, bundle->m_Settings);
+        WriteKeys(keys, bundle->m_Settings, m_profile.switches.projectDatKeepsPath);
         complete = keys.AllWritten();
         error = keys.FirstError();
     }

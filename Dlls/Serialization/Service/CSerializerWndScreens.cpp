@@ -66,7 +66,7 @@ LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
-    LibraryScreenBracket bracket(request->m_ScreenKind);
+    LibraryScreenBracket bracket(request->m_ScreenKind, m_build.screenRules.tellsUserManager);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
     LRESULT result = 0;
     {
@@ -119,7 +119,7 @@ LRESULT CSerializerWnd::LoadScreen(WPARAM mode, ScreenFileRequest* request, Load
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
-    LibraryScreenBracket bracket(request->m_ScreenKind);
+    LibraryScreenBracket bracket(request->m_ScreenKind, m_build.screenRules.tellsUserManager);
     return (this->*load)(*document, *request, mode);
 }
 
@@ -134,14 +134,17 @@ LRESULT CSerializerWnd::ReadDocument(IScreenArchiveDocument& document, ScreenFil
 LRESULT CSerializerWnd::LoadAndHandOver(IScreenArchiveDocument& document, ScreenFileRequest& request,
                                         WPARAM mode)
 {
-    const bool creationMode7 = mode == kLoadInCreationMode7;
+    const bool creationMode7 = mode == kLoadInCreationMode7 && m_build.screenRules.modeSevenLoadsQuietly;
     if (creationMode7)
         document.SetCreateMode7(1);
     LRESULT result = ReadDocument(document, request);
     if (creationMode7)
         document.SetCreateMode7(0);
-    if (result == 1)
-        result = HandOver(document, request, mode);
+    if (result != 1)
+        return result;
+    if (!m_build.screenRules.handOverBracket)
+        return HandOverQuietly(document, request, mode);
+    result = HandOver(document, request, mode);
     if (result == 1)
         AnnounceLoadedParts(request);
     return result;

@@ -9,6 +9,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBox.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/ColourTextMemo.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -69,6 +70,7 @@ CString CSerializerWnd::ProjectName()
 LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
+    const ColourTextMemo colours; // and each colour
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr)
@@ -95,6 +97,7 @@ LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
+    const ColourTextMemo colours; // and each colour
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr)

@@ -6,11 +6,13 @@
 class LibraryScreenBracket
 {
 public:
-    explicit LibraryScreenBracket(int screenKind);
+    // Without the user manager where the build's format does not tell it.
+    LibraryScreenBracket(int screenKind, bool tellsUserManager = true);
     ~LibraryScreenBracket();
     LibraryScreenBracket(const LibraryScreenBracket&) = delete;
     LibraryScreenBracket& operator=(const LibraryScreenBracket&) = delete;
 
 private:
     bool m_open = false;
+    bool m_tellsUserManager = true;
 };

@@ -27,6 +27,17 @@ struct SavedScreenAnnouncement
     UINT message;
 };
 
+// What the screen requests tell the other components besides the saved-screen announcements. The
+// oldest formats hand a loaded screen's objects over without the bracket of the device, script,
+// message, representation and picture managers, tell the user manager of no screen, and have a quiet
+// load of their own instead of the load's mode 7.
+struct ScreenRequestRules
+{
+    bool handOverBracket = true;
+    bool tellsUserManager = true;
+    bool modeSevenLoadsQuietly = true;
+};
+
 struct SerializerBuild
 {
     const char* name; // "Seva 4.70"
@@ -38,4 +49,5 @@ struct SerializerBuild
     int32_t savedAnnouncementCount = 0;
     // The profile whose request table this is; none given: the format-4.70 profile of the Seva series.
     const FormatProfile* profile = nullptr;
+    ScreenRequestRules screenRules = {};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <cstring>
 
 namespace
@@ -73,28 +74,42 @@ bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, 
 }
 } // namespace
 
-// Both built in one buffer: a text grown a character at a time would be made anew for each.
+// Both written straight into the result's buffer: a text grown a character at a time would be made
+// anew for each, and most texts have a single line.
 CString MessageBankFile::StoredText(const CString& text)
 {
-    std::string stored;
-    stored.reserve(static_cast<size_t>(text.GetLength()));
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] != '\r')
-            stored += text[i];
-    return CString(stored.data(), static_cast<int>(stored.size()));
+    const int length = text.GetLength();
+    const char* source = text;
+    if (memchr(source, '\r', static_cast<size_t>(length)) == nullptr)
+        return text;
+    CString stored;
+    char* target = stored.GetBuffer(length);
+    int kept = 0;
+    for (int i = 0; i < length; ++i)
+        if (source[i] != '\r')
+            target[kept++] = source[i];
+    stored.ReleaseBuffer(kept);
+    return stored;
 }
 
 CString MessageBankFile::ReadBackText(const CString& stored)
 {
-    std::string text;
-    text.reserve(static_cast<size_t>(stored.GetLength()) + 8);
-    for (int i = 0; i < stored.GetLength(); ++i)
+    const int length = stored.GetLength();
+    const char* source = stored;
+    const int feeds = static_cast<int>(std::count(source, source + length, '\n'));
+    if (feeds == 0)
+        return stored;
+    CString text;
+    char* target = text.GetBuffer(length + feeds);
+    int written = 0;
+    for (int i = 0; i < length; ++i)
     {
-        if (stored[i] == '\n')
-            text += '\r';
-        text += stored[i];
+        if (source[i] == '\n')
+            target[written++] = '\r';
+        target[written++] = source[i];
     }
-    return CString(text.data(), static_cast<int>(text.size()));
+    text.ReleaseBuffer(written);
+    return text;
 }
 
 uint32_t MessageBankFile::StoredTextSize(int length)
@@ -169,7 +184,7 @@ bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFo
         }
         else
             message.text = TextAt(bytes, dataArea + start, dataArea + end, kLongestText);
-        messages.push_back(message);
+        messages.push_back(std::move(message));
     }
     return true;
 }

@@ -24,6 +24,7 @@
 #include "SideFiles/MessageBankFile.h"
 #include "SideFiles/ReplacementFileSet.h"
 #include "SideFiles/ScreensFile.h"
+#include "ShortText.h"
 #include "SlotTable.h"
 #include "TextBitmaps/CTextBitmapWnd.h"
 #include "UiText.h"
@@ -36,11 +37,9 @@ constexpr int kLeftAligned = -1;
 constexpr uint32_t kLargestStoredNumber = 0xFFFF;
 constexpr int kUseNumbers = 5; // the kind code and four words before the text
 
-CString Number(int value)
+ShortText Number(int value)
 {
-    CString text;
-    text.Format("%d", value);
-    return text;
+    return ShortText::Decimal(value);
 }
 
 void PutWord(uint8_t* at, uint32_t value)
@@ -262,6 +261,7 @@ bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CStri
                reinterpret_cast<LPARAM>(name));
     name[MESSAGE_LANGUAGE_NAME_MAX - 1] = '\0';
     std::vector<BankMessage> messages;
+    messages.reserve(static_cast<size_t>(set.m_Elements.GetSize()));
     for (int i = 0; i < set.m_Elements.GetSize(); ++i)
     {
         const TextFontRecord* text = Entry(set, i)->Item(bank);
@@ -358,8 +358,7 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
     for (int i = 0; i < set.m_Elements.GetSize(); ++i)
     {
         const LabelTable& message = *Entry(set, i);
-        CString section;
-        section.Format("M%d", i + 1);
+        const ShortText section("M%d", i + 1);
         file.WriteString("MID", Number(static_cast<int32_t>(message.m_Number)), section);
         file.WriteString("OC", Number(message.m_Usage.GetSize()), section);
         if (completed == kMessagesPerWriteOut)
@@ -493,8 +492,7 @@ bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
         return false;
     for (int i = 1; i <= count; ++i)
     {
-        CString section;
-        section.Format("M%d", i);
+        const ShortText section("M%d", i);
         const CString number = file.GetString("MID", "", section);
         const int uses = file.GetInt("OC", 0, section);
         if (number.IsEmpty() || uses < 0)

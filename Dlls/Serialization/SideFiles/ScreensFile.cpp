@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "HubTextSplit.h"
 #include "CFileException.h"
@@ -16,6 +17,7 @@
 #include "Records/Screens/ScreenObjectStatistics.h"
 #include "SideFiles/DataFileSaveError.h"
 #include "SideFiles/ReplacementFileSet.h"
+#include "ShortText.h"
 #include "SlotTable.h"
 
 namespace
@@ -71,25 +73,19 @@ const CountKey kCountKeys[] = {{"SD", &CountWord<COUNT_SD>},
                                {"CPA", &CountWord<COUNT_CPA>}};
 const CountKey kLastCountKeys[] = {{"CTD", &CountWord<COUNT_CTD>}, {"CTS", &CtsWord}};
 
-CString Numbered(const char* format, int first, int second = 0)
+ShortText Numbered(const char* format, int first, int second = 0)
 {
-    CString text;
-    text.Format(format, first, second);
-    return text;
+    return ShortText(format, first, second);
 }
 
-CString Number(int value)
+ShortText Number(int value)
 {
-    CString text;
-    text.Format("%d", value);
-    return text;
+    return ShortText::Decimal(value);
 }
 
-CString FloatText(double value)
+ShortText FloatText(double value)
 {
-    CString text;
-    text.Format("%g", value);
-    return text;
+    return ShortText("%g", value);
 }
 
 uint8_t StoredFontCode(uint32_t fontNumber)
@@ -101,20 +97,56 @@ uint8_t StoredFontCode(uint32_t fontNumber)
     return PanelFontRequest::ReadFontType(font);
 }
 
-void ReadFontNumber(uint8_t code, uint32_t& fontNumber)
+// False, fontNumber left, when the font manager does not answer for the code.
+bool ReadFontNumber(uint8_t code, uint32_t& fontNumber)
 {
     int32_t number = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, code, reinterpret_cast<LPARAM>(&number)) ==
-        1)
-        fontNumber = static_cast<uint32_t>(number);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, code, reinterpret_cast<LPARAM>(&number)) != 1)
+        return false;
+    fontNumber = static_cast<uint32_t>(number);
+    return true;
 }
+
+// The font manager's answers stay as they are within one request: each font is asked for once, not
+// once a screen.
+class FontCodes
+{
+public:
+    uint8_t StoredCode(uint32_t fontNumber)
+    {
+        const auto known = m_codes.find(fontNumber);
+        return known != m_codes.end() ? known->second : (m_codes[fontNumber] = StoredFontCode(fontNumber));
+    }
+    // The number of a stored code into fontNumber; a code the font manager does not answer leaves it.
+    void ReadNumber(uint8_t code, uint32_t& fontNumber)
+    {
+        auto known = m_numbers.find(code);
+        if (known == m_numbers.end())
+        {
+            Answer answer;
+            answer.answered = ReadFontNumber(code, answer.number);
+            known = m_numbers.emplace(code, answer).first;
+        }
+        if (known->second.answered)
+            fontNumber = known->second.number;
+    }
+
+private:
+    struct Answer
+    {
+        bool answered = false;
+        uint32_t number = 0;
+    };
+    std::map<uint32_t, uint8_t> m_codes;
+    std::map<uint8_t, Answer> m_numbers;
+};
 
 bool Keeps(const CountKey& count, const ScreensFile::Layout& layout)
 {
     return layout.videoCount || count.key != kVideoCountKey;
 }
 
-void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen,
+void WriteScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, FontCodes& fonts,
                  const ScreensFile::Layout& layout)
 {
     file.WriteString("SNO", Number(screen.m_ScreenNumber), section);
@@ -123,7 +155,7 @@ void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& scre
     file.WriteString("ZF", FloatText(screen.m_ZoomFactor), section);
     file.WriteString("Width", Number(screen.m_Width), section);
     file.WriteString("Height", Number(screen.m_Height), section);
-    file.WriteString("Font", Number(StoredFontCode(screen.m_Font)), section);
+    file.WriteString("Font", Number(fonts.StoredCode(screen.m_Font)), section);
     file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
     file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
     for (const CountKey& count : kCountKeys)
@@ -149,6 +181,7 @@ void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& scre
 
 void WriteList(CIniFile& file, const CScreenIndexRecord& list, const ScreensFile::Layout& layout)
 {
+    FontCodes fonts;
     const int groups = list.m_GroupStarts.GetSize();
     file.WriteString("SC", Number(static_cast<int32_t>(list.m_Total)), kListSection);
     file.WriteString("STC", Number(groups), kListSection);
@@ -156,7 +189,7 @@ void WriteList(CIniFile& file, const CScreenIndexRecord& list, const ScreensFile
     {
         const int first = static_cast<int>(list.m_GroupStarts[g]);
         const int end = g + 1 < groups ? static_cast<int>(list.m_GroupStarts[g + 1]) : list.GetCount();
-        const CString groupSection = Numbered("T%d", g + 1);
+        const ShortText groupSection = Numbered("T%d", g + 1);
         file.WriteString("C", Number(end - first), groupSection);
         const int32_t kind = first < end ? list.GetScreen(first)->m_ScreenKind : -1;
         file.WriteString("STV", Number(ScreensFile::StoredKindOf(kind)), groupSection);
@@ -167,7 +200,7 @@ void WriteList(CIniFile& file, const CScreenIndexRecord& list, const ScreensFile
                 file.SaveWholeFile();
                 collected = 0;
             }
-            WriteScreen(file, Numbered("T%d-%d", g + 1, i - first + 1), *list.GetScreen(i), layout);
+            WriteScreen(file, Numbered("T%d-%d", g + 1, i - first + 1), *list.GetScreen(i), fonts, layout);
         }
         file.SaveWholeFile();
     }
@@ -189,7 +222,7 @@ bool IsWellFormed(const CScreenIndexRecord& list)
 }
 
 // One part-count entry, split by the hub; false when the entry is missing.
-bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFileRequest& screen,
+bool ReadPartCount(CIniFile& file, LPCSTR section, int entry, ScreenFileRequest& screen,
                    const ScreensFile::Layout& layout)
 {
     CString text = file.GetString(Numbered("CPT-%d", entry), kMissing, section);
@@ -205,7 +238,7 @@ bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFile
 }
 
 // One screen; false when its section is missing or its part counts run short.
-bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen, int& partCounts,
+bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& partCounts, FontCodes& fonts,
                 const ScreensFile::Layout& layout)
 {
     CString number = file.GetString("SNO", kMissing, section);
@@ -217,7 +250,7 @@ bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& scree
     screen.m_Width = file.GetInt("Width", screen.m_Width, section);
     screen.m_Height = file.GetInt("Height", screen.m_Height, section);
     screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
-    ReadFontNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
+    fonts.ReadNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
     screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
     screen.m_TitleTextId =
         static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
@@ -247,9 +280,10 @@ bool ReadList(CIniFile& file, CScreenIndexRecord& list, const ScreensFile::Layou
     int count = 0;
     int storedKind = 0;
     int partCounts = 0;
+    FontCodes fonts;
     for (int g = 1; g <= groups; ++g)
     {
-        const CString groupSection = Numbered("T%d", g);
+        const ShortText groupSection = Numbered("T%d", g);
         count = file.GetInt("C", count, groupSection);
         storedKind = file.GetInt("STV", storedKind, groupSection);
         // Every screen is a section of its own, so a group cannot hold more screens than the list.
@@ -261,7 +295,7 @@ bool ReadList(CIniFile& file, CScreenIndexRecord& list, const ScreensFile::Layou
             auto* screen = new ScreenFileRequest;
             list.AddScreen(screen);
             screen->m_ScreenKind = ScreensFile::ScreenKindOf(storedKind);
-            if (!ReadScreen(file, Numbered("T%d-%d", g, i), *screen, partCounts, layout))
+            if (!ReadScreen(file, Numbered("T%d-%d", g, i), *screen, partCounts, fonts, layout))
                 return false;
         }
     }

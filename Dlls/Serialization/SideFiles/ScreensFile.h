@@ -27,6 +27,8 @@ public:
     };
     static constexpr Layout kLayout470 = {true, 30};
     static constexpr Layout kLayout410 = {false, 29};
+    // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27).
+    static constexpr Layout kLayout270 = {false, 27};
 
     // The requests: save (wParam the folder or null for the project's, lParam the list) and load
     // (lParam the folder or null), the list read handed to the project manager.

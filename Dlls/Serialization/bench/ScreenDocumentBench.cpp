@@ -12,6 +12,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -216,7 +217,7 @@ LRESULT Request(UINT request, ScreenFileRequest& screen)
     return SendToSlot(SLOT_SERIALIZER, request, 0, reinterpret_cast<LPARAM>(&screen));
 }
 
-void Run(const std::string& folder, int screens)
+void Run(const std::string& folder, int screens, bool listsOnly)
 {
     SlotTableProcess process;
     BenchScreenEntities host(process, static_cast<size_t>(screens) * (kPartsPerScreen + kFiguresPerScreen));
@@ -252,6 +253,14 @@ void Run(const std::string& folder, int screens)
             request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kind, figure), 0, CString()), 0, -1);
         }
         requests.push_back(std::move(request));
+    }
+    if (listsOnly)
+    {
+        RunScreenListBench(process, folder, requests);
+        RunMessageBench(process, folder, screens * kMessagesPerScreen);
+        process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        window.DestroyWindow();
+        return;
     }
     int failures = 0;
     const LARGE_INTEGER saveStart = Now();
@@ -320,8 +329,12 @@ int main(int argc, char** argv)
     const std::string folder = std::string(temp) + "ScreenDocumentBench\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
-    for (int screens = largest / 4; screens <= largest; screens *= 2)
-        Run(folder, screens);
+    // "lists" runs the screen list and the messages alone, as often as the third argument says.
+    const bool listsOnly = argc > 2 && strcmp(argv[2], "lists") == 0;
+    const int rounds = listsOnly && argc > 3 ? atoi(argv[3]) : 1;
+    for (int round = 0; round < rounds; ++round)
+        for (int screens = largest / 4; screens <= largest; screens *= 2)
+            Run(folder, screens, listsOnly);
     RemoveDirectoryA(folder.c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/Hub/HubMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -178,6 +179,61 @@ TEST_F(CCsvFileTest, TypedAccessorsCheckAndReport)
     EXPECT_EQ(-1, csv.NextLine()) << "past the last row";
     EXPECT_FALSE(csv.GetFieldInt(0, number, 8)) << "no current line";
     EXPECT_EQ(-1, csv.GetErrors().back().m_Line);
+}
+
+// The hub is asked once a file for each text; its answer, a refusal too, holds for every repeat.
+TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
+{
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    const std::string path = m_folder.Write("in.csv", "12,x,12,x,7\r\n12,7,x\r\n");
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    int32_t number = 0;
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(1, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(2, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(3, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(4, number, 7));
+    EXPECT_EQ(7, number);
+    EXPECT_EQ(1, csv.NextLine());
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_TRUE(csv.GetFieldInt(1, number, 7));
+    EXPECT_FALSE(csv.GetFieldInt(2, number, 7));
+    EXPECT_EQ(3u, csv.GetErrors().size()) << "every refused cell is an error of its own";
+    EXPECT_EQ(3, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "12, x and 7";
+
+    csv.Close();
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
+}
+
+// Short fields of one line are checked where they lie, long or multi-line ones read whole: both the same.
+TEST_F(CCsvFileTest, ShortAndLongFieldsReadAlike)
+{
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    const std::string longNumber = std::string(38, '0') + "42";
+    ASSERT_TRUE(csv.OpenForRead(
+        m_folder.Write("in.csv", "7," + longNumber + ",\"two\r\nlines\",label,lab\r\n").c_str()));
+    int32_t number = 0;
+    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
+    EXPECT_EQ(7, number);
+    EXPECT_TRUE(csv.GetFieldInt(1, number, 7));
+    EXPECT_EQ(42, number);
+    EXPECT_FALSE(csv.GetFieldInt(2, number, 7)) << "two lines are no number";
+    EXPECT_TRUE(csv.CheckFieldText(2, "two\r\nlines", 8, 9));
+    EXPECT_TRUE(csv.CheckFieldText(3, "label", 8, 9));
+    EXPECT_FALSE(csv.CheckFieldText(4, "label", 8, 9));
+    EXPECT_FALSE(csv.CheckFieldText(3, "labels", 8, 9));
+    EXPECT_FALSE(csv.CheckFieldText(20, "label", 8, 9));
+    ASSERT_EQ(4u, csv.GetErrors().size());
+    const int expected[][2] = {{2, 7}, {4, 9}, {3, 9}, {20, 8}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(expected[i][0], csv.GetErrors()[i].m_Column) << i;
+        EXPECT_EQ(expected[i][1], csv.GetErrors()[i].m_MessageId) << i;
+    }
 }
 
 TEST(CCsvFileNumberText, TheNumberCheck)

@@ -7,25 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "ProjectFileGoldenBytes.h"
 #include "ProjectFilesFixture.h"
-#include "SectionKeyImage.h"
 
 class AddressListSetting;
 
-// What differs between the stored forms of the bundle.
-struct GoldenProjectForm
-{
-    bool oneTrigger;         // format 4.50
-    bool closingOptionBytes; // the Seva series
-    bool tagInUpperWord;     // the Seva series
-    uint8_t model;           // the model code of the header, as the bundle names it
-};
-constexpr GoldenProjectForm kGolden470 = {false, true, true, 52};
-constexpr GoldenProjectForm kGoldenRask450 = {true, false, false, 40};
-constexpr GoldenProjectForm kGoldenSeva450 = {true, true, true, 52};
-
-std::string ExpectedProjectFile(const GoldenProjectForm& form = kGolden470);
-SectionKeys ExpectedProjectDat(uint8_t model = 52);
 void AddAccount(AddressListSetting& list, const char* name, int16_t number, uint16_t groups,
                 const char* password);
 void AddName(AddressListSetting& list, const char* name);

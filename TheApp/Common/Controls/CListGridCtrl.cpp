@@ -10,6 +10,7 @@
 #include "Controls/CInPlaceEdit.h"
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/GridColumnSort.h"
+#include "Controls/GridRowsByOwnerData.h"
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 #include <cstdio>
@@ -638,10 +639,24 @@ char CListGridCtrl::ColumnType(int column) const
 
 void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
-    // Every row's item data becomes a record for the sort and goes back to the owner's after it.
-    int count = GetItemCount();
-    SetRedraw(FALSE); // one repaint after the sort, not one per row touched
     const char type = ColumnType(column);
+    const std::vector<std::unique_ptr<GridRowRecord>> records = SortRecords(column, type, ownerKeys);
+    GridRowsByOwnerData byOwnerData(type, m_ascending, [](COLORREF colour) { return ColourName(colour); });
+    bool distinct = true;
+    for (auto record = records.begin(); distinct && record != records.end(); ++record)
+        distinct = byOwnerData.Add(**record);
+    if (distinct)
+        SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&byOwnerData));
+    else
+        SortThroughRecords(records, type);
+    Invalidate();
+}
+
+// Each row's record for a sort: its item data, its text of the column with the key read once, and
+// with the owner's keys, the category and sub-key of the owner's record that is its item data.
+std::vector<std::unique_ptr<GridRowRecord>> CListGridCtrl::SortRecords(int column, char type, bool ownerKeys) const
+{
+    const int count = GetItemCount();
     std::vector<std::unique_ptr<GridRowRecord>> records;
     records.reserve(static_cast<size_t>(count));
     GridDateReader dates;
@@ -652,21 +667,30 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
         pRecord->text = GetItemText(row, column);
         pRecord->referenceTime = m_referenceTime;
         GridColumnSort::PrepareKey(type, *pRecord, dates);
-        const GridRowRecord* pOwner = ownerKeys ? RowRecordOf(row) : nullptr;
+        const auto* pOwner = ownerKeys ? reinterpret_cast<const GridRowRecord*>(pRecord->ownerItemData) : nullptr;
         if (pOwner != nullptr)
         {
             pRecord->category = pOwner->category;
             pRecord->subKey = pOwner->subKey;
         }
-        SetItemData(row, reinterpret_cast<DWORD_PTR>(pRecord.get()));
         records.push_back(std::move(pRecord));
     }
+    return records;
+}
+
+// Rows that share item data: every row's item data becomes its record for the sort and goes back to
+// the owner's after it.
+void CListGridCtrl::SortThroughRecords(const std::vector<std::unique_ptr<GridRowRecord>>& records, char type)
+{
+    const int count = static_cast<int>(records.size());
+    SetRedraw(FALSE); // one repaint after the sort, not one per row touched
+    for (int row = 0; row < count; ++row)
+        SetItemData(row, reinterpret_cast<DWORD_PTR>(records[static_cast<size_t>(row)].get()));
     SortItems(&CListGridCtrl::CompareRows,
               static_cast<DWORD_PTR>(GridColumnSort::Parameter(type, m_ascending)));
     for (int row = 0; row < count; ++row)
         SetItemData(row, reinterpret_cast<GridRowRecord*>(GetItemData(row))->ownerItemData);
     SetRedraw(TRUE);
-    Invalidate();
 }
 
 void CListGridCtrl::OnHeaderItemClick(NMHEADERA* pHeader)

@@ -198,6 +198,8 @@ protected:
     // sorting
     char ColumnType(int column) const;
     void SortRows(int column, bool ownerKeys);
+    std::vector<std::unique_ptr<GridRowRecord>> SortRecords(int column, char type, bool ownerKeys) const;
+    void SortThroughRecords(const std::vector<std::unique_ptr<GridRowRecord>>& records, char type);
     void OnHeaderItemClick(NMHEADERA* pHeader);
     // fonts
     int FindOrAddFont(std::unique_ptr<GridFontRecord> pRecord, const LOGFONTA& logFont, bool pointFont);

@@ -1,6 +1,7 @@
 // The grid list control with 1,000, 10,000 and 100,000 rows of a text and two typed columns: one
 // header-click sort of each column and one full repaint, beside a plain report-view list of the same
-// rows sorted by the same texts and repainted the same way. Times in milliseconds.
+// rows sorted by the same texts and repainted the same way; then the sorts again in a grid whose rows
+// carry their own item data, each a different one. Times in milliseconds.
 #include "CListCtrl.h"
 #include "Controls/CListGridCtrl.h"
 #include <commctrl.h>
@@ -65,27 +66,47 @@ int CALLBACK ComparePlain(LPARAM a, LPARAM b, LPARAM)
                        reinterpret_cast<const CString*>(b)->operator LPCSTR());
 }
 
-void Run(HWND hWndHost, int rows)
+// A grid of the rows, the typed columns set; with their own item data, each row carries its number.
+void MakeGrid(CListGridCtrl& grid, CWnd* pHost, const RECT& rect, int rows, bool ownData)
 {
-    CWnd* pHost = CWnd::FromHandle(hWndHost);
-    RECT rect = {0, 0, 780, 560};
-    CListGridCtrl grid;
     grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, rect, pHost, 1);
     Fill(grid, rows);
+    if (ownData)
+        for (int row = 0; row < rows; ++row)
+            grid.SetItemData(row, static_cast<DWORD_PTR>(row) + 1);
     const BYTE types[] = {'0', '2', '6'};
     grid.SetColumnTypes(types, 3);
     grid.SetReferenceTime("06:00");
     grid.SetOptionByte(1);
     grid.SetDrawMode(1);
-    double sorts[3];
+}
+
+// One header-click sort of each column.
+void TimeSorts(CListGridCtrl& grid, double (&sorts)[3])
+{
     for (int column = 0; column < 3; ++column)
     {
         double start = Now();
         ClickHeader(grid, column);
         sorts[column] = Now() - start;
     }
+}
+
+void Run(HWND hWndHost, int rows)
+{
+    CWnd* pHost = CWnd::FromHandle(hWndHost);
+    RECT rect = {0, 0, 780, 560};
+    CListGridCtrl grid;
+    MakeGrid(grid, pHost, rect, rows, false);
+    double sorts[3];
+    TimeSorts(grid, sorts);
     double gridPaint = Repaint(grid);
     grid.DestroyWindow();
+    CListGridCtrl owned;
+    MakeGrid(owned, pHost, rect, rows, true);
+    double ownedSorts[3];
+    TimeSorts(owned, ownedSorts);
+    owned.DestroyWindow();
 
     CListCtrl plain;
     plain.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, rect, pHost, 2);
@@ -102,8 +123,10 @@ void Run(HWND hWndHost, int rows)
     double plainPaint = Repaint(plain);
     plain.DestroyWindow();
     std::printf("%7d rows: grid sort text %9.1f, integer %9.1f, time %9.1f; repaint %7.1f | plain list sort "
-                "text %9.1f; repaint %7.1f\n",
-                rows, sorts[0], sorts[1], sorts[2], gridPaint, plainSort, plainPaint);
+                "text %9.1f; repaint %7.1f | rows with their own item data: grid sort text %9.1f, integer %9.1f, "
+                "time %9.1f\n",
+                rows, sorts[0], sorts[1], sorts[2], gridPaint, plainSort, plainPaint, ownedSorts[0], ownedSorts[1],
+                ownedSorts[2]);
     std::fflush(stdout);
 }
 } // namespace

@@ -17,11 +17,18 @@ constexpr uint8_t kMultiButtonClass = 'n';
 constexpr uint8_t kMultiFunctionCommandClass = 'o';
 } // namespace
 
+CFileRecord* ScreenDocumentFormat410::Told(CFileRecord* record) const
+{
+    if (record != nullptr && m_toldProfile != nullptr)
+        record->SetProfile(*m_toldProfile);
+    return record;
+}
+
 CFileRecord* ScreenDocumentFormat410::CreateRecord(int32_t typeCode, int32_t screenKind) const
 {
     if (CRecordFactory::ClassifyTypeCode(typeCode) == RecordClass::None)
         return nullptr;
-    return m_records.CreateRecord(typeCode, screenKind);
+    return Told(m_records.CreateRecord(typeCode, screenKind));
 }
 
 ScreenObjectRecord* ScreenDocumentFormat410::CreateEditorRecord(int32_t typeCode) const
@@ -31,7 +38,7 @@ ScreenObjectRecord* ScreenDocumentFormat410::CreateEditorRecord(int32_t typeCode
 
 CFileRecord* ScreenDocumentFormat410::CreateGroupMarker(int section, int32_t screenKind) const
 {
-    return CRecordFactory::CreateGroupMarker(section, screenKind);
+    return Told(CRecordFactory::CreateGroupMarker(section, screenKind));
 }
 
 bool ScreenDocumentFormat410::ShapeHasSubKind(uint8_t shapeCode) const
@@ -42,7 +49,7 @@ bool ScreenDocumentFormat410::ShapeHasSubKind(uint8_t shapeCode) const
 CFileRecord* ScreenDocumentFormat410::CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
                                                          int32_t screenKind) const
 {
-    return m_records.CreateFigureRecord(tag, shapeCode, byte20, screenKind);
+    return Told(m_records.CreateFigureRecord(tag, shapeCode, byte20, screenKind));
 }
 
 CFileRecord* ScreenDocumentFormat410::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
@@ -53,21 +60,21 @@ CFileRecord* ScreenDocumentFormat410::CreateRecordForKind(const ObjectIndexEntry
     // Only part kinds stand in the part index; a figure's code there is a damaged entry.
     if (ScreenDocumentFormat::IsFigureTypeCode(typeCode))
         return nullptr;
-    return m_records.CreateRecordForKind(entry, kindPart, screenKind);
+    return Told(m_records.CreateRecordForKind(entry, kindPart, screenKind));
 }
 
 CFileRecord* ScreenDocumentFormat410::CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const
 {
     if (objectClass == kMultiButtonClass)
-        return m_records.CreateRecord(TYPE_MULTI_BUTTON, screenKind);
+        return Told(m_records.CreateRecord(TYPE_MULTI_BUTTON, screenKind));
     if (objectClass == kMultiFunctionCommandClass)
-        return m_records.CreateRecord(TYPE_MULTI_FUNCTION_COMMAND, screenKind);
+        return Told(m_records.CreateRecord(TYPE_MULTI_FUNCTION_COMMAND, screenKind));
     return nullptr;
 }
 
 const FormatProfile& ScreenDocumentFormat410::Profile() const
 {
-    return kRask410Profile;
+    return m_toldProfile != nullptr ? *m_toldProfile : kRask410Profile;
 }
 
 UINT ScreenDocumentFormat410::PopupTitleSourceLabel(bool) const

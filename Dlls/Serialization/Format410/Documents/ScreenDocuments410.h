@@ -16,6 +16,11 @@ class ScreenDocumentFormat410 : public ScreenDocumentFormat
 {
 public:
     explicit ScreenDocumentFormat410(const CRecordFactory& records) : m_records(records) {}
+    // A derived format's table over its copy of the factory: every record it makes is told its profile.
+    ScreenDocumentFormat410(const CRecordFactory& records, const FormatProfile& profile)
+        : m_records(records), m_toldProfile(&profile)
+    {
+    }
 
     CFileRecord* CreateRecord(int32_t typeCode, int32_t screenKind) const override;
     ScreenObjectRecord* CreateEditorRecord(int32_t typeCode) const override;
@@ -27,7 +32,8 @@ public:
                                      int32_t screenKind) const override;
     CFileRecord* CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const override;
     // The Rask 4.10 profile, whose series rows the model filter would read; this format runs none. Its
-    // records are not told it: they store addresses as the 4.70 records always have.
+    // records are not told it: they store addresses as the 4.70 records always have. A derived format's
+    // table answers its own profile.
     const FormatProfile& Profile() const override;
     // Format 4.10 stores every operation the editor holds, and linked screens where they stand.
     bool FiltersOperationsByModel() const override { return false; }
@@ -49,8 +55,13 @@ public:
     // The table of format 4.10 over CRecordFactory::Format410().
     static const ScreenDocumentFormat410& Format410();
 
+protected:
+    // The record told the derived format's profile, where there is one.
+    CFileRecord* Told(CFileRecord* record) const;
+
 private:
     const CRecordFactory& m_records;
+    const FormatProfile* m_toldProfile = nullptr;
 };
 
 // The document factory of the 4.10 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 library.

@@ -1,6 +1,8 @@
-// The format-4.50 screen documents of both series: the popup header's bytes 53 and 54 and its option
-// bits by the series, the model filter's series keys, the keys that save the project kept whatever
-// the project paths, the filtered list never handed back, and no video display in the Rask series.
+// The format-4.50 screen documents of both series: the base, popup and library fixture screens stored
+// as the layouts give them and loaded back to the same bytes, a screen of groups, the popup header's bytes 53 and 54 and
+// its option bits by the series, the model filter's series keys, the keys that save the project kept
+// whatever the project paths, the filtered list never handed back, no video display in the Rask
+// series, and damaged files that load nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,11 +11,16 @@
 #include <string>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/UserManager/SecurityGroupTable.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Documents/CLibraryScreenArchiveDocument.h"
 #include "DeviceManagerDouble.h"
+#include "GroupedScreen.h"
 #include "SeededMutation.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
@@ -23,6 +30,8 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "ScreenDocumentFixtures.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
 #include "ServiceDoubles.h"
@@ -36,9 +45,14 @@ struct Build
     const char* name;
     const SerializerBuild& (*build)();
     ScreenDocumentFactory documents;
+    // The fixture popup's header: the Rask header keeps four option flags in bits 0, 1, 2 and 4, no
+    // percentage and, in place of the popup mode, the one-shot flag; the Seva header the 4.70 bytes.
+    PopupHeaderBytes popupHeader;
 };
-const Build kRask = {"Rask", &ser450::Rask450Build, &ser450::NewRaskScreenDocument};
-const Build kSeva = {"Seva", &ser450::Seva450Build, &ser450::NewSevaScreenDocument};
+const Build kRask = {"Rask", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, {0x17, 0, 0}};
+const Build kSeva = {"Seva", &ser450::Seva450Build, &ser450::NewSevaScreenDocument, kPopupHeader470};
+// A library screen saved in a project of format 4.50 names that version: 4, 50, 00.
+const std::string kLibraryVersion450("\x50\x00\x04\x00", 4);
 
 class ScreenDocuments450 : public ::testing::Test
 {
@@ -136,6 +150,42 @@ protected:
         return saved;
     }
 
+    // The services a library screen asks besides the others: the picture BELL of kind 12 and the
+    // security group 2 "Operators" of the screen, and the fonts of the fixture popup.
+    void AnswerFixtureServices()
+    {
+        m_services.m_fontOfType[4] = 12;
+        m_services.m_typeOfFont[12] = 4;
+        m_services.m_formatVersion = 4.50f;
+        m_pictures.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PIC_GET_SCREEN_PICTURES)
+                    return 1;
+                auto* library = new CPictureLibrary;
+                auto* bell = new CPictureEntry;
+                bell->m_PictureNumber = 3;
+                bell->m_PictureName = "BELL";
+                bell->m_FileType = CLibraryScreenArchiveDocument::kNmfPictureKind;
+                library->m_Pictures.Add(TakeOwnership(bell));
+                reinterpret_cast<CPictureLibraryList*>(lParam)->m_Libraries.Add(TakeOwnership(library));
+                return 1;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+        m_users.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SEC_GET_SCREEN_GROUPS)
+                {
+                    SecurityGroupSlot slot;
+                    slot.m_Group = 2;
+                    slot.m_Name = "Operators";
+                    reinterpret_cast<SecurityGroupTable*>(lParam)->m_Slots.Add(slot);
+                }
+                return 1;
+            });
+    }
+
     DWORD SavedSize() const
     {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -149,10 +199,156 @@ protected:
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
     RecordingWindow m_users;
+    RecordingWindow m_pictures;
     std::unique_ptr<CSerializerWnd> m_window;
     int32_t m_model = 10;
     int m_pathQueries = 0;
 };
+
+// The fixture screens of each kind, with their parts, store the 4.70 layouts but for the popup header
+// bytes of the series, and load back to the objects they hold, which store again to the same bytes.
+TEST_F(ScreenDocuments450, EachScreenKindStoresItsLayoutAndLoadsBackToTheSameBytes)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        const struct
+        {
+            const char* name;
+            int32_t kind;
+            void (*fill)(ScreenFileRequest&, const std::string&);
+            const std::vector<FixturePart>& parts;
+            std::string expected;
+        } cases[] = {
+            {"base", 0, &FillBaseRequest, BaseFixtureParts(), BaseScreenBytes(BaseFixtureParts())},
+            {"popup", 1, &FillPopupRequest, PopupFixtureParts(),
+             PopupScreenBytes(PopupFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), build->popupHeader)},
+            {"library", 2, &FillLibraryRequest, LibraryFixtureParts(),
+             LibraryScreenBytes(LibraryFixtureParts(), "BELL.NMF", kLibraryVersion450)},
+        };
+        for (const auto& c : cases)
+        {
+            ScreenFileRequest saved;
+            saved.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+            c.fill(saved, m_folder.File(std::string(c.name) + ".scr"));
+            for (const FixturePart& part : c.parts)
+                saved.m_Objects.InsertAt(
+                    new CObjectGroupItem(m_entities.AddObject(part.typeCode, part.name, part.x, part.y), 0, CString()),
+                    1, -1);
+            ASSERT_EQ(Save(saved), 1) << c.name;
+            EXPECT_EQ(TempFolder::Read(m_folder.File(std::string(c.name) + ".scr")), c.expected) << c.name;
+
+            const int created = m_entities.CreatedCount();
+            ScreenFileRequest loaded;
+            loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+            if (c.kind == 2)
+                FillLibraryRequest(loaded, "unused");
+            loaded.m_ScreenKind = c.kind;
+            loaded.m_FilePath = m_folder.Write(std::string(c.name) + "-golden.scr", c.expected).c_str();
+            ASSERT_EQ(Load(loaded), 1) << c.name;
+            EXPECT_EQ(m_entities.CreatedCount() - created, static_cast<int>(c.parts.size())) << c.name;
+            loaded.m_FilePath = m_folder.File(std::string(c.name) + "-again.scr").c_str();
+            ASSERT_EQ(Save(loaded), 1) << c.name;
+            EXPECT_EQ(TempFolder::Read(m_folder.File(std::string(c.name) + "-again.scr")), c.expected) << c.name;
+        }
+        EXPECT_EQ(m_boxes.Count(), 0u);
+        TearDown();
+    }
+}
+
+// A figure group and a part group holding a nested group, on a base screen of either series: the part
+// group's record (its member count, the nested group counting as one, and its name) opens the part
+// section, the screen loads back to the same groups and stores again to the same bytes.
+TEST_F(ScreenDocuments450, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsTheSameGroups)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("grouped.scr"));
+        GroupedScreen::Fill(request, m_entities);
+        ASSERT_EQ(Save(request), 1);
+        const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+        ASSERT_GE(stored.size(), 56u);
+        const uint32_t parts = *reinterpret_cast<const uint32_t*>(stored.data() + 24);
+        ASSERT_LE(parts + 16, stored.size());
+        EXPECT_EQ(stored.substr(parts, 16), ExpectedBytes().U8(0).U8(100).U16(2).U32(0).U32(0).PaddedText("G1").Bytes());
+
+        ScreenFileRequest loaded;
+        loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("grouped.scr").c_str();
+        ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(oo)");
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1o(o))");
+        loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);
+        EXPECT_EQ(m_boxes.Count(), 0u);
+        TearDown();
+    }
+}
+
+// A damaged screen of either series loads nothing: cut short, an object entry naming an unknown part
+// kind, an offset outside the file, a part offset past the script numbers. The load answers 0 with
+// its message, creates no object, leaves the request's list and name and the file as they were.
+TEST_F(ScreenDocuments450, ADamagedScreenLoadsNothingAndLeavesTheRequestAndTheFileAsTheyWere)
+{
+    const std::string base = BaseScreenBytes(BaseFixtureParts());
+    struct Damage
+    {
+        std::string name;
+        std::string bytes;
+        int32_t kind;
+    };
+    std::vector<Damage> damages;
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        const std::string popup =
+            PopupScreenBytes(PopupFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), build->popupHeader);
+        for (const auto& [bytes, kind] : {std::pair{base, 0}, std::pair{popup, 1}})
+            for (size_t length : {size_t(0), size_t(30), size_t(57), bytes.size() / 2, bytes.size() - 1})
+                damages.push_back({std::string(build->name) + " cut to " + std::to_string(length),
+                                   bytes.substr(0, length), kind});
+    }
+    const uint32_t entries = *reinterpret_cast<const uint32_t*>(base.data() + 36);
+    std::string unknownKind = base;
+    unknownKind[entries + 13] = 99;
+    damages.push_back({"unknown file kind code", unknownKind, 0});
+    std::string offsetOutside = base;
+    *reinterpret_cast<uint32_t*>(&offsetOutside[44]) = 0x7FFFFFFF;
+    damages.push_back({"address offset outside the file", offsetOutside, 0});
+    std::string partsPastScripts = base;
+    *reinterpret_cast<uint32_t*>(&partsPastScripts[24]) += 7 * 8;
+    damages.push_back({"part offset past the script numbers", partsPastScripts, 0});
+
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        Open(*build);
+        for (const Damage& damage : damages)
+        {
+            SCOPED_TRACE(std::string(build->name) + ": " + damage.name);
+            ScreenFileRequest request;
+            request.m_ScreenKind = damage.kind;
+            request.ScreenName() = "kept";
+            request.m_FilePath = m_folder.Write("damaged.scr", damage.bytes).c_str();
+            const size_t boxes = m_boxes.Count();
+            EXPECT_EQ(Load(request), 0);
+            EXPECT_EQ(m_boxes.Count(), boxes + 1);
+            EXPECT_EQ(request.ScreenName(), "kept");
+            EXPECT_EQ(request.m_Objects.GetItemCount(), 0);
+            EXPECT_EQ(TempFolder::Read(m_folder.File("damaged.scr")), damage.bytes);
+        }
+        TearDown();
+    }
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED)));
+}
 
 // The Rask popup keeps its one-shot flag in byte 54 (a popup mode 1 saved as that flag), nothing in
 // byte 53 and four option flags in bits 0, 1, 2 and 4; the Seva popup the percentage and the mode,

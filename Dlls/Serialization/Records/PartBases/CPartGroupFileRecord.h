@@ -67,7 +67,10 @@ public:
     uint16_t GetGroupMemberCount() const { return m_Block.m_MemberCount; }
     CString GetGroupName() const { return m_Name; }
 
-private:
+protected:
+    // A format that stores the block alone keeps the name out of its stream.
     PartGroupBlock m_Block;
+
+private:
     CString m_Name;
 };

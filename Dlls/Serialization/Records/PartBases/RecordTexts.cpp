@@ -5,6 +5,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Format470/CsvTextIds.h"
 #include "Format470/RecordTextTables.h"
+#include "Records/PartBases/ColourTextMemo.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -36,7 +37,9 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
 }
 } // namespace
 
-CString GetAmbrelText(int colourNumber)
+namespace
+{
+CString AskColourText(int colourNumber)
 {
     CString text;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_TEXT, static_cast<WPARAM>(colourNumber),
@@ -44,7 +47,7 @@ CString GetAmbrelText(int colourNumber)
     return text;
 }
 
-int FindAmbrelTextNumber(const CString& text)
+int AskColourNumber(const CString& text)
 {
     const CString unpadded = UiText(TXT_UI_SER_COLOUR_UNPADDED);
     CString key = text;
@@ -54,6 +57,27 @@ int FindAmbrelTextNumber(const CString& text)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FIND_COLOUR_TEXT, reinterpret_cast<WPARAM>(&key),
                reinterpret_cast<LPARAM>(&number));
     return number;
+}
+} // namespace
+
+CString GetAmbrelText(int colourNumber)
+{
+    ColourTextMemo* memo = ColourTextMemo::Current();
+    if (memo == nullptr)
+        return AskColourText(colourNumber);
+    const auto known = memo->m_texts.find(colourNumber);
+    return known != memo->m_texts.end() ? known->second
+                                        : (memo->m_texts[colourNumber] = AskColourText(colourNumber));
+}
+
+int FindAmbrelTextNumber(const CString& text)
+{
+    ColourTextMemo* memo = ColourTextMemo::Current();
+    if (memo == nullptr)
+        return AskColourNumber(text);
+    const std::string key(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
+    const auto known = memo->m_numbers.find(key);
+    return known != memo->m_numbers.end() ? known->second : (memo->m_numbers[key] = AskColourNumber(text));
 }
 
 CString GetPatternText(int code)

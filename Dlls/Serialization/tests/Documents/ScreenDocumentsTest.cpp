@@ -50,6 +50,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Format470/Serializer470Builds.h"
+#include "GroupedScreen.h"
 #include "ScreenDocumentFixtures.h"
 #include "Service/CSerializerWnd.h"
 #include "ScreenEntitiesDouble.h"
@@ -64,12 +65,11 @@
 
 namespace ScreenDocumentsTests
 {
-const std::vector<FixturePart> kBaseParts = {{TYPE_NUM_DISPLAY, "Level", 10, 20}, {TYPE_NUM_INPUT, "Set", 30, 40}};
-const std::vector<FixturePart> kPopupParts = {{TYPE_CHR_INPUT, "Name", 5, 6}};
-const std::vector<FixturePart> kLibraryParts = {{TYPE_NUM_INPUT, "Speed", 7, 8}};
+const std::vector<FixturePart>& kBaseParts = BaseFixtureParts();
+const std::vector<FixturePart>& kPopupParts = PopupFixtureParts();
+const std::vector<FixturePart>& kLibraryParts = LibraryFixtureParts();
 
-constexpr uint32_t kEmptyScriptNumbers = 4; // the end marker alone
-constexpr WPARAM kLoadAsCopy = 7;           // the load's creation mode 7
+constexpr WPARAM kLoadAsCopy = 7; // the load's creation mode 7
 
 // The editor's screen list: the figure layer and the part layer, as the core lays it out.
 struct ScreenRequest : ScreenFileRequest
@@ -82,81 +82,21 @@ struct ScreenRequest : ScreenFileRequest
 };
 constexpr uint32_t kEntrySize = 24;
 
-void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
-{
-    bytes.Raw(parts.records).U32(0xFFFFFFFF); // script numbers: none, then the end marker
-    bytes.I16(0).I16(-1);                      // the screen value
-    bytes.Raw(parts.entries).U32(0);
-}
-
-// A base screen "MAIN", number 3, linked to screen 7 at (100, 50) with itself in place 1; a save
-// stores no script numbers and no used addresses for these parts, a stored file may hold them.
+// The fixture screens of this format, their parts those of the fixtures.
 std::string BaseScreenBytes(const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
                             const std::string& usedAddresses = std::string())
 {
-    const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
-    const StoredParts parts = StoreParts(kBaseParts, part, 0);
-    const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
-    const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
-    const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0x21).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
-    bytes.U8(0).U8(0).U16(0).U8(0x03).U8(0).U8(0).U8(0); // the second screen option byte at 52
-    bytes.PaddedText("MAIN");
-    bytes.U32(0xFFFFFFFF);                                                   // no figures
-    bytes.I16(7).U16(0).I16(100).I16(50).I16(3).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
-    bytes.Raw(parts.records).Raw(scriptNumbers);
-    bytes.I16(0).I16(-1); // the screen value
-    bytes.Raw(parts.entries).U32(0);
-    bytes.Raw(usedAddresses).U32(0);
-    return bytes.Bytes();
+    return ::BaseScreenBytes(kBaseParts, scriptNumbers, usedAddresses);
 }
 
-// A popup titled "AB", number 2, 200 x 100, popup mode 2, the five option flags set, 75 percent.
 std::string PopupScreenBytes(const std::string& figureSection = ExpectedBytes().U32(0xFFFFFFFF).Bytes())
 {
-    const uint32_t figure = 60, part = figure + static_cast<uint32_t>(figureSection.size());
-    const StoredParts parts = StoreParts(kPopupParts, part, 1);
-    const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
-    const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
-    const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
-    ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(0x37).I16(0);
-    bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
-    bytes.U8(4).U8(0).I16(0).U8(0).U8(75).U8(2).U8(0);
-    bytes.PaddedText("AB");
-    bytes.Raw(figureSection);
-    ScriptsValueEntries(bytes, parts);
-    bytes.U32(0);
-    return bytes.Bytes();
+    return ::PopupScreenBytes(kPopupParts, figureSection);
 }
 
-// A library screen "LIB1" of version 4.70 linked to screen 9 at (11, 12), with the picture BELL of
-// kind 12 (stored under another file name where one is given) and the security group 2 "Operators".
 std::string LibraryScreenBytes(const std::string& pictureFile = "BELL.NMF")
 {
-    const uint32_t pictureName = static_cast<uint32_t>(pictureFile.size() - pictureFile.size() % 4 + 4);
-    const uint32_t figure = 72, table = figure + 4, part = table + 8 + 4;
-    const StoredParts parts = StoreParts(kLibraryParts, part, 2);
-    const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
-    const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
-    const uint32_t end = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
-    const uint32_t pictures = end + 4, afterPictures = pictures + 8 + pictureName + 4, security = afterPictures + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U8(0x70).U8(0x00).U8(0x04).U8(0);
-    bytes.U32(part).U32(script).U32(value).U32(entries).U32(65535).U32(end).U32(0);
-    bytes.PaddedText("LIB1");
-    bytes.U32(pictures).U32(afterPictures).U32(security);
-    bytes.U32(0xFFFFFFFF);
-    bytes.I16(9).U16(0).I16(11).I16(12).U32(0);
-    ScriptsValueEntries(bytes, parts);
-    bytes.U32(0);                                                // in place of the used addresses
-    bytes.U16(3).U16(0).U16(0).U16(0).PaddedText(pictureFile).U32(0); // the picture list
-    bytes.U32(0);
-    bytes.U32(1).U16(2).Raw(std::string("Operators") + std::string(7, '\0'));
-    return bytes.Bytes();
+    return ::LibraryScreenBytes(kLibraryParts, pictureFile);
 }
 
 class ScreenDocuments : public ::testing::Test
@@ -295,52 +235,17 @@ protected:
 
     void BaseRequest(ScreenFileRequest& request, const std::string& file)
     {
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File(file).c_str();
-        request.OwnerScreenKey() = 0x0042;
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
-        request.m_BackgroundColor = 0x050505;
-        request.ScreenOptionByte() = 0x21;
-        request.SecondScreenOptionByte() = 0x03;
-        request.InputOrder() = 1;
-        auto* linked = new SmallFlagsRecord;
-        linked->m_field2 = {7, 100, 50};
-        request.LinkedScreens().Add(TakeOwnership(linked));
-        request.OwnIndex() = 1;
+        FillBaseRequest(request, m_folder.File(file));
     }
 
     void PopupRequest(ScreenFileRequest& request, const std::string& file)
     {
-        request.m_ScreenKind = 1;
-        request.m_FilePath = m_folder.File(file).c_str();
-        request.ScreenName() = "AB";
-        request.m_ScreenNumber = 2;
-        request.m_Width = 200;
-        request.m_Height = 100;
-        request.m_BackgroundColor = 0x090909;
-        request.ScreenFont() = 12;
-        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
-            request.PopupOptionFlag(flag) = 1;
-        request.PopupMode() = 2;
-        request.PercentageText() = "75%";
+        FillPopupRequest(request, m_folder.File(file));
     }
 
     void LibraryRequest(ScreenFileRequest& request, const std::string& file)
     {
-        request.m_ScreenKind = 2;
-        request.m_FilePath = m_folder.File(file).c_str();
-        request.ScreenName() = "LIB1";
-        request.m_ScreenNumber = 4;
-        request.m_Width = 640;
-        request.m_Height = 480;
-        request.m_BackgroundColor = 0x050505;
-        request.InputOrder() = 1;
-        auto* linked = new SmallFlagsRecord;
-        linked->m_field2 = {9, 11, 12};
-        request.LinkedScreens().Add(TakeOwnership(linked));
+        FillLibraryRequest(request, m_folder.File(file));
     }
 
     // Loads the file of the request, hands its objects over and saves them again to another file.
@@ -1296,40 +1201,6 @@ TEST_F(ScreenDocuments, TheCrossReferenceWalkNumbersTheLoadedPartsFromOne)
 }
 // Two arcs grouped in the figure layer; in the part layer a group "G1" of a numeric display and a
 // nested unnamed group of a numeric input.
-struct GroupedScreen
-{
-    static constexpr uint32_t kBegin = 100, kEnd = 99; // the marker references of the screen layout
-    static void Fill(ScreenFileRequest& request, ScreenEntitiesDouble& entities)
-    {
-        CObjectGroupList& list = request.m_Objects;
-        auto add = [&list](uint32_t reference, const char* name, uint32_t section)
-        { list.InsertAt(new CObjectGroupItem(reference, 0, name), section, -1); };
-        add(kBegin, "", 0);
-        add(entities.AddObject(TYPE_ARC, "A", 10, 20), "", 0);
-        add(entities.AddObject(TYPE_ARC, "B", 60, 30), "", 0);
-        add(kEnd, "", 0);
-        add(kBegin, "G1", 1);
-        add(entities.AddObject(TYPE_NUM_DISPLAY, "Level", 10, 20), "", 1);
-        add(kBegin, "", 1);
-        add(entities.AddObject(TYPE_NUM_INPUT, "Set", 30, 40), "", 1);
-        add(kEnd, "", 1);
-        add(kEnd, "G1", 1);
-    }
-    // The item kinds of a section with the names the begin markers carry.
-    static std::string Shape(const CObjectGroupList& list, uint32_t section)
-    {
-        std::string shape;
-        for (int i = list.GetSectionStart(section); i < list.GetSectionStart(section) + list.GetSectionSize(section); ++i)
-        {
-            CObjectGroupItem item;
-            int kind = 0;
-            list.GetItemKind(i, item, kind);
-            shape += kind == ITEM_GROUP_BEGIN ? "(" + std::string(item.GetName()) : kind == ITEM_GROUP_END ? ")" : "o";
-        }
-        return shape;
-    }
-};
-
 TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsTheSameGroups)
 {
     ScreenRequest request(0);

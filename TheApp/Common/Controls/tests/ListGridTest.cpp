@@ -14,6 +14,7 @@
 #include <commctrl.h>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,47 @@ TEST_F(ListGridTest, TimeAndDateSortsKeepTheirOrderOnEqualAndUnreadableTexts)
     EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}), Column(0)) << "dates ascending";
     ClickHeader(2);
     EXPECT_EQ((std::vector<std::string>{"c", "d", "b", "a", "e", "g", "f"}), Column(0)) << "dates descending";
+}
+
+// Each row keeps its own item data through a sort, whether the rows' data all differ, some are shared
+// or none was given, and the order is the same. Rows whose data all differ are sorted as they are:
+// the owner hears of no item change.
+TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNot)
+{
+    const BYTE types[] = {'0', '2', '0', '6'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 4));
+    m_grid.SetOptionByte(1);
+    struct Case
+    {
+        const char* name;
+        std::map<std::string, DWORD_PTR> data; // by the row's name
+        bool distinct;
+    };
+    for (const Case& c : {Case{"different", {{"a", 11}, {"b", 22}, {"c", 33}}, true},
+                          Case{"shared", {{"a", 5}, {"b", 5}, {"c", 9}}, false},
+                          Case{"none", {{"a", 0}, {"b", 0}, {"c", 0}}, false}})
+    {
+        for (int row = 0; row < m_grid.GetItemCount(); ++row)
+            m_grid.SetItemData(row, c.data.at(static_cast<LPCSTR>(m_grid.GetItemText(row, 0))));
+        auto dataFollowRows = [&] {
+            for (int row = 0; row < m_grid.GetItemCount(); ++row)
+                if (m_grid.GetItemData(row) != c.data.at(static_cast<LPCSTR>(m_grid.GetItemText(row, 0))))
+                    return false;
+            return true;
+        };
+        m_host.m_changedRows.clear();
+        ClickHeader(1);
+        EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Column(0)) << c.name << ": by count";
+        EXPECT_EQ((std::vector<std::string>{"2", "9", "10"}), Column(1)) << c.name;
+        EXPECT_TRUE(dataFollowRows()) << c.name;
+        ClickHeader(0);
+        EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Column(0)) << c.name << ": by name";
+        EXPECT_TRUE(dataFollowRows()) << c.name;
+        if (c.distinct)
+        {
+            EXPECT_TRUE(m_host.m_changedRows.empty()) << c.name;
+        }
+    }
 }
 
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)

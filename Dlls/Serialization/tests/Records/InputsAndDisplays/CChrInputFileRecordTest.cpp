@@ -7,7 +7,7 @@
 #include "ArchiveImage.h"
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
-#include "ExpectedBytes.h"
+#include "RecordKindRows470.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
 
@@ -18,45 +18,10 @@ std::string Store(CChrInputFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-ExpectedBytes& NoAddress(ExpectedBytes& bytes)
-{
-    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-
-ExpectedBytes& NoCondition(ExpectedBytes& bytes)
-{
-    return NoAddress(bytes).U8(255).U8(0).U16(0);
-}
-
 // A record named "N1" with design counts b and a; list B holds 0x04030201 in each entry.
 std::string RecordBytes(bool libraryScreen, uint8_t countB, uint8_t countA)
 {
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // part header
-    NoCondition(bytes);                      // operation condition
-    bytes.U8(16).U8(27).U16(0).U16(0).U16(10);
-    bytes.PaddedText("N1").PaddedText("");
-    const uint32_t field = 16 + 68;
-    bytes.U32(field).U32(0).U32(field + 4u * (countB + countA) + 12).U32(0);
-    bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                        // body: reserved, width, height
-    bytes.U8(40).U8(20).U8(0).U8(0).U8(1).U8(2).U16(1000);           // characters, colours, flag, mode
-    bytes.I16(0).I16(0);                                             // point
-    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1).U32(0).U8(0).U16(0); // text setting
-    NoAddress(bytes);                                                // input address
-    bytes.U8(28).U8(0).U8(0).U8(2);                                  // colours and levels
-    if (libraryScreen)
-        bytes.I32(0).I32(0);
-    bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(countB).U8(countA);
-    for (int i = 0; i < countB; ++i)
-        bytes.U32(0x04030201);
-    for (int i = 0; i < countA; ++i)
-        bytes.U32(0);
-    bytes.U32(0);
-    NoAddress(bytes);
-    NoAddress(bytes);
-    bytes.U32(0).U32(0);              // address block
-    bytes.U16(0).U16(0);              // display condition size
-    return NoCondition(bytes).Bytes(); // display condition
+    return rows470::ChrInputBytes(libraryScreen, countB, countA);
 }
 } // namespace
 

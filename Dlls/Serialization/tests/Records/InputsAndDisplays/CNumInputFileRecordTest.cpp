@@ -9,7 +9,7 @@
 #include "CArchiveException.h"
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
-#include "ExpectedBytes.h"
+#include "RecordKindRows470.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ScriptCompilerDouble.h"
@@ -21,49 +21,6 @@ std::string Store(CNumInputFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
-
-ExpectedBytes& NoAddress(ExpectedBytes& bytes)
-{
-    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-
-ExpectedBytes& NoCondition(ExpectedBytes& bytes)
-{
-    return NoAddress(bytes).U8(255).U8(0).U16(0);
-}
-
-// The bytes of a record named "N1" up to its design lists: design counts b and a.
-ExpectedBytes BytesToDesignLists(bool libraryScreen, uint8_t countB = 0, uint8_t countA = 0,
-                                 uint16_t displayConditionSize = 0)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // part header
-    NoCondition(bytes);                      // operation condition
-    bytes.U8(16).U8(19).U16(0).U16(0).U16(10);
-    bytes.PaddedText("N1").PaddedText("");
-    const uint32_t field = 16 + 80, options = field + 12 + 4u * (countB + countA);
-    bytes.U32(field).U32(0).U32(options).U32(options + displayConditionSize + 32);
-    bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                      // body: reserved, width, height
-    bytes.U8(0).U8(1).U8(2).U8(0).U8('.').U8(2).U8(0).U8(0);       // number format, address mode
-    bytes.U8(0).U8(0).U8(0).U8(28).U8(0).U8(2).U16(3001);          // colours, levels, keypad
-    if (libraryScreen)
-        bytes.I32(0).I32(0);
-    bytes.I16(0).I16(0);                                           // keypad position
-    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1).U32(0).U8(0).U16(0); // text setting
-    NoAddress(bytes);                                              // input address
-    NoAddress(bytes);                                              // second address
-    return bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(countB).U8(countA);
-}
-
-// The blocks after the design lists, up to the display condition.
-ExpectedBytes& OptionsToDisplayCondition(ExpectedBytes& bytes, uint16_t displayConditionSize = 0,
-                                         uint8_t limitBits = 0)
-{
-    bytes.U8(0).U8(0).U8(0).U8(limitBits);    // options
-    bytes.U32(0).U32(0).U32(0).U32(0);        // upper and lower limit
-    NoAddress(bytes);                         // third address
-    return bytes.U8(0).U8(1).U16(1).U16(displayConditionSize).U16(0);
-}
 } // namespace
 
 TEST(NumInputFileRecord, ANewRecordStoresItsDefaultBlocksOnEachScreenKind)
@@ -73,8 +30,8 @@ TEST(NumInputFileRecord, ANewRecordStoresItsDefaultBlocksOnEachScreenKind)
         CNumInputFileRecord record;
         record.SetScreenKind(library ? 2 : 0);
         record.m_ObjectName = "N1";
-        ExpectedBytes bytes = BytesToDesignLists(library);
-        NoCondition(OptionsToDisplayCondition(bytes)).U32(0).U32(0);
+        ExpectedBytes bytes = rows470::BytesToDesignLists(library);
+        rows470::NoCondition(rows470::OptionsToDisplayCondition(bytes)).U32(0).U32(0);
         EXPECT_EQ(bytes.Bytes(), Store(record)) << library;
         EXPECT_EQ(bytes.Bytes().size(), record.GetRecordSize()) << library;
         EXPECT_EQ(library ? 196u : 188u, record.GetRecordSize()) << "156 + two conditions + the two texts";
@@ -103,12 +60,12 @@ TEST(NumInputFileRecord, TheSecondExpressionPrecedesTheFirstAndListAIsStoredAsZe
     fill(record.m_Expression1, 1, "@1");
     fill(record.m_Expression2, 2, "@2");
 
-    ExpectedBytes bytes = BytesToDesignLists(false, 1, 1, 12);
+    ExpectedBytes bytes = rows470::BytesToDesignLists(false, 1, 1, 12);
     bytes.U32(0x04030201).U32(0);
-    OptionsToDisplayCondition(bytes, 12, 0xC0);
+    rows470::OptionsToDisplayCondition(bytes, 12, 0xC0);
     std::string expected = bytes.Bytes();
     ExpectedBytes tail;
-    NoCondition(tail);
+    rows470::NoCondition(tail);
     for (uint8_t code : {2, 1})
     {
         tail.U16(24).U16(0).U32(4).U32(0).U8(2).U8(0).U16(10);

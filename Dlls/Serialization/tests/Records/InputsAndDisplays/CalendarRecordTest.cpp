@@ -18,6 +18,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
+#include "RecordKindRows470.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "ServiceDoubles.h"
@@ -85,57 +86,13 @@ CCalendarFileRecord FilledCalendar(int screenKind)
 {
     CCalendarFileRecord calendar;
     calendar.SetScreenKind(screenKind);
-    calendar.m_ObjectName = "Cal";
-    calendar.m_Head = {{0, 17, 3}, 1, 10, {}};
-    CalendarDisplayBlock& display = calendar.m_Display;
-    display.m_DisplayMode = 1;
-    display.m_FormatFlags = 0x31;
-    display.m_Option1 = 1;
-    display.m_TextX = 50;
-    display.m_TextY = 15;
-    display.m_TextColour = 7;
-    display.m_PlateColour = 9;
-    display.m_FontNumber = 12;
-    display.m_VerticalScale = 2;
-    display.m_HorizontalScale = 3;
-    display.m_AlignmentByte = 17;
-    display.m_UseBits = 0x03; // year and month
-    display.m_SecondSet = 1;
-    display.m_First[1] = Packed(0x24); // the year's slot
-    display.m_First[0] = Packed(0x12); // the month's
-    display.m_Second[1] = Packed(0x25);
-    display.m_Second[0] = Packed(0x01);
-    calendar.m_ClockAddress = {1, 0, 255, 0, 500};
-    calendar.m_Design = {100, 30, 77, 0, 1, 1, 1, 1};
-    calendar.m_DesignListB[0] = 0x04030201;
-    calendar.m_DesignListA[0] = 0x08070605;
-    calendar.m_Security.m_Level = screenKind == 2 ? 0 : 5;
-    calendar.m_LibraryLevel.m_Level = 0x105;
+    rows470::FillCalendar(calendar, screenKind == 2);
     return calendar;
 }
 
 std::string FilledCalendarBytes(bool library)
 {
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                     // part header
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0); // display condition
-    bytes.U8(10 + 6 + 4).U8(17).U16(3).I16(1).I16(10).U8(0).U8(0);
-    bytes.Raw(std::string("\0Cal\0\0", 6)).PaddedText("");
-    bytes.U8(1).U8(2).U8(0x31).U8(1).I16(50).I16(15).U8(7).U8(9).U8(0).U8(12).U8(1).U8(0).U8(2).U8(3).U8(0).U8(17);
-    bytes.U16(0).U8(0x03).U8(0).U8(1).U8(0);
-    const uint32_t first[7] = {0x12, 0x24, 0, 0, 0, 0, 0};  // month, year, hour, day, second, minute, weekday
-    const uint32_t second[7] = {0x01, 0x25, 0, 0, 0, 0, 0};
-    for (uint32_t value : first)
-        bytes.U32(value).U32(0);
-    for (uint32_t value : second)
-        bytes.U32(value).U32(0);
-    bytes.U8(1).U8(0).U8(255).U8(0).U32(500);                            // clock address
-    bytes.U16(100).U16(30).U16(77).U16(0).U8(1).U8(1).U8(1).U8(1);        // design block
-    bytes.U32(0x04030201).U32(0x08070605);                               // both design lists
-    bytes.U8(library ? 0 : 5).U8(0).U8(0).U8(0);                         // security byte
-    if (library)
-        bytes.I32(0x105).I32(0);
-    return bytes.Bytes();
+    return rows470::CalendarBytes(library);
 }
 
 TEST_F(CalendarTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)

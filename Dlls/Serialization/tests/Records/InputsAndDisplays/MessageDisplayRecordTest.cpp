@@ -26,6 +26,7 @@
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
+#include "RecordKindRows470.h"
 #include "RecordingWindow.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -127,58 +128,18 @@ protected:
     TempFolder m_folder;
 };
 
-ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
-{
-    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
-}
-
 // A display filled field by field; the display condition without text (file code 3).
 CMessageDisplayFileRecord FilledDisplay(int screenKind)
 {
     CMessageDisplayFileRecord display;
     display.SetScreenKind(screenKind);
-    display.m_PartHeader.m_Head.m_Number = 4;
-    display.m_ObjectName = "Msg";
-    display.m_Head.m_Head.m_Number = 2;
-    display.m_Head.m_HeadFlag = 1;
-    display.m_DisplayCondition = {{0, 0, 255, 0, 0}, 3, 0, 0};
-    MessageDisplayBody& body = display.m_Body;
-    body = {2, 2, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 1, 1, 2, 3, 3, 0x09, {}, 0, 5, 12, 40, 20, 77, {}, 1, 1, 1, 1};
-    if (screenKind == 2)
-    {
-        body.m_Level = 0;
-        display.m_LibraryLevel.m_Level = 0x105;
-    }
-    display.m_DesignListB[0] = 0x04030201;
-    display.m_DesignListA[0] = 0x08070605;
-    display.m_Slots[0] = {{1, 0, 255, 0, 100}, 2, {}};
-    display.m_Slots[1] = {{1, 0, 255, 0, 102}, 1, {}};
-    display.m_MessageText = "ab\\@cd\\@";
-    display.m_Tail = {0x07, 11, 12, 3, {4, 4, 36, 16}};
-    display.m_ControlAddress1 = {1, 0, 255, 0, 200};
-    display.m_ControlAddress2 = {1, 0, 3, 0, 210};
+    rows470::FillMessageDisplay(display, screenKind == 2);
     return display;
 }
 
 std::string FilledDisplayBytes(bool library)
 {
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(4).U32(0).U32(0);
-    Address(bytes, 0, 255, 0).U8(3).U8(0).U16(0); // display condition
-    bytes.U8(12 + 4 + 4).U8(30).U16(2).U32(1).U32(0).PaddedText("Msg").PaddedText("");
-    bytes.U8(2).U8(2).U8(2).U8(1).I16(3).I16(4).I16(5).I16(6).I16(7).I16(8);
-    bytes.U8(9).U8(10).U8(0).U8(1).U8(1).U8(1).U8(2).U8(3).U8(3).U8(0x09).U16(0);
-    bytes.U8(0).U8(library ? 0 : 5).I16(12).I16(40).I16(20).I16(77).U16(0).U8(1).U8(1).U8(1).U8(1);
-    if (library)
-        bytes.I32(0x105).I32(0);
-    bytes.U32(0x04030201).U32(0x08070605);
-    Address(bytes, 1, 255, 100).U8(2).U8(0).U16(0);
-    Address(bytes, 1, 255, 102).U8(1).U8(0).U16(0);
-    bytes.PaddedText("ab\\@cd\\@");
-    bytes.U8(0x07).U8(11).U8(12).U8(3).I16(4).I16(4).I16(36).I16(16);
-    Address(bytes, 1, 255, 200);
-    Address(bytes, 1, 3, 210);
-    return bytes.Bytes();
+    return rows470::MessageDisplayBytes(library);
 }
 
 TEST_F(MessageDisplayTest, StoredBytesFollowTheLayoutAndComeBackOnBaseAndLibraryScreens)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCsvFile.h"
+#include "Records/PartBases/ColourTextMemo.h"
 #include "Records/PartBases/RecordCodes.h"
 #include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -196,6 +197,27 @@ TEST_F(CFileRecordTest, ColoursAreLookedUpWithTheirPadding)
     EXPECT_FALSE(m_record.ReadCsvColour20099(m_csv, colour, column));
     ExpectOnlyError({0, 6, 25023}, "unknown colour");
     EXPECT_EQ(7, colour);
+}
+
+TEST_F(CFileRecordTest, AColourMemoAsksTheDatabaseOnceForEachColour)
+{
+    m_services.m_colourTexts = {{1, "001"}, {2, "002"}};
+    {
+        const ColourTextMemo memo;
+        EXPECT_EQ(1, FindAmbrelTextNumber("1"));
+        EXPECT_EQ(CString("002"), GetAmbrelText(2));
+        m_services.m_colourTexts = {{5, "001"}, {2, "xyz"}};
+        EXPECT_EQ(1, FindAmbrelTextNumber("1")) << "answered from the memo";
+        EXPECT_EQ(CString("002"), GetAmbrelText(2)) << "answered from the memo";
+        EXPECT_EQ(5, FindAmbrelTextNumber("001")) << "another text is asked";
+        {
+            const ColourTextMemo inner;
+            EXPECT_EQ(1, FindAmbrelTextNumber("1")) << "the outermost memo serves";
+        }
+        EXPECT_EQ(1, FindAmbrelTextNumber("1")) << "an inner memo's end keeps the outer one";
+    }
+    EXPECT_EQ(5, FindAmbrelTextNumber("1"));
+    EXPECT_EQ(CString("xyz"), GetAmbrelText(2));
 }
 
 TEST_F(CFileRecordTest, RowNumberAndRowEnd)

@@ -1,0 +1,61 @@
+// The installed format-4.50 serializer of each series with that series' installed device manager and
+// screen-object library: a screen the 4.50 library saves (1025) names its part's address, and the load
+// (1026, or its quiet form) registers that address again with the device manager, so that the loaded
+// part keeps a handle that names the stored address, whether the load tells the other components or not.
+#include "OlderScreenPair.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Format450ScreenAddressesTests
+{
+struct SeriesLibraries
+{
+    const char* series;
+    std::vector<std::string> libraries;
+};
+
+void PrintTo(const SeriesLibraries& row, std::ostream* out)
+{
+    *out << row.series;
+}
+
+const SeriesLibraries kSeries[] = {
+    {"Rask", {"Rask\\RaskDeviceManager.dll", "Rask\\RaskScreenEntities.dll", "Rask\\RaskSerialization_450.dll"}},
+    {"Seva", {"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll", "Seva\\SevaSerialization_450.dll"}},
+};
+
+class Format450ScreenAddresses : public OlderScreenPair, public ::testing::WithParamInterface<SeriesLibraries>
+{
+protected:
+    void SetUp() override
+    {
+        StandIns();
+        Load(GetParam().libraries);
+        OpenDeviceType();
+    }
+};
+
+TEST_P(Format450ScreenAddresses, ALoadedPartKeepsTheAddressTheScreenNames)
+{
+    SaveScreenWithLampOn("D300");
+    if (!HasFatalFailure())
+    {
+        EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN), "D 00300");
+    }
+}
+
+TEST_P(Format450ScreenAddresses, AQuietlyLoadedPartKeepsTheAddressTheScreenNames)
+{
+    SaveScreenWithLampOn("D300");
+    if (!HasFatalFailure())
+    {
+        EXPECT_STREQ(LoadedLampAddress(WM_SER_LOAD_SCREEN_QUIET), "D 00300");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, Format450ScreenAddresses, ::testing::ValuesIn(kSeries),
+                         [](const ::testing::TestParamInfo<SeriesLibraries>& info)
+                         { return std::string(info.param.series); });
+} // namespace Format450ScreenAddressesTests

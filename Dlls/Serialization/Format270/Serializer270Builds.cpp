@@ -1,0 +1,186 @@
+// The profiles of the format-2.70 serializer and their request table. The table is the 4.10 build's up
+// to 1080, with 1048 and 1049 in this format's order. A request whose data 2.70 keeps as 4.10 does keeps
+// the 4.10 row: the script catalogue (1031, 1063), the recipe lists and block files (1052, 1053, 1056),
+// the CSV files (1059, 1060), the text files (1064, 1065), the screens taken over and the screen's text
+// tables, which reach the 2.70 documents through the window's document factory (1067 to 1070), the
+// library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
+// the build's screen rules give, and "Project.dat" alone (1066), which the 4.70 section writer writes
+// over the profile's switch. The binary project file's header (1042) is read by the 2.70 worker.
+// Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
+// or write a file in the 4.10 layout.
+#include "Format270/Serializer270Builds.h"
+
+#include <iterator>
+
+#include "CComponentWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Documents/ScreenDocuments270.h"
+#include "Format270/Files/ProjectHeader270.h"
+#include "Format270/Records/RecordFactory270.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Serializer410Builds.h"
+#include "FormatProfile.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "Service/SeriesRequestRows.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace ser270
+{
+namespace
+{
+constexpr UINT kLastRequest = 1080;
+
+// This format's number and the later formats' number of the two requests it orders otherwise.
+const SerializerRequestPair kOwnOrder[] = {
+    {1048, WM_SER_READ_PROJECT_SUMMARY},
+    {1049, WM_SER_READ_TRANSFER_PROJECT},
+};
+
+// The requests that keep the 4.10 row, by their later number.
+// clang-format off
+const UINT kShared410Rows[] = {
+    WM_SER_SAVE_SCREEN, WM_SER_LOAD_SCREEN, WM_SER_ENTER_LIBRARY_SCREEN, WM_SER_LEAVE_LIBRARY_SCREEN,
+    WM_SER_LOAD_SCREEN_QUIET, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_SAVE_RECIPE_LIST,
+    WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
+    WM_SER_EXPORT_CSV_FILE, WM_SER_IMPORT_CSV_FILE, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG,
+    WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
+    WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
+};
+// clang-format on
+
+// The requests whose 2.70 worker is built, by their later number.
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
+};
+
+bool KeepsThe410Row(UINT laterNumber)
+{
+    for (UINT number : kShared410Rows)
+        if (number == laterNumber)
+            return true;
+    return false;
+}
+
+// A stored screen is told to the screen-object library, the device, message and picture managers.
+const SavedScreenAnnouncement kSavedAnnouncements[] = {
+    {SLOT_SCREEN_ENTITIES, WM_SE_SAVE_STATE},
+    {SLOT_DEVICE_MANAGER, WM_DM_SET_OBJECT_NUMBERS},
+    {SLOT_MESSAGE_MANAGER, WM_MSGM_REBIND_REFERENCES},
+    {SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVED},
+};
+
+// A loaded screen's objects are handed over without the managers' bracket; the user manager is told of
+// no screen; the quiet load is request 1030 alone.
+constexpr ScreenRequestRules kScreenRules270 = {false, false, false};
+
+template <const FormatProfile& kProfile> CFileRecord* MakeRecord270(int32_t typeCode, int32_t screenKind)
+{
+    return ScreenDocumentFormat270::Of<kProfile>().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
+{
+    return Format270Records().CreateEditorRecord(typeCode);
+}
+
+// The screen list numbers 27 part types. The communication settings, font image, device and logging
+// rows are the 4.10 ones only so that no row is missing: every request that reads them answers 0 in
+// this format until its own layout is built.
+constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410,
+                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
+                                       &ser410::NewLoggingSettingsCsv};
+// "Project.dat" holds no project path.
+constexpr FormatSwitches kSwitches270 = {
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false};
+
+// clang-format off
+template <const FormatProfile& kProfile>
+constexpr FormatProfile Profile270(const SerializerSeries& series)
+{
+    return {"2.70", 270, &Build270<kProfile>,
+            {&MakeRecord270<kProfile>, &MakeEditorRecord270},
+            kLayouts270, kSwitches270, &series};
+}
+// clang-format on
+} // namespace
+
+UINT NumberOf270(UINT laterNumber)
+{
+    for (const SerializerRequestPair& pair : kOwnOrder)
+        if (pair.other == laterNumber)
+            return pair.number;
+    return laterNumber;
+}
+
+UINT LaterNumberOf(UINT number270)
+{
+    for (const SerializerRequestPair& pair : kOwnOrder)
+        if (pair.number == number270)
+            return pair.other;
+    return number270;
+}
+
+std::vector<SerializerRequest> Format270Requests()
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    std::vector<SerializerRequest> requests;
+    for (int32_t i = 0; i < base.requestCount; ++i)
+    {
+        SerializerRequest request = base.requests[i];
+        const UINT number = NumberOf270(request.number);
+        if (number > kLastRequest)
+            continue;
+        if (!KeepsThe410Row(request.number))
+            request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == request.number)
+                request = own;
+        request.number = number;
+        requests.push_back(request);
+    }
+    return requests;
+}
+
+template <const FormatProfile& kProfile> const SerializerBuild& Build270()
+{
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format270Requests(), *kProfile.series);
+    static const SerializerBuild build = {kProfile.series->name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          kSavedAnnouncements,
+                                          static_cast<int32_t>(std::size(kSavedAnnouncements)),
+                                          &kProfile,
+                                          kScreenRules270};
+    return build;
+}
+
+template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    auto* window = new CSerializerWnd(Build270<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
+}
+
+const FormatProfile kCimo270Profile = Profile270<kCimo270Profile>(kCimoSerializerSeries);
+const FormatProfile kBrax270Profile = Profile270<kBrax270Profile>(kBraxSerializerSeries);
+const FormatProfile kMivo270Profile = Profile270<kMivo270Profile>(kMivoSerializerSeries);
+const FormatProfile kLobi270Profile = Profile270<kLobi270Profile>(kLobiSerializerSeries);
+
+template const SerializerBuild& Build270<kCimo270Profile>();
+template const SerializerBuild& Build270<kBrax270Profile>();
+template const SerializerBuild& Build270<kMivo270Profile>();
+template const SerializerBuild& Build270<kLobi270Profile>();
+template CComponentWnd* NewSerializerWindow<kCimo270Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax270Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kMivo270Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kLobi270Profile>(HINSTANCE);
+} // namespace ser270

@@ -1,0 +1,110 @@
+// A base screen of format 2.70 holding one figure of each kind 0 to 12, and one of figure groups, through
+// requests 1025 and 1026 of the Cimo 2.70 window: the figure area is the kinds' layouts one after the
+// other, it loads back into the same objects and groups and saves again byte for byte; a shape the
+// table does not know ends the load with 0.
+#include "Screens270Fixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EditorFigures270.h"
+#include "Format270/Records/RecordFactory270.h"
+#include "Goldens270.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+
+namespace Figures270Test
+{
+// The item kinds of the figure section: "o" an object, "(" and ")" a group's markers.
+std::string Shape(const CObjectGroupList& list)
+{
+    std::string shape;
+    for (int i = list.GetSectionStart(0); i < list.GetSectionStart(0) + list.GetSectionSize(0); ++i)
+    {
+        CObjectGroupItem item;
+        int kind = 0;
+        list.GetItemKind(i, item, kind);
+        shape += kind == ITEM_GROUP_BEGIN ? "(" : kind == ITEM_GROUP_END ? ")" : "o";
+    }
+    return shape;
+}
+} // namespace Figures270Test
+
+using namespace Figures270Test;
+
+TEST_F(Screens270, AScreenOfEveryFigureKindSavesTheirLayoutsAndLoadsBackByteForByte)
+{
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    Prepare(request, 0, "figures.scr");
+    FillBase(request);
+    std::string figures;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+    {
+        ASSERT_NE(ser270::Format270Records().CreateRecord(stored.typeCode, 0), nullptr) << stored.typeCode;
+        const uint32_t reference = m_entities.AddRecord(EditorFigureOf(stored));
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+        figures += stored.bytes;
+    }
+    ASSERT_EQ(Save(&request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    const std::string golden = golden270::BaseScreen(figures);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("figures.scr")), golden);
+
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "unused");
+    loaded.m_FilePath = m_folder.Write("figures-golden.scr", golden).c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(loaded.m_Objects.GetSectionSize(0), 13);
+    loaded.m_FilePath = m_folder.File("figures-again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("figures-again.scr")), golden);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A group of a line and a nested group of a rectangle and an ellipse: each group record stands before
+// its members, counting the nested group once, with the rectangle the screen-object library answers for
+// its members (the double's: the box of their anchors, all at 10, 20); the file loads back into the same
+// groups.
+TEST_F(Screens270, FigureGroupsStandBeforeTheirMembersAndComeBackAsTheSameGroups)
+{
+    const std::vector<golden270::StoredFigure> stored = golden270::FigureRecords();
+    const std::string line = stored[0].bytes, rectangle = stored[9].bytes, ellipse = stored[10].bytes;
+    const std::string figures = golden270::FigureGroup(10, 20, 0, 0, 2) + line +
+                                golden270::FigureGroup(10, 20, 0, 0, 2) + rectangle + ellipse;
+    const std::string golden = golden270::BaseScreen(figures);
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "unused");
+    loaded.m_FilePath = m_folder.Write("grouped.scr", golden).c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(Shape(loaded.m_Objects), "(o(oo))");
+    EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2, 3}));
+    loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), golden);
+}
+
+// Shape kind 6 with sub-kind 7, shape kind 8 and a tag byte 9 make no record: the load answers 0 and
+// hands no object over.
+TEST_F(Screens270, AFigureOfAnUnknownShapeEndsTheLoad)
+{
+    const std::string ellipse = golden270::FigureRecords()[10].bytes;
+    struct Case
+    {
+        const char* what;
+        size_t offset;
+        char value;
+    } cases[] = {{"sub-kind 7", 20, 7}, {"shape kind 8", 1, 8}, {"tag 9", 0, 9}};
+    for (const Case& c : cases)
+    {
+        std::string figure = ellipse;
+        figure[c.offset] = c.value;
+        ScreenFileRequest loaded;
+        Prepare(loaded, 0, "unused");
+        loaded.m_FilePath = m_folder.Write("unknown.scr", golden270::BaseScreen(figure)).c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.what;
+        EXPECT_EQ(loaded.m_Objects.GetItemCount(), 0) << c.what;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << c.what;
+    }
+}

@@ -1,0 +1,161 @@
+#include "Goldens270.h"
+
+#include "ExpectedBytes.h"
+
+namespace golden270
+{
+namespace
+{
+constexpr uint32_t kHead = 52;
+constexpr uint32_t kEnd = 0xFFFFFFFF;
+
+uint32_t Padded(const std::string& text)
+{
+    return static_cast<uint32_t>(text.size() - text.size() % 4 + 4);
+}
+
+uint32_t Size(const std::string& bytes)
+{
+    return static_cast<uint32_t>(bytes.size());
+}
+
+// What follows the part area: an empty script list and its end, 00 00 FF FF, an empty object index and
+// its four zero bytes.
+void ScriptsAndIndex(ExpectedBytes& bytes)
+{
+    bytes.U32(kEnd);
+    bytes.U16(0).U16(0xFFFF);
+    bytes.U32(0);
+}
+} // namespace
+
+std::string BaseScreen(const std::string& figureArea, const std::string& partArea)
+{
+    const uint32_t figure = kHead + Padded("MAIN");
+    const uint32_t table = figure + Size(figureArea) + 4, part = table + 8 + 4;
+    const uint32_t script = part + Size(partArea), scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t tags = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
+    bytes.PaddedText("MAIN");
+    bytes.Raw(figureArea).U32(kEnd);
+    bytes.I16(3).U16(0).I16(0).I16(0).U32(0); // the screen's own entry, then four zero bytes
+    bytes.Raw(partArea);
+    ScriptsAndIndex(bytes);
+    bytes.U32(0); // no used tag, four zero bytes
+    return bytes.Bytes();
+}
+
+std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,
+                        int16_t titleMessage)
+{
+    const uint32_t figure = kHead + Padded(title), part = figure + 4;
+    const uint32_t script = part, scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    bytes.U32(figure).U32(0).U32(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags);
+    bytes.U8(titleFromMessage != 0 ? 0 : 4).U8(titleFromMessage).I16(titleMessage);
+    bytes.PaddedText(title);
+    bytes.U32(kEnd);
+    ScriptsAndIndex(bytes);
+    bytes.U32(0);
+    return bytes.Bytes();
+}
+
+std::string LibraryScreen(const std::vector<StoredPicture>& pictures)
+{
+    const uint32_t figure = kHead + Padded("LIB1") + 8, table = figure + 4, part = table + 4;
+    const uint32_t script = part, scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 4;
+    const uint32_t pictureList = tags + 4;
+    uint32_t afterPictures = pictureList + 4;
+    for (const StoredPicture& picture : pictures)
+        afterPictures += static_cast<uint32_t>(picture.name.size()) + 1 + 2;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0x70).U8(0x00).U8(0x02).U8(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U8(0xFF).U8(0xFF).U8(0).U8(0).U32(tags).U32(0);
+    bytes.PaddedText("LIB1");
+    bytes.U32(pictureList).U32(afterPictures);
+    bytes.U32(kEnd);
+    bytes.U32(0); // an empty screen table, four zero bytes
+    ScriptsAndIndex(bytes);
+    bytes.U32(0); // four zero bytes at the used-tag offset
+    for (const StoredPicture& picture : pictures)
+        bytes.U16(picture.number).U16(0).U16(0).U16(0).PaddedText(picture.name);
+    bytes.U32(0).U32(0);
+    return bytes.Bytes();
+}
+
+namespace
+{
+// The 20-byte drawing header of a record of the size given, over the figures' rectangle unless given.
+ExpectedBytes DrawingHeader(uint8_t drawingCode, uint32_t recordSize, int16_t width = 31, int16_t height = 11)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(drawingCode).U8(1).U8(1).I16(10).I16(20).I16(width).I16(height);
+    bytes.I16(static_cast<int16_t>(recordSize - 14)).U8(0).U8(0).U8(3).U8(4).U8(0).U8(7);
+    return bytes;
+}
+
+void Corners(ExpectedBytes& bytes, int count)
+{
+    const int16_t points[8][2] = {{10, 20}, {40, 20}, {40, 30}, {10, 30}, {25, 20}, {40, 25}, {25, 30}, {10, 25}};
+    for (int i = 0; i < count; ++i)
+        bytes.I16(points[i][0]).I16(points[i][1]);
+}
+
+std::string FixedPolygon(int corners)
+{
+    ExpectedBytes bytes = DrawingHeader(5, 24 + 4 * static_cast<uint32_t>(corners));
+    bytes.U8(static_cast<uint8_t>(corners)).U8(0).I16(0);
+    Corners(bytes, corners);
+    return bytes.Bytes();
+}
+
+// The ellipse, arc and pie over the rectangle: centre 25, 25, radii 15 and 5; arcs from 10, 25 to 40, 25.
+std::string Round(uint8_t form, bool arc)
+{
+    ExpectedBytes bytes = DrawingHeader(6, 40);
+    bytes.U8(form).U8(0).I16(0).I16(25).I16(25).I16(15).I16(5);
+    if (arc)
+        bytes.I16(10).I16(25).I16(40).I16(25);
+    else
+        bytes.I16(0).I16(0).I16(0).I16(0);
+    return bytes.Bytes();
+}
+} // namespace
+
+std::vector<StoredFigure> FigureRecords()
+{
+    ExpectedBytes line = DrawingHeader(2, 28);
+    line.I16(10).I16(20).I16(40).I16(30);
+    ExpectedBytes polyline = DrawingHeader(3, 24 + 4 * 3);
+    polyline.U8(1).U8(0).I16(2);
+    Corners(polyline, 3);
+    ExpectedBytes polygon = DrawingHeader(3, 28 + 4 * 3);
+    polygon.U8(2).U8(0).I16(3);
+    Corners(polygon, 3);
+    polygon.I16(10).I16(20);
+    ExpectedBytes paint = DrawingHeader(7, 24, 1, 1);
+    paint.I16(10).I16(20);
+    ExpectedBytes rectangle = DrawingHeader(4, 32);
+    rectangle.U8(2).U8(0).I16(5).I16(10).I16(20).I16(40).I16(30); // corner form 1, stored as 2
+    return {{0, line.Bytes()},       {1, polyline.Bytes()},   {2, polygon.Bytes()},     {3, FixedPolygon(3)},
+            {4, FixedPolygon(4)},    {5, FixedPolygon(5)},    {6, paint.Bytes()},       {7, FixedPolygon(6)},
+            {8, FixedPolygon(8)},    {9, rectangle.Bytes()},  {10, Round(4, false)},    {11, Round(5, true)},
+            {12, Round(6, true)}};
+}
+
+std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members)
+{
+    return ExpectedBytes().U8(4).U16(0).U8(0).I16(left).I16(top).I16(width).I16(height).U16(members).U16(0).Bytes();
+}
+
+std::string PartGroup(uint16_t members)
+{
+    return ExpectedBytes().U8(0).U8(100).U16(members).U32(0).U32(0).Bytes();
+}
+} // namespace golden270

@@ -1,0 +1,38 @@
+// The format-2.70 screen documents as their layout tables give the bytes, built field by field with
+// ExpectedBytes: the base screen "MAIN" (number 3, 320 x 240, colour code 5, input order 1, its own
+// entry alone in the screen table), the popup "AB" (number 2, 200 x 100, colour code 9, title font code
+// 4) and the library screen "LIB1" (number 4, 640 x 480, colour code 5, version 2.7), each with the
+// figure and part areas given.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace golden270
+{
+// A picture of a library screen's list.
+struct StoredPicture
+{
+    uint16_t number;
+    std::string name;
+};
+
+std::string BaseScreen(const std::string& figureArea = std::string(), const std::string& partArea = std::string());
+std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uint8_t titleFromMessage = 0,
+                        int16_t titleMessage = 0);
+std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {});
+
+// One figure record of each kind 0 to 12, as the figure layout table gives it: its drawing header and
+// block over the rectangle 10, 20 to 40, 30 (line style code 1, width code 1, colour codes 3 and 4,
+// pattern code 7), the points the rectangle's corners.
+struct StoredFigure
+{
+    int32_t typeCode;
+    std::string bytes;
+};
+std::vector<StoredFigure> FigureRecords();
+
+// The group records: a figure group (16 bytes) and a part group (12 bytes).
+std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members);
+std::string PartGroup(uint16_t members);
+} // namespace golden270

@@ -1,0 +1,185 @@
+// The format-2.70 request tables of the four series against the 4.10 build, the screen rules and
+// announcements of the builds, the screen list's part numbering, and the installed libraries in slot 19
+// beside the current serializer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/ProjectHeader270.h"
+#include "Format270/Serializer270Builds.h"
+#include "Format410/Serializer410Builds.h"
+#include "FormatProfile.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace Serializer270BuildsTest
+{
+struct SeriesBuild
+{
+    const char* series;
+    const FormatProfile* profile;
+};
+
+const SeriesBuild kBuilds[] = {{"Cimo", &ser270::kCimo270Profile},
+                               {"Brax", &ser270::kBrax270Profile},
+                               {"Mivo", &ser270::kMivo270Profile},
+                               {"Lobi", &ser270::kLobi270Profile}};
+
+std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
+{
+    std::map<UINT, SerializerRequest> rows;
+    for (int32_t i = 0; i < build.requestCount; ++i)
+        EXPECT_TRUE(rows.emplace(build.requests[i].number, build.requests[i]).second)
+            << build.name << " lists " << build.requests[i].number << " twice";
+    return rows;
+}
+
+TEST(Serializer270Builds, EverySeriesAnswersTheNumbersFrom1025To1080But1032InSlot19)
+{
+    for (const SeriesBuild& row : kBuilds)
+    {
+        const SerializerBuild& build = row.profile->Requests();
+        std::map<UINT, SerializerRequest> rows = RowsOf(build);
+        EXPECT_EQ(build.slot, SLOT_SERIALIZER) << row.series;
+        EXPECT_EQ(build.profile, row.profile) << row.series;
+        EXPECT_EQ(rows.size(), 55u) << row.series;
+        for (UINT number = 1024; number <= 1100; ++number)
+            EXPECT_EQ(rows.count(number), number >= 1025 && number <= 1080 && number != 1032 ? 1u : 0u)
+                << row.series << " " << number;
+        EXPECT_EQ(row.profile->series->name, std::string(row.series));
+        EXPECT_EQ(row.profile->versionNumber, 270) << row.series;
+        EXPECT_STREQ(row.profile->version, "2.70") << row.series;
+    }
+}
+
+TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayRound)
+{
+    EXPECT_EQ(ser270::LaterNumberOf(1048), WM_SER_READ_PROJECT_SUMMARY);
+    EXPECT_EQ(ser270::LaterNumberOf(1049), WM_SER_READ_TRANSFER_PROJECT);
+    EXPECT_EQ(ser270::NumberOf270(WM_SER_READ_PROJECT_SUMMARY), 1048u);
+    EXPECT_EQ(ser270::NumberOf270(WM_SER_READ_TRANSFER_PROJECT), 1049u);
+    for (UINT same : {1025u, 1047u, 1050u, 1051u, 1080u})
+    {
+        EXPECT_EQ(ser270::LaterNumberOf(same), same);
+        EXPECT_EQ(ser270::NumberOf270(same), same);
+    }
+}
+
+// Against the 4.10 build: exactly these numbers answer otherwise, the project file's header (1042) by the
+// 2.70 worker and the others as a worker still to come; every other number keeps the 4.10 row of its
+// meaning.
+TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
+{
+    // clang-format off
+    const UINT differing[] = {
+        1029, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047,
+        1048, 1049, 1050, 1051, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
+        1077, 1078, 1079, 1080};
+    // clang-format on
+    std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
+    for (const SeriesBuild& row : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = RowsOf(row.profile->Requests());
+        int32_t differs = 0;
+        for (const auto& [number, request] : rows)
+        {
+            const SerializerRequest& base = rows410[ser270::LaterNumberOf(number)];
+            const bool same = request.handler == base.handler && request.worker == base.worker;
+            differs += same ? 0 : 1;
+            const bool listed = std::find(std::begin(differing), std::end(differing), number) != std::end(differing);
+            EXPECT_EQ(same, !listed) << row.series << " " << number;
+            if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSettings);
+            }
+            else if (listed)
+            {
+                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << row.series << " " << number;
+            }
+        }
+        EXPECT_EQ(differs, static_cast<int32_t>(std::size(differing))) << row.series;
+    }
+}
+
+// A stored screen is told to four components in the 4.10 build's order, the user manager not; a loaded
+// screen is handed over without the managers' bracket, and mode 7 is not a quiet load.
+TEST(Serializer270Builds, TellsFourComponentsOfAStoredScreenAndHandsALoadedOneOverPlainly)
+{
+    const SavedScreenAnnouncement expected[] = {{SLOT_SCREEN_ENTITIES, 1051},
+                                                {SLOT_DEVICE_MANAGER, 1089},
+                                                {SLOT_MESSAGE_MANAGER, 1039},
+                                                {SLOT_PICTURE_MANAGER, 1056}};
+    for (const SeriesBuild& row : kBuilds)
+    {
+        const SerializerBuild& build = row.profile->Requests();
+        ASSERT_EQ(build.savedAnnouncementCount, 4) << row.series;
+        for (int32_t i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(build.savedAnnouncements[i].slot, expected[i].slot) << row.series << " " << i;
+            EXPECT_EQ(build.savedAnnouncements[i].message, expected[i].message) << row.series << " " << i;
+        }
+        EXPECT_FALSE(build.screenRules.handOverBracket) << row.series;
+        EXPECT_FALSE(build.screenRules.tellsUserManager) << row.series;
+        EXPECT_FALSE(build.screenRules.modeSevenLoadsQuietly) << row.series;
+    }
+    const ScreenRequestRules& rules410 = ser410::Rask410Build().screenRules;
+    EXPECT_TRUE(rules410.handOverBracket && rules410.tellsUserManager && rules410.modeSevenLoadsQuietly);
+}
+
+// The screen list numbers the part types 501 to 524, 526, 530 and 531 alone; any other type writes 0,
+// any other number reads as -1.
+TEST(Serializer270Builds, TheScreenListNumbersTwentySevenPartTypes)
+{
+    const ScreensFile::Layout& layout = *ser270::kCimo270Profile.layouts.screensFile;
+    const std::pair<uint32_t, int32_t> written[] = {{501, 1},  {524, 24}, {526, 25}, {530, 26},
+                                                    {531, 27}, {525, 0},  {534, 0},  {535, 0}, {543, 0}};
+    for (const auto& [type, number] : written)
+        EXPECT_EQ(ScreensFile::IndexOfPartType(type, layout), number) << type;
+    const std::pair<int32_t, uint32_t> read[] = {{1, 501}, {25, 526}, {27, 531}, {0, 0xFFFFFFFFu}, {28, 0xFFFFFFFFu}};
+    for (const auto& [number, type] : read)
+        EXPECT_EQ(ScreensFile::PartTypeOfIndex(number, layout), type) << number;
+}
+
+// Every series' library, from its series folder of the installation, registers in slot 19 beside the
+// current serializer, keeps the library-screen scope and leaves the numbers it lacks unanswered.
+TEST(Serializer270Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    for (const SeriesBuild& row : kBuilds)
+    {
+        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_270.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
+        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+        ProjectSettings library270;
+        library270.m_ProjectFolder = "C:\\Library\\";
+        const LPARAM folder = reinterpret_cast<LPARAM>(&library270);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
+        for (UINT number : {1032u, 1081u, 1087u, 1099u, 1100u})
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
+    }
+    AfxFreeLibrary(current);
+}
+} // namespace Serializer270BuildsTest

@@ -1,0 +1,30 @@
+#include "Service/SeriesRequestRows.h"
+
+#include "SerializerSeries.h"
+
+namespace
+{
+const SerializerRequest* FindSeriesRow(const std::vector<SerializerRequest>& rows, UINT number)
+{
+    for (const SerializerRequest& row : rows)
+        if (row.number == number)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
+                                              const SerializerSeries& series)
+{
+    std::vector<SerializerRequest> requests;
+    for (const SerializerRequest& row : format)
+    {
+        if (series.Drops(row.number))
+            continue;
+        const SerializerRequest* answering = FindSeriesRow(format, series.AnsweredAs(row.number));
+        SerializerRequest request = answering != nullptr ? *answering : row;
+        request.number = row.number;
+        requests.push_back(request);
+    }
+    return requests;
+}

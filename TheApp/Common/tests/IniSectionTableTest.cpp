@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "IniSectionTable.h"
+
+namespace IniSectionTableTests
+{
+std::string Key(int i)
+{
+    return "K" + std::to_string(i);
+}
+} // namespace IniSectionTableTests
+
+using namespace IniSectionTableTests;
+
+// Small sections are walked, larger ones indexed: every size must find, overwrite and keep the order.
+TEST(IniSectionTableTest, KeysAreFoundOverwrittenAndKeptInOrderAtEverySize)
+{
+    for (int keys : {1, 7, 8, 9, 16, 17, 100, 5000})
+    {
+        IniSectionTable table;
+        IniSectionTable::Section& section = table.GetOrCreate("S");
+        for (int i = 0; i < keys; ++i)
+            section.SetValue(IniSectionTableTests::Key(i), "v" + std::to_string(i));
+        for (int i = 0; i < keys; i += 2)
+            section.SetValue(std::string(IniSectionTableTests::Key(i)), std::string("w"));
+        section.SetValue("", "ignored");
+        ASSERT_EQ(section.GetKeyCount(), static_cast<size_t>(keys)) << keys;
+        for (int i = 0; i < keys; ++i)
+        {
+            const std::string* value = section.FindValue(IniSectionTableTests::Key(i));
+            ASSERT_NE(value, nullptr) << keys << " " << i;
+            EXPECT_EQ(*value, i % 2 == 0 ? "w" : "v" + std::to_string(i)) << keys << " " << i;
+            EXPECT_EQ(section.GetEntries()[i].first, IniSectionTableTests::Key(i)) << keys;
+        }
+        EXPECT_EQ(section.FindValue(IniSectionTableTests::Key(keys)), nullptr) << keys;
+        EXPECT_EQ(section.FindValue("k0"), nullptr) << "names match byte for byte";
+    }
+}
+
+TEST(IniSectionTableTest, SectionsKeepTheirAddressesAndOrderWhileTheTableGrows)
+{
+    IniSectionTable table;
+    IniSectionTable::Section* first = &table.GetOrCreate("S0");
+    first->SetValue("a", "1");
+    for (int i = 1; i < 3000; ++i)
+        table.GetOrCreate("S" + std::to_string(i)).SetValue("a", std::to_string(i));
+    EXPECT_EQ(&table.GetOrCreate("S0"), first);
+    EXPECT_EQ(table.Find("S0"), first);
+    ASSERT_EQ(table.GetCount(), 3000u);
+    for (int i = 0; i < 3000; i += 7)
+    {
+        ASSERT_NE(table.Find("S" + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(table.GetSections()[i]->GetName(), "S" + std::to_string(i));
+    }
+    EXPECT_EQ(table.Find("S3000"), nullptr);
+}
+
+TEST(IniSectionTableTest, ReplaceEmptiesASectionAndClearForgetsEverySection)
+{
+    IniSectionTable table;
+    for (int i = 0; i < 20; ++i)
+        table.GetOrCreate("S").SetValue(IniSectionTableTests::Key(i), "v");
+    IniSectionTable::Section& replaced = table.Replace("S");
+    EXPECT_EQ(replaced.GetKeyCount(), 0u);
+    EXPECT_EQ(replaced.FindValue(IniSectionTableTests::Key(3)), nullptr);
+    replaced.SetValue(IniSectionTableTests::Key(3), "new");
+    EXPECT_EQ(*replaced.FindValue(IniSectionTableTests::Key(3)), "new");
+    EXPECT_EQ(table.GetCount(), 1u);
+
+    const uint32_t generation = table.GetGeneration();
+    table.Clear();
+    EXPECT_NE(table.GetGeneration(), generation);
+    EXPECT_EQ(table.GetCount(), 0u);
+    EXPECT_EQ(table.Find("S"), nullptr);
+    // A table cleared is filled again as a new one.
+    for (int i = 0; i < 40; ++i)
+        table.GetOrCreate("T" + std::to_string(i));
+    EXPECT_EQ(table.GetCount(), 40u);
+    EXPECT_NE(table.Find("T39"), nullptr);
+    EXPECT_EQ(table.Find("S"), nullptr);
+}

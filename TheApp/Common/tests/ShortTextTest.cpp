@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "ShortText.h"
+
+TEST(ShortTextTest, DecimalGivesWhatTheFormatGives)
+{
+    for (int value : {0, 1, -1, 9, 10, -10, 99, 100, 12345, -98765, INT_MAX, INT_MIN})
+    {
+        char expected[16];
+        snprintf(expected, sizeof expected, "%d", value);
+        const ShortText text = ShortText::Decimal(value);
+        EXPECT_STREQ(text.c_str(), expected);
+        EXPECT_EQ(text.GetLength(), static_cast<int>(strlen(expected))) << value;
+    }
+}
+
+TEST(ShortTextTest, FormatsAndCutsALongResultToItsCapacity)
+{
+    EXPECT_STREQ(ShortText("T%d-%d", 3, 17).c_str(), "T3-17");
+    const std::string longer(100, 'x');
+    const ShortText cut("%s", longer.c_str());
+    EXPECT_EQ(cut.GetLength(), ShortText::kCapacity - 1);
+    EXPECT_EQ(std::string(cut.c_str()), longer.substr(0, ShortText::kCapacity - 1));
+}

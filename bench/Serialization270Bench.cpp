@@ -1,0 +1,143 @@
+// Saves and loads a generated format-2.70 project of N screens x 100 objects through requests 1025 and
+// 1026 of the Cimo 2.70 service window, beside a raw copy of the same files; time and peak memory should
+// grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
+// kind 0 to 12 from the 2.70 tests' layout table, then figure groups and part groups up to the object
+// count. The screen-object library is the serializer tests' double in its slot.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorFigures270.h"
+#include "Format270/Documents/ScreenDocuments270.h"
+#include "FormatProfile.h"
+#include "Goldens270.h"
+#include "MessageBox.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "Service/CSerializerWnd.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "bench/BenchClock.h"
+
+namespace
+{
+constexpr int kObjectsPerScreen = 100;
+constexpr uint32_t kGroupBegin = 100;
+constexpr uint32_t kGroupEnd = 99;
+constexpr int kScreenKinds = 3; // base, popup, library
+
+size_t PeakMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize / (1024 * 1024);
+}
+
+std::unique_ptr<ScreenFileRequest> NewScreen(const std::string& folder, int screen,
+                                             const std::vector<uint32_t>& figures)
+{
+    auto request = std::make_unique<ScreenFileRequest>();
+    request->m_Objects.SetLayout({2, 0, kGroupBegin, 1, kGroupBegin, kGroupEnd});
+    request->m_ScreenKind = screen % kScreenKinds;
+    request->m_ScreenNumber = screen + 1;
+    request->ScreenName().Format("Screen %d", screen + 1);
+    request->m_Width = 320;
+    request->m_Height = 240;
+    request->m_FilePath.Format("%s%c%04d.scr", folder.c_str(), "BPL"[screen % kScreenKinds], screen + 1);
+    for (uint32_t reference : figures)
+        request->m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+    const int groups = kObjectsPerScreen - static_cast<int>(figures.size());
+    for (int group = 0; group < groups; ++group)
+    {
+        request->m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, CString()), group % 2, -1);
+        request->m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, CString()), group % 2, -1);
+    }
+    return request;
+}
+
+LRESULT Request(UINT request, ScreenFileRequest& screen)
+{
+    return SendToSlot(SLOT_SERIALIZER, request, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
+void Run(const std::string& folder, int screens)
+{
+    ServiceDoubles services;
+    SlotTableProcess& process = services.m_process;
+    services.m_formatVersion = 2.7f;
+    ScreenEntitiesDouble entities(process);
+    entities.m_keepFiguresWhole = true;
+    RecordingWindow pictures;
+    pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PIC_SCREEN_SAVED; });
+    process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    CSerializerWnd window(ser270::kCimo270Profile.Requests());
+    window.SetDocumentFactory(&ser270::NewScreenDocument<ser270::kCimo270Profile>);
+    window.Initialize();
+    process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+    std::vector<uint32_t> figures;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+        figures.push_back(entities.AddRecord(EditorFigureOf(stored)));
+    std::vector<std::unique_ptr<ScreenFileRequest>> requests;
+    for (int screen = 0; screen < screens; ++screen)
+        requests.push_back(NewScreen(folder, screen, figures));
+
+    int failures = 0, loadFailures = 0;
+    const LARGE_INTEGER saveStart = Now();
+    for (auto& request : requests)
+        failures += Request(WM_SER_SAVE_SCREEN, *request) == 1 ? 0 : 1;
+    const LARGE_INTEGER loadStart = Now();
+    for (auto& request : requests)
+    {
+        request->m_Objects.SetLayout({2, 0, kGroupBegin, 1, kGroupBegin, kGroupEnd});
+        loadFailures += Request(WM_SER_LOAD_SCREEN, *request) == 1 ? 0 : 1;
+    }
+    const LARGE_INTEGER copyStart = Now();
+    for (auto& request : requests)
+        CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
+    const LARGE_INTEGER end = Now();
+    printf("format 2.70 screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, "
+           "failures %d + %d, figures loaded %d\n",
+           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
+           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
+           entities.CreatedCount());
+    for (auto& request : requests)
+    {
+        DeleteFileA(request->m_FilePath + ".copy");
+        DeleteFileA(request->m_FilePath);
+    }
+    process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
+    window.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    AfxSetMessageBoxHandler(
+        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
+        {
+            printf("message: %s\n", request.lpszText);
+            return IDOK;
+        },
+        nullptr);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "Serialization270Bench\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const int largest = argc > 1 ? atoi(argv[1]) : 1000;
+    for (int screens = largest / 4; screens <= largest; screens *= 2)
+        Run(folder, screens);
+    RemoveDirectoryA(folder.c_str());
+    return 0;
+}
