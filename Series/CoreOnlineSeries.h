@@ -1,7 +1,8 @@
 // What a series changes in the core's online window and monitors: the second message the text view
 // gets with the object list's values, the protocols the word-block monitor reaches only through the
 // panel, whether the register monitor asks the project's tag protocol, and the device address kinds
-// the screen monitor leaves out.
+// the screen monitor leaves out, and how an
+// Ethernet connection's address is asked at the online start.
 #pragma once
 #include <cstdint>
 
@@ -16,4 +17,7 @@ struct CoreOnlineSeries
     bool registerMonitorAsksTagProtocol = false;
     const int32_t* screenMonitorHiddenAddressKinds = nullptr;
     int32_t screenMonitorHiddenAddressKindCount = 0;
+    // The dialog that gives the address of every Ethernet connection at the online start, on an empty
+    // address record; 0: the connection's partner decides, on records the workspace loads.
+    int networkAddressDialog = 0;
 };

@@ -1,6 +1,6 @@
 // What a series changes in the core's docked panes: the project tree's fixed nodes, the parts
-// palette's kind list with the item data of its last entry, the palette's meter variant, and the
-// bitmap of the compare tree's state images.
+// palette's kind list with the item data of its last entry, the palette's meter variant, and whether
+// the compare pane is made, with its tree's state images.
 #pragma once
 #include <windows.h>
 
@@ -47,5 +47,8 @@ struct CorePaneSeries
     // A dragged meter design takes its scale variant from the library's text (270, 180 or 90 degrees);
     // without, the drag record keeps -1.
     bool meterVariantFromLibraryText = false;
+    // Whether the frame makes the compare pane (an older core has none: refresh mode 6 then asks
+    // nothing and answers 0), and the bitmap of its tree's state images.
+    bool comparePane = true;
     UINT compareStateBitmap = 0;
 };

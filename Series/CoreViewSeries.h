@@ -1,6 +1,6 @@
 // What a series changes in the core's screen views and structure diagram: the undo codes a property
 // dialog records for the composites the screen-object library names, and the diagram's container
-// kinds with their images.
+// kinds with their images, and how far the button conversions reach.
 #pragma once
 #include <cstdint>
 
@@ -29,4 +29,7 @@ struct CoreViewSeries
     int32_t compositeUndoCodeCount = 0;
     const DiagramContainerRow* diagramContainers = nullptr;
     int32_t diagramContainerCount = 0;
+    // The last of the button conversions from 32972 on that the view handles: 32976 (to a print
+    // button) only where the series converts to one; a command past it reaches no handler.
+    UINT lastButtonConversion = 32975;
 };

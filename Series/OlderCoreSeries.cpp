@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ResourceLibrary/OlderResourceIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "RaskSeries.h"
@@ -168,6 +169,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
 
     CorePaneSeries& panes = table.panes;
     panes = {};
+    panes.comparePane = false;
     // The thumbnails keep the landscape sides; the orientation is not asked.
     panes.thumbnailOrientationCount = 0;
     panes.thumbnailPortraitOrientations = 0;
@@ -193,6 +195,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     table.online = SevaSeries().online;
     table.online.panelOnlyProtocols = nullptr;
     table.online.panelOnlyProtocolCount = 0;
+    table.online.networkAddressDialog = DLG_WEB_SERVER_UNIT;
     return table;
 }
 

@@ -2,6 +2,8 @@
 // and number edits, the online and screen commands, the command routing and the tool reset.
 #include "Frame/CSevaMainFrame.h"
 
+#include "SeriesCommands.h"
+
 #include <cstdlib>
 
 #include "CBCGPRibbonButton.h"
@@ -591,6 +593,9 @@ void CSevaMainFrame::OnUpdateScreenDialog(CCmdUI* cmdUI)
 // own handlers, never a view.
 BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    // A command the series' core has no handler for reaches none here either (33042 in an older core).
+    if (!SeriesAnswersCommand(id, code))
+        return FALSE;
     if (id == kToolBoxPaneId && code == CN_COMMAND)
     {
         CFrameWnd* active = GetActiveFrame();

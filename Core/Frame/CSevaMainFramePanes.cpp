@@ -9,6 +9,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -87,7 +88,7 @@ CBCGPDockingControlBar* CSevaMainFrame::GetPane(UINT controlId)
     case kToolBoxPaneId:
         return &m_toolBox;
     case kCompareTreePaneId:
-        return &m_compareTreePane;
+        return CoreSeries().panes.comparePane ? &m_compareTreePane : nullptr;
     default:
         return nullptr;
     }
@@ -122,6 +123,8 @@ BOOL CSevaMainFrame::CreatePanes()
 {
     for (const PaneRow& row : kPaneRows)
     {
+        if (GetPane(row.id) == nullptr)
+            continue;
         CString caption;
         FetchUiText(row.caption, caption);
         if (!GetPane(row.id)->Create(caption, this, CRect(0, 0, 200, 200), TRUE, row.id, kPaneStyle,
@@ -137,7 +140,7 @@ void CSevaMainFrame::SetPaneTitles()
     {
         CString title;
         FetchUiText(row.title, title);
-        if (CBCGPDockingControlBar* pane = GetPane(row.id); pane->GetSafeHwnd() != nullptr)
+        if (CBCGPDockingControlBar* pane = GetPane(row.id); pane != nullptr && pane->GetSafeHwnd() != nullptr)
             pane->SetWindowText(title);
     }
 }
@@ -146,7 +149,8 @@ int CSevaMainFrame::RestorePaneStates()
 {
     for (const PaneValue& entry : kRestoredPanes)
         GetPane(entry.id)->ShowControlBar(WorkspaceValue(entry.value) != 0, FALSE, FALSE);
-    m_compareTreePane.ShowControlBar(FALSE, FALSE, FALSE);
+    if (m_compareTreePane.GetSafeHwnd() != nullptr)
+        m_compareTreePane.ShowControlBar(FALSE, FALSE, FALSE);
     ShowStoredActivePane();
     SetPaneTitles();
     return 1;
@@ -163,7 +167,7 @@ void CSevaMainFrame::SetPaneIcons()
     {
         HICON icon = row.icon >= 0 ? icons.ExtractIcon(row.icon) : nullptr;
         CBCGPDockingControlBar* pane = GetPane(row.id);
-        if (icon != nullptr && pane->GetSafeHwnd() != nullptr)
+        if (icon != nullptr && pane != nullptr && pane->GetSafeHwnd() != nullptr)
             pane->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     }
 }
@@ -174,7 +178,8 @@ void CSevaMainFrame::DockPanes()
     EnableDocking(CBRS_ALIGN_ANY);
     EnableAutoHideBars(CBRS_ALIGN_ANY);
     for (const PaneRow& row : kPaneRows)
-        GetPane(row.id)->EnableDocking(CBRS_ALIGN_ANY);
+        if (CBCGPDockingControlBar* pane = GetPane(row.id))
+            pane->EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_projectTreePane);
     CBCGPDockingControlBar* previous = &m_projectTreePane;
     for (CBCGPDockingControlBar* pane : {static_cast<CBCGPDockingControlBar*>(&m_objectTextPane),
@@ -183,6 +188,8 @@ void CSevaMainFrame::DockPanes()
                                          static_cast<CBCGPDockingControlBar*>(&m_toolBox),
                                          static_cast<CBCGPDockingControlBar*>(&m_compareTreePane)})
     {
+        if (pane->GetSafeHwnd() == nullptr)
+            continue;
         pane->AttachToTabWnd(previous, kDockMethodTab, FALSE);
         previous = pane;
     }
@@ -291,6 +298,6 @@ void CSevaMainFrame::ShowPane(Pane pane)
                   {Pane::ProjectTree, kProjectTreePaneId}};
     for (const auto& entry : kPanes)
         if (entry.pane == pane)
-            if (CBCGPDockingControlBar* bar = GetPane(entry.id); bar->GetSafeHwnd() != nullptr)
+            if (CBCGPDockingControlBar* bar = GetPane(entry.id); bar != nullptr && bar->GetSafeHwnd() != nullptr)
                 bar->ShowControlBar(TRUE, FALSE, TRUE);
 }

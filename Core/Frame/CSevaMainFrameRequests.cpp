@@ -23,6 +23,7 @@
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CScrollViewEx.h"
 #include "Screens/SelectionTypeCodes.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
@@ -76,6 +77,8 @@ void CSevaMainFrame::SetPaneView(PaneView pane, CView* view)
 // A view set in a pane's place comes first; otherwise the view the pane made, when it has one.
 CView* CSevaMainFrame::GetPaneView(PaneView pane) const
 {
+    if (pane == PaneView::Compare && !CoreSeries().panes.comparePane)
+        return nullptr;
     CView* view = m_paneViews[static_cast<int>(pane)];
     if (view == nullptr)
     {

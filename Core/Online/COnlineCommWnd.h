@@ -102,6 +102,7 @@ private:
     int Connect(int provisional);
     void FillConnectionSettings();
     int AskForTarget(int provisional);
+    int AskForNetworkAddress(int dialog);
     void EnterOnlineMode();
     BOOL IsHostMode() const;
     LRESULT LoadStationTable();

@@ -26,6 +26,7 @@
 #include "Records/Communication/EthernetSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "ProjectManagerNumbers.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -137,6 +138,8 @@ int COnlineCommWnd::AskForTarget(int provisional)
 {
     const BYTE type = m_settings.m_RouteCode;
     const bool network = type == DEVCOMM_PORT_ETHERNET || type == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+    if (const int dialog = CoreSeries().online.networkAddressDialog; dialog != 0)
+        return network ? AskForNetworkAddress(dialog) : 1;
     if (m_settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && network)
     {
         CommunicationPortList target;
@@ -157,6 +160,17 @@ int COnlineCommWnd::AskForTarget(int provisional)
         return 1;
     }
     return provisional;
+}
+
+// Every Ethernet connection of the series is given its address anew: a cancelled or missing dialog
+// keeps online mode off.
+int COnlineCommWnd::AskForNetworkAddress(int dialog)
+{
+    CommunicationPortList target;
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(dialog), Ptr(target)) != IDOK)
+        return 0;
+    m_settings.m_AddressList = target;
+    return 1;
 }
 
 void COnlineCommWnd::EnterOnlineMode()

@@ -72,7 +72,7 @@ struct ConvertRow
 {
     UINT command;
     int32_t target;
-    int32_t kinds[5];
+    int32_t kinds[6];
     int kindCount;
     bool refusesOwnKind;
 };
@@ -96,6 +96,11 @@ constexpr ConvertRow kConvertRows[] = {
      TYPE_KEY_BUTTON,
      {TYPE_BIT_BUTTON, TYPE_WORD_BUTTON, TYPE_SCREEN_BUTTON, TYPE_KEY_BUTTON, TYPE_MULTI_BUTTON},
      5,
+     true},
+    {CMD_CONVERT_TO_PRINT_BUTTON,
+     TYPE_PRINT_BUTTON,
+     {TYPE_BIT_BUTTON, TYPE_WORD_BUTTON, TYPE_SCREEN_BUTTON, TYPE_KEY_BUTTON, TYPE_MULTI_BUTTON, TYPE_PRINT_BUTTON},
+     6,
      true},
     {CMD_CONVERT_TO_MULTI_BUTTON,
      TYPE_MULTI_BUTTON,

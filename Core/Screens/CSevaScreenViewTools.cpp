@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "CCmdUI.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "ProjectManagerNumbers.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CChildFrame.h"
@@ -89,6 +91,25 @@ constexpr ToolCommand kToolCommands[] = {
 // The bar graph's tool enables itself besides its check.
 constexpr UINT kSelfEnablingTool = 25634;
 
+// The part kind a portrait panel (orientation 1) does without, asked anew at each update; an empty
+// project-manager slot is landscape.
+bool HiddenByOrientation(int32_t code)
+{
+    const int32_t hidden = CoreSeries().panes.portraitHiddenKind;
+    if (hidden == 0 || code != hidden)
+        return false;
+    int32_t orientation = 0;
+    SendToProjectManager(WM_PM_GET_ORIENTATION, 0, reinterpret_cast<LPARAM>(&orientation));
+    return orientation == 1;
+}
+
+// A button conversion past the series' last one has no handler in its view.
+bool PastSeriesConversions(UINT command)
+{
+    return command > CoreSeries().views.lastButtonConversion && command >= CMD_CONVERT_TO_BIT_BUTTON &&
+           command <= CMD_CONVERT_TO_PRINT_BUTTON;
+}
+
 const ToolCommand* FindToolCommand(UINT command)
 {
     for (const ToolCommand& tool : kToolCommands)
@@ -114,7 +135,7 @@ void CSevaScreenView::TellFrameMouseMode()
 // the series has no part for reaches no handler.
 BOOL CSevaScreenView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (!RouteSeriesCommand(nID, nCode))
+    if (!RouteSeriesCommand(nID, nCode) || PastSeriesConversions(nID))
         return FALSE;
     const ToolCommand* tool = FindToolCommand(nID);
     if (tool == nullptr || (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
@@ -137,6 +158,12 @@ void CSevaScreenView::UpdateToolCommand(UINT command, int32_t code, bool follows
     if (!follows)
     {
         item.Enable(TRUE);
+        return;
+    }
+    if (HiddenByOrientation(code))
+    {
+        item.Enable(FALSE);
+        item.SetCheck(0);
         return;
     }
     const int state = MainToolState();

@@ -890,6 +890,46 @@ TEST_F(SevaMainFrameRibbonTest, TheOlderFramesHaveTheirPanelsAndModelPane)
     }
 }
 
+// The older frames dock four panes beside the tool box and make no compare pane: refresh mode 6 then
+// asks nothing and answers 0, as every mode outside 0 to 4 does in every series.
+TEST_F(SevaMainFrameRibbonTest, TheOlderFramesMakeNoComparePane)
+{
+    const struct
+    {
+        const SeriesTable& (*table)();
+        std::vector<int> group;
+        LRESULT compareRefresh;
+    } cases[] = {
+        {&SevaSeries, {35145, 35146, 35147, 35148, 35149, 35151}, 1},
+        {&TavoSeries, {35145, 35146, 35147, 35148, 35149}, 0},
+        {&LobiSeries, {35145, 35146, 35147, 35148, 35149}, 0},
+        {&MivoSeries, {35145, 35146, 35147, 35148, 35149}, 0},
+        {&CimoSeries, {35145, 35146, 35147, 35148, 35149}, 0},
+        {&BraxSeries, {35145, 35146, 35147, 35148, 35149}, 0},
+    };
+    m_values = {{WSV_SHOW_WORKSPACE, 1}, {WSV_THUMBNAIL, 1}, {WSV_SEPARATE_PARTS_LIST, 1}, {WSV_SEPARATE_TOOL_BOX, 1}};
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        ASSERT_NE(MakeFrame(), nullptr);
+        const char* name = CoreSeries().name;
+        std::vector<int> group;
+        for (CBCGPDockingControlBar* pane : m_frame->GetPane(CSevaMainFrame::kProjectTreePaneId)->GetTabGroup())
+            group.push_back(pane->GetDlgCtrlID());
+        EXPECT_EQ(group, c.group) << name;
+        EXPECT_EQ(m_frame->GetPane(CSevaMainFrame::kCompareTreePaneId) != nullptr, c.compareRefresh != 0) << name;
+        EXPECT_EQ(::GetDlgItem(m_window, CSevaMainFrame::kCompareTreePaneId) != nullptr, c.compareRefresh != 0) << name;
+        EXPECT_EQ(::SendMessageA(m_window, WM_CORE_MAIN_REFRESH_PANES, 0, 6), c.compareRefresh) << name;
+        for (LPARAM mode : {5, 7, 100, -1})
+            EXPECT_EQ(::SendMessageA(m_window, WM_CORE_MAIN_REFRESH_PANES, 0, mode), 0) << name << " mode " << mode;
+        // Showing the compare pane finds none to show.
+        ::SendMessageA(m_window, WM_COMMAND, 33042, 0);
+        EXPECT_EQ(m_frame->IsPaneVisible(CSevaMainFrame::Pane::Compare), c.compareRefresh != 0) << name;
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
 // The largest value of each layout box, by the series' panel and the project's orientation, asked anew
 // at every check: an orientation outside 0 to 3, or none at all, is landscape; any other id answers 1.
 TEST(SeriesLayoutLimits, TheBoxesAcceptTheSeriesPanelByOrientation)

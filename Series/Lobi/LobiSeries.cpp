@@ -4,10 +4,16 @@
 #include "PrintManagerSeries.h"
 #include "ProjectManagerSeries.h"
 
-// The view settings of model 21, the model pane and the fixed limits of the series' panel.
+// The view settings of model 21, the model pane and the fixed limits of the series' panel; the
+// button conversions reach the print button.
 const SeriesTable& LobiSeries()
 {
-    static const SeriesTable table = OlderCoreTable({"Lobi", 40267, 21, "Lobi-RW55CN-*", 799, 599, &kLobiCurrentSerializerSeries,
-                                                     &LobiPrintManagerSeries, &LobiProjectManagerSeries});
+    static const SeriesTable table = []
+    {
+        SeriesTable series = OlderCoreTable({"Lobi", 40267, 21, "Lobi-RW55CN-*", 799, 599, &kLobiCurrentSerializerSeries,
+                                             &LobiPrintManagerSeries, &LobiProjectManagerSeries});
+        series.views.lastButtonConversion = 32976;
+        return series;
+    }();
     return table;
 }

@@ -19,6 +19,11 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
+#include "OlderCoreSeries.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/CommunicationSettings.h"
 
 namespace
 {
@@ -326,6 +331,139 @@ namespace
 // Host mode: the station table comes from the project's station file through the serializer, goes to
 // the library, and the host monitor opens; a station that does not answer is excluded, paused over or
 // ends online mode as dialog 99 answers.
+// The older cores' start: the connection's port decides alone. Every Ethernet connection, whatever its
+// partner, is given its address by dialog 70 on an empty record, and the workspace's stored addresses
+// (1067, 1069) are not asked; USB and serial ports start without a dialog. A cancelled dialog, or none
+// answering, leaves online mode off and the library freed.
+class OlderOnlineStartTest : public OnlineModeTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineModeTest::SetUp();
+        m_core.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_CORE_LOAD_COMM_SETTINGS)
+                    return 0;
+                auto* settings = ParamAs<CommunicationSettings>(lParam);
+                settings->m_PortName = m_port;
+                settings->m_CommunicateWith = m_partner;
+                return 1;
+            });
+        m_dialogs.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                m_dialogCodes.push_back(static_cast<int>(wParam));
+                auto* record = reinterpret_cast<CommunicationPortList*>(lParam);
+                m_emptyRecords += record->m_Entries.GetSize() == 0 ? 1 : 0;
+                return m_dialogAnswer;
+            });
+        Register(SLOT_CORE, m_core);
+        Register(SLOT_DIALOG_LOADER, m_dialogs);
+    }
+
+    RecordingWindow m_core;
+    RecordingWindow m_dialogs;
+    CString m_port = "COM1";
+    uint32_t m_partner = 0;
+    LRESULT m_dialogAnswer = IDOK;
+    std::vector<int> m_dialogCodes;
+    int m_emptyRecords = 0;
+};
+
+TEST_F(OlderOnlineStartTest, EveryEthernetConnectionIsAskedItsAddressByDialogSeventy)
+{
+    const struct
+    {
+        const char* port;
+        uint32_t partner;
+        LRESULT dialogAnswer;
+        bool dialog;
+        LRESULT started;
+    } cases[] = {
+        {"Ethernet", 1, IDOK, true, 1},
+        {"Ethernet", DEVCOMM_PARTNER_PANEL, IDOK, true, 1},
+        {"EthernetViaWebServerUnit", DEVCOMM_PARTNER_SLAVE, IDOK, true, 1},
+        {"Ethernet", DEVCOMM_PARTNER_PANEL, IDCANCEL, true, 0},
+        {"EthernetViaWebServerUnit", 0, 0, true, 0},
+        {"USB", DEVCOMM_PARTNER_PANEL, IDCANCEL, false, 1},
+        {"COM1", DEVCOMM_PARTNER_SLAVE, IDCANCEL, false, 1},
+    };
+    for (const SeriesTable& (*table)() : {&TavoSeries, &LobiSeries, &MivoSeries, &CimoSeries, &BraxSeries})
+    {
+        CoreSeriesScope series(table());
+        for (const auto& c : cases)
+        {
+            const std::string name = std::string(CoreSeries().name) + " " + c.port + " " + std::to_string(c.partner);
+            m_port = c.port;
+            m_partner = c.partner;
+            m_dialogAnswer = c.dialogAnswer;
+            m_dialogCodes.clear();
+            m_emptyRecords = 0;
+            m_core.Clear();
+            EXPECT_EQ(Send(WM_ONLINE_START), c.started) << name;
+            int32_t online = -1;
+            Send(WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
+            EXPECT_EQ(online, c.started) << name;
+            EXPECT_EQ(m_dialogCodes, c.dialog ? std::vector<int>{DLG_WEB_SERVER_UNIT} : std::vector<int>{}) << name;
+            EXPECT_EQ(m_emptyRecords, c.dialog ? 1 : 0) << name;
+            EXPECT_EQ(m_core.Count(WM_CORE_LOAD_TARGET_IP_ADDRESS) + m_core.Count(WM_CORE_LOAD_TARGET_SLAVE), 0) << name;
+            if (c.started == 0)
+            {
+                EXPECT_EQ(LoadedLibrary(), nullptr) << name;
+            }
+            Send(WM_ONLINE_STOP);
+            PumpMessages();
+        }
+    }
+}
+
+// The panel setting after connecting goes under the series' project-manager number (1158 in the Tavo
+// and Brax cores, 1166 in the Lobi, Mivo and Cimo cores). The start answers by the connection: a
+// project manager that does not answer the setting leaves the box empty, and online mode that runs
+// is never reported as not started.
+TEST_F(OlderOnlineStartTest, ThePanelSettingIsAskedUnderTheSeriesNumberAndTheStartAnswersByTheConnection)
+{
+    const struct
+    {
+        const SeriesTable& (*table)();
+        UINT number;
+    } cases[] = {{&TavoSeries, 1158}, {&BraxSeries, 1158}, {&LobiSeries, 1166}, {&MivoSeries, 1166}, {&CimoSeries, 1166}};
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        for (bool answers : {true, false})
+        {
+            const std::string name = std::string(CoreSeries().name) + (answers ? " answered" : " silent");
+            m_projectManager.SetScript(
+                [this, &c, answers](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                {
+                    if (message == c.number)
+                    {
+                        if (!answers)
+                            return 0;
+                        *ParamAs<int16_t>(lParam) = 3;
+                        return 1;
+                    }
+                    return message == WM_PM_GET_PANEL_SETTING ? 0 : AnswerProjectManager(message, wParam, lParam);
+                });
+            m_projectManager.Clear();
+            m_frame.m_screenBox = -1;
+            EXPECT_EQ(Send(WM_ONLINE_START), 1) << name;
+            int32_t online = 0;
+            Send(WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
+            EXPECT_EQ(online, 1) << name;
+            EXPECT_EQ(m_projectManager.Count(c.number), 1) << name;
+            EXPECT_EQ(m_frame.m_screenBox, answers ? 3 : -1) << name;
+            Send(WM_ONLINE_STOP);
+            PumpMessages();
+        }
+    }
+}
+
 class HostModeTest : public OnlineModeTest
 {
 protected:

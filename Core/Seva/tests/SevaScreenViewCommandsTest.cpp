@@ -42,6 +42,7 @@
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CSevaScreenView.h"
 #include "Screens/ScreenViewCommands.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "ScreenViewHost.h"
 #include "Screens/CurrentTool.h"
@@ -725,6 +726,86 @@ TEST_F(SevaScreenViewCommandsTest, PartConversionsAreOfferedForTheKindsTheyTake)
         EXPECT_EQ(State(*view, CMD_CONVERT_TO_MULTI_BUTTON).enabled, c.toMulti) << name;
         EXPECT_EQ(State(*view, CMD_CONVERT_TO_NUM_INPUT).enabled, c.toNumInput) << name;
         EXPECT_EQ(State(*view, CMD_CONVERT_TO_NUM_DISPLAY).enabled, c.toNumDisplay) << name;
+    }
+}
+
+// The button conversions end at 32975 but in the Lobi and Mivo cores, where 32976 turns buttons into
+// print buttons; elsewhere 32976 has no handler, neither for the command nor for its update.
+TEST_F(SevaScreenViewCommandsTest, TheConversionToAPrintButtonIsTheLobiAndMivoCoresOnly)
+{
+    CSevaScreenView* view =
+        Open({Part<BitButtonRecord>(TYPE_BIT_BUTTON, {10, 10, 50, 40}), Part<LampRecord>(TYPE_LAMP, {60, 10, 100, 40})});
+    ASSERT_NE(view, nullptr);
+    // A relay in the screen-object library's slot lists the recreations the view asks for.
+    HWND library = GetSlotWindow(SLOT_SCREEN_ENTITIES);
+    ASSERT_NE(library, nullptr);
+    RecordingWindow relay;
+    relay.SetScript([library](UINT message, WPARAM wParam, LPARAM lParam)
+                    { return ::SendMessageA(library, message, wParam, lParam); });
+    ASSERT_EQ(SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, SLOT_SCREEN_ENTITIES, reinterpret_cast<LPARAM>(relay.Handle())), 1);
+    const struct
+    {
+        const SeriesTable& (*table)();
+        bool converts;
+    } cases[] = {{&SevaSeries, false}, {&RaskSeries, false}, {&TavoSeries, false}, {&CimoSeries, false},
+                 {&BraxSeries, false}, {&MivoSeries, true},  {&LobiSeries, true}};
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        const char* name = CoreSeries().name;
+        Select(*view, {0});
+        StateCmdUI state(CMD_CONVERT_TO_PRINT_BUTTON);
+        EXPECT_EQ(state.DoUpdate(view, FALSE) != FALSE, c.converts) << name << ": an update handler";
+        EXPECT_EQ(state.enabled, c.converts) << name;
+        EXPECT_TRUE(State(*view, CMD_CONVERT_TO_KEY_BUTTON).enabled) << name << ": the range up to 32975 stays";
+        Select(*view, {0, 1});
+        EXPECT_FALSE(State(*view, CMD_CONVERT_TO_PRINT_BUTTON).enabled) << name << ": a lamp does not convert";
+        Select(*view, {0});
+        relay.Clear();
+        Command(*view, CMD_CONVERT_TO_PRINT_BUTTON);
+        EXPECT_EQ(relay.WParamsOf(WM_SE_RECREATE_PARTS),
+                  c.converts ? std::vector<WPARAM>{TYPE_PRINT_BUTTON} : std::vector<WPARAM>{})
+            << name;
+    }
+    SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, SLOT_SCREEN_ENTITIES, reinterpret_cast<LPARAM>(library));
+}
+
+// The Tavo core offers no bar graph on a portrait panel: with orientation 1 its tool command is
+// disabled and unchecked, asked at each update; any other orientation, or none answered, leaves it as
+// the Seva core has it, and the Seva core asks no orientation.
+TEST_F(SevaScreenViewCommandsTest, TheTavoBarGraphToolFollowsTheOrientation)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    Command(*view, 25634);
+    ASSERT_EQ(CurrentToolCode(), TYPE_BAR_GRAPH);
+    const StateCmdUI seva = State(*view, 25634);
+    ASSERT_TRUE(seva.enabled);
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int32_t orientation; // -1: the project manager answers nothing
+        bool disabled;
+    } cases[] = {{&TavoSeries, 1, true},  {&TavoSeries, 0, false}, {&TavoSeries, 2, false},
+                 {&TavoSeries, 3, false}, {&TavoSeries, 7, false}, {&TavoSeries, -1, false},
+                 {&SevaSeries, 1, false}, {&LobiSeries, 1, false}};
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        m_views.SetProjectAnswer(WM_PM_GET_ORIENTATION,
+                                 [&c](WPARAM, LPARAM lParam) -> LRESULT
+                                 {
+                                     if (c.orientation < 0)
+                                         return 0;
+                                     *reinterpret_cast<int32_t*>(lParam) = c.orientation;
+                                     return 1;
+                                 });
+        m_views.ProjectManager().Clear();
+        const StateCmdUI state = State(*view, 25634);
+        const std::string name = std::string(CoreSeries().name) + " " + std::to_string(c.orientation);
+        EXPECT_EQ(state.enabled, !c.disabled) << name;
+        EXPECT_EQ(state.checked, c.disabled ? 0 : seva.checked) << name;
+        EXPECT_EQ(m_views.ProjectManager().Count(WM_PM_GET_ORIENTATION), c.table == &TavoSeries ? 1 : 0) << name;
     }
 }
 
