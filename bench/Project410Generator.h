@@ -142,14 +142,14 @@ public:
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();
-    // The objects a generated base screen of the spec holds.
+    // The objects a generated base screen of that project holds.
     static int BaseScreenObjects(const Project410Spec& spec);
     // The parts each popup screen holds (the 4.50 fixture popup's; none in a 4.10 folder).
     static int PopupScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).
     static std::map<int32_t, std::string> MainAddresses();
-    // The main addresses of the spec's base screens' parts, by type code.
+    // The main addresses of that project's base screens' parts, by type code.
     static std::map<int32_t, std::string> MainAddresses(const Project410Spec& spec);
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
