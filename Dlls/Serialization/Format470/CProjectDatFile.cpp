@@ -6,10 +6,8 @@
 
 #include "CArchive.h"
 #include "CArchiveException.h"
-#include "CException.h"
-#include "CFile.h"
-#include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
@@ -18,7 +16,6 @@
 namespace
 {
 constexpr int32_t ENTRY_LIST_FIXED_LENGTH = 280;
-constexpr int ARCHIVE_BUFFER = 4096;
 constexpr uint8_t VERSION_FORM = 3;
 
 AccountBlock StoredAccount(const PortAddressEntry& account)
@@ -221,43 +218,16 @@ void CProjectDatFile::AppendAccounts(AddressListSetting& list) const
 int CProjectDatFile::WriteFile(const CString& path)
 {
     m_filePath = path;
-    try
-    {
-        CScreenFileReplacement replacement(path);
-        int answer = 0;
-        {
-            CArchive ar(&replacement.File(), CArchive::store, ARCHIVE_BUFFER);
-            answer = Serialize(ar);
-            ar.Close();
-        }
-        if (answer == 1)
-            replacement.Commit();
-        return answer;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
+    return ProjectFileArchive::Store(path, [this](CArchive& ar) { return Serialize(ar); });
 }
 
 int CProjectDatFile::ReadFile(const CString& path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return 0;
-    try
-    {
-        const ULONGLONG length = file.GetLength();
-        CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        return Serialize(ar) == 1 && IsWholeProjectFile({Layout().fixedSize, ENTRY_LIST_FIXED_LENGTH}, length,
-                                                        GetFileSize(), m_header.lengthLow, m_entryList.length)
-                   ? 1
-                   : 0;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
+    return ProjectFileArchive::Load(
+        path, [this](CArchive& ar) { return Serialize(ar); },
+        [this](ULONGLONG length)
+        {
+            return IsWholeProjectFile({Layout().fixedSize, ENTRY_LIST_FIXED_LENGTH}, length, GetFileSize(),
+                                      m_header.lengthLow, m_entryList.length);
+        });
 }

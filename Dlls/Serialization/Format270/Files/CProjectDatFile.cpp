@@ -1,17 +1,14 @@
 #include "Format270/Files/CProjectDatFile.h"
 
 #include "CArchive.h"
-#include "CException.h"
-#include "CFile.h"
-#include "Documents/CScreenFileReplacement.h"
 #include "Format470/CProjectDatFile.h"
+#include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
 
 namespace ser270
 {
 namespace
 {
-constexpr int ARCHIVE_BUFFER = 4096;
 constexpr uint8_t kDefaultModel = 15;
 constexpr uint8_t kChannelAddressBit = 0x40;
 constexpr int32_t kEstimateBelowFileSize = 28;
@@ -156,43 +153,14 @@ int CProjectDatFile::WriteWhenRoom(const CString& path)
 
 int CProjectDatFile::WriteFile(const CString& path)
 {
-    try
-    {
-        CScreenFileReplacement replacement(path);
-        int answer = 0;
-        {
-            CArchive ar(&replacement.File(), CArchive::store, ARCHIVE_BUFFER);
-            answer = Serialize(ar);
-            ar.Close();
-        }
-        if (answer == 1)
-            replacement.Commit();
-        return answer;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
+    return ProjectFileArchive::Store(path, [this](CArchive& ar) { return Serialize(ar); });
 }
 
 int CProjectDatFile::ReadFile(const CString& path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return 0;
-    int answer = 0;
-    try
-    {
-        const ULONGLONG length = file.GetLength();
-        CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        answer = Serialize(ar) == 1 && length == static_cast<ULONGLONG>(FileSize()) ? 1 : 0;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        answer = 0;
-    }
+    const int answer = ProjectFileArchive::Load(
+        path, [this](CArchive& ar) { return Serialize(ar); },
+        [this](ULONGLONG length) { return length == static_cast<ULONGLONG>(FileSize()); });
     if (answer != 1)
         ResetImage();
     return answer;

@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "CArchive.h"
-#include "CException.h"
-#include "CFile.h"
-#include "Documents/CScreenFileReplacement.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
@@ -20,7 +18,6 @@ namespace ser410
 {
 namespace
 {
-constexpr int ARCHIVE_BUFFER = 4096;
 
 AccountBlock StoredUser(const PortAddressEntry& user)
 {
@@ -179,43 +176,14 @@ void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 int CProjectDatFile::WriteFile(const CString& path)
 {
     m_filePath = path;
-    try
-    {
-        CScreenFileReplacement replacement(path);
-        int answer = 0;
-        {
-            CArchive ar(&replacement.File(), CArchive::store, ARCHIVE_BUFFER);
-            answer = Serialize(ar);
-            ar.Close();
-        }
-        if (answer == 1)
-            replacement.Commit();
-        return answer;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
+    return ProjectFileArchive::Store(path, [this](CArchive& ar) { return Serialize(ar); });
 }
 
 int CProjectDatFile::ReadFile(const CString& path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return 0;
-    int answer = 0;
-    try
-    {
-        const ULONGLONG length = file.GetLength();
-        CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
-        answer = Serialize(ar) == 1 && IsWholeFileOf(length) ? 1 : 0;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        answer = 0;
-    }
+    const int answer = ProjectFileArchive::Load(
+        path, [this](CArchive& ar) { return Serialize(ar); },
+        [this](ULONGLONG length) { return IsWholeFileOf(length); });
     if (answer != 1)
         ResetImage();
     return answer;
@@ -223,8 +191,8 @@ int CProjectDatFile::ReadFile(const CString& path)
 
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
-    return IsWholeProjectFile({FIXED_FILE_SIZE, USER_LIST_FIXED_SIZE}, length, GetFileSize(), m_header.lengthLow,
-                              m_userList.length);
+    return IsWholeProjectFile({FIXED_FILE_SIZE, USER_LIST_FIXED_SIZE}, length, GetFileSize(),
+                              m_header.lengthLow, m_userList.length);
 }
 
 int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)
