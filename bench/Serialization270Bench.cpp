@@ -18,7 +18,6 @@
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
-#include "MessageBox.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -28,6 +27,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+#include "bench/BenchStart.h"
 
 namespace
 {
@@ -124,17 +124,7 @@ void Run(const std::string& folder, int screens)
 
 int main(int argc, char** argv)
 {
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "Serialization270Bench\\";
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = StartBench("Serialization270Bench");
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
     for (int screens = largest / 4; screens <= largest; screens *= 2)
         Run(folder, screens);

@@ -41,7 +41,6 @@
 #include "Format450/Serializer450Builds.h"
 #include "FormatProfile.h"
 #include "LayerDesignDouble.h"
-#include "MessageBox.h"
 #include "Parts410.h"
 #include "RecordingWindow.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -57,6 +56,7 @@
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "bench/BenchClock.h"
+#include "bench/BenchStart.h"
 #include "bench/FlushedCopy.h"
 #include "SlotTableProcess.h"
 #include "Serialization410ProjectBench.h"
@@ -375,17 +375,7 @@ void Run(const BenchFormat& format, const std::string& folder, int screens)
 
 int main(int argc, char** argv)
 {
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "Serialization410Bench\\";
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = StartBench("Serialization410Bench");
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
     const BenchFormat* format = FormatNamed(argc > 3 ? argv[3] : "4.10");
     if (format == nullptr)

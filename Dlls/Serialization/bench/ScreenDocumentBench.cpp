@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchStart.h"
 #include "bench/FlushedCopy.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"
 #include "Format470/Serializer470Builds.h"
-#include "MessageBox.h"
 #include "ProjectListsBench.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -317,17 +317,7 @@ void Run(const std::string& folder, int screens, bool listsOnly)
 
 int main(int argc, char** argv)
 {
-    AfxSetMessageBoxHandler(
-        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
-        {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
-        },
-        nullptr);
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "ScreenDocumentBench\\";
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = StartBench("ScreenDocumentBench");
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
     // "lists" runs the screen list and the messages alone, as often as the third argument says.
     const bool listsOnly = argc > 2 && strcmp(argv[2], "lists") == 0;
