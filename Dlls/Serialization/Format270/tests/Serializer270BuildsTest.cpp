@@ -21,6 +21,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/ScreensFile.h"
@@ -29,39 +30,24 @@
 
 namespace Serializer270BuildsTest
 {
-struct SeriesBuild
-{
-    const char* series;
-    const FormatProfile* profile;
-};
+using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::RowsOf;
+using SerializerBuildRows::SeriesBuild;
 
 const SeriesBuild kBuilds[] = {{"Cimo", &ser270::kCimo270Profile},
                                {"Brax", &ser270::kBrax270Profile},
                                {"Mivo", &ser270::kMivo270Profile},
                                {"Lobi", &ser270::kLobi270Profile}};
 
-std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
-{
-    std::map<UINT, SerializerRequest> rows;
-    for (int32_t i = 0; i < build.requestCount; ++i)
-        EXPECT_TRUE(rows.emplace(build.requests[i].number, build.requests[i]).second)
-            << build.name << " lists " << build.requests[i].number << " twice";
-    return rows;
-}
-
 TEST(Serializer270Builds, EverySeriesAnswersTheNumbersFrom1025To1080But1032InSlot19)
 {
     for (const SeriesBuild& row : kBuilds)
     {
-        const SerializerBuild& build = row.profile->Requests();
-        std::map<UINT, SerializerRequest> rows = RowsOf(build);
-        EXPECT_EQ(build.slot, SLOT_SERIALIZER) << row.series;
-        EXPECT_EQ(build.profile, row.profile) << row.series;
+        std::map<UINT, SerializerRequest> rows = CheckedRowsOf(row);
         EXPECT_EQ(rows.size(), 55u) << row.series;
         for (UINT number = 1024; number <= 1100; ++number)
             EXPECT_EQ(rows.count(number), number >= 1025 && number <= 1080 && number != 1032 ? 1u : 0u)
                 << row.series << " " << number;
-        EXPECT_EQ(row.profile->series->name, std::string(row.series));
         EXPECT_EQ(row.profile->versionNumber, 270) << row.series;
         EXPECT_STREQ(row.profile->version, "2.70") << row.series;
     }

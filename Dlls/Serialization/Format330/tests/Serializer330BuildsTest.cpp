@@ -12,6 +12,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -19,11 +20,9 @@
 
 namespace Serializer330BuildsTest
 {
-struct SeriesBuild
-{
-    const char* series;
-    const FormatProfile* profile;
-};
+using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::RowsOf;
+using SerializerBuildRows::SeriesBuild;
 
 const SeriesBuild kBuilds[] = {{"Lobi", &ser330::kLobi330Profile},
                                {"Tavo", &ser330::kTavo330Profile},
@@ -31,29 +30,16 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser330::kLobi330Profile},
                                {"Cimo", &ser330::kCimo330Profile},
                                {"Mivo", &ser330::kMivo330Profile}};
 
-std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
-{
-    std::map<UINT, SerializerRequest> rows;
-    for (int32_t i = 0; i < build.requestCount; ++i)
-        EXPECT_TRUE(rows.emplace(build.requests[i].number, build.requests[i]).second)
-            << build.name << " lists " << build.requests[i].number << " twice";
-    return rows;
-}
-
 TEST(Serializer330Builds, EverySeriesAnswersTheNumbersFrom1025To1098But1032InSlot19)
 {
     for (const SeriesBuild& row : kBuilds)
     {
-        const SerializerBuild& build = row.profile->Requests();
-        std::map<UINT, SerializerRequest> rows = RowsOf(build);
-        EXPECT_EQ(build.slot, SLOT_SERIALIZER) << row.series;
-        EXPECT_EQ(build.profile, row.profile) << row.series;
+        std::map<UINT, SerializerRequest> rows = CheckedRowsOf(row);
         EXPECT_EQ(rows.size(), 73u) << row.series;
         for (UINT number = 1025; number <= 1099; ++number)
             EXPECT_EQ(rows.count(number), number == 1032 || number == 1099 ? 0u : 1u)
                 << row.series << " " << number;
         EXPECT_TRUE(rows[1091].handler == rows[1077].handler) << row.series;
-        EXPECT_EQ(row.profile->series->name, std::string(row.series));
     }
 }
 
