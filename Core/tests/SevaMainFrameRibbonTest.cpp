@@ -226,6 +226,16 @@ protected:
         return m_frame;
     }
     CBCGPRibbonCategory* Category(int index) { return m_frame->GetRibbon().GetCategory(index); }
+
+    // The texts of a ribbon button's drop-down items; none when the frame has no such button.
+    std::vector<std::string> SubItemTexts(UINT id)
+    {
+        std::vector<std::string> texts;
+        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(id));
+        for (int index = 0; button != nullptr && index < button->GetSubItems().GetSize(); ++index)
+            texts.push_back(static_cast<LPCSTR>(button->GetSubItems()[index]->GetText()));
+        return texts;
+    }
     // The quick-access command file beside the program, named in the settings file.
     void WriteCommandFile(const std::string& xml)
     {
@@ -834,12 +844,7 @@ TEST_F(SevaMainFrameRibbonTest, TheRaskFrameHasItsOwnPanelsAndModelPane)
         CBCGPRibbonPanel* transfer = Category(2)->GetPanel(0);
         EXPECT_STREQ(transfer->GetName(), "T40220");
         EXPECT_EQ(PanelIds(transfer), "25801 25802");
-        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(25801));
-        ASSERT_NE(button, nullptr);
-        std::vector<std::string> texts;
-        for (int index = 0; index < button->GetSubItems().GetSize(); ++index)
-            texts.push_back(static_cast<LPCSTR>(button->GetSubItems()[index]->GetText()));
-        EXPECT_EQ(texts, (std::vector<std::string>{"T40211", "T40212", "T40213"}));
+        EXPECT_EQ(SubItemTexts(25801), (std::vector<std::string>{"T40211", "T40212", "T40213"}));
         auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_frame->GetModelPane());
         ASSERT_NE(pane, nullptr);
         EXPECT_STREQ(pane->GetAlmostLargeText(), "Rask-KT77PM*");
@@ -876,12 +881,7 @@ TEST_F(SevaMainFrameRibbonTest, TheOlderFramesHaveTheirPanelsAndModelPane)
         EXPECT_EQ(m_frame->GetRibbon().FindByID(33042, FALSE), nullptr) << "no compare-pane toggle";
         for (UINT absent : {33060u, 33061u, 33062u, 33063u, 59418u, 59425u})
             EXPECT_EQ(m_frame->GetRibbon().FindByID(absent, FALSE), nullptr) << absent;
-        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(25801));
-        ASSERT_NE(button, nullptr);
-        std::vector<std::string> texts;
-        for (int index = 0; index < button->GetSubItems().GetSize(); ++index)
-            texts.push_back(static_cast<LPCSTR>(button->GetSubItems()[index]->GetText()));
-        EXPECT_EQ(texts, (std::vector<std::string>{"T40211", "T40212", "T40213"}));
+        EXPECT_EQ(SubItemTexts(25801), (std::vector<std::string>{"T40211", "T40212", "T40213"}));
         auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_frame->GetModelPane());
         ASSERT_NE(pane, nullptr);
         EXPECT_STREQ(pane->GetAlmostLargeText(), c.modelPane);
