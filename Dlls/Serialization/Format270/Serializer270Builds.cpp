@@ -5,8 +5,8 @@
 // tables, which reach the 2.70 documents through the window's document factory (1067 to 1070), the
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
 // the build's screen rules give, and "Project.dat" alone (1066), which the 4.70 section writer writes
-// over the profile's switch. The binary project file's header (1042) and its default user's summary
-// (1048, on the later formats' contract) are read by the 2.70 workers.
+// over the profile's switch. The binary project file with "Project.dat" (1038, 1039), its header (1042)
+// and its default user's summary (1048, on the later formats' contract) are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -20,6 +20,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Documents/ScreenDocuments270.h"
+#include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Records/RecordFactory270.h"
@@ -60,6 +61,8 @@ const UINT kShared410Rows[] = {
 
 // The requests whose 2.70 worker is built, by their later number.
 const SerializerRequest kOwnRequests[] = {
+    {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
     {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
 };

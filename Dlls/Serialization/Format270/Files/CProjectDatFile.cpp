@@ -112,7 +112,10 @@ void CProjectDatFile::SerializeFixedPart(CArchive& ar)
     Exchange(ar, m_optionWord);
     Exchange(ar, m_extension);
     Exchange(ar, m_network);
-    Exchange(ar, m_expansion);
+    if (m_usesUnits)
+        m_units.Serialize(ar);
+    else
+        Exchange(ar, m_expansion);
     Exchange(ar, m_option);
     Exchange(ar, m_optionAddress);
     Exchange(ar, m_station);

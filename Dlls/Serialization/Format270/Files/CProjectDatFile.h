@@ -10,8 +10,15 @@
 
 #include "CString.h"
 #include "Format270/Files/ProjectFileBlocks270.h"
+#include "Records/Settings/CParamItemBlock.h"
 
 class CArchive;
+class CellTableSetting;
+class LogSettingsTable;
+class ProjectSettings;
+class ProjectSettingsBundle;
+struct FormatProfile;
+struct SerializerSeries;
 
 namespace ser270
 {
@@ -48,6 +55,22 @@ public:
     // not that of its alarm-log blocks; the image then at its defaults.
     int ReadFile(const CString& path);
 
+    // Request 1038's first half: the bundle into the image, then the image beside the old project file
+    // when the volume has room; an empty project folder writes nothing and answers 1.
+    int WriteSettingsFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
+    // Request 1039's first half: the project file into the image, then the image into the bundle; 0 for
+    // a missing or refused file, the bundle then as it was.
+    int ReadSettingsFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
+
+    // The bundle into the image, every address asked of the device manager, the message format of the
+    // message manager and the trigger's condition of the trigger-condition library; the expansion area
+    // from the settings' expansion units when they list any.
+    void FromProjectSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile);
+    // The image into the bundle: the stored addresses registered, the message format and the trigger's
+    // condition handed to their components, the security lists given the groups and the one default user a
+    // project of this format opens with.
+    void ToProjectSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile);
+
     // the stored blocks, in file order
     ProjectFileHeader m_header;
     SystemBlock m_system;
@@ -75,11 +98,25 @@ public:
     AlarmLogBlocks m_alarmLog;
     std::vector<AlarmLogEntry> m_alarmLogEntries;
     std::vector<ChannelValues> m_channelValues;
+    // The expansion area as the settings' expansion units, when they list any; else the raw bytes.
+    CParamItemBlock m_units;
+    bool m_usesUnits = false;
 
 private:
     void ResetImage();
     void SerializeFixedPart(CArchive& ar);
     void SerializeAlarmLogBlocks(CArchive& ar);
     int AddressesPerBlock() const;
+    void ExpansionFromSettings(ProjectSettings& settings);
+    void BlocksFromSettings(const ProjectSettings& settings, const SerializerSeries& series);
+    void BlocksToSettings(ProjectSettings& settings, const SerializerSeries& series) const;
+    void DeviceLogsFromSettings(const LogSettingsTable& logs, const ProjectSettings& settings,
+                                const SerializerSeries& series);
+    void DeviceLogsToSettings(LogSettingsTable& logs, ProjectSettings& settings,
+                              const SerializerSeries& series) const;
+    void AlarmLogFromSettings(CellTableSetting& alarmLog, const ProjectSettings& settings,
+                              const SerializerSeries& series);
+    void AlarmLogToSettings(CellTableSetting& alarmLog, ProjectSettings& settings,
+                            const SerializerSeries& series) const;
 };
 } // namespace ser270

@@ -13,6 +13,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Serializer270Builds.h"
@@ -66,8 +67,9 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
     }
 }
 
-// Against the 4.10 build: exactly these numbers answer otherwise, the project file's header (1042) and
-// its default user's summary (1048) by the 2.70 workers and the others as a worker still to come;
+// Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
+// (1038, 1039), its header (1042) and its default user's summary (1048) by the 2.70 workers and the
+// others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
@@ -89,7 +91,15 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             differs += same ? 0 : 1;
             const bool listed = std::find(std::begin(differing), std::end(differing), number) != std::end(differing);
             EXPECT_EQ(same, !listed) << row.series << " " << number;
-            if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
+            if (listed && number == WM_SER_SAVE_PROJECT_FILE)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::SaveProjectFile);
+            }
+            else if (listed && number == WM_SER_LOAD_PROJECT_FILE)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::LoadProjectFile);
+            }
+            else if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
             {
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSettings);
             }

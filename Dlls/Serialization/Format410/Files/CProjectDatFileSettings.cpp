@@ -3,6 +3,8 @@
 // the device manager (addresses), the trigger-condition library and the script manager (the project
 // script), the message manager (message format) and the string resources (group name 0).
 #include "Format410/Files/CProjectDatFile.h"
+#include "Format410/Files/ProjectScriptConversions.h"
+#include "Format410/Files/StationBlockConversions.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -32,44 +34,6 @@ using ProjectFileAddress::Bits;
 
 namespace ser410
 {
-namespace
-{
-constexpr uint32_t kProjectScriptUse = 6;
-
-// The trigger kinds of the project script and the codes the panel stores for them.
-constexpr uint8_t kKindToStored[] = {3, 4, 5, 2, 0, 1, 6, 7};
-constexpr int32_t kStoredToKind[] = {4, 5, 3, 0, 1, 2, 6, 7};
-constexpr uint32_t kValueKind = 7;
-constexpr int kValueScale = 10;
-
-bool IsAddressKind(uint32_t kind)
-{
-    return kind == 4 || kind == 5;
-}
-
-int32_t EdgeOf(uint16_t stored)
-{
-    switch (stored & 0xF)
-    {
-    case 1:
-        return 4;
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 9:
-        return 5;
-    case 10:
-        return 2;
-    case 11:
-        return 3;
-    case 13:
-        return 6;
-    default:
-        return -1;
-    }
-}
-} // namespace
 
 int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 {
@@ -151,16 +115,7 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_system88.word108 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[0]) : 0;
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
 
-    NameOptionBlock& n = m_system112;
-    ProjectFileConversions::SaveBit(n.bits112, 0, settings.m_Opt112b0);
-    const bool all = settings.m_Opt113All == 1;
-    n.bits113 = all ? 0xFC : 0x00;
-    ProjectFileConversions::SaveBit(n.bits113, 0, settings.m_Opt113b0);
-    ProjectFileConversions::SaveBit(n.bits113, 1, settings.m_Opt113b1);
-    n.bits114 = all ? 0xFF : 0x00;
-    n.bits115 = all ? 0x3F : 0x00;
-    n.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Kept, *m_profile.series);
-    CopyText(n.text124, settings.m_Text124, true);
+    StationBlockConversions::Save(m_system112, settings, *m_profile.series);
 
     CopyText(m_names.projectName, settings.m_ProjectName, true);
     CopyText(m_names.text192, settings.m_Text192, true);
@@ -175,37 +130,7 @@ void CProjectDatFile::MessageFormatFromManager()
 
 void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
 {
-    ProjectTriggerSetting& trigger = settings.m_Trigger;
-    if (trigger.m_EnableFlag != 1)
-    {
-        m_script.enabled = 0;
-        return;
-    }
-    m_script.enabled = 1;
-    m_script.number = static_cast<uint16_t>(trigger.m_ScriptNumber);
-    const uint32_t kind = trigger.m_Condition.m_ConditionKind;
-    m_script.kind = kind < sizeof kKindToStored ? kKindToStored[kind] : 255;
-    m_script.reserved301 = 0;
-    m_script.edge = 0;
-    FigureTextRecord condition;
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, trigger.m_Condition.m_ConditionNumbers[0],
-               reinterpret_cast<LPARAM>(&condition));
-    if (condition.m_FirstTexts.IsEmpty())
-        return;
-    const TextValuesEntry& operand = condition.m_FirstTexts[0];
-    if (IsAddressKind(kind))
-    {
-        const TagRefSpec stored = ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]),
-                                                            Bits::Kept, *m_profile.series);
-        memcpy(m_script.operand, &stored, sizeof stored);
-    }
-    else if (kind == kValueKind)
-    {
-        // The panel keeps the value's integer part in tenths; stored files rely on it.
-        const int32_t tenths = static_cast<int32_t>(atof(operand.m_Text)) * kValueScale;
-        memset(m_script.operand, 0, sizeof m_script.operand);
-        memcpy(m_script.operand, &tenths, sizeof tenths);
-    }
+    ProjectScriptConversions::Save(m_script, settings, *m_profile.series);
 }
 
 int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
@@ -255,15 +180,7 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
         settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
                                     static_cast<uint16_t>(m_system88.word110)};
 
-    const NameOptionBlock& n = m_system112;
-    settings.m_Opt112b0 = ProjectFileConversions::LoadBit(n.bits112, 0);
-    settings.m_Opt113b0 = ProjectFileConversions::LoadBit(n.bits113, 0);
-    settings.m_Opt113b1 = ProjectFileConversions::LoadBit(n.bits113, 1);
-    settings.m_Opt113All =
-        (n.bits113 & 0xFC) == 0xFC && n.bits114 == 0xFF && (n.bits115 & 0x3F) == 0x3F ? 1 : 0;
-    settings.m_Addr116 = 0;
-    ProjectFileAddress::Register(n.addr116, Bits::Kept, settings.m_Addr116, *m_profile.series);
-    settings.m_Text124 = FieldText(n.text124);
+    StationBlockConversions::Load(m_system112, settings, *m_profile.series);
 
     settings.m_ProjectName = FieldText(m_names.projectName);
     settings.m_Text192 = FieldText(m_names.text192);
@@ -276,68 +193,7 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 
 void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
 {
-    ProjectTriggerSetting& trigger = settings.m_Trigger;
-    if (m_script.enabled != 1)
-    {
-        trigger.m_EnableFlag = 0;
-        return;
-    }
-    trigger.m_EnableFlag = 1;
-    trigger.m_ScriptNumber = m_script.number;
-    TriggerConditionSetting& setting = trigger.m_Condition;
-    setting.m_ConditionKind = static_cast<uint32_t>(
-        m_script.kind < sizeof kStoredToKind / sizeof kStoredToKind[0] ? kStoredToKind[m_script.kind] : -1);
-    setting.m_ModeWord = EdgeOf(m_script.edge);
-    const WPARAM key = reinterpret_cast<WPARAM>(&setting);
-    FigureTextRecord condition;
-    uint32_t handle = 0;
-    bool rebuild = true;
-    if (IsAddressKind(setting.m_ConditionKind))
-    {
-        TagRefSpec stored;
-        memcpy(&stored, m_script.operand, sizeof stored);
-        if (!ProjectFileAddress::Register(stored, Bits::Kept, handle, *m_profile.series))
-        {
-            setting.m_ConditionNumbers[0] = 0;
-            rebuild = false;
-        }
-        else if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle,
-                            reinterpret_cast<LPARAM>(&condition.m_FirstConditionText)) == 0)
-        {
-            setting.m_ConditionKind = 0;
-            rebuild = false;
-        }
-    }
-    else if (setting.m_ConditionKind == kValueKind)
-    {
-        int32_t tenths = 0;
-        memcpy(&tenths, m_script.operand, sizeof tenths);
-        condition.m_FirstConditionText.Format("%d", tenths / kValueScale);
-    }
-    else
-        rebuild = false;
-    if (rebuild)
-    {
-        if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, key,
-                       reinterpret_cast<LPARAM>(&condition)) < 1)
-            setting.m_ConditionKind = 0;
-        else
-        {
-            if (IsAddressKind(setting.m_ConditionKind))
-            {
-                if (condition.m_FirstTexts.IsEmpty())
-                    condition.m_FirstTexts.Add(TextValuesEntry());
-                condition.m_FirstTexts[0].m_Values[1] = static_cast<int32_t>(handle);
-            }
-            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, key,
-                       reinterpret_cast<LPARAM>(&condition));
-        }
-    }
-    ScriptUse use;
-    use.m_Owner = kProjectScriptUse;
-    use.m_ObjectReference = 1;
-    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_USE, trigger.m_ScriptNumber,
-               reinterpret_cast<LPARAM>(&use));
+    ProjectScriptConversions::Load(m_script, settings, *m_profile.series);
 }
 
 void CProjectDatFile::MessageFormatToManager() const

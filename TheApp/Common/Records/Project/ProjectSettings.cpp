@@ -323,6 +323,7 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_UsbMemoryValue2 = source.m_UsbMemoryValue2;
     m_UsbMemoryValue3 = source.m_UsbMemoryValue3;
     m_MemoryCardOption4 = source.m_MemoryCardOption4;
+    m_OlderBinaryFile = source.m_OlderBinaryFile;
 }
 
 void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)

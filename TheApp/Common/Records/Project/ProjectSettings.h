@@ -19,6 +19,7 @@
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/PortEntry.h"
 #include "Records/Project/GroupedArraySetting.h"
+#include "Records/Project/OlderBinaryFileSettings.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectFlagsSetting.h"
@@ -496,6 +497,8 @@ public:
     int16_t m_UsbMemoryValue1 = 1;
     int16_t m_UsbMemoryValue2 = 0;
     int16_t m_UsbMemoryValue3 = 0;
+    // The format-2.70 binary project file's settings that the later formats keep no word for.
+    OlderBinaryFileSettings m_OlderBinaryFile;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -539,11 +542,12 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
 // server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
-// the host port extension's items and the USB memory page's switches and values (14).
+// the host port extension's items and the USB memory page's switches and values (14), the format-2.70
+// binary project file's own settings.
 static_assert(sizeof(ProjectSettings) == 1766 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
-                                             sizeof(HostPortExtensionList) + 14,
+                                             sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings),
               "ProjectSettings layout");
