@@ -112,7 +112,8 @@ public:
     int RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan);
     // The rebuild's "Project.dat" from settings that name the folder, the project and its model: the
     // keys only "Project.dat" holds (comment, the two project values, download list, slaves, master
-    // address) come from the file it replaces, the counters follow the scan. Answers the counters' write.
+    // address) come from the file it replaces, the counters follow the scan. Answers the counters' write;
+    // 0, with neither written, when "Project.dat" cannot be written.
     int RewriteProjectDat(ProjectSettingsBundle& bundle, const ProjectScanNumbers& scan);
     int WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan);
 

@@ -250,16 +250,22 @@ int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const Proj
         CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
         ReadProjectKeys(existing, settings, true);
     }
-    WriteProjectDat(&bundle);
+    // A file that could not be written keeps its old keys: the counters are not written into it either.
+    if (WriteProjectDat(&bundle) != 1)
+        return 0;
     return WriteObjectCounters(settings, scan);
 }
 
 int CProjectDatFile::WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan)
 {
     CIniFile file(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
-    file.WriteInt("AOB", scan.highestObject + 1);
-    file.WriteInt("AOSS", scan.highestSecond + 1);
-    return 1;
+    KeyWriter keys(file);
+    keys.Int("AOB", scan.highestObject + 1);
+    keys.Int("AOSS", scan.highestSecond + 1);
+    if (keys.AllWritten())
+        return 1;
+    ShowDiskFull();
+    return 0;
 }
 
 int CProjectDatFile::SaveAbTagFile(ProjectSettings* settings)

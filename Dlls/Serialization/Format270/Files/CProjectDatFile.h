@@ -71,6 +71,17 @@ public:
     // project of this format opens with.
     void ToProjectSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile);
 
+    // The rebuild of an older folder's "Project.dat": the project named after the folder's last
+    // component, its model and model byte from the header of the project file the project manager names,
+    // the keys only "Project.dat" holds kept from the file it replaces, the two serial counters given
+    // (object, second) written one higher. 0 without a readable project file or counters, "Project.dat"
+    // then as it was.
+    static int RebuildProjectDat(const CString& folder, const int32_t* counters, const FormatProfile& profile);
+    // "AOB" and "AOSS" of the bundle's "Project.dat" as the two counters plus 1; 0 (with message 264) when
+    // either cannot be written.
+    static int WriteSerialCounters(const ProjectSettingsBundle& bundle, const int32_t* counters,
+                                   const FormatProfile& profile);
+
     // the stored blocks, in file order
     ProjectFileHeader m_header;
     SystemBlock m_system;

@@ -3,16 +3,19 @@
 // its bytes and loaded (1039) back into a fresh bundle alike, with "Project.dat" beside it; the value
 // maps' codes without a setting; the security settings a project of this format opens with; the alarm
 // log's channels as far as the settings' table reaches; a missing project file refused with the
-// bundle as it was.
+// bundle as it was; "Project.dat" of an older folder rebuilt from the project file's header with its
+// own keys kept, or left as it was when it cannot be.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "CIniFile.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Format270/Files/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
 #include "TempFolder.h"
@@ -313,6 +316,96 @@ TEST_F(ProjectSettings270Test, AlarmLogChannelsCrossAsFarAsTheSettingsTableReach
         EXPECT_EQ(back.m_Cells[c].m_OptionB, static_cast<uint32_t>(c % 2)) << c;
         EXPECT_EQ(back.m_Cells[c].m_MessageNo, c) << c;
     }
+}
+
+// The project manager names the project "Line" and answers its two counters.
+class ProjectDatRebuild270Test : public ProjectSettings270Test
+{
+protected:
+    ProjectDatRebuild270Test()
+    {
+        m_projectManager.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PM_GET_PROJECT_NAME)
+                    *reinterpret_cast<CString*>(lParam) = "Line";
+                else if (message == WM_PM_GET_OBJECT_ID_COUNTER || message == WM_PM_GET_SECOND_ID_COUNTER)
+                    *reinterpret_cast<int32_t*>(lParam) = 5;
+                return 1;
+            });
+    }
+
+    std::string ProjectDat() const { return m_folder.File("Project.dat"); }
+    static CString FolderName(const std::string& folder)
+    {
+        const std::string trimmed = folder.substr(0, folder.find_last_not_of('\\') + 1);
+        return trimmed.substr(trimmed.find_last_of('\\') + 1).c_str();
+    }
+
+    const int32_t m_counters[2] = {41, 7};
+};
+
+TEST_F(ProjectDatRebuild270Test, TheRebuildTakesModelAndFolderNameFromTheProjectAndKeepsTheOldKeys)
+{
+    {
+        CIniFile old(ProjectDat().c_str(), "PRJ", 1);
+        old.WriteInt("PC", 1);
+        old.WriteString("PCL-0", "kept comment");
+        old.WriteString("PN", "Old name");
+        old.WriteInt("COUNT", 0, "IPADDRESS");
+        old.WriteInt("SLAVE NO", 4, "SLAVE_2");
+    }
+    ser270::CProjectDatFile file;
+    file.m_header.model = 16;
+    file.m_header.mode = 2;
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+    ASSERT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), m_counters,
+                                                         ser270::kCimo270Profile),
+              1);
+    CIniFile dat(ProjectDat().c_str(), "PRJ", 1);
+    EXPECT_EQ(dat.GetInt("OI", 0), 16);
+    EXPECT_EQ(dat.GetInt("MOD", 0), 2);
+    EXPECT_STREQ(dat.GetString("PN", ""), FolderName(m_folder.Path()));
+    EXPECT_STREQ(dat.GetString("PCL-0", ""), "kept comment");
+    EXPECT_EQ(dat.GetInt("SLAVE NO", 0, "SLAVE_2"), 4);
+    EXPECT_EQ(dat.GetInt("AOB", 0, "PRJ"), 42);
+    EXPECT_EQ(dat.GetInt("AOSS", 0), 8);
+
+    // A model of another series reads as -1.
+    file.m_header.model = 19;
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+    ASSERT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), m_counters,
+                                                         ser270::kCimo270Profile),
+              1);
+    EXPECT_EQ(CIniFile(ProjectDat().c_str(), "PRJ", 1).GetInt("OI", 0), -1);
+}
+
+TEST_F(ProjectDatRebuild270Test, WithoutAProjectFileOrAWritableProjectDatTheOldFileStays)
+{
+    const std::string old = m_folder.Write("Project.dat", "old keys");
+    EXPECT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), m_counters,
+                                                         ser270::kCimo270Profile),
+              0);
+    EXPECT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), nullptr,
+                                                         ser270::kCimo270Profile),
+              0);
+    EXPECT_EQ(TempFolder::Read(old), "old keys");
+
+    // Where the file written beside it cannot be made, neither the keys nor the counters are written.
+    ser270::CProjectDatFile file;
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+    ASSERT_TRUE(::CreateDirectoryA((old + ".new").c_str(), nullptr));
+    EXPECT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), m_counters,
+                                                         ser270::kCimo270Profile),
+              0);
+    EXPECT_EQ(TempFolder::Read(old), "old keys");
+
+    // A save request's "Project.dat" half fails alike and leaves the file as it was.
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 0);
+    EXPECT_EQ(TempFolder::Read(old), "old keys");
+    ::RemoveDirectoryA((old + ".new").c_str());
 }
 
 TEST_F(ProjectSettings270Test, AMissingProjectFileIsRefusedWithTheBundleAsItWas)
