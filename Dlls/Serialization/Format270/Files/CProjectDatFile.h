@@ -76,7 +76,8 @@ public:
     // the keys only "Project.dat" holds kept from the file it replaces, the two serial counters given
     // (object, second) written one higher. 0 without a readable project file or counters, "Project.dat"
     // then as it was.
-    static int RebuildProjectDat(const CString& folder, const int32_t* counters, const FormatProfile& profile);
+    static int RebuildProjectDat(const CString& folder, const int32_t* counters,
+                                 const FormatProfile& profile);
     // "AOB" and "AOSS" of the bundle's "Project.dat" as the two counters plus 1; 0 (with message 264) when
     // either cannot be written.
     static int WriteSerialCounters(const ProjectSettingsBundle& bundle, const int32_t* counters,
@@ -121,6 +122,9 @@ private:
     void ExpansionFromSettings(ProjectSettings& settings);
     void BlocksFromSettings(const ProjectSettings& settings, const SerializerSeries& series);
     void BlocksToSettings(ProjectSettings& settings, const SerializerSeries& series) const;
+    // A panel of version 5, 23, 2: its network link's address and port from the expansion area into the
+    // first station entry.
+    void NetworkLinkToSettings(ProjectSettings& settings) const;
     void DeviceLogsFromSettings(const LogSettingsTable& logs, const ProjectSettings& settings,
                                 const SerializerSeries& series);
     void DeviceLogsToSettings(LogSettingsTable& logs, ProjectSettings& settings,

@@ -4,6 +4,7 @@
 // opens with, since the file keeps none.
 #include "Format270/Files/CProjectDatFile.h"
 
+#include <cstring>
 #include <memory>
 
 #include "Contracts/StringResources/TextNumbers.h"
@@ -38,7 +39,8 @@ constexpr int kAlarmFlagBits[] = {1, 2, 3, 5, 7};
 constexpr uint32_t kHighestCode1 = 5;
 constexpr uint32_t kHighestCode2 = 3;
 // The groups a project of this format opens with: three named ones, then twelve unnamed.
-constexpr UINT kGroupNames[] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE, TXT_UI_GROUP_OPERATORS};
+constexpr UINT kGroupNames[] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE,
+                                TXT_UI_GROUP_OPERATORS};
 constexpr int kUnnamedGroups = 12;
 
 uint32_t Registered(const TagRefSpec& stored, const SerializerSeries& series)
@@ -46,6 +48,37 @@ uint32_t Registered(const TagRefSpec& stored, const SerializerSeries& series)
     uint32_t handle = 0;
     ProjectFileAddress::Register(stored, Bits::Kept, handle, series);
     return handle;
+}
+
+// A panel of version 5, 23, 2 keeps the address and port of its network link in the expansion area.
+constexpr uint8_t kLinkPanelVersion[] = {5, 23, 2};
+constexpr int32_t kAddressUnitKind = 0;
+constexpr int32_t kPortUnitKind = 3;
+
+// The four bytes of an address in decimal, lowest first, joined by points.
+CString DottedAddress(uint32_t address)
+{
+    CString text;
+    text.Format("%u.%u.%u.%u", address & 0xFF, (address >> 8) & 0xFF, (address >> 16) & 0xFF, address >> 24);
+    return text;
+}
+
+// The value of the last unit of the kind in list order; false when none is of it.
+bool LastUnitValue(const RecordPointerList& units, int32_t kind, uint32_t& value)
+{
+    bool found = false;
+    for (int i = 0; i < units.m_Settings.GetSize(); ++i)
+    {
+        const auto* unit = static_cast<const TypedSetting*>(units.m_Settings[i]);
+        if (unit == nullptr || unit->m_Kind != kind)
+            continue;
+        if (kind == kAddressUnitKind)
+            value = static_cast<const TypedSetting0*>(unit)->m_Value;
+        else
+            value = static_cast<uint32_t>(static_cast<const TypedSetting3*>(unit)->m_Value);
+        found = true;
+    }
+    return found;
 }
 
 uint32_t Unsigned(int32_t value)
@@ -118,7 +151,35 @@ void CProjectDatFile::ToProjectSettings(ProjectSettingsBundle& bundle, const For
     SystemBlockConversions::MessageFormatToManager(m_messageFormat, series);
     if (m_usesUnits)
         m_units.ApplyTo(settings.m_TypedSettings);
+    NetworkLinkToSettings(settings);
     SecurityDefaults(bundle.m_UserAccountSettings, FieldText(m_info.text52));
+}
+
+void CProjectDatFile::NetworkLinkToSettings(ProjectSettings& settings) const
+{
+    const ProjectFileHeader& h = m_header;
+    if (h.opt18 != kLinkPanelVersion[0] || h.opt19 != kLinkPanelVersion[1] || h.opt20 != kLinkPanelVersion[2])
+        return;
+    uint32_t address = 0;
+    uint32_t port = 0;
+    if (m_usesUnits)
+    {
+        LastUnitValue(settings.m_TypedSettings, kAddressUnitKind, address);
+        LastUnitValue(settings.m_TypedSettings, kPortUnitKind, port);
+    }
+    else
+    {
+        uint16_t word = 0;
+        std::memcpy(&address, m_expansion.bytes, sizeof address);
+        std::memcpy(&word, m_expansion.bytes + sizeof address, sizeof word);
+        port = word;
+    }
+    CommunicationPortList& stations = settings.StationList();
+    if (stations.m_Entries.GetSize() == 0)
+        return;
+    auto* first = static_cast<NetworkAddressSetting*>(stations.m_Entries[0]);
+    first->m_IpAddress = DottedAddress(address);
+    first->m_PortNumber = static_cast<int32_t>(port & 0xFFFF);
 }
 
 void CProjectDatFile::BlocksToSettings(ProjectSettings& s, const SerializerSeries& series) const
@@ -261,7 +322,8 @@ void CProjectDatFile::AlarmLogToSettings(CellTableSetting& alarmLog, ProjectSett
             channel.BitCode() = LoadInverted(entry.record.code);
             channel.BitFlagA() = ((entry.record.invertedChannelFlags >> j) & 1) == 0 ? 1 : 0;
             channel.BitFlagB() = (entry.record.channelFlags >> j) & 1;
-            channel.BitTag() = perChannel ? Registered(entry.addresses[static_cast<size_t>(j)], series) : shared;
+            channel.BitTag() =
+                perChannel ? Registered(entry.addresses[static_cast<size_t>(j)], series) : shared;
             const ChannelValues& values = m_channelValues[static_cast<size_t>(c)];
             channel.BitValueA() = static_cast<uint16_t>(values.first);
             channel.BitValueB() = static_cast<uint16_t>(values.second);

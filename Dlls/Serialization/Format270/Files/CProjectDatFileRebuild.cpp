@@ -32,14 +32,16 @@ ProjectScanNumbers ScanOf(const int32_t* counters)
 }
 } // namespace
 
-int CProjectDatFile::RebuildProjectDat(const CString& folder, const int32_t* counters, const FormatProfile& profile)
+int CProjectDatFile::RebuildProjectDat(const CString& folder, const int32_t* counters,
+                                       const FormatProfile& profile)
 {
     std::unique_ptr<ProjectSettingsBundle> bundle(new (std::nothrow) ProjectSettingsBundle());
     if (counters == nullptr || !bundle)
         return 0;
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_ProjectFolder = folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&settings.m_ProjectName));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0,
+               reinterpret_cast<LPARAM>(&settings.m_ProjectName));
     ProjectFileHeader header;
     if (!::CProjectDatFile::ReadHeaderOf(::CProjectDatFile::BinaryFilePath(settings), header))
         return 0;

@@ -56,7 +56,8 @@ void CProjectDatFile::FromProjectSettings(ProjectSettingsBundle& bundle, const F
     ProjectSettings& settings = bundle.m_Settings;
     const SerializerSeries& series = *profile.series;
     ProjectFileHeader& h = m_header;
-    h.model = profile.KeepsHeaderModel(settings.m_ModelCode) ? Low(static_cast<uint32_t>(settings.m_ModelCode)) : 0;
+    h.model =
+        profile.KeepsHeaderModel(settings.m_ModelCode) ? Low(static_cast<uint32_t>(settings.m_ModelCode)) : 0;
     ::CProjectDatFile version;
     version.ParseVersion(settings.m_FormatVersionText);
     h.versionFirst = version.m_header.versionFirst;
@@ -246,12 +247,14 @@ void CProjectDatFile::AlarmLogFromSettings(CellTableSetting& alarmLog, const Pro
             const int c = static_cast<int>(b) * CHANNELS_PER_BLOCK + j;
             if (c >= cells)
             {
-                entry.record.invertedChannelFlags = static_cast<uint16_t>(entry.record.invertedChannelFlags | (1u << j));
+                entry.record.invertedChannelFlags =
+                    static_cast<uint16_t>(entry.record.invertedChannelFlags | (1u << j));
                 continue;
             }
             DeviceAddressRef& channel = alarmLog.m_Cells[c];
             if (channel.BitFlagA() != 1)
-                entry.record.invertedChannelFlags = static_cast<uint16_t>(entry.record.invertedChannelFlags | (1u << j));
+                entry.record.invertedChannelFlags =
+                    static_cast<uint16_t>(entry.record.invertedChannelFlags | (1u << j));
             if (channel.BitFlagB() == 1)
                 entry.record.channelFlags = static_cast<uint16_t>(entry.record.channelFlags | (1u << j));
             if (j == 0)

@@ -37,7 +37,8 @@ LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
     std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
     if (!worker)
         return 0;
-    return ProjectLoadRequest::Run(window.Profile(), 0, BundleOf(lParam), [&](ProjectSettingsBundle& bundle)
+    return ProjectLoadRequest::Run(window.Profile(), 0, BundleOf(lParam),
+                                   [&](ProjectSettingsBundle& bundle)
                                    { return worker->ReadSettingsFile(&bundle, window.Profile()); });
 }
 } // namespace ser270

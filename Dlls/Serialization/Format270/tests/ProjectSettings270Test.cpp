@@ -161,8 +161,9 @@ TEST_F(ProjectSettings270Test, EveryBlockIsStoredWhereTheLayoutPlacesItAndLoadsB
     EXPECT_EQ(Byte(image, kSerial2 + 13), 30u);
     EXPECT_EQ(Byte(image, kSerial2 + 15), 2u);
     EXPECT_EQ(Byte(image, kSerial2 + 20 + 4) | Byte(image, kSerial2 + 20 + 5) << 8, 0x200u); // its address
-    EXPECT_EQ(Byte(image, kOptionWord) | Byte(image, kOptionWord + 1) << 8, 0xAAAAu); // flags 1, 3 ... 15 in bits 1, 3 ... 15
-    EXPECT_EQ(Byte(image, kOptionWord + 3), 5u);                                    // 19200 baud
+    EXPECT_EQ(Byte(image, kOptionWord) | Byte(image, kOptionWord + 1) << 8,
+              0xAAAAu);                          // flags 1, 3 ... 15 in bits 1, 3 ... 15
+    EXPECT_EQ(Byte(image, kOptionWord + 3), 5u); // 19200 baud
     EXPECT_EQ(Byte(image, kOptionBlock), 0x0Fu); // bit flag 1 in bits 0 and 1, flag 4 in bit 2, flag 3 in 3
     EXPECT_EQ(image.substr(kStationText, 8), "STATIONS");
     EXPECT_EQ(image.substr(kInfo, 5), std::string("Line\0", 5));
@@ -318,6 +319,35 @@ TEST_F(ProjectSettings270Test, AlarmLogChannelsCrossAsFarAsTheSettingsTableReach
     }
 }
 
+// A panel of version 5, 23, 2 keeps its network link's address and port in the expansion area: without
+// expansion units its first four and next two bytes.
+TEST_F(ProjectSettings270Test, APanelOfVersion5232TakesItsLinkAddressAndPortFromTheExpansionArea)
+{
+    ser270::CProjectDatFile file;
+    file.m_header.opt18 = 5;
+    file.m_header.opt19 = 23;
+    file.m_header.opt20 = 2;
+    const uint8_t area[] = {192, 168, 0, 9, 0x90, 0x1F};
+    std::memcpy(file.m_expansion.bytes, area, sizeof area);
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+    const CommunicationPortList& stations = Loaded().m_Settings.m_NetworkAddresses;
+    ASSERT_GT(stations.m_Entries.GetSize(), 0);
+    const auto* first = static_cast<const NetworkAddressSetting*>(stations.m_Entries[0]);
+    EXPECT_STREQ(first->m_IpAddress, "192.168.0.9");
+    EXPECT_EQ(first->m_PortNumber, 8080);
+
+    // Another panel version leaves the entry as it was.
+    file.m_header.opt20 = 3;
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+    ProjectSettingsBundle other;
+    Name(other.m_Settings);
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &other), 1);
+    const auto* untouched =
+        static_cast<const NetworkAddressSetting*>(other.m_Settings.m_NetworkAddresses.m_Entries[0]);
+    EXPECT_STREQ(untouched->m_IpAddress, "");
+    EXPECT_EQ(untouched->m_PortNumber, 2101);
+}
+
 // The project manager names the project "Line" and answers its two counters.
 class ProjectDatRebuild270Test : public ProjectSettings270Test
 {
@@ -386,9 +416,9 @@ TEST_F(ProjectDatRebuild270Test, WithoutAProjectFileOrAWritableProjectDatTheOldF
     EXPECT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), m_counters,
                                                          ser270::kCimo270Profile),
               0);
-    EXPECT_EQ(ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), nullptr,
-                                                         ser270::kCimo270Profile),
-              0);
+    EXPECT_EQ(
+        ser270::CProjectDatFile::RebuildProjectDat(m_folder.Path().c_str(), nullptr, ser270::kCimo270Profile),
+        0);
     EXPECT_EQ(TempFolder::Read(old), "old keys");
 
     // Where the file written beside it cannot be made, neither the keys nor the counters are written.

@@ -79,8 +79,8 @@ void Save(ProjectScriptBlock& script, ProjectSettings& settings, const Serialize
     const TextValuesEntry& operand = condition.m_FirstTexts[0];
     if (IsAddressKind(kind))
     {
-        const TagRefSpec stored = ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]),
-                                                            Bits::Kept, series);
+        const TagRefSpec stored =
+            ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Kept, series);
         memcpy(script.operand, &stored, sizeof stored);
     }
     else if (kind == kValueKind)
