@@ -27,6 +27,18 @@ void ScriptsAndIndex(ExpectedBytes& bytes)
     bytes.U16(0).U16(0xFFFF);
     bytes.U32(0);
 }
+
+ExpectedBytes& DefaultAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
+
+ExpectedBytes& Zeros(ExpectedBytes& bytes, size_t count)
+{
+    for (size_t n = 0; n < count; ++n)
+        bytes.U8(0);
+    return bytes;
+}
 } // namespace
 
 std::string BaseScreen(const std::string& figureArea, const std::string& partArea)
@@ -157,5 +169,39 @@ std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height
 std::string PartGroup(uint16_t members)
 {
     return ExpectedBytes().U8(0).U8(100).U16(members).U32(0).U32(0).Bytes();
+}
+
+std::string ProjectFileFixedPart(uint16_t estimate, uint8_t blocks, uint8_t alarmFlags)
+{
+    ExpectedBytes b;
+    b.U16(estimate).U16(0).U8(0).U8(0).U8(0).U8(0).U32(0).U32(0).U8(15).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0);
+    b.U16(0).U16(0).U16(0).U8(1).U8(1).U16(1).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U16(
+        0);                                       // system
+    b.U8(6).U8(0).U8(0).U8(2).U8(1).U8(0).U16(0); // serial 1
+    b.U8(4).U8(0).U8(1).U8(2).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(5).U8(20).U8(0).U8(1).U32(0);
+    Zeros(DefaultAddress(b), 12);                            // serial 2's address and bytes 20 to 31
+    Zeros(DefaultAddress(b.U8(1).U8(0).U16(0)), 4);          // link
+    b.U16(2).U8(0).U8(8).U16(0).U8(1).U8(0);                 // option word
+    Zeros(b.U32(1), 52);                                     // extension
+    b.Raw("eth0").U32(0).U32(0).U32(0).U32(0).U32(0).U32(0); // network
+    Zeros(b, 32);                                            // expansion area
+    DefaultAddress(b.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0)); // option block and address
+    Zeros(DefaultAddress(b.U8(0).U8(0xFF).U8(0xFF).U8(0xFF)), 8);      // station
+    DefaultAddress(Zeros(b, 8)).U32(0);                                // code block, list address, flags
+    for (int entry = 0; entry < 20; ++entry)
+    {
+        DefaultAddress(DefaultAddress(DefaultAddress(b.U32(0))));
+        DefaultAddress(b.U32(0).U32(0));
+    }
+    Zeros(b, 160);                         // project information
+    DefaultAddress(b.U32(0));              // default message format
+    b.U16(1).U16(0);                       // trigger header
+    Zeros(b, 8).U8(255).U8(0).U8(0).U8(0); // trigger condition
+    b.U8(blocks).U8(alarmFlags).U16(1).U16(0).U16(0).U16(1024).U16(20);
+    DefaultAddress(DefaultAddress(DefaultAddress(b)));
+    b.U32(0);
+    DefaultAddress(b.U32(0));
+    DefaultAddress(b.U32(0));
+    return b.Bytes();
 }
 } // namespace golden270

@@ -35,4 +35,8 @@ std::vector<StoredFigure> FigureRecords();
 // The group records: a figure group (16 bytes) and a part group (12 bytes).
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(uint16_t members);
+
+// The binary project file's fixed part, 0 to 1419, at the layout's defaults but for the header's size
+// estimate and the alarm-log block count and flags given.
+std::string ProjectFileFixedPart(uint16_t estimate, uint8_t blocks, uint8_t alarmFlags);
 } // namespace golden270

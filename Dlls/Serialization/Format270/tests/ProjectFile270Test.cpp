@@ -13,6 +13,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ExpectedBytes.h"
+#include "Goldens270.h"
 #include "Format270/Files/CProjectDatFile.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
@@ -21,54 +22,6 @@
 
 namespace ProjectFile270Test
 {
-ExpectedBytes& DefaultAddress(ExpectedBytes& bytes)
-{
-    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-
-ExpectedBytes& Zeros(ExpectedBytes& bytes, size_t count)
-{
-    for (size_t n = 0; n < count; ++n)
-        bytes.U8(0);
-    return bytes;
-}
-
-// The fixed part, 0 to 1419, at the layout's defaults but for the estimate, alarm-log block count and
-// flags given.
-std::string FixedPart(uint16_t estimate, uint8_t blocks, uint8_t alarmFlags)
-{
-    ExpectedBytes b;
-    b.U16(estimate).U16(0).U8(0).U8(0).U8(0).U8(0).U32(0).U32(0).U8(15).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0);
-    b.U16(0).U16(0).U16(0).U8(1).U8(1).U16(1).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U16(
-        0);                                       // system
-    b.U8(6).U8(0).U8(0).U8(2).U8(1).U8(0).U16(0); // serial 1
-    b.U8(4).U8(0).U8(1).U8(2).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(5).U8(20).U8(0).U8(1).U32(0);
-    Zeros(DefaultAddress(b), 12);                            // serial 2's address and bytes 20 to 31
-    Zeros(DefaultAddress(b.U8(1).U8(0).U16(0)), 4);          // link
-    b.U16(2).U8(0).U8(8).U16(0).U8(1).U8(0);                 // option word
-    Zeros(b.U32(1), 52);                                     // extension
-    b.Raw("eth0").U32(0).U32(0).U32(0).U32(0).U32(0).U32(0); // network
-    Zeros(b, 32);                                            // expansion area
-    DefaultAddress(b.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0)); // option block and address
-    Zeros(DefaultAddress(b.U8(0).U8(0xFF).U8(0xFF).U8(0xFF)), 8);      // station
-    DefaultAddress(Zeros(b, 8)).U32(0);                                // code block, list address, flags
-    for (int entry = 0; entry < 20; ++entry)
-    {
-        DefaultAddress(DefaultAddress(DefaultAddress(b.U32(0))));
-        DefaultAddress(b.U32(0).U32(0));
-    }
-    Zeros(b, 160);                         // project information
-    DefaultAddress(b.U32(0));              // default message format
-    b.U16(1).U16(0);                       // trigger header
-    Zeros(b, 8).U8(255).U8(0).U8(0).U8(0); // trigger condition
-    b.U8(blocks).U8(alarmFlags).U16(1).U16(0).U16(0).U16(1024).U16(20);
-    DefaultAddress(DefaultAddress(DefaultAddress(b)));
-    b.U32(0);
-    DefaultAddress(b.U32(0));
-    DefaultAddress(b.U32(0));
-    return b.Bytes();
-}
-
 // Block n's record (channel flags n, code n + 1), its addresses numbered 100 n + a, and the channel
 // values c and -c of every channel c counted over all blocks.
 std::string AlarmLogFile(int blocks, bool channelAddresses)
@@ -76,7 +29,7 @@ std::string AlarmLogFile(int blocks, bool channelAddresses)
     const int addresses = channelAddresses ? 16 : 1;
     const uint16_t estimate = static_cast<uint16_t>(1392 + (channelAddresses ? 200 : 80) * blocks);
     ExpectedBytes b;
-    b.Raw(FixedPart(estimate, static_cast<uint8_t>(blocks), channelAddresses ? 0x42 : 2));
+    b.Raw(golden270::ProjectFileFixedPart(estimate, static_cast<uint8_t>(blocks), channelAddresses ? 0x42 : 2));
     for (int n = 0; n < blocks; ++n)
     {
         b.U16(0xFFFF).U16(static_cast<uint16_t>(n)).U8(static_cast<uint8_t>(n + 1)).U8(0).U8(0).U8(0);

@@ -1,0 +1,162 @@
+// A format-2.70 project of figure screens, its files written as the layout tables give the bytes, read
+// through the installed Cimo 2.70 library in slot 19 beside the installed current serializer in slot 5:
+// the project file's header gives the version and model (1042), the project file with "Project.dat"
+// gives the settings the tables give for its bytes (1039), and each screen loaded by 1026 and stored by
+// the current serializer loads back from the current format into the objects the 2.70 library saves as
+// the same bytes again.
+#include "Screens270Fixture.h"
+
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Goldens270.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint16_t kNoAlarmLogEstimate = 1392;
+constexpr uint8_t kAlarmLogFlags = 2;
+
+class OpenedProject270 : public Screens270
+{
+protected:
+    OpenedProject270()
+    {
+        m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PDB_GET_TRANSFER_FILE_EXTENSION)
+                return false;
+            *reinterpret_cast<CString*>(lParam) = "prj";
+            answer = 1;
+            return true;
+        };
+        m_entities.m_keepFiguresWhole = true;
+        // The installed libraries in place of the fixture's window.
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_older = AfxLoadLibrary(InstalledFile("Cimo\\CimoSerialization_270.dll").c_str());
+        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    }
+    ~OpenedProject270() override
+    {
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
+        if (m_older != nullptr)
+            AfxFreeLibrary(m_older);
+    }
+
+    void WriteProject()
+    {
+        // The fixed part of no alarm-log blocks, saved from the version text 2.70 (70 00 02).
+        std::string file = golden270::ProjectFileFixedPart(kNoAlarmLogEstimate, 0, kAlarmLogFlags);
+        file[4] = 0x70;
+        file[6] = 0x02;
+        m_folder.Write("Line.prj", file);
+        CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+        dat.WriteInt("PC", 2);
+        dat.WriteString("PCL-0", "line one");
+        dat.WriteString("PCL-1", "line two");
+        dat.WriteInt("AT", 9);
+        dat.WriteInt("SLAVE NO", 3, "SLAVE_15");
+        dat.WriteString("MASTER_IP_ADDRESS", "10.0.0.1", "MASTER_IP_ADDRESS_SECTION");
+    }
+
+    void Name(ProjectSettings& settings) const
+    {
+        settings.m_ProjectFolder = m_folder.Path().c_str();
+        settings.m_ProjectName = "Line";
+    }
+
+    HINSTANCE m_older = nullptr;
+    HINSTANCE m_current = nullptr;
+};
+
+TEST_F(OpenedProject270, TheProjectReadsAsItsTablesGiveAndItsScreensCrossTheCurrentFormatWhole)
+{
+    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_current, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+    WriteProject();
+
+    ProjectSettings header;
+    Name(header);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&header)),
+              1);
+    EXPECT_STREQ(header.m_FormatVersionText, "2.7000");
+    EXPECT_EQ(header.m_ModelCode, 15);
+
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+    const ProjectSettings& s = bundle.m_Settings;
+    EXPECT_EQ(s.m_FileLength, 464u);
+    EXPECT_EQ(s.m_ModelCode, 15);
+    // the defaults of every block, as the value maps give them
+    EXPECT_EQ(s.m_Opt30, 1u);
+    EXPECT_EQ(s.m_Opt32, 1);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_SystemFlag6, 0u);
+    EXPECT_EQ(s.m_Serial1BaudRate, 38400u);
+    EXPECT_EQ(s.m_Serial1DataBits, 7u);
+    EXPECT_EQ(s.m_Serial1Parameters[1], 2u);
+    EXPECT_EQ(s.m_Serial2BaudRate, 9600u);
+    EXPECT_EQ(s.m_OptionWords[0], 2u) << "parity code 1 is even";
+    EXPECT_EQ(s.m_HostLinkValue3, 5u);
+    EXPECT_EQ(s.m_HostLinkValue4, 20u);
+    EXPECT_EQ(s.m_SerialLinkMode, 1u);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_LinkFlag1, 1u);
+    EXPECT_EQ(s.m_OptionFlags[0], 1);
+    EXPECT_EQ(s.m_OptionFlags[1], 0);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_OptionBaudRate, 115200u);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_OptionFlag17, 1u);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_OptionFlag18, 1u);
+    EXPECT_EQ(s.m_Opt113All, 1u) << "the default station bytes set all twenty bits";
+    EXPECT_EQ(s.m_Trigger.m_EnableFlag, 1u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmLogEntryCount, 1024u);
+    EXPECT_EQ(bundle.m_CellTable.m_AlarmValueD, 20u);
+    EXPECT_EQ(bundle.m_CellTable.m_ChannelOption0, 1u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries.GetSize(), 20);
+    EXPECT_EQ(bundle.m_UserAccountSettings.m_Names.GetSize(), 15);
+    EXPECT_EQ(bundle.m_UserAccountSettings.m_PortAddresses.GetSize(), 1);
+    // and "Project.dat"'s keys
+    EXPECT_STREQ(s.m_ProjectComment, "line one\r\nline two");
+    EXPECT_EQ(s.m_ValueAT, 9u);
+    EXPECT_EQ(s.m_SlaveNumbers[14], 3);
+    EXPECT_STREQ(s.m_MasterIpAddress, "10.0.0.1");
+
+    // Each screen: loaded by the 2.70 library, stored by the current serializer, loaded back from the
+    // current format and saved by the 2.70 library as the same bytes.
+    std::string figures;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+        figures += stored.bytes;
+    const std::string screens[] = {golden270::BaseScreen(), golden270::BaseScreen(figures)};
+    int n = 0;
+    for (const std::string& golden : screens)
+    {
+        const std::string name = "screen" + std::to_string(n++);
+        ScreenFileRequest loaded;
+        Prepare(loaded, 0, name + ".scr");
+        m_folder.Write(name + ".scr", golden);
+        ASSERT_EQ(Load(&loaded), 1) << name;
+
+        loaded.m_FilePath = m_folder.File(name + ".current").c_str();
+        ASSERT_EQ(
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << name;
+        ScreenFileRequest current;
+        Prepare(current, 0, name + ".current");
+        ASSERT_EQ(
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&current)), 1)
+            << name;
+        EXPECT_EQ(current.m_Objects.GetSectionSize(0), loaded.m_Objects.GetSectionSize(0)) << name;
+
+        current.m_FilePath = m_folder.File(name + ".again").c_str();
+        ASSERT_EQ(Save(&current), 1) << name;
+        EXPECT_EQ(TempFolder::Read(m_folder.File(name + ".again")), golden) << name;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+} // namespace
