@@ -278,6 +278,12 @@ RecordKindRow SelectorRow(int32_t screenKind)
 }
 } // namespace
 
+std::vector<golden410::PartGolden> Goldens()
+{
+    constexpr uint32_t kKindBlock = 24; // after the extended head
+    return {{506, PotentioMeterBytes(0), {{0u, kKindBlock}}}, {505, SelectorBytes(0), {{0u, kKindBlock}}}};
+}
+
 std::vector<RecordKindRow> Rows()
 {
     return {PotentioMeterRow(0), PotentioMeterRow(kLibraryScreen), SelectorRow(0), SelectorRow(kLibraryScreen)};

@@ -3,9 +3,12 @@
 #pragma once
 #include <vector>
 
+#include "Parts410Goldens.h"
 #include "RecordKindHarness.h"
 
 namespace DesignPartRows330
 {
 std::vector<RecordKindRow> Rows();
+// The potentiometer and the three-position selector switch as whole parts of a base screen.
+std::vector<golden410::PartGolden> Goldens();
 } // namespace DesignPartRows330

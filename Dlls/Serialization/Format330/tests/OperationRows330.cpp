@@ -665,6 +665,14 @@ RecordKindRow ScriptButtonRow(const char* comment, int32_t screenKind)
 
 // A script command running script -2 (the number is signed): the command head and condition tail, the
 // script head with the kind text and the comment, the script block.
+std::string ScriptCommandBytes(const char* comment)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    KindHead(bytes, 54, "ScriptCommand", comment);
+    return bytes.I16(-2).U16(0).Bytes();
+}
+
 RecordKindRow ScriptCommandRow(const char* comment)
 {
     using Stored = ser410::CScriptCommandFileRecord;
@@ -678,13 +686,7 @@ RecordKindRow ScriptCommandRow(const char* comment)
             command.m_EndPoint = CPoint(30, 40);
             command.m_ScriptNumber = -2;
         });
-    row.expectedBytes = [comment]
-    {
-        ExpectedBytes bytes;
-        bytes.Raw(CommandBase());
-        KindHead(bytes, 54, "ScriptCommand", comment);
-        return bytes.I16(-2).U16(0).Bytes();
-    };
+    row.expectedBytes = [comment] { return ScriptCommandBytes(comment); };
     row.checkBack = CheckBack<ScriptCommandRecord>(
         [comment](RecordKindServices&, const ScriptCommandRecord&, ScriptCommandRecord& back)
         {
@@ -699,6 +701,15 @@ RecordKindRow ScriptCommandRow(const char* comment)
 // A timer of setting 3 and time 1500 with flag B on, its time read from D200 or fixed: the command head
 // and condition tail, the timer head (stored kind 58) with the kind text and the comment, the timer
 // block and the timer's address, which a fixed time stores too.
+std::string TimerBytes(const char* comment, bool timeFromAddress)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    KindHead(bytes, 58, "Timer", comment);
+    bytes.I16(3).U8(timeFromAddress ? 1 : 0).U8(1).U16(1500).U16(0);
+    return Address(bytes, kDevice, 255, 200).Bytes();
+}
+
 RecordKindRow TimerRow(const char* comment, bool timeFromAddress)
 {
     using Stored = ser410::CTimerFileRecord;
@@ -717,14 +728,7 @@ RecordKindRow TimerRow(const char* comment, bool timeFromAddress)
             timer.TimerOption() = 1;
             timer.TimeAddressHandle() = kit.devices.Add(kDevice, 0, 200, 255, "D200");
         });
-    row.expectedBytes = [comment, timeFromAddress]
-    {
-        ExpectedBytes bytes;
-        bytes.Raw(CommandBase());
-        KindHead(bytes, 58, "Timer", comment);
-        bytes.I16(3).U8(timeFromAddress ? 1 : 0).U8(1).U16(1500).U16(0);
-        return Address(bytes, kDevice, 255, 200).Bytes();
-    };
+    row.expectedBytes = [comment, timeFromAddress] { return TimerBytes(comment, timeFromAddress); };
     row.checkBack = CheckBack<TimerRecord>(
         [comment, timeFromAddress](RecordKindServices&, const TimerRecord& given, TimerRecord& back)
         {
@@ -748,6 +752,8 @@ std::vector<golden410::PartGolden> CommandGoldens()
     for (const WordCommandCase* word : kWordCommands)
         parts.push_back({522, WordCommandBytes(*word), {{0u, kindAt}}});
     parts.push_back({537, KeyCommandBytes("Escape key"), {{0u, kindAt}}});
+    parts.push_back({531, ScriptCommandBytes("Start batch"), {{0u, kindAt}}});
+    parts.push_back({524, TimerBytes("Cycle", true), {{0u, kindAt}}});
     return parts;
 }
 
