@@ -525,6 +525,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_LOGGING_USES_DROPPED, "The converted project lists no uses of these addresses of the logging settings: %s."},
     {TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, "These addresses of the logging settings are not valid and were dropped: %s."},
     {TXT_MSG_SER_STORED_ADDRESS, "device %u, station %u, address %u"},
+    {TXT_MSG_SER_DATA_TYPE_NOT_STORED, "This part cannot be saved: its data type is not one the screen file stores."},
     {TXT_MSG_SER_SCREEN_DAMAGED,     "The screen file %s cannot be read: it is damaged or not accessible. Nothing was opened."},
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},

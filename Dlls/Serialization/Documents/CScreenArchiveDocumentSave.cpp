@@ -247,7 +247,8 @@ BOOL CScreenArchiveDocument::CreateRecords()
                 return FALSE;
             continue;
         }
-        CFileRecord* record = m_format.CreateRecord(type, m_request->ScreenKind());
+        CFileRecord* record =
+            m_format.SavesTopLevelKind(type) ? m_format.CreateRecord(type, m_request->ScreenKind()) : nullptr;
         if (record == nullptr)
         {
             ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);

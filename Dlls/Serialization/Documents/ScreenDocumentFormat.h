@@ -36,6 +36,9 @@ public:
     // of that code. The caller owns what these answer.
     virtual CFileRecord* CreateRecord(int32_t typeCode, int32_t screenKind) const = 0;
     virtual ScreenObjectRecord* CreateEditorRecord(int32_t typeCode) const = 0;
+    // Whether a save stores a screen's object of the type code as a part of its own; a format may
+    // read a kind it never writes at the screen's top level.
+    virtual bool SavesTopLevelKind(int32_t) const { return true; }
     // The group marker of a section: 0 the figure area, 1 the part area.
     virtual CFileRecord* CreateGroupMarker(int section, int32_t screenKind) const = 0;
     // The figure area's record of a tag byte, shape code (byte 1) and byte 20, which is looked at only

@@ -2,6 +2,7 @@
 
 #include "Format330/Records/RecordFactory330.h"
 #include "FormatProfile.h"
+#include "Format470/ScreenRecordClasses.h"
 
 namespace ser330
 {
@@ -15,6 +16,11 @@ CFileRecord* ScreenDocumentFormat330::Told(CFileRecord* record) const
 CFileRecord* ScreenDocumentFormat330::CreateRecord(int32_t typeCode, int32_t screenKind) const
 {
     return Told(ScreenDocumentFormat410::CreateRecord(typeCode, screenKind));
+}
+
+bool ScreenDocumentFormat330::SavesTopLevelKind(int32_t typeCode) const
+{
+    return typeCode != TYPE_KEY_COMMAND && typeCode != TYPE_SCRIPT_BUTTON;
 }
 
 CFileRecord* ScreenDocumentFormat330::CreateGroupMarker(int section, int32_t screenKind) const

@@ -24,6 +24,9 @@ public:
     CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
                                      int32_t screenKind) const override;
     CFileRecord* CreateMemberGroup(uint8_t, int32_t) const override { return nullptr; }
+    // The key command (537) and the script button (538) are read where a screen holds them but
+    // never saved as parts of their own: the panel of this format runs them inside a composite only.
+    bool SavesTopLevelKind(int32_t typeCode) const override;
 
     // The documents of a profile's build over the 3.30 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat330& Of();

@@ -7,6 +7,7 @@
 #include "Format410/Records/CKeyButtonFileRecord.h"
 #include "Format410/Records/CPrintButtonFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CScriptButtonFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 
 namespace ser330
@@ -34,6 +35,8 @@ public:
 };
 using CScreenButtonFileRecord = ButtonKind330<ser410::CScreenButtonFileRecord>;
 using CKeyButtonFileRecord = ButtonKind330<ser410::CKeyButtonFileRecord>;
+// read only: a screen's save stores no script button of its own
+using CScriptButtonFileRecord = ButtonKind330<ser410::CScriptButtonFileRecord>;
 // the print operation already holds the kind text and the comment
 using CPrintButtonFileRecord = ButtonHead330<ser410::CPrintButtonFileRecord>;
 } // namespace ser330

@@ -14,7 +14,7 @@ CWordButtonFileRecord::CWordButtonFileRecord()
 void CWordButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     auto& button = const_cast<WordButtonRecord&>(static_cast<const WordButtonRecord&>(editorRecord));
-    if (!IsStoredWordOperation(m_Form, button.OperationCode(), button.DataType()))
+    if (!IsStoredWordOperation(button.OperationCode(), button.DataType()))
     {
         m_ObjectName = EditorName(editorRecord);
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);

@@ -14,7 +14,7 @@ CWordCommandFileRecord::CWordCommandFileRecord()
 void CWordCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     auto& command = const_cast<WordCommandRecord&>(static_cast<const WordCommandRecord&>(editorRecord));
-    if (!IsStoredWordOperation(m_Form, command.OperationCode(), command.DataType()))
+    if (!IsStoredWordOperation(command.OperationCode(), command.DataType()))
     {
         m_ObjectName = EditorName(editorRecord);
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);

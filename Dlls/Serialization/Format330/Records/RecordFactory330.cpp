@@ -4,18 +4,26 @@
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CPotentioMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -41,6 +49,12 @@ ser410::CRecordFactory Rows330()
     // the screen and print commands' 3.30 bytes are their 4.10 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScreenCommandFileRecord, ScreenCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>());
+    // the script command's and the timer's 3.30 bytes are their 4.10 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScriptCommandFileRecord, ScriptCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTimerFileRecord, TimerRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     return factory;
 }
 } // namespace

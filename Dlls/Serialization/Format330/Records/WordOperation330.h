@@ -8,17 +8,14 @@
 
 namespace ser330
 {
-// Whether the form stores the operation of the data type: operations 1 and 4 (and 3 where the form has
-// no layout for it) have none, and would be saved as the form's constant operation as constructed;
-// the logical operations store no code for the floating data type, and would be saved with whatever
-// code their block held before.
-inline bool IsStoredWordOperation(const WordOperationForm& form, int32_t operation, int32_t dataType)
+// Whether format 3.30 stores the operation of the data type: the logical operations store no code for
+// the floating data type, and would be saved with whatever code their block held before. An operation
+// without a layout is refused by the 4.10 record.
+inline bool IsStoredWordOperation(int32_t operation, int32_t dataType)
 {
     constexpr int32_t kFloatingType = 6;
-    const uint8_t tag = WordOperationForm::TagOfOperation(operation);
-    if (tag == 0 || (operation == WordOperationForm::kTwoConstantsAgain && !form.m_StoresOperationThree))
-        return false;
-    return tag != WordOperationForm::kLogicalTag || dataType != kFloatingType;
+    return WordOperationForm::TagOfOperation(operation) != WordOperationForm::kLogicalTag ||
+           dataType != kFloatingType;
 }
 
 inline void StartNewWordForm(WordOperationForm& form)

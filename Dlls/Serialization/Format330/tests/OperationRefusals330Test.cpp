@@ -1,12 +1,14 @@
-// The format-3.30 operations a kind has no stored layout for: the save is refused with the part's
-// message, never stored as another operation.
+// The format-3.30 operations and data types a kind has no stored layout or code for: the save is
+// refused with the part's message, never stored as another operation or with another type's code.
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/ButtonKinds330.h"
+#include "Format330/Records/CPotentioMeterFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "MessageBox.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
@@ -112,5 +114,22 @@ TEST(OperationRefusals330, WordOperationsWithoutALayoutAreRefusedOnSave)
         refusals += c.refused ? 1 : 0;
     }
     EXPECT_EQ(refusals, boxes.shown) << "each refusal tells the user";
+}
+// The potentiometer has no stored code for the floating data type (index 6): its save is refused with
+// the part's name where it was stored with the code the block held; every other type is taken.
+TEST(OperationRefusals330, APotentiometerOfTheFloatingDataTypeIsRefusedOnSave)
+{
+    CountedBoxes boxes;
+    for (int32_t dataType = 0; dataType <= 6; ++dataType)
+    {
+        PotentioMeterRecord meter;
+        meter.NameText() = "Flow";
+        meter.DataType() = dataType;
+        ser330::CPotentioMeterFileRecord record;
+        record.SetScreenKind(0);
+        EXPECT_EQ(dataType == 6, ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(meter); }, -1))
+            << "data type " << dataType;
+    }
+    EXPECT_EQ(1, boxes.shown) << "the refusal tells the user";
 }
 } // namespace OperationRefusals330Tests

@@ -15,6 +15,8 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
@@ -22,6 +24,8 @@
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -625,6 +629,120 @@ RecordKindRow WordCommandRow(const WordCommandCase& word)
     row.storesBackAlike = false;
     return row;
 }
+
+// A script button running script 12 in button mode 3 (bit 2 of the button flags): the button base, the
+// script head (stored kind 54, its 32-bit flag 0) with the kind text and the comment, the script block.
+// It is read only where a screen holds one: the document numbers it and saves none of its own.
+RecordKindRow ScriptButtonRow(const char* comment, int32_t screenKind)
+{
+    using Stored = ser330::CScriptButtonFileRecord;
+    RecordKindRow row = KindRow<Stored, ScriptButtonRecord>("ScriptButton", 538, comment, screenKind);
+    row.fillEditor = FillEditor<ScriptButtonRecord>(
+        [comment](RecordKindServices&, ScriptButtonRecord& button)
+        {
+            FillPart(button, "ScriptButton", comment);
+            button.m_ScriptNumber = 12;
+            button.m_ButtonMode = 3;
+        });
+    row.expectedBytes = [comment, screenKind]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(ButtonBase(screenKind, 0x04));
+        KindHead(bytes, 54, "ScriptButton", comment);
+        return bytes.I16(12).U16(0).Bytes();
+    };
+    row.checkBack = CheckBack<ScriptButtonRecord>(
+        [comment](RecordKindServices&, const ScriptButtonRecord&, ScriptButtonRecord& back)
+        {
+            EXPECT_EQ(538, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(12, back.m_ScriptNumber);
+            EXPECT_EQ(3, back.m_ButtonMode);
+            EXPECT_EQ(CPoint(109, 59), back.m_EndPoint);
+        });
+    return row;
+}
+
+// A script command running script -2 (the number is signed): the command head and condition tail, the
+// script head with the kind text and the comment, the script block.
+std::string ScriptCommandBytes(const char* comment)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    KindHead(bytes, 54, "ScriptCommand", comment);
+    return bytes.I16(-2).U16(0).Bytes();
+}
+
+RecordKindRow ScriptCommandRow(const char* comment)
+{
+    using Stored = ser410::CScriptCommandFileRecord;
+    RecordKindRow row = KindRow<Stored, ScriptCommandRecord>("ScriptCommand", 531, comment, 0);
+    row.fillEditor = FillEditor<ScriptCommandRecord>(
+        [comment](RecordKindServices&, ScriptCommandRecord& command)
+        {
+            command.NameText() = "ScriptCommand";
+            command.m_Comment = comment;
+            command.m_StartPoint = CPoint(10, 20);
+            command.m_EndPoint = CPoint(30, 40);
+            command.m_ScriptNumber = -2;
+        });
+    row.expectedBytes = [comment] { return ScriptCommandBytes(comment); };
+    row.checkBack = CheckBack<ScriptCommandRecord>(
+        [comment](RecordKindServices&, const ScriptCommandRecord&, ScriptCommandRecord& back)
+        {
+            EXPECT_EQ(531, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(-2, back.m_ScriptNumber);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+        });
+    return row;
+}
+
+// A timer of setting 3 and time 1500 with flag B on, its time read from D200 or fixed: the command head
+// and condition tail, the timer head (stored kind 58) with the kind text and the comment, the timer
+// block and the timer's address, which a fixed time stores too.
+std::string TimerBytes(const char* comment, bool timeFromAddress)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    KindHead(bytes, 58, "Timer", comment);
+    bytes.I16(3).U8(timeFromAddress ? 1 : 0).U8(1).U16(1500).U16(0);
+    return Address(bytes, kDevice, 255, 200).Bytes();
+}
+
+RecordKindRow TimerRow(const char* comment, bool timeFromAddress)
+{
+    using Stored = ser410::CTimerFileRecord;
+    RecordKindRow row =
+        KindRow<Stored, TimerRecord>(timeFromAddress ? "Timer_TimeFromAddress" : "Timer_FixedTime", 524, comment, 0);
+    row.fillEditor = FillEditor<TimerRecord>(
+        [comment, timeFromAddress](RecordKindServices& kit, TimerRecord& timer)
+        {
+            timer.NameText() = "Timer";
+            timer.m_Comment = comment;
+            timer.m_StartPoint = CPoint(10, 20);
+            timer.m_EndPoint = CPoint(30, 40);
+            timer.SettingA() = 3;
+            timer.ConstantTime() = 1500;
+            timer.TimeSource() = timeFromAddress ? 1 : 0;
+            timer.TimerOption() = 1;
+            timer.TimeAddressHandle() = kit.devices.Add(kDevice, 0, 200, 255, "D200");
+        });
+    row.expectedBytes = [comment, timeFromAddress] { return TimerBytes(comment, timeFromAddress); };
+    row.checkBack = CheckBack<TimerRecord>(
+        [comment, timeFromAddress](RecordKindServices&, const TimerRecord& given, TimerRecord& back)
+        {
+            EXPECT_EQ(524, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a timer is 20 dots wide and high";
+            EXPECT_EQ(3, back.SettingA());
+            EXPECT_EQ(1500u, back.ConstantTime());
+            EXPECT_EQ(timeFromAddress ? 1u : 0u, back.TimeSource());
+            EXPECT_EQ(1u, back.TimerOption());
+            EXPECT_EQ(const_cast<TimerRecord&>(given).TimeAddressHandle(), back.TimeAddressHandle());
+        });
+    return row;
+}
 } // namespace
 
 std::vector<golden410::PartGolden> CommandGoldens()
@@ -634,6 +752,8 @@ std::vector<golden410::PartGolden> CommandGoldens()
     for (const WordCommandCase* word : kWordCommands)
         parts.push_back({522, WordCommandBytes(*word), {{0u, kindAt}}});
     parts.push_back({537, KeyCommandBytes("Escape key"), {{0u, kindAt}}});
+    parts.push_back({531, ScriptCommandBytes("Start batch"), {{0u, kindAt}}});
+    parts.push_back({524, TimerBytes("Cycle", true), {{0u, kindAt}}});
     return parts;
 }
 
@@ -674,6 +794,12 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(WordButtonRow("", kLibraryScreen));
     for (const WordCommandCase* word : kWordCommands)
         rows.push_back(WordCommandRow(*word));
+    rows.push_back(ScriptButtonRow("Start batch", 0));
+    rows.push_back(ScriptButtonRow("", kLibraryScreen));
+    rows.push_back(ScriptCommandRow("Start batch"));
+    rows.push_back(ScriptCommandRow(""));
+    rows.push_back(TimerRow("Cycle", true));
+    rows.push_back(TimerRow("", false));
     return rows;
 }
 } // namespace OperationRows330

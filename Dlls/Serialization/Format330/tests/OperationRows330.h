@@ -9,6 +9,7 @@
 namespace OperationRows330
 {
 std::vector<RecordKindRow> Rows();
-// The word commands of every stored action kind and a key command as whole parts of a base screen.
+// The word commands of every stored action kind, a key command, a script command and a timer as whole
+// parts of a base screen.
 std::vector<golden410::PartGolden> CommandGoldens();
 } // namespace OperationRows330

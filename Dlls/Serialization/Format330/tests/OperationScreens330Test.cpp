@@ -8,9 +8,16 @@
 #include <string>
 
 #include "ExpectedBytes.h"
+#include "TempFolder.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -141,6 +148,85 @@ TEST_F(OperationScreens330, WordCommandsNumberByTheirActionKind)
         EXPECT_EQ(3.0, word->FirstValue()) << i;
     }
     EXPECT_EQ(SavedScreen(loaded, "commands-again.scr"), saved);
+    EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
+}
+
+// A key command or a script button of its own is read where a screen holds one but never saved: the
+// save answers 0 with a message, and the file that stood there stays.
+TEST_F(OperationScreens330, ATopLevelKeyCommandOrScriptButtonIsNotSaved)
+{
+    for (int32_t typeCode : {537, 538})
+    {
+        ScreenFileRequest request;
+        Prepare(request, 0, "kept.scr");
+        m_folder.Write("kept.scr", "the screen saved before");
+        KeyCommandRecord* key = nullptr;
+        ScriptButtonRecord* script = nullptr;
+        if (typeCode == 537)
+            Add(request, AddPart(537, "KeyCommand", "Escape", key), kPartLayer);
+        else
+            Add(request, AddPart(538, "ScriptButton", "Start", script), kPartLayer);
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Save(&request), 0) << typeCode;
+        EXPECT_EQ(m_boxes.Count(), boxes + 1) << typeCode << ": the refusal is told";
+        EXPECT_EQ(TempFolder::Read(m_folder.File("kept.scr")), "the screen saved before") << typeCode;
+    }
+}
+
+// A script command, a timer, a potentiometer and a two-position selector switch save with their kinds'
+// heads (the potentiometer's revision 1, the selector's 3), load back as their kinds and save again byte
+// for byte.
+TEST_F(OperationScreens330, ScriptTimerAndDesignPartsSaveAndLoadBack)
+{
+    ScreenFileRequest request;
+    Prepare(request, 0, "unused");
+    ScriptCommandRecord* script = nullptr;
+    TimerRecord* timer = nullptr;
+    PotentioMeterRecord* meter = nullptr;
+    SelectorSwitchRecord* selector = nullptr;
+    Add(request, AddPart(531, "ScriptCommand", "Run", script), kPartLayer);
+    Add(request, AddPart(524, "Timer", "Cycle", timer), kPartLayer);
+    Add(request, AddPart(506, "Flow", "Tank", meter), kPartLayer);
+    Add(request, AddPart(505, "Sel", "Pump", selector), kPartLayer);
+    script->m_ScriptNumber = 4;
+    timer->ConstantTime() = 250;
+    timer->TimeAddressHandle() = m_devices.Add(1, 0, 200, 255, "D200");
+    meter->AddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");
+    selector->m_Positions.SetSize(2);
+    selector->m_Positions[0].m_Address = m_devices.Add(1, 0, 100, 255, "D100");
+    selector->m_Positions[0].m_Text = "On";
+    selector->m_Positions[1].m_Address = m_devices.Add(1, 0, 101, 255, "D101");
+    selector->m_Positions[1].m_Text = "Off";
+
+    const std::string saved = SavedScreen(request, "parts.scr");
+    ASSERT_FALSE(saved.empty()) << LastBox();
+    EXPECT_NE(saved.find(KindHead("ScriptCommand", 1, "Run", 54)), std::string::npos);
+    EXPECT_NE(saved.find(KindHead("Timer", 1, "Cycle", 58)), std::string::npos);
+    EXPECT_NE(saved.find(std::string("\x18\x17\x01\x00\x00\x00\x01\x00", 8)), std::string::npos)
+        << "the potentiometer's head: length, kind 23, number 1, revision 1";
+    EXPECT_NE(saved.find(std::string("\x18\x19\x01\x00\x00\x00\x03\x00", 8)), std::string::npos)
+        << "the selector's head: length, kind 25, number 1, revision 3";
+
+    const size_t created = m_entities.m_createdReferences.size();
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "parts.scr");
+    ASSERT_EQ(Load(&loaded), 1) << LastBox();
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 4);
+    const int32_t kinds[] = {531, 524, 506, 505};
+    const char* const comments[] = {"Run", "Cycle", "Tank", "Pump"};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const auto* part =
+            dynamic_cast<const PartsRecord*>(m_entities.Object(m_entities.m_createdReferences[created + i]));
+        ASSERT_NE(nullptr, part) << i;
+        EXPECT_EQ(kinds[i], part->m_TypeCode) << i;
+        EXPECT_EQ(CString(comments[i]), part->m_Comment) << i;
+    }
+    const auto* back = dynamic_cast<const SelectorSwitchRecord*>(m_entities.Object(m_entities.m_createdReferences[created + 3]));
+    ASSERT_NE(nullptr, back);
+    ASSERT_EQ(2, back->m_Positions.GetSize());
+    EXPECT_EQ(CString("Off"), back->m_Positions[1].m_Text) << "the second position is stored in the third block";
+    EXPECT_EQ(SavedScreen(loaded, "parts-again.scr"), saved);
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 } // namespace OperationScreens330Test

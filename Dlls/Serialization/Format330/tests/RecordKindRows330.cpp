@@ -7,6 +7,7 @@
 #include "ExpectedBytes.h"
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "FormatProfile.h"
+#include "DesignPartRows330.h"
 #include "OperationRows330.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 
@@ -155,6 +156,8 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(
         AlarmListRow<ser330::CAlarmListDisplayFileRecord>("Format330", ser330::kLobi330Profile, 1, 1, 64));
     for (RecordKindRow& row : OperationRows330::Rows())
+        rows.push_back(std::move(row));
+    for (RecordKindRow& row : DesignPartRows330::Rows())
         rows.push_back(std::move(row));
     return rows;
 }

@@ -2,11 +2,14 @@
 // its logging rows are this format's (a device log's six pairs, the second to fourth control addresses
 // under the output labels; at most 64 alarm groups of one address each), read back whole, and a row of
 // another format's pairs or of more groups is refused at its cell with nothing taken over. A screen's
-// tables (1068, 1069): the alarm list display's row and the figure rows read back, a figure outside
-// the screen refused at its cell.
+// tables (1068, 1069): the alarm list display's, the potentiometer's, the selector switch's and the
+// timer's rows and the figure rows read back, a figure outside the screen or a timer's time of 0
+// refused at its cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,9 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
@@ -301,5 +307,72 @@ TEST_F(TextTables330, TheFigureRowsReadBackInsideTheScreenAndAreRefusedPastIt)
             EXPECT_EQ(boxes[before].text, c.box) << c.name;
         }
     }
+}
+
+// A screen's main table holds the rows of a potentiometer (its value address), a two-position selector
+// switch (both positions' addresses) and a timer (its fixed time), which read back into the screen
+// objects; a timer's time of 0 is refused at its cell and nothing is handed over.
+TEST_F(TextTables330, TheDesignPartsAndTheTimerRowsReadBackAndABadTimeIsRefused)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    m_entities.m_keepPartsWhole = true; // the selector's positions travel with it
+    ScreenFileRequest request;
+    Prepare(request, false);
+    const auto add = [&](std::unique_ptr<PartsRecord> part, int32_t typeCode, const char* name)
+    {
+        part->m_TypeCode = typeCode;
+        part->NameText() = name;
+        part->m_Comment = name;
+        part->m_StartPoint = CPoint(20, 30);
+        part->m_EndPoint = CPoint(69, 59);
+        PartsRecord& added = *part;
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(part)), 0, CString()), 1, -1);
+        return &added;
+    };
+    auto* meter = static_cast<PotentioMeterRecord*>(add(std::make_unique<PotentioMeterRecord>(), 506, "Flow"));
+    meter->AddressHandle() = Handle("D20");
+    auto* selector = static_cast<SelectorSwitchRecord*>(add(std::make_unique<SelectorSwitchRecord>(), 505, "Sel"));
+    selector->m_Positions.SetSize(2);
+    selector->m_Positions[0].m_Address = Handle("D30");
+    selector->m_Positions[1].m_Address = Handle("D31");
+    auto* timer = static_cast<TimerRecord*>(add(std::make_unique<TimerRecord>(), 524, "Cycle"));
+    timer->ConstantTime() = 250;
+
+    ASSERT_EQ(SendScreen(WM_SER_EXPORT_TEXT_FILE, 0, request), 1) << m_boxes.Last().text;
+    const Lines exported = CellsOf(TempFolder::Read(m_folder.File("screen.csv")));
+    const auto rowOf = [&](const std::string& name) -> size_t
+    {
+        for (size_t line = 0; line < exported.size(); ++line)
+            if (exported[line].size() > 2 && exported[line][2] == name)
+                return line;
+        return exported.size();
+    };
+    const size_t meterRow = rowOf("Flow");
+    const size_t selectorRow = rowOf("Sel");
+    const size_t timerRow = rowOf("Cycle");
+    ASSERT_LT(meterRow, exported.size());
+    ASSERT_LT(selectorRow, exported.size());
+    ASSERT_LT(timerRow, exported.size());
+    const auto holds = [&](size_t line, const std::string& text)
+    { return std::find(exported[line].begin(), exported[line].end(), text) != exported[line].end(); };
+    EXPECT_TRUE(holds(meterRow, "D20"));
+    EXPECT_TRUE(holds(selectorRow, "D30"));
+    EXPECT_TRUE(holds(selectorRow, "D31"));
+    EXPECT_TRUE(holds(timerRow, "250"));
+
+    m_entities.m_window.Clear();
+    ASSERT_EQ(SendScreen(WM_SER_IMPORT_TEXT_FILE, 0, request), 1) << m_boxes.Last().text;
+    EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1);
+
+    Lines badTime = exported;
+    std::replace(badTime[timerRow].begin(), badTime[timerRow].end(), std::string("250"), std::string("0"));
+    m_folder.Write("screen.csv", TextOf(badTime));
+    m_entities.m_window.Clear();
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(SendScreen(WM_SER_IMPORT_TEXT_FILE, 0, request), 0);
+    EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0);
+    ASSERT_GT(m_boxes.Count(), before);
+    EXPECT_NE(std::string(m_boxes.Boxes()[before].text).find("M25045"), std::string::npos)
+        << m_boxes.Boxes()[before].text;
 }
 } // namespace TextTables330Test

@@ -13,8 +13,6 @@ int32_t CScriptButtonFileRecord::s_ScriptButtonCounter = 0;
 
 namespace
 {
-constexpr uint32_t kEmptyTextSize = 4;
-
 ScriptButtonRecord& AsScriptButton(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<ScriptButtonRecord&>(static_cast<const ScriptButtonRecord&>(editorRecord));
@@ -29,27 +27,37 @@ CScriptButtonFileRecord::CScriptButtonFileRecord()
 void CScriptButtonFileRecord::Serialize(CArchive& ar)
 {
     CButtonFileRecord::Serialize(ar);
+    if (ar.IsStoring() && KeepsKindSectionText())
+        m_Kind.m_Head.m_Length = KindSectionLength();
     Exchange(ar, &m_Kind, sizeof m_Kind);
     if (!ar.IsStoring())
+    {
         m_ExtraText.Empty();
-    m_EmptyText.Empty();
+        m_EmptyText.Empty();
+    }
+    DropKindSectionText(m_EmptyText);
     ExchangePaddedString(ar, m_ExtraText);
     ExchangePaddedString(ar, m_EmptyText);
-    m_EmptyText.Empty();
+    DropKindSectionText(m_EmptyText);
     Exchange(ar, &m_Script, sizeof m_Script);
 }
 
 uint32_t CScriptButtonFileRecord::GetRecordSize() const
 {
-    return CButtonFileRecord::GetRecordSize() + sizeof m_Kind + PaddedSize(m_ExtraText) + kEmptyTextSize +
-           sizeof m_Script;
+    return CButtonFileRecord::GetRecordSize() + sizeof m_Kind + PaddedSize(m_ExtraText) +
+           PaddedSize(StoredKindSectionText(m_EmptyText)) + sizeof m_Script;
+}
+
+uint8_t CScriptButtonFileRecord::KindSectionLength() const
+{
+    return StoredBlockLength(sizeof m_Kind + PaddedSize(m_ExtraText) + PaddedSize(StoredKindSectionText(m_EmptyText)));
 }
 
 void CScriptButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
     ScriptButtonRecord& button = AsScriptButton(editorRecord);
-    m_Kind.m_Head.m_Length = StoredBlockLength(sizeof m_Kind + PaddedSize(m_ExtraText) + kEmptyTextSize);
+    m_Kind.m_Head.m_Length = KindSectionLength();
     m_Script.m_ScriptNumber = static_cast<int16_t>(button.m_ScriptNumber);
     ButtonModeFromEditor(button.m_ButtonMode);
 }

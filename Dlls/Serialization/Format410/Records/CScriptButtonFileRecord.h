@@ -45,9 +45,12 @@ public:
     // attributes
     OperationKindBlock m_Kind;
     ScriptBlock m_Script;
-    CString m_EmptyText; // stored after the spare text; a loaded one is dropped
+    CString m_EmptyText; // stored after the spare text; a loaded one is dropped unless the format keeps it
 
 private:
+    // the kind section's head length over the spare text and the stored second text
+    uint8_t KindSectionLength() const;
+
     static int32_t s_ScriptButtonCounter;
 };
 } // namespace ser410

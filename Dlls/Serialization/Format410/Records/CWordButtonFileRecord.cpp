@@ -44,6 +44,11 @@ uint32_t CWordButtonFileRecord::GetRecordSize() const
 
 void CWordButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
+    if (!m_Form.HasLayoutFor(AsWordButton(editorRecord).OperationCode()))
+    {
+        m_ObjectName = EditorName(editorRecord);
+        RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+    }
     CButtonFileRecord::FromEditorObject(editorRecord);
     ::CWordButtonFileRecord::OperationFromEditor(*this, m_Form, AsWordButton(editorRecord));
 }

@@ -2,8 +2,9 @@
 // word operation the word command stores too (constants 51, copy 52, arithmetic 56, logic 57) with
 // the button's spare text and an empty text. Bit 2 of the head's flag byte keeps the button mode and
 // with it operation 3 apart from 2, whose constants are alike. Addresses are stored as the device
-// manager gives them; an operation code without a layout is refused on save and fails the load, as
-// no reader could know the length of what follows it.
+// manager gives them; an operation code without a layout (1, 4) is refused on save with the part's
+// name, never stored as the constant operation, and a stored one fails the load, as no reader could
+// know the length of what follows it.
 #pragma once
 #include "Format410/Records/CButtonFileRecord.h"
 #include "Contracts/Serializer/SerializerTexts.h"

@@ -3,9 +3,21 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/WordOperationLoadCheck.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser410
 {
+void CWordCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    auto& command = const_cast<WordCommandRecord&>(static_cast<const WordCommandRecord&>(editorRecord));
+    if (!m_Form.HasLayoutFor(command.OperationCode()))
+    {
+        m_ObjectName = EditorName(editorRecord);
+        RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+    }
+    ::CWordCommandFileRecord::FromEditorObject(editorRecord);
+}
+
 void CWordCommandFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring() && !m_Form.IsLayout())

@@ -21,6 +21,9 @@ public:
     }
 
     // overridables
+    // An operation without a layout (1, 3, 4) is refused with the part's name, never stored as the
+    // constant operation the form holds as constructed.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     // A kind part of another code is refused on save and fails the load.
     void Serialize(CArchive& ar) override;
     // The operation's addresses forwarded, the command's 20-by-20 extent against the screen, the

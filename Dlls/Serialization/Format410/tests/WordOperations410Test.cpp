@@ -2,7 +2,7 @@
 // tables: the constants (51), the copy (52) and the arithmetic and logic operations (56, 57) after the
 // button head or the command head and trigger block, each loaded and stored back byte for byte and
 // given back to the editor; the data-type codes and operation sub-codes; the button mode; the
-// operation numbers the word and bit records count together; the editor kinds without a layout; and
+// operation numbers the word and bit records count together; the editor kinds without a layout refused; and
 // a loaded operation code without a layout failing the load and refused on save.
 #include "Format410/Records/CWordButtonFileRecord.h"
 
@@ -303,24 +303,31 @@ TEST_F(WordOperations410, AWordCommandStoresTheOperationWithItsNameAndComment)
     EXPECT_EQ(7.0, back.FirstValue());
 }
 
-TEST_F(WordOperations410, EditorKindsWithoutALayoutKeepTheConstantsAsConstructed)
+// An editor operation without a layout (the button's 1, 4 and 14, the command's 3 too) is refused with
+// the part's name rather than saved as the constant operation the form holds as constructed.
+TEST_F(WordOperations410, EditorKindsWithoutALayoutAreRefusedWithThePartsName)
 {
-    for (int32_t operation : {1, 4, 14})
+    CString shownText;
+    const auto keepText = [](const AFX_MESSAGEBOX_REQUEST& request, void* shown)
+    {
+        *static_cast<CString*>(shown) = request.lpszText;
+        return IDOK;
+    };
+    void* previousContext = nullptr;
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(keepText, &shownText, &previousContext);
+    for (int32_t operation : {1, 3, 4, 14})
     {
         Renew();
-        SaveButton(operation);
-        ExpectedBytes expected;
-        expected.U8(12).U8(51).U16(1).U32(0).U32(0).U32(0); // the length counts one empty text
-        expected.U8(0xC0).U8(0).U8(0).U8(0).U32(0).U32(0);
-        Address(expected).U8(1).U8(0).U16(0);
-        EXPECT_EQ(expected.Bytes(), ButtonKindPart()) << operation;
+        const bool buttonStores = operation == 3;
+        EXPECT_EQ(!buttonStores, ArchiveImage::RaisesArchiveError([&] { SaveButton(operation); }, -1)) << operation;
+        m_command.OperationCode() = operation;
+        Command command;
+        shownText.Empty();
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { command.FromEditorObject(m_command); }, -1))
+            << operation;
+        EXPECT_NE(-1, shownText.Find("(ab)")) << "the message names the part: " << static_cast<LPCSTR>(shownText);
     }
-    // a command of kind 3 keeps even the constructed length
-    m_command.OperationCode() = 3;
-    Command command;
-    command.FromEditorObject(m_command);
-    EXPECT_EQ(4, command.m_Form.m_Head.m_Length);
-    EXPECT_EQ(51, command.m_Form.m_Head.m_Code);
+    AfxSetMessageBoxHandler(previous, previousContext);
 }
 
 TEST_F(WordOperations410, WordAndBitRecordsNumberEachOperationCodeTogether)

@@ -97,6 +97,12 @@ public:
         return operation == kTwoConstants || operation == kTwoConstantsAgain;
     }
     bool IsLayout() const { return IsLayoutTag(m_Head.m_Code); }
+    // Whether the form has a layout for the editor's operation code: FromEditor leaves the constant
+    // layout as constructed for one it has none for.
+    bool HasLayoutFor(int32_t operation) const
+    {
+        return TagOfOperation(operation) != 0 && (m_StoresOperationThree || operation != kTwoConstantsAgain);
+    }
 
     // The kind block head, then the layout of the tag with the two padded texts; another tag stores
     // the head alone. A copy layout that asks for items of zero words is damaged

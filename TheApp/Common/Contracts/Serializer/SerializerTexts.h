@@ -436,6 +436,8 @@
     X(TXT_MSG_SER_LOGGING_USES_DROPPED, 25293) \
     X(TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, 25294) \
     X(TXT_MSG_SER_STORED_ADDRESS, 25295) \
+    /* format 3.30: a part's data type the screen file has no code for */ \
+    X(TXT_MSG_SER_DATA_TYPE_NOT_STORED, 25296) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \
