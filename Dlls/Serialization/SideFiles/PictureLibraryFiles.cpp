@@ -50,7 +50,15 @@ uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 }
 } // namespace
 
-PictureLibraryFiles::PictureLibraryFiles()
+const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout470 = {kDatLayout470, {true, true, true, true, 0}};
+// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13; containers of
+// names without extension, the colour-key word 0xFA000000 after every picture until an import reads
+// another, raster headers of the picture's packed flag.
+const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout410,
+                                                                     {false, false, false, false, 0xFA000000u}};
+
+PictureLibraryFiles::PictureLibraryFiles(const Layout& layout)
+    : m_layout(&layout), m_colourKeyWord(layout.package.firstColourKeyWord)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&m_baseName));
