@@ -31,20 +31,28 @@ std::string Block(uint16_t code, uint16_t use, uint8_t enabled, uint32_t record,
     return ExpectedBytes().U16(code).U16(use).U8(enabled).U8(0).U16(0).U32(record).U32(settings).Bytes();
 }
 
-// The Ethernet record of 148 bytes: on (byte 52), mode 2 (byte 54), the value 9999 (bytes 56 to 59), the
-// value 7 (bytes 82 and 83) and the three addresses at 128; zeros elsewhere.
-std::string EthernetRecord()
+// The Ethernet record of 148 bytes: its head 1, on (byte 52), a mode (byte 54), a port number (bytes 56
+// to 59), a count (bytes 82 and 83), "eth0" at 120 and the three addresses at 128.
+std::string EthernetRecord(uint8_t mode, uint32_t portNumber, uint16_t count)
 {
     ExpectedBytes bytes;
-    bytes.Raw(std::string(52, '\0')).U8(1).U8(0).U8(2).U8(0).U32(9999).Raw(std::string(22, '\0')).U16(7);
-    bytes.Raw(std::string(44, '\0')).U32(kAddressA).U32(kAddressB).U32(kAddressC).Raw(std::string(8, '\0'));
+    bytes.U32(1).Raw(std::string(48, '\0')).U8(1).U8(0).U8(mode).U8(0).U32(portNumber).Raw(std::string(22, '\0'));
+    bytes.U16(count).Raw(std::string(36, '\0')).Raw("eth0").U32(0);
+    bytes.U32(kAddressA).U32(kAddressB).U32(kAddressC).Raw(std::string(8, '\0'));
     return bytes.Bytes();
 }
 
-// A further port's 64-byte record: its mode byte and its 32-bit value.
+// A stored device address of none: device 0, station 0, the whole word (bit 255), address 0.
+std::string NoAddress()
+{
+    return ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
+
+// A further port's 64-byte record: its mode byte, its 32-bit value and no linked address.
 std::string LinkRecord(uint8_t mode, uint32_t value)
 {
-    return ExpectedBytes().U8(mode).U8(0).U16(0).U32(value).Raw(std::string(56, '\0')).Bytes();
+    return ExpectedBytes().U8(mode).U8(0).U16(0).U32(value).Raw(std::string(16, '\0')).Raw(NoAddress())
+        .Raw(std::string(32, '\0')).Bytes();
 }
 
 // The network record's options: the character code in byte 8 and the host byte in byte 50 of the
@@ -57,9 +65,11 @@ std::string NetworkOptions(uint8_t code, uint8_t hostByte, bool older)
 }
 
 // The whole file: SERIAL1 for the host, SERIAL2 as O/I link master, the O/I link port without a use, the
-// Ethernet port on, the further port 8 of use 16 with the value 0x1234 and the port 9 of value 0; the
-// network record with its code and host byte; zeros in the option, printer and sub-host records.
-std::string WholeFile(uint8_t code = 6, uint8_t hostByte = 1)
+// Ethernet port on (by default of the mode 2, port number 9999 and count 7 a project does not give it),
+// the further port 8 of use 16 with the value 0x1234 and the port 9 of value 0; the network record with
+// its code and host byte, no addresses, the host table's size 16 and its head; the option, printer and
+// sub-host records of a new project.
+std::string WholeFile(uint8_t code = 6, uint8_t hostByte = 1, bool constructedEthernet = false)
 {
     constexpr uint32_t kPorts = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
     constexpr uint32_t kNetwork = kPorts, kOption = kNetwork + 604, kPrinter = kOption + 4;
@@ -75,10 +85,15 @@ std::string WholeFile(uint8_t code = 6, uint8_t hostByte = 1)
         .Raw(Block(7, 0, 1, 184, 0))
         .Raw(Block(8, 16, 1, 248, 0))
         .Raw(Block(9, 0, 1, 312, 0));
-    bytes.Raw(std::string(24, '\0')).Raw(EthernetRecord()).Raw(std::string(12, '\0'));
+    // SERIAL1 and SERIAL2 of no line codes; the O/I link port's sixth code, which it does not convert, as
+    // a record is made.
+    bytes.Raw(std::string(16, '\0')).Raw(std::string(5, '\0')).U8(1).U16(0);
+    bytes.Raw(constructedEthernet ? EthernetRecord(0, 80, 5) : EthernetRecord(2, 9999, 7)).Raw(std::string(12, '\0'));
     bytes.Raw(LinkRecord(0, 0)).Raw(LinkRecord(1, kLinkValue)).Raw(LinkRecord(2, 0));
-    bytes.Raw(NetworkOptions(code, hostByte, false)).Raw(std::string(32 + 8 + 512, '\0'));
-    bytes.Raw(std::string(4 + 32 + 24, '\0'));
+    bytes.Raw(std::string(8, '\0')).U8(code).Raw(std::string(15, '\0')).Raw(NoAddress()).Raw(NoAddress());
+    bytes.U16(16).Raw(std::string(8, '\0')).U8(hostByte).U8(0);
+    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
+    bytes.Raw(std::string(4 + 32, '\0')).I32(0).U32(0).Raw(NoAddress()).Raw(NoAddress());
     return bytes.Bytes();
 }
 
@@ -213,6 +228,28 @@ TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
     EXPECT_EQ(later.m_OiLinkFlag, 1);
     EXPECT_EQ(later.m_LinkPortValues[1], static_cast<int32_t>(kLinkValue));
     EXPECT_EQ(later.m_LinkPortModes[1], 88);
+}
+
+// The golden of a project's own values (the Ethernet record's mode, port number and count as a record is
+// made) loads and saves back byte for byte, through both reading requests.
+TEST_F(CommSettings450Test, TheWholeGoldenSavesBackByteForByte)
+{
+    const std::string golden = WholeFile(6, 1, true);
+    ASSERT_EQ(golden.size(), 164u + 376 + 604 + 60);
+    for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+    {
+        SCOPED_TRACE(request);
+        m_folder.Write("PRJ.vqc", golden);
+        ProjectSettings settings = Project();
+        ASSERT_EQ(Ask(request, nullptr, &settings), 1);
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string written = TempFolder::Read(Path());
+        size_t first = 0;
+        while (first < written.size() && first < golden.size() && written[first] == golden[first])
+            ++first;
+        EXPECT_EQ(written, golden) << "first difference at " << first;
+    }
 }
 
 // A write keeps the later format's frame; the Ethernet record takes the addresses and the on-flag of
