@@ -3,7 +3,7 @@
 // panel takes (every picture by number with its data, and the data of the pictures kept on the memory
 // card), with their packed copies. Made for one request. Every file is written beside the old one and
 // takes its place only once complete; reading "Picture.dat" never fails (what is missing reads as its
-// default).
+// default, unless the format refuses a file that counts more than it holds).
 #pragma once
 #include <windows.h>
 
@@ -22,14 +22,17 @@ class PictureLibraryFiles
 {
 public:
     // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture,
-    // and the file type 13 of old bitmaps read as a bitmap.
+    // the file type 13 of old bitmaps read as a bitmap, and a file that counts more libraries, pictures
+    // or uses than it holds refused whole (else what is missing reads as its default).
     struct DatLayout
     {
         bool keyColourKey;
         bool oldBitmapTypeAsBitmap;
+        bool refusesMissingEntries;
     };
-    static constexpr DatLayout kDatLayout470 = {true, true};
-    static constexpr DatLayout kDatLayout410 = {false, false};
+    static constexpr DatLayout kDatLayout470 = {true, true, false};
+    static constexpr DatLayout kDatLayout410 = {false, false, false};
+    static constexpr DatLayout kDatLayout450 = {false, false, true};
 
     // What the formats' picture containers differ in: the index's key byte and the record's key word
     // from the picture's key colour (else the byte 0 and the worker's colour-key word, which an import
@@ -92,7 +95,8 @@ public:
     // the old file then kept.
     LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list,
                             const DatLayout& layout = kDatLayout470) const;
-    // Appends the libraries of folder + "Picture.dat" to the list; 1.
+    // Appends the libraries of folder + "Picture.dat" to the list; 1, or 0 (message, nothing appended)
+    // for a file the layout refuses.
     LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list,
                            const DatLayout& layout = kDatLayout470) const;
 

@@ -4,7 +4,7 @@
 // picture's packed flag) and its companion byte for byte from their layout tables with their packed
 // copies (1033, 1095); the import of a package (1094) naming its pictures "<name>.SBP" of type 13 and
 // handing their rows over in reverse order, a damaged package or a name leaving the folder refused
-// whole. The restore of a project's pictures from its packed package and companion, answering 0 when the
+// whole; a "Picture.dat" counting more than it holds refused whole. The restore of a project's pictures from its packed package and companion, answering 0 when the
 // package does not expand; the rebuild's picture step writing "Picture.dat" in this format's keys.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CCrossRefRegistry.h"
+#include "CIniFile.h"
 #include "CString.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -289,6 +290,46 @@ TEST_F(PictureFiles450Test, PictureDatHasNoKeyColourKeyAndKeepsTypeThirteen)
     ASSERT_EQ(read.m_Libraries.GetSize(), 1);
     EXPECT_EQ(Picture(read, 0, 0).m_FileType, 13);
     EXPECT_EQ(Picture(read, 0, 0).m_KeyColourFlag, 0) << "the later key is not read";
+}
+
+// A "Picture.dat" that counts more libraries, pictures or uses than it holds is refused whole with the
+// damaged-file message, the list left as it was; a count past every section ends the check at once.
+TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsIsRefusedWhole)
+{
+    const struct
+    {
+        const char* name;
+        int libraries, pictures, uses;
+        bool whole;
+    } cases[] = {{"whole", 1, 1, 1, true},          {"a library more", 2, 1, 1, false},
+                 {"a picture more", 1, 2, 1, false}, {"a use more", 1, 1, 2, false},
+                 {"a huge count", 1, 0x7FFFFFFF, 1, false}};
+    const std::string path = m_project.File("Picture.dat");
+    for (const auto& c : cases)
+    {
+        DeleteFileA(path.c_str());
+        {
+            CIniFile ini(path.c_str(), 1);
+            ini.SetWholeFileMode(TRUE);
+            ASSERT_TRUE(ini.Open(TRUE));
+            ini.WriteInt("LCNT", c.libraries, "LIB");
+            ini.WriteString("LASTLNM", "Lib", "LIB");
+            ini.WriteInt("PCNT", c.pictures, "LIB1");
+            ini.WriteString("LNM", "Lib", "LIB1");
+            ini.WriteInt("PID", 4, "PIC1-1");
+            ini.WriteString("PNAME", "Old", "PIC1-1");
+            ini.WriteInt("OC", c.uses, "PIC1-1");
+            ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
+            ini.Save();
+        }
+        CPictureLibraryList read;
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)),
+                  c.whole ? 1 : 0)
+            << c.name;
+        EXPECT_EQ(read.m_Libraries.GetSize(), c.whole ? 1 : 0) << c.name;
+        EXPECT_EQ(m_boxes.Count() - boxes, c.whole ? 0u : 1u) << c.name;
+    }
 }
 
 // The import names every picture "<name>.SBP" in the folder's "LIB\" with type 13 and hands its rows
