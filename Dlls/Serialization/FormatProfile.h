@@ -11,6 +11,7 @@
 
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
+#include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/ScreensFile.h"
 
 class CFileRecord;
@@ -45,6 +46,13 @@ struct FormatLayouts
     const ProjectFileLayout* projectFile = nullptr;
     // the recipe settings file and the recipe data files; none: format 4.70's
     const RecipeFilesFormat* recipeFiles = nullptr;
+    // "Picture.dat" and the picture containers; none: format 4.70's
+    const PictureLibraryFiles::Layout* pictureFiles = nullptr;
+
+    const PictureLibraryFiles::Layout& Pictures() const
+    {
+        return pictureFiles != nullptr ? *pictureFiles : PictureLibraryFiles::kLayout470;
+    }
 };
 
 // The rules the formats give differently, by name.

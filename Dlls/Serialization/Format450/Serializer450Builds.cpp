@@ -3,9 +3,9 @@
 // names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
 // file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
 // documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
-// still to come (the side files of format 4.50: pictures, the settings table, the logging settings and
-// their probe, the Seva AB tag files) answer 0 and touch nothing. The font download, tag and recipe
-// files keep the shared handlers over the profile's rows.
+// still to come (the side files of format 4.50: the settings table, the logging settings and their
+// probe, the Seva AB tag files) answer 0 and touch nothing. The pictures, the communication settings, the
+// font download, tag and recipe files keep the shared handlers over the profile's rows.
 #include "Format450/Serializer450Builds.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CRecordFactory.h"
 #include "Documents/ScreenDocumentFormat.h"
+#include "Format450/Files/PictureRebuild450.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -37,8 +38,6 @@ namespace
 {
 // clang-format off
 const SerializerHandler kUnbuiltWorkers[] = {
-    &CSerializerWnd::OnSavePictureLibrary, &CSerializerWnd::OnLoadPictureLibrary,
-    &CSerializerWnd::OnImportPictures, &CSerializerWnd::OnExportPictures,
     &CSerializerWnd::OnExportTextTable, &CSerializerWnd::OnImportTextTable,
     &CSerializerWnd::OnImportLoggingSettings, &CSerializerWnd::OnExportLoggingSettings,
     &CSerializerWnd::OnProbeLoggingSettings,
@@ -106,10 +105,10 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
 const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 
-// The rebuild (1043) over the 4.50 project file of the profile's layout and the recipe file of its row;
-// the files whose 4.50 reader is not built yet (communication and logging settings, pictures) are
-// passed over.
-const RebuildFormat kRebuild450 = {nullptr, nullptr, false, true, false, false};
+// The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings and
+// recipe files of its rows and the pictures restored from the packed containers; the logging settings,
+// whose 4.50 reader is not built yet, are passed over.
+const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep, true, true, false, true};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
@@ -139,24 +138,25 @@ const SerializerBuild& Seva450Build()
 
 // The Rask screen list without video counts and with 29 part types, its fifteen font slots, the recipe
 // files of format 4.10's layout with the Rask address rule; the Seva build keeps the 4.70 rows of these.
-// The tag files of both series know no native-tag link. The other files keep the 4.70 layouts until
-// their 4.50 readers are built; the extra settings file is the current format's own, which no older format
-// keeps.
+// The tag files of both series know no native-tag link; both keep the communication settings and the
+// picture files of format 4.50. The other files keep the 4.70 layouts until their 4.50 readers are
+// built; the extra settings file is the current format's own, which no older format keeps.
 // clang-format off
 const FormatProfile kRask450Profile = {
     "4.50", 450, &Rask450Build,
     {&MakeRaskRecord, &MakeRaskEditorRecord},
-    {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+    {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kRaskProjectFile450,
-     &RecipeFilesFormat::kRaskFormat450},
+     &RecipeFilesFormat::kRaskFormat450, &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
     &kRebuild450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
-    {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
-     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kSevaProjectFile450},
+    {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
+     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kSevaProjectFile450, nullptr,
+     &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
     &kRebuild450};

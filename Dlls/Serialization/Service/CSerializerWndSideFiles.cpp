@@ -119,8 +119,9 @@ LRESULT CSerializerWnd::OnLoadPictureLibrary(WPARAM, LPARAM lParam)
     auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
     if (list == nullptr)
         return 0;
-    PictureLibraryFiles files;
-    return files.ReadPictureDat(m_libraryNesting > 0 ? m_libraryFolder : files.GetFolder(), *list);
+    PictureLibraryFiles files(Profile().layouts.Pictures());
+    return files.ReadPictureDat(m_libraryNesting > 0 ? m_libraryFolder : files.GetFolder(), *list,
+                                files.GetLayout().dat);
 }
 
 LRESULT CSerializerWnd::OnSavePictureLibrary(WPARAM, LPARAM lParam)
@@ -128,7 +129,7 @@ LRESULT CSerializerWnd::OnSavePictureLibrary(WPARAM, LPARAM lParam)
     const auto* list = reinterpret_cast<const CPictureLibraryList*>(lParam);
     if (list == nullptr)
         return 0;
-    PictureLibraryFiles files;
+    PictureLibraryFiles files(Profile().layouts.Pictures());
     return files.SaveLibrary(files.GetFolder(), *list);
 }
 
@@ -137,7 +138,7 @@ LRESULT CSerializerWnd::OnExportPictures(WPARAM wParam, LPARAM)
     const auto* folder = reinterpret_cast<const CString*>(wParam);
     if (folder == nullptr)
         return 0;
-    PictureLibraryFiles files;
+    PictureLibraryFiles files(Profile().layouts.Pictures());
     files.SetFolderMode(*folder);
     return files.ExportPictures();
 }
@@ -148,7 +149,7 @@ LRESULT CSerializerWnd::OnImportPictures(WPARAM wParam, LPARAM lParam)
     auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
     if (folder == nullptr || list == nullptr)
         return 0;
-    PictureLibraryFiles files;
+    PictureLibraryFiles files(Profile().layouts.Pictures());
     files.SetFolderMode(*folder);
     return files.ImportPictures(*list);
 }

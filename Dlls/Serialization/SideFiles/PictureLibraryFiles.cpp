@@ -42,6 +42,32 @@ CString Number(int value)
     return text;
 }
 
+const char kAbsentPictureDatValue[] = "\x7F"; // no value of the file: no key the writer writes holds it
+
+// Whether every library, picture and use the counts name has its section or key.
+bool HoldsEveryEntry(CIniFile& ini)
+{
+    const int libraries = ini.GetInt("LCNT", 0, kListSection);
+    for (int i = 1; i <= libraries; ++i)
+    {
+        const CString library = LibrarySection(i);
+        if (ini.GetString("LNM", kAbsentPictureDatValue, library) == kAbsentPictureDatValue)
+            return false;
+        const int pictures = ini.GetInt("PCNT", 0, library);
+        for (int j = 1; j <= pictures; ++j)
+        {
+            const CString picture = PictureSection(i, j);
+            if (ini.GetString("PID", kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
+                return false;
+            const int uses = ini.GetInt("OC", 0, picture);
+            for (int k = 1; k <= uses; ++k)
+                if (ini.GetString(Number(k), kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
+                    return false;
+        }
+    }
+    return true;
+}
+
 // The screen number, the two further numbers and the object number of a use, in file order.
 uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 {
@@ -50,7 +76,16 @@ uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 }
 } // namespace
 
-PictureLibraryFiles::PictureLibraryFiles()
+const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout470 = {kDatLayout470, {true, true, true, true, 0}};
+// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13, refused when it
+// counts more than it holds; containers of
+// names without extension, the colour-key word 0xFA000000 after every picture until an import reads
+// another, raster headers of the picture's packed flag.
+const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout450,
+                                                                     {false, false, false, false, 0xFA000000u}};
+
+PictureLibraryFiles::PictureLibraryFiles(const Layout& layout)
+    : m_layout(&layout), m_colourKeyWord(layout.package.firstColourKeyWord)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&m_baseName));
@@ -179,6 +214,14 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
     {
         error->Delete();
         return 1;
+    }
+    if (layout.refusesMissingEntries && !HoldsEveryEntry(ini))
+    {
+        CString format, text;
+        FetchMessageText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, format);
+        text.Format(format, static_cast<LPCSTR>(path));
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        return 0;
     }
     const int libraries = ini.GetInt("LCNT", 0, kListSection);
     list.m_LastLibraryName = ini.GetString("LASTLNM", "", kListSection);

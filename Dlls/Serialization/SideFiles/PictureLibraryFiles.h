@@ -3,7 +3,7 @@
 // panel takes (every picture by number with its data, and the data of the pictures kept on the memory
 // card), with their packed copies. Made for one request. Every file is written beside the old one and
 // takes its place only once complete; reading "Picture.dat" never fails (what is missing reads as its
-// default).
+// default, unless the format refuses a file that counts more than it holds).
 #pragma once
 #include <windows.h>
 
@@ -22,17 +22,42 @@ class PictureLibraryFiles
 {
 public:
     // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture,
-    // and the file type 13 of old bitmaps read as a bitmap.
+    // the file type 13 of old bitmaps read as a bitmap, and a file that counts more libraries, pictures
+    // or uses than it holds refused whole (else what is missing reads as its default).
     struct DatLayout
     {
         bool keyColourKey;
         bool oldBitmapTypeAsBitmap;
+        bool refusesMissingEntries;
     };
-    static constexpr DatLayout kDatLayout470 = {true, true};
-    static constexpr DatLayout kDatLayout410 = {false, false};
+    static constexpr DatLayout kDatLayout470 = {true, true, false};
+    static constexpr DatLayout kDatLayout410 = {false, false, false};
+    static constexpr DatLayout kDatLayout450 = {false, false, true};
 
-    // construction: the open project's folder and name
-    PictureLibraryFiles();
+    // What the formats' picture containers differ in: the index's key byte and the record's key word
+    // from the picture's key colour (else the byte 0 and the worker's colour-key word, which an import
+    // reads), file names with their type's extension, a raster header's mark and format (else its packed
+    // flag and zeros), and the import by names and types of the container alone (else the names
+    // "<name>.NMF" and "<name>.SBP", types 12 and 13, every picture's data handed over).
+    struct PackageLayout
+    {
+        bool keyedByPicture;
+        bool namesWithExtension;
+        bool rasterHeaderMarked;
+        bool importsFolderTypes;
+        uint32_t firstColourKeyWord;
+    };
+    // A format's "Picture.dat" and containers, a row of its profile.
+    struct Layout
+    {
+        DatLayout dat;
+        PackageLayout package;
+    };
+    static const Layout kLayout470;
+    static const Layout kLayout450;
+
+    // construction: the open project's folder and name, the files of the format's layout
+    explicit PictureLibraryFiles(const Layout& layout = kLayout470);
     virtual ~PictureLibraryFiles() = default;
 
     // Works on folder + "PROJECT" and its containers instead of the open project's.
@@ -70,9 +95,25 @@ public:
     // the old file then kept.
     LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list,
                             const DatLayout& layout = kDatLayout470) const;
-    // Appends the libraries of folder + "Picture.dat" to the list; 1.
+    // Appends the libraries of folder + "Picture.dat" to the list; 1, or 0 (message, nothing appended)
+    // for a file the layout refuses.
     LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list,
                            const DatLayout& layout = kDatLayout470) const;
+
+    // The restore of a project's pictures from its packed containers (folder + base name): the packed
+    // container expanded and read by the import of a package, with its packed card container where the
+    // settings of the project beside it keep one; the expansions then stand beside them as the
+    // containers. 1 with no pictures when there is no packed container; 0 when it does not expand or
+    // read whole (told; the containers then as they were) or the import fails.
+    LRESULT RestorePackages(CPictureLibraryList& list);
+    // The import of a package: every picture named "<name>.NMF" (type 12, its figures handed to the
+    // current format's serializer) or "<name>.SBP" (type 13, its rows unpacked or taken, put in reverse
+    // order and handed to the picture manager); a picture kept on the card takes its data from the card
+    // container when there is one. The record's colour-key word becomes the worker's. 0, adding
+    // nothing, for a missing or damaged container; 0 with message 264 when the picture manager does not
+    // store a picture (what was stored and listed before it stays).
+    LRESULT ImportPackage(const CString& folder, const CString& packagePath, const CString& cardPath,
+                          CPictureLibraryList& list);
 
     // The usage lines' screen-kind codes: kind 0 is 1, kind 1 is 7, any other 0; back, 1 is 0, 7 is 1,
     // any other -1.
@@ -91,6 +132,9 @@ public:
     bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
 
     // attributes
+    const Layout& GetLayout() const { return *m_layout; }
+    // The word written after every picture of a format without key words from the pictures.
+    uint32_t ColourKeyWord() const { return m_colourKeyWord; }
     const CString& GetFolder() const { return m_folder; }
     const CString& GetBaseName() const { return m_baseName; }
     const CString& GetContainerPath() const { return m_containerPath; }
@@ -111,6 +155,8 @@ private:
     // picture's figure block.
     bool PicturePayload(CPictureEntry& picture, bool card, std::string& payload) const;
     LRESULT Pack(const CString& source, const CString& target) const;
+    // A picture's file name in a container: its name, with its type's extension where the layout says.
+    CString StoredFileName(const CPictureEntry& picture) const;
 
     static void WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index,
                              const DatLayout& layout);
@@ -122,4 +168,6 @@ private:
     CString m_folder;
     CString m_cardContainerPath;
     uint32_t m_mode = 0; // 183 in folder mode
+    const Layout* m_layout;
+    uint32_t m_colourKeyWord;
 };

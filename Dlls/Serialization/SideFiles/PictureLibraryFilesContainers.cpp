@@ -149,7 +149,7 @@ bool PictureLibraryFiles::CardContainerWanted() const
 
 LRESULT PictureLibraryFiles::SaveLibrary(const CString& folder, const CPictureLibraryList& list)
 {
-    LRESULT answer = WritePictureDat(folder, list);
+    LRESULT answer = WritePictureDat(folder, list, m_layout->dat);
     if (answer == 1)
         answer = BuildPictureContainer();
     if (answer == 1)
@@ -203,7 +203,7 @@ LRESULT PictureLibraryFiles::BuildPictureContainer()
     {
         const CPictureEntry& picture = *byNumber[number];
         estimate += kIndexEntrySize + kPictureHeaderSize + static_cast<uint32_t>(std::max(picture.m_DataSize, 0)) +
-                    PaddedText::StoredSize(picture.m_PictureName + ExtensionOf(picture.m_FileType));
+                    PaddedText::StoredSize(StoredFileName(picture));
     }
     if (!HasRoomFor(estimate * 2))
         return 0;
@@ -240,24 +240,33 @@ bool PictureLibraryFiles::HasRoomFor(uint64_t bytes) const
 bool PictureLibraryFiles::WriteContainerRecord(CPictureEntry& picture, Container& container) const
 {
     const bool onCard = (picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
-    const bool keyed = picture.m_KeyColourFlag == 1 && picture.m_KeyColour == kKeyColour;
+    const bool keyed =
+        m_layout->package.keyedByPicture && picture.m_KeyColourFlag == 1 && picture.m_KeyColour == kKeyColour;
     Put(container.index, static_cast<int16_t>(picture.m_PictureNumber));
     Put(container.index, static_cast<uint8_t>(onCard ? 1 : 0));
     Put(container.index, static_cast<uint8_t>(keyed ? 1 : 0));
     Put(container.index, container.offset);
-    const CString fileName = picture.m_PictureName + ExtensionOf(picture.m_FileType);
+    const CString fileName = StoredFileName(picture);
     std::string payload;
     if (!onCard && !PicturePayload(picture, false, payload))
         return false;
+    if (onCard && !m_layout->package.rasterHeaderMarked)
+        payload.assign(4, '\0'); // a zero word stands for the picture kept on the card
     const uint32_t size = static_cast<uint32_t>(payload.size());
     container.offset += 12 + size + PaddedText::StoredSize(fileName) + PaddedText::StoredSize(picture.m_LibraryName);
     Put(container.data, container.offset);
     Put(container.data, size);
     container.data += payload;
-    Put(container.data, keyed ? kKeyColourWord : 0u);
+    Put(container.data, m_layout->package.keyedByPicture ? (keyed ? kKeyColourWord : 0u) : m_colourKeyWord);
     PutPadded(container.data, fileName);
     PutPadded(container.data, picture.m_LibraryName);
     return true;
+}
+
+CString PictureLibraryFiles::StoredFileName(const CPictureEntry& picture) const
+{
+    return m_layout->package.namesWithExtension ? picture.m_PictureName + ExtensionOf(picture.m_FileType)
+                                                : picture.m_PictureName;
 }
 
 bool PictureLibraryFiles::WriteCardContainerRecord(CPictureEntry& picture, Container& container) const
@@ -296,9 +305,12 @@ bool PictureLibraryFiles::PicturePayload(CPictureEntry& picture, bool card, std:
     Put(payload, static_cast<uint32_t>(picture.m_DataSize));
     Put(payload, static_cast<int16_t>(picture.m_Width));
     Put(payload, static_cast<int16_t>(picture.m_Height));
-    Put(payload, static_cast<uint8_t>(card && (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0));
-    Put(payload, card ? static_cast<uint8_t>(0) : kRasterMark);
-    Put(payload, card ? static_cast<uint16_t>(0) : FormatOf(picture.m_FileType));
+    // The picture container of 4.70 marks its raster headers and names their format; the card container
+    // and the containers of a format without the mark keep the picture's packed flag.
+    const bool marked = !card && m_layout->package.rasterHeaderMarked;
+    Put(payload, static_cast<uint8_t>(!marked && (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0));
+    Put(payload, marked ? kRasterMark : static_cast<uint8_t>(0));
+    Put(payload, marked ? FormatOf(picture.m_FileType) : static_cast<uint16_t>(0));
     if (picture.m_DataSize > 0)
         payload.append(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(picture.m_DataSize));
     return true;

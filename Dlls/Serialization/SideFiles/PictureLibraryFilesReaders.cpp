@@ -7,6 +7,7 @@
 #include "SideFiles/PictureLibraryFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,20 +132,35 @@ struct ContainerRecord
     StoredPictureHeader header = {};
     std::unique_ptr<CObjectsFile> figures; // a vector picture's records, its objects not yet made
     std::string data;                      // the raster data, when the reader keeps it
+    uint32_t keyWord = 0;
     CString fileName;
     CString libraryName;
 };
 
+bool ReadPayload(ContainerReader& reader, uint32_t payloadStart, uint32_t payloadSize, ContainerRecord& record,
+                 bool keepData);
+
 bool ReadRecord(ContainerReader& reader, ContainerRecord& record, bool keepData)
 {
     const IndexEntry& entry = record.entry;
-    uint32_t next = 0, payloadSize = 0, keyWord = 0;
+    uint32_t next = 0, payloadSize = 0;
     if (!reader.Value(next) || !reader.Value(payloadSize))
         return false;
     const uint32_t payloadStart = reader.Position();
     if (payloadSize > reader.Image().GetLength() - payloadStart)
         return false;
-    if (entry.m_Card == 0)
+    if (entry.m_Card == 0 && !ReadPayload(reader, payloadStart, payloadSize, record, keepData))
+        return false;
+    reader.MoveTo(payloadStart + payloadSize);
+    return reader.Value(record.keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
+           IsPlainName(record.fileName);
+}
+
+// A payload: the picture header, then a vector picture's figure block or the raster data (kept when
+// asked), none of it past the payload's size.
+bool ReadPayload(ContainerReader& reader, uint32_t payloadStart, uint32_t payloadSize, ContainerRecord& record,
+                 bool keepData)
+{
     {
         if (payloadSize < kPictureHeaderSize || !reader.Value(record.header))
             return false;
@@ -173,9 +189,7 @@ bool ReadRecord(ContainerReader& reader, ContainerRecord& record, bool keepData)
             reader.Skip(record.header.m_Length);
         }
     }
-    reader.MoveTo(payloadStart + payloadSize);
-    return reader.Value(keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
-           IsPlainName(record.fileName);
+    return true;
 }
 
 enum class ContainerRead
@@ -185,13 +199,9 @@ enum class ContainerRead
     Whole,
 };
 
-// Every record of the container at the path, in index order; nothing is kept unless all read.
-ContainerRead ReadContainer(const CString& path, std::vector<ContainerRecord>& records, bool keepData = false)
+// Every record of a container, in index order; nothing is kept unless all read.
+ContainerRead ReadContainerImage(CScreenFileImage& image, std::vector<ContainerRecord>& records, bool keepData)
 {
-    CScreenFileImage image;
-    DWORD systemError = ERROR_SUCCESS;
-    if (!image.LoadFrom(path, systemError))
-        return ContainerRead::Missing;
     ContainerReader reader(image);
     std::vector<IndexEntry> entries;
     if (!ReadIndex(reader, entries))
@@ -205,6 +215,15 @@ ContainerRead ReadContainer(const CString& path, std::vector<ContainerRecord>& r
     }
     records = std::move(read);
     return ContainerRead::Whole;
+}
+
+ContainerRead ReadContainer(const CString& path, std::vector<ContainerRecord>& records, bool keepData = false)
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(path, systemError))
+        return ContainerRead::Missing;
+    return ReadContainerImage(image, records, keepData);
 }
 
 int32_t FileTypeOfFormat(uint16_t format, bool onCard)
@@ -342,6 +361,22 @@ CPictureEntry& AddEntry(CPictureLibrary& library, ContainerRecord& record)
     return *picture;
 }
 
+// A raster picture's file handed to the picture manager to store under the path; false, told with
+// message 264, when it does not.
+bool StorePictureFile(CString& path, const std::string& data)
+{
+    PictureFileData file;
+    file.m_Data = reinterpret_cast<const uint8_t*>(data.data());
+    file.m_Size = static_cast<uint32_t>(data.size());
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
+                   reinterpret_cast<LPARAM>(&file)) != 0)
+        return true;
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 // A vector picture's figures written as an objects file by the current format's serializer.
 void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
 {
@@ -351,12 +386,183 @@ void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
                reinterpret_cast<LPARAM>(&request));
 }
+void ShowFileMessage(UINT textId, const CString& path)
+{
+    CString format;
+    FetchMessageText(textId, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(path));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+// The card container's record of a picture kept on the card: at its index entry's offset past the
+// container's data start, its two numbers, then the payload; false when it does not stand whole there.
+bool ReadCardPayload(CScreenFileImage& card, size_t index, ContainerRecord& record)
+{
+    ContainerReader reader(card);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries) || index >= entries.size())
+        return false;
+    uint32_t dataStart = 0, next = 0, payloadSize = 0;
+    card.PeekValue(0, dataStart);
+    reader.MoveTo(dataStart);
+    if (!reader.Skip(entries[index].m_Offset) || !reader.Value(next) || !reader.Value(payloadSize))
+        return false;
+    const uint32_t payloadStart = reader.Position();
+    return payloadSize <= card.GetLength() - payloadStart &&
+           ReadPayload(reader, payloadStart, payloadSize, record, true);
+}
+
+// The rows of an unpacked raster payload in reverse order, each of the width rounded up to four bytes,
+// counted from the end of the data; false when the data does not hold them.
+bool ReverseRows(std::string& data, int32_t width, int32_t height)
+{
+    if (width < 0 || height < 0)
+        return false;
+    const size_t rowLength = (static_cast<size_t>(width) + 3) & ~static_cast<size_t>(3);
+    const size_t rowBytes = rowLength * static_cast<size_t>(height);
+    if (rowBytes > data.size())
+        return false;
+    std::string reversed(data.size(), '\0');
+    for (int32_t i = 1; i <= height; ++i)
+        std::copy_n(data.data() + rowLength * static_cast<size_t>(i - 1), width,
+                    &reversed[data.size() - rowLength * static_cast<size_t>(i)]);
+    data = std::move(reversed);
+    return true;
+}
+
+// The file a raster picture of a package hands over: packed rows unpacked, then the rows reversed.
+bool PreparePackageRows(const CString& folder, ContainerRecord& record)
+{
+    if (record.figures != nullptr || (record.entry.m_Card != 0 && record.data.empty() &&
+                                      record.header.m_Length == 0))
+        return true;
+    if (record.header.m_Compressed == 1)
+    {
+        std::string rows;
+        if (!UnpackRows(folder, record, rows))
+            return false;
+        record.data = std::move(rows);
+        return true;
+    }
+    return ReverseRows(record.data, record.header.m_Width, record.header.m_Height);
+}
+
+bool EndsWithNoCase(const CString& text, const char* ending)
+{
+    const int length = static_cast<int>(strlen(ending));
+    return text.GetLength() >= length && text.Right(length).CompareNoCase(ending) == 0;
+}
 } // namespace
 
 LRESULT PictureLibraryFiles::ImportPictures(CPictureLibraryList& list)
 {
     ::CreateDirectoryA(m_folder + "LIB\\", nullptr);
+    if (!m_layout->package.importsFolderTypes)
+        return ImportPackage(m_folder, m_containerPath, CString(), list);
     return ReadFolderContainer(m_containerPath, list);
+}
+
+LRESULT PictureLibraryFiles::ImportPackage(const CString& folder, const CString& packagePath, const CString& cardPath,
+                                           CPictureLibraryList& list)
+{
+    CScreenFileImage package, card;
+    DWORD systemError = ERROR_SUCCESS;
+    const bool withCard = !cardPath.IsEmpty();
+    if (!package.LoadFrom(packagePath, systemError) || (withCard && !card.LoadFrom(cardPath, systemError)))
+    {
+        ShowFileMessage(TXT_MSG_SER_FILE_MISSING, package.GetLength() == 0 ? packagePath : cardPath);
+        return 0;
+    }
+    std::vector<ContainerRecord> records;
+    bool whole = ReadContainerImage(package, records, true) == ContainerRead::Whole;
+    for (size_t i = 0; whole && i < records.size(); ++i)
+        if (withCard && records[i].entry.m_Card == 1)
+            whole = ReadCardPayload(card, i, records[i]);
+    for (size_t i = 0; whole && i < records.size(); ++i)
+        whole = PreparePackageRows(folder, records[i]);
+    if (!whole)
+    {
+        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packagePath);
+        return 0;
+    }
+    LibrariesByName libraries(list);
+    for (ContainerRecord& record : records)
+    {
+        const bool vector = record.figures != nullptr;
+        CString path = folder + "LIB\\" + record.fileName + (vector ? ".NMF" : ".SBP");
+        m_colourKeyWord = record.keyWord;
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), record);
+        picture.m_PictureName = record.fileName;
+        picture.m_FileType = vector ? 12 : (EndsWithNoCase(path, ".SBP") ? 13 : 0);
+        if (vector)
+        {
+            WriteVectorFile(path, *picture.m_ObjectRecord);
+            continue;
+        }
+        if (record.data.empty())
+            continue;
+        if (!StorePictureFile(path, record.data))
+            return 0; // what was stored and listed so far stays
+    }
+    return 1;
+}
+
+LRESULT PictureLibraryFiles::RestorePackages(CPictureLibraryList& list)
+{
+    const CString packed = PackedContainerPath();
+    const CString packedCard = PackedCardContainerPath();
+    // Without an extension the path ends in its point: no container of the project's name.
+    if (packed.Right(1) == "." || ::GetFileAttributesA(packed) == INVALID_FILE_ATTRIBUTES)
+        return 1; // no pictures
+    std::vector<uint8_t> container, cardContainer;
+    if (CPictureLibraryCodec().ExpandFileInto(packed, container) != 1)
+    {
+        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
+        return 0; // a stale container beside it is not read in its place
+    }
+    ProjectSettings settings;
+    CString packedPath = packed;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packedPath),
+               reinterpret_cast<LPARAM>(&settings));
+    const bool withCard = settings.m_CardContainerFlag == 1 &&
+                          ::GetFileAttributesA(packedCard) != INVALID_FILE_ATTRIBUTES &&
+                          CPictureLibraryCodec().ExpandFileInto(packedCard, cardContainer) == 1;
+    // The expansions stand beside the packed files as the containers only once read whole.
+    const CString target = m_containerPath + ".new", cardTarget = m_cardContainerPath + ".new";
+    const bool written = WholeFileWriter::Write(target, container.data(), static_cast<uint32_t>(container.size())) &&
+                         (!withCard || WholeFileWriter::Write(cardTarget, cardContainer.data(),
+                                                              static_cast<uint32_t>(cardContainer.size())));
+    if (!written)
+    {
+        ::DeleteFileA(target);
+        ::DeleteFileA(cardTarget);
+        CString text;
+        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    ::CreateDirectoryA(m_folder + "LIB\\", nullptr);
+    CPictureLibraryList read;
+    // The package is read alone when there is no companion or the two do not read together.
+    const bool cardRead = withCard && ImportPackage(m_folder, target, cardTarget, read) == 1;
+    LRESULT answer = 1;
+    if (!cardRead)
+    {
+        read.m_Libraries.DeleteAll();
+        answer = ImportPackage(m_folder, target, CString(), read);
+    }
+    const bool placed = answer == 1 &&
+                        ::MoveFileExA(target, m_containerPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) &&
+                        (!cardRead || ::MoveFileExA(cardTarget, m_cardContainerPath,
+                                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    ::DeleteFileA(target);
+    ::DeleteFileA(cardTarget);
+    if (!placed)
+        return 0;
+    while (!read.m_Libraries.IsEmpty())
+        list.m_Libraries.Add(read.m_Libraries.TakeAt(0));
+    return 1;
 }
 
 LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const
@@ -436,17 +642,8 @@ LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const C
         }
         if (record.entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
             continue;
-        PictureFileData file;
-        file.m_Data = reinterpret_cast<const uint8_t*>(record.data.data());
-        file.m_Size = static_cast<uint32_t>(record.data.size());
-        if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
-                       reinterpret_cast<LPARAM>(&file)) == 0)
-        {
-            CString text;
-            FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        if (!StorePictureFile(path, record.data))
             return 0; // what was stored and listed so far stays
-        }
     }
     return 1;
 }

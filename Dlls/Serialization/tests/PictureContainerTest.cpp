@@ -27,6 +27,7 @@
 #include "Format470/Serializer470Builds.h"
 #include "MessageBoxAnswerer.h"
 #include "ObjectsFileBytes.h"
+#include "PictureLibrarySpecs.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "RecordingWindow.h"
 #include "Service/CSerializerWnd.h"
@@ -39,30 +40,8 @@
 
 namespace PictureContainerTests
 {
-struct PictureSpec
-{
-    int32_t number;
-    const char* name;
-    int32_t type;
-    int32_t width, height;
-    uint32_t flags;
-    std::string data;
-    const char* library;
-    int32_t keyFlag = 0;
-    uint32_t keyColour = 0;
-};
-
-// The three pictures of the golden containers: a JPEG, a compressed bitmap kept on the card, and a
-// bitmap with the key colour, given out of number order and in two libraries.
-std::vector<PictureSpec> GoldenPictures()
-{
-    return {
-        {7, "Pump", 1, 4, 2, 0, "BMpump", "Pumps", 1, 0xFF04FF},
-        {3, "Logo", 4, 2, 2, 0, "\xFF\xD8jpg", "Pumps"},
-        {5, "Card", 1, 8, 1, PictureEntryBase::kStoredInConfiguration | PictureEntryBase::kCompressed, "BMc",
-         "Cards"},
-    };
-}
+using PictureLibrarySpecs::GoldenPictures;
+using PictureLibrarySpecs::PictureSpec;
 
 std::string PictureHeader(uint32_t length, int width, int height, int compressed, int mark, int format)
 {
@@ -87,18 +66,7 @@ std::string GoldenContainer()
         .Bytes();
 }
 
-std::string GoldenCardContainer()
-{
-    return ExpectedBytes()
-        .U32(36).U32(0x12345678).U16(23).U16(0)
-        .I16(3).U8(0).U8(0).U32(0)
-        .I16(5).U8(1).U8(0).U32(20)
-        .I16(7).U8(0).U8(0).U32(51)
-        .U32(20).U32(4).U32(0).PaddedText("Logo")
-        .U32(51).U32(15).Raw(PictureHeader(3, 8, 1, 1, 0, 0)).Raw("BMc").PaddedText("Card")
-        .U32(71).U32(4).U32(0).PaddedText("Pump")
-        .Bytes();
-}
+using PictureLibrarySpecs::GoldenCardContainer;
 
 const std::map<UINT, const char*> kExtensions = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
                                                  {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
@@ -162,54 +130,12 @@ protected:
     {
         if (message == WM_PIC_GET_LIBRARY_LIST)
         {
-            auto& list = *reinterpret_cast<CPictureLibraryList*>(lParam);
-            for (const PictureSpec& spec : m_pictures)
-                LibraryOf(list, spec.library).m_Pictures.Add(TakeOwnership(EntryOf(spec)));
+            PictureLibrarySpecs::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures, m_vectorLine);
             return 1;
         }
-        if (message != WM_PIC_GET_PICTURE_DATA)
+        if (message != WM_PIC_GET_PICTURE_DATA || m_withoutData)
             return 0;
-        const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
-        for (const PictureSpec& spec : m_pictures)
-            if (spec.number == entry.m_PictureNumber && spec.name == std::string(entry.m_PictureName) &&
-                !m_withoutData)
-            {
-                auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
-                request.m_Data = new uint8_t[spec.data.size()];
-                std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
-                return 1;
-            }
-        return 0;
-    }
-    static CPictureLibrary& LibraryOf(CPictureLibraryList& list, const char* name)
-    {
-        for (int i = 0; i < list.m_Libraries.GetSize(); ++i)
-            if (list.GetLibrary(i)->m_LibraryName == name)
-                return *list.GetLibrary(i);
-        auto* library = new CPictureLibrary();
-        library->m_LibraryName = name;
-        list.m_Libraries.Add(TakeOwnership(library));
-        return *library;
-    }
-    CPictureEntry* EntryOf(const PictureSpec& spec) const
-    {
-        auto* entry = new CPictureEntry();
-        entry->m_PictureNumber = spec.number;
-        entry->m_PictureName = spec.name;
-        entry->m_FileType = spec.type;
-        entry->m_Width = spec.width;
-        entry->m_Height = spec.height;
-        entry->m_Flags = spec.flags;
-        entry->m_DataSize = static_cast<int32_t>(spec.data.size());
-        entry->m_LibraryName = spec.library;
-        entry->m_KeyColourFlag = spec.keyFlag;
-        entry->m_KeyColour = spec.keyColour;
-        if (spec.type == 12)
-        {
-            entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
-            entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(m_vectorLine, 0, CString()), 0, -1);
-        }
-        return entry;
+        return PictureLibrarySpecs::AnswerPictureData(m_pictures, wParam, lParam);
     }
 
     LRESULT Save()

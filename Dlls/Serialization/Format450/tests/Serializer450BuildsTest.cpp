@@ -3,6 +3,8 @@
 // own slot.
 #include <gtest/gtest.h>
 
+#include "Records/Settings/CCommSettingsFile.h"
+
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +18,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/PartBases/CFileRecord.h"
+#include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
@@ -64,9 +67,9 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
 // the device manager's reading scope; every other number keeps the later build's handler.
 TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
 {
-    // The font download, tag and recipe files (1029, 1044, 1045, 1054 to 1057) keep the shared handlers
-    // over the profile's rows.
-    const std::set<UINT> rask = {1026, 1030, 1033, 1035, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
+    // The pictures, communication settings, font download, tag and recipe files (1033, 1035, 1094, 1095,
+    // 1077, 1078, 1091, 1029, 1044, 1045, 1054 to 1057) keep the shared handlers over the profile's rows.
+    const std::set<UINT> rask = {1026, 1030, 1071, 1072, 1081, 1082, 1111};
     EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
     std::set<UINT> seva = rask;
     seva.erase(1111); // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
@@ -106,6 +109,8 @@ TEST(Serializer450Builds, EachBuildNamesItsProfileAndItsSeriesRows)
         EXPECT_EQ(450, b.profile->versionNumber);
         EXPECT_EQ(b.profile->layouts.screensFile, b.screens) << b.build->name;
         EXPECT_EQ(b.profile->layouts.fontImage, b.fonts) << b.build->name;
+        EXPECT_EQ(b.profile->layouts.commSettings, &CCommSettingsFile::kLayout450) << b.build->name;
+        EXPECT_EQ(&b.profile->layouts.Pictures(), &PictureLibraryFiles::kLayout450) << b.build->name;
         ASSERT_NE(b.profile->layouts.projectFile, nullptr);
         EXPECT_TRUE(b.profile->layouts.projectFile->oneTrigger);
         EXPECT_EQ(b.profile->layouts.projectFile->closingOptionBytes, b.closingOptionBytes) << b.build->name;

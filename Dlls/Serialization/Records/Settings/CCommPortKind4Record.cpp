@@ -7,6 +7,7 @@ namespace
 {
 constexpr int32_t kDefaultPortNumber = 80;
 constexpr int16_t kDefaultCount = 5;
+constexpr int kOnFlagValue = 5; // the port value of byte 52
 
 // Bytes 0 to 52, which stand alike in both layouts.
 template <typename To, typename From>
@@ -71,6 +72,13 @@ void CCommPortKind4Record::ToEditorObject(PortEntry* entry)
 {
     if (entry == nullptr)
         return;
+    if (m_addressesOnly)
+    {
+        for (int i = 0; i < 3; ++i)
+            entry->PortValue(i + 1) = m_block.m_Addresses[i];
+        entry->PortValue(kOnFlagValue) = m_block.m_Option == 1 ? 1 : 0;
+        return;
+    }
     entry->PortValue(5) = m_block.m_Option;
     switch (m_block.m_Choice)
     {
@@ -100,6 +108,11 @@ void CCommPortKind4Record::FromEditorObject(const PortEntry* entry)
         return;
     for (int i = 0; i < 3; ++i)
         m_block.m_Addresses[i] = entry->PortValue(i + 1);
+    if (m_addressesOnly)
+    {
+        m_block.m_Option = entry->PortValue(kOnFlagValue) == 1 ? 1 : 0;
+        return;
+    }
     m_block.m_Option = static_cast<uint8_t>(entry->PortValue(5));
     if (entry->PortValue(6) == 1)
         m_block.m_Choice = 2;

@@ -60,6 +60,9 @@ public:
     // file that is short in every format version (4.10) stores it short as well.
     void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
     void SetShortStore(bool shortStore) { m_shortStore = shortStore; }
+    // A format whose record exchanges only its three addresses and its on-flag (byte 52, 1 or 0) with
+    // the port; the mode, port number and count stay as constructed or read.
+    void SetAddressesOnly(bool addressesOnly) { m_addressesOnly = addressesOnly; }
 
     int Serialize(CArchive& ar) override;
     int GetRecordSize() const override
@@ -80,4 +83,5 @@ private:
 
     bool m_shortLayout = false;
     bool m_shortStore = false;
+    bool m_addressesOnly = false;
 };

@@ -7,6 +7,7 @@ namespace
 constexpr int32_t kShortLayoutModel = 47;
 // The variants of that model whose files already have the full layout; -1 is a project without one.
 const int32_t kFullLayoutVariants[] = {0x34, 0x36, 0x24, 0x28, 0x26, 0x2A, 0x30, -1};
+const int32_t kFullLayoutVariants450[] = {36, 40, 48, 52, 54, -1};
 
 struct UseRecord
 {
@@ -16,14 +17,24 @@ struct UseRecord
 const UseRecord kRecordOfUse[] = {{1, 0}, {2, 1}, {4, 1}, {8, 2}, {256, 3}, {16, 4}, {32, 5}, {64, 6}};
 } // namespace
 
-int CCommSettingsDirectory::EntryCountFor(int32_t modelValue, int32_t variantValue)
+const CCommSettingsDirectory::OlderModelRule CCommSettingsDirectory::kOlderModels470 = {
+    kFullLayoutVariants, static_cast<int>(sizeof kFullLayoutVariants / sizeof kFullLayoutVariants[0])};
+const CCommSettingsDirectory::OlderModelRule CCommSettingsDirectory::kOlderModels450 = {
+    kFullLayoutVariants450, static_cast<int>(sizeof kFullLayoutVariants450 / sizeof kFullLayoutVariants450[0])};
+
+bool CCommSettingsDirectory::OlderModelRule::IsOlderModel(int32_t lineCode, int32_t secondModel) const
 {
-    if (modelValue != kShortLayoutModel)
-        return kEntryCount;
-    for (int32_t variant : kFullLayoutVariants)
-        if (variant == variantValue)
-            return kEntryCount;
-    return kShortEntryCount;
+    if (lineCode != kShortLayoutModel)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (fullLayoutModels[i] == secondModel)
+            return false;
+    return true;
+}
+
+int CCommSettingsDirectory::EntryCountFor(int32_t modelValue, int32_t variantValue, const OlderModelRule& rule)
+{
+    return rule.IsOlderModel(modelValue, variantValue) ? kShortEntryCount : kEntryCount;
 }
 
 int CCommSettingsDirectory::SettingsRecordOfUse(int32_t use)

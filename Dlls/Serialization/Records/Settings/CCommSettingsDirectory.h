@@ -18,9 +18,21 @@ public:
     // The settings records after the four fixed ones: one per user-communication use.
     static constexpr int kFixedSettingsRecords = 4;
 
-    // The number of entries (and port records) the file of a project holds: six only for model 47
-    // with a variant outside the ones that took over the full layout.
-    static int EntryCountFor(int32_t modelValue, int32_t variantValue);
+    // Which projects' files are of an older model's layout, a row of a format's layout: those of line
+    // 47 but for the second model codes that already keep every port.
+    struct OlderModelRule
+    {
+        const int32_t* fullLayoutModels;
+        int count;
+        bool IsOlderModel(int32_t lineCode, int32_t secondModel) const;
+    };
+    static const OlderModelRule kOlderModels470;
+    static const OlderModelRule kOlderModels450; // 38 and 42 still read the older layout
+
+    // The number of entries (and port records) the file of a project holds: six only for an older
+    // model of the rule.
+    static int EntryCountFor(int32_t modelValue, int32_t variantValue,
+                             const OlderModelRule& rule = kOlderModels470);
     // The settings record that serves a use, as its index in the settings-record list (host
     // communication, O/I link, printer, use 256, then the user communications); -1 for none.
     static int SettingsRecordOfUse(int32_t use);

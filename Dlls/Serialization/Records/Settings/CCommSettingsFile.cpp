@@ -40,6 +40,8 @@ constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
 constexpr int32_t kPrinterUse = 8;
 constexpr int kEthernetEnabledValue = 5; // the Ethernet entry's PortValue5
+constexpr int32_t kFirstLinkPortKind = 7;  // the further ports 7, 8 and 9
+constexpr int kLinkPortValue = 1;          // their entry's 32-bit value
 // Format 4.10's trigger conditions know no kinds 64 and 65: either is stored as the unknown code 255,
 // and the code 64 reads back as no known kind.
 const ConditionCodeDifference kConditionCodeRows410[] = {{true, 64, 255}, {true, 65, 255}, {false, 64, -1}};
@@ -87,6 +89,24 @@ const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory
                                                           true,
                                                           true};
 
+// Format 4.50: the layout of format 4.70 but for the older models its reading still takes in six ports
+// (also the second model codes 38 and 42), the network block's code repair and host byte, and the port
+// rules of its apply step.
+const CommSettingsLayout CCommSettingsFile::kLayout450 = {0,
+                                                          &CNetworkBlockRecord::kLayout450,
+                                                          false,
+                                                          0,
+                                                          0,
+                                                          nullptr,
+                                                          nullptr,
+                                                          false,
+                                                          false,
+                                                          &CCommSettingsDirectory::kOlderModels450,
+                                                          false,
+                                                          false,
+                                                          true,
+                                                          true};
+
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout)
     : m_layout(layout), m_settings(settings)
 {
@@ -125,12 +145,17 @@ void CCommSettingsFile::TakeLayout(CNetworkBlockRecord& network, CPrinterSetting
     for (auto& record : m_portRecords)
     {
         if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
+        {
             ethernet->SetShortStore(m_layout.shortPortRecords);
+            ethernet->SetAddressesOnly(m_layout.ethernetAddressesOnly);
+        }
         if (record->PortKind == kSerial2Kind && m_layout.serial2Codes != 0)
             record =
                 std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, m_layout.serial2Codes);
     }
     network.SetLayout(*m_layout.network);
+    network.SetOlderModels(OlderModels());
+    printer.SetOlderModels(OlderModels());
     printer.SetShortLayout(m_layout.shortPortRecords);
     if (m_layout.lastPrinterType != 0)
         printer.SetLastPrinterType(m_layout.lastPrinterType);
@@ -270,7 +295,12 @@ int CCommSettingsFile::EntryCountOfProject() const
         return m_layout.fixedEntryCount;
     ProjectSettings project;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project));
-    return CCommSettingsDirectory::EntryCountFor(project.m_OperationCode, project.m_ModelCode);
+    return CCommSettingsDirectory::EntryCountFor(project.m_OperationCode, project.m_ModelCode, OlderModels());
+}
+
+const CCommSettingsDirectory::OlderModelRule& CCommSettingsFile::OlderModels() const
+{
+    return m_layout.olderModels != nullptr ? *m_layout.olderModels : CCommSettingsDirectory::kOlderModels470;
 }
 
 uint32_t CCommSettingsFile::PortRecordBytes(int count) const
@@ -340,7 +370,7 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
         PortListValues::TakeFromPort(settings, *entry);
         record.ToEditorObject(entry);
         PortDirectoryEntry& directoryEntry = m_directory.m_Entries[i];
-        if (record.ResetFlag != 0 && record.PortKind == kExtraPortKind)
+        if (record.ResetFlag != 0 && record.PortKind == kExtraPortKind && m_layout.repairedExtraPortPrints)
             directoryEntry.m_Use = kPrinterUse;
         const int32_t use = PortDirectoryEntry::KnownUse(directoryEntry.m_Use);
         entry->m_Use = use;
@@ -353,8 +383,16 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
             if (use == 0 || IsOiLinkUse(use))
                 settings.m_OiLinkRole = use == 0 ? 0 : (use == kOiLinkMaster ? 1 : 2);
         }
-        if (record.PortKind <= 2 && IsOiLinkUse(use))
+        const bool sharesPort = record.PortKind <= 1 || (record.PortKind == kSerial2Kind && m_layout.serial2SharesPort);
+        if (sharesPort && IsOiLinkUse(use))
             settings.m_OiLinkFlag = 1;
+        if (record.PortKind >= kFirstLinkPortKind && entry->PortValue(kLinkPortValue) != 0)
+        {
+            const size_t port = static_cast<size_t>(record.PortKind - kFirstLinkPortKind);
+            settings.m_LinkPortValues[port] = entry->PortValue(kLinkPortValue);
+            if (m_layout.linkPortsGiveUse)
+                settings.m_LinkPortModes[port] = use;
+        }
         PortListValues::GiveToPort(*entry, settings);
     }
 }

@@ -32,6 +32,7 @@ public:
     static const CommSettingsLayout kLayout470;
     static const CommSettingsLayout kLayout410;
     static const CommSettingsLayout kLayout330; // format 4.10's with a node table of 16 entries
+    static const CommSettingsLayout kLayout450; // format 4.70's with the older models and rules of 4.50
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
@@ -77,6 +78,7 @@ private:
     uint32_t PortRecordBytes(int count) const;
     int EntryCountOfProject() const;
     int EntryCountStored() const;
+    const CCommSettingsDirectory::OlderModelRule& OlderModels() const;
     // The byte offset of the first record: the header value and the stored entries.
     uint32_t HeaderValue() const;
 

@@ -23,12 +23,23 @@ constexpr size_t kSharedHead = 8;  // bytes 0-7 stand alike in both layouts
 constexpr size_t kSharedTail = 48; // the old block's bytes 8-11 go here
 constexpr int kBitCount = 4;
 constexpr size_t kShortSelectByte = 10;
+constexpr uint8_t kCodeBits = 0x0F;        // the character code: the option byte's low four bits
+constexpr uint8_t kRepairedCode = 6;       // the one code of a link kind other than 1
+constexpr int32_t kWideCodesLinkKind = 1;  // the link kind that accepts every intact code
+constexpr int32_t kFaultyVersionModel = 36; // the model whose faulty versions are repaired unmarked
 
-bool IsOlderModel(const ProjectSettings* settings)
+bool IsFaultyVersion(const ProjectSettings& settings)
 {
-    return settings != nullptr &&
-           CCommSettingsDirectory::EntryCountFor(settings->m_OperationCode, settings->m_ModelCode) ==
-               CCommSettingsDirectory::kShortEntryCount;
+    const double version = atof(static_cast<const char*>(settings.m_FormatVersionText));
+    return version > kFaultyVersionAbove && version < kFaultyVersionBelow;
+}
+
+bool IsIntactCode(uint8_t code)
+{
+    for (uint8_t intact : kIntactOptionBits)
+        if (code == intact)
+            return true;
+    return false;
 }
 
 int32_t* NetBit(ProjectSettings& settings, int index)
@@ -70,6 +81,12 @@ uint32_t CNetworkBlockRecord::PackHostAddress(const CString& text)
 const NetworkBlockLayout CNetworkBlockRecord::kFullLayout = {sizeof(NetSettingsBlock)};
 const NetworkBlockLayout CNetworkBlockRecord::kShortLayout = {CNetworkBlockRecord::kOldBlockSize};
 const NetworkBlockLayout CNetworkBlockRecord::kShort16Layout = {CNetworkBlockRecord::kOldBlockSize, 16};
+const NetworkBlockLayout CNetworkBlockRecord::kLayout450 = {sizeof(NetSettingsBlock), kHostCount, true, true};
+
+bool CNetworkBlockRecord::IsOlderModel(const ProjectSettings* settings) const
+{
+    return settings != nullptr && m_olderModels->IsOlderModel(settings->m_OperationCode, settings->m_ModelCode);
+}
 
 CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 {
@@ -130,16 +147,31 @@ int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settin
 // take their defaults once, and the project counts as changed.
 void CNetworkBlockRecord::CheckOptionBits(const ProjectSettings* settings)
 {
-    for (uint8_t intact : kIntactOptionBits)
-        if (m_NetSettingsBlock.m_Bits == intact)
-            return;
-    if (settings == nullptr || m_converted != 0)
-        return;
-    const double version = atof(static_cast<const char*>(settings->m_FormatVersionText));
-    if (version <= kFaultyVersionAbove || version >= kFaultyVersionBelow)
+    if (IsIntactCode(m_NetSettingsBlock.m_Bits) || settings == nullptr || m_converted != 0 ||
+        !IsFaultyVersion(*settings))
         return;
     m_converted = 1;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_MODIFIED, 1, 1);
+}
+
+// A marked record, or one of a faulty version of the model 36, keeps only a code its link kind
+// accepts (any intact one for link kind 1, else 6 alone) and takes the count of the link's number
+// range (none without link kind 1); an unmarked repair counts as a change of the project.
+void CNetworkBlockRecord::RepairCharacterCode(const ProjectSettings& settings)
+{
+    const bool marked = m_converted != 0;
+    if (!marked && !(IsFaultyVersion(settings) && settings.m_ModelCode == kFaultyVersionModel))
+        return;
+    NetSettingsBlock& block = m_NetSettingsBlock;
+    const bool wide = static_cast<int32_t>(settings.m_LinkFlag) == kWideCodesLinkKind;
+    block.m_HostTableSize =
+        wide ? static_cast<uint16_t>(settings.m_NumberRangeLast - settings.m_NumberRangeFirst + 1) : 0;
+    const uint8_t code = block.m_Bits & kCodeBits;
+    if (wide ? IsIntactCode(code) : code == kRepairedCode)
+        return;
+    block.m_Bits = static_cast<uint8_t>((block.m_Bits & ~kCodeBits) | kRepairedCode);
+    if (!marked)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_MODIFIED, 1, 0);
 }
 
 int CNetworkBlockRecord::SerializeParamBlock(CArchive& ar, const ProjectSettings* settings)
@@ -179,9 +211,8 @@ int CNetworkBlockRecord::TakeFrom(void* values)
     block.m_HostTableSize = settings->m_HostTableSize;
     block.m_Flag2 = ToStoredFlag(settings->m_NetFlag2);
     block.m_HostTableMode = settings->m_HostTableMode;
-    block.m_Select = settings->m_NetSelect == 1 || settings->m_NetSelect == 2
-                         ? static_cast<uint8_t>(settings->m_NetSelect)
-                         : 0;
+    const bool known = settings->m_NetSelect == 1 || (settings->m_NetSelect == 2 && !m_layout->hostByteOnOrOff);
+    block.m_Select = known ? static_cast<uint8_t>(settings->m_NetSelect) : 0;
 
     m_HasParamItems = settings->m_TypedSettings.m_Settings.GetSize() != 0 ? 1 : 0;
     if (m_HasParamItems == 1)
@@ -210,7 +241,9 @@ int CNetworkBlockRecord::ApplyTo(void* values)
     for (int i = 0; i < 6; ++i)
         *NetValue(*settings, i) = block.m_Values[i];
     settings->m_NetFlag1 = FromStoredFlag(block.m_Flag1);
-    if (m_converted != 0)
+    if (m_layout->repairsCodeByLink)
+        RepairCharacterCode(*settings);
+    else if (m_converted != 0)
         SetDefaultOptionBits();
     for (int i = 0; i < kBitCount; ++i)
         *NetBit(*settings, i) = (block.m_Bits >> i) & 1;

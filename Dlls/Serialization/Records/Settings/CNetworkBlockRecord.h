@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Records/PartBases/PartRecordBlocks.h"
+#include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/CParamItemBlock.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 
@@ -47,6 +48,11 @@ struct NetworkBlockLayout
 {
     int32_t optionBytes;
     int32_t storedHosts = 32; // the node entries the file keeps, the first of the table
+    // A read repairs the character code by the link kind's acceptable codes (a repair-marked record, or
+    // one of the faulty versions of model 36), instead of resetting the code of every marked record.
+    bool repairsCodeByLink = false;
+    // The host-interface byte a write stores: 1 for the word 1, else 0 (instead of the values 1 and 2).
+    bool hostByteOnOrOff = false;
 };
 
 class CNetworkBlockRecord : public CStoredSettingRecord
@@ -68,6 +74,7 @@ public:
     static const NetworkBlockLayout kFullLayout;  // 52 bytes; an older model's file still loads short
     static const NetworkBlockLayout kShortLayout; // 12 bytes, loaded and stored so (format 4.10)
     static const NetworkBlockLayout kShort16Layout; // the same with 16 node entries (format 3.30)
+    static const NetworkBlockLayout kLayout450;     // the full block, the code repair and host byte of 4.50
 
     // The short record of a layout that keeps fewer node entries is shorter by theirs.
     int GetSize() override
@@ -75,6 +82,8 @@ public:
         return (IsShortLayout() ? kShortRecordSize : kRecordSize) - (kHostCount - m_layout->storedHosts) * 16;
     }
     void SetLayout(const NetworkBlockLayout& layout) { m_layout = &layout; }
+    // Which projects' files hold the older model's 12-byte options: the format's rule.
+    void SetOlderModels(const CCommSettingsDirectory::OlderModelRule& rule) { m_olderModels = &rule; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;
     CNetworkBlockRecord& AssignAll(const CNetworkBlockRecord& other);
@@ -95,7 +104,11 @@ private:
     void SetDefaultOptionBits() { m_NetSettingsBlock.m_Bits = 0x06; }
     static void ApplyDatabaseHosts(ProjectSettings& settings);
     bool IsShortLayout() const { return m_layout->optionBytes == kOldBlockSize; }
+    bool IsOlderModel(const ProjectSettings* settings) const;
+    // The code repair of the layout's rule, before the conversions into the settings.
+    void RepairCharacterCode(const ProjectSettings& settings);
 
     CParamItemBlock m_ParamItems;
     const NetworkBlockLayout* m_layout = &kFullLayout;
+    const CCommSettingsDirectory::OlderModelRule* m_olderModels = &CCommSettingsDirectory::kOlderModels470;
 };

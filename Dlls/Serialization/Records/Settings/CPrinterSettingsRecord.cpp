@@ -14,20 +14,16 @@ uint8_t InRangeOrZero(int32_t value, int32_t last)
 {
     return value >= 1 && value <= last ? static_cast<uint8_t>(value) : 0;
 }
-
-bool HasShortLayout(const ProjectSettings* settings)
-{
-    return settings != nullptr &&
-           CCommSettingsDirectory::EntryCountFor(settings->m_OperationCode, settings->m_ModelCode) ==
-               CCommSettingsDirectory::kShortEntryCount;
-}
 } // namespace
 
 int CPrinterSettingsRecord::Serialize(CArchive& ar, void* values)
 {
     if (ar.IsStoring() && m_shortLayout)
         return SerializeRaw(ar, m_PrinterBlock.data(), kShortBlockSize);
-    if (ar.IsStoring() || !(m_shortLayout || HasShortLayout(static_cast<const ProjectSettings*>(values))))
+    const auto* settings = static_cast<const ProjectSettings*>(values);
+    const bool olderModel =
+        settings != nullptr && m_olderModels->IsOlderModel(settings->m_OperationCode, settings->m_ModelCode);
+    if (ar.IsStoring() || !(m_shortLayout || olderModel))
         return SerializeRaw(ar, m_PrinterBlock.data(), kBlockSize);
     const int result = SerializeRaw(ar, m_ShortBlock.data(), kShortBlockSize);
     if (result != 0)

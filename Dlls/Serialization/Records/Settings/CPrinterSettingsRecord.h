@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 
 class CPrinterSettingsRecord : public CStoredSettingRecord
@@ -24,6 +25,8 @@ public:
     void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
     // The highest printer type the format stores (6; format 4.10 stores 1 to 5), any other as 0.
     void SetLastPrinterType(int32_t last) { m_lastPrinterType = last; }
+    // Which projects' files hold the older model's block: the format's rule.
+    void SetOlderModels(const CCommSettingsDirectory::OlderModelRule& rule) { m_olderModels = &rule; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;
     // The short block is what one load read and is not copied.
@@ -37,4 +40,5 @@ public:
 private:
     bool m_shortLayout = false;
     int32_t m_lastPrinterType = 6;
+    const CCommSettingsDirectory::OlderModelRule* m_olderModels = &CCommSettingsDirectory::kOlderModels470;
 };

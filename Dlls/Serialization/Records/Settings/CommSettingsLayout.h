@@ -1,9 +1,12 @@
 // What a format's communication settings file holds, a row of the format's profile: the port entries
 // it stores, the layout of its network block, whether its port and printer records are the short ones
-// of an older model's file, and the codes its records convert. A null or 0 member keeps the record's
+// of an older model's file, the codes its records convert, which projects' files are read in an older
+// model's layout and the rules of the port records' apply step. A null or 0 member keeps the record's
 // own (the current format's) choice.
 #pragma once
 #include <cstdint>
+
+#include "Records/Settings/CCommSettingsDirectory.h"
 
 struct ConditionCodeTable;
 struct DeviceDataCodes;
@@ -23,4 +26,14 @@ struct CommSettingsLayout
     // The user communication's hex-data item reports its bytes padded to the word past them, which
     // one byte of the command holds.
     bool hexDataPadded;
+    // Which projects' files a read takes in the six-port layout of an older model; none: format 4.70's.
+    const CCommSettingsDirectory::OlderModelRule* olderModels = nullptr;
+    // The apply step of the port records after a read: the second serial line sets the shared port flag
+    // for the O/I link uses as the first does; a repair-marked kind-6 port takes the printer use; the
+    // further ports 7 to 9 hand the project their use besides their value; the Ethernet record exchanges
+    // its addresses and on-flag alone.
+    bool serial2SharesPort = true;
+    bool repairedExtraPortPrints = true;
+    bool linkPortsGiveUse = false;
+    bool ethernetAddressesOnly = false;
 };

@@ -322,6 +322,8 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_UsbMemoryValue1 = source.m_UsbMemoryValue1;
     m_UsbMemoryValue2 = source.m_UsbMemoryValue2;
     m_UsbMemoryValue3 = source.m_UsbMemoryValue3;
+    m_LinkPortValues = source.m_LinkPortValues;
+    m_LinkPortModes = source.m_LinkPortModes;
     m_MemoryCardOption4 = source.m_MemoryCardOption4;
     m_OlderBinaryFile = source.m_OlderBinaryFile;
 }

@@ -499,6 +499,10 @@ public:
     int16_t m_UsbMemoryValue3 = 0;
     // The format-2.70 binary project file's settings that the later formats keep no word for.
     OlderBinaryFileSettings m_OlderBinaryFile;
+    // The further ports 7, 8 and 9 as the communication settings file gives them after a read: each
+    // port's value (kept while the file's is 0) and, where the format hands it over, its use.
+    std::array<int32_t, 3> m_LinkPortValues = {};
+    std::array<int32_t, 3> m_LinkPortModes = {};
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -543,11 +547,11 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
 // server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
 // the host port extension's items and the USB memory page's switches and values (14), the format-2.70
-// binary project file's own settings.
+// binary project file's own settings, the further ports' values and modes (24).
 static_assert(sizeof(ProjectSettings) == 1766 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
-                                             sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings),
+                                             sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings) + 24,
               "ProjectSettings layout");

@@ -1,0 +1,20 @@
+#include "Format450/Files/PictureRebuild450.h"
+
+#include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/PictureLibraryFiles.h"
+
+namespace ser450
+{
+LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
+                           CCrossRefRegistry& collector)
+{
+    PictureLibraryFiles files(profile.layouts.Pictures());
+    files.SetProject(folder, projectName);
+    CPictureLibraryList list;
+    if (files.RestorePackages(list) != 1 || collector.MergeInto(list) != TRUE)
+        return 0;
+    return files.WritePictureDat(folder, list, files.GetLayout().dat);
+}
+} // namespace ser450
