@@ -4,6 +4,8 @@
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CMultiButtonFileRecord.h"
+#include "Format330/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
@@ -12,6 +14,8 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -41,6 +45,8 @@ ser410::CRecordFactory Rows330()
     // the screen and print commands' 3.30 bytes are their 4.10 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScreenCommandFileRecord, ScreenCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>());
     return factory;
 }
 } // namespace
