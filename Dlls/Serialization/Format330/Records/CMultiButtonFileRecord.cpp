@@ -17,4 +17,9 @@ void CMultiButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     m_GroupName = storedName;
     static_cast<PartsRecord&>(editorRecord).NameText() = storedName;
 }
+
+CString CMultiButtonFileRecord::FirstMemberName(const CString&, const PartsRecord& entry) const
+{
+    return const_cast<PartsRecord&>(entry).NameText();
+}
 } // namespace ser330

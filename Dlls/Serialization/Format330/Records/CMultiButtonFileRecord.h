@@ -1,8 +1,8 @@
 // The multi button of format 3.30 (kind 535, mark 'n' 110): the 8-byte group head and the group's
 // padded name, which the head's first byte counts with it, then each member as the complete 3.30
 // record of its kind, the first a button that carries the group's look. Format 4.10 stores two empty
-// texts in the name's place and takes the name from the first member; here the stored one is the
-// group's.
+// texts in the name's place and its first member carries the group's name; here the head holds the
+// group's name and the first member its own operation's.
 #pragma once
 #include "Format330/Records/GroupMemberRows330.h"
 #include "Format410/Records/CMultiButtonFileRecord.h"
@@ -23,5 +23,8 @@ public:
         return ::CMultiButtonFileRecord::IsSupportedType(editorConditionType);
     }
     uint32_t GetHeaderSize() const override { return sizeof(MemberGroupHeader) + PaddedSize(m_GroupName); }
+
+protected:
+    CString FirstMemberName(const CString&, const PartsRecord& entry) const override;
 };
 } // namespace ser330

@@ -171,6 +171,7 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
     ASSERT_EQ(2, Operations(button).GetSize());
     auto& bit = static_cast<BitCommandRecord&>(*Operations(button).GetAt(0));
     EXPECT_EQ(TYPE_BIT_COMMAND, bit.TypeCode()) << "the bit button comes back as the bit operation";
+    EXPECT_EQ(CString("Pump"), bit.NameText()) << "the first member holds its operation's own name";
     EXPECT_EQ(1, bit.OperationCode());
     EXPECT_EQ(CPoint(109, 59), button.m_EndPoint) << "the group takes the bit button's look and place";
     auto& key = static_cast<KeyButtonRecord&>(*Operations(button).GetAt(1));
@@ -246,6 +247,7 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 {
                     PartsRecord& back = *Operations(group).GetAt(static_cast<int>(i));
                     EXPECT_EQ(operations[i], back.TypeCode()) << label << " operation " << i;
+                    EXPECT_EQ(CString("op"), back.NameText()) << label << " operation " << i;
                     std::unique_ptr<PartsRecord> given(Operation(operations[i]));
                     EXPECT_EQ(ValueOf(*given), ValueOf(back)) << label << " operation " << i;
                 }

@@ -655,11 +655,11 @@ std::vector<golden410::PartGolden> CompositeGoldens()
         group.bytes += bytes;
     };
     // The multi button: its head's length byte counts the head and the name; the first member is the
-    // bit button clearing D100.3, which carries the group's name and comment and draws number 1 of the
+    // bit button "Pump" clearing D100.3, which carries the group's comment and draws number 1 of the
     // shared type-51 counter as it is filled (its object flag, the comment check, is not one a group's
     // member carries); the key command after it is not numbered.
     golden410::PartGolden multiButton{535, ExpectedBytes().U8(12).U8(110).I16(2).I16(0).I16(0).PaddedText("Go").Bytes()};
-    const BitCase first = {"", kBitButton, 1, "Pump station", 0, 1, -1, "Go", 0};
+    const BitCase first = {"", kBitButton, 1, "Pump station", 0, 1, -1, "Pump", 0};
     member(multiButton, BitOperationBytes(first), static_cast<uint32_t>(ButtonBase(0, 0).size()), true);
     member(multiButton, KeyCommandBytes("Escape key"), kindAt, false);
     // The multi-function command: its length byte counts 4 bytes more than its head and name; the

@@ -11,7 +11,7 @@ namespace OperationRows330
 std::vector<RecordKindRow> Rows();
 // The word commands of every stored action kind and a key command as whole parts of a base screen.
 std::vector<golden410::PartGolden> CommandGoldens();
-// A multi button of a bit button and a key command and a multi-function command of a word command and
+// A multi button "Go" of a bit button "Pump" and a key command and a multi-function command of a word command and
 // a key command, each member's index pair at its own record.
 std::vector<golden410::PartGolden> CompositeGoldens();
 } // namespace OperationRows330
