@@ -91,6 +91,9 @@ struct RecordProfile
     const KindRevision* revisions = nullptr;
     int32_t revisionCount = 0;
     uint32_t alarmTableRows = 128;
+    // A label bitmap of a part is stored in the panel's rows ((width + 7) / 8 bytes a row, the whole
+    // rounded up to 4 bytes) in place of the later formats' bottom-up rows padded to 32 bits.
+    bool labelBitmapsInPanelRows = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

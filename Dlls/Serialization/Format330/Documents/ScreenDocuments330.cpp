@@ -40,6 +40,11 @@ CFileRecord* ScreenDocumentFormat330::CreateRecordForKind(const ObjectIndexEntry
     return Told(ScreenDocumentFormat410::CreateRecordForKind(entry, kindPart, screenKind));
 }
 
+CFileRecord* ScreenDocumentFormat330::CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const
+{
+    return Told(ScreenDocumentFormat410::CreateMemberGroup(objectClass, screenKind));
+}
+
 template <const FormatProfile& kProfile> const ScreenDocumentFormat330& ScreenDocumentFormat330::Of()
 {
     static const ScreenDocumentFormat330 format(Format330Records(), kProfile);

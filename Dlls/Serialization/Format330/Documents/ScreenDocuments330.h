@@ -1,7 +1,7 @@
 // The screen documents of format 3.30: the shared base, popup and library documents over the 3.30
 // record table and the 4.10 rules of the save, each record they make told its screen kind and the
-// profile of the document's build. The composite parts (marks 'n' and 'o') are refused until their 3.30
-// records are built: a screen that holds one neither loads nor stores, so none is lost.
+// profile of the document's build. The composite parts (marks 'n' and 'o') are the 3.30 groups, whose
+// members the document tells the group's screen kind and profile.
 #pragma once
 #include "Format410/Documents/ScreenDocuments410.h"
 
@@ -23,7 +23,7 @@ public:
                                     int32_t screenKind) const override;
     CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
                                      int32_t screenKind) const override;
-    CFileRecord* CreateMemberGroup(uint8_t, int32_t) const override { return nullptr; }
+    CFileRecord* CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const override;
     // The key command (537) and the script button (538) are read where a screen holds them but
     // never saved as parts of their own: the panel of this format runs them inside a composite only.
     bool SavesTopLevelKind(int32_t typeCode) const override;

@@ -4,6 +4,8 @@
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CMultiButtonFileRecord.h"
+#include "Format330/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format330/Records/CPotentioMeterFileRecord.h"
 #include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
@@ -16,6 +18,8 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -55,6 +59,8 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTimerFileRecord, TimerRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>());
     return factory;
 }
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(ScreenMutation330, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
                               {0, golden410::BaseScreen(std::string(), golden410::PartGroup(0, "G1"))},
                               {1, golden410::PopupScreen(0x1F)},
                               {0, golden410::BaseScreenOfParts("", OperationRows330::CommandGoldens(), 3)},
-                              {0, golden410::BaseScreenOfParts("", DesignPartRows330::Goldens(), 3)}};
+                              {0, golden410::BaseScreenOfParts("", DesignPartRows330::Goldens(), 3)},
+                              {0, golden410::BaseScreenOfParts("", OperationRows330::CompositeGoldens(), 3)}};
     std::mt19937 random(330);
     int refused = 0;
     for (const Golden& golden : goldens)

@@ -95,6 +95,8 @@ struct BitCase
     int32_t screenKind;
     int32_t operationBack; // a command stores operation 3 as 2
     int32_t buttonMode = -1; // a button's mirror of flag bit 2: 2 clears it, 3 sets it, -1 leaves it
+    const char* kindText = nullptr; // the kind section's text where it is not the kind's name
+    uint32_t objectFlag = 1;        // the editor's comment check, as the rows fill it
 };
 
 constexpr int32_t kBitButton = 501;
@@ -105,7 +107,9 @@ constexpr int32_t kBitButton = 501;
 std::string BitOperationBytes(const BitCase& bit)
 {
     const std::string comment = bit.comment;
-    const std::string kind = bit.typeCode == kBitButton ? "BitButton" : "BitCommand";
+    const std::string kind = bit.kindText != nullptr ? bit.kindText
+                             : bit.typeCode == kBitButton ? "BitButton"
+                                                          : "BitCommand";
     ExpectedBytes bytes;
     // operation 3 keeps the button mode in bit 2 of the button flags
     const bool pressed = bit.buttonMode == 3 || (bit.operation == 3 && bit.buttonMode != 2);
@@ -124,7 +128,7 @@ std::string BitOperationBytes(const BitCase& bit)
     // operations 2 and 3 set bit 5 of the mode flags (action value 1)
     const bool momentary = bit.operation == 4;
     const bool flagged = bit.operation == 2 || bit.operation == 3;
-    bytes.U8(headLength).U8(51).U16(number).U32(1).PaddedText(kind).PaddedText(comment);
+    bytes.U8(headLength).U8(51).U16(number).U32(bit.objectFlag).PaddedText(kind).PaddedText(comment);
     bytes.U8(flagged ? 0xF0 : 0xD0).U8(0).U8(0).U8(momentary ? 1 : 0).U32(bit.operation == 1 ? 0 : 1).U32(0);
     Address(bytes, kDevice, 3, 100);
     return bytes.U8(6).U8(0).U16(0).Bytes();
@@ -755,6 +759,36 @@ std::vector<golden410::PartGolden> CommandGoldens()
     parts.push_back({531, ScriptCommandBytes("Start batch"), {{0u, kindAt}}});
     parts.push_back({524, TimerBytes("Cycle", true), {{0u, kindAt}}});
     return parts;
+}
+
+std::vector<golden410::PartGolden> CompositeGoldens()
+{
+    const auto kindAt = static_cast<uint32_t>(CommandBase().size());
+    // The group's first member is numbered by its document: 1 of the button or command counter in its
+    // head's class number.
+    const auto member = [](golden410::PartGolden& group, std::string bytes, uint32_t kindOffset, bool first)
+    {
+        const auto at = static_cast<uint32_t>(group.bytes.size());
+        group.indexed.push_back({at, at + kindOffset});
+        if (first)
+            bytes[2] = 1;
+        group.bytes += bytes;
+    };
+    // The multi button: its head's length byte counts the head and the name; the first member is the
+    // bit button "Pump" clearing D100.3, which carries the group's comment and draws number 1 of the
+    // shared type-51 counter as it is filled (its object flag, the comment check, is not one a group's
+    // member carries); the key command after it is not numbered.
+    golden410::PartGolden multiButton{535, ExpectedBytes().U8(12).U8(110).I16(2).I16(0).I16(0).PaddedText("Go").Bytes()};
+    const BitCase first = {"", kBitButton, 1, "Pump station", 0, 1, -1, "Pump", 0};
+    member(multiButton, BitOperationBytes(first), static_cast<uint32_t>(ButtonBase(0, 0).size()), true);
+    member(multiButton, KeyCommandBytes("Escape key"), kindAt, false);
+    // The multi-function command: its length byte counts 4 bytes more than its head and name; the
+    // arithmetic word command numbers 1 of its action kind, the key command after it is not numbered.
+    golden410::PartGolden multiFunction{536,
+                                        ExpectedBytes().U8(16).U8(111).I16(2).I16(0).I16(0).PaddedText("Go").Bytes()};
+    member(multiFunction, WordCommandBytes(kArithmetic), kindAt, true);
+    member(multiFunction, KeyCommandBytes("Escape key"), kindAt, false);
+    return {multiButton, multiFunction};
 }
 
 std::vector<RecordKindRow> Rows()

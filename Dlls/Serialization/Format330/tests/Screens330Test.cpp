@@ -166,9 +166,10 @@ TEST_F(Screens330Kinds, APartOfAKindNotBuiltRefusesTheSaveAndLeavesTheFile)
     EXPECT_EQ(TempFolder::Read(m_folder.File("lamp.scr")), "old");
 }
 
-// A stored part of a kind not built (a lamp's code 12 in its index entry) and a composite part (mark
-// 'n') are not read: the load answers 0 with its message, makes no object and leaves the file.
-TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrACompositeRefusesTheLoad)
+// A stored part of a kind not built (a lamp's code 12 in its index entry) and a record whose mark says
+// a multi button ('n') over another part's bytes are not read: the load answers 0 with its message,
+// makes no object and leaves the file.
+TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrAFalseGroupMarkRefusesTheLoad)
 {
     ScreenFileRequest request;
     Prepare(request, 0, "unused");

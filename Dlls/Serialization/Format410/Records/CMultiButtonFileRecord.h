@@ -16,6 +16,8 @@ class CMultiButtonFileRecord : public ::CMultiButtonFileRecord
 public:
     CMultiButtonFileRecord() : ::CMultiButtonFileRecord(MemberRows410()) {}
     CMultiButtonFileRecord(const CMultiButtonFileRecord& source) = default;
+    // a derived format's group over the rows of its own member records
+    explicit CMultiButtonFileRecord(const GroupMemberRows& memberRows) : ::CMultiButtonFileRecord(memberRows) {}
 
     BOOL IsSupportedType(int32_t editorConditionType) const override
     {

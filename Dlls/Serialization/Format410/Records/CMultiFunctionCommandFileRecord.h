@@ -14,5 +14,10 @@ class CMultiFunctionCommandFileRecord : public ::CMultiFunctionCommandFileRecord
 public:
     CMultiFunctionCommandFileRecord() : ::CMultiFunctionCommandFileRecord(MemberRows410()) {}
     CMultiFunctionCommandFileRecord(const CMultiFunctionCommandFileRecord& source) = default;
+    // a derived format's group over the rows of its own member records
+    explicit CMultiFunctionCommandFileRecord(const GroupMemberRows& memberRows)
+        : ::CMultiFunctionCommandFileRecord(memberRows)
+    {
+    }
 };
 } // namespace ser410

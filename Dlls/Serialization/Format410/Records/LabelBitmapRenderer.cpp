@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "TextBitmaps/CTextBitmapWnd.h"
 
@@ -40,11 +41,14 @@ BOOL LabelBitmapRenderer::Render(CPartFileRecord& part, const FontRecord& font, 
     request.m_Font = font.m_LogFont;
     request.m_CharacterSpacing = font.m_CharacterSpacing;
     request.m_LineSpacing = font.m_LineSpacing;
+    const bool panelRows = part.Profile().recordFields.labelBitmapsInPanelRows;
     // Drawn through the screen's context, without a window of its own (as the text figures are).
     const std::vector<uint8_t> rows =
-        CTextBitmapWnd().Render(request, text, CTextBitmapWnd::kLeft, FALSE, CTextBitmapWnd::kBottomUpRows);
-    const bool drawn =
-        !rows.empty() && rows.size() == ByteCount(request.m_BitmapWidth, request.m_BitmapHeight);
+        CTextBitmapWnd().Render(request, text, CTextBitmapWnd::kLeft, FALSE,
+                                panelRows ? CTextBitmapWnd::kPanelRows : CTextBitmapWnd::kBottomUpRows);
+    const uint32_t expected = panelRows ? PanelRowsByteCount(request.m_BitmapWidth, request.m_BitmapHeight)
+                                        : ByteCount(request.m_BitmapWidth, request.m_BitmapHeight);
+    const bool drawn = !rows.empty() && rows.size() == expected;
     if (!drawn)
     {
         StoreHeader(part, 0, 0, 0);

@@ -1,6 +1,7 @@
 // A part label in a Windows font, rendered for a format-4.10 part record: the rows of a bottom-up
 // 1-bit bitmap padded to 32 bits, text pixels 1 (height x ((width + 31) / 32) x 4 bytes), drawn by the
-// serializer's one text renderer on a hidden window. The part's label bitmap header takes the byte
+// serializer's one text renderer on a hidden window. A record whose profile stores its labels in the
+// panel's rows (format 3.30) takes the renderer's own packing instead. The part's label bitmap header takes the byte
 // count, width and height, its label font the font's height, width, weight, italic, pitch and family,
 // character set, character spacing and line spacing.
 #pragma once
@@ -30,5 +31,9 @@ public:
     // header into the font.
     static void CopyReadLabelTo(const CPartFileRecord& part, FontRecord& font);
     static uint32_t ByteCount(int width, int height) { return static_cast<uint32_t>(height) * ((width + 31) / 32) * 4; }
+    static uint32_t PanelRowsByteCount(int width, int height)
+    {
+        return (static_cast<uint32_t>(height) * ((width + 7) / 8) + 3) / 4 * 4;
+    }
 };
 } // namespace ser410

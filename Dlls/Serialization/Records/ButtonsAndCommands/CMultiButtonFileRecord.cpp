@@ -133,12 +133,13 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     button->ButtonPartsRecord::CopyFrom(group);
     row->m_EntryToButton(*entry, *button);
     OperationCode(*button) = OperationCode(group);
-    button->NameText() = group.NameText();
+    const CString name = FirstMemberName(group.NameText(), *entry);
+    button->NameText() = name;
     button->m_TypeCode = row->m_ButtonKind;
     if (row->m_CommentIsExtraText)
         member->m_ExtraText = entry->m_Comment;
     member->FromEditorObject(*button);
-    member->m_ObjectName = group.NameText();
+    member->m_ObjectName = name;
     member->CopyCommentFrom(group);
 }
 

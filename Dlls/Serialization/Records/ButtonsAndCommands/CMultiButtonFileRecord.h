@@ -80,6 +80,8 @@ public:
 protected:
     // The first member, a button, into the editor's button record of its kind.
     virtual void FirstMemberToButton(CPartFileRecord& member, const GroupMemberRow& row, ButtonPartsRecord& button);
+    // The name the first member stores: the group's, which the group's own head does not hold.
+    virtual CString FirstMemberName(const CString& groupName, const PartsRecord&) const { return groupName; }
 
 private:
     void FirstMemberToEditor(ScreenObjectRecord& editorRecord);

@@ -27,17 +27,7 @@ CMultiFunctionCommandFileRecord::CMultiFunctionCommandFileRecord(
 
 void CMultiFunctionCommandFileRecord::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ar.Write(&m_GroupHeader, sizeof m_GroupHeader);
-        WritePaddedString(ar, m_ObjectName);
-    }
-    else
-    {
-        ar.ReadExact(&m_GroupHeader, sizeof m_GroupHeader);
-        ReadPaddedString(ar, m_ObjectName);
-    }
-    m_Members.Serialize(ar);
+    SerializeHeadNameAndMembers(ar, m_GroupHeader, m_ObjectName);
 }
 
 BOOL CMultiFunctionCommandFileRecord::CreateMembersFor(const ScreenObjectRecord& editorRecord)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CArchive.h"
+#include "CString.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 
 class CPartFileRecord;
@@ -48,4 +50,6 @@ public:
 
 protected:
     ~IMemberGroup() = default;
+    // The group's head, its one padded name and its members, in the archive's direction.
+    void SerializeHeadNameAndMembers(CArchive& ar, MemberGroupHeader& head, CString& name);
 };
