@@ -68,11 +68,15 @@ GeometryField FieldOf(UINT command)
     return GeometryField::Height;
 }
 
-// The device kinds the device list leaves out.
-// The series leaves out the devices whose addresses the change cannot reach.
-BOOL IsListedAddressKind(int32_t kind)
+// The series leaves out the devices whose addresses the change cannot reach; a series that lists
+// every address kind asks for none.
+BOOL IsListedDevice(int32_t deviceNumber)
 {
     const CoreWorkspaceSeries& workspace = CoreSeries().workspace;
+    if (workspace.hiddenDeviceAddressKindCount == 0)
+        return TRUE;
+    int32_t kind = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber, Ptr(kind));
     for (int32_t index = 0; index < workspace.hiddenDeviceAddressKindCount; ++index)
         if (workspace.hiddenDeviceAddressKinds[index] == kind)
             return FALSE;
@@ -315,9 +319,7 @@ void CSevaEditorCommands::OnDeviceList()
     for (int index = 0; index < request->m_Devices.GetSize(); ++index)
     {
         auto* entry = static_cast<DeviceListEntry*>(request->m_Devices.GetAt(index));
-        int32_t kind = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_DeviceNumber, Ptr(kind));
-        if (IsListedAddressKind(kind))
+        if (IsListedDevice(entry->m_DeviceNumber))
             change.m_Devices.Add(entry);
     }
     CWorkspace::RunLibraryDialog(DLG_ADDRESS_CHANGE, &change);

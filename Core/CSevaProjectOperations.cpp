@@ -312,6 +312,8 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
     BOOL closedWithoutSave = FALSE;
     if (modified)
     {
+        if (CoreSeries().workspace.packsTagFilesBeforeSaveQuestion)
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0);
         int answer = ShowMessageText(TXT_MSG_SAVE_CHANGES, boxType);
         if ((answer == IDYES || answer == IDOK) && !SaveReadOnlyProjectAs())
             givenUp = TRUE;
@@ -540,8 +542,9 @@ BOOL CSevaProjectOperations::CheckImportVersion(const UserSettingsRecord& choice
     CString chosenVersionText;
     chosen.m_ProjectFolder = choice.m_WorkingFolder;
     chosen.m_ProjectName = choice.m_ProjectName;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT_INFO, Ptr(chosenVersionText),
-               Ptr(chosen));
+    SendToSlot(SLOT_CURRENT_SERIALIZER,
+               CoreSeries().workspace.serializer->NumberOf(WM_SER_READ_TRANSFER_PROJECT_INFO),
+               Ptr(chosenVersionText), Ptr(chosen));
     double chosenVersion = RoundFormatVersion(chosenVersionText);
     if (RoundedVersion(editorVersion) != chosenVersion)
     {

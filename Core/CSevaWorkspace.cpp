@@ -23,6 +23,7 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "CoreResources.h"
 #include "SeriesCommands.h"
+#include "SerializerSeries.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
@@ -309,17 +310,21 @@ LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
 
 // From 4.5 on the project manager reads the version text, below it the rounded number; a project it
 // flags as not servable is converted, and a working copy whose conversion failed goes (a folder of
-// the user's own, outside the temporary folder, stays).
+// the user's own, outside the temporary folder, stays). An older core always sends the number and
+// rebuilds from 4.0 on whatever the flag.
 LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
 {
+    const CoreWorkspaceSeries& series = CoreSeries().workspace;
     CString versionText;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT_INFO, Ptr(versionText), Ptr(record));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, series.serializer->NumberOf(WM_SER_READ_TRANSFER_PROJECT_INFO),
+               Ptr(versionText), Ptr(record));
     double rounded = RoundFormatVersion(versionText);
-    int32_t flag = rounded >= kFormatVersionCheckedAsText ? 1 : 0;
-    LRESULT answer =
-        flag ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(versionText), Ptr(flag))
-             : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(rounded), Ptr(flag));
-    if (flag != 0)
+    const bool asText = !series.versionAskedAsNumber && rounded >= kFormatVersionCheckedAsText;
+    int32_t flag = asText ? 1 : 0;
+    LRESULT answer = asText ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(versionText), Ptr(flag))
+                            : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(rounded), Ptr(flag));
+    const bool rebuilt = flag == 0 || (series.versionAskedAsNumber && rounded >= kFormatVersionAlwaysRebuilt);
+    if (!rebuilt)
         return answer;
     answer =
         SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_TAG_FILES, Ptr(record), Ptr(record.m_ProjectFolder));

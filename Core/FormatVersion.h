@@ -6,3 +6,5 @@
 double RoundFormatVersion(const CString& text);
 // From this version on the project manager is given the version text, below it the rounded number.
 constexpr double kFormatVersionCheckedAsText = 4.5;
+// From this version on an older core rebuilds the data files whatever the project manager's flag says.
+constexpr double kFormatVersionAlwaysRebuilt = 4.0;

@@ -37,6 +37,9 @@ struct CoreFrameSeries
     uint32_t portraitOrientations = (1u << 1) | (1u << 3);
     // The model whose settings file holds the view settings (section "VIEW"); 0: the project's model.
     int32_t viewSettingsModel = 0;
+    // The frame answers tool-tip texts and the standard help commands by the frame's standard handlers
+    // (the command strings' tips, help through the hub).
+    bool standardFrameHandlers = false;
     // The panel of the project settings category (title text 40266) and the transfer panel of the
     // communication category (title text 40220).
     const RibbonRow* projectRows = nullptr;

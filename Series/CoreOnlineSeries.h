@@ -20,4 +20,7 @@ struct CoreOnlineSeries
     // The dialog that gives the address of every Ethernet connection at the online start, on an empty
     // address record; 0: the connection's partner decides, on records the workspace loads.
     int networkAddressDialog = 0;
+    // A monitor asks the device manager for a device's address kind, and keeps the bits 16 to 31 of a
+    // kind-3 device as 0 to 15; without, every bit number stays as parsed.
+    bool monitorsAskAddressKind = true;
 };

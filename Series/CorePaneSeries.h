@@ -51,4 +51,6 @@ struct CorePaneSeries
     // nothing and answers 0), and the bitmap of its tree's state images.
     bool comparePane = true;
     UINT compareStateBitmap = 0;
+    // The screen list prepares, measures and draws its pop-up menus in the frame's flat style.
+    bool screenListOwnerDrawnMenus = false;
 };

@@ -41,6 +41,13 @@ struct CoreWorkspaceSeries
     bool copyOpenWritesTagInfo = false;
     // A read-only project is saved under a new name before a close or the transfer data.
     bool savesReadOnlyProjectAs = false;
+    // The close packs a modified project's tag files before its save question as well as after it.
+    bool packsTagFilesBeforeSaveQuestion = false;
+    // The open's format check sends the project manager the rounded version as a number with the flag
+    // cleared whatever the version, and rebuilds the data files when the flag stays cleared or the
+    // version is 4.0 or more (else: from 4.5 on the text with the flag set, and a rebuild only when the
+    // flag is cleared after it).
+    bool versionAskedAsNumber = false;
     // The close tells the external tag editor of a tag project's end.
     bool closeTellsTagEditor = false;
     // The file transfer offers and takes only recipe files named after the project database's prefix;

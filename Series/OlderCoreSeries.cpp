@@ -150,6 +150,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     CoreWorkspaceSeries& workspace = table.workspace;
     workspace = {};
     workspace.savesReadOnlyProjectAs = true;
+    workspace.versionAskedAsNumber = true;
     workspace.fileRefusedText = TXT3_PANEL_REFUSES_FILE;
     SetRows(workspace.refusedTransferModels, workspace.refusedTransferModelCount, kRefusedTransferModels);
     SetRows(workspace.helpTopics, workspace.helpTopicCount, kHelpTopics);
@@ -191,11 +192,13 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     views.diagramContainers = rask.views.diagramContainers;
     views.diagramContainerCount = rask.views.diagramContainerCount;
 
-    // The online window as the Seva core's, but that no protocol is reached only through the panel.
+    // The online window as the Seva core's, but that no protocol is reached only through the panel and
+    // the monitors take every address as parsed.
     table.online = SevaSeries().online;
     table.online.panelOnlyProtocols = nullptr;
     table.online.panelOnlyProtocolCount = 0;
     table.online.networkAddressDialog = DLG_WEB_SERVER_UNIT;
+    table.online.monitorsAskAddressKind = false;
     return table;
 }
 

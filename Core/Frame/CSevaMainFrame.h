@@ -272,6 +272,7 @@ public:
     static int SliderPositionOfZoom(float factor);
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg LRESULT OnBroadcast6038(WPARAM wParam, LPARAM lParam);
@@ -339,6 +340,14 @@ protected:
     afx_msg void OnUpdateScreenDialog(CCmdUI* cmdUI);
 
 private:
+    // A series whose frame keeps the standard handlers: tool-tip texts and the help commands; FALSE
+    // for a message they leave to the frame's own.
+    BOOL HandleStandardFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void OnStandardHelpCommand(UINT id);
+    // Context-help mode: the next click asks the window under it for its help, Escape or a right
+    // click ends the mode without help.
+    void RunContextHelpMode();
+    static void AskWindowForHelp(HWND window);
     // Every screen frame's active view, in the MDI client's order.
     template <typename Visit> void ForEachChildView(Visit visit);
     LRESULT SendToPaneView(PaneView pane, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
 #include "CValueMonitorDlg.h"
+#include "SeriesTable.h"
 
 #include "MessageParam.h"
 #include "MonitorDataTypes.h"
@@ -100,6 +101,8 @@ AddressNode* CValueMonitorDlg::RowNode(int row) const
 
 int CValueMonitorDlg::DeviceAddressKind(int deviceNumber)
 {
+    if (!CoreSeries().online.monitorsAskAddressKind)
+        return 0; // every bit number as parsed
     int32_t kind = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber, Ptr(kind));
     return kind;

@@ -13,6 +13,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "Frame/OwnerDrawnMenus.h"
 #include "MessageParam.h"
 #include "Module.h"
 #include "Records/Screens/ScreenListRecord.h"
@@ -201,6 +202,48 @@ void CScreenListView::OnInitialUpdate()
 }
 
 void CScreenListView::OnDraw(HDC) {}
+
+LRESULT CScreenListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (CoreSeries().panes.screenListOwnerDrawnMenus && HandleOwnerDrawnMenuMessage(message, wParam, lParam, result))
+        return result;
+    return CListView::WindowProc(message, wParam, lParam);
+}
+
+BOOL CScreenListView::HandleOwnerDrawnMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message)
+    {
+    case WM_INITMENUPOPUP:
+        result = CListView::WindowProc(message, wParam, lParam);
+        OwnerDrawnMenus::PrepareMenu(this, reinterpret_cast<HMENU>(wParam),
+                                     OwnerDrawnMenus::IsMenuXP(m_hWnd) && !HIWORD(lParam), FALSE);
+        return TRUE;
+    case WM_MEASUREITEM:
+        OwnerDrawnMenus::MeasureMenuItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        result = TRUE;
+        return TRUE;
+    case WM_DRAWITEM:
+    {
+        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        if (draw == nullptr || draw->CtlType != ODT_MENU || wParam != 0)
+            return FALSE;
+        OwnerDrawnMenus::DrawMenuItem(draw, m_hWnd);
+        result = TRUE;
+        return TRUE;
+    }
+    case WM_MENUCHAR:
+    {
+        auto menu = reinterpret_cast<HMENU>(lParam);
+        if (!OwnerDrawnMenus::IsOwnerDrawnMenu(menu))
+            return FALSE;
+        result = OwnerDrawnMenus::FindMenuMnemonic(menu, static_cast<char>(LOWORD(wParam)), HIWORD(wParam));
+        return TRUE;
+    }
+    }
+    return FALSE;
+}
 
 void CScreenListView::OnShowWindow(BOOL bShow, UINT nStatus)
 {

@@ -63,6 +63,7 @@ public:
     // overridables
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitialUpdate() override;
     void OnDraw(HDC hDC) override;
 
@@ -125,6 +126,9 @@ private:
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM);
 
     // drawing
+    // The flat-style pop-up menus of a series whose screen list draws its own: FALSE for a message
+    // they leave to the window.
+    BOOL HandleOwnerDrawnMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void DrawPopupLabel(NMLVCUSTOMDRAW* pDraw, const LOGFONTA& font);
 
     // selection and commands

@@ -25,10 +25,13 @@
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "FormatVersion.h"
 #include "MessageBoxAnswerer.h"
 #include "ProgramFolder.h"
 #include "ProjectOperationMessages.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
+#include "SerializerSeries.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/UserSettingsRecord.h"
@@ -46,6 +49,10 @@ struct SeriesRow
     const SeriesTable& (*table)();
 };
 const SeriesRow kSeriesRows[] = {{"Seva", &SevaSeries}, {"Rask", &RaskSeries}};
+// Every core, for the rules the older cores change.
+const SeriesRow kAllSeriesRows[] = {{"Seva", &SevaSeries}, {"Rask", &RaskSeries}, {"Tavo", &TavoSeries},
+                                    {"Lobi", &LobiSeries}, {"Mivo", &MivoSeries}, {"Cimo", &CimoSeries},
+                                    {"Brax", &BraxSeries}};
 
 // The row's table without its libraries, named for the fixture's life before its workspace is made.
 class SeriesChoice
@@ -592,5 +599,79 @@ TEST_P(SeriesLibraryNames, TheConversionLearnsTheSeriesCurrentSerializer)
     CString serializer;
     ASSERT_TRUE(names.Lookup(SLOT_CURRENT_SERIALIZER, serializer));
     EXPECT_EQ(std::string(serializer), std::string(GetParam().name) + "\\" + GetParam().name + "Serialization.dll");
+}
+// --- what the older cores change ---------------------------------------------------------------------------
+
+class OlderSeriesWorkspaceTest : public SeriesWorkspaceTest
+{
+protected:
+    bool IsOlder() const { return std::string(GetParam().name) != "Seva" && !IsRask(); }
+    bool IsTavo() const { return std::string(GetParam().name) == "Tavo"; }
+};
+INSTANTIATE_TEST_SUITE_P(Series, OlderSeriesWorkspaceTest, ::testing::ValuesIn(kAllSeriesRows),
+                         [](const ::testing::TestParamInfo<SeriesRow>& info) { return std::string(info.param.name); });
+
+// The open's format check: the version is read under the current serializer's own number (1057 in
+// Lobi and Mivo, where 1051 loads the recipe list); the Seva and Rask cores give the project manager
+// the text from 4.5 on with the flag set and rebuild only when it comes back cleared, an older core
+// gives the rounded number with the flag cleared and rebuilds from 4.0 on whatever the flag.
+TEST_P(OlderSeriesWorkspaceTest, TheFormatCheckFollowsTheSeriesVersionRule)
+{
+    struct Case
+    {
+        const char* version;
+        int managerFlag; // -1: left as it was sent
+        bool rebuiltBySeva;
+        bool rebuiltByOlder;
+    };
+    const Case cases[] = {{"4.2", 1, false, true}, {"3.3", 1, false, false}, {"3.3", 0, true, true},
+                          {"4.7", 0, true, true},  {"4.7", -1, false, true}, {"3.96", 1, false, true}};
+    const UINT infoRequest = CoreSeries().workspace.serializer->NumberOf(WM_SER_READ_TRANSFER_PROJECT_INFO);
+    EXPECT_EQ(infoRequest, std::string(GetParam().name) == "Lobi" || std::string(GetParam().name) == "Mivo"
+                               ? 1057u
+                               : UINT{WM_SER_READ_TRANSFER_PROJECT_INFO});
+    for (const Case& c : cases)
+    {
+        int flagSent = -1;
+        m_serializer.Answer(infoRequest,
+                            [&c](WPARAM wParam, LPARAM)
+                            {
+                                TextAt(wParam) = c.version;
+                                return LRESULT(1);
+                            });
+        m_projectManager.Answer(WM_PM_IS_OLDER_FORMAT,
+                                [&](WPARAM, LPARAM lParam)
+                                {
+                                    auto* flag = reinterpret_cast<int32_t*>(lParam);
+                                    flagSent = *flag;
+                                    if (c.managerFlag >= 0)
+                                        *flag = c.managerFlag;
+                                    return LRESULT(1);
+                                });
+        ClearCalls();
+        ProjectOpenRecord record = ProjectRecord("Checked");
+        Request(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, reinterpret_cast<LPARAM>(&record));
+        const bool asText = !IsOlder() && RoundFormatVersion(c.version) >= 4.5;
+        EXPECT_EQ(flagSent, asText ? 1 : 0) << c.version;
+        EXPECT_EQ(m_serializer.Count(infoRequest), 1) << c.version;
+        EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_TAG_FILES), (IsOlder() ? c.rebuiltByOlder : c.rebuiltBySeva) ? 1 : 0)
+            << c.version << " flag " << c.managerFlag;
+    }
+}
+
+// A Tavo core packs a changed project's tag files before its save question too; the others only after
+// an answer that saves.
+TEST_P(OlderSeriesWorkspaceTest, OnlyTheTavoCorePacksTheTagFilesBeforeTheSaveQuestion)
+{
+    m_modified = 1;
+    for (int answer : {IDYES, IDNO})
+    {
+        ClearCalls();
+        MessageBoxAnswerer boxes;
+        boxes.Queue(answer);
+        Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL);
+        EXPECT_EQ(m_serializer.Count(WM_SER_PACK_TAG_FILES), (answer == IDYES ? 1 : 0) + (IsTavo() ? 1 : 0))
+            << answer;
+    }
 }
 } // namespace SeriesWorkspaceTests

@@ -5,7 +5,10 @@
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "OlderCoreSeries.h"
+#include "RaskSeries.h"
 #include "SevaEditorCommandsFixture.h"
+#include "SevaSeries.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -417,7 +420,9 @@ TEST_F(SevaEditorRulesTest, StructureDiagramOpensOnTheProjectsStartScreenFirst)
 
 // --- device list and user settings ------------------------------------------------------------------------
 
-TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
+// The Seva core leaves out the devices of address kinds 2 and 3, the Rask core those of kind 3; an
+// older core lists every device and asks no device's kind.
+TEST_F(SevaEditorRulesTest, DeviceListLeavesOutTheSeriesAddressKinds)
 {
     m_devices.Answer(WM_DM_FILL_BROWSER_REQUEST,
                      [](WPARAM, LPARAM lParam)
@@ -452,9 +457,22 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
                                  static_cast<DeviceListEntry*>(change->m_Devices[index])->m_DeviceNumber);
                          return LRESULT(IDOK);
                      });
-    Run(CMD_DEVICE_LIST);
-    EXPECT_EQ(listedKinds, (std::vector<int>{1, 4}));
-    EXPECT_EQ(settingA, 9u);
+    const struct
+    {
+        const SeriesTable& (*table)();
+        std::vector<int> listed;
+        int kindsAsked;
+    } cases[] = {{&SevaSeries, {1, 4}, 4}, {&RaskSeries, {1, 2, 4}, 4}, {&LobiSeries, {1, 2, 3, 4}, 0}};
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope series(c.table());
+        listedKinds.clear();
+        m_devices.Clear();
+        Run(CMD_DEVICE_LIST);
+        EXPECT_EQ(listedKinds, c.listed) << CoreSeries().name;
+        EXPECT_EQ(m_devices.Count(WM_DM_GET_DEVICE_ADDRESS_KIND), c.kindsAsked) << CoreSeries().name;
+        EXPECT_EQ(settingA, 9u);
+    }
     EXPECT_EQ(Update(CMD_DEVICE_LIST).m_enabled, 1);
 }
 

@@ -133,6 +133,11 @@ protected:
                     *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
                     return 1;
                 }
+                if (message == WM_HUB_SHOW_HELP)
+                {
+                    m_helpKinds.push_back(static_cast<int>(wParam));
+                    return 1;
+                }
                 if (message == WM_HUB_OPEN_PROJECT_FILE)
                 {
                     m_opened.push_back(static_cast<LPCSTR>(TextAt(lParam)));
@@ -271,6 +276,7 @@ protected:
     std::map<uint32_t, int32_t> m_values;
     std::vector<std::pair<uint32_t, int32_t>> m_stored;
     std::vector<std::string> m_opened;
+    std::vector<int> m_helpKinds; // the kinds of the help requests to the hub
     std::string m_commandFile;
     std::set<UINT> m_askedUiTexts;
     CSevaMainFrame* m_frame = nullptr;
@@ -885,6 +891,46 @@ TEST_F(SevaMainFrameRibbonTest, TheOlderFramesHaveTheirPanelsAndModelPane)
         auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_frame->GetModelPane());
         ASSERT_NE(pane, nullptr);
         EXPECT_STREQ(pane->GetAlmostLargeText(), c.modelPane);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
+// The Lobi frame keeps the standard frame handlers: its tool tips take the command strings' texts and
+// the help commands reach the hub; the other frames answer neither.
+TEST_F(SevaMainFrameRibbonTest, OnlyTheLobiFrameKeepsTheStandardTipsAndHelp)
+{
+    for (const auto& [table, standard] : {std::make_pair(&SevaSeries, false), std::make_pair(&LobiSeries, true),
+                                          std::make_pair(&MivoSeries, false)})
+    {
+        CoreSeriesScope series(table());
+        ASSERT_NE(MakeFrame(), nullptr);
+        const char* name = CoreSeries().name;
+        NMTTDISPINFOA tip = {};
+        tip.hdr.code = TTN_NEEDTEXTA;
+        tip.hdr.idFrom = 59999; // a command without a string: the standard text is empty
+        lstrcpyA(tip.szText, "stale");
+        ::SendMessageA(m_window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+        EXPECT_EQ(std::string(tip.szText), standard ? "" : "stale") << name;
+
+        m_helpKinds.clear();
+        for (UINT command : {ID_HELP_FINDER, ID_DEFAULT_HELP, ID_HELP})
+            ::SendMessageA(m_window, WM_COMMAND, command, 0);
+        // Context-help mode: Escape ends it without help, a click asks the window under it.
+        ::PostMessageA(m_window, WM_KEYDOWN, VK_ESCAPE, 0);
+        ::SendMessageA(m_window, WM_COMMAND, ID_CONTEXT_HELP, 0);
+        EXPECT_NE(::GetCapture(), m_window) << name;
+        ::PostMessageA(m_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+        ::SendMessageA(m_window, WM_COMMAND, ID_CONTEXT_HELP, 0);
+        EXPECT_NE(::GetCapture(), m_window) << name;
+        const std::vector<int> expectedHelp = standard ? std::vector<int>{0, 0, 1, 1} : std::vector<int>{};
+        EXPECT_EQ(m_helpKinds, expectedHelp) << name;
+        if (!standard) // the posted input the frame ignored
+        {
+            MSG left;
+            while (::PeekMessageA(&left, m_window, WM_KEYFIRST, WM_MOUSELAST, PM_REMOVE))
+                ;
+        }
         m_frame->DestroyWindow();
         m_frame = nullptr;
     }

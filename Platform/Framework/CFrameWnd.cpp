@@ -1,6 +1,7 @@
 #include "CFrameWnd.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "CCmdUI.h"
 #include "CCreateContext.h"
@@ -9,6 +10,7 @@
 #include "CWinApp.h"
 #include "Module.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -227,6 +229,39 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return FALSE;
     int nCode = lParam == 0 ? CN_COMMAND : HIWORD(wParam);
     return app->OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (pNMHDR == nullptr || (pNMHDR->code != TTN_NEEDTEXTA && pNMHDR->code != TTN_NEEDTEXTW))
+        return FALSE;
+    UINT_PTR id = pNMHDR->idFrom;
+    const UINT flags = pNMHDR->code == TTN_NEEDTEXTA ? reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags
+                                                     : reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags;
+    if ((flags & TTF_IDISHWND) != 0)
+        id = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(id)));
+    CString tip;
+    if (id != 0 && tip.LoadString(static_cast<UINT>(id)))
+    {
+        const int feed = tip.Find('\n');
+        if (feed >= 0)
+            tip = tip.Mid(feed + 1);
+    }
+    if (pNMHDR->code == TTN_NEEDTEXTA)
+    {
+        auto* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        ::lstrcpynA(info->szText, tip, static_cast<int>(std::size(info->szText)));
+    }
+    else
+    {
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        const int written = ::MultiByteToWideChar(CP_ACP, 0, tip, -1, info->szText,
+                                                  static_cast<int>(std::size(info->szText)));
+        info->szText[written > 0 ? written - 1 : 0] = L'\0';
+    }
+    if (pResult != nullptr)
+        *pResult = 0;
+    return TRUE;
 }
 
 LRESULT CFrameWnd::OnInitMenuPopup(WPARAM wParam, LPARAM lParam)

@@ -68,6 +68,11 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
+    // A tool tip's text request (TTN_NEEDTEXTA or TTN_NEEDTEXTW) for a command or a control: the part
+    // after the line feed of the command's string resource, or the whole string when it has none. A
+    // frame whose tool tips take these texts routes the requests here.
+    BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+
 protected:
     // LoadFrame's first step: the id, and the title and accelerators of that id.
     void LoadFrameResources(UINT nIDResource);

@@ -13,6 +13,12 @@ class CDocTemplate;
 constexpr UINT ID_FILE_NEW = 0xE100;
 constexpr UINT ID_FILE_OPEN = 0xE101;
 constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
+// The platform's standard help commands: the help's contents, context-help mode, the help of the
+// window in use, and the default topic.
+constexpr UINT ID_HELP_FINDER = 0xE143;
+constexpr UINT ID_CONTEXT_HELP = 0xE145;
+constexpr UINT ID_HELP = 0xE146;
+constexpr UINT ID_DEFAULT_HELP = 0xE147;
 
 class FRAMEWORK_API CWinApp : public CWinThread
 {

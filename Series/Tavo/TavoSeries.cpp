@@ -42,6 +42,7 @@ SeriesTable TavoTable()
     SeriesTable table = OlderCoreTable({"Tavo", 5312, 23, "Tavo-KT77PM*", 299, 99, &kTavoCurrentSerializerSeries,
                                         &TavoPrintManagerSeries, &TavoProjectManagerSeries});
     SetRows(table.workspace.helpTopics, table.workspace.helpTopicCount, kHelpTopics);
+    table.workspace.packsTagFilesBeforeSaveQuestion = true;
 
     CoreFrameSeries& frame = table.frame;
     frame.portraitOrientations = 1u << 1;
@@ -66,6 +67,7 @@ SeriesTable TavoTable()
     table.panes.thumbnailOrientationCount = 3;
     table.panes.thumbnailPortraitOrientations = 1u << 1;
     table.panes.thumbnailShortSideThird = true;
+    table.panes.screenListOwnerDrawnMenus = true;
     return table;
 }
 } // namespace

@@ -6,6 +6,8 @@
 // list names that would leave the list folder, and the screen monitor following the panel's screen.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 #include "CScreenMonitorDlg.h"
@@ -620,5 +623,37 @@ TEST_F(ValueMonitorTest, TheRaskScreenMonitorListsEveryDeviceKind)
     EXPECT_EQ(monitor->RowCount(), 3);
     EXPECT_GE(RowOf("T5"), 0);
     EXPECT_EQ(m_devices.Count(WM_DM_GET_DEVICE_ADDRESS_KIND), 0);
+}
+// A monitor keys an address for the data-acquisition library: the Seva core asks the device's address
+// kind and keeps the bits 16 to 31 of a kind-3 device as 0 to 15; an older core asks nothing and keeps
+// the bit as parsed.
+struct KeyProbe : CValueMonitorDlg
+{
+    using CValueMonitorDlg::KeyForLibrary;
+};
+
+TEST_F(ValueMonitorTest, OnlyTheSevaCoreMovesTheUpperBitsOfAKindThreeDevice)
+{
+    m_devices.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_GET_DEVICE_ADDRESS_KIND)
+                return 0;
+            *ParamAs<int32_t>(lParam) = 3;
+            return 1;
+        });
+    for (const auto& [series, bit20, bit7] : {std::make_tuple(&SevaSeries(), 4, 7), std::make_tuple(&LobiSeries(), 20, 7),
+                                              std::make_tuple(&TavoSeries(), 20, 7)})
+    {
+        CoreSeriesScope scope(*series);
+        m_devices.Clear();
+        AddressNode node;
+        node.m_DeviceNumber = kDevice;
+        node.m_BitNumber = 20;
+        EXPECT_EQ(KeyProbe::KeyForLibrary(node).m_BitNumber, bit20) << series->name;
+        node.m_BitNumber = 7;
+        EXPECT_EQ(KeyProbe::KeyForLibrary(node).m_BitNumber, bit7) << series->name;
+        EXPECT_EQ(m_devices.Count(WM_DM_GET_DEVICE_ADDRESS_KIND) > 0, series == &SevaSeries()) << series->name;
+    }
 }
 } // namespace ValueMonitorDlgTests

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "tests/ScreenListFixture.h"
 
+#include "Frame/OwnerDrawnMenus.h"
 #include "OlderCoreSeries.h"
 
 #include "CCmdUI.h"
@@ -196,6 +197,49 @@ TEST_F(ScreenListViewTest, TheOlderCoresSizeTheirThumbnailsByTheirOwnRule)
             EXPECT_EQ(view.GetThumbnailSize().cy, c.height) << CoreSeries().name << " zoom " << c.zoom << " orientation " << c.orientation;
         }
         EXPECT_EQ(m_screens.Window().Count(WM_PM_GET_ORIENTATION) - asked, each.asks) << CoreSeries().name;
+    }
+    m_view->DestroyWindow();
+    m_view = nullptr;
+}
+
+// Only the Tavo screen list measures and draws the items of its pop-up menus in the frame's flat
+// style; an owner-drawn item that is no menu item still goes to the window's own handling.
+TEST_F(ScreenListViewTest, OnlyTheTavoScreenListDrawsItsMenusInTheFlatStyle)
+{
+    const struct
+    {
+        const SeriesTable& (*table)();
+        bool flat;
+    } series[] = {{&TavoSeries, true}, {&LobiSeries, false}, {&BraxSeries, false}};
+    for (const auto& each : series)
+    {
+        CoreSeriesScope scope(each.table());
+        if (m_view != nullptr)
+            m_view->DestroyWindow();
+        CScreenListView& view = MakePane();
+        MEASUREITEMSTRUCT measure = {};
+        measure.CtlType = ODT_MENU;
+        measure.itemData = OwnerDrawnMenus::PackItemData(100, 12, 20);
+        view.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        EXPECT_EQ(measure.itemHeight, each.flat ? 20u : 0u) << CoreSeries().name;
+        EXPECT_EQ(measure.itemWidth, each.flat ? 100u + 12u + 42u : 0u) << CoreSeries().name;
+
+        HMENU menu = ::CreatePopupMenu();
+        ::AppendMenuA(menu, MF_STRING, 33011, "Open");
+        DRAWITEMSTRUCT draw = {};
+        draw.CtlType = ODT_MENU;
+        draw.itemID = 33011;
+        draw.hwndItem = reinterpret_cast<HWND>(menu);
+        draw.hDC = ::GetDC(view.m_hWnd);
+        draw.rcItem = {0, 0, 100, 20};
+        const int drawn = OwnerDrawnMenus::DrawCount();
+        view.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        EXPECT_EQ(OwnerDrawnMenus::DrawCount() - drawn, each.flat ? 1 : 0) << CoreSeries().name;
+        draw.CtlType = ODT_BUTTON;
+        view.SendMessage(WM_DRAWITEM, 7, reinterpret_cast<LPARAM>(&draw));
+        EXPECT_EQ(OwnerDrawnMenus::DrawCount() - drawn, each.flat ? 1 : 0) << CoreSeries().name << " non-menu item";
+        ::ReleaseDC(view.m_hWnd, draw.hDC);
+        ::DestroyMenu(menu);
     }
     m_view->DestroyWindow();
     m_view = nullptr;

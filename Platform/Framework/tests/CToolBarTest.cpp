@@ -117,4 +117,46 @@ TEST_F(CToolBarTest, TheIdleTimeUpdatesTheButtonsAndTheControlsOverTheGaps)
     m_frame->m_box.SendMessage(BM_CLICK, 0, 0);
     EXPECT_EQ(m_frame->m_commands, 1);
 }
+// The frame's standard tool-tip text: the command string's part after its line feed, the whole string
+// without one, nothing for a command without a string; a control handle is asked for its id; both
+// character sets.
+TEST_F(CToolBarTest, TheStandardToolTipTextIsTheCommandStringsTip)
+{
+    struct Case
+    {
+        UINT_PTR id;
+        const char* tip;
+    };
+    const Case cases[] = {{ID_FIXTURE_TIP_WITH_PROMPT, "Open screens"}, {ID_FIXTURE_TIP_ALONE, "Close"}, {3499, ""}};
+    for (const Case& c : cases)
+    {
+        NMTTDISPINFOA ansi = {};
+        ansi.hdr.code = TTN_NEEDTEXTA;
+        ansi.hdr.idFrom = c.id;
+        lstrcpyA(ansi.szText, "stale");
+        LRESULT result = 1;
+        EXPECT_TRUE(m_frame->OnToolTipText(0, &ansi.hdr, &result));
+        EXPECT_STREQ(ansi.szText, c.tip);
+        EXPECT_EQ(result, 0);
+        NMTTDISPINFOW wide = {};
+        wide.hdr.code = TTN_NEEDTEXTW;
+        wide.hdr.idFrom = c.id;
+        EXPECT_TRUE(m_frame->OnToolTipText(0, &wide.hdr, &result));
+        char back[80] = {};
+        ::WideCharToMultiByte(CP_ACP, 0, wide.szText, -1, back, sizeof back, nullptr, nullptr);
+        EXPECT_STREQ(back, c.tip);
+    }
+    HWND control = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, m_frame->m_hWnd,
+                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ID_FIXTURE_TIP_ALONE)), nullptr, nullptr);
+    NMTTDISPINFOA byHandle = {};
+    byHandle.hdr.code = TTN_NEEDTEXTA;
+    byHandle.hdr.idFrom = reinterpret_cast<UINT_PTR>(control);
+    byHandle.uFlags = TTF_IDISHWND;
+    EXPECT_TRUE(m_frame->OnToolTipText(0, &byHandle.hdr, nullptr));
+    EXPECT_STREQ(byHandle.szText, "Close");
+    ::DestroyWindow(control);
+    NMHDR other = {};
+    other.code = NM_CLICK;
+    EXPECT_FALSE(m_frame->OnToolTipText(0, &other, nullptr));
+}
 } // namespace CToolBarTests
