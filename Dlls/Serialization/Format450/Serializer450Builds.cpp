@@ -3,9 +3,10 @@
 // names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
 // file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
 // documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
-// still to come (the side files of format 4.50: pictures, the settings table, the logging settings and
-// their probe, the Seva AB tag files) answer 0 and touch nothing. The font download, tag and recipe
-// files keep the shared handlers over the profile's rows.
+// still to come (the side files of format 4.50: pictures, and in the Seva build the settings table,
+// the logging settings and their probe and the AB tag files) answer 0 and touch nothing. The font
+// download, tag and recipe files, and in the Rask build the logging settings, their probe and the
+// settings table, keep the shared handlers over the profile's rows.
 #include "Format450/Serializer450Builds.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CRecordFactory.h"
 #include "Documents/ScreenDocumentFormat.h"
+#include "Format450/Files/CLoggingSettingsCodec450.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -36,7 +38,11 @@ namespace ser450
 namespace
 {
 // clang-format off
-const SerializerHandler kUnbuiltWorkers[] = {
+const SerializerHandler kRaskUnbuiltWorkers[] = {
+    &CSerializerWnd::OnSavePictureLibrary, &CSerializerWnd::OnLoadPictureLibrary,
+    &CSerializerWnd::OnImportPictures, &CSerializerWnd::OnExportPictures,
+};
+const SerializerHandler kSevaUnbuiltWorkers[] = {
     &CSerializerWnd::OnSavePictureLibrary, &CSerializerWnd::OnLoadPictureLibrary,
     &CSerializerWnd::OnImportPictures, &CSerializerWnd::OnExportPictures,
     &CSerializerWnd::OnExportTextTable, &CSerializerWnd::OnImportTextTable,
@@ -46,10 +52,19 @@ const SerializerHandler kUnbuiltWorkers[] = {
 };
 // clang-format on
 
-bool IsUnbuilt(SerializerHandler handler)
+struct HandlerList
 {
-    return std::find(std::begin(kUnbuiltWorkers), std::end(kUnbuiltWorkers), handler) !=
-           std::end(kUnbuiltWorkers);
+    const SerializerHandler* begin() const { return first; }
+    const SerializerHandler* end() const { return first + count; }
+    const SerializerHandler* first;
+    size_t count;
+};
+const HandlerList kRaskUnbuilt = {kRaskUnbuiltWorkers, std::size(kRaskUnbuiltWorkers)};
+const HandlerList kSevaUnbuilt = {kSevaUnbuiltWorkers, std::size(kSevaUnbuiltWorkers)};
+
+bool IsUnbuilt(SerializerHandler handler, const HandlerList& unbuilt)
+{
+    return std::find(unbuilt.begin(), unbuilt.end(), handler) != unbuilt.end();
 }
 
 // The screen loads register the addresses a screen names: the reading scope of an older format.
@@ -58,12 +73,12 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
 };
 
-std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later)
+std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later, const HandlerList& unbuilt)
 {
     std::vector<SerializerRequest> requests(later.requests, later.requests + later.requestCount);
     for (SerializerRequest& request : requests)
     {
-        if (IsUnbuilt(request.handler))
+        if (IsUnbuilt(request.handler, unbuilt))
             request.handler = &CSerializerWnd::OnWorkerNotBuilt;
         for (const SerializerRequest& own : kOwnRequests)
             if (own.number == request.number)
@@ -106,10 +121,11 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
 const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 
-// The rebuild (1043) over the 4.50 project file of the profile's layout and the recipe file of its row;
-// the files whose 4.50 reader is not built yet (communication and logging settings, pictures) are
-// passed over.
-const RebuildFormat kRebuild450 = {nullptr, nullptr, false, true, false, false};
+// The rebuild (1043) over the 4.50 project file of the profile's layout and the recipe file of its row,
+// the Rask build's over its logging settings too; the files whose 4.50 reader is not built yet
+// (communication settings, pictures, the Seva logging settings) are passed over.
+const RebuildFormat kRaskRebuild450 = {nullptr, nullptr, false, true, true, false};
+const RebuildFormat kSevaRebuild450 = {nullptr, nullptr, false, true, false, false};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
@@ -121,7 +137,7 @@ const CRecordFactory& Format450Records(const SerializerSeries& series)
 
 const SerializerBuild& Rask450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build());
+    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build(), kRaskUnbuilt);
     static const SerializerBuild build = {
         "Rask 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kRask450Profile};
@@ -130,7 +146,7 @@ const SerializerBuild& Rask450Build()
 
 const SerializerBuild& Seva450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build());
+    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build(), kSevaUnbuilt);
     static const SerializerBuild build = {
         "Seva 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kSeva450Profile};
@@ -138,7 +154,8 @@ const SerializerBuild& Seva450Build()
 }
 
 // The Rask screen list without video counts and with 29 part types, its fifteen font slots, the recipe
-// files of format 4.10's layout with the Rask address rule; the Seva build keeps the 4.70 rows of these.
+// files of format 4.10's layout with the Rask address rule, the 4.50 logging-settings file; the Seva
+// build keeps the 4.70 rows of these.
 // The tag files of both series know no native-tag link. The other files keep the 4.70 layouts until
 // their 4.50 readers are built; the extra settings file is the current format's own, which no older format
 // keeps.
@@ -147,11 +164,11 @@ const FormatProfile kRask450Profile = {
     "4.50", 450, &Rask450Build,
     {&MakeRaskRecord, &MakeRaskEditorRecord},
     {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kRaskProjectFile450,
+     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv450, &kRaskProjectFile450,
      &RecipeFilesFormat::kRaskFormat450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
-    &kRebuild450};
+    &kRaskRebuild450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
@@ -159,6 +176,6 @@ const FormatProfile kSeva450Profile = {
      &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kSevaProjectFile450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
-    &kRebuild450};
+    &kSevaRebuild450};
 // clang-format on
 } // namespace ser450

@@ -65,12 +65,13 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
 TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
 {
     // The font download, tag and recipe files (1029, 1044, 1045, 1054 to 1057) keep the shared handlers
-    // over the profile's rows.
-    const std::set<UINT> rask = {1026, 1030, 1033, 1035, 1071, 1072, 1081, 1082, 1094, 1095, 1111};
+    // over the profile's rows; so do the Rask build's logging settings, their probe and the settings
+    // table (1071, 1072, 1081, 1082, 1111).
+    const std::set<UINT> rask = {1026, 1030, 1033, 1035, 1094, 1095};
     EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
     std::set<UINT> seva = rask;
-    seva.erase(1111); // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
-    seva.insert({1106, 1107, 1112});
+    // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
+    seva.insert({1071, 1072, 1081, 1082, 1106, 1107, 1112});
     EXPECT_EQ(DifferingNumbers(ser450::Seva450Build(), Seva470Build()), seva);
     EXPECT_EQ(ser450::Rask450Build().requestCount, 78);
     EXPECT_EQ(ser450::Seva450Build().requestCount, 88);
