@@ -112,4 +112,28 @@ TEST_F(ProjectRebuild450Test, TheLoggingStepReadsTheFileInThisFormatsLayout)
     EXPECT_EQ(FolderFiles(), before);
     EXPECT_EQ(TempFolder::Read(m_folder.File(loggingFile)), logging.substr(0, logging.size() - 9));
 }
+// Every project restores its tag files after the scripts and the device manager reloads nothing, the
+// native-tag link's too; a tag file of the previous name takes the current one, replacing the file of
+// that name, and one of another name takes it only where no such file is yet.
+TEST_F(ProjectRebuild450Test, TagFilesFollowTheProjectNameInTheOrderOfEveryProject)
+{
+    std::string loggingFile;
+    WriteProject(loggingFile);
+    m_folder.Write("Old.host1.tag", "<Old.host1>");
+    m_folder.Write("Line.host1.tag", "<Line.host1>");
+    m_folder.Write("Plant.host2.tag", "<Plant.host2>");
+    m_folder.Write("Plant.host1.tag", "<Plant.host1>");
+    ProjectSettings record = Record();
+    record.m_PreConversionName = "Old";
+    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+    ASSERT_EQ(Rebuild(record), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 0);
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_REQUEST_LEGACY_DEVICE_FILE), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.host1.tag")), "<Old.host1>");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.host2.tag")), "<Plant.host2>");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Plant.host1.tag")), "<Plant.host1>");
+    const std::vector<std::string> files = FolderFiles();
+    for (const char* gone : {"Old.host1.tag", "Plant.host2.tag"})
+        EXPECT_EQ(std::find(files.begin(), files.end(), gone), files.end()) << gone;
+}
 } // namespace ProjectRebuild450Tests

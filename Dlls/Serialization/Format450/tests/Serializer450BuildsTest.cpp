@@ -9,6 +9,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentFormat.h"
+#include "Format450/Files/CLoggingSettingsCodec450.h"
 #include "Format450/Serializer450Builds.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/Serializer470Builds.h"
@@ -19,6 +20,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
+#include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
@@ -128,6 +130,19 @@ TEST(Serializer450Builds, EachBuildNamesItsProfileAndItsSeriesRows)
         EXPECT_EQ(model, ser450::kSeva450Profile.ModelOfHeader(model));
         EXPECT_EQ(-1, ser450::kRask450Profile.ModelOfHeader(model));
     }
+}
+
+// The Rask build reads and writes the logging settings and the settings table's logging rows in the
+// 4.50 layout; the Seva build keeps the 4.70 codec, whose requests it does not answer yet.
+TEST(Serializer450Builds, TheRaskProfileNamesThe450LoggingCodec)
+{
+    const std::unique_ptr<CLoggingSettingsCsv> rask = ser450::kRask450Profile.layouts.loggingSettings();
+    EXPECT_NE(dynamic_cast<ser450::CLoggingSettingsCodec450*>(rask.get()), nullptr);
+    const std::unique_ptr<CLoggingSettingsCsv> seva = ser450::kSeva450Profile.layouts.loggingSettings();
+    EXPECT_EQ(dynamic_cast<ser450::CLoggingSettingsCodec450*>(seva.get()), nullptr);
+    ASSERT_NE(ser450::kRask450Profile.rebuild, nullptr);
+    EXPECT_TRUE(ser450::kRask450Profile.rebuild->readsLoggingSettings);
+    EXPECT_FALSE(ser450::kSeva450Profile.rebuild->readsLoggingSettings);
 }
 
 // The video display is a Seva part: only the Seva table makes its records.
