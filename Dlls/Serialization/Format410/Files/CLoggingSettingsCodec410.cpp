@@ -306,12 +306,7 @@ int CLoggingSettingsCodec410::Serialize(CArchive& ar)
     const int guarded = RunGuarded(
         [&]
         {
-            Exchange(ar, m_BlockOffsets);
-            Exchange(ar, m_SizeValues);
-            Exchange(ar, m_LoggingListAddress);
-            Exchange(ar, m_OperationLogAddress);
-            Exchange(ar, m_HeadOptions);
-            if (!ExchangeItems(ar, m_OutputNames, kOutputNameItems))
+            if (!CompactLoggingLayout::ExchangeHead(ar, *this))
                 return;
             for (int g = 0; g < kGroupCount; ++g)
                 if (!SerializeEntry(ar, g))

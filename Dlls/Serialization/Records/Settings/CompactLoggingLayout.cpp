@@ -68,6 +68,16 @@ uint32_t StoredSize(const CLoggingSettingsCodec470& image)
            static_cast<uint32_t>(image.m_Conditions.size() * sizeof(ConditionListEntry));
 }
 
+bool ExchangeHead(CArchive& ar, CLoggingSettingsCodec470& image)
+{
+    Exchange(ar, image.m_BlockOffsets);
+    Exchange(ar, image.m_SizeValues);
+    Exchange(ar, image.m_LoggingListAddress);
+    Exchange(ar, image.m_OperationLogAddress);
+    Exchange(ar, image.m_HeadOptions);
+    return ExchangeItems(ar, image.m_OutputNames, CLoggingSettingsCodec470::kOutputNameItems);
+}
+
 bool ExchangeAlarmGroups(CArchive& ar, AlarmLogImage& alarm)
 {
     const size_t groups = alarm.m_Head.m_GroupCount;

@@ -38,6 +38,9 @@ template <typename Block> void Exchange(CArchive& ar, Block& block)
         ar.ReadExact(&block, sizeof block);
 }
 
+// The header and the general block: the five offsets, the six values, the two addresses, the switch
+// bytes and the six name items; false when an image to be stored holds another number of names.
+bool ExchangeHead(CArchive& ar, CLoggingSettingsCodec470& image);
 // A loading makes count items; false when an image to be stored holds another number of them.
 bool ExchangeItems(CArchive& ar, LogTextItemList& items, size_t count);
 // The alarm log after its fixed part: every group's head, then every group's addresses (one or sixteen
