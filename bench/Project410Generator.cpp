@@ -16,6 +16,7 @@
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
+#include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "ScreenDocumentFixtures.h"
@@ -451,6 +452,19 @@ void PopupScreens450(const Project410Spec& spec, Files& files)
     }
 }
 
+// The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
+// addresses, the operation log in its second mode, two alarm groups of one address each. Every address
+// number's hexadecimal digits are 0 to 7, as the generated controller counts them.
+void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
+{
+    golden450::LoggingFile logging;
+    logging.groups = 2;
+    logging.general = true;
+    logging.operationLog = true;
+    logging.project = spec.name;
+    files[spec.name + "." + spec.loggingExtension] = golden450::LoggingSettingsFile(logging);
+}
+
 // Format 3.30: the binary project file of a station entry, its script switched off.
 void BinaryProjectFile330(const Project410Spec& spec, Files& files)
 {
@@ -528,8 +542,8 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one.
-const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,  &BaseScreens450, &PopupScreens450,
-                            &RecipeFile,           &ScriptCodeFile, &ScreenList};
+const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,  &BaseScreens450,         &PopupScreens450,
+                            &RecipeFile,           &ScriptCodeFile, &LoggingSettingsFile450, &ScreenList};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupScreens,

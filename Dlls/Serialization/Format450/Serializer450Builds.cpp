@@ -3,9 +3,10 @@
 // names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
 // file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
 // documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
-// still to come (the side files of format 4.50: the settings table, the logging settings and their
-// probe, the Seva AB tag files) answer 0 and touch nothing. The pictures, the communication settings, the
-// font download, tag and recipe files keep the shared handlers over the profile's rows.
+// still to come (the side files of format 4.50 in the Seva build: the settings table, the logging
+// settings and their probe, the AB tag files) answer 0 and touch nothing. The pictures, the
+// communication settings, the font download, tag and recipe files, and in the Rask build the logging
+// settings, their probe and the settings table, keep the shared handlers over the profile's rows.
 #include "Format450/Serializer450Builds.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "Documents/CRecordFactory.h"
 #include "Documents/ScreenDocumentFormat.h"
 #include "Format450/Files/PictureRebuild450.h"
+#include "Format450/Files/CLoggingSettingsCodec450.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -37,7 +39,7 @@ namespace ser450
 namespace
 {
 // clang-format off
-const SerializerHandler kUnbuiltWorkers[] = {
+const SerializerHandler kSevaUnbuiltWorkers[] = {
     &CSerializerWnd::OnExportTextTable, &CSerializerWnd::OnImportTextTable,
     &CSerializerWnd::OnImportLoggingSettings, &CSerializerWnd::OnExportLoggingSettings,
     &CSerializerWnd::OnProbeLoggingSettings,
@@ -45,10 +47,19 @@ const SerializerHandler kUnbuiltWorkers[] = {
 };
 // clang-format on
 
-bool IsUnbuilt(SerializerHandler handler)
+struct HandlerList
 {
-    return std::find(std::begin(kUnbuiltWorkers), std::end(kUnbuiltWorkers), handler) !=
-           std::end(kUnbuiltWorkers);
+    const SerializerHandler* begin() const { return first; }
+    const SerializerHandler* end() const { return first + count; }
+    const SerializerHandler* first;
+    size_t count;
+};
+const HandlerList kRaskUnbuilt = {nullptr, 0}; // every Rask worker is built
+const HandlerList kSevaUnbuilt = {kSevaUnbuiltWorkers, std::size(kSevaUnbuiltWorkers)};
+
+bool IsUnbuilt(SerializerHandler handler, const HandlerList& unbuilt)
+{
+    return std::find(unbuilt.begin(), unbuilt.end(), handler) != unbuilt.end();
 }
 
 // The screen loads register the addresses a screen names: the reading scope of an older format.
@@ -57,12 +68,12 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
 };
 
-std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later)
+std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later, const HandlerList& unbuilt)
 {
     std::vector<SerializerRequest> requests(later.requests, later.requests + later.requestCount);
     for (SerializerRequest& request : requests)
     {
-        if (IsUnbuilt(request.handler))
+        if (IsUnbuilt(request.handler, unbuilt))
             request.handler = &CSerializerWnd::OnWorkerNotBuilt;
         for (const SerializerRequest& own : kOwnRequests)
             if (own.number == request.number)
@@ -106,9 +117,10 @@ const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
 const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 
 // The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings and
-// recipe files of its rows and the pictures restored from the packed containers; the logging settings,
-// whose 4.50 reader is not built yet, are passed over.
-const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep, true, true, false, true};
+// recipe files of its rows and the pictures restored from the packed containers; the Rask build's over
+// its logging settings too (the Seva build's 4.50 logging reader is not built: they are passed over).
+const RebuildFormat kRaskRebuild450 = {nullptr, &RebuildPictureStep, true, true, true, true};
+const RebuildFormat kSevaRebuild450 = {nullptr, &RebuildPictureStep, true, true, false, true};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
@@ -120,7 +132,7 @@ const CRecordFactory& Format450Records(const SerializerSeries& series)
 
 const SerializerBuild& Rask450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build());
+    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build(), kRaskUnbuilt);
     static const SerializerBuild build = {
         "Rask 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kRask450Profile};
@@ -129,7 +141,7 @@ const SerializerBuild& Rask450Build()
 
 const SerializerBuild& Seva450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build());
+    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build(), kSevaUnbuilt);
     static const SerializerBuild build = {
         "Seva 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kSeva450Profile};
@@ -137,20 +149,21 @@ const SerializerBuild& Seva450Build()
 }
 
 // The Rask screen list without video counts and with 29 part types, its fifteen font slots, the recipe
-// files of format 4.10's layout with the Rask address rule; the Seva build keeps the 4.70 rows of these.
-// The tag files of both series know no native-tag link; both keep the communication settings and the
-// picture files of format 4.50. The other files keep the 4.70 layouts until their 4.50 readers are
-// built; the extra settings file is the current format's own, which no older format keeps.
+// files of format 4.10's layout with the Rask address rule, the 4.50 logging-settings file; the Seva
+// build keeps the 4.70 rows of these. The tag files of both series know no native-tag link; both keep
+// the communication settings and the picture files of format 4.50. The other files keep the 4.70
+// layouts until their 4.50 readers are built; the extra settings file is the current format's own,
+// which no older format keeps.
 // clang-format off
 const FormatProfile kRask450Profile = {
     "4.50", 450, &Rask450Build,
     {&MakeRaskRecord, &MakeRaskEditorRecord},
     {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kRaskProjectFile450,
+     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv450, &kRaskProjectFile450,
      &RecipeFilesFormat::kRaskFormat450, &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
-    &kRebuild450};
+    &kRaskRebuild450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
@@ -159,6 +172,6 @@ const FormatProfile kSeva450Profile = {
      &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
-    &kRebuild450};
+    &kSevaRebuild450};
 // clang-format on
 } // namespace ser450

@@ -291,8 +291,12 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
             return 0;
     }
     settings.m_ProjectName = m_collector->m_ProjectName;
-    if (m_format.readsLoggingSettings && CollectLoggingUses(*bundle, *m_collector) != 1)
-        return 0;
+    if (m_format.readsLoggingSettings)
+    {
+        std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
+        if (CollectLoggingUses(*bundle, *m_collector, logging.get()) != 1)
+            return 0;
+    }
     // The header is read again by a fresh worker: what the rename wrote must still read.
     ProjectFileHeader header;
     if (!CProjectDatFile::ReadHeaderOf(CProjectDatFile::BinaryFilePath(settings), header))

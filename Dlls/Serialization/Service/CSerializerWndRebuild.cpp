@@ -1,11 +1,12 @@
 // The project rebuild (1043), by the rows of the build's profile, and the logging-settings header probe
-// (1112): each makes its worker for the one request.
+// (the Rask 1111, the Seva 1112): each makes its worker for the one request.
 #include "Service/CSerializerWnd.h"
 
 #include <memory>
 
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 
@@ -21,6 +22,6 @@ LRESULT CSerializerWnd::OnProbeLoggingSettings(WPARAM wParam, LPARAM lParam)
     const auto* path = reinterpret_cast<const CString*>(wParam);
     if (path == nullptr)
         return 0;
-    std::unique_ptr<CLoggingSettingsCodec470> worker(new (std::nothrow) CLoggingSettingsCodec470());
+    std::unique_ptr<CLoggingSettingsCsv> worker = Profile().layouts.loggingSettings();
     return worker ? worker->ProbeHeader(*path, reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
 }

@@ -10,14 +10,14 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
-#include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
 
 namespace
 {
-// A fresh image for the one request, 0 when it cannot be made.
-template <typename Operation> LRESULT WithLoggingImage(Operation operation)
+// A fresh image of the profile's layout for the one request, 0 when it cannot be made.
+template <typename Operation> LRESULT WithLoggingImage(const FormatProfile& profile, Operation operation)
 {
-    std::unique_ptr<CLoggingSettingsCodec470> image(new (std::nothrow) CLoggingSettingsCodec470());
+    std::unique_ptr<CLoggingSettingsCsv> image = profile.layouts.loggingSettings();
     return image ? operation(*image) : 0;
 }
 } // namespace
@@ -47,11 +47,11 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
 LRESULT CSerializerWnd::OnImportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage([&](CLoggingSettingsCodec470& image) { return image.ReadSettingsFile(bundle); });
+    return WithLoggingImage(Profile(), [&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
 }
 
 LRESULT CSerializerWnd::OnExportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage([&](CLoggingSettingsCodec470& image) { return image.WriteSettingsFile(bundle); });
+    return WithLoggingImage(Profile(), [&](CLoggingSettingsCsv& image) { return image.WriteSettingsFile(bundle); });
 }

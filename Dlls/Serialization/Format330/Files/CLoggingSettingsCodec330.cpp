@@ -18,8 +18,6 @@ using LoggingTagAddress::GetTagIdOfAddress;
 
 constexpr int32_t kLoggingUse = 3;
 constexpr int32_t kAlarmUse = 2;
-constexpr uint8_t kAlarmAddressDBit = 0x80;
-constexpr uint8_t kOutputAddressBit = 0x01;
 constexpr uint32_t kBitsPerGroup = AlarmLogImage::kItemsPerGroup;
 constexpr uint32_t kGroupHeadBytes = 8;
 constexpr uint32_t kTagBytes = 8;
@@ -334,16 +332,7 @@ int CLoggingSettingsCodec330::CollectAddressUses(CCrossRefRegistry& collector) c
     }
     if ((m_Header330.m_Flags & LoggingHeader330::kOwnAddressBit) != 0)
         EnterAddress(collector, m_Header330.m_OwnAddress, kLoggingUse);
-    const AlarmLogImage& alarm = m_AlarmLog;
-    if ((alarm.m_Head.m_Bits & kAlarmAddressDBit) != 0)
-        EnterAddress(collector, alarm.m_Addresses[2], kAlarmUse);
-    if ((alarm.m_Output1.m_Byte4 & kOutputAddressBit) != 0)
-        EnterAddress(collector, alarm.m_OutputAddresses1[0], kAlarmUse);
-    if ((alarm.m_Output2.m_Byte4 & kOutputAddressBit) != 0)
-        EnterAddress(collector, alarm.m_OutputAddresses2[0], kAlarmUse);
-    for (size_t a : {0u, 1u, 3u})
-        EnterAddress(collector, alarm.m_Addresses[a], kAlarmUse);
-    EnterAlarmGroupUses(collector, kAlarmUse);
+    EnterAlarmLogUses(collector, kAlarmUse);
     return 1;
 }
 } // namespace ser330

@@ -6,6 +6,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/CompactLoggingLayout.h"
 #include "Records/Settings/LoggingCardOutput.h"
 #include "Records/Settings/LoggingGroupConversion.h"
 #include "Records/Settings/LoggingTagAddress.h"
@@ -19,56 +20,14 @@ namespace
 using LoggingTagAddress::AddressWhen;
 using LoggingTagAddress::GetTagIdOfAddress;
 
-constexpr uint32_t kHeadSize = 4;
-constexpr uint32_t kGeneralOffset = 32;
-constexpr uint32_t kGeneralFixed = 20;
-constexpr uint32_t kAlarmUnitBytes = 8 + 64; // a group's unit and its sixteen channels' words
-constexpr uint32_t kTagBytes = 8;
-constexpr uint32_t kChannelHead = 4;
-constexpr size_t kOperationLogNames = 7;
-constexpr size_t kAlarmFixedTexts = 10;
-constexpr uint16_t kOperationLogLastItem = 7;
 // Option bytes A, byte 2: the switches of the fifth, sixth and seventh optional addresses.
 constexpr uint8_t kFifthBit = 0x01;
 constexpr uint8_t kSixthBit = 0x02;
 constexpr uint8_t kSeventhBit = 0x04;
 
 const auto Bit = &LoggingCardOutput::Bit;
-
-template <typename Block> void Exchange(CArchive& ar, Block& block)
-{
-    if (ar.IsStoring())
-        ar.Write(&block, sizeof block);
-    else
-        ar.ReadExact(&block, sizeof block);
-}
-
-// false when an image to be stored holds another number of items than its layout says.
-bool ExchangeItems(CArchive& ar, LogTextItemList& items, size_t count)
-{
-    if (!ar.IsStoring())
-        items.assign(count, LogTextItem());
-    if (items.size() != count)
-        return false;
-    for (LogTextItem& item : items)
-        item.Serialize(ar);
-    return true;
-}
-
-uint32_t SizeOfItems(const LogTextItemList& items, size_t count)
-{
-    uint32_t size = 0;
-    for (size_t i = 0; i < count && i < items.size(); ++i)
-        size += items[i].StoredSize();
-    return size;
-}
-
-uint32_t SectionSize(const LogSectionImage& section)
-{
-    return section.m_Head.IsInUse() ? kHeadSize + CLoggingSettingsCodec410::kSectionBody +
-                                          SizeOfItems(section.m_Items, section.m_Items.size())
-                                    : kHeadSize;
-}
+using CompactLoggingLayout::Exchange;
+using CompactLoggingLayout::ExchangeItems;
 
 // The 4.10 sampling flags keep the third optional address in bit 2 and the second in bit 3, the
 // 4.70 ones the other way round: swapping the two converts either way.
@@ -76,11 +35,6 @@ uint16_t SwapSecondAndThird(uint16_t bits)
 {
     const uint16_t second = bits & 0x04, third = bits & 0x08;
     return static_cast<uint16_t>((bits & ~0x0C) | (second << 1) | (third >> 1));
-}
-
-uint32_t AlarmBytesPerGroup(const AlarmLogImage& alarm)
-{
-    return kAlarmUnitBytes + kTagBytes * static_cast<uint32_t>(alarm.m_Head.AddressesPerGroup());
 }
 
 // The file keeps an entry's logging number only in its header's third line, "caption","number": read
@@ -338,39 +292,12 @@ void CLoggingSettingsCodec410::ImportEntry410(int index, LogSettings& entry) con
 
 void CLoggingSettingsCodec410::FillOffsets410()
 {
-    uint32_t offset = kGeneralOffset;
-    m_BlockOffsets[0] = offset;
-    offset += kGeneralFixed + SizeOfItems(m_OutputNames, m_OutputNames.size());
-    m_BlockOffsets[1] = offset;
-    for (LogSectionImage& group : m_Groups)
-    {
-        if (group.m_Head.IsInUse() && !group.m_Items.empty())
-            group.m_ItemOffsets = {kSectionBody,
-                                   kSectionBody + SizeOfItems(group.m_Items, group.m_Items.size() - 1)};
-        offset += SectionSize(group);
-    }
-    m_BlockOffsets[2] = offset;
-    if (m_OperationLog.m_Head.m_Kind != 0)
-    {
-        m_OperationLog.m_Head.m_LastItem = kOperationLogLastItem;
-        m_OperationLog.m_ItemOffsets = {
-            kSectionBody, kSectionBody + SizeOfItems(m_OperationLog.m_Items, kOperationLogNames)};
-        offset +=
-            kHeadSize + kSectionBody + SizeOfItems(m_OperationLog.m_Items, m_OperationLog.m_Items.size());
-    }
-    else
-        offset += kHeadSize;
-    m_BlockOffsets[3] = offset;
-    const uint32_t itemsAt = kAlarmLogFixed + m_AlarmLog.m_Head.m_GroupCount * AlarmBytesPerGroup(m_AlarmLog);
-    m_AlarmLog.m_ItemOffsets = {itemsAt, itemsAt + SizeOfItems(m_AlarmLog.m_Texts, kAlarmFixedTexts)};
-    offset += itemsAt + SizeOfItems(m_AlarmLog.m_Texts, m_AlarmLog.m_Texts.size());
-    m_BlockOffsets[4] = offset;
+    CompactLoggingLayout::FillOffsets(*this, {kGeneralFixed, kSectionBody, kAlarmLogFixed});
 }
 
 uint32_t CLoggingSettingsCodec410::StoredSize() const
 {
-    return m_BlockOffsets[4] + kChannelHead +
-           static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
+    return CompactLoggingLayout::StoredSize(*this);
 }
 
 int CLoggingSettingsCodec410::Serialize(CArchive& ar)
@@ -379,12 +306,7 @@ int CLoggingSettingsCodec410::Serialize(CArchive& ar)
     const int guarded = RunGuarded(
         [&]
         {
-            Exchange(ar, m_BlockOffsets);
-            Exchange(ar, m_SizeValues);
-            Exchange(ar, m_LoggingListAddress);
-            Exchange(ar, m_OperationLogAddress);
-            Exchange(ar, m_HeadOptions);
-            if (!ExchangeItems(ar, m_OutputNames, kOutputNameItems))
+            if (!CompactLoggingLayout::ExchangeHead(ar, *this))
                 return;
             for (int g = 0; g < kGroupCount; ++g)
                 if (!SerializeEntry(ar, g))
@@ -463,24 +385,7 @@ bool CLoggingSettingsCodec410::SerializeAlarmLog(CArchive& ar)
     Exchange(ar, m_AlarmOutputBytes2);
     for (size_t a = 0; a < 3; ++a)
         Exchange(ar, alarm.m_OutputAddresses2[a]);
-    const size_t groups = alarm.m_Head.m_GroupCount;
-    const size_t perGroup = static_cast<size_t>(alarm.m_Head.AddressesPerGroup());
-    if (!ar.IsStoring())
-    {
-        alarm.m_Groups.assign(groups, AlarmGroupHead());
-        alarm.m_GroupAddresses.assign(groups * perGroup, UsedTagEntry());
-        alarm.m_ItemWords.assign(groups * AlarmLogImage::kItemsPerGroup, AlarmItemWords());
-    }
-    if (alarm.m_Groups.size() != groups || alarm.m_GroupAddresses.size() != groups * perGroup ||
-        alarm.m_ItemWords.size() != groups * AlarmLogImage::kItemsPerGroup)
-        return false;
-    for (AlarmGroupHead& head : alarm.m_Groups)
-        Exchange(ar, head);
-    for (UsedTagEntry& address : alarm.m_GroupAddresses)
-        Exchange(ar, address);
-    for (AlarmItemWords& words : alarm.m_ItemWords)
-        Exchange(ar, words);
-    return ExchangeItems(ar, alarm.m_Texts, AlarmLogImage::kTextItems);
+    return CompactLoggingLayout::ExchangeAlarmGroups(ar, alarm);
 }
 
 int CLoggingSettingsCodec410::CollectAddressUses(CCrossRefRegistry& collector) const

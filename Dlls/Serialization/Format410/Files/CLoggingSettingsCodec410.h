@@ -24,6 +24,7 @@ public:
     static constexpr uint8_t kMaxAlarmGroups = 64; // the room the panel's image has
     static constexpr uint32_t kSectionBody = 160;  // an entry's or the operation log's bytes after its head
     static constexpr uint32_t kAlarmLogFixed = 112;
+    static constexpr uint32_t kGeneralFixed = 20;   // the general block up to its name items
 
     CLoggingSettingsCodec410();
 

@@ -11,6 +11,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentFormat.h"
+#include "Format450/Files/CLoggingSettingsCodec450.h"
 #include "Format450/Serializer450Builds.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/Serializer470Builds.h"
@@ -22,6 +23,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
+#include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/OlderScreenLoads.h"
 #include "SideFiles/CFontDownloadFile.h"
@@ -68,12 +70,14 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
 TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
 {
     // The pictures, communication settings, font download, tag and recipe files (1033, 1035, 1094, 1095,
-    // 1077, 1078, 1091, 1029, 1044, 1045, 1054 to 1057) keep the shared handlers over the profile's rows.
-    const std::set<UINT> rask = {1026, 1030, 1071, 1072, 1081, 1082, 1111};
+    // 1077, 1078, 1091, 1029, 1044, 1045, 1054 to 1057) keep the shared handlers over the profile's rows;
+    // so do the Rask build's logging settings, their probe and the settings table (1071, 1072, 1081,
+    // 1082, 1111).
+    const std::set<UINT> rask = {1026, 1030};
     EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
     std::set<UINT> seva = rask;
-    seva.erase(1111); // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
-    seva.insert({1106, 1107, 1112});
+    // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
+    seva.insert({1071, 1072, 1081, 1082, 1106, 1107, 1112});
     EXPECT_EQ(DifferingNumbers(ser450::Seva450Build(), Seva470Build()), seva);
     EXPECT_EQ(ser450::Rask450Build().requestCount, 78);
     EXPECT_EQ(ser450::Seva450Build().requestCount, 88);
@@ -132,6 +136,19 @@ TEST(Serializer450Builds, EachBuildNamesItsProfileAndItsSeriesRows)
         EXPECT_EQ(model, ser450::kSeva450Profile.ModelOfHeader(model));
         EXPECT_EQ(-1, ser450::kRask450Profile.ModelOfHeader(model));
     }
+}
+
+// The Rask build reads and writes the logging settings and the settings table's logging rows in the
+// 4.50 layout; the Seva build keeps the 4.70 codec, whose requests it does not answer yet.
+TEST(Serializer450Builds, TheRaskProfileNamesThe450LoggingCodec)
+{
+    const std::unique_ptr<CLoggingSettingsCsv> rask = ser450::kRask450Profile.layouts.loggingSettings();
+    EXPECT_NE(dynamic_cast<ser450::CLoggingSettingsCodec450*>(rask.get()), nullptr);
+    const std::unique_ptr<CLoggingSettingsCsv> seva = ser450::kSeva450Profile.layouts.loggingSettings();
+    EXPECT_EQ(dynamic_cast<ser450::CLoggingSettingsCodec450*>(seva.get()), nullptr);
+    ASSERT_NE(ser450::kRask450Profile.rebuild, nullptr);
+    EXPECT_TRUE(ser450::kRask450Profile.rebuild->readsLoggingSettings);
+    EXPECT_FALSE(ser450::kSeva450Profile.rebuild->readsLoggingSettings);
 }
 
 // The video display is a Seva part: only the Seva table makes its records.

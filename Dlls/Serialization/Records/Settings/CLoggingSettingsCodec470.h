@@ -55,7 +55,7 @@ public:
     // The header probe: the first two values of a file's project block into the bundle's two size
     // values and its link-area pair, reading no further than the 32-byte header; what a short file lacks
     // keeps the fresh image's values. 0, the bundle untouched, when the file does not open.
-    int ProbeHeader(const CString& path, ProjectSettingsBundle* bundle);
+    int ProbeHeader(const CString& path, ProjectSettingsBundle* bundle) override;
     // The rebuild's pass over an image read back: every stored device address of the logging and
     // alarm-log settings into the collector's tag uses (use kinds 3 and 2, screen 0, object -1) and
     // the alarm channels' message numbers into its message uses. 1.
@@ -132,6 +132,10 @@ protected:
     // Every alarm-log group's addresses into the tag uses, and each alarm's first value as a message
     // number, as every format stores them.
     void EnterAlarmGroupUses(CCrossRefRegistry& collector, int32_t useKind) const;
+    // The alarm log's uses as the older formats enter them: its third address when the alarm flags
+    // switch it on, each output's first address when its first flag is set, the first, second and fourth
+    // addresses always, then the groups' (EnterAlarmGroupUses).
+    void EnterAlarmLogUses(CCrossRefRegistry& collector, int32_t useKind) const;
     int WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
     int ReadRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
 

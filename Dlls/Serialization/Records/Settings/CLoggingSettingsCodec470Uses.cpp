@@ -7,6 +7,7 @@
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/LoggingTagAddress.h"
 #include "SlotTable.h"
 
 namespace
@@ -33,7 +34,7 @@ void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const 
     int32_t kind = -1;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber,
                reinterpret_cast<LPARAM>(&kind));
-    if (kind == kUpperHalfKind)
+    if (kind == kUpperHalfKind && !LoggingTagAddress::NumbersAsStored::Active())
         key.m_AddressNumber >>= 16;
     collector.AddUse(0, useKind, kNoObject, key);
 }
@@ -85,6 +86,20 @@ int CLoggingSettingsCodec470::CollectAddressUses(CCrossRefRegistry& collector) c
     EnterAddress(collector, alarms.m_OutputAddresses2[0], kAlarmLogUse);
     EnterAlarmGroupUses(collector, kAlarmLogUse);
     return 1;
+}
+
+void CLoggingSettingsCodec470::EnterAlarmLogUses(CCrossRefRegistry& collector, int32_t useKind) const
+{
+    const AlarmLogImage& alarm = m_AlarmLog;
+    if ((alarm.m_Head.m_Bits & kAlarmAddress3Bit) != 0)
+        EnterAddress(collector, alarm.m_Addresses[2], useKind);
+    if ((alarm.m_Output1.m_Byte4 & kOptionBit) != 0)
+        EnterAddress(collector, alarm.m_OutputAddresses1[0], useKind);
+    if ((alarm.m_Output2.m_Byte4 & kOptionBit) != 0)
+        EnterAddress(collector, alarm.m_OutputAddresses2[0], useKind);
+    for (size_t a : {0u, 1u, 3u})
+        EnterAddress(collector, alarm.m_Addresses[a], useKind);
+    EnterAlarmGroupUses(collector, useKind);
 }
 
 void CLoggingSettingsCodec470::EnterAlarmGroupUses(CCrossRefRegistry& collector, int32_t useKind) const

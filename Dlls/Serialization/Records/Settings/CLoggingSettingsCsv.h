@@ -8,6 +8,7 @@
 class CCrossRefRegistry;
 class CCsvFile;
 class CDWordArray;
+class CString;
 class ProjectSettingsBundle;
 
 class CLoggingSettingsCsv
@@ -32,6 +33,10 @@ public:
     // The handles the last reading of the rows registered anew, in order: a later block of the table
     // that fails gives them back with its own.
     virtual const CDWordArray& RegisteredAddresses() const = 0;
+
+    // The header probe (the Rask 1111, the Seva 1112): the first two values of a file's project block
+    // into the bundle's link-area pair; 0, the bundle untouched, when the file does not open.
+    virtual int ProbeHeader(const CString& path, ProjectSettingsBundle* bundle) = 0;
 
     // Every stored address of the image last read into the collector's tag uses (use kind 3 for the
     // logging settings, 2 for the alarm log) and its number uses. 1.

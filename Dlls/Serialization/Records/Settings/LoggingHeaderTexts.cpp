@@ -20,6 +20,7 @@ const char kLineEnd[] = "\r\n";
 
 const LogHeaderLayout LoggingHeaderTexts::kLayout470 = {nullptr, true, false};
 const LogHeaderLayout LoggingHeaderTexts::kLayout410 = {"V1.00", false, true};
+const LogHeaderLayout LoggingHeaderTexts::kLayout450 = {"V1.00", false, false};
 
 LoggingHeaderTexts::LoggingHeaderTexts(const LogHeaderLayout& layout) : m_layout(layout)
 {

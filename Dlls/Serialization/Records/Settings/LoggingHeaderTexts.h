@@ -21,6 +21,7 @@ class LoggingHeaderTexts
 public:
     static const LogHeaderLayout kLayout470; // the database's version, seven lines, the subhost's text
     static const LogHeaderLayout kLayout410; // "V1.00", six lines, the compact text of the tag
+    static const LogHeaderLayout kLayout450; // "V1.00", six lines, the subhost's text
 
     // construction: asks the project database, the project manager and the string resources
     explicit LoggingHeaderTexts(const LogHeaderLayout& layout = kLayout470);

@@ -16,6 +16,7 @@ constexpr int32_t kUpperHalfKind = 2;
 constexpr int kHighBitsOffset = 16;
 
 LoggingTagAddress::RefusedAddresses* s_innermost = nullptr;
+int s_numbersAsStored = 0;
 
 int32_t AskDevice(UINT message, uint8_t device)
 {
@@ -38,7 +39,7 @@ UsedTagEntry GetTagAddress(uint32_t tag)
     stored.m_StationNumber = address.m_StationNumber;
     int bit = address.m_BitNumber;
     stored.m_AddressNumber = address.m_AddressNumber;
-    if (address.m_AddressKind == kUpperHalfKind)
+    if (address.m_AddressKind == kUpperHalfKind && !NumbersAsStored::Active())
         stored.m_AddressNumber <<= kHighBitsOffset;
     stored.m_BitNumber = static_cast<uint8_t>(
         StoredAddressForm::StoredBit(address.m_AddressKind, bit, address.m_AddressNumber));
@@ -57,7 +58,8 @@ uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
     address.m_AddressNumber = stored.m_AddressNumber;
     if (AskDevice(WM_DM_GET_DEVICE_KIND, stored.m_DeviceNumber) == kUpperHalfKind)
     {
-        address.m_AddressNumber >>= kHighBitsOffset;
+        if (!NumbersAsStored::Active())
+            address.m_AddressNumber >>= kHighBitsOffset;
         address.m_AddressKind = kUpperHalfKind;
     }
     address.m_BitNumber = static_cast<int16_t>(
@@ -71,6 +73,21 @@ uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
         return 0;
     }
     return handle;
+}
+
+NumbersAsStored::NumbersAsStored()
+{
+    ++s_numbersAsStored;
+}
+
+NumbersAsStored::~NumbersAsStored()
+{
+    --s_numbersAsStored;
+}
+
+bool NumbersAsStored::Active()
+{
+    return s_numbersAsStored > 0;
 }
 
 RefusedAddresses::RefusedAddresses() : m_outer(s_innermost)

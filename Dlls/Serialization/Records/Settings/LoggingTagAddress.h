@@ -27,6 +27,20 @@ private:
     RefusedAddresses* m_outer;
 };
 
+// While one lives, the number of an address whose device has address kind 2 is stored as it stands
+// both ways, as format 4.50 keeps it, instead of in the upper 16 bits of the stored word. Scopes nest;
+// the requests run on one thread.
+class NumbersAsStored
+{
+public:
+    NumbersAsStored();
+    ~NumbersAsStored();
+    NumbersAsStored(const NumbersAsStored&) = delete;
+    NumbersAsStored& operator=(const NumbersAsStored&) = delete;
+
+    static bool Active();
+};
+
 // An unknown tag (or 0) gives the empty address.
 UsedTagEntry GetTagAddress(uint32_t tag);
 // Registers the address with the device manager: its handle, 0 when refused (noted in the living
