@@ -30,6 +30,8 @@ std::unique_ptr<CFileRecord> LoadedText(const std::string& bytes)
 // The stored text figure at the start of a base screen's figure area.
 std::string FirstFigure(const std::string& screen)
 {
+    if (screen.size() < kFigureArea + 4)
+        return std::string();
     uint16_t length = 0;
     std::memcpy(&length, screen.data() + kFigureArea + 2, sizeof length);
     return screen.substr(kFigureArea, length + 4u);
@@ -50,13 +52,10 @@ TEST_F(Screens270, APanelFontTextFigureLoadsAndSavesBackByteForByte)
     m_entities.m_keepFiguresWhole = true;
     const std::string golden = golden270::BaseScreen(golden270::PanelTextFigure());
     ScreenFileRequest loaded;
-    Prepare(loaded, 0, "unused");
-    loaded.m_FilePath = m_folder.Write("text.scr", golden).c_str();
+    PrepareStored(loaded, 0, "text.scr", golden);
     ASSERT_EQ(Load(&loaded), 1);
     ASSERT_EQ(loaded.m_Objects.GetSectionSize(0), 1);
-    loaded.m_FilePath = m_folder.File("text-again.scr").c_str();
-    ASSERT_EQ(Save(&loaded), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    EXPECT_EQ(TempFolder::Read(m_folder.File("text-again.scr")), golden);
+    EXPECT_EQ(SaveAgain(loaded, "text-again.scr"), golden);
 }
 
 TEST_F(Screens270, AWindowsFontTextGivesItsFontAndStoresAFreshBitmapInItsBlocks)
@@ -75,12 +74,9 @@ TEST_F(Screens270, AWindowsFontTextGivesItsFontAndStoresAFreshBitmapInItsBlocks)
 
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest loaded;
-    Prepare(loaded, 0, "unused");
-    loaded.m_FilePath = m_folder.Write("windows.scr", golden270::BaseScreen(stored)).c_str();
+    PrepareStored(loaded, 0, "windows.scr", golden270::BaseScreen(stored));
     ASSERT_EQ(Load(&loaded), 1);
-    loaded.m_FilePath = m_folder.File("windows-again.scr").c_str();
-    ASSERT_EQ(Save(&loaded), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    const std::string again = FirstFigure(TempFolder::Read(m_folder.File("windows-again.scr")));
+    const std::string again = FirstFigure(SaveAgain(loaded, "windows-again.scr"));
 
     // the header as it was but for the length, which counts the bitmap drawn now
     ASSERT_GE(again.size(), 36u + 12u);
@@ -160,8 +156,7 @@ TEST_F(Screens270, AWindowsFontBitmapLongerThanTheFileIsRefused)
         std::string bytes = golden270::WindowsTextFigure();
         std::memcpy(&bytes[36], &length, sizeof length);
         ScreenFileRequest loaded;
-        Prepare(loaded, 0, "unused");
-        loaded.m_FilePath = m_folder.Write("long.scr", golden270::BaseScreen(bytes)).c_str();
+        PrepareStored(loaded, 0, "long.scr", golden270::BaseScreen(bytes));
         EXPECT_EQ(Load(&loaded), 0) << length;
         EXPECT_EQ(loaded.m_Objects.GetItemCount(), 0) << length;
         EXPECT_EQ(m_entities.CreatedCount(), 0) << length;
