@@ -162,9 +162,9 @@ ExpectedBytes TextHeader(uint32_t recordSize, uint8_t fontNumber)
 }
 } // namespace
 
-std::string PanelTextFigure()
+std::string PanelTextFigure(uint8_t fontNumber)
 {
-    ExpectedBytes bytes = TextHeader(36 + 4, 1);
+    ExpectedBytes bytes = TextHeader(36 + 4, fontNumber);
     bytes.PaddedText("AB1");
     return bytes.Bytes();
 }
