@@ -162,3 +162,29 @@ TEST_F(Screens270, AWindowsFontBitmapLongerThanTheFileIsRefused)
         EXPECT_EQ(m_entities.CreatedCount(), 0) << length;
     }
 }
+
+// A text's bare line feeds are stored as carriage return and line feed in a Windows font alone.
+TEST_F(Screens270, LineFeedsGetCarriageReturnsInAWindowsFontAlone)
+{
+    for (int windowsFont = 0; windowsFont <= 1; ++windowsFont)
+    {
+        TextFigureRecord text;
+        text.m_FigureText = "A\nB";
+        text.m_StartPoint = CPoint(10, 20);
+        text.m_EndPoint = CPoint(40, 30);
+        text.m_WindowsFontFlag = windowsFont;
+        text.m_TextFont.m_LogFont.lfHeight = -10;
+        lstrcpynA(text.m_TextFont.m_LogFont.lfFaceName, "Arial", LF_FACESIZE);
+        std::unique_ptr<CFileRecord> record(
+            ser270::kCimo270Profile.records.makeRecord(CTextFigureFileRecord::kKindCode, 0));
+        record->FromEditorObject(text);
+        const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); });
+        EXPECT_EQ(bytes.size(), record->GetRecordSize()) << windowsFont;
+        ASSERT_GE(bytes.size(), windowsFont == 1 ? 48u : 40u) << windowsFont;
+        const size_t textAt = windowsFont == 1 ? 48 + At<uint32_t>(bytes, 36) + 20 : 36;
+        const std::string stored =
+            windowsFont == 1 ? std::string("A\r\nB\0\0\0\0", 8) : std::string("A\nB\0", 4);
+        EXPECT_EQ(bytes.substr(textAt, stored.size()), stored) << windowsFont;
+        EXPECT_EQ(At<uint16_t>(bytes, 2), bytes.size() - 4) << windowsFont;
+    }
+}
