@@ -189,6 +189,11 @@ std::string WindowsTextFigure(uint8_t fontNumber)
     return bytes.Bytes();
 }
 
+std::string PictureFigure(int16_t pictureNumber)
+{
+    return ExpectedBytes().U8(1).U8(0x83).I16(pictureNumber).I16(10).I16(20).I16(30).I16(10).Bytes();
+}
+
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members)
 {
     return ExpectedBytes().U8(4).U16(0).U8(0).I16(left).I16(top).I16(width).I16(height).U16(members).U16(0).Bytes();

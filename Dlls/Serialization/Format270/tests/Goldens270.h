@@ -43,6 +43,10 @@ std::string WindowsTextFigure(uint8_t fontNumber = kWindowsFontNumber);
 std::string WindowsFontBitmap();
 std::string WindowsFontBlock();
 
+// A picture figure of the stored picture number, 30 by 10 from 10, 20, shown with its flag: its 12-byte
+// block, whose width and height lack the other figures' + 1.
+std::string PictureFigure(int16_t pictureNumber);
+
 // The group records: a figure group (16 bytes) and a part group (12 bytes).
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(uint16_t members);

@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
 #include "RecordKindHarness.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "SlotTable.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -77,9 +81,61 @@ RecordKindRow PanelTextRow()
     return row;
 }
 
+// Picture 5 of the editor is number 7 of the project's picture file.
+constexpr int32_t kEditorPicture = 5;
+constexpr int16_t kStoredPicture = 7;
+
+LRESULT AnswerPictureNumbers(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PIC_GET_FILE_NUMBER && static_cast<int32_t>(wParam) == kEditorPicture)
+        *reinterpret_cast<int16_t*>(lParam) = kStoredPicture;
+    else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER && static_cast<int32_t>(wParam) == kStoredPicture)
+        *reinterpret_cast<int32_t*>(lParam) = kEditorPicture;
+    else
+        return 0;
+    return 1;
+}
+
+// The picture of golden270::PictureFigure.
+RecordKindRow PictureRow()
+{
+    RecordKindRow row{"PictureFigure",
+                      &ser270::kCimo270Profile,
+                      14,
+                      0,
+                      IsRecordClass<CPictureFigureFileRecord>,
+                      IsEditorClass<PictureFigureRecord>};
+    row.setUp = [](RecordKindServices& kit)
+    {
+        // The row's picture manager, in the window the design rows script.
+        kit.representation.SetScript(&AnswerPictureNumbers);
+        kit.services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, kit.representation.Handle());
+    };
+    row.fillEditor = FillEditor<PictureFigureRecord>(
+        [](RecordKindServices&, PictureFigureRecord& picture)
+        {
+            picture.m_StartPoint = CPoint(10, 20);
+            picture.m_EndPoint = CPoint(40, 30);
+            picture.m_PictureNumber = kEditorPicture;
+            picture.m_SecondPictureWord = 1;
+        });
+    row.expectedBytes = [] { return golden270::PictureFigure(kStoredPicture); };
+    row.expectedSize = 12;
+    row.checkBack = CheckBack<PictureFigureRecord>(
+        [](RecordKindServices&, const PictureFigureRecord& given, PictureFigureRecord& back)
+        {
+            EXPECT_EQ(14, back.m_TypeCode);
+            EXPECT_EQ(given.m_StartPoint, back.m_StartPoint);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(kEditorPicture, back.m_PictureNumber);
+            EXPECT_EQ(1, back.m_SecondPictureWord);
+        });
+    return row;
+}
+
 std::vector<RecordKindRow> Rows()
 {
-    return {PanelTextRow()};
+    return {PanelTextRow(), PictureRow()};
 }
 } // namespace
 
