@@ -46,7 +46,6 @@ void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 void CTextFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     TextFigureRecord text(static_cast<const TextFigureRecord&>(editorRecord));
-    text.m_VerticalWriting = 0;
     if (!IsStoredVariant(text.m_VerticalAlignment))
         text.m_VerticalAlignment = kTopVariant;
     const uint8_t keptAsRead = m_Header.m_OptionFlag;
