@@ -74,6 +74,9 @@ struct FormatSwitches
     bool transferHeaderFallsBack = false;
     // "Project.dat" keeps the project's path ("PATH"); a format whose file has no such key writes none.
     bool projectDatKeepsPath = true;
+    // A rectangle a text table gives lies on the screen when its right and bottom edges stay within the
+    // screen's last column and row; where this is off they may reach its width and height.
+    bool tableRectangleWithinLastPixel = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -103,9 +103,9 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410,
                                        &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
                                        &ser410::NewLoggingSettingsCsv};
-// "Project.dat" holds no project path.
+// "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel.
 constexpr FormatSwitches kSwitches270 = {
-    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false};
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false, true};
 
 // clang-format off
 template <const FormatProfile& kProfile>

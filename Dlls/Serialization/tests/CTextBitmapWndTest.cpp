@@ -1,9 +1,11 @@
 // The text-bitmap renderer: line and character splitting, the double-byte code pages, the packing of
-// DIB rows for the panel, and the sizes of rendered texts (not their pixels, which differ between
-// rasterisers), with the answer to the font-bitmap request.
+// DIB rows for the panel, the sizes of rendered texts and the side a shorter line stands on (not their
+// exact pixels, which differ between rasterisers), with the answer to the font-bitmap request.
 #include "TextBitmaps/CTextBitmapWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "Contracts/Serializer/TextBitmapRequest.h"
@@ -125,6 +127,46 @@ TEST_F(TextBitmapTest, HorizontalTextIsAsWideAsItsWidestLineAndLinesAddTheirSpac
     for (int alignment : {1, 2, -1, 5})
         EXPECT_EQ(two.m_BitmapWidth, Rendered("Mm\nM", Font(-16, 0, 5), alignment).m_BitmapWidth)
             << alignment;
+}
+
+// The second line of "MMMM" and "I" stands at the left edge, in the middle or at the right edge.
+TEST_F(TextBitmapTest, AShorterLineStandsLeftCentredOrFlushRightByTheAlignment)
+{
+    struct Span
+    {
+        int first = -1;
+        int last = -1;
+    };
+    // The columns of the set pixels in the lower half of the bitmap, the second line.
+    const auto lowerSpan = [](const std::vector<uint8_t>& bitmap, const TextBitmapFont& font)
+    {
+        Span span;
+        const int stride = CTextBitmapWnd::PackedRowBytes(font.m_BitmapWidth);
+        for (int y = font.m_BitmapHeight / 2; y < font.m_BitmapHeight; ++y)
+            for (int x = 0; x < font.m_BitmapWidth; ++x)
+                if ((bitmap[static_cast<size_t>(y * stride + x / 8)] >> (x % 8)) & 1)
+                {
+                    span.first = span.first < 0 ? x : span.first;
+                    span.last = std::max(span.last, x);
+                }
+        return span;
+    };
+    for (int alignment : {0, 1, 2})
+    {
+        TextBitmapFont font = Font();
+        const std::vector<uint8_t> bitmap = m_window.Render(font, "MMMM\r\nI", alignment, FALSE);
+        ASSERT_FALSE(bitmap.empty()) << alignment;
+        const Span span = lowerSpan(bitmap, font);
+        ASSERT_GE(span.first, 0) << alignment;
+        const int width = font.m_BitmapWidth;
+        if (alignment == 0)
+            EXPECT_LT(span.last, width / 4) << "flush left";
+        else if (alignment == 1)
+            EXPECT_TRUE(span.first > width / 4 && span.last < width - width / 4)
+                << span.first << ".." << span.last;
+        else
+            EXPECT_GT(span.first, width - width / 4) << "flush right";
+    }
 }
 
 TEST_F(TextBitmapTest, TextPixelsAreOnesOnAClearBackground)

@@ -730,11 +730,11 @@ TEST_F(ProjectDatabaseTest, LibraryFoldersHaveNoTrailingBackslash)
     }
 }
 
-// One palette answers both directions; a number above 255 names no colour, and only the low byte of the
-// caller's field takes the number found.
+// One palette answers both directions for every number a record stores; a number above 255 names no
+// colour, and only the low byte of the caller's field takes the number found.
 TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
 {
-    for (uint32_t number : {0u, 7u, 15u, 100u, 255u})
+    for (uint32_t number = 0; number <= 255; ++number)
     {
         uint32_t rgb = 0xDEADBEEF;
         ASSERT_EQ(Ask(WM_PDB_COLOUR_TO_RGB, number, &rgb), 1);

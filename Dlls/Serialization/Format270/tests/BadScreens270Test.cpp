@@ -99,6 +99,8 @@ TEST_F(Screens270, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
         {0, golden270::BaseScreen(figures)},
         {0, golden270::BaseScreen(golden270::FigureGroup(10, 20, 0, 0, 1) + golden270::FigureRecords()[9].bytes,
                                   golden270::PartGroup(0))},
+        {0, golden270::BaseScreen(golden270::PanelTextFigure() + golden270::WindowsTextFigure() +
+                                  golden270::PictureFigure(7))},
         {1, golden270::PopupScreen(0x15)},
         {2, golden270::LibraryScreen({{3, "P1"}})}};
     std::mt19937 random(270);

@@ -52,13 +52,10 @@ TEST_F(Screens270, AScreenOfEveryFigureKindSavesTheirLayoutsAndLoadsBackByteForB
     EXPECT_EQ(TempFolder::Read(m_folder.File("figures.scr")), golden);
 
     ScreenFileRequest loaded;
-    Prepare(loaded, 0, "unused");
-    loaded.m_FilePath = m_folder.Write("figures-golden.scr", golden).c_str();
+    PrepareStored(loaded, 0, "figures-golden.scr", golden);
     ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(loaded.m_Objects.GetSectionSize(0), 13);
-    loaded.m_FilePath = m_folder.File("figures-again.scr").c_str();
-    ASSERT_EQ(Save(&loaded), 1);
-    EXPECT_EQ(TempFolder::Read(m_folder.File("figures-again.scr")), golden);
+    EXPECT_EQ(SaveAgain(loaded, "figures-again.scr"), golden);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
@@ -75,14 +72,11 @@ TEST_F(Screens270, FigureGroupsStandBeforeTheirMembersAndComeBackAsTheSameGroups
     const std::string golden = golden270::BaseScreen(figures);
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest loaded;
-    Prepare(loaded, 0, "unused");
-    loaded.m_FilePath = m_folder.Write("grouped.scr", golden).c_str();
+    PrepareStored(loaded, 0, "grouped.scr", golden);
     ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(Shape(loaded.m_Objects), "(o(oo))");
     EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2, 3}));
-    loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
-    ASSERT_EQ(Save(&loaded), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), golden);
+    EXPECT_EQ(SaveAgain(loaded, "grouped-again.scr"), golden);
 }
 
 // Shape kind 6 with sub-kind 7, shape kind 8 and a tag byte 9 make no record: the load answers 0 and

@@ -161,6 +161,51 @@ std::vector<StoredFigure> FigureRecords()
             {12, Round(6, true)}};
 }
 
+namespace
+{
+// The 36-byte text header over the figures' rectangle, for a record of the size given.
+ExpectedBytes TextHeader(uint32_t recordSize, uint8_t fontNumber)
+{
+    ExpectedBytes bytes;
+    bytes.U8(3).U8(0).U16(static_cast<uint16_t>(recordSize - 4)).I16(10).I16(20).I16(31).I16(11).I16(25).I16(25);
+    bytes.U8(3).U8(4).U8(5).U8(1).U8(fontNumber).U8(1).U8(2).U8(3).U8(0).U8(0x22).U16(0);
+    bytes.U8(0).U8(0).I16(0).U8(1).U8(3).U8(1).U8(0);
+    return bytes;
+}
+} // namespace
+
+std::string PanelTextFigure(uint8_t fontNumber)
+{
+    ExpectedBytes bytes = TextHeader(36 + 4, fontNumber);
+    bytes.PaddedText("AB1");
+    return bytes.Bytes();
+}
+
+std::string WindowsFontBitmap()
+{
+    return ExpectedBytes().U8(0x81).U8(0x00).U8(0xFF).U8(0x01).U8(0x42).U8(0x00).U8(0).U8(0).Bytes();
+}
+
+std::string WindowsFontBlock()
+{
+    return ExpectedBytes().I32(-10).I32(0).I32(400).U8(0).U8(0).U8(0).U8(0).U8(1).U8(2).U16(0).Bytes();
+}
+
+std::string WindowsTextFigure(uint8_t fontNumber)
+{
+    const uint32_t size = 36 + 12 + 8 + 20 + Padded("AB") + Padded("Arial");
+    ExpectedBytes bytes = TextHeader(size, fontNumber);
+    bytes.U32(8).I16(9).I16(3).U32(0);
+    bytes.Raw(WindowsFontBitmap()).Raw(WindowsFontBlock());
+    bytes.PaddedText("AB").PaddedText("Arial");
+    return bytes.Bytes();
+}
+
+std::string PictureFigure(int16_t pictureNumber)
+{
+    return ExpectedBytes().U8(1).U8(0x83).I16(pictureNumber).I16(10).I16(20).I16(30).I16(10).Bytes();
+}
+
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members)
 {
     return ExpectedBytes().U8(4).U16(0).U8(0).I16(left).I16(top).I16(width).I16(height).U16(members).U16(0).Bytes();

@@ -32,6 +32,21 @@ struct StoredFigure
 };
 std::vector<StoredFigure> FigureRecords();
 
+// A text figure over the rectangle 10, 20 to 40, 30, its anchor at 25, 25, the colour codes 3, 4 and 5,
+// the panel font given (1 unless told) of size code 1, alignment code 1 (bold), the codes 2 and 3, style
+// kind 2 and variant 4, shown with both flags set: its own text "AB1".
+std::string PanelTextFigure(uint8_t fontNumber = 1);
+// The same text figure in a Windows font (the font number given) with the text "AB": a bitmap of 8 bytes,
+// 9 by 3 pixels, the font block of Arial at height -10 and weight 400 with the spacings 1 and 2.
+constexpr uint8_t kWindowsFontNumber = 16;
+std::string WindowsTextFigure(uint8_t fontNumber = kWindowsFontNumber);
+std::string WindowsFontBitmap();
+std::string WindowsFontBlock();
+
+// A picture figure of the stored picture number, 30 by 10 from 10, 20, shown with its flag: its 12-byte
+// block, whose width and height lack the other figures' + 1.
+std::string PictureFigure(int16_t pictureNumber);
+
 // The group records: a figure group (16 bytes) and a part group (12 bytes).
 std::string FigureGroup(int16_t left, int16_t top, int16_t width, int16_t height, uint16_t members);
 std::string PartGroup(uint16_t members);

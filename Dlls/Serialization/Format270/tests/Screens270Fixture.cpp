@@ -50,6 +50,20 @@ void Screens270::Prepare(ScreenFileRequest& request, int32_t kind, const std::st
     request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
 }
 
+void Screens270::PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file,
+                              const std::string& bytes)
+{
+    Prepare(request, kind, file);
+    request.m_FilePath = m_folder.Write(file, bytes).c_str();
+}
+
+std::string Screens270::SaveAgain(ScreenFileRequest& request, const std::string& file)
+{
+    request.m_FilePath = m_folder.File(file).c_str();
+    EXPECT_EQ(Save(&request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    return TempFolder::Read(m_folder.File(file));
+}
+
 void Screens270::FillBase(ScreenFileRequest& request)
 {
     request.ScreenName() = "MAIN";

@@ -24,6 +24,10 @@ protected:
     static LRESULT LoadQuietly(ScreenFileRequest* request);
     // A request of the screen kind on the file with the editor's two layers.
     void Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file);
+    // A request of the screen kind on a file of these bytes.
+    void PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file, const std::string& bytes);
+    // The request saved to the file (a failed save named with the last message shown); the bytes written.
+    std::string SaveAgain(ScreenFileRequest& request, const std::string& file);
     // The screens of Goldens270.h: "MAIN" number 3, "AB" number 2 with the options 1, 3 and 5, "LIB1"
     // number 4.
     static void FillBase(ScreenFileRequest& request);

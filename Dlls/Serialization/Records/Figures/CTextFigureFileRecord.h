@@ -125,6 +125,9 @@ protected:
     void CodesToEditor(TextFigureRecord& text) const;
     void TakeBitmapPart();
     void PositionFromEditor(const TextFigureRecord& text);
+    // Whether the text is drawn in columns from right to left: the header's option byte, in the
+    // formats that have the writing direction.
+    virtual bool DrawsInColumns() const { return m_Header.m_OptionFlag == 1; }
 
 private:
     struct RenderKey

@@ -262,7 +262,7 @@ CTextFigureFileRecord::RenderKey CTextFigureFileRecord::CurrentRenderKey() const
     key.characterSpacing = m_Font.m_CharacterSpacing;
     key.lineSpacing = m_Font.m_LineSpacing;
     key.alignment = RendererAlignment(m_Header.m_Alignment);
-    key.optionFlag = m_Header.m_OptionFlag;
+    key.optionFlag = DrawsInColumns() ? 1 : 0;
     return key;
 }
 

@@ -293,7 +293,9 @@ BOOL CFileRecord::IsInsideScreen(const FigureRecord& editorRecord)
     const int32_t right = editorRecord.m_EndPoint.x, bottom = editorRecord.m_EndPoint.y;
     if (left < 0 || left > width - 1 || top < 0 || top > height - 1)
         return FALSE;
-    const bool endsOnScreen = right >= 0 && right <= width && bottom >= 0 && bottom <= height;
+    const int32_t farEdge = Profile().switches.tableRectangleWithinLastPixel ? 1 : 0;
+    const bool endsOnScreen =
+        right >= 0 && right <= width - farEdge && bottom >= 0 && bottom <= height - farEdge;
     if (editorRecord.m_TypeCode == kStraightLineTypeCode)
         return endsOnScreen;
     return endsOnScreen && right >= left && bottom >= top;
