@@ -110,6 +110,10 @@ const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 // the files whose 4.50 reader is not built yet (communication and logging settings, pictures) are
 // passed over.
 const RebuildFormat kRebuild450 = {nullptr, nullptr, false, true, false, false};
+
+// The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number)
+// and an arc's radii as the editor gives them, unscaled by a conversion.
+constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
@@ -151,7 +155,8 @@ const FormatProfile kRask450Profile = {
      &RecipeFilesFormat::kRaskFormat450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
-    &kRebuild450};
+    &kRebuild450,
+    kRecordFields450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
@@ -159,6 +164,7 @@ const FormatProfile kSeva450Profile = {
      &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kSevaProjectFile450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
-    &kRebuild450};
+    &kRebuild450,
+    kRecordFields450};
 // clang-format on
 } // namespace ser450
