@@ -1,6 +1,6 @@
 // A generated older project opened through the installed project manager of its series (the build's
-// Rask410ConversionHost in that series' core's place), for each series and older format the host takes as
-// its parameters (Rask 4.10 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// OlderProjectConversionHost in that series' core's place), for each series and older format the host
+// takes as its parameters (Rask 4.10 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
@@ -35,13 +35,13 @@
 #include "InstallationFolder.h"
 #include "TempFolder.h"
 
-namespace Rask410ConversionTests
+namespace OlderProjectConversionTests
 {
 // What the program printed, and its exit code.
 int RunHost(const std::string& arguments, std::string& output)
 {
     const std::string command =
-        "\"\"" + TestProgramFolder() + "..\\sample-tools\\Rask410ConversionHost.exe\" " + arguments + "\"";
+        "\"\"" + TestProgramFolder() + "..\\sample-tools\\OlderProjectConversionHost.exe\" " + arguments + "\"";
     FILE* pipe = _popen(command.c_str(), "r");
     if (pipe == nullptr)
         return -1;
@@ -119,7 +119,7 @@ const OlderFormat kFormats[] = {
     Format330("Tavo330", "Tavo"),
 };
 
-class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
+class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
 {
 protected:
     static std::string FormatOption()
@@ -128,7 +128,7 @@ protected:
     }
 };
 
-TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIsLeftForConversion)
+TEST_P(OlderProjectConversion, AnOlderProjectOpensThroughItsSeriesInstalledLibrariesAndIsLeftForConversion)
 {
     TempFolder folder;
     std::string output;
@@ -140,7 +140,7 @@ TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAnd
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
 }
 
-TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
+TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
     if (GetParam().notConvertedYet != nullptr)
         GTEST_SKIP() << "a " << GetParam().name << " project converts field for field once the conversion keeps "
@@ -170,6 +170,6 @@ TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderF
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Rask410Conversion, ::testing::ValuesIn(kFormats),
+INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
-} // namespace Rask410ConversionTests
+} // namespace OlderProjectConversionTests

@@ -26,7 +26,7 @@
 // recipe and script code files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
 // part-group screens with their alarm lists, the communication and logging settings files and the screen
 // list), and the fields of those are compared.
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
+// Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
@@ -740,12 +740,12 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
 int main(int argc, char** argv)
 {
     // The libraries find their data below the program's folder.
-    const int relaunched = RunCopyInInstallationFolder(argc, argv, "Rask410ConversionHost.exe");
+    const int relaunched = RunCopyInInstallationFolder(argc, argv, "OlderProjectConversionHost.exe");
     if (relaunched >= 0)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> "
+        printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
                "[--format=4.10|4.50|3.30]\n");
