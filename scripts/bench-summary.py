@@ -155,7 +155,7 @@ FORMS = {
         (r'format ([\d.]+) rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format %s cross-reference rebuild, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
     ],
-    'Rask410ConversionHost': [
+    'OlderProjectConversionHost': [
         (r'open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 open for conversion, %s screens' % m.group(1), 2, 3, 's'),
         (r'conversion of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,

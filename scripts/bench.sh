@@ -29,7 +29,7 @@ benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBe
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
             DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
             ScreenListBench MonitorRefreshBench ObjectListBench ScreenOpenBench
-            Serialization410Bench Serialization270Bench Rask410ConversionHost)
+            Serialization410Bench Serialization270Bench OlderProjectConversionHost)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {
@@ -68,7 +68,7 @@ run_benchmark() {
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools).
-    Rask410ConversionHost)
+    OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
       for size in 250x100 500x100 1000x100; do

@@ -31,11 +31,11 @@ public:
     void AdvanceObjectNumber(int32_t step) { m_ObjectNumber += step; }
     int32_t GetObjectNumber() const { return m_ObjectNumber; }
     // The parts the walk over a screen's records has passed.
-    // A part of the screen being walked counts in its summary and in the walk's total.
-    void CountPart()
+    // The parts of a record of the screen being walked count in its summary and in the walk's total.
+    void CountParts(uint32_t parts)
     {
-        ++m_ScreenSummary.ObjectCount();
-        ++m_PartCount;
+        m_ScreenSummary.ObjectCount() += parts;
+        m_PartCount += static_cast<int32_t>(parts);
     }
     int32_t GetPartCount() const { return m_PartCount; }
 

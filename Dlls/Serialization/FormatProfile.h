@@ -87,13 +87,17 @@ struct KindRevision
 };
 
 // The fields the records of a format store their own way, which the documents tell every record they
-// make: each kind's revision, and the rows of the project's alarm bit table that an alarm list's text
-// import asks for.
+// make: each kind's revision, the rows of the project's alarm bit table that an alarm list's text
+// import asks for, the highest screen change kind a go-to-screen part stores (a higher one changes
+// nothing, and its special target reads back as a screen number), and whether an arc's radii are
+// rescaled with its points while a project is converted.
 struct RecordProfile
 {
     const KindRevision* revisions = nullptr;
     int32_t revisionCount = 0;
     uint32_t alarmTableRows = 128;
+    uint32_t highestScreenChangeKind = 13;
+    bool arcRadiiRescaled = true;
     // A label bitmap of a part is stored in the panel's rows ((width + 7) / 8 bytes a row, the whole
     // rounded up to 4 bytes) in place of the later formats' bottom-up rows padded to 32 bits.
     bool labelBitmapsInPanelRows = false;

@@ -234,7 +234,9 @@ BOOL CScreenArchiveDocument::CollectCrossReferences(CCrossRefRegistry& registry)
         if (record == nullptr)
             continue;
         record->AddCrossReferences(0, registry);
-        registry.CountPart();
+        // The parts count as the editor's check of the same screen counts them: a part group's
+        // members alone, a multi-object part's actions.
+        registry.CountParts(static_cast<CPartFileRecord*>(record)->GetCountedParts());
         if (isObject(record))
             registry.AdvanceObjectNumber(1);
     }

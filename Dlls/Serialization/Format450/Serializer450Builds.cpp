@@ -121,6 +121,10 @@ const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 // its logging settings too (the Seva build's 4.50 logging reader is not built: they are passed over).
 const RebuildFormat kRaskRebuild450 = {nullptr, &RebuildPictureStep, true, true, true, true};
 const RebuildFormat kSevaRebuild450 = {nullptr, &RebuildPictureStep, true, true, false, true};
+
+// The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number)
+// and an arc's radii as the editor gives them, unscaled by a conversion.
+constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
@@ -163,7 +167,8 @@ const FormatProfile kRask450Profile = {
      &RecipeFilesFormat::kRaskFormat450, &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
-    &kRaskRebuild450};
+    &kRaskRebuild450,
+    kRecordFields450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
@@ -172,6 +177,7 @@ const FormatProfile kSeva450Profile = {
      &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
-    &kSevaRebuild450};
+    &kSevaRebuild450,
+    kRecordFields450};
 // clang-format on
 } // namespace ser450

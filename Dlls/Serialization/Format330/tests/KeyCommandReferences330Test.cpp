@@ -27,7 +27,7 @@ TEST(KeyCommandReferences330, EachKeyCommandCountsWithoutAnAddressAndTheFirstNam
         record.FromEditorObject(key);
         ASSERT_EQ(record.AddCrossReferences(0, registry), TRUE);
     }
-    EXPECT_EQ(2u, registry.m_ScreenSummary.ObjectCount());
+    EXPECT_EQ(0u, registry.m_ScreenSummary.ObjectCount()) << "the screen's walk counts the part, not its record";
     EXPECT_EQ(2u, registry.m_ScreenSummary.AddressProblemCount());
     EXPECT_EQ(CString("KeyCommand"), registry.m_ScreenSummary.FirstProblemName());
     ASSERT_EQ(1u, registry.TagUses().size()) << "both empty addresses are one entry";

@@ -123,7 +123,7 @@ TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeysInTheRebuild
         }
         // The walk, not the kind, counts the part itself.
         EXPECT_EQ(0u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
-        registry.CountPart();
+        registry.CountParts(1);
         EXPECT_EQ(1u, registry.m_ScreenSummary.m_field1[COUNT_CP]) << golden.typeCode;
     }
 }

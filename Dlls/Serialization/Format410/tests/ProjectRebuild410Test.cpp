@@ -15,6 +15,8 @@
 #include "CommSettings410Golden.h"
 #include "Figures410Goldens.h"
 #include "LoggingSettings410Golden.h"
+#include "Parts410Goldens.h"
+#include "Screens410Goldens.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -25,6 +27,7 @@
 #include "Format470/FixedTextField.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenDocuments410Fixture.h"
 #include "SectionFileImage.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -302,6 +305,54 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
     EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
     EXPECT_NE(TempFolder::Read(m_folder.File("Line")).find("Start"), std::string::npos);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}
+
+// The screen list counts a screen's parts as the editor's check counts their objects: a part group's
+// member but not the group, each of the two actions of the multi button and of the multi-function
+// command (whose key command is one of them) but not the composite, every other part once; a screen
+// of every operation kind holds 12 single parts, the grouped one and 2 x 2 actions.
+TEST_F(ProjectRebuild410Test, TheScreenListCountsThePartsAsTheEditorsCheckCountsThem)
+{
+    constexpr int32_t kPartGroup = 100, kEveryKind = 0;
+    WriteProjectFileOfOld();
+    m_folder.Write("Line.cmm", golden410::CommSettingsFile());
+    AnswerTheFolderExtensions();
+    // The device manager lists no tags of the project.
+    RecordingWindow deviceManager(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            return message == WM_DM_COLLECT_DEVICE_DATA
+                       ? 1
+                       : ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    const struct
+    {
+        int32_t typeCode; // the golden the screen holds, or every one
+        const char* parts;
+    } cases[] = {{kPartGroup, "1"}, {TYPE_MULTI_BUTTON, "2"}, {TYPE_MULTI_FUNCTION_COMMAND, "2"}, {kEveryKind, "17"}};
+    for (const auto& c : cases)
+    {
+        std::vector<golden410::PartGolden> parts;
+        for (const golden410::PartGolden& golden : golden410::OperationPartGoldens())
+            if (c.typeCode == kEveryKind || golden.typeCode == c.typeCode)
+                parts.push_back(golden);
+        ASSERT_FALSE(parts.empty()) << c.typeCode;
+        m_folder.Write("B0003.scr", golden410::BaseScreenOfParts(std::string(), parts, 3));
+        ProjectSettings record;
+        Name(record);
+        record.m_PreConversionName = "Old";
+        CString folder = Folder();
+        ASSERT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1)
+            << c.typeCode << (m_boxes.Count() ? m_boxes.Last().text : "");
+        CIniFile screens(m_folder.File("Screens.dat").c_str(), 1);
+        screens.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(screens.Open(FALSE));
+        EXPECT_STREQ(screens.GetString("SNO", "(none)", "T1-1"), "3") << c.typeCode;
+        EXPECT_STREQ(screens.GetString("CP", "(none)", "T1-1"), c.parts) << c.typeCode;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
 

@@ -1,10 +1,12 @@
 // The format-4.50 rows of the record-kind harness on both series' profiles: the kinds whose 4.50 stream
 // is the 4.70 stream store the bytes of the 4.70 layout tables, load them back, give the editor record
-// and refuse a stream cut short.
+// and refuse a stream cut short; so do the go-to-screen command and the arc, which format 4.50
+// converts its own way.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "RecordKindRows450.h"
 #include "RecordKindRows470.h"
 
 namespace RecordKindRows450Test
@@ -14,6 +16,12 @@ std::vector<RecordKindRow> Rows450()
     std::vector<RecordKindRow> rows = rows470::Rows(ser450::kRask450Profile, "Rask450_");
     const std::vector<RecordKindRow> seva = rows470::Rows(ser450::kSeva450Profile, "Seva450_");
     rows.insert(rows.end(), seva.begin(), seva.end());
+    for (const FormatProfile* profile : {&ser450::kRask450Profile, &ser450::kSeva450Profile})
+    {
+        const std::vector<RecordKindRow> own =
+            rows450::Rows(*profile, profile == &ser450::kRask450Profile ? "Rask450_" : "Seva450_");
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
     return rows;
 }
 

@@ -1,5 +1,6 @@
 // The format-4.50 screen documents of both series: the base, popup and library fixture screens stored
-// as the layouts give them and loaded back to the same bytes, a screen of groups, the popup header's bytes 53 and 54 and
+// as the layouts give them and loaded back to the same bytes, a screen of groups, a go-to-screen command of
+// screen 7003 in a part group, the popup header's bytes 53 and 54 and
 // its option bits by the series, the model filter's series keys, the keys that save the project kept
 // whatever the project paths, the filtered list never handed back, no video display in the Rask
 // series, and damaged files that load nothing.
@@ -27,6 +28,7 @@
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -186,6 +188,18 @@ protected:
             });
     }
 
+    // Where a stored screen's part section starts (header offset 24), and its first 16 bytes, which a
+    // part group's record fills; empty when the file is too short to hold them.
+    static size_t PartSectionOffset(const std::string& stored)
+    {
+        return stored.size() < 56 ? stored.size() : *reinterpret_cast<const uint32_t*>(stored.data() + 24);
+    }
+    static std::string PartSectionStart(const std::string& stored)
+    {
+        const size_t parts = PartSectionOffset(stored);
+        return parts + 16 <= stored.size() ? stored.substr(parts, 16) : std::string();
+    }
+
     DWORD SavedSize() const
     {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -274,10 +288,7 @@ TEST_F(ScreenDocuments450, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBack
         GroupedScreen::Fill(request, m_entities);
         ASSERT_EQ(Save(request), 1);
         const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
-        ASSERT_GE(stored.size(), 56u);
-        const uint32_t parts = *reinterpret_cast<const uint32_t*>(stored.data() + 24);
-        ASSERT_LE(parts + 16, stored.size());
-        EXPECT_EQ(stored.substr(parts, 16), ExpectedBytes().U8(0).U8(100).U16(2).U32(0).U32(0).PaddedText("G1").Bytes());
+        EXPECT_EQ(PartSectionStart(stored), ExpectedBytes().U8(0).U8(100).U16(2).U32(0).U32(0).PaddedText("G1").Bytes());
 
         ScreenFileRequest loaded;
         loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
@@ -286,6 +297,65 @@ TEST_F(ScreenDocuments450, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBack
         ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
         EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(oo)");
         EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1o(o))");
+        loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);
+        EXPECT_EQ(m_boxes.Count(), 0u);
+        TearDown();
+    }
+}
+
+// A go-to-screen command of a popup target numbered 7003 in a part group, on a base screen of either
+// series: the group's record (one member, its name) opens the part section, the command's change
+// follows its texts as the 4.50 layout stores it (mode 70, its first number, the position and the
+// target, three unused addresses), and it loads back inside its group as the popup target of screen
+// 7003, which the later format would read as its own kind 12, and stores again to the same bytes.
+TEST_F(ScreenDocuments450, AGoToScreenCommandInAPartGroupKeepsItsScreen7003)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        m_entities.m_keepPartsWhole = true;
+        auto command = std::make_unique<ScreenCommandRecord>();
+        command->m_TypeCode = TYPE_SCREEN_COMMAND;
+        command->NameText() = "Cmd";
+        command->m_Comment = "go";
+        command->m_StartPoint = CPoint(40, 60);
+        command->ScreenOperationKind() = 2;
+        command->TargetScreen() = 7003;
+        command->PopupX() = 40;
+        command->PopupY() = 60;
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("grouped.scr"));
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kBegin, 0, "G1"), 1, -1);
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(command)), 0, ""), 1, -1);
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kEnd, 0, "G1"), 1, -1);
+        ASSERT_EQ(Save(request), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+        EXPECT_EQ(PartSectionStart(stored), ExpectedBytes().U8(0).U8(100).U16(1).U32(0).U32(0).PaddedText("G1").Bytes());
+        ExpectedBytes change;
+        change.U8(8 + 4 + 4).U8(70).U16(1).U32(0).PaddedText("Cmd").PaddedText("go");
+        change.I16(40).I16(60).U16(7003).U8(0).U8(0);
+        for (int i = 0; i < 3; ++i)
+            change.U8(0).U8(0).U8(255).U8(0).U32(0);
+        EXPECT_NE(stored.find(change.Bytes(), PartSectionOffset(stored) + 16), std::string::npos);
+
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("grouped.scr").c_str();
+        ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1o)");
+        ASSERT_EQ(m_entities.m_createdReferences.size(), created + 1);
+        const auto* back =
+            dynamic_cast<const ScreenCommandRecord*>(m_entities.Object(m_entities.m_createdReferences.back()));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(2u, const_cast<ScreenCommandRecord*>(back)->ScreenOperationKind());
+        EXPECT_EQ(7003, back->ScreenNumber());
         loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
         ASSERT_EQ(Save(loaded), 1);
         EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);

@@ -70,7 +70,6 @@ void CKeyCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 
 BOOL CKeyCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    ++registry.m_ScreenSummary.ObjectCount();
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     return TRUE;

@@ -37,6 +37,7 @@ public:
     {
         return m_Members.AddCrossReferences(registry, m_ObjectName);
     }
+    uint32_t GetCountedParts() const override { return m_Members.CountedParts(); }
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override { m_Members.CollectUsedTagRefs(usedTags); }
     int32_t AssignObjectNumber() override { return m_Members.NumberFirst(); }
     // The members' kinds keep running numbers of their own, which start again with every save too.

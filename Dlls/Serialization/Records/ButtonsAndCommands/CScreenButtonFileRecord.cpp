@@ -1,6 +1,7 @@
 #include "Records/ButtonsAndCommands/CScreenButtonFileRecord.h"
 
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -40,12 +41,14 @@ uint32_t CScreenButtonFileRecord::GetRecordSize() const
 void CScreenButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
+    m_Change.BoundKinds(Profile().recordFields);
     ChangeFromEditor(*this, m_Change, AsScreenButton(editorRecord));
 }
 
 void CScreenButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
+    m_Change.BoundKinds(Profile().recordFields);
     ChangeToEditor(*this, m_Change, AsScreenButton(editorRecord));
 }
 

@@ -1,6 +1,7 @@
 #include "Records/ButtonsAndCommands/CScreenCommandFileRecord.h"
 
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -49,6 +50,7 @@ void CScreenCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_ObjectComment = command.m_Comment;
     m_Change.m_Head.m_Head.m_Length =
         StoredBlockLength(ScreenChangeForm::HeadLength(m_ObjectName, m_ObjectComment));
+    m_Change.BoundKinds(Profile().recordFields);
     m_Change.FromEditor(ScreenChangeFields::Of(command), Series());
     DisplayConditionFromEditor(command.m_Trigger);
     m_Change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(command) == 1 ? 1 : 0;
@@ -65,6 +67,7 @@ void CScreenCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     command.m_Comment = m_ObjectComment;
     command.m_TypeCode = TYPE_SCREEN_COMMAND;
     const ScreenChangeFields fields = ScreenChangeFields::Of(command);
+    m_Change.BoundKinds(Profile().recordFields);
     m_Change.ChangeToEditor(fields, m_AnchoredPosition[0], m_AnchoredPosition[1]);
     DisplayConditionToEditor(command.m_Trigger);
     m_Change.AddressesToEditor(fields, Series());

@@ -119,6 +119,14 @@ BOOL GroupMembers::AddCrossReferences(CCrossRefRegistry& registry, const CString
     return TRUE;
 }
 
+uint32_t GroupMembers::CountedParts() const
+{
+    uint32_t parts = 0;
+    for (const CPartFileRecord* record : m_Records)
+        parts += record != nullptr ? record->GetCountedParts() : 0;
+    return parts;
+}
+
 void GroupMembers::CommandsToEditor(SubOperationList& commands, size_t first, size_t count)
 {
     for (size_t i = first; i < m_Records.size() && i - first < count; ++i)

@@ -53,6 +53,8 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags);
     // Every member reports under the group's name and gets its own name back.
     BOOL AddCrossReferences(CCrossRefRegistry& registry, const CString& groupName);
+    // The parts the members count as, each action once.
+    uint32_t CountedParts() const;
 
     // The command members from first on (at most count of them) into new entries of commands, and
     // back from the entries. Each entry is of its row's command type, whatever kind its member is, so

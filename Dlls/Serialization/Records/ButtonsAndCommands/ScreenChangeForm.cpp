@@ -1,11 +1,14 @@
 #include "Records/ButtonsAndCommands/ScreenChangeForm.h"
 
+#include <algorithm>
+
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "CUsedTagSet.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Format470/CsvTextIds.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "SlotTable.h"
@@ -136,6 +139,11 @@ BOOL ReadGridCoordinate(CCsvFile& csv, int column, int32_t extent, int16_t& coor
     return TRUE;
 }
 } // namespace
+
+void ScreenChangeForm::BoundKinds(const RecordProfile& format)
+{
+    m_HighestKind = std::min(m_HighestKind, format.highestScreenChangeKind);
+}
 
 void ScreenChangeForm::CopyChangeFrom(const ScreenChangeForm& source)
 {

@@ -14,6 +14,7 @@
 
 class CCrossRefRegistry;
 class CCsvFile;
+struct RecordProfile;
 class CPartFileRecord;
 class CUsedTagSet;
 
@@ -109,7 +110,7 @@ public:
     void AddressesToEditor(ScreenChangeFields fields, const SerializerSeries& series) const;
     // The addresses, the mode and its block from the editor's fields, the popup position rescaled
     // while a project is converted, then the mode's running number. A kind outside the table changes
-    // neither mode nor blocks and takes no number.
+    // neither mode nor blocks; it takes the next number of the mode it keeps.
     void FromEditor(ScreenChangeFields fields, const SerializerSeries& series);
     // The device addresses are reported whatever the mode and the use flags.
     void CollectUsedTagRefs(CUsedTagSet& usedTags) const;
@@ -125,8 +126,10 @@ public:
     static BOOL ReadCsvPosition(CCsvFile& csv, int& column, ScreenChangeFields fields);
 
     // The highest editor change kind the format stores: a higher one changes nothing, and its
-    // special target reads back as a screen number.
+    // special target reads back as a screen number. A record's class may know fewer kinds than the
+    // format whose profile it is told; the bound keeps the fewer.
     uint32_t m_HighestKind = 13;
+    void BoundKinds(const RecordProfile& format);
 
     // attributes, as stored
     ScreenChangeHead m_Head;

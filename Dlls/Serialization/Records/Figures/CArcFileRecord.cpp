@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -48,7 +49,9 @@ void CArcFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
             *y = static_cast<int16_t>(*y - origin.y);
     }
     StoreScaledPair(m_Arc.m_CentreX, m_Arc.m_CentreY, m_Arc.m_CentreX, m_Arc.m_CentreY);
-    StoreScaledPair(m_Arc.m_RadiusX, m_Arc.m_RadiusY, m_Arc.m_RadiusX, m_Arc.m_RadiusY);
+    // A format that keeps the editor's radii stores them as they are whatever the conversion's scale.
+    if (Profile().recordFields.arcRadiiRescaled)
+        StoreScaledPair(m_Arc.m_RadiusX, m_Arc.m_RadiusY, m_Arc.m_RadiusX, m_Arc.m_RadiusY);
     StoreScaledPair(m_Arc.m_StartX, m_Arc.m_StartY, m_Arc.m_StartX, m_Arc.m_StartY);
     StoreScaledPair(m_Arc.m_EndX, m_Arc.m_EndY, m_Arc.m_EndX, m_Arc.m_EndY);
 }

@@ -64,6 +64,9 @@ public:
     virtual void SetSecurityNumbers(uint32_t first, uint32_t second);
     // The script a part runs, for the screen's used script numbers; 0 for a part that runs none.
     virtual int16_t GetScriptNumber() const { return 0; }
+    // The parts the screen list counts the record as, as the editor's check counts its object: one; a
+    // part group none, a multi-object part one an action.
+    virtual uint32_t GetCountedParts() const { return 1; }
 
     // padded texts: the bytes, then 1 to 4 zero bytes up to a multiple of 4
     static void ReadPaddedString(CArchive& ar, CString& text);

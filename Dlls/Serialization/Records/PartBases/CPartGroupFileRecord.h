@@ -56,6 +56,8 @@ public:
     BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
+    // The members count, each as its own record.
+    uint32_t GetCountedParts() const override { return 0; }
 
     // The row of the group's begin (marker 2) or end (3), the same in every table: the group's
     // name before the marker's text, or the plain marker text for a group without a name.

@@ -1238,6 +1238,13 @@ TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsT
     CObjectGroupItem member;
     ASSERT_TRUE(loaded.m_Objects.GetAt(1, member));
     EXPECT_EQ(m_entities.Object(member.GetReference())->m_Flags & 2u, 2u) << "a group member";
+    // The project check counts the two parts, not the two part groups, as the editor's check does,
+    // and numbers the two figures and the two parts.
+    CCrossRefRegistry registry;
+    EXPECT_EQ(Document()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(registry.m_ScreenSummary.ObjectCount(), 2u);
+    EXPECT_EQ(registry.GetPartCount(), 2);
+    EXPECT_EQ(registry.GetObjectNumber(), 1 + 4);
 
     loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
     ASSERT_EQ(Save(&loaded), 1);

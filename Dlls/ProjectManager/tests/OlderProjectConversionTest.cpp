@@ -1,7 +1,7 @@
 // A generated older project opened through the installed project manager of its series (the build's
-// Rask410ConversionHost in that series' core's place), for each series and older format the host takes as
-// its parameters (Rask 4.10 and 4.50, Lobi 3.30 through "Lobi\LobiSerialization_330.dll" and
-// "Lobi\LobiSerialization.dll"):
+// OlderProjectConversionHost in that series' core's place), for each series and older format the host
+// takes as its parameters (Rask 4.10 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
 // the copy's three screens, and left for its conversion, while the older folder keeps every byte and
@@ -35,13 +35,13 @@
 #include "InstallationFolder.h"
 #include "TempFolder.h"
 
-namespace Rask410ConversionTests
+namespace OlderProjectConversionTests
 {
 // What the program printed, and its exit code.
 int RunHost(const std::string& arguments, std::string& output)
 {
     const std::string command =
-        "\"\"" + TestProgramFolder() + "..\\sample-tools\\Rask410ConversionHost.exe\" " + arguments + "\"";
+        "\"\"" + TestProgramFolder() + "..\\sample-tools\\OlderProjectConversionHost.exe\" " + arguments + "\"";
     FILE* pipe = _popen(command.c_str(), "r");
     if (pipe == nullptr)
         return -1;
@@ -82,6 +82,17 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
     return own;
 }
 
+OlderFormat Format330(const char* label, const char* series)
+{
+    return {label,
+            series,
+            "3.30",
+            {std::string("series ") + series + " format 3.30\n", "generated 9 files\n", "1028 -> 1\n",
+             "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
+            {"convert"},
+            ConvertLines("3.30", {"objects a base screen 45\n"})};
+}
+
 const OlderFormat kFormats[] = {
     {"Rask410", "Rask", "4.10",
      {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
@@ -99,18 +110,16 @@ const OlderFormat kFormats[] = {
      "the 4.50 communication settings file (1077, 1078, 1091)"},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the popup screen, the communication and logging settings
-    // files and the screen list; 13 figures and 2 alarm lists a round.
-    {"Lobi330", "Lobi", "3.30",
-     {"series Lobi format 3.30\n", "generated 9 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
-      "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
-     {"convert"},
-     ConvertLines("3.30", {"objects a base screen 45\n"}),
-     // The 3.30 rebuild's screen list counts a part group's marker among the parts (CP 9 where the
-     // converted list holds 6).
-     "the part count of a screen with part groups"},
+    // files and the screen list; 13 figures and 2 alarm lists a round. Every series of format 3.30
+    // converts the same project of its own model through its own libraries.
+    Format330("Lobi330", "Lobi"),
+    Format330("Mivo330", "Mivo"),
+    Format330("Brax330", "Brax"),
+    Format330("Cimo330", "Cimo"),
+    Format330("Tavo330", "Tavo"),
 };
 
-class Rask410Conversion : public ::testing::TestWithParam<OlderFormat>
+class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
 {
 protected:
     static std::string FormatOption()
@@ -119,7 +128,7 @@ protected:
     }
 };
 
-TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIsLeftForConversion)
+TEST_P(OlderProjectConversion, AnOlderProjectOpensThroughItsSeriesInstalledLibrariesAndIsLeftForConversion)
 {
     TempFolder folder;
     std::string output;
@@ -131,7 +140,7 @@ TEST_P(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAnd
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
 }
 
-TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
+TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
     if (GetParam().notConvertedYet != nullptr)
         GTEST_SKIP() << "a " << GetParam().name << " project converts field for field once the conversion keeps "
@@ -161,6 +170,6 @@ TEST_P(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderF
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Rask410Conversion, ::testing::ValuesIn(kFormats),
+INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
-} // namespace Rask410ConversionTests
+} // namespace OlderProjectConversionTests

@@ -17,16 +17,17 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, or --format=4.50; --series=Lobi with --format=3.30): the series' row names the builds that
-// stand in the Seva ones' places (the Lobi project manager converts through "Lobi\LobiSerialization.dll")
+// default, or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30): the series' row
+// names the builds that stand in the Seva ones' places (an older series' project manager converts through
+// "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
 // serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
 // recipe, script code and logging settings files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
 // part-group screens with their alarm lists, the communication and logging settings files and the screen
 // list), and the fields of those are compared.
-// Usage: Rask410ConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
+// Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -108,12 +109,17 @@ struct OlderFormat
     const char* serializer;   // the version serializer that reads it
     bool dataFiles;           // the message, security group, tag and side files generated and compared
 };
-// The format-4.10 project file knows the models 36 and 40 only; the Lobi builds keep the model 21.
+// The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
+// (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true},
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false},
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false},
+    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false},
+    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false},
+    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false},
+    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -734,13 +740,14 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
 int main(int argc, char** argv)
 {
     // The libraries find their data below the program's folder.
-    const int relaunched = RunCopyInInstallationFolder(argc, argv, "Rask410ConversionHost.exe");
+    const int relaunched = RunCopyInInstallationFolder(argc, argv, "OlderProjectConversionHost.exe");
     if (relaunched >= 0)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> "
-               "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] [--series=Rask|Lobi] "
+        printf("usage: OlderProjectConversionHost.exe <folder> "
+               "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
+               "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
                "[--format=4.10|4.50|3.30]\n");
         return 2;
     }
