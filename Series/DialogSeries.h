@@ -1,7 +1,8 @@
 // What a series changes in the dialog library: the dialog codes it answers, whether its entry sets up
-// COM. Each series' entry binds its row when the library loads; the dispatcher and the pages ask the
+// COM, the numbers under which its pages reach the series' project and device managers. Each series' entry binds its row when the library loads; the dispatcher and the pages ask the
 // bound row, never the build, so one test program runs every row.
 #pragma once
+#include "MessageRoutes.h"
 
 // The dialog codes a build answers: the Seva build's list (the Rask build's too) or the older series'.
 enum class DialogCaseSet
@@ -17,6 +18,16 @@ struct DialogSeries
     DialogCaseSet cases;
     // The entry initialises COM on the loading thread and ends it on the free.
     bool initializesCom;
+    // The numbering of the series' project manager (slot 2) and device manager (slot 12): a request
+    // goes under the number the series' manager answers it by.
+    const MessageRoutes* projectManagerMessages;
+    const MessageRoutes* deviceManagerMessages;
+    // Address checks: whether a project may address controller data by tag name (the device manager's
+    // tag-name mode switched on around a check), and whether the device manager's station (4), 0-255
+    // range (5) and out-of-range answers are refusals with their own messages; without them every
+    // positive answer passes.
+    bool addressTags;
+    bool addressRangeRefusals;
 };
 
 const DialogSeries& SevaDialogSeries();

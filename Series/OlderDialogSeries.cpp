@@ -1,41 +1,51 @@
-// The dialog library's rows of the older series: one build of the older dialog list, without COM.
+// The dialog library's rows of the older series: one build of the older dialog list, without COM, each
+// row's requests under its series' managers' numbers.
 #include "DialogSeries.h"
+
+#include "DeviceManagerSeriesTable.h"
+#include "ProjectManagerSeries.h"
 
 namespace
 {
-constexpr DialogSeries OlderRow(const char* name, const char* library)
+DialogSeries OlderRow(const char* name, const char* library, const ProjectManagerSeries& projectManager,
+                      const DeviceManagerSeriesTable& deviceManager)
 {
-    return DialogSeries{name, library, DialogCaseSet::Older, false};
+    return DialogSeries{name, library, DialogCaseSet::Older, false, &projectManager.messages, deviceManager.messages,
+                        false, false};
 }
-
-constexpr DialogSeries kLobiDialogSeries = OlderRow("Lobi", "Lobi\\LobiDlg.dll");
-constexpr DialogSeries kMivoDialogSeries = OlderRow("Mivo", "Mivo\\MivoDlg.dll");
-constexpr DialogSeries kBraxDialogSeries = OlderRow("Brax", "Brax\\BraxDlg.dll");
-constexpr DialogSeries kCimoDialogSeries = OlderRow("Cimo", "Cimo\\CimoDlg.dll");
-constexpr DialogSeries kTavoDialogSeries = OlderRow("Tavo", "Tavo\\TavoDlg.dll");
 } // namespace
 
 const DialogSeries& LobiDialogSeries()
 {
-    return kLobiDialogSeries;
+    static const DialogSeries lobi =
+        OlderRow("Lobi", "Lobi\\LobiDlg.dll", LobiProjectManagerSeries(), LobiDeviceManagerSeries());
+    return lobi;
 }
 
 const DialogSeries& MivoDialogSeries()
 {
-    return kMivoDialogSeries;
+    static const DialogSeries mivo =
+        OlderRow("Mivo", "Mivo\\MivoDlg.dll", MivoProjectManagerSeries(), MivoDeviceManagerSeries());
+    return mivo;
 }
 
 const DialogSeries& BraxDialogSeries()
 {
-    return kBraxDialogSeries;
+    static const DialogSeries brax =
+        OlderRow("Brax", "Brax\\BraxDlg.dll", BraxProjectManagerSeries(), BraxDeviceManagerSeries());
+    return brax;
 }
 
 const DialogSeries& CimoDialogSeries()
 {
-    return kCimoDialogSeries;
+    static const DialogSeries cimo =
+        OlderRow("Cimo", "Cimo\\CimoDlg.dll", CimoProjectManagerSeries(), CimoDeviceManagerSeries());
+    return cimo;
 }
 
 const DialogSeries& TavoDialogSeries()
 {
-    return kTavoDialogSeries;
+    static const DialogSeries tavo =
+        OlderRow("Tavo", "Tavo\\TavoDlg.dll", TavoProjectManagerSeries(), TavoDeviceManagerSeries());
+    return tavo;
 }

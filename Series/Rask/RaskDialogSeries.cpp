@@ -1,12 +1,13 @@
-// The dialog library's row of the Rask build: the Seva build's codes over its own page lists.
+// The dialog library's row of the Rask build: the Seva build's codes over its own page lists, its
+// requests under the Rask managers' numbers.
 #include "DialogSeries.h"
 
-namespace
-{
-constexpr DialogSeries kRaskDialogSeries = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true};
-} // namespace
+#include "DeviceManagerSeriesTable.h"
+#include "ProjectManagerSeries.h"
 
 const DialogSeries& RaskDialogSeries()
 {
-    return kRaskDialogSeries;
+    static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
+                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true};
+    return rask;
 }

@@ -1,12 +1,14 @@
 // The dialog library's row of the Seva build.
 #include "DialogSeries.h"
 
-namespace
-{
-constexpr DialogSeries kSevaDialogSeries = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true};
-} // namespace
+#include "DeviceManagerSeriesTable.h"
+#include "ProjectManagerSeries.h"
+#include "SevaDeviceManagerSeries.h"
+#include "SevaProjectManagerSeries.h"
 
 const DialogSeries& SevaDialogSeries()
 {
-    return kSevaDialogSeries;
+    static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
+                                      &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true};
+    return seva;
 }

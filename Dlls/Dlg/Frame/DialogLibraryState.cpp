@@ -16,7 +16,7 @@ namespace
 struct LibraryState
 {
     HINSTANCE instance = nullptr;
-    const DialogSeries* series = &SevaDialogSeries();
+    const DialogSeries* series = nullptr; // the Seva row
     AFX_EXTENSION_MODULE module = {};
     bool comInitialised = false;
     DeviceBrowserFactory browserFactory = &MakeDeviceBrowser;
@@ -82,7 +82,7 @@ void DialogLibraryState::Detach()
 
 const DialogSeries& DialogLibraryState::Series()
 {
-    return *g_state.series;
+    return g_state.series != nullptr ? *g_state.series : SevaDialogSeries();
 }
 
 void DialogLibraryState::SetSeries(const DialogSeries& series)

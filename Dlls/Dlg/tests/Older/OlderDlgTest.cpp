@@ -11,11 +11,18 @@
 #include <vector>
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/AddressCheck.h"
 #include "DialogSeries.h"
 #include "Frame/DialogDispatcher.h"
 #include "Frame/DialogLibraryState.h"
 #include "InstallationFolder.h"
 #include "OlderDialogList.h"
+#include "RecordingWindow.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
 
 namespace OlderDlgTests
 {
@@ -273,5 +280,65 @@ TEST_F(DialogSeriesRows, TheBoundRowChoosesTheCases)
     DialogLibraryState::SetSeries(TavoDialogSeries());
     ASSERT_NE(FindDialogCase(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET), nullptr);
     EXPECT_NE(FindDialogCase(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET)->build, nullptr) << "a sheet";
+}
+// The address check's answers by the rows' rules: the older builds take every positive answer and
+// refuse the negative ones by their texts; the out-of-range code, which names no text, is refused as
+// an invalid address there.
+TEST_F(DialogSeriesRows, TheAddressAnswersPassOrRefuseByTheRowsRule)
+{
+    const struct
+    {
+        LRESULT answer;
+        int seva;
+        int older;
+    } cases[] = {
+        {0, TXT_MSG_ADDRESS_INVALID, TXT_MSG_ADDRESS_INVALID},
+        {static_cast<LRESULT>(0x80004005), TXT_MSG_ADDRESS_OUT_OF_RANGE, TXT_MSG_ADDRESS_INVALID},
+        {-122, 122, 122},
+        {-9064, 9064, 9064},
+        {1, 0, 0},
+        {4, TXT_MSG_ADDRESS_STATION_INVALID, 0},
+        {5, TXT_MSG_ADDRESS_RANGE_0_255, 0},
+        {6, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(AddressCheck::MessageOfAnswer(c.answer, SevaDialogSeries()), c.seva) << c.answer;
+        EXPECT_EQ(AddressCheck::MessageOfAnswer(c.answer, RaskDialogSeries()), c.seva) << c.answer;
+        for (const DialogSeries* row : {&LobiDialogSeries(), &MivoDialogSeries(), &BraxDialogSeries(),
+                                        &CimoDialogSeries(), &TavoDialogSeries()})
+        {
+            EXPECT_EQ(AddressCheck::MessageOfAnswer(c.answer, *row), c.older) << row->name << " " << c.answer;
+            EXPECT_FALSE(AddressCheck::IsRangeRefusal(c.answer, *row)) << row->name << " " << c.answer;
+        }
+    }
+    EXPECT_TRUE(AddressCheck::IsRangeRefusal(4, SevaDialogSeries()));
+}
+
+// A project of Logix native tags switches the tag-name mode in the Seva build; an older build asks the
+// project manager nothing and never switches it.
+TEST_F(DialogSeriesRows, OnlyASeriesWithTagAddressesAsksForTagNames)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    RecordingWindow projectManager(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projectManager.Handle());
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+    EXPECT_TRUE(AddressCheck::IsTagNameProject());
+    EXPECT_EQ(projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 1);
+    for (const DialogSeries* row : {&LobiDialogSeries(), &TavoDialogSeries()})
+    {
+        DialogLibraryState::SetSeries(*row);
+        EXPECT_FALSE(AddressCheck::IsTagNameProject()) << row->name;
+    }
+    EXPECT_EQ(projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 1);
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
 }
 } // namespace OlderDlgTests
