@@ -19,6 +19,7 @@
 #include "Frame/DialogLibraryState.h"
 #include "InstallationFolder.h"
 #include "OlderDialogList.h"
+#include "PageListStrings.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -26,48 +27,25 @@
 
 namespace OlderDlgTests
 {
-struct ListedString
-{
-    int id;
-    std::string text;
-};
-
-// The strings the older list puts into the string table: each index string, count string and name.
 std::vector<ListedString> OlderListStrings()
 {
     std::vector<ListedString> strings;
-#define LISTED_LIST(index, count, pages)                                                                     \
-    strings.push_back({index, #count});                                                                      \
-    strings.push_back({count, #pages});
-#define LISTED_PAGE(count, place, factory) strings.push_back({(count) + (place), #factory});
-    OLDER_PAGE_LISTS(LISTED_LIST, LISTED_PAGE)
-#undef LISTED_LIST
-#undef LISTED_PAGE
+    PAGE_LIST_STRINGS(OLDER_PAGE_LISTS, strings);
     return strings;
 }
 
 std::set<std::string> OlderFactories()
 {
     std::set<std::string> names;
-#define BUILT_FACTORY(factory, page) names.insert(#factory);
-    OLDER_PAGE_FACTORIES(BUILT_FACTORY)
-#undef BUILT_FACTORY
+    PAGE_FACTORY_NAMES(OLDER_PAGE_FACTORIES, names);
     return names;
 }
 
 std::set<std::string> SevaFactories()
 {
     std::set<std::string> names;
-#define BUILT_FACTORY(factory, page) names.insert(#factory);
-    SEVA_PAGE_FACTORIES(BUILT_FACTORY)
-#undef BUILT_FACTORY
+    PAGE_FACTORY_NAMES(SEVA_PAGE_FACTORIES, names);
     return names;
-}
-
-std::string StringOf(HINSTANCE library, int id)
-{
-    char text[128] = "";
-    return LoadStringA(library, static_cast<UINT>(id), text, sizeof(text)) > 0 ? text : "";
 }
 
 const DialogSeries& OlderRow(const std::string& name)
@@ -133,7 +111,7 @@ TEST_P(OlderDlgTest, EveryListedStringIsInTheStringTableAndEveryListedPageIsExpo
 {
     for (const ListedString& row : OlderListStrings())
     {
-        EXPECT_EQ(StringOf(m_older, row.id), row.text) << "string " << row.id;
+        EXPECT_EQ(LibraryString(m_older, row.id), row.text) << "string " << row.id;
         if (row.text.compare(0, 5, "Creat") == 0)
         {
             EXPECT_NE(GetProcAddress(m_older, row.text.c_str()), nullptr) << row.text;
@@ -181,8 +159,8 @@ TEST_P(OlderDlgTest, TheListsThatDifferAreShorterOrAbsent)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(StringOf(m_older, c.id), c.older) << "older string " << c.id;
-        EXPECT_EQ(StringOf(m_seva, c.id), c.seva) << "Seva string " << c.id;
+        EXPECT_EQ(LibraryString(m_older, c.id), c.older) << "older string " << c.id;
+        EXPECT_EQ(LibraryString(m_seva, c.id), c.seva) << "Seva string " << c.id;
     }
 }
 
