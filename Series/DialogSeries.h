@@ -28,6 +28,13 @@ struct DialogSeries
     // positive answer passes.
     bool addressTags;
     bool addressRangeRefusals;
+    // The character-scale codes of the object pages' magnification lists, in list order (code 0 is half
+    // size, every other code its factor).
+    const int* characterScaleCodes;
+    int characterScaleCount;
+    // The first key index of the key-code tables (1004, or 1023 where the keypad has no function keys);
+    // the last is 1268 in every series.
+    int firstKeyIndex;
 };
 
 const DialogSeries& SevaDialogSeries();

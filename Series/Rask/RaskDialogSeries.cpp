@@ -5,9 +5,15 @@
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
 
+namespace
+{
+constexpr int kNineScales[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+} // namespace
+
 const DialogSeries& RaskDialogSeries()
 {
     static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
-                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true};
+                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true,
+                                      kNineScales, 9, 1004};
     return rask;
 }

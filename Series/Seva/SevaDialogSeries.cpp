@@ -6,9 +6,15 @@
 #include "SevaDeviceManagerSeries.h"
 #include "SevaProjectManagerSeries.h"
 
+namespace
+{
+constexpr int kNineScales[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+} // namespace
+
 const DialogSeries& SevaDialogSeries()
 {
     static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
-                                      &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true};
+                                      &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true,
+                                      kNineScales, 9, 1004};
     return seva;
 }

@@ -136,8 +136,8 @@ BOOL CDateAndTimeCursorPPage::OnInitDialog()
     Select(IDC_DTCURSOR_STYLE, static_cast<int>(chart->FontStyle()) - 1);
     Fill(IDC_DTCURSOR_SCALE_B, kScaleTexts);
     Fill(IDC_DTCURSOR_SCALE_A, kScaleTexts);
-    Select(IDC_DTCURSOR_SCALE_A, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(chart->FontScaleA())));
-    Select(IDC_DTCURSOR_SCALE_B, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(chart->FontScaleB())));
+    Select(IDC_DTCURSOR_SCALE_A, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(chart->FontScaleA())));
+    Select(IDC_DTCURSOR_SCALE_B, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(chart->FontScaleB())));
     m_textButton = new CColorButton(m_textColour, 0);
     m_textButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_DTCURSOR_TEXT_COLOUR));
     m_cursorButton = new CColorButton(m_cursorColour, 0);

@@ -14,6 +14,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/AddressCheck.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "DialogSeries.h"
 #include "Frame/DialogDispatcher.h"
 #include "Frame/DialogLibraryState.h"
@@ -318,5 +319,38 @@ TEST_F(DialogSeriesRows, OnlyASeriesWithTagAddressesAsksForTagNames)
     }
     EXPECT_EQ(projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 1);
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+}
+// The magnification lists: nine places for the codes 0 to 8 in the Seva and Rask builds, six for 0, 1,
+// 2, 3, 4 and 8 in the older ones; a place past the list is code 1, a code the list lacks shows code 1.
+TEST_F(DialogSeriesRows, TheCharacterScaleListsMapPlacesCodesAndFactors)
+{
+    const struct
+    {
+        const DialogSeries& row;
+        int place;
+        int code;       // of the place
+        double factor;  // of the place
+        int placeOf;    // the place of `code`
+    } cases[] = {
+        {SevaDialogSeries(), 0, 0, 0.5, 0}, {SevaDialogSeries(), 5, 5, 5.0, 5},
+        {SevaDialogSeries(), 8, 8, 8.0, 8}, {SevaDialogSeries(), 9, 1, 1.0, 1},
+        {SevaDialogSeries(), -1, 1, 1.0, 1}, {RaskDialogSeries(), 7, 7, 7.0, 7},
+        {LobiDialogSeries(), 0, 0, 0.5, 0}, {LobiDialogSeries(), 4, 4, 4.0, 4},
+        {LobiDialogSeries(), 5, 8, 8.0, 5}, {LobiDialogSeries(), 6, 1, 1.0, 1},
+        {TavoDialogSeries(), 3, 3, 3.0, 3}, {BraxDialogSeries(), -1, 1, 1.0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        DialogLibraryState::SetSeries(c.row);
+        EXPECT_EQ(CPartsObjectPSheet::ComboIndexToCode(c.place), c.code) << c.row.name << " place " << c.place;
+        EXPECT_DOUBLE_EQ(CPartsObjectPSheet::ComboIndexToFactor(c.place), c.factor) << c.row.name << " place " << c.place;
+        EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(c.code), c.placeOf) << c.row.name << " code " << c.code;
+    }
+    // Codes an older list lacks show as single size; a code of no list at all too.
+    DialogLibraryState::SetSeries(CimoDialogSeries());
+    for (int lacking : {5, 6, 7, 9, -1})
+        EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(lacking), 1) << lacking;
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+    EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(12), 1);
 }
 } // namespace OlderDlgTests
