@@ -6,8 +6,9 @@
 
 #define RASK_PAGE_FACTORIES(FACTORY) SEVA_SHARED_PAGE_FACTORIES(FACTORY)
 
-// No video display (543) and no movie and video settings sheet (544).
-#define RASK_OWN_PAGE_LISTS(LIST, PAGE) \
+// The shorter lists the older builds hold too. No video display (543) and no movie and video settings
+// sheet (544).
+#define RASK_SHORT_PAGE_LISTS(LIST, PAGE) \
     /* CProjectSettingPSheet (codes 20, 134): no expansion module, USB memory or web server page */ \
     LIST(101, 110, 13) \
     PAGE(110, 1, CreateSystemPage) \
@@ -23,19 +24,10 @@
     PAGE(110, 11, CreateContentsPage) \
     PAGE(110, 12, CreatePinoCompatiblePPage) \
     PAGE(110, 13, CreateExtendHostCommunicationPPage) \
-    /* CAlarmLogSettingPSheet (code 44): no printing page, though its factory is exported */ \
-    LIST(301, 310, 4) \
-    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
-    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
-    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
-    PAGE(310, 4, CreateAlarmLogSettingBeepPPage) \
     /* CUserSettingsPSheet (code 88) */ \
     LIST(450, 460, 2) \
     PAGE(460, 1, CreateUserSettingsEditPPage) \
     PAGE(460, 2, CreateUserSettingsGeneralPPage) \
-    /* COperationLogSettingPSheet (code 130) */ \
-    LIST(489, 490, 1) \
-    PAGE(490, 1, CreateOperationLogSettingPPage) \
     /* CPartsObjectPSheet for a MessageSwitchRecord: no trigger-condition page */ \
     LIST(512, 3021, 6) \
     PAGE(3021, 1, CreateMessageSwitchingDisplayGeneralPage) \
@@ -74,4 +66,17 @@
     PAGE(5161, 5, CreateCommonCommentPage) \
     PAGE(5161, 6, CreateOptionPage)
 
-#define RASK_PAGE_LISTS(LIST, PAGE) SEVA_SHARED_PAGE_LISTS(LIST, PAGE) RASK_OWN_PAGE_LISTS(LIST, PAGE)
+// The Rask build's own: the alarm log sheet without its printing page, the operation log sheet.
+#define RASK_OWN_PAGE_LISTS(LIST, PAGE) \
+    /* CAlarmLogSettingPSheet (code 44): no printing page, though its factory is exported */ \
+    LIST(301, 310, 4) \
+    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
+    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
+    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
+    PAGE(310, 4, CreateAlarmLogSettingBeepPPage) \
+    /* COperationLogSettingPSheet (code 130) */ \
+    LIST(489, 490, 1) \
+    PAGE(490, 1, CreateOperationLogSettingPPage)
+
+#define RASK_PAGE_LISTS(LIST, PAGE) \
+    SEVA_SHARED_PAGE_LISTS(LIST, PAGE) RASK_SHORT_PAGE_LISTS(LIST, PAGE) RASK_OWN_PAGE_LISTS(LIST, PAGE)

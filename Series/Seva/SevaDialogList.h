@@ -3,15 +3,15 @@
 // A code, a list or a factory is added here and nowhere else; the export list is checked against it.
 //
 // SEVA_DIALOG_CASES(CASE): CASE(code, pattern, class, record) with the patterns Modal, Font and Sheet,
-// each code by its name in the one list of dialog codes. The special codes (12, 53, 115, 134) are the
-// dispatcher's own.
+// each code by its name in the one list of dialog codes; the base cases are every series' build's. The
+// special codes (12, 53, 115, 134) are the dispatcher's own.
 #pragma once
 // The resource scripts take only the page lists; the resource compiler reads no C++.
 #ifndef RC_INVOKED
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #endif
 
-#define SEVA_DIALOG_CASES(CASE)                                                                              \
+#define SEVA_BASE_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
     /* the group sheets: several parts of one family on one merged record */                              \
     CASE(DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET, Sheet, CGroupPropertiesButtonsPilotLampPSheet, FigureRecord) \
@@ -57,15 +57,13 @@
     CASE(DLG_ADDRESS_PARTS, Modal, CAddressPartsDlg, AddressPartsRequest)                                   \
     CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)                           \
     CASE(DLG_LINK_ENTRY_TABLE, Modal, CLinkEntryTableDlg, RecordArraySetting)                                \
-    /* the small dialogs: grid setup, search, character table, line, device log item, channel, global \
-       scripts */                                                                                           \
+    /* the small dialogs: grid setup, search, character table, line, device log item, channel */ \
     CASE(DLG_GRID_SETUP, Held, CGridSetupDlg, GridFrameSettings)                                             \
     CASE(DLG_SEARCH_TEXT, Held, CSearchTextDlg, SearchTextRecord)                                            \
     CASE(DLG_CHARACTER_TABLE, Held, CCharacterTableDlg, CharacterTableRecord)                                \
     CASE(DLG_LINE_PROPERTIES, Held, CLinePropertiesDlg, ColouredFigureRecord)                                \
     CASE(DLG_DEVICE_LOG_ITEM, Held, CDeviceLogItemDlg, LogItemSetting)                                       \
     CASE(DLG_CHANNEL_INDIVIDUAL_SETTING, Held, CChannelIndividualSettingDlg, ChannelIndividualRecord)        \
-    CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable)                      \
     /* the picture library browser, opened by the picture manager */                                      \
     CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet)                               \
     /* the clipboard picture and library screen dialogs */                                                   \
@@ -92,15 +90,12 @@
     CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
     CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
-    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
-    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_REPLACE_TEXT, Held, CReplaceTextDlg, SearchTextRecord) \
     CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
-    /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
+    /* the colour palette, the drive and folder dialog, the script format options */ \
     CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
     CASE(DLG_DRIVE_FOLDER, Held, CDriveFolderSelectDlg, DriveFolderRecord) \
     CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
-    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
     /* the user communication command and its data settings */ \
     CASE(DLG_USER_COMM_SETTING, Held, CUserCommSettingDlg, UserCommSetting) \
     CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting) \
@@ -124,8 +119,6 @@
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_BATCH_SETTING, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
     CASE(DLG_ALARM_ITEM_SETTING, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
-    /* the operation log settings sheet */ \
-    CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
@@ -147,8 +140,7 @@
     CASE(DLG_WEB_SERVER_UNIT_PORT, Held, CWebServerUnitPortDlg, EthernetSetting) \
     /* the text figure's property dialog */ \
     CASE(DLG_TEXT_FIGURE, Held, CTextFigureDlg, TextFigureRecord) \
-    /* the movie and video settings sheet */ \
-    CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
+    /* the recipe data settings */ \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
     /* the register monitor's list-file name dialog */ \
     CASE(DLG_REG_MONITOR_FILES, Held, CRegMonitorFilesDlg, MonitorTextListRecord) \
@@ -167,10 +159,23 @@
     /* the recipe control settings sheet */ \
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
+// The codes the Seva and Rask builds answer beside the base ones: the global scripts (72; the older
+// builds' 72 is the project script sheet, the Seva one's 141), the sound choices (the older builds' 108
+// and 109 choose a security group), the operation log and the movie and video settings.
+#define SEVA_OWN_DIALOG_CASES(CASE) \
+    CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable) \
+    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
+    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
+    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
+    CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
+    CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting)
+
+#define SEVA_DIALOG_CASES(CASE) SEVA_BASE_DIALOG_CASES(CASE) SEVA_OWN_DIALOG_CASES(CASE)
+
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
-// exports each under its plain name (SevaDlg.def, checked against this list by the tests). The shared
-// ones the Rask build exports too.
-#define SEVA_SHARED_PAGE_FACTORIES(FACTORY) \
+// exports each under its plain name (SevaDlg.def, checked against this list by the tests). The base
+// ones every series' build exports, the shared ones the Rask build too.
+#define SEVA_BASE_PAGE_FACTORIES(FACTORY) \
     /* the common pages */ \
     FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
     /* the General pages of the bit, go-to-screen and print buttons and commands */ \
@@ -286,8 +291,6 @@
     FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
-    /* the operation log settings pages */ \
-    FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
     /* the pie chart's General page */ \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
     /* the trend chart's General, Pen (log) and Pen (device) pages */ \
@@ -319,14 +322,20 @@
     FACTORY(CreateAlarmLogSettingPrintingPage, CAlarmLogSettingPrintingPPage) \
     FACTORY(CreateAlarmLogSettingBeepPPage, CAlarmLogSettingBeepPPage) \
     FACTORY(CreateIndividualDeviceLogSettingCFPPage, CIndividualDeviceLogSettingCFPPage) \
-    /* the individual device log settings sheet's General, copy-log-data and Options pages */ \
+    /* the individual device log settings sheet's General and Options pages */ \
     FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
-    FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
     FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
     /* the recipe control settings sheet's Block, Channel and Recipe data pages */ \
     FACTORY(CreateRecipeControlSettingBlockPage, CRecipeControlSettingBlockPPage) \
     FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
     FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage)
+
+// The operation log settings page and the device log sheet's copy-log-data page: the Seva and Rask
+// builds' beside the base set.
+#define SEVA_SHARED_PAGE_FACTORIES(FACTORY) \
+    SEVA_BASE_PAGE_FACTORIES(FACTORY) \
+    FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
+    FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage)
 
 // The factories the Seva build exports and the Rask build does not: the expansion module, USB memory and
 // web server pages, the operation log's memory-card output, the graph label and date and time cursor
@@ -350,8 +359,8 @@
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
 // id plus the place). The index id of a part's list is its type code (501 to 544); 525, 527, 528,
-// 529 and 533 have none. The shared lists are the Rask build's too.
-#define SEVA_SHARED_PAGE_LISTS(LIST, PAGE) \
+// 529 and 533 have none. The base lists are every series' build's, the shared ones the Rask build's too.
+#define SEVA_BASE_PAGE_LISTS(LIST, PAGE) \
     /* CPrintSettingPSheet (code 58) */ \
     LIST(150, 159, 5) \
     PAGE(159, 1, CreatePrnPrintPPage) \
@@ -373,12 +382,6 @@
     PAGE(485, 1, CreateWorkspaceSetupScreenPPage) \
     PAGE(485, 2, CreateWorkspaceSetupObjectPPage) \
     PAGE(485, 3, CreateWorkspaceSetupPartPPage) \
-    /* CIndividualDeviceLogSettingPSheet (code 49) */ \
-    LIST(601, 610, 4) \
-    PAGE(610, 1, CreateIndividualDeviceLogSettingGeneralPPage) \
-    PAGE(610, 2, CreateIndividualDeviceLogSettingCFPPage) \
-    PAGE(610, 3, CreateIndividualDeviceLogSettingOptionsPPage) \
-    PAGE(610, 4, CreateIndividualDeviceLogSettingCopyLogDataPPage) \
     /* CPartsObjectPSheet for a BitButtonRecord */ \
     LIST(501, 1001, 6) \
     PAGE(1001, 1, CreateBitButtonGeneralPage) \
@@ -595,6 +598,25 @@
     PAGE(5267, 1, CreateUserPasswordSettingsGeneralPPage) \
     PAGE(5267, 2, CreateUserPasswordGroupMembershipPPage)
 
+// CIndividualDeviceLogSettingPSheet (code 49) with its copy-log-data page.
+#define SEVA_DEVICE_LOG_PAGE_LIST(LIST, PAGE) \
+    LIST(601, 610, 4) \
+    PAGE(610, 1, CreateIndividualDeviceLogSettingGeneralPPage) \
+    PAGE(610, 2, CreateIndividualDeviceLogSettingCFPPage) \
+    PAGE(610, 3, CreateIndividualDeviceLogSettingOptionsPPage) \
+    PAGE(610, 4, CreateIndividualDeviceLogSettingCopyLogDataPPage)
+
+#define SEVA_SHARED_PAGE_LISTS(LIST, PAGE) SEVA_BASE_PAGE_LISTS(LIST, PAGE) SEVA_DEVICE_LOG_PAGE_LIST(LIST, PAGE)
+
+// CAlarmLogSettingPSheet (code 44) with its printing page, as the older builds hold it too.
+#define SEVA_ALARM_LOG_PAGE_LIST(LIST, PAGE) \
+    LIST(301, 310, 5) \
+    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
+    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
+    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
+    PAGE(310, 4, CreateAlarmLogSettingPrintingPage) \
+    PAGE(310, 5, CreateAlarmLogSettingBeepPPage)
+
 // The lists the Rask build holds otherwise or not at all.
 #define SEVA_OWN_PAGE_LISTS(LIST, PAGE) \
     /* CProjectSettingPSheet (codes 20, 134) */ \
@@ -615,13 +637,7 @@
     PAGE(110, 14, CreatePinoCompatiblePPage) \
     PAGE(110, 15, CreateExtendHostCommunicationPPage) \
     PAGE(110, 16, CreateWebServerPPage) \
-    /* CAlarmLogSettingPSheet (code 44) */ \
-    LIST(301, 310, 5) \
-    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
-    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
-    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
-    PAGE(310, 4, CreateAlarmLogSettingPrintingPage) \
-    PAGE(310, 5, CreateAlarmLogSettingBeepPPage) \
+    SEVA_ALARM_LOG_PAGE_LIST(LIST, PAGE) \
     /* CUserSettingsPSheet (code 88) */ \
     LIST(450, 460, 3) \
     PAGE(460, 1, CreateUserSettingsEditPPage) \

@@ -17,6 +17,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/RecordListCopy.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using Steps = GeneralPageSteps;
 
@@ -71,7 +72,7 @@ const int kShiftGroup[] = {IDC_ACH_SHIFT_DEVICE_LABEL, IDC_ACH_SHIFT_FIRST_LABEL
 CAddressChangeDlg::CAddressChangeDlg(AddressChangeRequest* request, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_ADDRESS_CHANGE, pParentWnd), m_request(request)
 {
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
+    SendToDeviceManager(WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
 }
 
 CAddressChangeDlg::~CAddressChangeDlg()
@@ -106,7 +107,7 @@ BOOL CAddressChangeDlg::OnInitDialog()
     CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     Steps::Check(*this, IDC_ACH_REPLACE, true);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, Ptr(&m_stationFlag), Ptr(&m_stationRadix));
+    SendToProjectManager(WM_PM_GET_LINK_FLAG_AND_BASE, Ptr(&m_stationFlag), Ptr(&m_stationRadix));
     m_notation = m_request->m_Notation;
     m_addressNotation.LoadRules();
     Steps::Show(*this, {IDC_ACH_SOURCE_ENTRY, IDC_ACH_DESTINATION_ENTRY, IDC_ACH_FIRST_ENTRY, IDC_ACH_LAST_ENTRY},
@@ -301,7 +302,7 @@ void CAddressChangeDlg::StepAddress(int editId, int delta)
     address.m_BitNumber = 0;
     // The list runs downwards: a step down shows the next address.
     const UINT message = delta < 0 ? WM_DM_NEXT_ADDRESS : WM_DM_PREVIOUS_ADDRESS;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, message, 0, Ptr(&address)) != 0)
+    if (SendToDeviceManager(message, 0, Ptr(&address)) != 0)
         ::SetDlgItemTextA(m_hWnd, editId, Hex(address.m_AddressNumber));
 }
 
@@ -316,7 +317,7 @@ void CAddressChangeDlg::StepBit(int editId, int addressEditId, int delta)
     ParseHex(Steps::TextOf(*this, addressEditId), address.m_AddressNumber);
     address.m_BitNumber = static_cast<int16_t>(std::atoi(Steps::TextOf(*this, editId)));
     const UINT message = delta < 0 ? WM_DM_NEXT_BIT : WM_DM_PREVIOUS_BIT;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, message, 0, Ptr(&address)) != 0)
+    if (SendToDeviceManager(message, 0, Ptr(&address)) != 0)
     {
         CString text;
         text.Format("%hd", address.m_BitNumber);
@@ -349,7 +350,7 @@ bool CAddressChangeDlg::RefuseNumber(int message, int editId, int lowest, int hi
 bool CAddressChangeDlg::CheckAddress(DeviceAddress& address, const CString& text, int editId, int bitEditId)
 {
     const bool empty = text.IsEmpty();
-    const LRESULT answer = empty ? 0 : SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(&address));
+    const LRESULT answer = empty ? 0 : SendToDeviceManager(WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(&address));
     if (!empty && answer == 1)
         return true;
     AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ACH_INVALID_ADDRESS), nullptr, MB_OK | MB_ICONSTOP, 0);

@@ -24,6 +24,7 @@
 #include "Records/RecordListCopy.h"
 #include "SlotTable.h"
 #include "DeviceBrowser/UsageGroupMove.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -69,13 +70,13 @@ int CAddressChangeDlg::FindEntry(const CString& addressText) const
 CString CAddressChangeDlg::TextOf(const DeviceAddress& address) const
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, Ptr(&address), Ptr(&text));
+    SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, Ptr(&address), Ptr(&text));
     return text;
 }
 
 bool CAddressChangeDlg::Prepared(DeviceAddress address, int flag) const
 {
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_ADDRESS_IN_USE, static_cast<WPARAM>(flag), Ptr(&address)) != 0;
+    return SendToDeviceManager(WM_DM_IS_ADDRESS_IN_USE, static_cast<WPARAM>(flag), Ptr(&address)) != 0;
 }
 
 int CAddressChangeDlg::Ask(const BrowserAddressEntry& source, const CString& destinationText)
@@ -114,7 +115,7 @@ void CAddressChangeDlg::ApplyChange()
                                        ? ListedScreensText()
                                        : CString();
     m_processed = false;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, Ptr(&m_full)) == 1)
+    if (SendToDeviceManager(WM_DM_APPLY_BROWSER_EDITS, 0, Ptr(&m_full)) == 1)
     {
         m_applied = true;
         if (CWnd* main = AfxGetMainWnd())
@@ -134,14 +135,14 @@ void CAddressChangeDlg::RefillFullList()
     m_full.m_Devices.RemoveAll();
     m_full.m_Replacements.clear();
     m_full.m_ReplacementMap.RemoveAll();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
+    SendToDeviceManager(WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
     m_full.m_ReferenceFilterMode = filter;
     BuildScopeList();
 }
 
 void CAddressChangeDlg::ReplaceRange()
 {
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, Ptr(&m_stationFlag), Ptr(&m_stationRadix));
+    SendToProjectManager(WM_PM_GET_LINK_FLAG_AND_BASE, Ptr(&m_stationFlag), Ptr(&m_stationRadix));
     DeviceAddress source;
     DeviceAddress destination;
     source.CopyFrom(m_request->m_Source);
@@ -158,8 +159,8 @@ void CAddressChangeDlg::ReplaceRange()
     {
         run.emplace_back(source, destination);
         if (i + 1 < m_request->m_Count &&
-            (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, Ptr(&source)) == 0 ||
-             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, Ptr(&destination)) == 0))
+            (SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, Ptr(&source)) == 0 ||
+             SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, Ptr(&destination)) == 0))
             break;
     }
     // A destination run that starts inside the source run on the same device is walked from its end, so
@@ -248,7 +249,7 @@ void CAddressChangeDlg::ShiftRange()
     {
         DeviceAddress walker;
         walker.CopyFrom(current);
-        while (steps < last - first && SendToSlot(SLOT_DEVICE_MANAGER, towardsOther, 0, Ptr(&walker)) != 0)
+        while (steps < last - first && SendToDeviceManager(towardsOther, 0, Ptr(&walker)) != 0)
             ++steps;
     }
     bool yesToAll = false;
@@ -270,7 +271,7 @@ void CAddressChangeDlg::ShiftRange()
             DeviceAddress target;
             target.CopyFrom(at);
             const bool stepped =
-                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_ADDRESS, static_cast<WPARAM>(offset / step), Ptr(&target)) == 1;
+                SendToDeviceManager(WM_DM_STEP_ADDRESS, static_cast<WPARAM>(offset / step), Ptr(&target)) == 1;
             const CString targetText = TextOf(target);
             const int answer = yesToAll ? CONFIRM_YES_TO_ALL : Ask(entry, targetText);
             if (!IsAnswer(answer) || answer == IDCANCEL)
@@ -291,7 +292,7 @@ void CAddressChangeDlg::ShiftRange()
             if (MoveUsages(sourceText, targetText, target) != 0)
                 m_full.m_ReferenceFilterMode = m_scopeIndex;
         }
-        if (SendToSlot(SLOT_DEVICE_MANAGER, towardsOther, 0, Ptr(&current)) == 0)
+        if (SendToDeviceManager(towardsOther, 0, Ptr(&current)) == 0)
             break;
     }
 }
@@ -327,7 +328,7 @@ int CAddressChangeDlg::MoveUsages(const CString& sourceText, const CString& dest
     if (const DeviceListEntry* device = DeviceNumbered(to.m_DeviceNumber))
         destination->m_DeviceText = device->m_Symbol;
     int32_t kind = destination->m_Unit;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, to.m_DeviceNumber, Ptr(&kind)) != 0)
+    if (SendToDeviceManager(WM_DM_GET_DEVICE_UNIT, to.m_DeviceNumber, Ptr(&kind)) != 0)
         destination->m_Unit = kind;
 
     UsageGroupMove::Move(*source, *destination, [this](const CString& header) { return IsGroupInScope(header); });

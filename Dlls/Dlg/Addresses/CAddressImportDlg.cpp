@@ -13,6 +13,7 @@
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 CAddressImportDlg::CAddressImportDlg(MonitorListRecord* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_ADDRESS_IMPORT, pParentWnd), m_record(record)
@@ -67,7 +68,7 @@ void CAddressImportDlg::ShowError(int message)
 void CAddressImportDlg::OnBrowse()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     const bool extended = settings.m_Opt45 != 0;
     const CString filter = UiText(extended ? TXT_UI_AIMP_FILTER_EXTENDED : TXT_UI_AIMP_FILTER);
     CFileDialog chooser(TRUE, "*.csv", "*.csv", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER, filter, this);
@@ -93,7 +94,7 @@ bool CAddressImportDlg::ReadFile(const CString& path, bool tagFile)
 {
     m_read.reset(new OwnedPtrArray<BrowserAddressEntry>);
     CString asked = path;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, tagFile ? WM_DM_IMPORT_TAG_LIST : WM_DM_IMPORT_ADDRESS_LIST, Ptr(asked),
+    if (SendToDeviceManager(tagFile ? WM_DM_IMPORT_TAG_LIST : WM_DM_IMPORT_ADDRESS_LIST, Ptr(asked),
                    Ptr(*m_read)) != 1)
     {
         m_read.reset();

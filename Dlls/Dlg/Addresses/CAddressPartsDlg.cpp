@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Records/Project/NamedValueSetting.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -167,7 +168,7 @@ CString CAddressPartsDlg::LimitText(uint32_t address) const
     text.Format("%s %lX", static_cast<LPCSTR>(m_request->m_AreaText), static_cast<unsigned long>(address));
     if (m_request->m_PrefixUsed == 1)
         text = m_request->m_PrefixText + ":" + text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TO_DISPLAY_NOTATION, 0, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_TO_DISPLAY_NOTATION, 0, reinterpret_cast<LPARAM>(&text));
     const CStringArray words = SplitText(text, " ");
     if (words.GetSize() >= 2)
     {
@@ -180,7 +181,7 @@ CString CAddressPartsDlg::LimitText(uint32_t address) const
 void CAddressPartsDlg::ReadLimits()
 {
     int32_t highest = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&highest),
+    SendToDeviceManager(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&highest),
                static_cast<LPARAM>(m_request->m_DeviceHandle));
     const Parts lowest = Split(LimitText(m_request->m_LowestAddress));
     const Parts largest = Split(LimitText(static_cast<uint32_t>(highest)));

@@ -7,6 +7,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -40,9 +41,9 @@ void CAddressTextDlg::Browse()
     AddressTextRequest request;
     request.m_Usage = kAddressRequestKind;
     m_address.GetWindowText(request.m_AddressText);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+    SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
                reinterpret_cast<LPARAM>(&request));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind),
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind),
                0);
     UpperCaseUnlessTag(request.m_AddressText);
     m_address.SetWindowText(request.m_AddressText);
@@ -71,7 +72,7 @@ BOOL CAddressTextDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 void CAddressTextDlg::OnOK()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     m_tagProtocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
     AddressTextRequest request;
     request.m_Usage = kAddressRequestKind;

@@ -12,6 +12,7 @@
 #include "MessageParam.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ bool CRegMonitorFilesDlg::NameIsUsable(const CString& name)
 // listed nowhere, so nothing is written.
 bool CRegMonitorFilesDlg::ListFolder(CString& projectFolder, CString& extension)
 {
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, Ptr(projectFolder)) == 0 || projectFolder.IsEmpty())
+    if (SendToProjectManager(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(projectFolder)) == 0 || projectFolder.IsEmpty())
     {
         Refuse(TXT_MSG_REGMON_NO_PROJECT_FOLDER);
         return false;

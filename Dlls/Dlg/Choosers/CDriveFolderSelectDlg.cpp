@@ -15,6 +15,7 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -22,7 +23,7 @@ constexpr WPARAM kProjectSettingsPage = 4;
 
 bool FetchSettings(ProjectSettings& settings)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 1;
+    return SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 1;
 }
 
 CString ComboText(HWND dialog)
@@ -140,7 +141,7 @@ void CDriveFolderSelectDlg::OnNetworkDrive()
 void CDriveFolderSelectDlg::OnProjectSettings()
 {
     ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, kProjectSettingsPage, 0) == 1 &&
+    if (SendToProjectManager(WM_PM_PROJECT_SETTINGS_DIALOG, kProjectSettingsPage, 0) == 1 &&
         FetchSettings(settings))
         ::SetDlgItemTextA(m_hWnd, IDC_DRIVE_FOLDER, settings.m_MemoryCardFolder);
 }

@@ -9,6 +9,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -106,7 +107,7 @@ void CKeyButtonOperationDlg::StoreCondition()
             AddressTextRequest request;
             request.m_Usage = kConditionUsage;
             request.m_AddressText = text;
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+            if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                            reinterpret_cast<LPARAM>(&handle)) == 0)
                 handle = 0;
         }

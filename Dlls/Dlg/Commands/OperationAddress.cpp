@@ -7,6 +7,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -19,15 +20,15 @@ public:
         if (!tagProject)
             return;
         uint8_t mode = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, reinterpret_cast<WPARAM>(&mode), 0);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, reinterpret_cast<WPARAM>(&mode), 0);
         m_switched = mode == 0;
         if (m_switched)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+            SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     }
     ~KeptTagNameMode()
     {
         if (m_switched)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+            SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
     }
     KeptTagNameMode(const KeptTagNameMode&) = delete;
     KeptTagNameMode& operator=(const KeptTagNameMode&) = delete;
@@ -42,7 +43,7 @@ namespace OperationAddress
 BOOL Check(CWnd& host, const AddressField& field, int32_t& protocolKind)
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     protocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
     AddressTextRequest request;
     request.m_Usage = field.kind;
@@ -61,7 +62,7 @@ bool Show(CWnd& host, int editId, uint32_t handle, const CString& tagName, bool 
     }
     CString text;
     const bool known =
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 0;
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 0;
     ::SetDlgItemTextA(host.GetSafeHwnd(), editId, text);
     return known;
 }

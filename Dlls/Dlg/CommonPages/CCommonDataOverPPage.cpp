@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CCommonDataOverPPage, CPartPropertyPage)
 
@@ -124,7 +125,7 @@ uint32_t CCommonDataOverPPage::DataType() const
 int32_t CCommonDataOverPPage::ProjectTagFileKind() const
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int32_t>(settings.m_TagProtocolKind);
 }
 
@@ -288,7 +289,7 @@ void CCommonDataOverPPage::LoadAddress(int editId, uint32_t handle, const CStrin
     if (IsTagNameProject() && !tagText.IsEmpty())
         text = tagText;
     else
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     if (text.IsEmpty())
         text = lastText;
     MarkUpperCaseWhenNoTag(editId, text);

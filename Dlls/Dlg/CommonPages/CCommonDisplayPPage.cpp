@@ -253,9 +253,9 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     for (int list : {IDC_DISPLAY_MAGNIFY_X, IDC_DISPLAY_MAGNIFY_Y})
         Font::FillMagnifications(*this, list);
     Font::Select(*this, IDC_DISPLAY_MAGNIFY_X,
-                 CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Parts()->m_HorizontalMagnification)));
+                 CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(Parts()->m_HorizontalMagnification)));
     Font::Select(*this, IDC_DISPLAY_MAGNIFY_Y,
-                 CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Parts()->m_VerticalMagnification)));
+                 CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(Parts()->m_VerticalMagnification)));
     m_colourButton->Refresh(m_textColour, TRUE);
     if (IsSelectorSwitch())
         Steps::Show(*this,

@@ -242,8 +242,8 @@ void CCommonFormatPPage::FillLists()
     Select(m_hWnd, IDC_FORMAT_WEIGHT, static_cast<int>(Data()->m_StyleWord) - 1);
     for (int list : {IDC_FORMAT_MAGNIFY_X, IDC_FORMAT_MAGNIFY_Y})
         ValueFontSteps::FillMagnifications(*this, list);
-    Select(m_hWnd, IDC_FORMAT_MAGNIFY_X, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Data()->m_HorizontalMagnification)));
-    Select(m_hWnd, IDC_FORMAT_MAGNIFY_Y, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Data()->m_VerticalMagnification)));
+    Select(m_hWnd, IDC_FORMAT_MAGNIFY_X, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(Data()->m_HorizontalMagnification)));
+    Select(m_hWnd, IDC_FORMAT_MAGNIFY_Y, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(Data()->m_VerticalMagnification)));
     FillAlignments(m_hWnd, IDC_FORMAT_ALIGNMENT);
     Select(m_hWnd, IDC_FORMAT_ALIGNMENT, static_cast<int>(Data()->Placement()));
 }

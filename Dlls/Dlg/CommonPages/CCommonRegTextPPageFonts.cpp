@@ -485,7 +485,7 @@ int CCommonRegTextPPage::MagnificationPosition(uint32_t code) const
 {
     if (m_groupRecord && code == 0xFFFFFFFFu)
         return -1;
-    return CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(code));
+    return CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(code));
 }
 
 // A group's list left without a choice keeps the field.

@@ -18,6 +18,7 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "SlotTable.h"
 #include "CommonPages/ViewPageLayout.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CCommonViewPPage, CPartPropertyPage)
 
@@ -229,7 +230,7 @@ void CCommonViewPPage::SetSpinRanges()
 {
     int32_t screen[2] = {};
     if (Parts() != nullptr)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, Parts()->m_OwnerKey,
+        SendToProjectManager(WM_PM_GET_SCREEN_DIMENSIONS, Parts()->m_OwnerKey,
                    reinterpret_cast<LPARAM>(screen));
     if (screen[0] <= 0 || screen[1] <= 0)
     {

@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(COptionsPPage, CPartPropertyPage)
 
@@ -46,7 +47,7 @@ const char kWrapperTail[] = ";";
 ProjectSettings ReadProjectSettings()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings;
 }
 
@@ -89,7 +90,7 @@ bool IsTagReference(const CString& part, bool tagNameProject)
     request.m_Usage = kConditionAddressKind;
     request.m_AddressText = part;
     TagNameMode mode(tagNameProject);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request));
+    SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request));
     return request.m_TextKind == DM_TEXT_ROC_TAG;
 }
 

@@ -7,6 +7,7 @@
 #include "Frame/DialogTexts.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ SecurityGroupLists::SecurityGroupLists(uint32_t ownerScreen, bool libraryScreen,
 
 bool SecurityGroupLists::IsLibraryScreen(uint32_t ownerScreen)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, ownerScreen, 0) != 0;
+    return SendToProjectManager(WM_PM_IS_LIBRARY_SCREEN, ownerScreen, 0) != 0;
 }
 
 bool SecurityGroupLists::AreAvailable()

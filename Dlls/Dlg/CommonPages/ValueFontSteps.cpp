@@ -7,6 +7,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -29,9 +30,12 @@ void AddTexts(CWnd& page, int list, const UINT* texts, int count)
 }
 } // namespace
 
+// The texts of the bound series' character-scale codes, in its order.
 void ValueFontSteps::FillMagnifications(CWnd& page, int list)
 {
-    AddTexts(page, list, kMagnificationTexts, 9);
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int index = 0; index < series.characterScaleCount; ++index)
+        AddTexts(page, list, &kMagnificationTexts[series.characterScaleCodes[index]], 1);
 }
 
 void ValueFontSteps::FillWeights(CWnd& page, int list)

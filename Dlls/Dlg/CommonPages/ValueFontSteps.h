@@ -1,5 +1,5 @@
-// The steps the display and format pages share for the font of a value or text: the nine
-// magnification texts (codes 0 to 8), the weight texts, and the point size of fonts sized in points
+// The steps the display and format pages share for the font of a value or text: the magnification
+// texts of the series' character-scale codes (nine, 0 to 8, or six, 0 to 4 and 8), the weight texts, and the point size of fonts sized in points
 // (8 to 128) with its spin, its check while typing and its refusal (message 48 with the range).
 #pragma once
 #include <windows.h>

@@ -13,6 +13,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/NamedValueSetting.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -79,7 +80,7 @@ void AddressNotation::LoadRules()
 {
     m_rules.clear();
     RulesCopy copy(m_rules);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DISPLAY_RULES, 0,
+    SendToDeviceManager(WM_DM_GET_DISPLAY_RULES, 0,
                reinterpret_cast<LPARAM>(static_cast<DisplayRulesReceiver*>(&copy)));
 }
 
@@ -92,7 +93,7 @@ const DisplayRule* AddressNotation::RuleOf(const DeviceListEntry& area) const
 int AddressNotation::FieldWidth(const DeviceListEntry& area, bool alternate) const
 {
     uint32_t limit = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, static_cast<WPARAM>(Ptr(limit)),
+    if (SendToDeviceManager(WM_DM_GET_ADDRESS_LIMIT, static_cast<WPARAM>(Ptr(limit)),
                    area.m_DeviceNumber) == 0)
         return 0;
     CString digits;
@@ -128,7 +129,7 @@ CString AddressNotation::Shown(bool stationUsed, const DeviceListEntry& area, co
                                const CString& bit) const
 {
     CString text = Composed(stationUsed, area.m_Symbol, number, bit);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TO_DISPLAY_NOTATION, 0, Ptr(text));
+    SendToDeviceManager(WM_DM_TO_DISPLAY_NOTATION, 0, Ptr(text));
     const CStringArray pieces = Pieces(text, bit.IsEmpty() ? " " : " -.");
     if (pieces.GetSize() < 2)
         return number;
@@ -149,7 +150,7 @@ bool AddressNotation::ToPlain(bool stationUsed, const DeviceListEntry& area, con
         return true;
     }
     CString text = Composed(stationUsed, area.m_Symbol, number, bit);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, Ptr(text)) != 1)
+    if (SendToDeviceManager(WM_DM_FROM_DISPLAY_NOTATION, 0, Ptr(text)) != 1)
         return false;
     const CStringArray pieces = Pieces(text, " :-");
     const int at = stationUsed ? 2 : 1;

@@ -10,6 +10,7 @@
 #include "SlotTable.h"
 #include "TagDimensions.h"
 #include "XmlNodeDescription.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -58,7 +59,7 @@ void CControllerTagPanel::LoadTagDocument(const CString& scope)
 {
     const int32_t device = std::atoi(Text(IDC_STATION));
     CTagRefArray holder;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_TAG_DOCUMENT, reinterpret_cast<WPARAM>(&device),
+    SendToDeviceManager(WM_DM_GET_HOST_TAG_DOCUMENT, reinterpret_cast<WPARAM>(&device),
                reinterpret_cast<LPARAM>(&holder));
     TakeDocument(holder);
     m_current = XmlComRef<IXMLDOMNode>(Document());
@@ -172,7 +173,7 @@ void CControllerTagPanel::OnTagSelected()
     m_tag.m_Scope = m_scopeName;
     SetText(IDC_TAG_TEXT, m_tag.m_DataType);
     SetText(IDC_COMMENT, m_tag.m_Comment);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_TAG_RECORD, reinterpret_cast<WPARAM>(&m_tag), 0);
+    SendToDeviceManager(WM_DM_SET_TAG_RECORD, reinterpret_cast<WPARAM>(&m_tag), 0);
 }
 
 void CControllerTagPanel::ShowTagDetails(IXMLDOMNode* node)
@@ -439,14 +440,14 @@ bool CControllerTagPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& 
         }
     }
     tag.m_DeviceNumber = current.m_DeviceNumber;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_TAG_RECORD, reinterpret_cast<WPARAM>(&tag), 0);
+    SendToDeviceManager(WM_DM_SET_TAG_RECORD, reinterpret_cast<WPARAM>(&tag), 0);
     CString wanted;
     const int usage = request.m_Usage;
     if (AnyOf(usage, {3, 4, 5}) || (usage == 0 && request.m_SpareValue == 1))
         wanted = "BOOL";
     else if (AnyOf(usage, {2, 6}))
         wanted = "INT";
-    if (!wanted.IsEmpty() && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_TAG_DEVICE_USE,
+    if (!wanted.IsEmpty() && SendToDeviceManager(WM_DM_CHECK_TAG_DEVICE_USE,
                                         current.m_DeviceNumber, reinterpret_cast<LPARAM>(&wanted)) == 0)
         return false;
     current.m_AddressNumber = static_cast<uint32_t>(tag.m_Key);

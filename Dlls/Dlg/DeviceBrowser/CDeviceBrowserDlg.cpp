@@ -30,6 +30,7 @@
 #include "DeviceBrowser/CControllerTagPanel.h"
 #include "DeviceBrowser/CRocPointPanel.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -235,7 +236,7 @@ void CDeviceBrowserDlg::ListAreas(int mode)
     // module that made them.
     DeviceBrowserRequest listed;
     listed.m_Usage = m_request.m_Usage;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, static_cast<WPARAM>(mode),
+    SendToDeviceManager(WM_DM_LIST_DEVICES_FOR_BROWSER, static_cast<WPARAM>(mode),
                reinterpret_cast<LPARAM>(&listed));
     CopyOwnedRecords<DeviceListEntry>(m_request.m_Devices, listed.m_Devices,
                                       [](const DeviceListEntry& entry)
@@ -260,7 +261,7 @@ int CDeviceBrowserDlg::ControllerClass() const
 void CDeviceBrowserDlg::DecideStartMode()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     m_protocolName = settings.m_ProtocolName;
     int32_t noAreas = -1;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONNECTION_MODE, reinterpret_cast<WPARAM>(&m_protocolName),
@@ -282,7 +283,7 @@ void CDeviceBrowserDlg::DecideStartMode()
     if (m_noControllerAreas == 1 || addressClass == 1)
     {
         m_displayMode = 1;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&working));
+        SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&working));
     }
     else
     {
@@ -296,7 +297,7 @@ void CDeviceBrowserDlg::DecideStartMode()
         const LRESULT answer =
             working.m_AddressText.IsEmpty()
                 ? 1
-                : SendToSlot(SLOT_DEVICE_MANAGER, check, 0, reinterpret_cast<LPARAM>(&working));
+                : SendToDeviceManager(check, 0, reinterpret_cast<LPARAM>(&working));
         if (answer == 0 || answer == kNotValid)
             addressClass = 1;
         else if (working.m_AddressText.IsEmpty())
@@ -410,7 +411,7 @@ LRESULT CDeviceBrowserDlg::OnGetRequestKind(WPARAM, LPARAM lParam)
 LRESULT CDeviceBrowserDlg::OnImportTagText(WPARAM, LPARAM lParam)
 {
     if (m_notation == 1 && lParam != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, lParam);
+        SendToDeviceManager(WM_DM_FROM_DISPLAY_NOTATION, 0, lParam);
     return 1;
 }
 
@@ -421,7 +422,7 @@ LRESULT CDeviceBrowserDlg::OnRefresh(WPARAM, LPARAM lParam)
     if (lParam == DLG_REFRESH_WHOLE_PROJECT)
     {
         DeviceBrowserRequest fresh;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&fresh));
+        SendToDeviceManager(WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&fresh));
         OnApplyBrowseContent(0, reinterpret_cast<LPARAM>(&fresh));
     }
     else if (lParam == DLG_REFRESH_ACTIVE_SCREEN)
@@ -434,11 +435,11 @@ LRESULT CDeviceBrowserDlg::OnRefresh(WPARAM, LPARAM lParam)
                            reinterpret_cast<LPARAM>(&screenKey));
         ScreenFileRequest screen;
         if (screenKey != 0)
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_OPEN_SCREEN_RECORD, static_cast<WPARAM>(screenKey),
+            SendToProjectManager(WM_PM_GET_OPEN_SCREEN_RECORD, static_cast<WPARAM>(screenKey),
                        reinterpret_cast<LPARAM>(&screen));
         DeviceBrowserRequest fresh;
         fresh.m_Context = DM_BROWSER_WHOLE_PROJECT;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_SCREEN_DEVICES,
+        SendToDeviceManager(WM_DM_GET_BROWSER_SCREEN_DEVICES,
                    static_cast<WPARAM>(screen.ScreenNumber()), reinterpret_cast<LPARAM>(&fresh));
         OnApplyBrowseContent(1, reinterpret_cast<LPARAM>(&fresh));
     }
@@ -476,7 +477,7 @@ void CDeviceBrowserDlg::UpdateListButtons()
 void CDeviceBrowserDlg::OnProjectNumber()
 {
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle));
 }
@@ -621,7 +622,7 @@ bool CDeviceBrowserDlg::ComposeFieldAddress(DeviceAddress& address, CString& tex
         address.m_StationNumber = static_cast<uint8_t>(station <= 255 ? station : 0);
     }
     address.m_AddressKind = DM_TEXT_DEVICE_ADDRESS;
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+    return SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                       reinterpret_cast<LPARAM>(&text)) != 0;
 }
 
@@ -649,7 +650,7 @@ void CDeviceBrowserDlg::OnAddressSpin(int delta)
     std::sscanf(buffer, "%lX", &number);
     address.m_AddressNumber = static_cast<uint32_t>(number);
     const UINT step = delta == -1 ? WM_DM_NEXT_ADDRESS : WM_DM_PREVIOUS_ADDRESS;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
+    if (SendToDeviceManager(step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
     {
         CString shown;
         shown.Format("%lX", static_cast<unsigned long>(address.m_AddressNumber));
@@ -683,7 +684,7 @@ void CDeviceBrowserDlg::OnBitSpin(int delta)
         std::sscanf(buffer, "%d", &bit);
     address.m_BitNumber = static_cast<int16_t>(bit);
     const UINT step = delta == -1 ? WM_DM_NEXT_BIT : WM_DM_PREVIOUS_BIT;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
+    if (SendToDeviceManager(step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
     {
         CString shown;
         shown.Format("%d", static_cast<int>(address.m_BitNumber));
@@ -702,7 +703,7 @@ LRESULT CDeviceBrowserDlg::OnShowAddressNames(WPARAM, LPARAM)
         return 0;
     m_current.m_AddressNumber = names.m_Address.m_AddressNumber;
     m_current.m_BitNumber = names.m_Address.m_BitNumber;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_ENTRY_TAG_TEXTS, reinterpret_cast<WPARAM>(&names), 0);
+    SendToDeviceManager(WM_DM_FILL_ENTRY_TAG_TEXTS, reinterpret_cast<WPARAM>(&names), 0);
     if (::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_ADDRESS)) == 0)
         return 0;
     ::SetDlgItemTextA(m_hWnd, IDC_NAME, names.m_TagName);
@@ -998,7 +999,7 @@ void CDeviceBrowserDlg::OnCloseBrowser()
         if (AfxShowMessageBox(m_hWnd, MessageText(text), nullptr, MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK)
         {
             // A refused hand-over leaves the changes pending: the caller must not hear success.
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0,
+            if (SendToDeviceManager(WM_DM_APPLY_BROWSER_EDITS, 0,
                            reinterpret_cast<LPARAM>(&m_request)) == 1)
             {
                 m_modified = 0;

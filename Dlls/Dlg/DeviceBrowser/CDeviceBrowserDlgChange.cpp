@@ -32,6 +32,7 @@
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "SlotTable.h"
 #include "DeviceBrowser/UsageGroupMove.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ BrowserAddressEntry* EntryAt(const DeviceBrowserRequest& request, int index)
 CString TextOf(const DeviceAddress& address)
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, Ptr(&address), Ptr(&text));
+    SendToDeviceManager(WM_DM_FORMAT_ADDRESS, Ptr(&address), Ptr(&text));
     return text;
 }
 
@@ -162,7 +163,7 @@ void CDeviceBrowserDlg::OnChangeAddresses()
     {
         // The dialog moved the uses in the project: the browser shows the project as it is now.
         DeviceBrowserRequest fresh;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, Ptr(&fresh));
+        SendToDeviceManager(WM_DM_GET_BROWSER_DEVICES, 0, Ptr(&fresh));
         OnApplyBrowseContent(2, Ptr(&fresh));
         m_modified = 0;
         FillUsageList(m_request, 1, true);
@@ -263,7 +264,7 @@ int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& new
         }
     }
     int32_t kind = target->m_Unit;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, Ptr(&kind)) != 0)
+    if (SendToDeviceManager(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, Ptr(&kind)) != 0)
         target->m_Unit = kind;
     UsageGroupMove::Move(*oldEntry, *target,
                          [this](const CString& header)
@@ -350,7 +351,7 @@ void CDeviceBrowserDlg::ShiftAddressRange(const AddressChangeRequest& change)
             yesToAll = yesToAll || answer == CONFIRM_YES_TO_ALL;
             DeviceAddress target;
             target.CopyFrom(entry->m_Address);
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_ADDRESS,
+            if (SendToDeviceManager(WM_DM_STEP_ADDRESS,
                            static_cast<WPARAM>(change.m_ShiftOffset / unit), Ptr(&target)) != 1)
             {
                 AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ACH_STEP_FAILED), nullptr, MB_OK | MB_ICONSTOP,
@@ -365,7 +366,7 @@ void CDeviceBrowserDlg::ShiftAddressRange(const AddressChangeRequest& change)
                 --r;
         }
         const uint32_t before = current.m_AddressNumber;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, walk, 0, Ptr(&current)) == 0 || current.m_AddressNumber == before)
+        if (SendToDeviceManager(walk, 0, Ptr(&current)) == 0 || current.m_AddressNumber == before)
             break;
     }
 }
@@ -385,9 +386,9 @@ void CDeviceBrowserDlg::ReplaceRangeInList(const AddressChangeRequest& change)
         const uint32_t sourceBefore = source.m_AddressNumber;
         const uint32_t destinationBefore = destination.m_AddressNumber;
         if (i + 1 < change.m_Count &&
-            (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, Ptr(&source)) == 0 ||
+            (SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, Ptr(&source)) == 0 ||
              source.m_AddressNumber == sourceBefore ||
-             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, Ptr(&destination)) == 0 ||
+             SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, Ptr(&destination)) == 0 ||
              destination.m_AddressNumber == destinationBefore))
             break;
     }

@@ -29,6 +29,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/RecordListCopy.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using namespace DeviceBrowserIds;
 
@@ -171,13 +172,13 @@ void CDeviceBrowserDlg::OnRegisterAddress()
         }
         else if (area->m_Unit == 0)
             address.m_BitNumber = 0;
-        answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0,
+        answer = SendToDeviceManager(WM_DM_CHECK_ADDRESS_DEVICE, 0,
                             reinterpret_cast<LPARAM>(&address));
     }
     if (answer == 1)
     {
         CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
+        SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&text));
         const CString comment = FieldText(m_hWnd, kComment);
         if (m_usageList.FindAddressRow(text) != nullptr || FindEntryByAddressText(text, 1) >= 0)
@@ -293,10 +294,10 @@ void CDeviceBrowserDlg::OnDeleteAddressesNotInUse()
 {
     if (Show(m_hWnd, TXT_MSG_BROWSER_DELETE_UNUSED, MB_YESNO | MB_ICONWARNING) == IDYES)
     {
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REFRESH_ALL, 0, 0);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REBUILD_REFERENCE_LINES, 0,
+        SendToDeviceManager(WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
+        SendToProjectManager(WM_PM_REFRESH_ALL, 0, 0);
+        SendToDeviceManager(WM_DM_LEAVE_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
+        SendToDeviceManager(WM_DM_REBUILD_REFERENCE_LINES, 0,
                    reinterpret_cast<LPARAM>(&m_request));
         for (int i = 0; i < m_request.m_Addresses.GetSize(); ++i)
         {
@@ -424,7 +425,7 @@ void CDeviceBrowserDlg::OnExportAddresses()
         }
     }
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     // The one extended-file flag of the project: the import and the register monitor's file dialogs
     // read it too.
     CString filter =
@@ -436,6 +437,6 @@ void CDeviceBrowserDlg::OnExportAddresses()
     CString path = chooser.GetPathName();
     const UINT request =
         chooser.GetFileExt().CompareNoCase("txt") == 0 ? WM_DM_EXPORT_TAG_LIST : WM_DM_EXPORT_ADDRESS_LIST;
-    SendToSlot(SLOT_DEVICE_MANAGER, request, reinterpret_cast<WPARAM>(&keys),
+    SendToDeviceManager(request, reinterpret_cast<WPARAM>(&keys),
                reinterpret_cast<LPARAM>(&path));
 }

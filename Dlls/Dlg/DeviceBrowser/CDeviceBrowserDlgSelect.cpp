@@ -20,6 +20,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Devices/TreeListRow.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -177,13 +178,13 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     }
     m_current.m_AddressKind = DM_TEXT_DEVICE_ADDRESS;
     const LRESULT answer =
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&m_current));
+        SendToDeviceManager(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&m_current));
     if (answer != 1)
         return refuse(answer == kOutsideAreas ? IDC_ADDRESS : answer == kBadBitOrStation ? IDC_BIT : 0);
     CString formatted;
     // An address the device manager cannot write out is no pick: the caller would keep its old text
     // and take it for the chosen one.
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_current),
+    if (SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_current),
                    reinterpret_cast<LPARAM>(&formatted)) == 0 ||
         formatted.IsEmpty())
         return refuse(IDC_ADDRESS);
@@ -194,7 +195,7 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     if (m_modified == 1 &&
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_APPLY_CHANGES), nullptr,
                           MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK &&
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request)) ==
+        SendToDeviceManager(WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request)) ==
             1)
         m_modified = 0;
     m_usageList.SaveColumns();
@@ -218,7 +219,7 @@ void CDeviceBrowserDlg::HandBack(int addressClass)
 
     const int kindLine = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_DEVICE_KIND, CB_GETCURSEL, 0, 0));
     DeviceBrowserRequest fresh;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&fresh));
+    SendToDeviceManager(WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&fresh));
     fresh.m_Context = DM_BROWSER_WHOLE_PROJECT;
     fresh.m_Notation = m_request.m_Notation;
     fresh.m_StationMode = m_request.m_StationMode;
@@ -250,7 +251,7 @@ void CDeviceBrowserDlg::HandBack(int addressClass)
             EnableWindow(FALSE);
     }
     int32_t shown = m_displayMode;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_TAG_PROTOCOL_KIND_B, reinterpret_cast<WPARAM>(&shown), 0);
+    SendToDeviceManager(WM_DM_SET_TAG_PROTOCOL_KIND_B, reinterpret_cast<WPARAM>(&shown), 0);
     if (m_tagPanel != nullptr)
         m_tagPanel->EmptyTagTree();
 }

@@ -20,6 +20,7 @@
 #include "Records/OwnedPtrArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -77,7 +78,7 @@ void CDeviceBrowserDlg::OnShowInTagEditor()
         copy.m_AddressText.Format("%s:%s", static_cast<LPCSTR>(station),
                                   m_tagPanel != nullptr ? static_cast<LPCSTR>(m_tagPanel->ChosenTagName()) : "");
         copy.m_TextKind = m_displayMode;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, Ptr(copy));
+        SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, Ptr(copy));
         m_current = copy.m_Address;
     }
     const int line = static_cast<int>(::SendDlgItemMessageA(m_hWnd, kDeviceKindBox, CB_GETCURSEL, 0, 0));
@@ -90,12 +91,12 @@ void CDeviceBrowserDlg::OnShowInTagEditor()
         if (const DeviceListEntry* area = SelectedArea())
             m_current.m_DeviceNumber = area->m_DeviceNumber;
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     // The tag files' folder is named only while the project is linked to the tag editor.
     const bool linked = !settings.m_field114.IsEmpty();
     if (!linked)
     {
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
+        SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
         return;
     }
     BrowserAddressEntry entry;
@@ -108,11 +109,11 @@ void CDeviceBrowserDlg::OnShowInTagEditor()
         entry.m_TagName = "PLCDEVICE";
         entry.m_DeviceText = SelectedLineText(m_hWnd, kScopeBox);
         SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, Ptr(kind), Ptr(device));
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), Ptr(device));
+        SendToDeviceManager(WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), Ptr(device));
         return;
     }
     SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), 0);
+    SendToDeviceManager(WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), 0);
 }
 
 void CDeviceBrowserDlg::OnImportComments()
@@ -121,7 +122,7 @@ void CDeviceBrowserDlg::OnImportComments()
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_CHOOSE_COMMENT_FILE, 0, Ptr(file)) != 1)
         return;
     OwnedPtrArray<BrowserAddressEntry> read;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IMPORT_ADDRESS_LIST, Ptr(file), Ptr(read));
+    SendToDeviceManager(WM_DM_IMPORT_ADDRESS_LIST, Ptr(file), Ptr(read));
     if (!MergeReadEntries(read.Pointers()))
         return;
     RefillUsageListFiltered();

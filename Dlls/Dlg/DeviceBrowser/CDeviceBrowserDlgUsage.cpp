@@ -18,6 +18,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using namespace DeviceBrowserIds;
 
@@ -55,7 +56,7 @@ void CDeviceBrowserDlg::InitUsageList()
     // manager's, else the core's.
     uint16_t low = 0;
     uint16_t high = 255;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&low),
+    if (SendToProjectManager(WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&low),
                    reinterpret_cast<LPARAM>(&high)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&low),
                    reinterpret_cast<LPARAM>(&high));
@@ -151,7 +152,7 @@ void CDeviceBrowserDlg::MergeScreenContent(const DeviceBrowserRequest& content)
 LRESULT CDeviceBrowserDlg::HandOver()
 {
     const LRESULT answer =
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request));
+        SendToDeviceManager(WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request));
     if (answer == 1)
         m_modified = 0;
     return answer;
@@ -248,7 +249,7 @@ namespace
 HWND ActivateScreen(uint32_t screenKey)
 {
     HWND frame = nullptr;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screenKey, reinterpret_cast<LPARAM>(&frame));
+    SendToProjectManager(WM_PM_ACTIVATE_SCREEN, screenKey, reinterpret_cast<LPARAM>(&frame));
     return frame != nullptr && ::IsWindow(frame) ? frame : nullptr;
 }
 
@@ -334,10 +335,10 @@ void CDeviceBrowserDlg::ShowUsageInScreen(TreeListNode* node, int activate)
     }
     else
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, screenKey, 1);
+        SendToProjectManager(WM_PM_OPEN_SCREEN_AND_NOTIFY, screenKey, 1);
         DeviceBrowserRequest screen;
         screen.m_Context = m_request.m_Context;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_SCREEN_DEVICES, screenKey,
+        SendToDeviceManager(WM_DM_GET_BROWSER_SCREEN_DEVICES, screenKey,
                    reinterpret_cast<LPARAM>(&screen));
         // The screen's objects are new: a reference the row kept names an object of an earlier
         // load (or none), so the object is found again by its number.

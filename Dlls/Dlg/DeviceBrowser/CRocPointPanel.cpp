@@ -16,6 +16,7 @@
 #include "ProgramFolder.h"
 #include "SlotTable.h"
 #include "XmlNodeDescription.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -78,7 +79,7 @@ void CRocPointPanel::LoadRocTagTree()
     ::SendDlgItemMessageA(Dialog(), IDC_LOGICAL_SPIN, UDM_SETRANGE32, 0, 255);
     ::SendDlgItemMessageA(Dialog(), IDC_LOGICAL_SPIN, UDM_SETPOS32, 0, 0);
     CTagRefArray holder;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ROC_DEFAULT_DOCUMENT, reinterpret_cast<WPARAM>(&holder), 0);
+    SendToDeviceManager(WM_DM_GET_ROC_DEFAULT_DOCUMENT, reinterpret_cast<WPARAM>(&holder), 0);
     TakeDocument(holder);
     VARIANT_BOOL children = VARIANT_FALSE;
     if (Document() == nullptr || FAILED(Document()->hasChildNodes(&children)) || children != VARIANT_TRUE)
@@ -456,7 +457,7 @@ void CRocPointPanel::FillDataFormatBox()
 {
     ::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_RESETCONTENT, 0, 0);
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     CString protocol = settings.m_ProtocolName;
     if (protocol.IsEmpty())
         protocol = kDefaultProtocol;
@@ -708,7 +709,7 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
         if (!CheckBitByUsage(point.m_Bit != 255, request))
             return false;
         CString type = point.m_ParameterText;
-        if (tested && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_DEVICE_READABLE, current.m_DeviceNumber,
+        if (tested && SendToDeviceManager(WM_DM_CHECK_DEVICE_READABLE, current.m_DeviceNumber,
                                  reinterpret_cast<LPARAM>(&type)) != 1)
             return false;
     }
@@ -779,7 +780,7 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
     point.m_AddressNumber = static_cast<int32_t>(PointKey(point));
     // A point the device manager does not register has no key to hand back: the pick is refused and
     // the browser stays open, so the caller's old text is never taken for a pick.
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ROC_TAG, reinterpret_cast<WPARAM>(&point), 0) != 1)
+    if (SendToDeviceManager(WM_DM_REGISTER_ROC_TAG, reinterpret_cast<WPARAM>(&point), 0) != 1)
     {
         AfxShowMessageBox(Dialog(), MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr,
                           MB_OK | MB_ICONERROR, 0);

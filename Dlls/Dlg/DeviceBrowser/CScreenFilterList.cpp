@@ -9,6 +9,7 @@
 #include "Frame/DialogTexts.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -82,7 +83,7 @@ void CScreenFilterList::FillWithAllScreens()
     if (m_list.GetSafeHwnd() == nullptr)
         return;
     ScreenListRecord screens;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, reinterpret_cast<LPARAM>(&screens));
+    SendToProjectManager(WM_PM_LIST_ALL_SCREENS, 0, reinterpret_cast<LPARAM>(&screens));
     for (int i = 0; i < screens.m_Screens.GetSize(); ++i)
     {
         const ScreenViewInfo* screen = ScreenAt(screens.m_Screens, i);
@@ -108,7 +109,7 @@ void CScreenFilterList::AddChosenScreens()
         return;
     ScreenListRecord screens;
     // A cancelled choice leaves no chosen screens: nothing is added.
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHOOSE_SCREENS_TO_OPEN, 0, reinterpret_cast<LPARAM>(&screens));
+    SendToProjectManager(WM_PM_CHOOSE_SCREENS_TO_OPEN, 0, reinterpret_cast<LPARAM>(&screens));
     for (int i = 0; i < screens.m_ChosenScreens.GetSize(); ++i)
     {
         const ScreenViewInfo* screen = ScreenAt(screens.m_ChosenScreens, i);

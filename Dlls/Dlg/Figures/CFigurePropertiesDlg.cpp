@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -345,7 +346,7 @@ bool CFigurePropertiesDlg::ValidateBounds()
     for (int i = 0; i < 4; ++i)
         values[i] = ValueOf(m_hWnd, ids[i], empty[i]);
     int32_t size[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record->m_OwnerKey, reinterpret_cast<LPARAM>(size));
+    SendToProjectManager(WM_PM_GET_SCREEN_DIMENSIONS, m_record->m_OwnerKey, reinterpret_cast<LPARAM>(size));
     const int32_t W = size[0], H = size[1];
     const int32_t lower[4] = {0, 0, 1, 1}, upper[4] = {W, H, W, H};
     for (int i = 0; i < 4; ++i)

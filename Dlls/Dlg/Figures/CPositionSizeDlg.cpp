@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 CPositionSizeDlg::CPositionSizeDlg(PictureFigureRecord* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_POSITION_SIZE, pParentWnd), m_record(record)
@@ -37,7 +38,7 @@ void CPositionSizeDlg::DoDataExchange(CDataExchange* pDX)
 void CPositionSizeDlg::ReadScreenSize(int32_t& width, int32_t& height) const
 {
     int32_t size[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record->m_OwnerKey, reinterpret_cast<LPARAM>(size));
+    SendToProjectManager(WM_PM_GET_SCREEN_DIMENSIONS, m_record->m_OwnerKey, reinterpret_cast<LPARAM>(size));
     width = size[0];
     height = size[1];
 }

@@ -5,11 +5,13 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -22,12 +24,21 @@ constexpr uint32_t kTagNameProtocolKind = 2;
 
 int AddressCheck::MessageOfAnswer(LRESULT answer)
 {
+    return MessageOfAnswer(answer, DialogLibraryState::Series());
+}
+
+// The out-of-range code is negative but names no message: a series without its own message for it
+// refuses it as an invalid address.
+int AddressCheck::MessageOfAnswer(LRESULT answer, const DialogSeries& series)
+{
     if (answer == 0)
         return TXT_MSG_ADDRESS_INVALID;
     if (answer == kOutOfRange)
-        return TXT_MSG_ADDRESS_OUT_OF_RANGE;
+        return series.addressRangeRefusals ? TXT_MSG_ADDRESS_OUT_OF_RANGE : TXT_MSG_ADDRESS_INVALID;
     if (answer < 0)
         return static_cast<int>(-answer);
+    if (!series.addressRangeRefusals)
+        return 0;
     if (answer == kStationInvalid)
         return TXT_MSG_ADDRESS_STATION_INVALID;
     if (answer == kRangeOf0To255)
@@ -50,8 +61,10 @@ CString AddressCheck::MessageTextOf(int messageNumber)
 
 bool AddressCheck::IsTagNameProject()
 {
+    if (!DialogLibraryState::Series().addressTags)
+        return false;
     ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
         return false;
     return IsTagNameProject(settings);
 }
@@ -65,7 +78,7 @@ bool AddressCheck::IsTagNameProject(const ProjectSettings& settings)
 LRESULT AddressCheck::Validate(AddressTextRequest& request, bool switchTagMode)
 {
     TagNameMode mode(switchTagMode && IsTagNameProject());
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request));
+    return SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request));
 }
 
 BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode)
@@ -88,7 +101,12 @@ BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)
 
 bool AddressCheck::IsRangeRefusal(LRESULT answer)
 {
-    return answer == kStationInvalid || answer == kRangeOf0To255;
+    return IsRangeRefusal(answer, DialogLibraryState::Series());
+}
+
+bool AddressCheck::IsRangeRefusal(LRESULT answer, const DialogSeries& series)
+{
+    return series.addressRangeRefusals && (answer == kStationInvalid || answer == kRangeOf0To255);
 }
 
 BOOL AddressCheck::ShowRefusal(CWnd& page, LRESULT answer)
@@ -112,7 +130,7 @@ bool AddressCheck::NamesTag(const CString& text)
 {
     int32_t namesTag = 0;
     CString asked = text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
                reinterpret_cast<LPARAM>(&asked));
     return namesTag != 0;
 }

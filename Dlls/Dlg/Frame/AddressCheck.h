@@ -7,6 +7,7 @@
 
 #include "CString.h"
 
+struct DialogSeries;
 class AddressTextRequest;
 class ProjectSettings;
 class CWnd;
@@ -14,13 +15,15 @@ class CWnd;
 class AddressCheck
 {
 public:
-    // The message text of a validation answer; 0 when the answer passes. An empty text is refused
-    // before the device manager is asked.
+    // The message text of a validation answer by the bound series' rule; 0 when the answer passes. An
+    // empty text is refused before the device manager is asked.
     static int MessageOfAnswer(LRESULT answer);
+    static int MessageOfAnswer(LRESULT answer, const DialogSeries& series);
     // The message to show, formatted where the text takes the range.
     static CString MessageTextOf(int messageNumber);
     // Whether the project names controller data by tag: tag protocol kind 2, or the protocol named
-    // "Ethernet/IP(Logix Native Tag)" in any letter case.
+    // "Ethernet/IP(Logix Native Tag)" in any letter case; never in a series without tag addresses,
+    // which asks nothing.
     static bool IsTagNameProject();
     static bool IsTagNameProject(const ProjectSettings& settings);
     // The device manager's answer for the request's text; 0 without a device manager. A dialog whose
@@ -34,6 +37,7 @@ public:
     // The device manager's two range refusals (answers 4 and 5, messages 352 and 558), which some
     // fields report with their message alone.
     static bool IsRangeRefusal(LRESULT answer);
+    static bool IsRangeRefusal(LRESULT answer, const DialogSeries& series);
     // The answer's message with the stop icon, the page and the focus left as they are; FALSE.
     static BOOL ShowRefusal(CWnd& page, LRESULT answer);
     // An address that names no tag is written in capitals; without a device manager too.

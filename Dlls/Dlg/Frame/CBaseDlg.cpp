@@ -3,6 +3,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Frame/HelpRequest.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CBaseDlg, CDialog)
 
@@ -53,12 +54,12 @@ END_MESSAGE_MAP()
 CBaseDlg::CBaseDlg(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd)
 {
     ::ZeroMemory(&m_ExchangeFont, sizeof(m_ExchangeFont));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG, 0);
+    SendToDeviceManager(WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG, 0);
 }
 
 CBaseDlg::~CBaseDlg()
 {
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG, 0);
+    SendToDeviceManager(WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG, 0);
 }
 
 UINT CBaseDlg::WheelRollMessage()

@@ -7,6 +7,7 @@
 #include "Frame/HelpRequest.h"
 #include "Module.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CBasePSheet, CPropertySheet)
 
@@ -45,7 +46,7 @@ int NumberOf(const CString& text)
 
 CBasePSheet::CBasePSheet()
 {
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG, 0);
+    SendToDeviceManager(WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG, 0);
 }
 
 CBasePSheet::~CBasePSheet()
@@ -56,7 +57,7 @@ CBasePSheet::~CBasePSheet()
         delete static_cast<CPropertyPage*>(m_listedPages.GetAt(i));
     m_listedPages.RemoveAll();
     m_listPlaces.RemoveAll();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG, 0);
+    SendToDeviceManager(WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG, 0);
 }
 
 CPropertyPage* CBasePSheet::GetListedPage(int index) const
@@ -122,7 +123,7 @@ int CBasePSheet::FindTagByName(int kind, LPCSTR name, AddressHandle* tag)
     AddressTextRequest request;
     request.m_Usage = kind;
     request.m_AddressText = name;
-    int answer = static_cast<int>(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    int answer = static_cast<int>(SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                                              reinterpret_cast<LPARAM>(tag)));
     if (answer == 0)
         *tag = 0;
@@ -131,7 +132,7 @@ int CBasePSheet::FindTagByName(int kind, LPCSTR name, AddressHandle* tag)
 
 LRESULT CBasePSheet::ShowAddressHelp(AddressTextRequest* request)
 {
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
+    return SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                       reinterpret_cast<LPARAM>(request));
 }
 

@@ -11,5 +11,6 @@ struct DialogCase
     CBasePSheet* (*build)(void* record); // sheets only; null for dialogs
 };
 
-// The cases of the series' dialog list, in its order; the dispatcher answers IDCANCEL for the rest.
-const DialogCase* SeriesDialogCases(int& count);
+// The cases of a series' dialog list, in its order; the dispatcher answers IDCANCEL for the rest.
+const DialogCase* SevaDialogCases(int& count);
+const DialogCase* OlderDialogCases(int& count);

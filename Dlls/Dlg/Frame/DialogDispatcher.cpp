@@ -57,7 +57,8 @@ int ApplyProjectSettingsSilently(void* record)
 const DialogCase* FindDialogCase(int code)
 {
     int count = 0;
-    const DialogCase* cases = SeriesDialogCases(count);
+    const DialogCase* cases = DialogLibraryState::Series().cases == DialogCaseSet::Older ? OlderDialogCases(count)
+                                                                                       : SevaDialogCases(count);
     const DialogCase* found = FindIn(cases, count, code);
     return found != nullptr ? found : FindIn(g_addedCases, g_addedCount, code);
 }

@@ -16,6 +16,7 @@ namespace
 struct LibraryState
 {
     HINSTANCE instance = nullptr;
+    const DialogSeries* series = nullptr; // the Seva row
     AFX_EXTENSION_MODULE module = {};
     bool comInitialised = false;
     DeviceBrowserFactory browserFactory = &MakeDeviceBrowser;
@@ -56,9 +57,10 @@ bool CallerWaits(void* request)
 }
 } // namespace
 
-BOOL DialogLibraryState::Attach(HINSTANCE library)
+BOOL DialogLibraryState::Attach(HINSTANCE library, const DialogSeries& series)
 {
     g_state.instance = library;
+    g_state.series = &series;
     if (!AfxInitExtensionModule(g_state.module, library))
         return FALSE;
     new CDynLinkLibrary(g_state.module);
@@ -66,7 +68,7 @@ BOOL DialogLibraryState::Attach(HINSTANCE library)
     g_state.serviceWindow = new CDialogLibraryWnd;
     // The dialogs run on the loading thread, the user-interface thread; a thread that already chose
     // another apartment keeps it, and the library does not end what it did not start.
-    g_state.comInitialised = SUCCEEDED(::CoInitialize(nullptr));
+    g_state.comInitialised = series.initializesCom && SUCCEEDED(::CoInitialize(nullptr));
     return TRUE;
 }
 
@@ -76,6 +78,16 @@ void DialogLibraryState::Detach()
         ::CoUninitialize();
     g_state.comInitialised = false;
     AfxTermExtensionModule(g_state.module);
+}
+
+const DialogSeries& DialogLibraryState::Series()
+{
+    return g_state.series != nullptr ? *g_state.series : SevaDialogSeries();
+}
+
+void DialogLibraryState::SetSeries(const DialogSeries& series)
+{
+    g_state.series = &series;
 }
 
 HINSTANCE DialogLibraryState::Instance()

@@ -1,12 +1,13 @@
 // What lives as long as the dialog library is loaded: its instance and extension-module record, the
-// device browser object and the service window object of SLOT_DIALOG_LIBRARY, and COM on the loading
-// thread. Attach makes them (no window yet), Detach ends COM and the extension module; the browser
+// device browser object and the service window object of SLOT_DIALOG_LIBRARY, the series' row the
+// entry binds, and COM on the loading thread where the row asks for it. Attach makes them (no window yet), Detach ends COM and the extension module; the browser
 // and the service window are deleted by code 115 (the core's project close), and code 53 makes them
 // anew when they are gone.
 #pragma once
 #include <windows.h>
 
 #include "DeviceBrowser/CDeviceBrowserBase.h"
+#include "DialogSeries.h"
 
 class CDialogLibraryWnd;
 
@@ -14,8 +15,12 @@ class DialogLibraryState
 {
 public:
     // FALSE when the extension module cannot be set up: the library then does not load.
-    static BOOL Attach(HINSTANCE library);
+    static BOOL Attach(HINSTANCE library, const DialogSeries& series);
     static void Detach();
+
+    // The bound row; the Seva row until an entry binds one (the tests bind theirs).
+    static const DialogSeries& Series();
+    static void SetSeries(const DialogSeries& series);
 
     static HINSTANCE Instance();
     static void SetInstance(HINSTANCE library);

@@ -3,6 +3,7 @@
 #pragma once
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 class TagNameMode
 {
@@ -10,12 +11,12 @@ public:
     explicit TagNameMode(bool on) : m_on(on)
     {
         if (m_on)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+            SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     }
     ~TagNameMode()
     {
         if (m_on)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+            SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
     }
     TagNameMode(const TagNameMode&) = delete;
     TagNameMode& operator=(const TagNameMode&) = delete;

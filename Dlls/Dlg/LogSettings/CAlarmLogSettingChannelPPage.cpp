@@ -29,6 +29,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingChannelPPage, CAlarmLogSettingPage)
 
@@ -165,7 +166,7 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
         return TRUE;
     CellTableSetting& r = *m_record;
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     m_protocol = settings.m_ProtocolName;
     m_tagKind = settings.m_TagProtocolKind;
     HWND choice = ::GetDlgItem(m_hWnd, IDC_ALSH_SELECTION);
@@ -205,7 +206,7 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
     {
         const DeviceAddressRef* item = Item(m_word ? row - row % kBits : row);
         if (item != nullptr && item->m_BitTag != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, item->m_BitTag,
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, item->m_BitTag,
                        reinterpret_cast<LPARAM>(&m_texts[static_cast<size_t>(row)]));
     }
     SetCountLimits();
@@ -555,7 +556,7 @@ void CAlarmLogSettingChannelPPage::RunBatchDialog()
         return;
     }
     DeviceAddress address;
-    const bool stepped = batch.m_BitTag != 0 && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, batch.m_BitTag,
+    const bool stepped = batch.m_BitTag != 0 && SendToDeviceManager(WM_DM_GET_ADDRESS, batch.m_BitTag,
                                                            reinterpret_cast<LPARAM>(&address)) != 0;
     for (int channel = 0; channel < channels && stepped; ++channel)
     {
@@ -563,12 +564,12 @@ void CAlarmLogSettingChannelPPage::RunBatchDialog()
         for (int step = 0; step < steps; ++step)
         {
             CString text;
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+            SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                        reinterpret_cast<LPARAM>(&text));
             const int first = channel * kBits + (m_word ? 0 : step);
             for (int r = first; r < (m_word ? first + kBits : first + 1); ++r)
                 m_texts[static_cast<size_t>(r)] = text;
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+            SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address));
         }
     }
     for (int i = 0; i < alarms; ++i)

@@ -19,6 +19,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingGeneralPPage, CAlarmLogSettingPage)
 
@@ -161,7 +162,7 @@ void CAlarmLogSettingGeneralPPage::OnUseNumbers()
 void CAlarmLogSettingGeneralPPage::OnAllocateButton()
 {
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
         return;
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle)) != IDOK)

@@ -13,6 +13,7 @@
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CIndividualDeviceLogSettingGeneralPPage, CPropertyPage)
 
@@ -707,7 +708,7 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
             return FALSE;
         ProjectSettingsBundle bundle;
         const int count = LogSteps::NumberAt(*this, IDC_DEVLOG_COUNT_VALUE);
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) ==
+        if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) ==
                 1 &&
             count > bundle.m_Settings.m_LogSampleCount)
         {

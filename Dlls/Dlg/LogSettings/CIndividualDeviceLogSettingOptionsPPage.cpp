@@ -24,6 +24,7 @@
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CIndividualDeviceLogSettingOptionsPPage, CPropertyPage)
 
@@ -223,12 +224,12 @@ void Page::RefreshItemGrid()
         return;
     CString source;
     if (channel->m_SourceTag != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, channel->m_SourceTag,
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, channel->m_SourceTag,
                    reinterpret_cast<LPARAM>(&source));
     if (source.IsEmpty())
         return;
     DeviceAddress running;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel->m_SourceTag,
+    SendToDeviceManager(WM_DM_GET_ADDRESS, channel->m_SourceTag,
                reinterpret_cast<LPARAM>(&running));
     const bool tagAddress = running.m_AddressKind == 2 || running.m_AddressKind == 3;
     uint32_t message = 0;
@@ -242,11 +243,11 @@ void Page::RefreshItemGrid()
             item.m_ItemNumber == kDiffers)
             continue;
         CString address;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&running),
+        SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&running),
                    reinterpret_cast<LPARAM>(&address));
         if (!tagAddress)
             for (int step = 0; step < (channel->m_SourceOption == 1 ? 2 : 1); ++step)
-                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&running));
+                SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&running));
         m_grid.InsertItem(row, Number(j + 1));
         m_grid.SetItemText(row, 1, address);
         m_grid.SetItemText(row, 2, TypeText(item));
@@ -626,7 +627,7 @@ BOOL Page::OnApply()
         }
     }
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
     {
         const ProjectSettings& settings = bundle.m_Settings;
         const int64_t others = static_cast<int64_t>(settings.m_LinkAreaSizes[0] / 16) * 2 +

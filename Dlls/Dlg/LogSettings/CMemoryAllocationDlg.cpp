@@ -14,6 +14,7 @@
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -419,12 +420,12 @@ void CMemoryAllocationDlg::OnOK()
     // A drag may have left the memory overfull: such an allocation is not stored.
     if (!CheckFreeSpace(false))
         return;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_LINK_AREA_LIMIT, 0, m_current[LK_AREA]) == 0)
+    if (SendToDeviceManager(WM_DM_CHECK_LINK_AREA_LIMIT, 0, m_current[LK_AREA]) == 0)
     {
         Refuse(LK_AREA, TXT_MSG_LK_AREA_IN_USE);
         return;
     }
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_LINK_AREA_LIMIT, 1, m_current[LKR_AREA]) == 0)
+    if (SendToDeviceManager(WM_DM_CHECK_LINK_AREA_LIMIT, 1, m_current[LKR_AREA]) == 0)
     {
         Refuse(LKR_AREA, TXT_MSG_LKR_AREA_IN_USE);
         return;
@@ -441,7 +442,7 @@ void CMemoryAllocationDlg::OnOK()
     settings.m_LogSampleCount = static_cast<uint16_t>(m_current[SAMPLES]);
 
     // The dialog ends only when the project and the device manager took the allocation.
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_UPDATE_PANEL_SETTINGS, 0,
+    if (SendToProjectManager(WM_PM_UPDATE_PANEL_SETTINGS, 0,
                    reinterpret_cast<LPARAM>(m_bundle)) != 1)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALLOCATION_NOT_TAKEN), nullptr, MB_OK | MB_ICONSTOP, 0);
@@ -450,7 +451,7 @@ void CMemoryAllocationDlg::OnOK()
     LinkAreaSizes sizes;
     sizes.m_LinkSize = settings.m_LinkAreaSizes[0];
     sizes.m_LinkRelaySize = settings.m_LinkAreaSizes[1];
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_LINK_AREA_SIZES, 0, reinterpret_cast<LPARAM>(&sizes)) != 1)
+    if (SendToDeviceManager(WM_DM_SET_LINK_AREA_SIZES, 0, reinterpret_cast<LPARAM>(&sizes)) != 1)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALLOCATION_NOT_TAKEN), nullptr, MB_OK | MB_ICONSTOP, 0);
         return;

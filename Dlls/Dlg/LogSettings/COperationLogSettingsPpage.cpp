@@ -19,6 +19,7 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(COperationLogSettingsPpage, CPropertyPage)
 
@@ -115,7 +116,7 @@ BOOL COperationLogSettingsPpage::OnInitDialog()
     // Without the project's information the record's own copy of the size stands.
     ProjectSettingsBundle bundle;
     const bool known =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1;
+        SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1;
     ShowLogSize(known ? static_cast<int16_t>(bundle.m_Settings.m_OperationLogEntryCount)
                       : static_cast<int>(r.m_LogSize));
     Steps::SetSpinRange(*this, IDC_OPLOG_A_SPIN, 1, kNumberALimit);
@@ -386,7 +387,7 @@ void COperationLogSettingsPpage::RunColumnTitles()
 void COperationLogSettingsPpage::RunMemoryDialog()
 {
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
         return;
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                    reinterpret_cast<LPARAM>(&bundle)) != IDOK)

@@ -13,6 +13,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using Steps = GeneralPageSteps;
 using LogSteps = DeviceLogPageSteps;
@@ -152,7 +153,7 @@ void COptionsEntryDlg::Browse()
     request.m_AddressText = Steps::TextOf(*this, IDC_LOGENTRY_ADDRESS);
     if (CBasePSheet::ShowAddressHelp(&request) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind),
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind),
                0);
     ::SetDlgItemTextA(m_hWnd, IDC_LOGENTRY_ADDRESS, request.m_AddressText);
 }

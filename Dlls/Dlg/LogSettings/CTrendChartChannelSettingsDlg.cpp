@@ -24,6 +24,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -144,7 +145,7 @@ bool CTrendChartChannelSettingsDlg::IsNone(const CString& text) const { return t
 CString CTrendChartChannelSettingsDlg::AddressText(uint32_t handle) const
 {
     CString text;
-    if (handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 1)
+    if (handle == 0 || SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 1)
         return CString();
     return text;
 }
@@ -157,7 +158,7 @@ uint32_t CTrendChartChannelSettingsDlg::Register(const CString& text, int kind) 
     request.m_Usage = kind;
     request.m_AddressText = text;
     uint32_t handle = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&handle)) == 0)
         return 0;
     return handle;
@@ -181,7 +182,7 @@ BOOL CTrendChartChannelSettingsDlg::OnInitDialog()
     if (m_grid.GetItemCount() > 0)
         SelectOnly(0);
     ProjectSettingsBundle bundle;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+    SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
     ShowSamples(bundle.m_Settings.m_LogSampleCount);
 
     ::CheckDlgButton(m_hWnd, IDC_TREND_SHARED_BIT, m_record->m_CommonAddressEnable == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -383,10 +384,10 @@ void CTrendChartChannelSettingsDlg::Move(int step)
 void CTrendChartChannelSettingsDlg::PushSampleCount()
 {
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
         return;
     bundle.m_Settings.m_LogSampleCount = static_cast<uint16_t>(ShownSamples());
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_UPDATE_PANEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle));
+    SendToProjectManager(WM_PM_UPDATE_PANEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle));
 }
 
 void CTrendChartChannelSettingsDlg::OnDoubleClick()
@@ -507,9 +508,9 @@ void CTrendChartChannelSettingsDlg::Browse(int row, int column, int kind)
     AddressTextRequest request;
     request.m_Usage = kind;
     request.m_AddressText = m_grid.GetItemText(row, column);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelp, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelp, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
     m_grid.SetItemText(row, column, request.m_AddressText);
 }
 
@@ -758,11 +759,11 @@ void CTrendChartChannelSettingsDlg::RunMemoryAllocation()
 {
     m_busy = true;
     ProjectSettingsBundle bundle;
-    const bool known = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1;
+    const bool known = SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1;
     if (known)
     {
         bundle.m_Settings.m_LogSampleCount = static_cast<uint16_t>(ShownSamples());
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_UPDATE_PANEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle));
+        SendToProjectManager(WM_PM_UPDATE_PANEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle));
         // The allocation may write the channels' alarm-log count back; the dialog's record stays as it was.
         const LogSettingsTable kept(*m_record);
         bundle.m_LoggingSettings = *m_record;
@@ -787,7 +788,7 @@ LRESULT CTrendChartChannelSettingsDlg::OnAllocationNotice(WPARAM, LPARAM lParam)
     else
     {
         ProjectSettingsBundle bundle;
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
+        if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
             ShowSamples(bundle.m_Settings.m_LogSampleCount);
     }
     return 1;
@@ -808,7 +809,7 @@ void CTrendChartChannelSettingsDlg::BrowseSharedBit()
     request.m_Usage = kBitKind;
     request.m_SpareValue = 1;
     m_sharedAddress.GetWindowText(request.m_AddressText);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelp, reinterpret_cast<LPARAM>(&request));
+    SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelp, reinterpret_cast<LPARAM>(&request));
     if (!AddressCheck::NamesTag(request.m_AddressText))
         m_sharedAddress.ModifyStyle(0, ES_UPPERCASE);
     m_sharedAddress.SetWindowText(request.m_AddressText);
@@ -934,7 +935,7 @@ void CTrendChartChannelSettingsDlg::OnOK()
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TREND_NO_SAMPLES), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) == IDYES)
     {
         ProjectSettingsBundle bundle;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
+        SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
         bundle.m_LoggingSettings = *m_record;
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_ALLOCATION,
                        reinterpret_cast<LPARAM>(&bundle)) == 1)

@@ -11,12 +11,13 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 DeviceLogPageSteps::Project DeviceLogPageSteps::FetchProject()
 {
     Project project;
     ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+    if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0,
                    reinterpret_cast<LPARAM>(&settings)) == 0)
         return project;
     project.protocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);

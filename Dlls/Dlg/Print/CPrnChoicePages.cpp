@@ -13,6 +13,7 @@
 #include "Records/Values/PictureChoiceSet.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CPrnPicturePPage, CPrnChoicePPage)
 IMPLEMENT_DYNAMIC(CPrnLibraryPPage, CPrnChoicePPage)
@@ -123,7 +124,7 @@ std::vector<CString> CPrnLibraryPPage::ChooseMore()
     keptAll.Copy(library.m_Screens);
     keptChosen.Copy(library.m_ChosenScreens);
     library.m_DialogParams[kMarkParam] = kPrintSelectionMark;
-    const LRESULT answer = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHOOSE_LIBRARY_SCREENS, 0, reinterpret_cast<LPARAM>(&library));
+    const LRESULT answer = SendToProjectManager(WM_PM_CHOOSE_LIBRARY_SCREENS, 0, reinterpret_cast<LPARAM>(&library));
     library.m_DialogParams[kMarkParam] = 0;
     if (answer == 0)
     {

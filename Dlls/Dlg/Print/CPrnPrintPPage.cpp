@@ -20,6 +20,7 @@
 #include "Records/Print/PrintSettings.h"
 #include "Records/RecordListCopy.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CPrnPrintPPage, CPropertyPage)
 
@@ -81,7 +82,7 @@ CString FolderOf(const CString& path)
 CPrnPrintPPage::CPrnPrintPPage(PrintSettings* record) : CPropertyPage(IDD_SEVA_PRN_PRINT), m_record(record)
 {
     if (m_record != nullptr)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, reinterpret_cast<LPARAM>(&m_record->m_ScreenChoice));
+        SendToProjectManager(WM_PM_LIST_ALL_SCREENS, 0, reinterpret_cast<LPARAM>(&m_record->m_ScreenChoice));
 }
 
 int CPrnPrintPPage::StatusTextNumber(DWORD status)
@@ -280,7 +281,7 @@ void CPrnPrintPPage::OnSection(int id)
 CString CPrnPrintPPage::ChooseDocumentFile()
 {
     CString project;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&project));
+    SendToProjectManager(WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&project));
     CFileDialog dialog(FALSE, "rtf", project + ".rtf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER,
                        kDocumentFilter, this);
     const CString folder = FolderOf(m_record->m_DocumentPath);

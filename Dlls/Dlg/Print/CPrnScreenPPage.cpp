@@ -12,6 +12,7 @@
 #include "Records/Print/PrintSettings.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CPrnScreenPPage, CPropertyPage)
 
@@ -153,7 +154,7 @@ void CPrnScreenPPage::OnAdd()
 {
     if (m_record == nullptr)
         return;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHOOSE_SCREENS_TO_OPEN, 0, reinterpret_cast<LPARAM>(&m_record->m_ScreenChoice));
+    SendToProjectManager(WM_PM_CHOOSE_SCREENS_TO_OPEN, 0, reinterpret_cast<LPARAM>(&m_record->m_ScreenChoice));
     const CDWordArray& chosen = m_record->m_ScreenChoice.m_ChosenScreens;
     for (int i = 0; i < chosen.GetSize(); ++i)
     {

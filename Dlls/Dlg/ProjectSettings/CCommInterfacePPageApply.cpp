@@ -13,6 +13,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using namespace CommInterface;
 
@@ -117,7 +118,7 @@ void CCommInterfacePPage::OnOK()
             TextListSetting& subHostData = m_record->m_TextList;
             subHostData.m_SubHostFlag1 = subHostData.m_SubHostFlag2 = subHostData.m_SubHostFlag3 = 0;
             subHostData.m_field2.RemoveAll();
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_CLEAR, 0, 0);
+            SendToDeviceManager(WM_DM_SUBHOST_CLEAR, 0, 0);
         }
     }
     CPropertyPage::OnOK();

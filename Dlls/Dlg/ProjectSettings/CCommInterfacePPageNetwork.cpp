@@ -16,6 +16,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 using namespace CommInterface;
 
@@ -373,7 +374,7 @@ void CCommInterfacePPage::LoadChannelTags()
         m_tagChecks[i] = channel != nullptr && (channel->m_TagFlag == 1 || channel->m_TagFlag == 2) ? 1 : 0;
         m_tagTexts[i].Empty();
         if (m_tagChecks[i] == 1)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, static_cast<WPARAM>(channel->m_AddressReference),
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, static_cast<WPARAM>(channel->m_AddressReference),
                        reinterpret_cast<LPARAM>(&m_tagTexts[i]));
     }
 }
@@ -394,7 +395,7 @@ bool CCommInterfacePPage::CommitChannelTag(int channel)
         return false;
     ReferenceUse devices = ChannelDeviceList();
     if (HasReference(entry->m_AddressReference))
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, static_cast<WPARAM>(entry->m_AddressReference),
+        SendToDeviceManager(WM_DM_REMOVE_ADDRESS_USE, static_cast<WPARAM>(entry->m_AddressReference),
                    reinterpret_cast<LPARAM>(&devices));
     AddressHandle handle = 0;
     if (CProjectSettingPSheet* sheet = Sheet())
@@ -402,7 +403,7 @@ bool CCommInterfacePPage::CommitChannelTag(int channel)
     entry->m_AddressReference = static_cast<int32_t>(handle);
     m_record->m_ChannelReferences[channel] = entry->m_AddressReference;
     if (HasReference(entry->m_AddressReference))
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, static_cast<WPARAM>(entry->m_AddressReference),
+        SendToDeviceManager(WM_DM_ADD_ADDRESS_USE, static_cast<WPARAM>(entry->m_AddressReference),
                    reinterpret_cast<LPARAM>(&devices));
     ShowPageValues();
     return true;
@@ -415,7 +416,7 @@ void CCommInterfacePPage::ReleaseQueuedReferences()
         if (HasReference(reference))
         {
             ReferenceUse devices = ChannelDeviceList();
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, static_cast<WPARAM>(reference),
+            SendToDeviceManager(WM_DM_REMOVE_ADDRESS_USE, static_cast<WPARAM>(reference),
                        reinterpret_cast<LPARAM>(&devices));
         }
         reference = 0;

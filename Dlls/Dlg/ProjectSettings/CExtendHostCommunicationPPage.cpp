@@ -19,6 +19,7 @@
 #include "ProjectSettings/RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CExtendHostCommunicationPPage, CProjectSettingsPage)
 
@@ -56,7 +57,7 @@ CExtendHostCommunicationPPage::CExtendHostCommunicationPPage(ProjectSettings* re
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LINK_DEVICE_NAMES, 0, reinterpret_cast<LPARAM>(&m_controllers));
     uint16_t lowest = 0;
     uint16_t highest = 255;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lowest),
+    if (SendToProjectManager(WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest));
@@ -145,8 +146,8 @@ void CExtendHostCommunicationPPage::SetUpController(WPARAM openMode)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_RADIX, reinterpret_cast<WPARAM>(&radix),
                reinterpret_cast<LPARAM>(&definition));
     m_radix = radix == 8 || radix == 10 ? radix : 16;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_OPEN, openMode, reinterpret_cast<LPARAM>(&definition));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_SUBHOST_RADIX, 0, m_radix);
+    SendToDeviceManager(WM_DM_SUBHOST_OPEN, openMode, reinterpret_cast<LPARAM>(&definition));
+    SendToDeviceManager(WM_DM_SET_SUBHOST_RADIX, 0, m_radix);
 }
 
 // The spin knows bases 10 and 16 only: the page steps octal stations itself.
@@ -203,7 +204,7 @@ void CExtendHostCommunicationPPage::WriteBack(bool registerLinks)
 {
     if (m_record == nullptr || m_table == nullptr)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_APPLY_BROWSER_EDITS, 0,
+    SendToDeviceManager(WM_DM_SUBHOST_APPLY_BROWSER_EDITS, 0,
                reinterpret_cast<LPARAM>(m_table.get()));
     m_subHost->m_SubHostHandles.RemoveAll();
     StoreDetailsFlag();

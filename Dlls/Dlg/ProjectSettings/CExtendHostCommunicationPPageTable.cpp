@@ -17,6 +17,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -62,7 +63,7 @@ void CExtendHostCommunicationPPage::BuildTable()
     table->m_Usage = 0;
     CDWordArray handles;
     handles.Copy(m_subHost->m_SubHostHandles);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FILL_BROWSER_REQUEST, reinterpret_cast<WPARAM>(&handles),
+    SendToDeviceManager(WM_DM_SUBHOST_FILL_BROWSER_REQUEST, reinterpret_cast<WPARAM>(&handles),
                reinterpret_cast<LPARAM>(table.get()));
     while (table->m_Addresses.GetSize() < kRows)
         table->m_Addresses.Add(new FourTextRecord);
@@ -136,7 +137,7 @@ void CExtendHostCommunicationPPage::FillRows()
         DeviceAddress address;
         address.CopyFrom(entry->m_Address);
         CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
+        SendToDeviceManager(WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&text));
         m_grid.SetItemText(row, 1, text);
         m_grid.SetItemText(row, 2, DataKindText(entry->m_Unit));
@@ -208,7 +209,7 @@ void CExtendHostCommunicationPPage::LimitAddressField()
     if (type == nullptr)
         return;
     uint32_t highest = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&highest),
+    SendToDeviceManager(WM_DM_SUBHOST_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&highest),
                type->m_DeviceNumber);
     ::SendDlgItemMessageA(m_hWnd, IDC_EHC_ADDRESS, EM_LIMITTEXT,
                           static_cast<WPARAM>(Hex(highest).GetLength()), 0);
@@ -253,10 +254,10 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     else if (type->m_Unit == 0)
         m_working.m_BitNumber = 0;
     CString text;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_working),
+    if (SendToDeviceManager(WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_working),
                    reinterpret_cast<LPARAM>(&text)) == 0)
         return kAddressError;
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_CHECK_ADDRESS, 0,
+    return SendToDeviceManager(WM_DM_SUBHOST_CHECK_ADDRESS, 0,
                       reinterpret_cast<LPARAM>(&m_working));
 }
 
@@ -267,7 +268,7 @@ void CExtendHostCommunicationPPage::WriteRow(int row)
     if (entry == nullptr || type == nullptr)
         return;
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_working),
+    SendToDeviceManager(WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_working),
                reinterpret_cast<LPARAM>(&text));
     entry->m_Unit = type->m_Unit;
     entry->m_Address.CopyFrom(m_working);
@@ -322,7 +323,7 @@ void CExtendHostCommunicationPPage::OnFill()
         WriteRow(row);
         DeviceAddress next;
         next.CopyFrom(m_working);
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&next)) !=
+        if (SendToDeviceManager(WM_DM_SUBHOST_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&next)) !=
             0)
             m_working.CopyFrom(next);
     }
@@ -409,7 +410,7 @@ void CExtendHostCommunicationPPage::OnAddressSpin(int delta)
     address.m_AddressNumber =
         static_cast<uint32_t>(std::strtoul(Steps::TextOf(*this, IDC_EHC_ADDRESS), nullptr, 16));
     const UINT message = delta == -1 ? WM_DM_SUBHOST_NEXT_ADDRESS : WM_DM_SUBHOST_PREVIOUS_ADDRESS;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, message, 0, reinterpret_cast<LPARAM>(&address)) == 0)
+    if (SendToDeviceManager(message, 0, reinterpret_cast<LPARAM>(&address)) == 0)
         return;
     CString text = Hex(address.m_AddressNumber);
     if (type->m_FormatNumber == kOctalFormat && !OnlyDigitsBelow(text, '8'))
@@ -426,7 +427,7 @@ void CExtendHostCommunicationPPage::OnBitSpin(int delta)
     address.m_DeviceNumber = type->m_DeviceNumber;
     address.m_BitNumber = static_cast<int16_t>(std::atoi(Steps::TextOf(*this, IDC_EHC_BIT)));
     const UINT message = delta == -1 ? WM_DM_SUBHOST_NEXT_BIT : WM_DM_SUBHOST_PREVIOUS_BIT;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, message, 0, reinterpret_cast<LPARAM>(&address)) != 0)
+    if (SendToDeviceManager(message, 0, reinterpret_cast<LPARAM>(&address)) != 0)
         Steps::SetNumber(*this, IDC_EHC_BIT, address.m_BitNumber);
 }
 

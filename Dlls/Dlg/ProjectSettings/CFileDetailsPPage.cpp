@@ -19,6 +19,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "UserComm/UserProtocolLists.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CFileDetailsPPage, CPropertyPage)
 
@@ -242,7 +243,7 @@ bool CFileDetailsPPage::CheckName()
     }
     const CString fileName = extension.IsEmpty() ? bare : bare + "." + extension;
     CString folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToProjectManager(WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '\\')
         folder += '\\';
     if (!folder.IsEmpty() && ::GetFileAttributesA(folder + fileName) != INVALID_FILE_ATTRIBUTES)

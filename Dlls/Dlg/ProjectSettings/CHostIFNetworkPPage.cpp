@@ -25,6 +25,7 @@
 #include "HostTagFileName.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CHostIFNetworkPPage, CPropertyPage)
 
@@ -72,7 +73,7 @@ CHostIFNetworkPPage::CHostIFNetworkPPage(ProjectSettings* record)
     m_details = m_record->m_ShowDetails == 1;
     uint16_t lowest = 0;
     uint16_t highest = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lowest),
+    if (SendToProjectManager(WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest));
@@ -301,7 +302,7 @@ BOOL CHostIFNetworkPPage::OnKillActive()
     if (IsLogix())
     {
         CString base = PathBase();
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&m_record->m_TagProtocolKind),
+        SendToDeviceManager(WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&m_record->m_TagProtocolKind),
                    reinterpret_cast<LPARAM>(&base));
     }
     return CPropertyPage::OnKillActive();
@@ -339,7 +340,7 @@ void CHostIFNetworkPPage::OnCancel()
             for (int row : SelectedRows())
                 m_list.SetItemText(row, kTagFileColumn, "");
         CString base = PathBase();
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&m_record->m_TagProtocolKind),
+        SendToDeviceManager(WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&m_record->m_TagProtocolKind),
                    reinterpret_cast<LPARAM>(&base));
         // Read again, the lists match the files: the sheet's own call after the framework's reset of
         // every page reads nothing twice.
@@ -392,7 +393,7 @@ void CHostIFNetworkPPage::ClearTagFile(int row)
     HostTagFileImport::SetTagFileName(*m_record, row, "");
     HostTagFileImport::RemoveFromImport(*m_record, row);
     m_tagFilesChanged = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
+    SendToDeviceManager(WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
 }
 
 void CHostIFNetworkPPage::ResetStation(int row)
@@ -464,7 +465,7 @@ void CHostIFNetworkPPage::OnImportTagFile()
             m_tagFilesChanged = answer == IDYES ? 1 : 0;
             m_replaceTags = answer == IDYES ? 1 : 0;
             if (answer == IDYES)
-                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
+                SendToDeviceManager(WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
             if (m_replaceTags != 0)
             {
                 CDWordArray one;
@@ -501,7 +502,7 @@ void CHostIFNetworkPPage::OnTagBrowser()
         if (EverySelectedHasTagFile(rows))
             SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
     }
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
+    SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
 }
 
 void CHostIFNetworkPPage::OnDetails()

@@ -18,6 +18,7 @@
 #include "ProjectSettings/RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CHostTagImportDlg, CBaseDlg)
 
@@ -274,7 +275,7 @@ void CHostTagImportDlg::OnImportTagFile()
         if (answer == IDCANCEL)
             return;
         if (answer == IDYES)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(Host()), 1);
+            SendToDeviceManager(WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(Host()), 1);
         else
             m_replaceTags = 0;
     }
@@ -295,7 +296,7 @@ void CHostTagImportDlg::OnTagBrowser()
         return;
     SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
     ::Sleep(kTagEditorWait);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
+    SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
 }
 
 void CHostTagImportDlg::OnHelpButton()

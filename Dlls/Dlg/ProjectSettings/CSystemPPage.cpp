@@ -15,6 +15,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CSystemPPage, CPropertyPage)
 
@@ -113,7 +114,7 @@ void CSystemPPage::LoadFromRecord()
                                  m_stepSwitchesOff ? 0 : m_record->m_Switch1019, m_record->m_Switch5149};
     for (int i = 0; i < 4; ++i)
         if (On(switches[i]))
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->*kAddresses[i].handle,
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_record->*kAddresses[i].handle,
                        reinterpret_cast<LPARAM>(&m_addressTexts[i]));
 }
 

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -82,10 +83,10 @@ void HostLinkAddressBlock::Load()
     m_optionB = m_record->m_LinkOptionB == 1;
     m_blockOn = m_record->m_StationBlockEnabled == 1;
     if (m_record->m_LinkAddressHandle != kNoAddress)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->m_LinkAddressHandle,
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_record->m_LinkAddressHandle,
                    reinterpret_cast<LPARAM>(&m_linkText));
     if (m_blockOn && m_record->m_StationBlockHandle != kNoAddress)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->m_StationBlockHandle,
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_record->m_StationBlockHandle,
                    reinterpret_cast<LPARAM>(&m_blockText));
 }
 
@@ -261,11 +262,11 @@ void HostLinkAddressBlock::Browse(int edit, CString& text)
     request.m_Usage = kAddressKind;
     request.m_TextKind = 1;
     request.m_AddressText = Steps::TextOf(m_page, edit);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseContext,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kBrowseContext,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     m_tagKind = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
     text = request.m_AddressText;
     SetText(m_page, edit, text);
 }
@@ -273,7 +274,7 @@ void HostLinkAddressBlock::Browse(int edit, CString& text)
 int32_t HostLinkAddressBlock::FetchTagKind()
 {
     ProjectSettings current;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&current)) !=
+    if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&current)) !=
         0)
         m_tagKind = static_cast<int32_t>(current.m_TagProtocolKind);
     return m_tagKind;
@@ -312,20 +313,20 @@ void HostLinkAddressBlock::ComputeLastAddress()
     AddressTextRequest address;
     address.m_Usage = kAddressKind;
     address.m_TextKind = m_tagKind;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&m_blockText),
+    SendToDeviceManager(WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&m_blockText),
                reinterpret_cast<LPARAM>(&address));
     m_overflow = 0;
     CString previous = m_blockText;
     CString text = m_blockText;
     for (int step = 1; step < m_count; ++step)
     {
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address.m_Address));
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address.m_Address),
+        SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address.m_Address));
+        SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address.m_Address),
                    reinterpret_cast<LPARAM>(&text));
         int32_t atLimit = 0;
         AddressTextRequest limit = address;
         limit.m_AddressText = text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit),
+        SendToDeviceManager(WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit),
                    reinterpret_cast<LPARAM>(&limit));
         answer = ValidateText(text);
         if (answer == kStationInvalid || answer == kRangeOf0To255)
@@ -404,13 +405,13 @@ uint32_t HostLinkAddressBlock::RegisterAndReference(const CString& text)
     request.m_TextKind = 1;
     request.m_AddressText = text;
     uint32_t handle = 0;
-    if (text.IsEmpty() || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    if (text.IsEmpty() || SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                                      reinterpret_cast<LPARAM>(&handle)) == 0)
         return 0;
     if (handle != 0)
     {
         ReferenceUse owner = Owner();
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&owner));
+        SendToDeviceManager(WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&owner));
     }
     return handle;
 }
@@ -420,7 +421,7 @@ void HostLinkAddressBlock::Release(uint32_t handle)
     if (!HasAddress(handle))
         return;
     ReferenceUse owner = Owner();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&owner));
+    SendToDeviceManager(WM_DM_REMOVE_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&owner));
 }
 
 // A handle dropped from the record has its reference released first, so no reference is left behind.

@@ -24,6 +24,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/RecipeSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CRecipeControlSettingRecipeDataPPage, CPropertyPage)
 
@@ -159,7 +160,7 @@ void CRecipeControlSettingRecipeDataPPage::Fill()
         return;
     DeviceAddress address;
     if (channel.m_Reference != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel.m_Reference, reinterpret_cast<LPARAM>(&address));
+        SendToDeviceManager(WM_DM_GET_ADDRESS, channel.m_Reference, reinterpret_cast<LPARAM>(&address));
     DeviceAddress working = address;
     const bool tagAddress = working.m_AddressKind == 2 || working.m_AddressKind == 3;
     const int steps = TwoWords(channel.m_DataType) ? 2 : 1;
@@ -168,11 +169,11 @@ void CRecipeControlSettingRecipeDataPPage::Fill()
     {
         CString addressText = start;
         if (channel.m_Reference != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&working),
+            SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&working),
                        reinterpret_cast<LPARAM>(&addressText));
         if (!tagAddress)
             for (int step = 0; step < steps; ++step)
-                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&working));
+                SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&working));
         CString number;
         number.Format("%d", i + 1);
         m_grid.InsertItem(i, number);

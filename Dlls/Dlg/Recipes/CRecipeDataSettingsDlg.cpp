@@ -23,6 +23,7 @@
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -176,7 +177,7 @@ CString CRecipeDataSettingsDlg::AddressTextOf(uint32_t handle, const CString& st
         return stored;
     CString text;
     if (handle != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
@@ -340,7 +341,7 @@ uint32_t CRecipeDataSettingsDlg::Register(const CString& text, int kind) const
     request.m_Usage = kind;
     request.m_AddressText = text;
     uint32_t handle = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&handle)) == 0)
         return 0;
     return handle;
@@ -354,7 +355,7 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
     CRecipeBlockRecord& item = entry.m_Items[channel];
     const bool tagMode = AddressCheck::IsTagNameProject();
     if (tagMode)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     switch (column)
     {
     case 0:
@@ -396,7 +397,7 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
         AddressTextRequest request;
         request.m_Usage = kBlockAddressKind;
         request.m_AddressText = m_grid.GetItemText(row, column);
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpContext,
+        if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpContext,
                        reinterpret_cast<LPARAM>(&request)) == 1)
         {
             (first ? entry.m_FirstAddressText : entry.m_SecondAddressText) = request.m_AddressText;
@@ -420,7 +421,7 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
         AddressTextRequest request;
         request.m_Usage = kChannelAddressKind;
         request.m_AddressText = m_grid.GetItemText(row, 7);
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpContext,
+        if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpContext,
                        reinterpret_cast<LPARAM>(&request)) == 1)
         {
             item.m_AddressText = request.m_AddressText;
@@ -434,14 +435,14 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
     default:
         break;
     }
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+    SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
 }
 
 void CRecipeDataSettingsDlg::OpenSheet()
 {
     const bool tagMode = AddressCheck::IsTagNameProject();
     if (tagMode)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     const int row = m_grid.GetNextItem(-1, LVNI_SELECTED);
     if (row >= 0 && SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_RECIPE_CONTROL_SETTING_PSHEET,
                                reinterpret_cast<LPARAM>(m_record)) == 1)
@@ -451,7 +452,7 @@ void CRecipeDataSettingsDlg::OpenSheet()
         ShowChannel(row);
         ShowBlock(block);
     }
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+    SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
 }
 
 void CRecipeDataSettingsDlg::Export()
@@ -462,7 +463,7 @@ void CRecipeDataSettingsDlg::Export()
     m_record->m_ExportFolder = choice.m_DriveText + choice.m_FolderText;
     ProjectSettings settings;
     CString card;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) != 0)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) != 0)
         card = settings.m_MemoryCardFolder;
     // The card folder comes from the project file: a drive or a folder step in it would write
     // outside the chosen folder.

@@ -5,6 +5,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/CellTableSetting.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -38,14 +39,14 @@ CString RecipeSheetSteps::AddressTextOf(uint32_t handle, const CString& stored, 
         return stored;
     CString text;
     if (handle != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
 int RecipeSheetSteps::AlarmLogCount()
 {
     CellTableSetting settings(kAlarmLogRows, kAlarmLogColumns);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int16_t>(settings.m_AlarmValueD);
 }
 

@@ -15,6 +15,7 @@
 #include "MessageParam.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -86,7 +87,7 @@ BOOL CLibraryDlg::OnInitDialog()
     m_list.SetOptionByte(1);
     const BYTE textColumn = '1';
     m_list.SetColumnTypes(&textColumn, 1);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OFFER_OPEN_LIBRARY_SCREENS, 0, Ptr(m_reference));
+    SendToProjectManager(WM_PM_OFFER_OPEN_LIBRARY_SCREENS, 0, Ptr(m_reference));
     UpdateData(FALSE);
     if (IsListMode())
         EnableSelectionButtons();
@@ -181,7 +182,7 @@ bool CLibraryDlg::NameAccepted(const CString& name, bool renaming)
         return false;
     }
     const CString* asked = &checked;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIBRARY_SCREEN_EXISTS, 0, reinterpret_cast<LPARAM>(&asked)) == 0)
+    if (SendToProjectManager(WM_PM_LIBRARY_SCREEN_EXISTS, 0, reinterpret_cast<LPARAM>(&asked)) == 0)
         return true;
     if (renaming)
     {

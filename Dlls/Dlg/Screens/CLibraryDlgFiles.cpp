@@ -19,6 +19,7 @@
 #include "Records/Editor/PartLibrary.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -101,7 +102,7 @@ void CLibraryDlg::OnDelete()
         if (ScreenViewInfo* entry = RequestEntryNamed(m_list.GetItemText(row, 0)))
             deletion.Entries().Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(entry)));
     m_request->Selection().RemoveAll();
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DELETE_LIBRARY_SCREENS, 0, Ptr(deletion)) != 0)
+    if (SendToProjectManager(WM_PM_DELETE_LIBRARY_SCREENS, 0, Ptr(deletion)) != 0)
     {
         NotifyPartPane();
         for (int i = 0; i < deletion.Selection().GetSize(); ++i)
@@ -153,7 +154,7 @@ void CLibraryDlg::OnImport()
     const CString name = TitleOf(path);
     bool replacing = false;
     const CString* asked = &name;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIBRARY_SCREEN_EXISTS, 0, reinterpret_cast<LPARAM>(&asked)) != 0)
+    if (SendToProjectManager(WM_PM_LIBRARY_SCREEN_EXISTS, 0, reinterpret_cast<LPARAM>(&asked)) != 0)
     {
         if (ReferenceListHolds(name))
         {
@@ -164,9 +165,9 @@ void CLibraryDlg::OnImport()
             return;
         replacing = true;
     }
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, kLibraryFileFormat, Ptr(path)) == 0)
+    if (SendToProjectManager(WM_PM_CHECK_FILE_FORMAT, kLibraryFileFormat, Ptr(path)) == 0)
         return;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&path), Ptr(*m_request)) == 1 &&
+    if (SendToProjectManager(WM_PM_IMPORT_SCREEN_FILE, reinterpret_cast<WPARAM>(&path), Ptr(*m_request)) == 1 &&
         !replacing)
         m_list.InsertItem(m_list.GetItemCount(), name);
 }

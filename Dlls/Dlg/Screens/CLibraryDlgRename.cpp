@@ -8,6 +8,7 @@
 #include "MessageParam.h"
 #include "CWinApp.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 void CLibraryDlg::NotifyPartPane()
 {
@@ -71,7 +72,7 @@ bool CLibraryDlg::CommitRename()
     LibraryScreenRename rename;
     rename.m_ScreenKey = entry->m_ScreenKey;
     rename.m_NewName = name;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_RENAME_LIBRARY_SCREEN, 0, Ptr(rename));
+    SendToProjectManager(WM_PM_RENAME_LIBRARY_SCREEN, 0, Ptr(rename));
     NotifyPartPane();
     return true;
 }

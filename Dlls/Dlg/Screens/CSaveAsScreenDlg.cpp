@@ -12,6 +12,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ BOOL CSaveAsScreenDlg::OnInitDialog()
     ::SendDlgItemMessageA(m_hWnd, IDC_SAVE_AS_NUMBER, EM_LIMITTEXT, kNumberLength, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_SAVE_AS_NAME, EM_LIMITTEXT, kNameLength, 0);
     int32_t number = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROPOSE_SCREEN_NUMBER, static_cast<WPARAM>(kind),
+    SendToProjectManager(WM_PM_PROPOSE_SCREEN_NUMBER, static_cast<WPARAM>(kind),
                reinterpret_cast<LPARAM>(&number));
     m_numberText.Format("%d", number);
     ScreenListRows::SetUpColumns(m_list, kWidthKey, kHeadings);

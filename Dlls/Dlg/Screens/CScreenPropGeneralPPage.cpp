@@ -24,6 +24,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CScreenPropGeneralPPage, CPropertyPage)
 
@@ -246,7 +247,7 @@ void CScreenPropGeneralPPage::SetSize(int32_t width, int32_t height)
 int32_t CScreenPropGeneralPPage::ProposedNumber(int32_t kind) const
 {
     int32_t number = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROPOSE_SCREEN_NUMBER, static_cast<WPARAM>(kind),
+    SendToProjectManager(WM_PM_PROPOSE_SCREEN_NUMBER, static_cast<WPARAM>(kind),
                reinterpret_cast<LPARAM>(&number));
     return number;
 }
@@ -408,7 +409,7 @@ BOOL CScreenPropGeneralPPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lPara
 
 bool CScreenPropGeneralPPage::NumberTaken(int32_t kind, int32_t number) const
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, static_cast<WPARAM>(kind),
+    return SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, static_cast<WPARAM>(kind),
                       reinterpret_cast<LPARAM>(&number)) != 0;
 }
 

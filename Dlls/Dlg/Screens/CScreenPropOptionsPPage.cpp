@@ -17,6 +17,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "CommonPages/SecurityGroupLists.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CScreenPropOptionsPPage, CPropertyPage)
 
@@ -376,7 +377,7 @@ bool CScreenPropOptionsPPage::CheckOverlayScreens()
             continue;
         int32_t number = 0;
         const bool valid = ReadsAsNumber(text, number) && number != m_record->m_ScreenNumber &&
-                           SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS,
+                           SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS,
                                       static_cast<WPARAM>(m_record->m_ScreenKind), reinterpret_cast<LPARAM>(&number)) != 0;
         if (!valid && Steps::IsChecked(*this, c.check))
         {

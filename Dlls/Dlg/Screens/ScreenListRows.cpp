@@ -10,6 +10,7 @@
 #include "Controls/CListGridCtrl.h"
 #include "Frame/DialogTexts.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -94,7 +95,7 @@ void ScreenListRows::Fill(CListGridCtrl& list, ScreenListRecord& record, const C
 void ScreenListRows::UseScreenFont(CListGridCtrl& list, const ScreenViewInfo& entry, int row)
 {
     LOGFONTA summary = {};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE_FONT, entry.m_ScreenKey, reinterpret_cast<LPARAM>(&summary));
+    SendToProjectManager(WM_PM_GET_SCREEN_TITLE_FONT, entry.m_ScreenKey, reinterpret_cast<LPARAM>(&summary));
     LOGFONTA font = {};
     lstrcpynA(font.lfFaceName, summary.lfFaceName, LF_FACESIZE);
     font.lfCharSet = summary.lfCharSet;

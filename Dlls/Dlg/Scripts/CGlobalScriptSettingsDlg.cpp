@@ -21,6 +21,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -59,7 +60,7 @@ CString TriggerKindText(uint32_t kind)
 bool ReadsTagNames()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings.m_TagProtocolKind == 2;
 }
 
@@ -241,7 +242,7 @@ void CGlobalScriptSettingsDlg::Edit()
     copy.m_EntryNumber = static_cast<uint32_t>(slot);
     const bool tagNames = ReadsTagNames();
     if (tagNames)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_SCRIPT_SETTING_PSHEET,
                    reinterpret_cast<LPARAM>(&copy)) == 1)
     {
@@ -249,7 +250,7 @@ void CGlobalScriptSettingsDlg::Edit()
         ShowEntry(row, tagNames);
         Recount();
     }
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+    SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
 }
 
 void CGlobalScriptSettingsDlg::Move(int step)
@@ -317,7 +318,7 @@ void CGlobalScriptSettingsDlg::ResolveTags(FigureTextRecord& request)
         AddressTextRequest tag;
         tag.m_AddressText = item.m_Text;
         uint32_t reference = 0;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&tag),
+        if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&tag),
                        reinterpret_cast<LPARAM>(&reference)) == 0)
             return;
         item.m_Values[1] = static_cast<int32_t>(reference);

@@ -19,6 +19,7 @@
 #include "SlotTable.h"
 #include "Triggers/TriggerComboItems.h"
 #include "Triggers/TriggerOperandTags.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CProjectScriptTriggerConditionPPage, CPropertyPage)
 
@@ -55,7 +56,7 @@ bool IsExpressionKind(int kind)
 ProjectSettings CurrentSettings()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings;
 }
 

@@ -26,6 +26,7 @@
 #include "Scripts/ScriptUsedInText.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -228,7 +229,7 @@ void CScriptBrowserDlg::UpdateButtons()
 bool CScriptBrowserDlg::IsHostScript(uint32_t number) const
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings.m_SettingsScriptNumber != 0 && settings.m_SettingsScriptNumber == number;
 }
 
@@ -344,7 +345,7 @@ void CScriptBrowserDlg::OnDeleteUnused()
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_SCRIPT_DELETE_UNUSED), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) !=
         IDYES)
         return;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REGISTER_SCRIPT_USES, 0, 0);
+    SendToProjectManager(WM_PM_REGISTER_SCRIPT_USES, 0, 0);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_USES, 0, reinterpret_cast<LPARAM>(m_Request));
     for (int row = 0; row < m_Grid.GetItemCount();)
     {

@@ -21,6 +21,7 @@
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Scripts/ScriptAddressTexts.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -337,7 +338,7 @@ void CScriptEditorDlg::InsertFormat()
 void CScriptEditorDlg::InsertAddress()
 {
     AddressTextRequest request;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, 35, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, 35, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     m_Text.ReplaceSel("[" + request.m_AddressText + "]", FALSE);
 }

@@ -26,6 +26,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -118,7 +119,7 @@ LRESULT CScriptEditorDlg::CompileScript()
     m_Record->m_Name = GeneralPageSteps::TextOf(*this, IDC_SCRED_NAME);
     const CString stored = m_Record->m_SourceText;
     NormalizeAddresses();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_RESOLVE_BRACKETED_TAGS, 0, reinterpret_cast<LPARAM>(&m_Record->m_SourceText));
+    SendToDeviceManager(WM_DM_RESOLVE_BRACKETED_TAGS, 0, reinterpret_cast<LPARAM>(&m_Record->m_SourceText));
     m_Record->m_ScriptNumber = static_cast<uint32_t>(TypedNumber());
     m_Record->m_DataType = static_cast<uint32_t>(SelectedDataType());
     const LRESULT result = SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(m_Record));
@@ -141,7 +142,7 @@ void CScriptEditorDlg::OnOK()
         return;
     const LRESULT result = CompileScript();
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     if (result == 1)
         m_Record->m_CompiledFlag = 1;
     else
@@ -154,7 +155,7 @@ void CScriptEditorDlg::OnOK()
     }
     WriteFields();
     NormalizeAddresses();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_RESOLVE_BRACKETED_TAGS, 0, reinterpret_cast<LPARAM>(&m_Record->m_SourceText));
+    SendToDeviceManager(WM_DM_RESOLVE_BRACKETED_TAGS, 0, reinterpret_cast<LPARAM>(&m_Record->m_SourceText));
     if (!ValidateForClose())
         return;
     if (result == 1 && settings.m_TagProtocolKind != kControllerTagKind)
@@ -192,10 +193,10 @@ BOOL CScriptEditorDlg::ValidateForClose()
     for (int i = 0; i < m_Record->m_FirstArray.GetSize(); ++i)
     {
         int32_t kind = -1;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, m_Record->m_FirstArray[i].m_AddressHandle,
+        SendToDeviceManager(WM_DM_GET_DEVICE_ADDRESS_KIND, m_Record->m_FirstArray[i].m_AddressHandle,
                    reinterpret_cast<LPARAM>(&kind));
         ProjectSettings settings;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+        SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
         if (kind != kDeviceAddressKind)
             continue;
         m_Record->m_AddressKindFlag = 1;
@@ -217,14 +218,14 @@ void CScriptEditorDlg::RegisterAddressReferences()
     use.m_SubKind = REFERENCE_USE_SCRIPT;
     if (m_Record->m_EditMode == static_cast<int32_t>(SCRIPT_EDIT_CHANGE))
         for (int i = 0; i < m_AddressesBefore.GetSize(); ++i)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, m_AddressesBefore[i].m_AddressHandle,
+            SendToDeviceManager(WM_DM_REMOVE_ADDRESS_USE, m_AddressesBefore[i].m_AddressHandle,
                        reinterpret_cast<LPARAM>(&use));
     if (m_Record->m_EditMode != static_cast<int32_t>(SCRIPT_EDIT_CHANGE) &&
         m_Record->m_EditMode != static_cast<int32_t>(SCRIPT_EDIT_NEW))
         return;
     use.m_Number = m_Record->m_ScriptNumber;
     for (int i = 0; i < m_Record->m_FirstArray.GetSize(); ++i)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, m_Record->m_FirstArray[i].m_AddressHandle,
+        SendToDeviceManager(WM_DM_ADD_ADDRESS_USE, m_Record->m_FirstArray[i].m_AddressHandle,
                    reinterpret_cast<LPARAM>(&use));
 }
 

@@ -14,6 +14,7 @@
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Scripts/ScriptAddressTexts.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -38,7 +39,7 @@ void CScriptEditorDlg::AskOnlineState()
         m_ScreenUses = static_cast<int32_t>(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COUNT_SCREEN_USES,
                                                        m_Record->m_ScriptNumber, reinterpret_cast<LPARAM>(&shown)));
     }
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_BYTE, 0, reinterpret_cast<LPARAM>(&m_WordOrder));
+    SendToProjectManager(WM_PM_GET_MODEL_BYTE, 0, reinterpret_cast<LPARAM>(&m_WordOrder));
 }
 
 void CScriptEditorDlg::RegisterOnline()
@@ -63,7 +64,7 @@ void CScriptEditorDlg::FillValueMap()
         key.m_AddressNumber = reference.m_Address.m_Address;
         key.m_StationNumber = reference.m_Address.m_Station;
         int32_t deviceFlag = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, reference.m_Address.m_Device,
+        SendToDeviceManager(WM_DM_GET_DEVICE_UNIT, reference.m_Address.m_Device,
                    reinterpret_cast<LPARAM>(&deviceFlag));
         key.m_Unit = deviceFlag;
         key.m_DataType = m_Record->m_DataType;

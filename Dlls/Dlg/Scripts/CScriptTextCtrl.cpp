@@ -12,6 +12,7 @@
 #include "Records/Scripts/ScriptEditorSettings.h"
 #include "CommonControls.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -305,7 +306,7 @@ CString CScriptTextCtrl::GetAddressAtPoint(POINT point)
         return address;
     AddressTextRequest request;
     request.m_AddressText = address.Mid(1, address.GetLength() - 2);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
         return CString();
     return address;
 }

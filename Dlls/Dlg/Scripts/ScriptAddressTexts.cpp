@@ -6,6 +6,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ CString FormattedText(const NamedArrayRecord& reference)
     address.m_AddressNumber = reference.m_Address.m_Address;
     address.m_BitNumber = reference.m_Address.m_Bit;
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+    SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                reinterpret_cast<LPARAM>(&text));
     return text;
 }
@@ -59,13 +60,13 @@ CString RefreshedText(const DataBlockRecord& script, CStringArray* oldTexts, CSt
     {
         const NamedArrayRecord& reference = script.m_FirstArray[i];
         DeviceAddress address;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, reference.m_AddressHandle,
+        SendToDeviceManager(WM_DM_GET_ADDRESS, reference.m_AddressHandle,
                    reinterpret_cast<LPARAM>(&address));
         CString formatted;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+        SendToDeviceManager(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&formatted));
         CString registered;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, reference.m_AddressHandle,
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, reference.m_AddressHandle,
                    reinterpret_cast<LPARAM>(&registered));
         if (oldTexts != nullptr && newTexts != nullptr)
         {

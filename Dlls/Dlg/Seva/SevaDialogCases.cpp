@@ -1,4 +1,4 @@
-// The dispatcher's table of "Seva\SevaDlg.dll", from the series' dialog list.
+// The dispatcher's table of "Seva\SevaDlg.dll" and "Rask\RaskDlg.dll", from the Seva dialog list.
 #include "Frame/DialogCase.h"
 #include "Frame/DialogClasses.h"
 #include "Frame/DialogPatterns.h"
@@ -12,7 +12,7 @@ const DialogCase kSevaDialogCases[] = {SEVA_DIALOG_CASES(SEVA_CASE_ROW)};
 #undef SEVA_CASE_ROW
 } // namespace
 
-const DialogCase* SeriesDialogCases(int& count)
+const DialogCase* SevaDialogCases(int& count)
 {
     count = static_cast<int>(sizeof(kSevaDialogCases) / sizeof(kSevaDialogCases[0]));
     return kSevaDialogCases;

@@ -22,6 +22,7 @@
 #include "SlotTable.h"
 #include "Sounds/SoundFileRules.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -128,7 +129,7 @@ BOOL CSoundManagerDlg::OnInitDialog()
     m_table.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     SetupColumns();
     CString projectFolder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
+    SendToProjectManager(WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
     if (!projectFolder.IsEmpty() && projectFolder[projectFolder.GetLength() - 1] != '\\')
         projectFolder += "\\";
     // Without a project there is no library folder: nothing is copied in or swept.
@@ -181,7 +182,7 @@ void CSoundManagerDlg::ShowGlobalAddress(int switchId, int editId, int buttonId,
     if (enabled != 1)
         return;
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, address, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, address, reinterpret_cast<LPARAM>(&text));
     ::SetDlgItemTextA(m_hWnd, editId, text);
 }
 
@@ -205,7 +206,7 @@ void CSoundManagerDlg::BrowseGlobalAddress(int editId, int requestKind)
     request.m_Usage = requestKind;
     request.m_SpareValue = 1;
     CWnd::FromHandle(::GetDlgItem(m_hWnd, editId))->GetWindowText(request.m_AddressText);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
                    reinterpret_cast<LPARAM>(&request)) == kAddressChosen)
         ::SetDlgItemTextA(m_hWnd, editId, request.m_AddressText);
 }
@@ -249,7 +250,7 @@ bool CSoundManagerDlg::ValidateSoundAddress(int row, const CString& text)
         request.m_AddressText = text;
         request.m_SpareValue = 1;
         ProjectSettings settings;
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+        if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0,
                        reinterpret_cast<LPARAM>(&settings)))
             request.m_TextKind = static_cast<int32_t>(settings.m_TagProtocolKind);
         message = AddressCheck::MessageOfAnswer(AddressCheck::Validate(request));
@@ -322,7 +323,7 @@ void CSoundManagerDlg::RegisterAddresses()
         request.m_Usage = global.kind;
         request.m_SpareValue = 1;
         CWnd::FromHandle(::GetDlgItem(m_hWnd, global.editId))->GetWindowText(request.m_AddressText);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+        SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&global.address));
     }
     for (int number = 1; number <= SoundFileRules::kHighestNumber; ++number)
@@ -334,10 +335,10 @@ void CSoundManagerDlg::RegisterAddresses()
         request.m_Usage = kRequestSound;
         request.m_SpareValue = 1;
         request.m_AddressText = m_table.GetItemText(number - 1, ColumnAddress);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+        SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&sound->m_Address));
         int32_t kind = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, sound->m_Address,
+        SendToDeviceManager(WM_DM_GET_DEVICE_ADDRESS_KIND, sound->m_Address,
                    reinterpret_cast<LPARAM>(&kind));
         sound->m_Text = request.m_AddressText;
         sound->m_AddressKind = kind;

@@ -27,6 +27,7 @@
 #include "Frame/AddressCheck.h"
 #include "Sounds/SoundFileRules.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -114,7 +115,7 @@ CString CSoundManagerDlg::DisplayedAddress(const SoundEntry& sound, bool storedT
     if (!storedText || text.IsEmpty())
     {
         CString registered;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, sound.m_Address,
+        if (SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, sound.m_Address,
                        reinterpret_cast<LPARAM>(&registered)) != 0 &&
             !registered.IsEmpty())
             text = registered;
@@ -122,7 +123,7 @@ CString CSoundManagerDlg::DisplayedAddress(const SoundEntry& sound, bool storedT
     if (storedText)
         return text;
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     if (KeepsNotation(settings))
         return text;
     int32_t notation = 0;
@@ -297,14 +298,14 @@ void CSoundManagerDlg::BrowseSoundAddress(SoundEntry& sound, int row)
     request.m_Usage = kRequestBrowse;
     request.m_SpareValue = 1;
     request.m_AddressText = m_table.GetItemText(row, ColumnAddress);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     uint32_t handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&handle));
     int32_t deviceFlag = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, handle, reinterpret_cast<LPARAM>(&deviceFlag));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_DEVICE_UNIT, handle, reinterpret_cast<LPARAM>(&deviceFlag));
     sound.m_Address = handle;
     sound.m_Text = request.m_AddressText;
     m_modified = true;

@@ -10,6 +10,7 @@
 #include "MessageParam.h"
 #include "ProgramFolder.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 static_assert(sizeof(LOGFONTA) == 60, "CodexaInfo.txt holds one packed 60-byte LOGFONTA");
 
@@ -130,7 +131,7 @@ UINT CTextInputReceiver::RunWorker(LPVOID parameter)
 {
     std::unique_ptr<Job> job(static_cast<Job*>(parameter));
     CString folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, Ptr(folder));
+    SendToProjectManager(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(folder));
     UINT started = 0;
     if (WriteExchangeFiles(folder, job->text, job->font))
     {

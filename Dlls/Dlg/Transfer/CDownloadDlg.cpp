@@ -19,6 +19,7 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "Screens/ScreenListRows.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -127,7 +128,7 @@ BOOL CDownloadDlg::OnInitDialog()
                                                                           : IDC_DL_EVERYTHING;
     ::CheckRadioButton(m_hWnd, IDC_DL_EVERYTHING, IDC_DL_SELECTED_SCREENS, radio);
     OnChoice(radio);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, Ptr(m_screens));
+    SendToProjectManager(WM_PM_LIST_ALL_SCREENS, 0, Ptr(m_screens));
     if (restricted)
     {
         m_record->m_CommunicateWith = kWithPanel;
@@ -207,7 +208,7 @@ void CDownloadDlg::OnChoice(int radio)
 void CDownloadDlg::UpdateRecipeBox()
 {
     CRecipeSettings recipes;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(recipes));
+    SendToProjectManager(WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(recipes));
     const size_t count = std::min<size_t>(recipes.m_BlocksInUse, recipes.m_Blocks.size());
     bool offered = false;
     for (size_t i = 0; i < count && !offered; ++i)

@@ -16,6 +16,7 @@
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTriggerConditionDlg, CBaseDlg)
@@ -417,7 +418,7 @@ void CTriggerConditionDlg::Browse(int row)
     AddressTextRequest request;
     request.m_Usage = 0;
     request.m_AddressText = Text(m_hWnd, kRowControls[row].text);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     m_text[row] = request.m_AddressText;

@@ -20,6 +20,7 @@
 #include "SlotTable.h"
 #include "Triggers/TriggerComboItems.h"
 #include "Triggers/TriggerPageKinds.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CTriggerConditionPPage, CPartPropertyPage)
 
@@ -358,7 +359,7 @@ void CTriggerConditionPPage::OnSecondKindChange()
 void CTriggerConditionPPage::TestTagName(const CString& text)
 {
     int32_t known = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&known), reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&known), reinterpret_cast<LPARAM>(&text));
     if (known != 0)
         return;
     for (CImeControlEdit* edit : {&m_firstEdit, &m_secondEdit})

@@ -25,6 +25,7 @@
 #include "Frame/TagNameMode.h"
 #include "Triggers/TriggerOperandTags.h"
 #include "Triggers/TriggerPageKinds.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ bool IsBitKind(int kind)
 ProjectSettings CTriggerConditionPPage::CurrentSettings()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include "UserComm/SubCommandKinds.h"
 #include "UserComm/SubCommandSteps.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -39,7 +40,7 @@ AddressField FieldOf(int editId)
 CString AddressTextOf(uint32_t handle)
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 } // namespace

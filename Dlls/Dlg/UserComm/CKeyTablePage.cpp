@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "SlotTable.h"
 #include "UserComm/SubCommandSteps.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -442,7 +443,7 @@ void CKeyTablePage::BuildDescription()
         list += SubCommandSteps::Number(table->m_KeyTable[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_KeyTable[i].m_KeyText +
                 m_layout.closeQuote;
     CString address;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));
     table->m_DescriptionText.Format(MessageText(TXT_MSG_SER_UC_KEY_TABLE), static_cast<LPCSTR>(list),
                                     static_cast<LPCSTR>(address));
 }

@@ -24,6 +24,7 @@
 #include "SlotTable.h"
 #include "UserComm/SubCommandKinds.h"
 #include "UserComm/SubCommandSteps.h"
+#include "Frame/SeriesRequests.h"
 
 BEGIN_MESSAGE_MAP(CUserCommSettingDlg, CBaseDlg)
     ON_WM_DESTROY()
@@ -81,7 +82,7 @@ CUserCommSettingDlg::~CUserCommSettingDlg() = default;
 bool CUserCommSettingDlg::UsesControllerTags() const
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings.m_TagProtocolKind == 2;
 }
 
@@ -270,7 +271,7 @@ void CUserCommSettingDlg::BrowseCondition()
         request.m_AddressText = GeneralPageSteps::TextOf(*this, IDC_UCMD_CONDITION);
         if (CBasePSheet::ShowAddressHelp(&request) != 1)
             return;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+        SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
         SetDlgItemText(IDC_UCMD_CONDITION, request.m_AddressText);
         m_conditionText = request.m_AddressText;
         return;

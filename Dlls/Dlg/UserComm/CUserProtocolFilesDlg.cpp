@@ -20,6 +20,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "SlotTable.h"
 #include "UserComm/UserProtocolLists.h"
+#include "Frame/SeriesRequests.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CUserProtocolFilesDlg, CBaseDlg)
@@ -346,7 +347,7 @@ bool CUserProtocolFilesDlg::ImportFile(const CString& chosen, const CString& fol
     const CString destination = folder + "\\" + FileNameOf(chosen);
     CString checked = chosen;
     const LRESULT format =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, kUserProtocolFile, reinterpret_cast<LPARAM>(&checked));
+        SendToProjectManager(WM_PM_CHECK_FILE_FORMAT, kUserProtocolFile, reinterpret_cast<LPARAM>(&checked));
     const bool converted = format == kConvertedInPlace;
     if (!converted && format != 1)
         return true; // refused or declined: the next file

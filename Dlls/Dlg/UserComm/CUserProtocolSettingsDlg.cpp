@@ -22,6 +22,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "SlotTable.h"
 #include "UserComm/UserProtocolLists.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -244,9 +245,9 @@ void CUserProtocolSettingsDlg::BrowseAddress(int row, int kind, int flag, int wh
     request.m_Usage = kind;
     request.m_TextKind = flag;
     request.m_AddressText = m_list.GetItemText(row, 2 + which);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressContext, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressContext, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
     AddressHandle handle = 0;
     if (CBasePSheet::FindTagByName(kind, request.m_AddressText, &handle) != 1)
         return;
@@ -263,7 +264,7 @@ void CUserProtocolSettingsDlg::BrowseCondition(int row)
     request.m_Usage = kConditionKind;
     request.m_TextKind = 1;
     request.m_AddressText = Lists::ConditionText(command);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressContext, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressContext, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     if (Lists::TagKind() == Lists::kControllerTags)
         command.m_Trigger.m_TriggerText = request.m_AddressText;
@@ -273,7 +274,7 @@ void CUserProtocolSettingsDlg::BrowseCondition(int row)
         CBasePSheet::FindTagByName(kConditionKind, request.m_AddressText, &handle);
         command.m_Trigger.m_ConditionNumbers[0] = handle;
         CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
         command.m_Trigger.m_TriggerText = text;
         Lists::CommitCondition(m_hWnd, command);
     }

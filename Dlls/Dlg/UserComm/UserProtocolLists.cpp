@@ -20,6 +20,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ const TriggerKindRow kTriggerKinds[] = {
 CString AddressText(uint32_t handle)
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CUserSettingsEditPPage, CPropertyPage)
 
@@ -41,7 +42,7 @@ CUserSettingsEditPPage::CUserSettingsEditPPage(ProjectFlagsSetting* record)
 {
     int32_t first = 0;
     int32_t second = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&first),
+    SendToProjectManager(WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&first),
                reinterpret_cast<LPARAM>(&second));
     m_stationAvailable = (first & 0xFF) != 0;
     if (m_record != nullptr)
@@ -87,7 +88,7 @@ BOOL CUserSettingsEditPPage::OnInitDialog()
     EnableAddress();
     EnableStation();
     int32_t permitted = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_PERMIT_NO_SPACE, 0, reinterpret_cast<LPARAM>(&permitted));
+    SendToDeviceManager(WM_DM_GET_PERMIT_NO_SPACE, 0, reinterpret_cast<LPARAM>(&permitted));
     if (permitted == 0)
         GeneralPageSteps::Enable(*this, {IDC_USEREDIT_SPACE}, false);
     return TRUE;

@@ -17,6 +17,7 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CUserSettingsGeneralPPage, CPropertyPage)
 
@@ -271,7 +272,7 @@ BOOL CUserSettingsGeneralPPage::OnApply()
     if (record.m_AutoSave != 0)
     {
         CString projectFolder;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
+        SendToProjectManager(WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
         const CString folder = WithBackslash(GeneralPageSteps::TextOf(*this, IDC_USERGEN_AUTOSAVE_FOLDER));
         if (!folder.IsEmpty() && WithBackslash(projectFolder).CompareNoCase(folder) == 0)
         {

@@ -76,6 +76,18 @@ int ScreenDialogsFixture::Run(int code, void* record)
     return m_createDialog(code, record);
 }
 
+int ScreenDialogsFixture::RunInSeries(const char* library, int code, void* record)
+{
+    HINSTANCE series = AfxLoadLibrary(InstalledFile(library).c_str());
+    auto createDialog =
+        series != nullptr ? reinterpret_cast<int (*)(int, void*)>(GetProcAddress(series, "CreateVQDlg")) : nullptr;
+    EXPECT_NE(createDialog, nullptr) << library;
+    const int result = createDialog != nullptr ? createDialog(code, record) : IDCANCEL;
+    if (series != nullptr)
+        AfxFreeLibrary(series);
+    return result;
+}
+
 void ScreenDialogsFixture::Click(HWND dialog, int control)
 {
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(control, BN_CLICKED),

@@ -30,6 +30,9 @@ protected:
     void TearDown() override;
 
     int Run(int code, void* record);
+    // The code run through another series' installed library ("Lobi\\LobiDlg.dll"), loaded for the run
+    // beside the Seva one and freed after it; IDCANCEL and a failure when it does not load.
+    int RunInSeries(const char* library, int code, void* record);
     // Clicks a button of the dialog as the user does, posted so that the dialog's loop runs it.
     static void Click(HWND dialog, int control);
     static bool IsEnabled(HWND dialog, int control);

@@ -12,6 +12,7 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 int32_t AlarmEntrySteps::UseKindOf(const DeviceAddressRef& item)
 {
@@ -23,7 +24,7 @@ void AlarmEntrySteps::Browse(CWnd& dialog, int editId, int32_t useKind)
     AddressTextRequest request;
     request.m_Usage = useKind;
     request.m_AddressText = GeneralPageSteps::TextOf(dialog, editId);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
                    reinterpret_cast<LPARAM>(&request)) == 1)
         ::SetDlgItemTextA(dialog.GetSafeHwnd(), editId, request.m_AddressText);
 }
@@ -31,7 +32,7 @@ void AlarmEntrySteps::Browse(CWnd& dialog, int editId, int32_t useKind)
 bool AlarmEntrySteps::CheckAddress(CWnd& dialog, int editId, int32_t useKind, bool keepEarlierMode)
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     AddressTextRequest request;
     request.m_Usage = useKind;
     request.m_TextKind = static_cast<int32_t>(settings.m_TagProtocolKind);
@@ -39,14 +40,14 @@ bool AlarmEntrySteps::CheckAddress(CWnd& dialog, int editId, int32_t useKind, bo
     if (switched && keepEarlierMode)
     {
         uint8_t earlier = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, reinterpret_cast<WPARAM>(&earlier), 0);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, reinterpret_cast<WPARAM>(&earlier), 0);
         switched = earlier == 0;
     }
     if (switched)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 1);
     const BOOL passed = AddressCheck::CheckEdit(dialog, editId, request, false);
     if (switched || !keepEarlierMode)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
+        SendToDeviceManager(WM_DM_TAG_ADDRESS_MODE, 0, 0);
     return passed != FALSE;
 }
 

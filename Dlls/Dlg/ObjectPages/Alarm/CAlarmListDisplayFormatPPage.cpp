@@ -74,14 +74,14 @@ bool CAlarmListDisplayFormatPPage::IsDetail() const
 int CAlarmListDisplayFormatPPage::RowHeightOf(int multiple, int heightCode)
 {
     const double scale =
-        CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
+        CPartsObjectPSheet::ComboIndexToFactor(heightCode);
     return static_cast<int>(multiple * scale * kDotsPerHeightUnit);
 }
 
 int CAlarmListDisplayFormatPPage::MultipleOf(int rowHeight, int heightCode)
 {
     const double scale =
-        CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
+        CPartsObjectPSheet::ComboIndexToFactor(heightCode);
     return std::max(1, static_cast<int>(rowHeight / (scale * kDotsPerHeightUnit)));
 }
 
@@ -97,8 +97,7 @@ int CAlarmListDisplayFormatPPage::OptionStep(int value, int delta)
 
 double CAlarmListDisplayFormatPPage::HeightScale() const
 {
-    return CPartsObjectPSheet::ComboIndexToFactor(
-        CPartsObjectPSheet::ComboIndexToCode(Selection(m_hWnd, IDC_ALFMT_HEIGHT)));
+    return CPartsObjectPSheet::ComboIndexToFactor(Selection(m_hWnd, IDC_ALFMT_HEIGHT));
 }
 
 BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
@@ -110,9 +109,9 @@ BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
     AlarmListDisplayRecord& alarms = Alarms();
     FillCombo(m_hWnd, IDC_ALFMT_STYLE, kStyleTexts, 2, static_cast<int>(alarms.m_StyleWord) - 1);
     FillCombo(m_hWnd, IDC_ALFMT_WIDTH, kSizeTexts, 9,
-              CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(alarms.m_HorizontalMagnification)));
+              CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(alarms.m_HorizontalMagnification)));
     FillCombo(m_hWnd, IDC_ALFMT_HEIGHT, kSizeTexts, 9,
-              CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(alarms.m_VerticalMagnification)));
+              CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(alarms.m_VerticalMagnification)));
 
     m_colour = alarms.m_FormatColor;
     m_colourButton = new CColorButton(m_colour, 0);

@@ -9,6 +9,7 @@
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayGeneralPPage, CPartGeneralPage)
 
@@ -205,10 +206,10 @@ void CAlarmListDisplayGeneralPPage::TakeAlarmWords(const CellTableSetting& setti
 // A settings table of fewer channels than it claims is not taken: the record stays as it was.
 void CAlarmListDisplayGeneralPPage::OnTakeSettings()
 {
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0) != 1)
+    if (SendToProjectManager(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0) != 1)
         return;
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) !=
+    if (SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) !=
         1)
         return;
     if (settings.m_ColumnCount != kAlarmsPerWord || settings.m_ChannelCount > settings.m_RowCount ||

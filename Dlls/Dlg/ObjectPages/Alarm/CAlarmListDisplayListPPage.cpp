@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayListPPage, CPartPropertyPage)
 
@@ -161,7 +162,7 @@ void CAlarmListDisplayListPPage::FillRows()
         m_grid.AddItem(Decimal(i));
         CString address;
         if (i - 1 < alarms.m_FlagTables.GetSize() && alarms.m_FlagTables[i - 1].m_WordAddress != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, alarms.m_FlagTables[i - 1].m_WordAddress,
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, alarms.m_FlagTables[i - 1].m_WordAddress,
                        reinterpret_cast<LPARAM>(&address));
         SetCell(i, 1, address);
         full = full && !address.IsEmpty();
@@ -284,7 +285,7 @@ void CAlarmListDisplayListPPage::FillFollowing(long row)
         return;
     for (long next = row + 1; next < m_grid.GetRows() && next <= WordCountShown(); ++next)
     {
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS_TEXT, 0, reinterpret_cast<LPARAM>(&address)) ==
+        if (SendToDeviceManager(WM_DM_NEXT_ADDRESS_TEXT, 0, reinterpret_cast<LPARAM>(&address)) ==
             0)
             return;
         SetCell(next, 1, address);
@@ -297,7 +298,7 @@ void CAlarmListDisplayListPPage::BrowseRow(long row)
     AddressTextRequest request;
     request.m_Usage = kWordAddress;
     request.m_AddressText = Cell(row, 1);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     SetCell(row, 1, request.m_AddressText);

@@ -23,6 +23,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/TextEntryRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayOptionPPage, CPartPropertyPage)
 
@@ -98,7 +99,7 @@ int CAlarmListDisplayOptionPPage::WorkingMode()
     if (alarms.m_AlarmSource == 1)
         return static_cast<int>(alarms.m_ScreenMode);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) ==
+    if (SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) ==
         1)
     {
         alarms.m_AlarmWordCount = static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, 64));
@@ -194,12 +195,12 @@ CString CAlarmListDisplayOptionPPage::ScreenName(int number) const
 {
     if (number <= 0 || (m_mode != 1 && m_mode != kPopupMode))
         return "";
-    const LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number),
+    const LRESULT screen = SendToProjectManager(WM_PM_FIND_SCREEN, static_cast<WPARAM>(number),
                                       m_mode == kPopupMode ? 1 : 0);
     if (screen == 0)
         return "";
     ScreenFileRequest request;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen),
+    if (SendToProjectManager(WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen),
                    reinterpret_cast<LPARAM>(&request)) == 0)
         return "";
     return request.ScreenName();
@@ -213,7 +214,7 @@ void CAlarmListDisplayOptionPPage::FillGrid()
     m_grid.SetRows(1);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
     const bool fromSettings =
-        alarms.m_AlarmSource != 1 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0,
+        alarms.m_AlarmSource != 1 && SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0,
                                                 reinterpret_cast<LPARAM>(&settings)) == 1;
     for (int k = 0; k < rows; ++k)
     {
@@ -253,7 +254,7 @@ bool CAlarmListDisplayOptionPPage::ResolveScreen(int number, CString& name)
     if (m_mode != 1 && m_mode != kPopupMode)
         return true;
     const int kind = m_mode == kPopupMode ? 1 : 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number), kind) != 0)
+    if (SendToProjectManager(WM_PM_FIND_SCREEN, static_cast<WPARAM>(number), kind) != 0)
     {
         name = ScreenName(number);
         return true;
@@ -263,7 +264,7 @@ bool CAlarmListDisplayOptionPPage::ResolveScreen(int number, CString& name)
     if (AfxShowMessageBox(m_hWnd, question, nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
         return false;
     const LRESULT created =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN,
+        SendToProjectManager(WM_PM_NEW_SCREEN,
                    m_mode == kPopupMode ? kCreateReferencedPopup : kCreateReferencedBase, number);
     ::SetFocus(m_hWnd);
     if (created != 1)
@@ -318,10 +319,10 @@ void CAlarmListDisplayOptionPPage::EditNameCell(long row)
                    reinterpret_cast<LPARAM>(&entry)) != kValueTaken)
         return;
     m_grid.SetTextMatrix(row, 2, entry.m_Value);
-    const LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+    const LRESULT screen = SendToProjectManager(WM_PM_FIND_SCREEN,
                                       static_cast<WPARAM>(std::atoi(number)), m_mode == kPopupMode ? 1 : 0);
     if (screen != 0)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_NAME, static_cast<WPARAM>(screen),
+        SendToProjectManager(WM_PM_SET_SCREEN_NAME, static_cast<WPARAM>(screen),
                    reinterpret_cast<LPARAM>(&entry.m_Value));
 }
 

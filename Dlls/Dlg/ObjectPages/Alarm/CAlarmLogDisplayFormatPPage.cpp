@@ -100,9 +100,9 @@ BOOL CAlarmLogDisplayFormatPPage::OnInitDialog()
     FillCombos();
     ValueFontSteps::Select(*this, IDC_ALOG_FONT_CHOICE, static_cast<int>(log.m_StyleWord) - 1);
     ValueFontSteps::Select(*this, IDC_ALOG_WIDTH_SCALE,
-                           CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(log.m_HorizontalMagnification)));
+                           CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(log.m_HorizontalMagnification)));
     ValueFontSteps::Select(*this, IDC_ALOG_HEIGHT_SCALE,
-                           CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(log.m_VerticalMagnification)));
+                           CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(log.m_VerticalMagnification)));
     ValueFontSteps::Select(*this, IDC_ALOG_FONT, static_cast<int>(log.m_FontNumber));
     const int font = ValueFontSteps::Position(*this, IDC_ALOG_FONT);
     if (font >= 0)

@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 #include <cstdlib>
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogDisplayGeneralPPage, CPartGeneralPage)
 
@@ -176,7 +177,7 @@ bool CAlarmLogDisplayGeneralPPage::OnControl(int id, int code)
     else if (id == IDC_ALOG_DETAIL_9)
         OnSnapLayout();
     else if (id == IDC_ALOG_SETTINGS)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0);
+        SendToProjectManager(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0);
     else
         return false;
     return true;

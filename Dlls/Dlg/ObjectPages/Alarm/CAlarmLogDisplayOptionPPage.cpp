@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 #include <cstdlib>
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogDisplayOptionPPage, CPartPropertyPage)
 
@@ -116,7 +117,7 @@ void CAlarmLogDisplayOptionPPage::LoadPositionControls()
 bool CAlarmLogDisplayOptionPPage::TakeScreenMode()
 {
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) != 1)
+    if (SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) != 1)
         return false;
     Log().m_ScreenMode = settings.m_AlarmCode;
     return true;
@@ -191,7 +192,7 @@ BOOL CAlarmLogDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return CPartPropertyPage::OnCommand(wParam, lParam);
     if (code == BN_CLICKED && id == IDC_ALOG_LOG_SETTINGS)
     {
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0) == 1)
+        if (SendToProjectManager(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0) == 1)
             TakeScreenMode();
         ShowScreenMode();
     }

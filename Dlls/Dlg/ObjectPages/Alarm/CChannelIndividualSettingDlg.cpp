@@ -22,6 +22,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -227,8 +228,8 @@ void CChannelIndividualSettingDlg::ShowAddressHelp()
     AddressTextRequest request;
     request.m_Usage = kChannelAddressKind;
     m_address.GetWindowText(request.m_AddressText);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kChannelAddressHelp, reinterpret_cast<LPARAM>(&request));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kChannelAddressHelp, reinterpret_cast<LPARAM>(&request));
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
     m_address.SetWindowText(request.m_AddressText);
 }
 
@@ -247,7 +248,7 @@ BOOL CChannelIndividualSettingDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 bool CChannelIndividualSettingDlg::CheckAddress()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     m_tagProtocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
     AddressTextRequest request;
     request.m_Usage = kChannelAddressKind;

@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/SubOperationList.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -244,7 +245,7 @@ void ActionListEditor::FillTagTexts()
         if (PartsRecord* action = ActionAt(i))
             for (const ActionAddress& address : MultiButtonActions::AddressesOf(*action))
                 if (*address.handle != 0)
-                    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, *address.handle,
+                    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, *address.handle,
                                reinterpret_cast<LPARAM>(address.tagText));
 }
 
@@ -259,7 +260,7 @@ void ActionListEditor::ResolveTagTexts(PartsRecord& action)
         request.m_Usage = address.requestKind;
         request.m_AddressText = *address.tagText;
         uint32_t handle = 0;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+        if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                        reinterpret_cast<LPARAM>(&handle)) == 0)
             handle = 0;
         *address.handle = handle;
@@ -280,7 +281,7 @@ bool ActionListEditor::NameNewAction(PartsRecord& action)
     if (frame == nullptr || !::IsWindow(frame) ||
         ::SendMessageA(frame, WM_CORE_FRAME_GET_SCREEN_KEY, 0, reinterpret_cast<LPARAM>(&number)) == 0)
         return false;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TAKE_SCREEN_OBJECT_NUMBER, static_cast<WPARAM>(action.m_TypeCode),
+    SendToProjectManager(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, static_cast<WPARAM>(action.m_TypeCode),
                reinterpret_cast<LPARAM>(&number));
     const int32_t kindText =
         action.m_TypeCode == TYPE_KEY_BUTTON ? MultiButtonActions::kKeyActionKindText : action.m_TypeCode;

@@ -12,6 +12,7 @@
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "ObjectPages/Button/ScreenActionTable.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CGotoScreenGeneralPage, CPartGeneralPage)
 
@@ -109,7 +110,7 @@ void CGotoScreenGeneralPage::ShowStoredAddresses()
     if (indirect)
     {
         CString text;
-        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().indirectAddress,
+        const bool known = SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().indirectAddress,
                                       reinterpret_cast<LPARAM>(&text)) != 0;
         ::SetDlgItemTextA(m_hWnd, IDC_SCREEN_INDIRECT_ADDRESS, text);
         indirect = IsButton() || known;
@@ -118,7 +119,7 @@ void CGotoScreenGeneralPage::ShowStoredAddresses()
     {
         GeneralPageSteps::ShowAddress(*this, Ids().xAddress, m_steps.Fields().xAddress);
         CString text;
-        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().yAddress,
+        const bool known = SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().yAddress,
                                       reinterpret_cast<LPARAM>(&text)) != 0;
         ::SetDlgItemTextA(m_hWnd, Ids().yAddress, text);
         device = IsButton() || known;

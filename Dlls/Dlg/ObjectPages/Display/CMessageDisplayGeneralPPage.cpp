@@ -23,6 +23,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CMessageDisplayGeneralPPage, CPartGeneralPage)
 
@@ -51,7 +52,7 @@ bool OldWindows(int version)
 int32_t ProjectTagKind()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int32_t>(settings.m_TagProtocolKind);
 }
 
@@ -224,7 +225,7 @@ CString CMessageDisplayGeneralPPage::AddressColumnText(const VariableEntry& row)
     if (row.address == 0)
         return m_noAddress;
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
@@ -239,7 +240,7 @@ void CMessageDisplayGeneralPPage::FillVariableList()
         if (row.address != 0)
         {
             address.Empty();
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&address));
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&address));
             if (IsTagProject())
                 row.tagText = address;
         }
@@ -283,7 +284,7 @@ void CMessageDisplayGeneralPPage::RebuildList()
 void CMessageDisplayGeneralPPage::ApplyUpperCaseRule(CString& text)
 {
     int32_t namesTag = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
                reinterpret_cast<LPARAM>(&text));
     if (namesTag != 0)
         return;

@@ -22,6 +22,7 @@
 #include "Records/Fonts/CFontEntryList.h"
 #include "SlotTable.h"
 #include "WholeFileWriter.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -125,7 +126,7 @@ bool CMessageImportDlg::WriteCodePageInfo() const
 void CMessageImportDlg::ImportUtf16()
 {
     CString folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToProjectManager(WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     if (folder.IsEmpty())
         return;
     m_projectFolder = folder.Right(1) == "\\" ? folder.Left(folder.GetLength() - 1) : folder;

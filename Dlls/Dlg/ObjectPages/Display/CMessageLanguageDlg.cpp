@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -125,7 +126,7 @@ BOOL CMessageLanguageDlg::OnInitDialog()
     if (byDevice)
     {
         CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->m_SwitchAddress, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_record->m_SwitchAddress, reinterpret_cast<LPARAM>(&text));
         ApplyUpperCaseRule(text);
         m_address.SetWindowText(text);
     }
@@ -141,7 +142,7 @@ BOOL CMessageLanguageDlg::OnInitDialog()
 void CMessageLanguageDlg::ApplyUpperCaseRule(CString& text) const
 {
     int32_t namesTag = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
                reinterpret_cast<LPARAM>(&text));
     const LONG style = ::GetWindowLongA(m_address.GetSafeHwnd(), GWL_STYLE);
     if (namesTag == 0)
@@ -201,10 +202,10 @@ void CMessageLanguageDlg::OnBrowseAddress()
     AddressTextRequest request;
     request.m_Usage = kSwitchAddressKind;
     m_address.GetWindowText(request.m_AddressText);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                    reinterpret_cast<LPARAM>(&request)) == 0)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind), 0);
     CString text = request.m_AddressText;
     ApplyUpperCaseRule(text);
     m_address.SetWindowText(text);
@@ -307,9 +308,9 @@ void CMessageLanguageDlg::UpdateAddressUse(uint32_t handle) const
     use.m_UsageKind = REFERENCE_USE_MESSAGE;
     use.m_SubKind = REFERENCE_USE_MESSAGE;
     if (m_openedAddress != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, m_openedAddress, reinterpret_cast<LPARAM>(&use));
+        SendToDeviceManager(WM_DM_REMOVE_ADDRESS_USE, m_openedAddress, reinterpret_cast<LPARAM>(&use));
     if (handle != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
+        SendToDeviceManager(WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
 }
 
 // The files of the languages from..to-1, each by the name the project database gives it; a name that
@@ -319,7 +320,7 @@ void CMessageLanguageDlg::DeleteMessageFiles(int from, int to) const
     if (from >= to)
         return;
     CString folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToProjectManager(WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     if (folder.IsEmpty())
         return;
     for (int index = from; index < to; ++index)
@@ -365,7 +366,7 @@ void CMessageLanguageDlg::OnOK()
         AddressTextRequest request;
         request.m_Usage = kSwitchAddressKind;
         request.m_AddressText = GeneralPageSteps::TextOf(*this, IDC_LANGUAGE_ADDRESS).Left(kAddressLength);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+        SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&handle));
         m_record->m_SwitchByDevice = 1;
     }

@@ -12,6 +12,7 @@
 #include "ObjectPages/Input/NumInputDigitTable.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CNumericalDisplayGeneralPPage, CPartGeneralPage)
 
@@ -74,7 +75,7 @@ BOOL CNumericalDisplayGeneralPPage::OnInitDialog()
         HexadecimalSetup();
     else
         DecimalSetup();
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&m_projectOption));
+    SendToProjectManager(WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&m_projectOption));
     GeneralPageSteps::Check(*this, IDC_NUMDISP_DECIMAL_POINT, display->m_DecimalFlag != 0 && !hexadecimal);
     if (display->m_DecimalFlag == 0)
         GeneralPageSteps::SetNumber(*this, IDC_NUMDISP_PLACES, 1);

@@ -14,6 +14,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -97,7 +98,7 @@ BOOL CPartDesignDlg::OnInitDialog()
         ::SetFocus(m_list.GetSafeHwnd());
     }
     uint32_t background = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND,
+    if (SendToProjectManager(WM_PM_GET_SCREEN_BACKGROUND,
                    static_cast<WPARAM>(m_request->m_OwnerKey), reinterpret_cast<LPARAM>(&background)) == 0)
         background = 0;
     m_list.SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(background));

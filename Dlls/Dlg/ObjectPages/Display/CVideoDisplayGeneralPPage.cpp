@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CVideoDisplayGeneralPPage, CPartGeneralPage)
 
@@ -81,7 +82,7 @@ WPARAM CVideoDisplayGeneralPPage::ApplyUpdateCode() const
 
 void CVideoDisplayGeneralPPage::ReadSettings()
 {
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SETTINGS_MEMBER, 0, reinterpret_cast<LPARAM>(&m_settings));
+    SendToProjectManager(WM_PM_GET_SETTINGS_MEMBER, 0, reinterpret_cast<LPARAM>(&m_settings));
 }
 
 int CVideoDisplayGeneralPPage::Choice() const
@@ -234,8 +235,8 @@ void CVideoDisplayGeneralPPage::ChoiceClicked(int choice)
 int CVideoDisplayGeneralPPage::ChooseThroughSettings()
 {
     int32_t forChoice = 1;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_SETTING_F, 0, reinterpret_cast<LPARAM>(&forChoice));
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MOVIE_SETTINGS_DIALOG, 0, 0);
+    SendToProjectManager(WM_PM_SET_PROJECT_SETTING_F, 0, reinterpret_cast<LPARAM>(&forChoice));
+    SendToProjectManager(WM_PM_MOVIE_SETTINGS_DIALOG, 0, 0);
     m_settings.m_ChosenEntry = kNoEntry;
     ReadSettings();
     return m_settings.m_ChosenEntry;

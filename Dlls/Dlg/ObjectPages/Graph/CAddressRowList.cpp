@@ -21,6 +21,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -60,7 +61,7 @@ CAddressRowList::~CAddressRowList()
 bool CAddressRowList::IsTagMode()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings.m_TagProtocolKind == 2;
 }
 
@@ -104,7 +105,7 @@ void CAddressRowList::Open(CPartPropertyPage& page, const std::vector<Row>& rows
         if (row.pattern < 1 || row.pattern > kLastPattern)
             row.pattern = kDefaultPattern;
         if (tagMode && row.address != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&row.tagName));
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&row.tagName));
     }
     FillList();
     SelectFirstFreeRow();
@@ -129,7 +130,7 @@ CString CAddressRowList::RowAddressText(int row) const
     const Row& entry = m_rows[static_cast<size_t>(row)];
     CString text;
     if (entry.address != 0 && entry.tagName.IsEmpty())
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, entry.address, reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, entry.address, reinterpret_cast<LPARAM>(&text));
     else
         text = entry.tagName;
     return text.IsEmpty() ? m_notSet : text;

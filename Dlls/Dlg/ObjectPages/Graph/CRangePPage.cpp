@@ -14,6 +14,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CRangePPage, CPartPropertyPage)
 
@@ -55,7 +56,7 @@ AddressField FieldOf(int boundary)
 ProjectSettings CurrentSettings()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings;
 }
 

@@ -19,6 +19,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CTrendChartPenLogPPage, CPartPropertyPage)
 
@@ -331,7 +332,7 @@ void CTrendChartPenLogPPage::OnColour()
 void CTrendChartPenLogPPage::OnChannelSettings()
 {
     uint16_t chosen = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_CHOSEN_MODE,
+    if (SendToProjectManager(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_CHOSEN_MODE,
                    reinterpret_cast<LPARAM>(&chosen)) == 1)
         GeneralPageSteps::SetNumber(*this, IDC_TRENDLOG_CHANNEL, chosen);
 }
@@ -500,7 +501,7 @@ bool CTrendChartPenLogPPage::SamplingAgrees(const LogSettingsTable& channels, co
 bool CTrendChartPenLogPPage::CheckValueSizes()
 {
     ProjectSettingsBundle bundle;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 0)
+    if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 0)
         return true;
     if (ValueSizesAgree(bundle.m_LoggingSettings, m_rows))
         return true;
@@ -511,7 +512,7 @@ bool CTrendChartPenLogPPage::CheckValueSizes()
 bool CTrendChartPenLogPPage::CheckSampling()
 {
     LogSettingsTable channels;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&channels)) == 0)
+    if (SendToProjectManager(WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&channels)) == 0)
         return true;
     if (SamplingAgrees(channels, m_rows))
         return true;

@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CCharacterInputGeneralPPage, CPartGeneralPage)
 
@@ -249,7 +250,7 @@ void CCharacterInputGeneralPPage::BrowseAddress(const AddressField& field, CImeC
     Browse(field);
     CString text = GeneralPageSteps::TextOf(*this, field.edit);
     int32_t exists = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
     if (exists == 0)
         edit.ModifyStyle(0, ES_UPPERCASE);
 }
@@ -351,7 +352,7 @@ bool CCharacterInputGeneralPPage::ValidateKeypadScreen()
         return false;
     int32_t number = GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_SCREEN);
     const int32_t asked = number;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number)) != 0 &&
+    if (SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number)) != 0 &&
         number == 1)
         return true;
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
@@ -360,7 +361,7 @@ bool CCharacterInputGeneralPPage::ValidateKeypadScreen()
         return true;
     }
     // only a screen the project manager made passes: it answers 2 when it refused
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN, kNewKeypadScreen, asked) == kScreenMade)
+    if (SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, asked) == kScreenMade)
         return true;
     GeneralPageSteps::FocusAndSelect(*this, IDC_CHRIN_KEYPAD_SCREEN);
     return false;

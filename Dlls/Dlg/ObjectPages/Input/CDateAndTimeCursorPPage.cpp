@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CDateAndTimeCursorPPage, CPartPropertyPage)
 
@@ -135,8 +136,8 @@ BOOL CDateAndTimeCursorPPage::OnInitDialog()
     Select(IDC_DTCURSOR_STYLE, static_cast<int>(chart->FontStyle()) - 1);
     Fill(IDC_DTCURSOR_SCALE_B, kScaleTexts);
     Fill(IDC_DTCURSOR_SCALE_A, kScaleTexts);
-    Select(IDC_DTCURSOR_SCALE_A, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(chart->FontScaleA())));
-    Select(IDC_DTCURSOR_SCALE_B, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(chart->FontScaleB())));
+    Select(IDC_DTCURSOR_SCALE_A, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(chart->FontScaleA())));
+    Select(IDC_DTCURSOR_SCALE_B, CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(chart->FontScaleB())));
     m_textButton = new CColorButton(m_textColour, 0);
     m_textButton->SubclassWindow(::GetDlgItem(m_hWnd, IDC_DTCURSOR_TEXT_COLOUR));
     m_cursorButton = new CColorButton(m_cursorColour, 0);
@@ -182,7 +183,7 @@ BOOL CDateAndTimeCursorPPage::OnInitDialog()
         GeneralPageSteps::ShowAddress(*this, address.edit, address.handle);
         CString text = GeneralPageSteps::TextOf(*this, address.edit);
         int32_t exists = 1;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
+        SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
         if (exists == 0)
             m_addressEdits[index - 1].ModifyStyle(0, ES_UPPERCASE);
     }
@@ -400,7 +401,7 @@ void CDateAndTimeCursorPPage::Browse(int edit, int kind, int flag)
     if (text == before)
         return;
     int32_t exists = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
     if (exists == 0)
         for (CImeControlEdit& address : m_addressEdits)
             if (address.GetSafeHwnd() == ::GetDlgItem(m_hWnd, edit))
@@ -527,18 +528,18 @@ bool CDateAndTimeCursorPPage::CheckBlock(int edit)
 {
     AddressTextRequest request;
     const CString text = GeneralPageSteps::TextOf(*this, edit);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&request));
+    SendToDeviceManager(WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&request));
     AddressTextRequest word = request;
     const int steps = BlockWordsChecked(m_pens);
     for (int k = 1; k <= steps; ++k)
     {
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&word.m_Address));
+        SendToDeviceManager(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&word.m_Address));
         CString wordText;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&word.m_Address), reinterpret_cast<LPARAM>(&wordText));
+        SendToDeviceManager(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&word.m_Address), reinterpret_cast<LPARAM>(&wordText));
         word.m_AddressText = wordText;
         word.m_Usage = kCursorKind;
         int32_t atLimit = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit), reinterpret_cast<LPARAM>(&word));
+        SendToDeviceManager(WM_DM_IS_AT_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&atLimit), reinterpret_cast<LPARAM>(&word));
         if (atLimit == 1 && k < steps)
         {
             AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ADDRESS_INVALID), nullptr, MB_OK | MB_ICONSTOP, 0);

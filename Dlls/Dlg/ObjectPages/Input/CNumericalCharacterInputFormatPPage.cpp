@@ -194,9 +194,9 @@ void CNumericalCharacterInputFormatPPage::FillChoiceLists()
         for (int text : kMagnificationTexts)
             AddTexts(m_hWnd, list, {text});
     Select(m_hWnd, IDC_INFMT_FIRST_MAGNIFICATION,
-           CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(data->m_HorizontalMagnification)));
+           CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(data->m_HorizontalMagnification)));
     Select(m_hWnd, IDC_INFMT_SECOND_MAGNIFICATION,
-           CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(data->m_VerticalMagnification)));
+           CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(data->m_VerticalMagnification)));
     CStringArray faces;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FACE_NAMES, 0, reinterpret_cast<LPARAM>(&faces));
     for (int i = 0; i < faces.GetSize(); ++i)

@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNCREATE(CNumericalInputGeneralPPage, CPartGeneralPage)
 
@@ -148,7 +149,7 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
     ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_SETCURSEL, KeypadPositionOf(static_cast<int32_t>(input->m_KeypadKind)), 0);
     m_previousKind = SelectedKeypadKind();
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&m_projectOption));
+    SendToProjectManager(WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&m_projectOption));
     GeneralPageSteps::Check(*this, IDC_NUMIN_DECIMAL_POINT, input->Flag3110() != 0);
     if (input->Flag3110() == 0)
         GeneralPageSteps::SetNumber(*this, IDC_NUMIN_PLACES, 1);
@@ -621,7 +622,7 @@ bool CNumericalInputGeneralPPage::CheckKeypadScreen()
     // the request takes the number and answers 1 when a popup screen has it; without a project
     // manager there is nothing to offer
     int32_t exists = number;
-    if (!SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&exists)) ||
+    if (!SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&exists)) ||
         exists == 1)
         return true;
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
@@ -629,7 +630,7 @@ bool CNumericalInputGeneralPPage::CheckKeypadScreen()
         ::SetFocus(::GetDlgItem(m_hWnd, IDC_NUMIN_KEYPAD_SCREEN));
         return true;
     }
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN, kNewKeypadScreen, number) != 0;
+    return SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, number) != 0;
 }
 
 // A keypad corner: a decimal integer from 0 to the screen's last dot.

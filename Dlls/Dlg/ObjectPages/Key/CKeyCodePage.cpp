@@ -9,6 +9,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -66,7 +67,7 @@ void CKeyCodePage::PrepareKeys()
 bool CKeyCodePage::ProtocolIs(const char* const* names, int count)
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     for (int i = 0; i < count; ++i)
         if (settings.m_ProtocolName == names[i])
             return true;

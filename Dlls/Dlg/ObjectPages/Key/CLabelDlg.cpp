@@ -16,6 +16,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
+#include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "ObjectPages/Alarm/DesignLookSteps.h"
@@ -80,11 +81,6 @@ CLabelDlg::~CLabelDlg()
     m_working.reset();
     for (std::unique_ptr<CColorButton>& swatch : m_swatches)
         swatch.reset();
-}
-
-int CLabelDlg::CodeToItem(int code)
-{
-    return code == 0 || (code >= 2 && code <= 8) ? code : 1;
 }
 
 std::vector<int> CLabelDlg::OfferedEntries(int entryCount)
@@ -197,9 +193,9 @@ void CLabelDlg::FillCombos()
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_FONT, CB_SETCURSEL, key.m_FontNumber, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_STYLE, CB_SETCURSEL, static_cast<WPARAM>(key.m_StyleWord - 1), 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_WIDTH_CODE, CB_SETCURSEL,
-                          CodeToItem(static_cast<int>(key.m_HorizontalMagnification)), 0);
+                          CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(key.m_HorizontalMagnification)), 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_HEIGHT_CODE, CB_SETCURSEL,
-                          CodeToItem(static_cast<int>(key.m_VerticalMagnification)), 0);
+                          CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(key.m_VerticalMagnification)), 0);
     OnFontChange();
 }
 
@@ -561,9 +557,9 @@ bool CLabelDlg::StoreSettings()
     else
     {
         key.m_HorizontalMagnification =
-            static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_WIDTH_CODE)));
+            static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Selection(m_hWnd, IDC_LABEL_WIDTH_CODE)));
         key.m_VerticalMagnification =
-            static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_HEIGHT_CODE)));
+            static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Selection(m_hWnd, IDC_LABEL_HEIGHT_CODE)));
     }
     key.m_KeyX = place[0];
     key.m_KeyY = place[1];

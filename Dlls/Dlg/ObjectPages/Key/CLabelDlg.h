@@ -37,8 +37,6 @@ public:
 
     const KeyButtonRecord* WorkingCopy() const { return m_working.get(); }
 
-    // 0 and 2 to 8 stand for themselves, any other code for 1 (both ways).
-    static int CodeToItem(int code);
     // The font list's entries that the font combo offers: all but those at 8, 10, 11 and 12.
     static std::vector<int> OfferedEntries(int entryCount);
 

@@ -19,6 +19,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -36,7 +37,7 @@ constexpr int32_t kPanelFontRequest = 2;
 CString ProjectProtocolName()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings.m_ProtocolName;
 }
 

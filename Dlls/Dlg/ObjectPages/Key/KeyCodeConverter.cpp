@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/Key/KeyValueTable.h"
 #include "SlotTable.h"
 
@@ -69,7 +70,7 @@ void KeyCodeConverter::Load()
 {
     Clear();
     CString text;
-    for (int index = KeyValueTable::kFirstKeyIndex; index <= KeyValueTable::kLastKeyIndex; ++index)
+    for (int index = DialogLibraryState::Series().firstKeyIndex; index <= KeyValueTable::kLastKeyIndex; ++index)
     {
         if (m_missing == MissingText::Empty)
             text.Empty();

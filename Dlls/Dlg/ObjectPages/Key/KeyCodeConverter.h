@@ -1,5 +1,5 @@
-// The keys of one key font kind: for every key index its key code and the label the kind's font
-// shows, read from the key label texts of the string resources. A label of the form "0x" and a
+// The keys of one key font kind: for every key index of the bound series' key set its key code and
+// the label the kind's font shows, read from the key label texts of the string resources. A label of the form "0x" and a
 // hexadecimal number names one character; a byte the font cannot show leaves the key without a label
 // and marks it not displayable. A label of another form is a word (Enter, a system key).
 #pragma once

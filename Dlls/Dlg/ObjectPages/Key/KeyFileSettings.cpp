@@ -15,6 +15,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 struct KeyFileSettings::TargetControls
 {
@@ -148,7 +149,7 @@ void KeyFileSettings::AskStationRange()
 {
     uint16_t lower = 0;
     uint16_t upper = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lower),
+    if (SendToProjectManager(WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lower),
                    reinterpret_cast<LPARAM>(&upper)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
     m_lowerStation = lower;
@@ -171,7 +172,7 @@ void KeyFileSettings::TakeProject(const KeyButtonRecord& record)
     if (!serial && !IsProtocol(ControllerProtocols::kEthernet))
         return;
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     if (serial)
     {
         TakeHostPort(settings);
@@ -255,7 +256,7 @@ void KeyFileSettings::ShowPaths(CWnd& page, int32_t keyCode, bool keepStored)
     if (!nameEditable)
     {
         ProjectSettings settings;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+        SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
         ::SetDlgItemTextA(page.GetSafeHwnd(), IDC_KEYBTN_FILE_NAME, settings.m_ProjectName + "." + UiText(TXT_UI_KEY_SAVE_EXTENSION));
     }
     else

@@ -12,6 +12,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Figures/PreviewSteps.h"
@@ -199,14 +200,23 @@ LRESULT CPartsObjectPSheet::OnPlaceFoundDialog(WPARAM, LPARAM lParam)
 
 int CPartsObjectPSheet::ComboIndexToCode(int index)
 {
-    return index == 0 || (index >= 2 && index <= 8) ? index : 1;
+    const DialogSeries& series = DialogLibraryState::Series();
+    return index >= 0 && index < series.characterScaleCount ? series.characterScaleCodes[index] : 1;
+}
+
+int CPartsObjectPSheet::CodeToComboIndex(int code)
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int index = 0; index < series.characterScaleCount; ++index)
+        if (series.characterScaleCodes[index] == code)
+            return index;
+    return code == 1 ? -1 : CodeToComboIndex(1);
 }
 
 double CPartsObjectPSheet::ComboIndexToFactor(int index)
 {
-    if (index == 0)
-        return 0.5;
-    return index >= 2 && index <= 8 ? static_cast<double>(index) : 1.0;
+    const int code = ComboIndexToCode(index);
+    return code == 0 ? 0.5 : static_cast<double>(code);
 }
 
 int CPartsObjectPSheet::GetSelectedItemData(CComboBox& combo)

@@ -59,8 +59,12 @@ public:
     // Empties the text and the font number and drops a font the record owns, before the message
     // manager fills it again.
     static void ResetTextFontRecord(TextFontRecord& record);
-    static int ComboIndexToCode(int index);      // 0 and 2 to 8 stay, all else is 1
-    static double ComboIndexToFactor(int index); // 0 is 0.5, 2 to 8 are themselves, all else 1.0
+    // The magnification lists by the bound series' character-scale codes: a place's code (1 for a place
+    // past the list), a code's place (the place of code 1 for a code the list lacks), a place's factor
+    // (0.5 for code 0, else the code).
+    static int ComboIndexToCode(int index);
+    static int CodeToComboIndex(int code);
+    static double ComboIndexToFactor(int index);
     static int GetSelectedItemData(CComboBox& combo); // -1 without a selection
     static void SetLogFontDefaults(LOGFONTA& font);   // height, width and face stay
     static CString FirstLineOf(const CString& text);  // up to the first CR directly followed by LF

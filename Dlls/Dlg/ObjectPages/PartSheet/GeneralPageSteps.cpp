@@ -24,6 +24,7 @@
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -39,7 +40,7 @@ AddressTextRequest RequestOf(CWnd& page, const AddressField& field, int32_t prot
 int32_t ProjectProtocolKind()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int32_t>(settings.m_TagProtocolKind);
 }
 } // namespace
@@ -47,7 +48,7 @@ int32_t ProjectProtocolKind()
 void GeneralPageSteps::ShowAddress(CWnd& page, int editId, uint32_t handle)
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     ::SetDlgItemTextA(page.GetSafeHwnd(), editId, text);
 }
 
@@ -61,7 +62,7 @@ void GeneralPageSteps::ApplyCaseStyle(CWnd& page, int editId)
 {
     CString text = TextOf(page, editId);
     int32_t namesTag = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag), reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag), reinterpret_cast<LPARAM>(&text));
     HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
     if (namesTag == 0 && edit != nullptr)
         ::SetWindowLongA(edit, GWL_STYLE, ::GetWindowLongA(edit, GWL_STYLE) | ES_UPPERCASE);
@@ -81,7 +82,7 @@ int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet*, const AddressField& f
     request.m_SpareValue = field.browseFlag;
     const LRESULT chosen = CBasePSheet::ShowAddressHelp(&request);
     int32_t protocolKind = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
     // Only a chosen address is the browser's text; a closed browser leaves the field as typed.
     if (chosen == 1)
         ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
@@ -243,7 +244,7 @@ void GeneralPageSteps::MarkUpperCaseWhenNoTag(CWnd& page, int editId, const CStr
     if (text.IsEmpty())
         return;
     int32_t namesTag = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
+    SendToDeviceManager(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
                reinterpret_cast<LPARAM>(&text));
     HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
     if (namesTag == 0 && edit != nullptr)

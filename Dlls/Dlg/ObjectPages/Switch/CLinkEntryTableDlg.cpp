@@ -21,6 +21,7 @@
 #include "Records/Project/OptionsSetting.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -80,7 +81,7 @@ BOOL CLinkEntryTableDlg::OnInitDialog()
     m_tagProject = AddressCheck::IsTagNameProject();
     // The entries' tag names show from the start: an entry the detail dialog names by tag alone would
     // otherwise look empty and be dropped on OK.
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
     // A damaged table longer than the dialog holds keeps its first entries.
     if (m_record->m_Options.GetSize() > kMostEntries)
         m_record->m_Options.SetSize(kMostEntries);
@@ -149,7 +150,7 @@ void CLinkEntryTableDlg::BuildColumns()
 CString CLinkEntryTableDlg::AddressText(uint32_t handle) const
 {
     CString text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+    SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
@@ -293,10 +294,10 @@ void CLinkEntryTableDlg::BrowseCell(int row, int column, int kind)
     AddressTextRequest request;
     request.m_Usage = kind;
     request.m_AddressText = m_grid.GetItemText(row, column);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromLinkTable,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromLinkTable,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
     m_grid.SetItemText(row, column, request.m_AddressText);
     OptionsSetting& entry = m_record->m_Options[row];
     if (entryColumn && IsTagProject())
@@ -313,7 +314,7 @@ void CLinkEntryTableDlg::BrowseCell(int row, int column, int kind)
     else if (field.channel >= 0)
         target = &entry.LinkFurtherAddress(field.channel, field.offset - 4);
     uint32_t handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+    SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
     *target = handle;
 }
 
@@ -468,7 +469,7 @@ void CLinkEntryTableDlg::OnOK()
             request.m_Usage = kEntryAddressKind;
             request.m_AddressText = entry.m_TagName;
             uint32_t handle = 0;
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+            if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                            reinterpret_cast<LPARAM>(&handle)) != 1)
                 handle = 0;
             entry.m_FirstAddress = handle;

@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
+#include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CSelectorSwitchGeneralPPage, CPartGeneralPage)
 
@@ -143,7 +144,7 @@ BOOL CSelectorSwitchGeneralPPage::OnInitDialog()
         Notch& notch = m_notches[static_cast<size_t>(i)];
         notch = {stored.m_Address, stored.m_Text, stored.m_Colour, stored.m_MessageNumber, CString()};
         if (m_tagNames && notch.handle != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, notch.handle, reinterpret_cast<LPARAM>(&notch.addressText));
+            SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, notch.handle, reinterpret_cast<LPARAM>(&notch.addressText));
     }
     FillList();
     SelectRow(0);
@@ -202,7 +203,7 @@ void CSelectorSwitchGeneralPPage::FillList()
         {
             address = notch.addressText;
             if (!m_tagNames)
-                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, notch.handle, reinterpret_cast<LPARAM>(&address));
+                SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, notch.handle, reinterpret_cast<LPARAM>(&address));
         }
         m_grid.SetItemText(row, 1, address);
         m_grid.SetItemText(row, 2, MessageMode() ? Number(notch.messageNumber, "%d")
@@ -456,12 +457,12 @@ void CSelectorSwitchGeneralPPage::BrowseNotchAddress(Notch& notch)
     LRESULT answer = 0;
     {
         TagNameMode mode(m_tagNames);
-        answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog, reinterpret_cast<LPARAM>(&request));
+        answer = SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog, reinterpret_cast<LPARAM>(&request));
     }
     if (answer != 1)
         return;
     int32_t kind = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&kind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&kind), 0);
     notch.addressText = request.m_AddressText;
     AddressHandle handle = 0;
     if (m_sheet != nullptr && m_sheet->FindTagByName(kAddressKind, notch.addressText, &handle) == 1)

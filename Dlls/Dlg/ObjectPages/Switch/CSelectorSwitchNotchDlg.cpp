@@ -20,6 +20,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
+#include "Frame/SeriesRequests.h"
 
 namespace
 {
@@ -30,7 +31,7 @@ constexpr int kMessageFontKind = 2;
 ProjectSettings ReadProjectSettings()
 {
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return settings;
 }
 } // namespace
@@ -163,10 +164,10 @@ void CSelectorSwitchNotchDlg::BrowseAddress()
     request.m_Usage = kAddressKind;
     request.m_AddressText = GeneralPageSteps::TextOf(*this, IDC_NOTCHDLG_ADDRESS);
     request.m_TextKind = 1;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
+    if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
     ::SetDlgItemTextA(m_hWnd, IDC_NOTCHDLG_ADDRESS, request.m_AddressText);
 }
 
@@ -212,7 +213,7 @@ bool CSelectorSwitchNotchDlg::FindAddress(uint32_t& handle) const
     request.m_Usage = kAddressKind;
     request.m_AddressText = GeneralPageSteps::TextOf(const_cast<CSelectorSwitchNotchDlg&>(*this), IDC_NOTCHDLG_ADDRESS);
     uint32_t found = handle;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+    if (SendToDeviceManager(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&found)) != 1)
         return false;
     handle = found;

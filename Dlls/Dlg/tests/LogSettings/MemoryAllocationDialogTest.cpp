@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LogSettings/CMemoryAllocationDlg.h"
+#include "DialogSeries.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -343,6 +344,37 @@ TEST_F(MemoryAllocationDialogTest, OkWritesTheBundleAndHandsItOn)
     EXPECT_EQ(m_projectManager.Count(WM_PM_UPDATE_PANEL_SETTINGS), 1);
     EXPECT_EQ(m_notified, reinterpret_cast<LPARAM>(&bundle));
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// The link-area checks go under the number each series' device manager answers them by: the Seva one's
+// 1169, the Rask one's 1168, the older ones' 1158; the sizes under 1138 in every series. Each series'
+// installed library runs the dialog.
+TEST_F(MemoryAllocationDialogTest, TheLinkAreaChecksGoUnderTheSeriesNumbers)
+{
+    const struct
+    {
+        const DialogSeries& series;
+        UINT check;
+    } cases[] = {
+        {SevaDialogSeries(), 1169}, {RaskDialogSeries(), 1168}, {LobiDialogSeries(), 1158},
+        {MivoDialogSeries(), 1158}, {BraxDialogSeries(), 1158}, {CimoDialogSeries(), 1158},
+        {TavoDialogSeries(), 1158},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<UINT> seen;
+        m_devices.SetScript(
+            [&](UINT message, WPARAM, LPARAM) -> LRESULT
+            {
+                if (message == c.check || message == WM_DM_SET_LINK_AREA_SIZES)
+                    seen.push_back(message);
+                return message == c.check || message == WM_DM_SET_LINK_AREA_SIZES ? 1 : 0;
+            });
+        ProjectSettingsBundle bundle = Bundle(0);
+        m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDOK); });
+        EXPECT_EQ(RunInSeries(c.series.library, DLG_MEMORY_ALLOCATION, &bundle), IDOK) << c.series.name;
+        EXPECT_EQ(seen, (std::vector<UINT>{c.check, c.check, WM_DM_SET_LINK_AREA_SIZES})) << c.series.name;
+    }
 }
 
 // A used address past a link area's new size, a project that does not take the allocation, or a

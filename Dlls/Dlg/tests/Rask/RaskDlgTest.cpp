@@ -11,52 +11,30 @@
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "InstallationFolder.h"
+#include "PageListStrings.h"
 #include "RaskDialogList.h"
 
 namespace RaskDlgTests
 {
-struct ListedPage
+std::vector<ListedString> RaskListStrings()
 {
-    int id;
-    std::string factory;
-};
-
-// The strings a build's list puts into its string table: each index string, count string and name.
-std::vector<ListedPage> RaskListStrings()
-{
-    std::vector<ListedPage> strings;
-#define LISTED_LIST(index, count, pages)                                                                     \
-    strings.push_back({index, #count});                                                                      \
-    strings.push_back({count, #pages});
-#define LISTED_PAGE(count, place, factory) strings.push_back({(count) + (place), #factory});
-    RASK_PAGE_LISTS(LISTED_LIST, LISTED_PAGE)
-#undef LISTED_LIST
-#undef LISTED_PAGE
+    std::vector<ListedString> strings;
+    PAGE_LIST_STRINGS(RASK_PAGE_LISTS, strings);
     return strings;
 }
 
 std::set<std::string> RaskFactories()
 {
     std::set<std::string> names;
-#define BUILT_FACTORY(factory, page) names.insert(#factory);
-    RASK_PAGE_FACTORIES(BUILT_FACTORY)
-#undef BUILT_FACTORY
+    PAGE_FACTORY_NAMES(RASK_PAGE_FACTORIES, names);
     return names;
 }
 
 std::set<std::string> SevaOwnFactories()
 {
     std::set<std::string> names;
-#define BUILT_FACTORY(factory, page) names.insert(#factory);
-    SEVA_OWN_PAGE_FACTORIES(BUILT_FACTORY)
-#undef BUILT_FACTORY
+    PAGE_FACTORY_NAMES(SEVA_OWN_PAGE_FACTORIES, names);
     return names;
-}
-
-std::string StringOf(HINSTANCE library, int id)
-{
-    char text[128] = "";
-    return LoadStringA(library, static_cast<UINT>(id), text, sizeof(text)) > 0 ? text : "";
 }
 
 class RaskDlgTest : public ::testing::Test
@@ -115,12 +93,12 @@ TEST_F(RaskDlgTest, ItExportsTheSharedFactoriesAndNoneOfTheSevaBuildsOwn)
 // export list lacked would be left out of its sheet without a word.
 TEST_F(RaskDlgTest, EveryListedStringIsInTheStringTableAndEveryListedPageIsExported)
 {
-    for (const ListedPage& row : RaskListStrings())
+    for (const ListedString& row : RaskListStrings())
     {
-        EXPECT_EQ(StringOf(m_rask, row.id), row.factory) << "string " << row.id;
-        if (row.factory.compare(0, 5, "Creat") == 0)
+        EXPECT_EQ(LibraryString(m_rask, row.id), row.text) << "string " << row.id;
+        if (row.text.compare(0, 5, "Creat") == 0)
         {
-            EXPECT_NE(GetProcAddress(m_rask, row.factory.c_str()), nullptr) << row.factory;
+            EXPECT_NE(GetProcAddress(m_rask, row.text.c_str()), nullptr) << row.text;
         }
     }
 }
@@ -166,8 +144,8 @@ TEST_F(RaskDlgTest, TheListsThatDifferAreShorterUnderTheSameCountIds)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(StringOf(m_rask, c.id), c.rask) << "Rask string " << c.id;
-        EXPECT_EQ(StringOf(m_seva, c.id), c.seva) << "Seva string " << c.id;
+        EXPECT_EQ(LibraryString(m_rask, c.id), c.rask) << "Rask string " << c.id;
+        EXPECT_EQ(LibraryString(m_seva, c.id), c.seva) << "Seva string " << c.id;
     }
 }
 } // namespace RaskDlgTests

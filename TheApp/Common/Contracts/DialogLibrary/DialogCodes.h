@@ -62,6 +62,8 @@ constexpr int DLG_TWO_NUMBERS = 66;                // CTwoNumbersDlg
 constexpr int DLG_WEB_SERVER_UNIT = 70;            // CWebServerUnitDlg
 constexpr int DLG_WEB_SERVER_UNIT_PORT = 71;       // CWebServerUnitPortDlg
 constexpr int DLG_GLOBAL_SCRIPT_SETTINGS = 72;     // CGlobalScriptSettingsDlg
+// The older series' libraries answer 72 with the project script sheet (the Seva library's 141).
+constexpr int DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET = 72; // CProjectScriptSettingPSheet: ProjectTriggerSetting
 constexpr int DLG_SCRIPT_BROWSER = 73;             // CScriptBrowserDlg
 constexpr int DLG_SCRIPT_EDITOR = 74;              // CScriptEditorDlg
 constexpr int DLG_LANGUAGES = 75;                  // the message display pages' template 8002

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ObjectPages/Key/CKeyTextTable.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ObjectPages/Key/KeyCodeConverterRegistry.h"
 #include "ObjectPages/Key/KeyValueTable.h"
@@ -125,6 +127,40 @@ TEST_F(KeyCodeConvertersTest, EachKindShowsOnlyTheBytesItsFontHas)
             EXPECT_EQ(Char(byte), converter->FormatCharacterCode(byte)) << "kind " << c.kind << " byte " << byte;
         }
     }
+}
+
+// The older series' tables hold the 246 keys from 1023 (texts 65290 to 65535), without the function
+// keys of 1004 to 1022, and answer both ways over them; the Seva tables hold all 265.
+TEST_F(KeyCodeConvertersTest, EachSeriesTableHoldsItsKeySetAndAnswersBothWays)
+{
+    const struct
+    {
+        const DialogSeries& series;
+        int keys;
+        int firstText;
+    } rows[] = {{SevaDialogSeries(), 265, 65271}, {LobiDialogSeries(), 246, 65290}, {TavoDialogSeries(), 246, 65290}};
+    for (const auto& row : rows)
+    {
+        DialogLibraryState::SetSeries(row.series);
+        m_strings.Clear();
+        auto western = Loaded(2);
+        const std::vector<WPARAM> asked = m_strings.WParamsOf(WM_STR_GET_MESSAGE_TEXT);
+        ASSERT_EQ(static_cast<int>(asked.size()), row.keys) << row.series.name;
+        EXPECT_EQ(static_cast<int>(asked.front()), row.firstText) << row.series.name;
+        EXPECT_EQ(asked.back(), 65535u) << row.series.name;
+        const bool functionKeys = row.keys == 265;
+        EXPECT_EQ(western->EntryOf(1004) != nullptr, functionKeys) << row.series.name;
+        EXPECT_EQ(western->KeyCodeOfIndex(1018), functionKeys ? 0xFFC0u : 0u) << row.series.name;
+        EXPECT_EQ(western->FormatKeyCode(0xFE11).IsEmpty(), !functionKeys) << row.series.name;
+        // both ways over the shared keys; an unknown name or code gives 0 or an empty text
+        EXPECT_EQ(western->KeyCodeOfText("A"), 65u) << row.series.name;
+        EXPECT_EQ(western->FormatKeyCode(65), "A") << row.series.name;
+        EXPECT_EQ(western->KeyCodeOfIndex(1023), 48u) << row.series.name;
+        EXPECT_EQ(western->KeyCodeOfIndex(1268), 0xFFu) << row.series.name;
+        EXPECT_EQ(western->KeyCodeOfText("no such key"), 0u) << row.series.name;
+        EXPECT_TRUE(western->FormatKeyCode(0x12345).IsEmpty()) << row.series.name;
+    }
+    DialogLibraryState::SetSeries(SevaDialogSeries());
 }
 
 TEST_F(KeyCodeConvertersTest, KeyIndicesGiveCodesOfDisplayableKeysAndWordKeysAreKnownByCode)

@@ -275,11 +275,9 @@ TEST_F(KeyLabelDialogTest, ThePreviewChecksThePointSizeAndRestoresTheRecord)
     EXPECT_EQ(second.m_KeyX, 10);
 }
 
-TEST(KeyLabelSteps, CodesItemsAndTheOfferedFonts)
+// The magnification lists' places and codes are the series' table's (DialogSeriesRows).
+TEST(KeyLabelSteps, TheOfferedFonts)
 {
-    const int codes[][2] = {{0, 0}, {1, 1}, {2, 2}, {8, 8}, {9, 1}, {-1, 1}};
-    for (const auto& c : codes)
-        EXPECT_EQ(CLabelDlg::CodeToItem(c[0]), c[1]) << c[0];
     EXPECT_EQ(CLabelDlg::OfferedEntries(15), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 13, 14}));
     EXPECT_EQ(CLabelDlg::OfferedEntries(9), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(CLabelDlg::OfferedEntries(0).empty());

@@ -1,0 +1,24 @@
+#include "Frame/SeriesRequests.h"
+
+#include "Frame/DialogLibraryState.h"
+#include "SlotTable.h"
+
+namespace
+{
+UINT SeriesNumber(const MessageRoutes* routes, UINT message)
+{
+    return routes != nullptr ? routes->SeriesNumberOf(message) : message;
+}
+} // namespace
+
+LRESULT SendToProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendToSlot(SLOT_PROJECT_MANAGER, SeriesNumber(DialogLibraryState::Series().projectManagerMessages, message),
+                      wParam, lParam);
+}
+
+LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendToSlot(SLOT_DEVICE_MANAGER, SeriesNumber(DialogLibraryState::Series().deviceManagerMessages, message),
+                      wParam, lParam);
+}

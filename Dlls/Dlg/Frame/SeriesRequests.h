@@ -1,0 +1,8 @@
+// The dialog library's requests to the project manager (slot 2) and the device manager (slot 12):
+// each goes under the number the bound series' manager answers it by, as the series' row numbers it;
+// the answer is the manager's, 0 when its slot is empty.
+#pragma once
+#include <windows.h>
+
+LRESULT SendToProjectManager(UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam);

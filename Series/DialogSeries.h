@@ -1,0 +1,47 @@
+// What a series changes in the dialog library: the dialog codes it answers, whether its entry sets up
+// COM, the numbers under which its pages reach the series' project and device managers. Each series' entry binds its row when the library loads; the dispatcher and the pages ask the
+// bound row, never the build, so one test program runs every row.
+#pragma once
+#include "MessageRoutes.h"
+
+// The dialog codes a build answers: the Seva build's list (the Rask build's too) or the older series'.
+enum class DialogCaseSet
+{
+    Seva,
+    Older,
+};
+
+struct DialogSeries
+{
+    const char* name;    // "Lobi"
+    const char* library; // the library's place below the program folder: "Lobi\\LobiDlg.dll"
+    DialogCaseSet cases;
+    // The entry initialises COM on the loading thread and ends it on the free.
+    bool initializesCom;
+    // The numbering of the series' project manager (slot 2) and device manager (slot 12): a request
+    // goes under the number the series' manager answers it by.
+    const MessageRoutes* projectManagerMessages;
+    const MessageRoutes* deviceManagerMessages;
+    // Address checks: whether a project may address controller data by tag name (the device manager's
+    // tag-name mode switched on around a check), and whether the device manager's station (4), 0-255
+    // range (5) and out-of-range answers are refusals with their own messages; without them every
+    // positive answer passes.
+    bool addressTags;
+    bool addressRangeRefusals;
+    // The character-scale codes of the object pages' magnification lists, in list order (code 0 is half
+    // size, every other code its factor).
+    const int* characterScaleCodes;
+    int characterScaleCount;
+    // The first key index of the key-code tables (1004, or 1023 where the keypad has no function keys);
+    // the last is 1268 in every series.
+    int firstKeyIndex;
+};
+
+const DialogSeries& SevaDialogSeries();
+const DialogSeries& RaskDialogSeries();
+// The older series' rows, which differ in name and place only.
+const DialogSeries& LobiDialogSeries();
+const DialogSeries& MivoDialogSeries();
+const DialogSeries& BraxDialogSeries();
+const DialogSeries& CimoDialogSeries();
+const DialogSeries& TavoDialogSeries();

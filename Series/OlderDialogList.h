@@ -1,0 +1,28 @@
+// The one list of the older series' dialog libraries (Lobi, Mivo, Brax, Cimo, Tavo): the dialog codes
+// they answer, their page lists and the page factories they export (their definition files are made
+// from this list), in the form of the Seva list. The older set is a subset of the Seva build's: each
+// factory makes the Seva build's page, each code runs its class.
+#pragma once
+#include "RaskDialogList.h"
+
+// The base codes, and the project script sheet under 72 (the Seva build's 141). The video, movie,
+// operation log, global script and sound choice codes answer IDCANCEL.
+#define OLDER_DIALOG_CASES(CASE) \
+    SEVA_BASE_DIALOG_CASES(CASE) \
+    CASE(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
+
+// The 106 factories every build exports.
+#define OLDER_PAGE_FACTORIES(FACTORY) SEVA_BASE_PAGE_FACTORIES(FACTORY)
+
+// The base lists, the alarm log sheet with its printing page, the shorter lists the Rask build holds
+// too, and the device log sheet without its copy-log-data page; no operation log sheet (489), video
+// display (543) or movie and video settings sheet (544).
+#define OLDER_PAGE_LISTS(LIST, PAGE) \
+    SEVA_BASE_PAGE_LISTS(LIST, PAGE) \
+    SEVA_ALARM_LOG_PAGE_LIST(LIST, PAGE) \
+    RASK_SHORT_PAGE_LISTS(LIST, PAGE) \
+    /* CIndividualDeviceLogSettingPSheet (code 49) */ \
+    LIST(601, 610, 3) \
+    PAGE(610, 1, CreateIndividualDeviceLogSettingGeneralPPage) \
+    PAGE(610, 2, CreateIndividualDeviceLogSettingCFPPage) \
+    PAGE(610, 3, CreateIndividualDeviceLogSettingOptionsPPage)

@@ -1,0 +1,19 @@
+// The dialog library's row of the Rask build: the Seva build's codes over its own page lists, its
+// requests under the Rask managers' numbers.
+#include "DialogSeries.h"
+
+#include "DeviceManagerSeriesTable.h"
+#include "ProjectManagerSeries.h"
+
+namespace
+{
+constexpr int kNineScales[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+} // namespace
+
+const DialogSeries& RaskDialogSeries()
+{
+    static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
+                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true,
+                                      kNineScales, 9, 1004};
+    return rask;
+}

@@ -1,0 +1,20 @@
+// The dialog library's row of the Seva build.
+#include "DialogSeries.h"
+
+#include "DeviceManagerSeriesTable.h"
+#include "ProjectManagerSeries.h"
+#include "SevaDeviceManagerSeries.h"
+#include "SevaProjectManagerSeries.h"
+
+namespace
+{
+constexpr int kNineScales[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+} // namespace
+
+const DialogSeries& SevaDialogSeries()
+{
+    static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
+                                      &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true,
+                                      kNineScales, 9, 1004};
+    return seva;
+}
