@@ -108,7 +108,8 @@ protected:
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
     }
 
-    // A base screen, number 3, of 320 x 240 holding every operation kind of this format and both groups.
+    // A base screen, number 3, of 320 x 240 holding every operation kind this format saves at a screen's top
+    // level (a key command stands only in a group) and both groups.
     void Prepare(ScreenFileRequest& request)
     {
         request.m_ScreenKind = 0;
@@ -118,7 +119,7 @@ protected:
         request.m_ScreenNumber = 3;
         request.m_Width = 320;
         request.m_Height = 240;
-        for (int32_t typeCode : {501, 502, 503, 504, 526, 521, 522, 523, 537, 530})
+        for (int32_t typeCode : {501, 502, 503, 504, 526, 521, 522, 523, 530})
         {
             std::unique_ptr<PartsRecord> part = NewPart(typeCode);
             if (typeCode == 501)
