@@ -82,7 +82,10 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
         m_Members.CommandsToEditor(group.m_SubOperations, 0, 1);
         return;
     }
+    // The button is one of the group's own screen from the start: its look, taken whole below, then
+    // keeps the group's screen (a go-to-screen button's as every other kind's).
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
+    button->m_OwnerKey = group.m_OwnerKey;
     FirstMemberToButton(*member, *row, *button);
     button->NameText() = member->m_ObjectName;
     m_GroupName = button->NameText();
@@ -92,7 +95,6 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
         entry->m_Comment = button->m_Comment;
     row->m_ButtonToEntry(*button, *entry);
     group.m_SubOperations.Add(entry);
-    button->m_OwnerKey = group.m_OwnerKey;
     group.ButtonPartsRecord::CopyFrom(*button);
     group.m_StartPoint = button->m_StartPoint;
     OperationCode(group) = OperationCode(*button);
