@@ -153,8 +153,8 @@ protected:
 };
 
 // The goldens of both groups, laid out from the layout tables, load into a multi button of a bit
-// operation and a key operation and a multi-function command of a word operation and a key operation,
-// and save back as the same bytes.
+// operation and a key operation, a multi-function command of a word operation and a key operation and a
+// multi button of two script operations, and save back as the same bytes.
 TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForByte)
 {
     const std::string golden = golden410::BaseScreenOfParts("", OperationRows330::CompositeGoldens(), 3);
@@ -163,7 +163,7 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
     ScreenFileRequest loaded;
     Prepare(loaded, 0, "golden.scr");
     ASSERT_EQ(Load(&loaded), 1) << LastBox();
-    ASSERT_EQ(m_entities.m_createdReferences.size(), first + 2);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), first + 3);
 
     PartsRecord& button = Loaded(first);
     EXPECT_EQ(kMultiButton, button.m_TypeCode);
@@ -190,6 +190,23 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
     EXPECT_EQ(TYPE_KEY_BUTTON, Operations(command).GetAt(1)->TypeCode());
     EXPECT_EQ(CPoint(command.m_StartPoint.x + 20, command.m_StartPoint.y + 20), command.m_EndPoint)
         << "a command group is 21 by 21 dots";
+
+    PartsRecord& scripts = Loaded(first + 2);
+    EXPECT_EQ(kMultiButton, scripts.m_TypeCode);
+    EXPECT_EQ(CString("Run"), scripts.NameText());
+    EXPECT_EQ(CString("Night run"), scripts.m_Comment) << "the first member's comment is the group's";
+    ASSERT_EQ(2, Operations(scripts).GetSize());
+    PartsRecord& batch = *Operations(scripts).GetAt(0);
+    EXPECT_EQ(TYPE_SCRIPT_COMMAND, batch.TypeCode()) << "the script button comes back as the script operation";
+    EXPECT_EQ(CString("Batch"), batch.NameText());
+    EXPECT_EQ(12, batch.m_ScriptNumber);
+    EXPECT_EQ(CPoint(scripts.m_StartPoint.x + 99, scripts.m_StartPoint.y + 39), scripts.m_EndPoint)
+        << "the group takes the script button's look and place";
+    EXPECT_EQ(3, scripts.m_OperationKind) << "the group's button mode is its script button's";
+    PartsRecord& later = *Operations(scripts).GetAt(1);
+    EXPECT_EQ(TYPE_SCRIPT_COMMAND, later.TypeCode());
+    EXPECT_EQ(-2, later.m_ScriptNumber);
+    EXPECT_EQ(CString("Start batch"), later.m_Comment);
 
     // the used addresses, which the golden does not list, are listed again by the save
     const std::string again = SavedScreen(loaded, "again.scr");
