@@ -1,9 +1,9 @@
 // Saves and loads a generated format-4.10 project of N screens x 100 objects through requests 1025 and
 // 1026 of the 4.10 service window, beside a raw copy of the same files (with "4.50" as the third
 // argument, the same screens through the Rask 4.50 service window; with "3.30", through the Lobi 3.30
-// service window, the screens holding of the parts only the alarm list displays, the kind whose 3.30
-// record is built, and part groups in place of the others); time and peak memory should grow
-// linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
+// service window, the screens holding of the parts only the kinds its documents store at a screen's top
+// level, and part groups in place of the others); time and peak memory should grow linearly in
+// screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
 // display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -70,9 +71,15 @@ constexpr int kScreenKinds = 3; // base, popup, library
 constexpr int32_t kBitButton = 501;
 constexpr int32_t kBitCommand = 521;
 
+// The documents of the Lobi 3.30 build, which tell the part kinds the format stores.
+const ScreenDocumentFormat& Lobi330Documents()
+{
+    return ser330::ScreenDocumentFormat330::Of<ser330::kLobi330Profile>();
+}
+
 // The formats the screens are saved in: the service window's build and document factory, the screen
-// list's layout, the version the project database reports, and whether the format stores every part
-// kind (else only the alarm list display's).
+// list's layout, the version the project database reports, and the documents that tell which part
+// kinds the format stores at a screen's top level (none given: every kind).
 struct BenchFormat
 {
     const char* name;
@@ -80,15 +87,23 @@ struct BenchFormat
     ScreenDocumentFactory documents;
     const ScreensFile::Layout* screensLayout;
     float version;
-    bool everyPart;
+    const ScreenDocumentFormat& (*storedKinds)();
+
+    bool Stores(int32_t typeCode) const
+    {
+        if (storedKinds == nullptr)
+            return true;
+        const std::unique_ptr<CFileRecord> record(storedKinds().CreateRecord(typeCode, 0));
+        return record != nullptr && storedKinds().SavesTopLevelKind(typeCode);
+    }
 };
 
 // clang-format off
 const BenchFormat kFormats[] = {
-    {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f, true},
-    {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f, true},
+    {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f, nullptr},
+    {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f, nullptr},
     {"3.30", &ser330::Build330<ser330::kLobi330Profile>, &ser330::NewScreenDocument<ser330::kLobi330Profile>,
-     &ScreensFile::kLayout410, 3.30f, false},
+     &ScreensFile::kLayout410, 3.30f, &Lobi330Documents},
 };
 // clang-format on
 
@@ -171,7 +186,8 @@ struct KindObjects
     std::vector<uint32_t> parts;
 };
 
-KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit, bool everyPart)
+// The parts of the kinds the format stores, each made only when it is.
+KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit, const BenchFormat& format)
 {
     KindObjects objects;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
@@ -179,30 +195,40 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
             objects.figures.push_back(entities.AddRecord(EditorOf(golden.typeCode, screenKind, golden.bytes)));
     objects.figures.push_back(entities.AddRecord(Text("Panel\r\nfont", false)));
     objects.figures.push_back(entities.AddRecord(Text("Windows\r\nfont", true)));
-    objects.parts.push_back(entities.AddRecord(EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind))));
-    if (!everyPart)
-        return objects;
-    objects.parts.push_back(entities.AddRecord(EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind))));
-    objects.parts.push_back(entities.AddRecord(BitOperation(kBitButton, bit, 20)));
-    objects.parts.push_back(entities.AddRecord(BitOperation(kBitCommand, bit, 200)));
+    const auto add = [&](int32_t typeCode, const std::function<std::unique_ptr<FigureRecord>()>& make)
+    {
+        if (format.Stores(typeCode))
+            objects.parts.push_back(entities.AddRecord(make()));
+    };
+    add(513, [&] { return EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)); });
+    add(514, [&] { return EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)); });
+    add(kBitButton, [&] { return BitOperation(kBitButton, bit, 20); });
+    add(kBitCommand, [&] { return BitOperation(kBitCommand, bit, 200); });
     // the graphs and inputs, then the meter, picture display, pie chart, trend chart, potentiometer and
     // selector switch, in rows of five
     const int32_t kinds[] = {516, 520, 508, 507, 515, 519, 510, 518, 517, 506, 505};
     for (size_t i = 0; i < std::size(kinds); ++i)
-        objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i % 5),
-                                                           130 + 30 * static_cast<int>(i / 5))));
+        add(kinds[i], [&]
+            {
+                return NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i % 5),
+                               130 + 30 * static_cast<int>(i / 5));
+            });
     // the word, go-to-screen, key, print and script buttons and commands and the timer, in rows of five
     const int32_t operationKinds[] = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537, 511, 512, 509, 534};
     for (size_t i = 0; i < std::size(operationKinds); ++i)
-        objects.parts.push_back(entities.AddRecord(NewPart(operationKinds[i], "Operation",
-                                                           10 + 60 * static_cast<int>(i % 5),
-                                                           10 + 40 * static_cast<int>(i / 5))));
+        add(operationKinds[i], [&]
+            {
+                return NewPart(operationKinds[i], "Operation", 10 + 60 * static_cast<int>(i % 5),
+                               10 + 40 * static_cast<int>(i / 5));
+            });
     // the multi button and the multi-function command, each of a key and a script action
     for (int32_t group : {parts410::kMultiButton, parts410::kMultiFunction})
-    {
-        std::string stored;
-        objects.parts.push_back(entities.AddRecord(parts410::NewGroup(group, stored)));
-    }
+        add(group,
+            [group]
+            {
+                std::string stored;
+                return parts410::NewGroup(group, stored);
+            });
     return objects;
 }
 
@@ -326,7 +352,7 @@ void Run(const BenchFormat& format, const std::string& folder, int screens)
     process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     KindObjects kinds[kScreenKinds];
     for (int kind = 0; kind < kScreenKinds; ++kind)
-        kinds[kind] = AddKindObjects(entities, kind, bit, format.everyPart);
+        kinds[kind] = AddKindObjects(entities, kind, bit, format);
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
     {

@@ -6,6 +6,7 @@
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -14,6 +15,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -23,7 +25,7 @@ namespace
 {
 using namespace GroupMemberSteps;
 
-// The screen and print commands' 3.30 records are their 4.10 ones, as in the record table.
+// The screen, print and script commands' 3.30 records are their 4.10 ones, as in the record table.
 // clang-format off
 const GroupMemberRow kRows[] = {
     Row<TYPE_BIT_COMMAND, CBitButtonFileRecord, CBitCommandFileRecord, BitCommandRecord, BitButtonRecord>(
@@ -36,6 +38,8 @@ const GroupMemberRow kRows[] = {
         WordButtonToEntry, EntryToWordButton),
     Row<TYPE_PRINT_COMMAND, CPrintButtonFileRecord, ser410::CPrintCommandFileRecord, PrintCommandRecord,
         PrintButtonRecord>(PrintButtonToEntry, EntryToPrintButton),
+    Row<TYPE_SCRIPT_COMMAND, CScriptButtonFileRecord, ser410::CScriptCommandFileRecord, ScriptCommandRecord,
+        ScriptButtonRecord>(ScriptButtonToEntry, EntryToScriptButton),
 };
 // clang-format on
 } // namespace

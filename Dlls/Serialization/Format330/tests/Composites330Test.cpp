@@ -2,9 +2,8 @@
 // 1026 of the installed "Lobi\LobiSerialization_330.dll": the group head with the group's name, then
 // each member as the complete 3.30 record of its kind (a multi button's first one the button of its
 // kind, a key operation in a later place the key command), read back into the same operations and
-// saved again byte for byte. A member of a kind the group does not take, a count past the records that
-// stand after the group and an operation this format has no member record for refuse the load or the
-// save whole.
+// saved again byte for byte. A member of a kind the group does not take and a count past the records
+// that stand after the group refuse the load whole.
 #include "Screens330Fixture.h"
 
 #include <memory>
@@ -141,6 +140,8 @@ protected:
         case TYPE_PRINT_COMMAND:
             return static_cast<PrintCommandRecord&>(entry).PrintMode() * 10 +
                    static_cast<PrintCommandRecord&>(entry).FirstPrintOption();
+        case TYPE_SCRIPT_COMMAND:
+            return entry.m_ScriptNumber;
         default:
             return -1;
         }
@@ -152,8 +153,8 @@ protected:
 };
 
 // The goldens of both groups, laid out from the layout tables, load into a multi button of a bit
-// operation and a key operation and a multi-function command of a word operation and a key operation,
-// and save back as the same bytes.
+// operation and a key operation, a multi-function command of a word operation and a key operation and a
+// multi button of two script operations, and save back as the same bytes.
 TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForByte)
 {
     const std::string golden = golden410::BaseScreenOfParts("", OperationRows330::CompositeGoldens(), 3);
@@ -162,7 +163,7 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
     ScreenFileRequest loaded;
     Prepare(loaded, 0, "golden.scr");
     ASSERT_EQ(Load(&loaded), 1) << LastBox();
-    ASSERT_EQ(m_entities.m_createdReferences.size(), first + 2);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), first + 3);
 
     PartsRecord& button = Loaded(first);
     EXPECT_EQ(kMultiButton, button.m_TypeCode);
@@ -190,6 +191,23 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
     EXPECT_EQ(CPoint(command.m_StartPoint.x + 20, command.m_StartPoint.y + 20), command.m_EndPoint)
         << "a command group is 21 by 21 dots";
 
+    PartsRecord& scripts = Loaded(first + 2);
+    EXPECT_EQ(kMultiButton, scripts.m_TypeCode);
+    EXPECT_EQ(CString("Run"), scripts.NameText());
+    EXPECT_EQ(CString("Night run"), scripts.m_Comment) << "the first member's comment is the group's";
+    ASSERT_EQ(2, Operations(scripts).GetSize());
+    PartsRecord& batch = *Operations(scripts).GetAt(0);
+    EXPECT_EQ(TYPE_SCRIPT_COMMAND, batch.TypeCode()) << "the script button comes back as the script operation";
+    EXPECT_EQ(CString("Batch"), batch.NameText());
+    EXPECT_EQ(12, batch.m_ScriptNumber);
+    EXPECT_EQ(CPoint(scripts.m_StartPoint.x + 99, scripts.m_StartPoint.y + 39), scripts.m_EndPoint)
+        << "the group takes the script button's look and place";
+    EXPECT_EQ(3, scripts.m_OperationKind) << "the group's button mode is its script button's";
+    PartsRecord& later = *Operations(scripts).GetAt(1);
+    EXPECT_EQ(TYPE_SCRIPT_COMMAND, later.TypeCode());
+    EXPECT_EQ(-2, later.m_ScriptNumber);
+    EXPECT_EQ(CString("Start batch"), later.m_Comment);
+
     // the used addresses, which the golden does not list, are listed again by the save
     const std::string again = SavedScreen(loaded, "again.scr");
     const size_t tags = golden.size() - 4;
@@ -200,12 +218,13 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
 
 // Every operation kind of this format first in turn, the others after it, in both groups on a base and
 // a library screen: the multi button's head holds the count and the group's name, each operation
-// comes back of its kind with its value, and the loaded screen saves again byte for byte. One
-// operation and an empty group come back too.
+// comes back of its kind with its value, and the loaded screen saves again byte for byte. A multi button
+// whose first button is of any kind (the go-to-screen button among them) stays a part of its own screen
+// and takes the button's place. One operation and an empty group come back too.
 TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte)
 {
-    const std::vector<int32_t> every = {TYPE_BIT_COMMAND, TYPE_WORD_COMMAND, TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON,
-                                        TYPE_PRINT_COMMAND};
+    const std::vector<int32_t> every = {TYPE_BIT_COMMAND,   TYPE_WORD_COMMAND,  TYPE_SCREEN_COMMAND,
+                                        TYPE_KEY_BUTTON,    TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND};
     std::vector<std::vector<int32_t>> cases = {{TYPE_KEY_BUTTON}, {}};
     for (int32_t first : every)
     {
@@ -242,6 +261,12 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 PartsRecord& group = Loaded(created);
                 EXPECT_EQ(typeCode, group.m_TypeCode) << label;
                 EXPECT_EQ(CString("Go"), group.NameText()) << label;
+                EXPECT_EQ(loaded.OwnerScreenKey(), group.m_OwnerKey) << label;
+                if (typeCode == kMultiButton && !operations.empty())
+                {
+                    EXPECT_EQ(CPoint(10, 20), group.m_StartPoint) << label;
+                    EXPECT_EQ(CPoint(109, 59), group.m_EndPoint) << label;
+                }
                 ASSERT_EQ(static_cast<int>(operations.size()), Operations(group).GetSize()) << label;
                 for (size_t i = 0; i < operations.size(); ++i)
                 {
@@ -256,20 +281,58 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 
-// A script operation has no 3.30 member record yet: the group is refused with its message and the file
-// that stood there stays.
-TEST_F(Composites330, AGroupOfAnOperationWithoutAMemberRecordIsRefusedAndTheFileStays)
+// Script operations in both groups, each stored with its kind section (stored kind 54, the operation's
+// name and a comment) and its script number: the first, numbered 1 by the group, is a multi button's
+// script button or a multi-function command's script command and carries the group's (empty) comment;
+// the later one is the script command with the operation's own comment. Numbers, names and the later
+// comment come back.
+TEST_F(Composites330, ScriptOperationsAreStoredAsTheScriptButtonAndTheScriptCommand)
 {
+    const auto scriptSection = [](const std::string& comment, uint16_t number)
+    {
+        // a padded text takes its length rounded down to four and four bytes more
+        const size_t padded = 4 + (comment.size() - comment.size() % 4 + 4);
+        return ExpectedBytes()
+            .U8(static_cast<uint8_t>(8 + padded))
+            .U8(54)
+            .U16(number)
+            .U32(0)
+            .PaddedText("op")
+            .PaddedText(comment)
+            .I16(8)
+            .U16(0)
+            .Bytes();
+    };
     for (int32_t typeCode : {kMultiButton, kMultiFunction})
     {
         ScreenFileRequest request;
-        Prepare(request, 0, "script.scr");
-        Add(request, AddGroup(typeCode, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}), kPartLayer);
-        m_folder.Write("script.scr", "old");
-        EXPECT_EQ(Save(&request), 0) << typeCode;
-        EXPECT_EQ(LastBox(), std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED))) << typeCode;
-        EXPECT_EQ(TempFolder::Read(m_folder.File("script.scr")), "old") << typeCode;
+        Prepare(request, 0, "unused");
+        Add(request, AddGroup(typeCode, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}), kPartLayer);
+        const std::string saved = SavedScreen(request, "script.scr");
+        ASSERT_FALSE(saved.empty()) << typeCode << LastBox();
+        const std::string first = scriptSection("", 1);
+        const std::string later = scriptSection("note", 0);
+        const size_t at = saved.find(first);
+        ASSERT_NE(at, std::string::npos) << typeCode;
+        EXPECT_NE(saved.find(later, at + first.size()), std::string::npos) << typeCode;
+
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        Prepare(loaded, 0, "script.scr");
+        ASSERT_EQ(Load(&loaded), 1) << typeCode << LastBox();
+        ASSERT_EQ(m_entities.m_createdReferences.size(), created + 1) << typeCode;
+        PartsRecord& group = Loaded(created);
+        ASSERT_EQ(2, Operations(group).GetSize()) << typeCode;
+        for (int i = 0; i < 2; ++i)
+        {
+            PartsRecord& back = *Operations(group).GetAt(i);
+            EXPECT_EQ(TYPE_SCRIPT_COMMAND, back.TypeCode()) << typeCode << " operation " << i;
+            EXPECT_EQ(8, back.m_ScriptNumber) << typeCode << " operation " << i;
+            EXPECT_EQ(CString("op"), back.NameText()) << typeCode << " operation " << i;
+        }
+        EXPECT_EQ(CString("note"), Operations(group).GetAt(1)->m_Comment) << typeCode;
     }
+    EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 
 // A multi-function command whose member is a button (a kind it does not take), or whose count names

@@ -788,7 +788,21 @@ std::vector<golden410::PartGolden> CompositeGoldens()
                                         ExpectedBytes().U8(16).U8(111).I16(2).I16(0).I16(0).PaddedText("Go").Bytes()};
     member(multiFunction, WordCommandBytes(kArithmetic), kindAt, true);
     member(multiFunction, KeyCommandBytes("Escape key"), kindAt, false);
-    return {multiButton, multiFunction};
+    // A multi button "Run" of scripts: the first member is the script button "Batch" running script 12 in
+    // button mode 3 (bit 2 of the button flags), which carries the group's comment and draws number 2 of
+    // the screen's buttons (the bit button "Pump" drew 1) and number 1 of its scripts; the script command
+    // after it is not numbered.
+    golden410::PartGolden scripts{535, ExpectedBytes().U8(12).U8(110).I16(2).I16(0).I16(0).PaddedText("Run").Bytes()};
+    ExpectedBytes scriptButton;
+    scriptButton.Raw(ButtonBase(0, 0x04));
+    const auto scriptAt = static_cast<uint32_t>(scriptButton.Bytes().size());
+    KindHead(scriptButton, 54, "Batch", "Night run", 1).I16(12).U16(0);
+    std::string scriptButtonBytes = scriptButton.Bytes();
+    scriptButtonBytes[2] = 2;
+    member(scripts, scriptButtonBytes, scriptAt, false);
+    member(scripts, ScriptCommandBytes("Start batch"), kindAt, false);
+    scripts.scripts = {-2, 12}; // the screen lists the scripts its parts run
+    return {multiButton, multiFunction, scripts};
 }
 
 std::vector<RecordKindRow> Rows()

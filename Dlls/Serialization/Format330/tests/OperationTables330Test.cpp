@@ -11,12 +11,14 @@
 
 #include "CCsvFile.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvRows.h"
 #include "Format330/Records/RecordFactory330.h"
 #include "FormatProfile.h"
 #include "Records/ButtonsAndCommands/GroupMembers.h"
 #include "Records/ButtonsAndCommands/IMemberGroup.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -28,6 +30,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "RecordingWindow.h"
 #include "TextTablesFixture.h"
 
 namespace OperationTables330Test
@@ -47,6 +50,8 @@ SubOperationList& Operations(PartsRecord& group)
 }
 
 // An editor part of the kind as the editor makes it, named after its kind, from (10, 20) to (69, 49).
+constexpr int32_t kScript = 8;
+
 std::unique_ptr<PartsRecord> NewPart(int32_t typeCode)
 {
     std::unique_ptr<PartsRecord> part(static_cast<PartsRecord*>(Records().CreateEditorRecord(typeCode)));
@@ -59,8 +64,8 @@ std::unique_ptr<PartsRecord> NewPart(int32_t typeCode)
     return part;
 }
 
-// A group "Go" of a bit operation (D100.3 set), a screen operation (to screen 12) and a key operation
-// (code 13 to target 6).
+// A group "Go" of a bit operation (D100.3 set), a screen operation (to screen 12), a script operation
+// (script 8) and a key operation (code 13 to target 6).
 std::unique_ptr<PartsRecord> NewGroup(int32_t typeCode, uint32_t bitAddress)
 {
     std::unique_ptr<PartsRecord> group = NewPart(typeCode);
@@ -76,6 +81,9 @@ std::unique_ptr<PartsRecord> NewGroup(int32_t typeCode, uint32_t bitAddress)
     key->KeyTarget() = 6;
     Operations(*group).Add(bit);
     Operations(*group).Add(screen);
+    auto* script = NewPart(TYPE_SCRIPT_COMMAND).release();
+    script->m_ScriptNumber = kScript;
+    Operations(*group).Add(script);
     Operations(*group).Add(key);
     return group;
 }
@@ -100,7 +108,16 @@ protected:
         m_entities.m_keepPartsWhole = true;
         m_bit = m_devices.Add(1, 0, 100, 3, "D100.3");
         m_word = m_devices.Add(1, 0, 300, 255, "D300");
+        // the script manager knows script 8, the one the script operations run
+        m_scripts.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                const auto* script = reinterpret_cast<const DataBlockRecord*>(lParam);
+                return message == WM_SCRIPT_GET_SCRIPT && static_cast<int32_t>(script->m_ScriptNumber) == kScript;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
     }
+    ~OperationTables330() override { m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, nullptr); }
 
     void Add(ScreenFileRequest& request, std::unique_ptr<PartsRecord> part)
     {
@@ -108,8 +125,8 @@ protected:
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
     }
 
-    // A base screen, number 3, of 320 x 240 holding every operation kind this format saves at a screen's top
-    // level (a key command stands only in a group) and both groups.
+    // A base screen, number 3, of 320 x 240 holding every operation kind this format stores at a screen's
+    // top level (no key command of its own) and both groups.
     void Prepare(ScreenFileRequest& request)
     {
         request.m_ScreenKind = 0;
@@ -119,7 +136,7 @@ protected:
         request.m_ScreenNumber = 3;
         request.m_Width = 320;
         request.m_Height = 240;
-        for (int32_t typeCode : {501, 502, 503, 504, 526, 521, 522, 523, 530})
+        for (int32_t typeCode : {501, 502, 503, 504, 526, 521, 522, 523, 530, 531})
         {
             std::unique_ptr<PartsRecord> part = NewPart(typeCode);
             if (typeCode == 501)
@@ -130,6 +147,8 @@ protected:
                 SetWord(static_cast<WordButtonRecord&>(*part));
             if (typeCode == 522)
                 SetWord(static_cast<WordCommandRecord&>(*part));
+            if (typeCode == 531)
+                part->m_ScriptNumber = kScript;
             Add(request, std::move(part));
         }
         Add(request, NewGroup(kMultiButton, m_bit));
@@ -143,6 +162,7 @@ protected:
         word.SetFirstValue(5);
     }
 
+    RecordingWindow m_scripts;
     uint32_t m_bit = 0;
     uint32_t m_word = 0;
 };
@@ -158,8 +178,8 @@ TEST_F(OperationTables330, EveryTableOfAScreenOfEveryOperationKindIsWrittenAndRe
         const std::string written = TempFolder::Read(m_folder.File("screen.csv"));
         if (table == kMainTable)
         {
-            // each group's three members write a sub-operation row each, opened by its caption
-            EXPECT_EQ(CountOf(written, "\r\nT5450,"), 6u) << written;
+            // each group's four members write a sub-operation row each, opened by its caption
+            EXPECT_EQ(CountOf(written, "\r\nT5450,"), 8u) << written;
             EXPECT_NE(written.find(",Go,"), std::string::npos) << written;
         }
         m_entities.m_window.Clear();
@@ -199,11 +219,13 @@ TEST_F(OperationTables330, AGroupsRowsReadBackIntoTheSameOperationsAndADamagedSu
         // read into a group of the same kinds holding other values, then written again
         std::unique_ptr<PartsRecord> read = NewGroup(typeCode, m_word);
         static_cast<ScreenCommandRecord&>(*Operations(*read).GetAt(1)).TargetScreen() = 99;
+        Operations(*read).GetAt(2)->m_ScriptNumber = 99;
         CCsvFile csv;
         CsvRows::Load(m_folder, rows.substr(0, rows.find_last_not_of("\r\n") + 1), csv);
         ASSERT_TRUE(record->ImportCsvGeneral(read.get(), 0, csv, 3)) << rows;
         EXPECT_EQ(m_bit, static_cast<BitCommandRecord&>(*Operations(*read).GetAt(0)).OperationAddress()) << typeCode;
         EXPECT_EQ(12, static_cast<ScreenCommandRecord&>(*Operations(*read).GetAt(1)).TargetScreen()) << typeCode;
+        EXPECT_EQ(kScript, Operations(*read).GetAt(2)->m_ScriptNumber) << typeCode;
         EXPECT_EQ(GroupRows(m_folder, *record, *read), rows) << typeCode;
 
         // the key operation's row, the last (its kind's name alone: a key row holds no key blocks), with

@@ -14,12 +14,6 @@ MultiButtonRecord& AsMultiButton(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<MultiButtonRecord&>(static_cast<const MultiButtonRecord&>(editorRecord));
 }
-
-// The group's operation code and the first button's second operation code are one editor word.
-int32_t& OperationCode(PartsRecord& r)
-{
-    return r.m_OperationKind;
-}
 } // namespace
 
 CMultiButtonFileRecord& CMultiButtonFileRecord::AssignGroupFrom(const CMultiButtonFileRecord& other)
@@ -82,7 +76,10 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
         m_Members.CommandsToEditor(group.m_SubOperations, 0, 1);
         return;
     }
+    // The button is one of the group's own screen from the start: its look, taken whole below, then
+    // keeps the group's screen (a go-to-screen button's as every other kind's).
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
+    button->m_OwnerKey = group.m_OwnerKey;
     FirstMemberToButton(*member, *row, *button);
     button->NameText() = member->m_ObjectName;
     m_GroupName = button->NameText();
@@ -92,10 +89,9 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
         entry->m_Comment = button->m_Comment;
     row->m_ButtonToEntry(*button, *entry);
     group.m_SubOperations.Add(entry);
-    button->m_OwnerKey = group.m_OwnerKey;
     group.ButtonPartsRecord::CopyFrom(*button);
     group.m_StartPoint = button->m_StartPoint;
-    OperationCode(group) = OperationCode(*button);
+    ButtonModeToGroup(*row, *button, group);
     member->CopyCommentTo(group);
 }
 
@@ -132,7 +128,7 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
     button->ButtonPartsRecord::CopyFrom(group);
     row->m_EntryToButton(*entry, *button);
-    OperationCode(*button) = OperationCode(group);
+    GroupModeToButton(*row, group, *button);
     const CString name = FirstMemberName(group.NameText(), *entry);
     button->NameText() = name;
     button->m_TypeCode = row->m_ButtonKind;
@@ -141,6 +137,18 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     member->FromEditorObject(*button);
     member->m_ObjectName = name;
     member->CopyCommentFrom(group);
+}
+
+void CMultiButtonFileRecord::ButtonModeToGroup(const GroupMemberRow&, ButtonPartsRecord& button,
+                                               PartsRecord& group) const
+{
+    group.m_OperationKind = button.m_OperationKind;
+}
+
+void CMultiButtonFileRecord::GroupModeToButton(const GroupMemberRow&, const PartsRecord& group,
+                                               ButtonPartsRecord& button) const
+{
+    button.m_OperationKind = group.m_OperationKind;
 }
 
 BOOL CMultiButtonFileRecord::IsSupportedType(int32_t editorConditionType) const

@@ -31,6 +31,8 @@ struct GroupMemberRow
     // A first member of this row keeps its entry's comment as its extra text, and its own comment is
     // the group's.
     bool m_CommentIsExtraText = false;
+    // The editor button's mode (2 or 3), which its record keeps in the button's flag byte.
+    int32_t& (*m_ButtonMode)(ButtonPartsRecord& button) = nullptr;
 };
 
 // The member rows of one format.
@@ -96,6 +98,11 @@ template <class Record> ButtonPartsRecord* MakeButton()
     return new Record;
 }
 
+template <class Record> int32_t& ButtonModeOf(ButtonPartsRecord& button)
+{
+    return static_cast<Record&>(button).m_ButtonMode;
+}
+
 template <int32_t kCommandType, class Button, class Command, class Entry, class EditorButton>
 constexpr GroupMemberRow Row(void (*buttonToEntry)(const ButtonPartsRecord&, PartsRecord&),
                              void (*entryToButton)(const PartsRecord&, ButtonPartsRecord&),
@@ -115,7 +122,8 @@ constexpr GroupMemberRow Row(void (*buttonToEntry)(const ButtonPartsRecord&, Par
             entryToButton,
             commandToEntry,
             commandFromEntry,
-            commentIsExtraText};
+            commentIsExtraText,
+            ButtonModeOf<EditorButton>};
 }
 } // namespace GroupMemberSteps
 
