@@ -23,7 +23,7 @@
 // and the project's model, the format's row the version text the project is opened as, the version
 // serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
-// recipe, script code and logging settings files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
+// recipe, script code, communication settings and logging settings files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
 // part-group screens with their alarm lists, the communication and logging settings files and the screen
 // list), and the fields of those are compared.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]

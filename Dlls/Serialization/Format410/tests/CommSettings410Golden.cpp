@@ -74,13 +74,16 @@ std::string File(const CommPanel& panel, bool ownValues)
         bytes.U8(0).U8(0).U16(0x0002).Raw(std::string(8, '\0'));
     bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
-    // a trigger list of no command and no protocol: the table size of no entry, the list values (a
-    // size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an empty name
     for (int i = 0; i < panel.triggerLists; ++i)
-        bytes.U32(4).U32(0).U8(5).U8(0).U16(0).U32(0).PaddedText("");
+        bytes.Raw(CommTriggerListOfNoCommand());
     return bytes.Bytes();
 }
 } // namespace
+
+std::string CommTriggerListOfNoCommand()
+{
+    return ExpectedBytes().U32(4).U32(0).U8(5).U8(0).U16(0).U32(0).PaddedText("").Bytes();
+}
 
 std::string CommSettingsFile(const CommPanel& panel)
 {

@@ -48,9 +48,17 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // codes 5, 1, 1 and 3.
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
 
+// A trigger list of no command and no protocol, as a new project stores one: the table size of no entry,
+// the list values (a size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an
+// empty name.
+std::string CommTriggerListOfNoCommand();
 // A trigger list named "Old" of version 4.10 and setting byte 20 without entries: the table size of
 // none, the list values (their length, the setting byte, three reserved bytes, the version), the name.
 std::string CommTriggerListWithoutEntries();
+// A trigger list of no command and no protocol, as a new project stores one: the table size of no entry,
+// the list values (a size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an
+// empty name.
+std::string CommTriggerListOfNoCommand();
 // A trigger list named "Old" of version 4.10 and setting byte 20 holding three entries, their heads
 // numbered from 1 with the offsets of their bodies, each body its two tag references, its 8-byte
 // block, the size of its condition part, the condition block, its texts, its action items, the end
