@@ -455,11 +455,12 @@ void PopupScreens450(const Project410Spec& spec, Files& files)
 
 // The Rask 4.50 communication settings file a project of its own values saves: SERIAL1 for the host,
 // SERIAL2 as O/I link master, the Ethernet port on with its three addresses, the further port 8 of its
-// own value, the network record of a new project's sixteen hosts, the trigger lists the panel offers.
+// own value where the panel has the further ports, the network record of a new project's sixteen hosts
+// and the panel's station block, the trigger lists the panel offers.
 void CommSettingsFile450(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.commSettingsExtension] =
-        golden450::CommSettingsFileOfOwnValues(spec.commPanel.triggerLists);
+        golden450::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
 // The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's

@@ -23,7 +23,8 @@
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files and the fixture screens of the 4.50 documents (a numeric display and
-// a numeric input on a base screen, a character input on the popup).
+// a numeric input on a base screen, a character input on the popup). Its communication settings, written
+// again through the 4.50 serializer as opened and as converted, are the 4.50 file's bytes.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
 // with their alarm lists, alone and in a part group, the popup screen, the communication and logging
 // settings files and the screen list.

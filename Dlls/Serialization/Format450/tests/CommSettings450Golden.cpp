@@ -1,7 +1,6 @@
 #include "CommSettings450Golden.h"
 
 #include "ExpectedBytes.h"
-#include "Format410/tests/CommSettings410Golden.h"
 
 namespace golden450
 {
@@ -58,42 +57,50 @@ std::string OlderNetworkOptions(uint8_t hostByte)
 }
 } // namespace
 
-std::string CommSettingsFile(uint8_t code, uint8_t hostByte, bool constructedEthernet, int triggerLists)
+std::string CommSettingsFile(uint8_t code, uint8_t hostByte, bool constructedEthernet,
+                             const golden410::CommPanel& panel)
 {
     constexpr uint32_t kPorts = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
     constexpr uint32_t kNetwork = kPorts, kOption = kNetwork + 604, kPrinter = kOption + 4;
+    const bool further = panel.furtherPorts;
     ExpectedBytes bytes;
     bytes.U32(164)
         .Raw(Block(0, 1, 1, 0, kNetwork))
         .Raw(Block(1, 2, 0, 8, kOption))
         .Raw(Block(2, 0, 1, 16, 0))
         .Raw(Block(3, 0, 1, 24, 0))
-        .Raw(Block(4, 0, 1, 172, 0))
+        .Raw(Block(4, 0, panel.parallelPort ? 1 : 0, 172, 0))
         .Raw(Block(5, 0, 0, 176, 0))
-        .Raw(Block(6, 8, 0, 180, kPrinter))
-        .Raw(Block(7, 0, 1, 184, 0))
-        .Raw(Block(8, 16, 1, 248, 0))
-        .Raw(Block(9, 0, 1, 312, 0));
+        .Raw(Block(6, further ? 8 : 0, 0, 180, further ? kPrinter : 0))
+        .Raw(Block(7, 0, further ? 1 : 0, 184, 0))
+        .Raw(Block(8, further ? 16 : 0, further ? 1 : 0, 248, 0))
+        .Raw(Block(9, 0, further ? 1 : 0, 312, 0));
     // SERIAL1 and SERIAL2 of no line codes; the O/I link port's sixth code, which it does not convert, as
     // a record is made.
     bytes.Raw(std::string(16, '\0')).Raw(std::string(5, '\0')).U8(1).U16(0);
     bytes.Raw(constructedEthernet ? EthernetRecord(0, 80, 5) : EthernetRecord(2, 9999, 7))
         .Raw(std::string(12, '\0'));
-    bytes.Raw(LinkRecord(0, 0)).Raw(LinkRecord(1, kCommLinkValue)).Raw(LinkRecord(2, 0));
+    if (further)
+        bytes.Raw(LinkRecord(0, 0)).Raw(LinkRecord(1, kCommLinkValue)).Raw(LinkRecord(2, 0));
+    else
+        bytes.Raw(LinkRecord(0, 0)).Raw(LinkRecord(0, 0)).Raw(LinkRecord(0, 0));
     // The network record: its 52-byte options (the character code in byte 8, the host byte in byte 50),
-    // the host table's head and its sixteen 32-byte hosts.
+    // the host table's head and its 32 hosts of 16 bytes, those after the sixteenth of no address and no
+    // port with the panel's station block.
     bytes.Raw(std::string(8, '\0')).U8(code).Raw(std::string(15, '\0')).Raw(NoAddress()).Raw(NoAddress());
     bytes.U16(16).Raw(std::string(8, '\0')).U8(hostByte).U8(0);
-    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
+    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(16 * 16, '\0'));
+    for (int host = 16; host < 32; ++host)
+        bytes.Raw(golden410::CommHostOfDatabase(panel));
     bytes.Raw(std::string(4 + 32, '\0')).I32(0).U32(0).Raw(NoAddress()).Raw(NoAddress());
-    for (int i = 0; i < triggerLists; ++i)
+    for (int i = 0; i < panel.triggerLists; ++i)
         bytes.Raw(golden410::CommTriggerListOfNoCommand());
     return bytes.Bytes();
 }
 
-std::string CommSettingsFileOfOwnValues(int triggerLists)
+std::string CommSettingsFileOfOwnValues(const golden410::CommPanel& panel)
 {
-    return CommSettingsFile(6, 1, true, triggerLists);
+    return CommSettingsFile(6, 1, true, panel);
 }
 
 std::string SixPortCommSettingsFile(uint8_t hostByte)
