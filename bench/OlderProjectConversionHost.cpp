@@ -23,10 +23,11 @@
 // and the project's model, the format's row the version text the project is opened as, the version
 // serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
-// recipe, script code, communication settings and logging settings files and the screens; its
-// communication settings are written back through the 4.50 serializer and compared), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
-// part-group screens with their alarm lists, the communication and logging settings files and the screen
-// list), and the fields of those are compared.
+// recipe, script code, communication settings and logging settings files and the screens), a 3.30
+// folder the files of the 3.30 goldens (the binary project file, the figure and part-group screens with
+// their alarm lists, the communication and logging settings files and the screen list), and the fields
+// of those are compared; the communication settings file of either is written back through the version
+// serializer and compared byte for byte.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -119,11 +120,11 @@ struct OlderFormat
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true},
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false, true},
-    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false},
-    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false},
-    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false},
-    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false},
-    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false},
+    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, true},
+    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, true},
+    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, true},
+    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, true},
+    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, true},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";

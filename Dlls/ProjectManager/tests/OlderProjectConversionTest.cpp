@@ -27,7 +27,8 @@
 // again through the 4.50 serializer as opened and as converted, are the 4.50 file's bytes.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
 // with their alarm lists, alone and in a part group, the popup screen, the communication and logging
-// settings files and the screen list.
+// settings files and the screen list; its communication settings, written back through the series' 3.30
+// serializer, are the 3.30 file's bytes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
