@@ -248,6 +248,13 @@ Fields Of(const ProjectSettingsBundle& bundle)
     for (size_t f = 0; f < settings.m_OptionFlags.size(); ++f)
         fields.push_back({"communication OptionFlag" + std::to_string(f + 1),
                           std::to_string(settings.m_OptionFlags[f]), nullptr, std::string()});
+    // The further ports' values and uses a read hands the project (kept while a port's value is 0).
+    for (size_t p = 0; p < settings.m_LinkPortValues.size(); ++p)
+    {
+        const std::string prefix = "communication further port " + std::to_string(p + 7) + " ";
+        fields.push_back({prefix + "Value", std::to_string(settings.m_LinkPortValues[p]), nullptr, std::string()});
+        fields.push_back({prefix + "Use", std::to_string(settings.m_LinkPortModes[p]), nullptr, std::string()});
+    }
     for (const PortEntry& port : settings.m_PortEntries)
     {
         if (port.m_PortKind < 0)

@@ -154,8 +154,8 @@ std::string WrittenTextTable(const ConvertedSideFiles::Files& files, const Proje
 
 namespace ConvertedSideFiles
 {
-std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
-                                     const ProjectSettingsBundle& reopened)
+std::vector<std::string> CommSettingsDifferences(const Files& files, const ProjectSettingsBundle& by410,
+                                                 const ProjectSettingsBundle& reopened)
 {
     std::vector<std::string> found;
     const std::string comm410 = Read(files.folder410 + files.name + "." + files.commSettingsExtension);
@@ -169,7 +169,13 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
         found.push_back("communication settings: not written");
     else if (const std::string where = Compare(comm410, commWritten); !where.empty())
         found.push_back("communication settings: " + where);
+    return found;
+}
 
+std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
+                                     const ProjectSettingsBundle& reopened)
+{
+    std::vector<std::string> found = CommSettingsDifferences(files, by410, reopened);
     const std::string logging410 = Read(files.folder410 + files.name + "." + files.loggingExtension);
     if (logging410 != golden410::LoggingSettingsFile(files.logging))
         found.push_back("logging settings: the 4.10 file is not the one its layout gives");

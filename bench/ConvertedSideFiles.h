@@ -26,6 +26,10 @@ struct Files
     golden410::LoggingFile logging; // the layout and texts the 4.10 logging-settings file was made of
 };
 
+// The communication settings of the settings as opened and as converted, written again through the
+// version serializer, against the older file: where each differs; empty when neither does.
+std::vector<std::string> CommSettingsDifferences(const Files& files, const ProjectSettingsBundle& by410,
+                                                 const ProjectSettingsBundle& reopened);
 // The differences, each naming the file and the first offset that differs; empty when none. The
 // rules the logging-settings file may differ by are printed.
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,

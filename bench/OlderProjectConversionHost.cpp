@@ -23,9 +23,11 @@
 // and the project's model, the format's row the version text the project is opened as, the version
 // serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
-// recipe, script code and logging settings files and the screens), a 3.30 folder the files of the 3.30 goldens (the binary project file, the figure and
-// part-group screens with their alarm lists, the communication and logging settings files and the screen
-// list), and the fields of those are compared.
+// recipe, script code, communication settings and logging settings files and the screens), a 3.30
+// folder the files of the 3.30 goldens (the binary project file, the figure and part-group screens with
+// their alarm lists, the communication and logging settings files and the screen list), and the fields
+// of those are compared; the communication settings file of either is written back through the version
+// serializer and compared byte for byte.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -108,18 +110,21 @@ struct OlderFormat
     const char* version;      // the project's format version text
     const char* serializer;   // the version serializer that reads it
     bool dataFiles;           // the message, security group, tag and side files generated and compared
+    // the communication settings file written back through the version serializer and compared (with
+    // the data files, or alone)
+    bool commFileWrittenBack;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
-    {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true},
-    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false},
-    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false},
-    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false},
-    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false},
-    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false},
-    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false},
+    {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true},
+    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false, true},
+    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, true},
+    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, true},
+    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, true},
+    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, true},
+    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, true},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -226,6 +231,19 @@ std::vector<std::string> SideFileDifferences(const OlderFormat& format, const Co
     return found;
 }
 
+// The communication settings file alone written again through the installed version serializer.
+std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const ConvertedSideFiles::Files& files,
+                                               const ProjectSettingsBundle& opened,
+                                               const ProjectSettingsBundle& reopened)
+{
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
+    if (serializer == nullptr)
+        return {"the version serializer does not load"};
+    std::vector<std::string> found = ConvertedSideFiles::CommSettingsDifferences(files, opened, reopened);
+    AfxFreeLibrary(serializer);
+    return found;
+}
+
 bool Step(const char* name, LRESULT answer, LRESULT expected = 1)
 {
     printf("%s -> %ld\n", name, static_cast<long>(answer));
@@ -248,16 +266,21 @@ CString AskDatabase(UINT request, WPARAM wParam = 0)
 
 // What of the panel the project database names goes into the communication settings file: a
 // trigger list for each of the trigger types 16, 32 and 64 its port template offers, whether it has a
-// parallel port, and the station block of its hosts 16 to 31 (items 1 to 4 in the radix it names).
+// parallel port (kind 5) and the later layout's ports 6 to 9, and the station block of its hosts 16 to 31
+// (items 1 to 4 in the radix it names).
 golden410::CommPanel CommPanelOfDatabase()
 {
     golden410::CommPanel panel;
     OwnedRecordArray ports;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(ports));
     panel.parallelPort = false;
+    panel.furtherPorts = false;
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
-        panel.parallelPort =
-            panel.parallelPort || static_cast<const LinkSetting*>(ports.m_Links[i])->m_Kind == 5;
+    {
+        const int32_t kind = static_cast<const LinkSetting*>(ports.m_Links[i])->m_Kind;
+        panel.parallelPort = panel.parallelPort || kind == 5;
+        panel.furtherPorts = panel.furtherPorts || (kind >= 6 && kind <= 9);
+    }
     for (uint32_t item = 1; item <= panel.databaseStation.size(); ++item)
     {
         uint32_t radix = item;
@@ -722,7 +745,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound =
-            format.dataFiles ? SideFileDifferences(format, sideFiles, *by410, *reopened) : std::vector<std::string>();
+            format.dataFiles             ? SideFileDifferences(format, sideFiles, *by410, *reopened)
+            : format.commFileWrittenBack ? CommSettingsWriteBack(format, sideFiles, *by410, *reopened)
+                                         : std::vector<std::string>();
         for (const std::string& difference : sideFound)
             printf("  %s\n", difference.c_str());
         ok = Step("side file differences", static_cast<LRESULT>(sideFound.size()), 0) && ok;

@@ -9,6 +9,7 @@
 
 #include "AlarmParts410Goldens.h"
 #include "CIniFile.h"
+#include "CommSettings450Golden.h"
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
@@ -452,6 +453,16 @@ void PopupScreens450(const Project410Spec& spec, Files& files)
     }
 }
 
+// The Rask 4.50 communication settings file a project of its own values saves: SERIAL1 for the host,
+// SERIAL2 as O/I link master, the Ethernet port on with its three addresses, the further port 8 of its
+// own value where the panel has the further ports, the network record of a new project's sixteen hosts
+// and the panel's station block, the trigger lists the panel offers.
+void CommSettingsFile450(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] =
+        golden450::CommSettingsFileOfOwnValues(spec.commPanel);
+}
+
 // The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
 // addresses, the operation log in its second mode, two alarm groups of one address each. Every address
 // number's hexadecimal digits are 0 to 7, as the generated controller counts them.
@@ -542,8 +553,9 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one.
-const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,  &BaseScreens450,         &PopupScreens450,
-                            &RecipeFile,           &ScriptCodeFile, &LoggingSettingsFile450, &ScreenList};
+const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,       &BaseScreens450,
+                            &PopupScreens450,      &RecipeFile,          &ScriptCodeFile,
+                            &CommSettingsFile450,  &LoggingSettingsFile450, &ScreenList};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupScreens,

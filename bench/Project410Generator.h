@@ -11,7 +11,7 @@
 // part index.
 // A format-4.50 folder (Project410Spec::format 450) holds what that format's readers are built for:
 // the binary project file of the designed bundle in the 4.50 Rask layout, "Project.dat", the screen
-// list, the logging-settings file and the fixture screens of the 4.50 documents (a numeric display and a numeric input on each
+// list, the recipe, script code, communication settings and logging-settings files and the fixture screens of the 4.50 documents (a numeric display and a numeric input on each
 // base screen, a character input on each popup).
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
 // entry, base screens of every figure kind but the picture with an alarm list display alone and one in a

@@ -60,13 +60,8 @@ std::string File(const CommPanel& panel, bool ownValues)
         ownHosts = 2;
     }
     bytes.Raw(std::string(16 * (16 - ownHosts), '\0'));
-    for (int host = 16; host < panel.storedHosts; ++host) // no address, no port, the database's station block
-        bytes.U32(0)
-            .U32(0)
-            .U16(panel.databaseStation[0])
-            .U16(panel.databaseStation[1])
-            .U16(panel.databaseStation[2])
-            .U16(panel.databaseStation[3]);
+    for (int host = 16; host < panel.storedHosts; ++host)
+        bytes.Raw(CommHostOfDatabase(panel));
     // O/I link: number 3 with flags 8 and 15, then the codes; or number 0 with flag 1, no codes
     if (ownValues)
         bytes.U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0);
@@ -74,13 +69,28 @@ std::string File(const CommPanel& panel, bool ownValues)
         bytes.U8(0).U8(0).U16(0x0002).Raw(std::string(8, '\0'));
     bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
-    // a trigger list of no command and no protocol: the table size of no entry, the list values (a
-    // size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an empty name
     for (int i = 0; i < panel.triggerLists; ++i)
-        bytes.U32(4).U32(0).U8(5).U8(0).U16(0).U32(0).PaddedText("");
+        bytes.Raw(CommTriggerListOfNoCommand());
     return bytes.Bytes();
 }
 } // namespace
+
+std::string CommHostOfDatabase(const CommPanel& panel)
+{
+    return ExpectedBytes()
+        .U32(0)
+        .U32(0)
+        .U16(panel.databaseStation[0])
+        .U16(panel.databaseStation[1])
+        .U16(panel.databaseStation[2])
+        .U16(panel.databaseStation[3])
+        .Bytes();
+}
+
+std::string CommTriggerListOfNoCommand()
+{
+    return ExpectedBytes().U32(4).U32(0).U8(5).U8(0).U16(0).U32(0).PaddedText("").Bytes();
+}
 
 std::string CommSettingsFile(const CommPanel& panel)
 {

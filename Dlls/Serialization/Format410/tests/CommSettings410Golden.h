@@ -24,6 +24,9 @@ struct CommPanel
     std::array<uint16_t, 4> databaseStation = {};
     // The host entries the network section stores: 32 in format 4.10, 16 in format 3.30.
     int storedHosts = 32;
+    // The later layout's ports 6 to 9 (the printer port and the further ports 7, 8 and 9), which format
+    // 4.50 stores; a port the panel lacks is stored as a new record of no use.
+    bool furtherPorts = true;
 };
 // The network section's bytes with that many hosts.
 constexpr uint32_t CommNetworkBytes(int storedHosts)
@@ -48,9 +51,21 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // codes 5, 1, 1 and 3.
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
 
+// A host after the sixteenth: no address, no port, the station block the project database gives.
+std::string CommHostOfDatabase(const CommPanel& panel);
+// A trigger list of no command and no protocol, as a new project stores one: the table size of no entry,
+// the list values (a size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an
+// empty name.
+std::string CommTriggerListOfNoCommand();
 // A trigger list named "Old" of version 4.10 and setting byte 20 without entries: the table size of
 // none, the list values (their length, the setting byte, three reserved bytes, the version), the name.
 std::string CommTriggerListWithoutEntries();
+// A host after the sixteenth: no address, no port, the station block the project database gives.
+std::string CommHostOfDatabase(const CommPanel& panel);
+// A trigger list of no command and no protocol, as a new project stores one: the table size of no entry,
+// the list values (a size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an
+// empty name.
+std::string CommTriggerListOfNoCommand();
 // A trigger list named "Old" of version 4.10 and setting byte 20 holding three entries, their heads
 // numbered from 1 with the offsets of their bodies, each body its two tag references, its 8-byte
 // block, the size of its condition part, the condition block, its texts, its action items, the end

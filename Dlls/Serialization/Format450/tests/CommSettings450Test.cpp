@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 
+#include "CommSettings450Golden.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -20,106 +21,12 @@
 
 namespace CommSettings450Tests
 {
-constexpr uint32_t kAddressA = 0xC0A8000A;
-constexpr uint32_t kAddressB = 0xFFFFFF00;
-constexpr uint32_t kAddressC = 0xC0A80001;
-constexpr uint32_t kLinkValue = 0x1234;
-
-// A port block: port code, use, enabled flag, the record's offset and its use's settings record's.
-std::string Block(uint16_t code, uint16_t use, uint8_t enabled, uint32_t record, uint32_t settings)
-{
-    return ExpectedBytes().U16(code).U16(use).U8(enabled).U8(0).U16(0).U32(record).U32(settings).Bytes();
-}
-
-// The Ethernet record of 148 bytes: its head 1, on (byte 52), a mode (byte 54), a port number (bytes 56
-// to 59), a count (bytes 82 and 83), "eth0" at 120 and the three addresses at 128.
-std::string EthernetRecord(uint8_t mode, uint32_t portNumber, uint16_t count)
-{
-    ExpectedBytes bytes;
-    bytes.U32(1).Raw(std::string(48, '\0')).U8(1).U8(0).U8(mode).U8(0).U32(portNumber).Raw(std::string(22, '\0'));
-    bytes.U16(count).Raw(std::string(36, '\0')).Raw("eth0").U32(0);
-    bytes.U32(kAddressA).U32(kAddressB).U32(kAddressC).Raw(std::string(8, '\0'));
-    return bytes.Bytes();
-}
-
-// A stored device address of none: device 0, station 0, the whole word (bit 255), address 0.
-std::string NoAddress()
-{
-    return ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
-}
-
-// A further port's 64-byte record: its mode byte, its 32-bit value and no linked address.
-std::string LinkRecord(uint8_t mode, uint32_t value)
-{
-    return ExpectedBytes().U8(mode).U8(0).U16(0).U32(value).Raw(std::string(16, '\0')).Raw(NoAddress())
-        .Raw(std::string(32, '\0')).Bytes();
-}
-
-// The network record's options: the character code in byte 8 and the host byte in byte 50 of the
-// 52-byte block (of the older model's 12-byte block, bytes 8 and 10).
-std::string NetworkOptions(uint8_t code, uint8_t hostByte, bool older)
-{
-    if (older)
-        return ExpectedBytes().Raw(std::string(8, '\0')).U8(0).U8(0).U8(hostByte).U8(0).Bytes();
-    return ExpectedBytes().Raw(std::string(8, '\0')).U8(code).Raw(std::string(41, '\0')).U8(hostByte).U8(0).Bytes();
-}
-
-// The whole file: SERIAL1 for the host, SERIAL2 as O/I link master, the O/I link port without a use, the
-// Ethernet port on (by default of the mode 2, port number 9999 and count 7 a project does not give it),
-// the further port 8 of use 16 with the value 0x1234 and the port 9 of value 0; the network record with
-// its code and host byte, no addresses, the host table's size 16 and its head; the option, printer and
-// sub-host records of a new project.
-std::string WholeFile(uint8_t code = 6, uint8_t hostByte = 1, bool constructedEthernet = false)
-{
-    constexpr uint32_t kPorts = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
-    constexpr uint32_t kNetwork = kPorts, kOption = kNetwork + 604, kPrinter = kOption + 4;
-    ExpectedBytes bytes;
-    bytes.U32(164)
-        .Raw(Block(0, 1, 1, 0, kNetwork))
-        .Raw(Block(1, 2, 0, 8, kOption))
-        .Raw(Block(2, 0, 1, 16, 0))
-        .Raw(Block(3, 0, 1, 24, 0))
-        .Raw(Block(4, 0, 1, 172, 0))
-        .Raw(Block(5, 0, 0, 176, 0))
-        .Raw(Block(6, 8, 0, 180, kPrinter))
-        .Raw(Block(7, 0, 1, 184, 0))
-        .Raw(Block(8, 16, 1, 248, 0))
-        .Raw(Block(9, 0, 1, 312, 0));
-    // SERIAL1 and SERIAL2 of no line codes; the O/I link port's sixth code, which it does not convert, as
-    // a record is made.
-    bytes.Raw(std::string(16, '\0')).Raw(std::string(5, '\0')).U8(1).U16(0);
-    bytes.Raw(constructedEthernet ? EthernetRecord(0, 80, 5) : EthernetRecord(2, 9999, 7)).Raw(std::string(12, '\0'));
-    bytes.Raw(LinkRecord(0, 0)).Raw(LinkRecord(1, kLinkValue)).Raw(LinkRecord(2, 0));
-    bytes.Raw(std::string(8, '\0')).U8(code).Raw(std::string(15, '\0')).Raw(NoAddress()).Raw(NoAddress());
-    bytes.U16(16).Raw(std::string(8, '\0')).U8(hostByte).U8(0);
-    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
-    bytes.Raw(std::string(4 + 32, '\0')).I32(0).U32(0).Raw(NoAddress()).Raw(NoAddress());
-    return bytes.Bytes();
-}
-
-// The six-port file of an older model: the header 100, the blocks of the kinds 1, 2, 0, 4, 5 and 3, the
-// Ethernet record's 84-byte form (on, its addresses at 64), the network record's 12-byte options, the
-// 8-byte printer block.
-std::string SixPortFile(uint8_t hostByte = 1)
-{
-    constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;
-    constexpr uint32_t kNetwork = kPorts, kOption = kNetwork + 564;
-    ExpectedBytes bytes;
-    bytes.U32(100)
-        .Raw(Block(0, 1, 1, 0, kNetwork))
-        .Raw(Block(1, 2, 0, 8, kOption))
-        .Raw(Block(2, 0, 1, 16, 0))
-        .Raw(Block(3, 0, 1, 24, 0))
-        .Raw(Block(4, 0, 1, 108, 0))
-        .Raw(Block(5, 0, 0, 112, 0));
-    bytes.Raw(std::string(24, '\0'));
-    bytes.Raw(std::string(52, '\0')).U8(1).Raw(std::string(11, '\0')).U32(kAddressA).U32(kAddressB).U32(kAddressC);
-    bytes.Raw(std::string(8, '\0'));
-    bytes.Raw(std::string(8, '\0'));
-    bytes.Raw(NetworkOptions(0, hostByte, true)).Raw(std::string(32 + 8 + 512, '\0'));
-    bytes.Raw(std::string(4 + 8 + 24, '\0'));
-    return bytes.Bytes();
-}
+using golden450::kCommAddressA;
+using golden450::kCommAddressB;
+using golden450::kCommAddressC;
+using golden450::kCommLinkValue;
+using golden450::CommSettingsFile;
+using golden450::SixPortCommSettingsFile;
 
 class CommSettings450Test : public SideFiles410Fixture
 {
@@ -177,7 +84,7 @@ TEST_F(CommSettings450Test, LineFortySevenReadsSixPortsButForTheFullLayoutModels
         SCOPED_TRACE(testing::Message() << "line " << c.line << " model " << c.model);
         for (bool sixPortFile : {true, false})
         {
-            m_folder.Write("PRJ.vqc", sixPortFile ? SixPortFile() : WholeFile());
+            m_folder.Write("PRJ.vqc", sixPortFile ? SixPortCommSettingsFile() : CommSettingsFile());
             ProjectSettings settings = Project(c.line, c.model);
             const LRESULT read = Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings);
             ASSERT_EQ(read, sixPortFile == c.sixPorts ? 1 : 0) << (sixPortFile ? "six-port file" : "whole file");
@@ -187,12 +94,12 @@ TEST_F(CommSettings450Test, LineFortySevenReadsSixPortsButForTheFullLayoutModels
                 continue;
             }
             EXPECT_EQ(settings.m_PortEntries[1].m_Use, 1);
-            EXPECT_EQ(settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(kAddressA));
-            EXPECT_EQ(settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(kAddressC));
+            EXPECT_EQ(settings.m_PortEntries[4].PortValue(1), static_cast<int32_t>(kCommAddressA));
+            EXPECT_EQ(settings.m_PortEntries[4].PortValue(3), static_cast<int32_t>(kCommAddressC));
             EXPECT_EQ(settings.m_PortEntries[4].PortValue(5), 1) << "the Ethernet port is on";
         }
     }
-    m_folder.Write("PRJ.vqc", WholeFile());
+    m_folder.Write("PRJ.vqc", CommSettingsFile());
     ProjectSettings settings = Project(47, 38);
     EXPECT_EQ(CCommSettingsFile(&settings, CCommSettingsFile::kLayout470).Read(&settings), 1)
         << "format 4.70 reads the whole file of second model 38";
@@ -203,7 +110,7 @@ TEST_F(CommSettings450Test, LineFortySevenReadsSixPortsButForTheFullLayoutModels
 // addresses and on-flag and keeps its mode, value and count from the port.
 TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
 {
-    m_folder.Write("PRJ.vqc", WholeFile());
+    m_folder.Write("PRJ.vqc", CommSettingsFile());
     for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
     {
         SCOPED_TRACE(request);
@@ -212,13 +119,13 @@ TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
         EXPECT_EQ(settings.m_PortEntries[2].m_Use, 2);
         EXPECT_EQ(settings.m_OiLinkFlag, 0) << "the second serial line shares no port";
         EXPECT_EQ(settings.m_OiLinkRole, 0);
-        EXPECT_EQ(settings.m_LinkPortValues[1], static_cast<int32_t>(kLinkValue));
+        EXPECT_EQ(settings.m_LinkPortValues[1], static_cast<int32_t>(kCommLinkValue));
         EXPECT_EQ(settings.m_LinkPortModes[1], 16);
         EXPECT_EQ(settings.m_LinkPortValues[2], 77) << "a port of value 0 changes neither word";
         EXPECT_EQ(settings.m_LinkPortModes[2], 88);
         EXPECT_EQ(settings.m_LinkPortValues[0], 77);
         const PortEntry& ethernet = settings.m_PortEntries[4];
-        EXPECT_EQ(ethernet.PortValue(2), static_cast<int32_t>(kAddressB));
+        EXPECT_EQ(ethernet.PortValue(2), static_cast<int32_t>(kCommAddressB));
         for (int value = 6; value <= 10; ++value)
             EXPECT_EQ(ethernet.PortValue(value), -5) << "Ethernet value " << value;
     }
@@ -226,7 +133,7 @@ TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
     ProjectSettings later = Project();
     ASSERT_EQ(CCommSettingsFile(&later, CCommSettingsFile::kLayout470).Read(&later), 1);
     EXPECT_EQ(later.m_OiLinkFlag, 1);
-    EXPECT_EQ(later.m_LinkPortValues[1], static_cast<int32_t>(kLinkValue));
+    EXPECT_EQ(later.m_LinkPortValues[1], static_cast<int32_t>(kCommLinkValue));
     EXPECT_EQ(later.m_LinkPortModes[1], 88);
 }
 
@@ -234,7 +141,7 @@ TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
 // made) loads and saves back byte for byte, through both reading requests.
 TEST_F(CommSettings450Test, TheWholeGoldenSavesBackByteForByte)
 {
-    const std::string golden = WholeFile(6, 1, true);
+    const std::string golden = golden450::CommSettingsFileOfOwnValues();
     ASSERT_EQ(golden.size(), 164u + 376 + 604 + 60);
     for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
     {
@@ -267,8 +174,8 @@ TEST_F(CommSettings450Test, AWriteStoresTheWholeLayoutWithTheEthernetAddressesAn
         ProjectSettings settings = Project(47, 38);
         settings.m_NetSelect = c.word;
         PortEntry& ethernet = settings.m_PortEntries[4];
-        ethernet.m_PortValues = {static_cast<int32_t>(kAddressA), static_cast<int32_t>(kAddressB),
-                                 static_cast<int32_t>(kAddressC), 0, 1, 1, 0, 0, 3, 1234};
+        ethernet.m_PortValues = {static_cast<int32_t>(kCommAddressA), static_cast<int32_t>(kCommAddressB),
+                                 static_cast<int32_t>(kCommAddressC), 0, 1, 1, 0, 0, 3, 1234};
         DeleteFileA(Path().c_str());
         ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
         const std::string file = TempFolder::Read(Path());
@@ -278,7 +185,8 @@ TEST_F(CommSettings450Test, AWriteStoresTheWholeLayoutWithTheEthernetAddressesAn
         EXPECT_EQ(file.substr(kEthernet + 52, 8), ExpectedBytes().U8(1).U8(0).U8(0).U8(0).U32(80).Bytes())
             << "the on-flag; the mode and port number as constructed";
         EXPECT_EQ(file.substr(kEthernet + 82, 2), ExpectedBytes().U16(5).Bytes()) << "the count as constructed";
-        EXPECT_EQ(file.substr(kEthernet + 128, 12), ExpectedBytes().U32(kAddressA).U32(kAddressB).U32(kAddressC).Bytes());
+        EXPECT_EQ(file.substr(kEthernet + 128, 12),
+                  ExpectedBytes().U32(kCommAddressA).U32(kCommAddressB).U32(kCommAddressC).Bytes());
         EXPECT_EQ(static_cast<uint8_t>(file[kNetwork + 50]), c.stored);
     }
 }
@@ -335,7 +243,7 @@ TEST_F(CommSettings450Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
     {
         std::string golden;
         int32_t model;
-    } goldens[] = {{WholeFile(), -1}, {SixPortFile(), 38}};
+    } goldens[] = {{CommSettingsFile(), -1}, {SixPortCommSettingsFile(), 38}};
     std::mt19937 random(4504);
     int refused = 0;
     for (const auto& g : goldens)
