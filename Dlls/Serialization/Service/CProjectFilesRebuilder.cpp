@@ -236,7 +236,7 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
     copy.CopyFrom(record);
     copy.m_ProjectName = m_collector->m_ProjectName;
     m_collector->SetPosition(0, -1);
-    if (CCommSettingsFile(&copy, *m_profile.layouts.commSettings)
+    if (CCommSettingsFile(&copy, *m_profile.layouts.commSettings, m_profile.series)
             .ReadForFolder(m_folder, copy, *m_collector) == 1)
         return 1;
     ReportUnreadable(path);

@@ -27,7 +27,7 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings, *Profile().layouts.commSettings);
+    CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
     const LRESULT read = file.Read(settings);
     // The web server words the file has no place for come from the extra settings file.
     if (Profile().switches.keepsProjectExtraFile)
@@ -40,7 +40,7 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings, *Profile().layouts.commSettings);
+    CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
     return file.Write(settings);
 }
 

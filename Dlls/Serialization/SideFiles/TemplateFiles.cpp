@@ -34,19 +34,21 @@ CString TitleOf(const CString& fileName)
 }
 } // namespace
 
-LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes& codes)
+LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes& codes,
+                            const SerializerSeries* series)
 {
     DeviceReadingScope scope;
-    UserProtocolFile worker(codes);
+    UserProtocolFile worker(codes, series);
     if (worker.BuildFrom(&record) == 0)
         return 0;
     return worker.Save(PathOf(record)) != 0 ? 1 : 0;
 }
 
-LRESULT TemplateFiles::Load(CommInterfaceSetting& record, const DeviceDataCodes& codes)
+LRESULT TemplateFiles::Load(CommInterfaceSetting& record, const DeviceDataCodes& codes,
+                            const SerializerSeries* series)
 {
     DeviceReadingScope scope;
-    UserProtocolFile worker(codes);
+    UserProtocolFile worker(codes, series);
     if (worker.Load(PathOf(record)) == 0)
         return 0;
     return worker.ConvertTo(&record) != 0 ? 1 : 0;
@@ -90,7 +92,8 @@ std::vector<TemplateFileEntry> TemplateFiles::FolderEntries()
     return entries;
 }
 
-LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCodes& codes)
+LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCodes& codes,
+                                  const SerializerSeries* series)
 {
     for (TemplateFileEntry& entry : FolderEntries())
     {
@@ -98,7 +101,7 @@ LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCode
         const bool rewrite = entry.m_Name != entry.m_Title;
         auto* record = new CommInterfaceSetting;
         PathOf(*record) = entry.m_Path;
-        if (Load(*record, codes) == 0)
+        if (Load(*record, codes, series) == 0)
         {
             delete record;
             return 0;

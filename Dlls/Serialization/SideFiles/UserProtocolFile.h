@@ -20,7 +20,11 @@ public:
     // construction: an empty image (no commands, flag byte 5)
     UserProtocolFile() = default;
     // An image whose device-data sub-commands use the codes of a file format.
-    explicit UserProtocolFile(const DeviceDataCodes& codes) { m_image.m_DeviceDataCodes = &codes; }
+    explicit UserProtocolFile(const DeviceDataCodes& codes, const SerializerSeries* addressSeries = nullptr)
+    {
+        m_image.m_DeviceDataCodes = &codes;
+        m_image.m_AddressSeries = addressSeries;
+    }
     UserProtocolFile(const UserProtocolFile&) = delete;
     UserProtocolFile& operator=(const UserProtocolFile&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "CMapStringToPtr.h"
 #include "Records/Communication/CommInterfaceSetting.h"
+#include "FormatProfile.h"
 #include "SideFiles/TemplateFiles.h"
 
 namespace ser410
@@ -15,18 +16,20 @@ const DeviceDataCodes& kDeviceDataCodes = CDeviceDataSubCommandRecord::k410Codes
 
 // wParam 1: lParam one record, read from its path; any other wParam: lParam the map that takes every
 // template of the folder under its file title.
-LRESULT ReadTemplateFiles(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadTemplateFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
     if (wParam == kOneTemplate)
-        return TemplateFiles::Load(*reinterpret_cast<CommInterfaceSetting*>(lParam), kDeviceDataCodes);
-    return TemplateFiles::LoadFolder(*reinterpret_cast<CMapStringToPtr*>(lParam), kDeviceDataCodes);
+        return TemplateFiles::Load(*reinterpret_cast<CommInterfaceSetting*>(lParam), kDeviceDataCodes,
+                                   window.Profile().series);
+    return TemplateFiles::LoadFolder(*reinterpret_cast<CMapStringToPtr*>(lParam), kDeviceDataCodes,
+                                     window.Profile().series);
 }
 
-LRESULT WriteTemplateFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT WriteTemplateFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* record = reinterpret_cast<CommInterfaceSetting*>(lParam);
-    return record == nullptr ? 0 : TemplateFiles::Save(*record, kDeviceDataCodes);
+    return record == nullptr ? 0 : TemplateFiles::Save(*record, kDeviceDataCodes, window.Profile().series);
 }
 } // namespace ser410

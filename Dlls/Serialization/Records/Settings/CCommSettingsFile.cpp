@@ -107,8 +107,9 @@ const CommSettingsLayout CCommSettingsFile::kLayout450 = {0,
                                                           true,
                                                           true};
 
-CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout)
-    : m_layout(layout), m_settings(settings)
+CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout,
+                                     const SerializerSeries* addressSeries)
+    : m_layout(layout), m_addressSeries(addressSeries), m_settings(settings)
 {
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
@@ -133,6 +134,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
         if (layout.deviceDataCodes != nullptr)
             userComm->m_DeviceDataCodes = layout.deviceDataCodes;
         userComm->m_VersionDropsLeadingZeros = layout.versionDropsLeadingZeros;
+        userComm->m_AddressSeries = m_addressSeries;
         userComm->m_HexDataPadded = layout.hexDataPadded;
         m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;

@@ -20,6 +20,8 @@ class CNetworkBlockRecord;
 class CPrinterSettingsRecord;
 class ProjectSettings;
 
+struct SerializerSeries;
+
 class CCommSettingsFile
 {
 public:
@@ -36,7 +38,10 @@ public:
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
-    explicit CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout = kLayout470);
+    // The series, when given, names the address rule of the user-communication commands' condition
+    // addresses (none: the current format's).
+    explicit CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout = kLayout470,
+                               const SerializerSeries* addressSeries = nullptr);
     CCommSettingsFile(const CCommSettingsFile&) = delete;
     CCommSettingsFile& operator=(const CCommSettingsFile&) = delete;
 
@@ -89,6 +94,7 @@ private:
     uint32_t m_userCommCount = 0;
     int m_loadedEntryCount = 0; // the entries and port records the last load read
     const CommSettingsLayout& m_layout;
+    const SerializerSeries* m_addressSeries;
     std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;
     CStoredSettingList m_settingsRecords;
     CString m_path;

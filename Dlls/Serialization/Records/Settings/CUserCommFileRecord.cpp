@@ -155,6 +155,7 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_Name = other.m_Name;
     m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_ConditionCodes = other.m_ConditionCodes;
+    m_AddressSeries = other.m_AddressSeries;
     m_VersionDropsLeadingZeros = other.m_VersionDropsLeadingZeros;
     m_HexDataPadded = other.m_HexDataPadded;
     m_Entries.clear();
@@ -169,5 +170,6 @@ std::unique_ptr<CUserProtocolCommandRecord> CUserCommFileRecord::NewEntry() cons
     entry->m_DeviceDataCodes = m_DeviceDataCodes;
     entry->m_ConditionCodes = m_ConditionCodes;
     entry->m_HexDataPadded = m_HexDataPadded;
+    entry->m_AddressSeries = m_AddressSeries;
     return entry;
 }

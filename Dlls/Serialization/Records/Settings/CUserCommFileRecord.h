@@ -57,6 +57,8 @@ public:
     const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
     // The trigger condition codes of the file format, given to every command the record makes.
     const ConditionCodeTable* m_ConditionCodes = &CUserProtocolCommandRecord::kCurrentConditionCodes;
+    // The series of the file's address rule, given to every command the record makes.
+    const SerializerSeries* m_AddressSeries = nullptr;
     // Whether the editor's version text drops its leading zeros, as format 4.10 gives it (".0000" for
     // a list stored without a version).
     bool m_VersionDropsLeadingZeros = false;

@@ -1,23 +1,25 @@
 // A command's trigger condition between the editor's condition setting and its stored form. It runs
 // as a part's display condition does, with the command's differences: the setting gets no kind
 // marker and the record keeps no handle, and the addresses are stored as the device manager gives
-// them, without the second-word bit numbers of a two-word device.
+// them, without the second-word bit numbers of a two-word device. A kind-2 device's number goes to
+// the upper word and back by the series' address rule, as a part's address does.
 #include <cstdlib>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/StoredAddressForm.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Settings/CUserProtocolCommandRecord.h"
 #include "Records/Settings/StoredDeviceAddress.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr int32_t kNoCondition = 0;
 constexpr int32_t kNumberType = 7;
-constexpr int32_t kUpperWordForm = 2;
 
 LRESULT AskConditions(UINT message, const void* wParam, void* lParam)
 {
@@ -42,7 +44,12 @@ int32_t AddressFormOf(uint8_t deviceNumber)
     return form;
 }
 
-UsedTagEntry StoredAddressOf(uint32_t handle)
+const SerializerSeries& AddressSeriesOf(const SerializerSeries* series)
+{
+    return series != nullptr ? *series : kSevaSerializerSeries;
+}
+
+UsedTagEntry StoredAddressOf(uint32_t handle, const SerializerSeries& series)
 {
     DeviceAddress address;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) == 0)
@@ -50,9 +57,28 @@ UsedTagEntry StoredAddressOf(uint32_t handle)
     UsedTagEntry stored;
     StoredDeviceAddress::CopyInto(address, stored);
     stored.m_Reserved = 0;
-    if (AddressFormOf(stored.m_DeviceNumber) == kUpperWordForm)
+    if (StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber), series))
         stored.m_AddressNumber <<= 16;
     return stored;
+}
+
+// The stored address registered as the device manager takes it: a number the series keeps in the
+// upper word comes back down, marked as that kind's, as a part's address does.
+uint32_t RegisterStoredAddress(const UsedTagEntry& stored, const SerializerSeries& series)
+{
+    if (!StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber), series))
+        return StoredDeviceAddress::Register(stored);
+    DeviceAddress address;
+    address.m_DeviceNumber = stored.m_DeviceNumber;
+    address.m_StationNumber = stored.m_StationNumber;
+    address.m_BitNumber = stored.m_BitNumber;
+    address.m_AddressNumber = stored.m_AddressNumber >> 16;
+    address.m_AddressKind = StoredAddressForm::kUpperWordKind;
+    uint32_t handle = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                   reinterpret_cast<LPARAM>(&handle)) == 0)
+        return 0;
+    return handle;
 }
 
 // Checks the condition text and commits it; an address's handle goes into the first item.
@@ -114,7 +140,8 @@ void CUserProtocolCommandRecord::ConditionFromEditor(const TriggerConditionSetti
     else if (IsAddressType(type))
     {
         if (!items.IsEmpty())
-            m_Condition.m_Address = StoredAddressOf(static_cast<uint32_t>(items[0].m_Values[1]));
+            m_Condition.m_Address =
+                StoredAddressOf(static_cast<uint32_t>(items[0].m_Values[1]), AddressSeriesOf(m_AddressSeries));
     }
     else if (IsExpressionType(type))
     {
@@ -169,7 +196,7 @@ void CUserProtocolCommandRecord::ConditionToEditor(TriggerConditionSetting& sett
     }
     else if (IsAddressType(fields.type))
     {
-        const uint32_t handle = StoredDeviceAddress::Register(m_Condition.m_Address);
+        const uint32_t handle = RegisterStoredAddress(m_Condition.m_Address, AddressSeriesOf(m_AddressSeries));
         if (handle == 0)
             return;
         CString text;

@@ -64,6 +64,7 @@ CUserProtocolCommandRecord& CUserProtocolCommandRecord::Assign(const CUserProtoc
     m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_ConditionCodes = other.m_ConditionCodes;
     m_HexDataPadded = other.m_HexDataPadded;
+    m_AddressSeries = other.m_AddressSeries;
     m_SubCommands.clear();
     for (const auto& subCommand : other.m_SubCommands)
         m_SubCommands.push_back(subCommand->Clone());

@@ -59,6 +59,8 @@ struct ConditionCodeTable
 };
 static_assert(sizeof(FrameSummary) == 8, "FrameSummary layout");
 
+struct SerializerSeries;
+
 class CUserProtocolCommandRecord
 {
 public:
@@ -119,6 +121,9 @@ public:
     const ConditionCodeTable* m_ConditionCodes = &kCurrentConditionCodes;
     // The hex-data items report their bytes padded to a word, at most 255 (CommSettingsLayout).
     bool m_HexDataPadded = false;
+    // The series whose address rule the condition's address follows (a kind-2 device's number in the
+    // upper word where its row says so); none: the current format's Seva rule.
+    const SerializerSeries* m_AddressSeries = nullptr;
     static constexpr int kMostPaddedDataLength = 255;
 
 private:

@@ -1,9 +1,10 @@
 // A user-communication command: its body against the layout table (the smallest command and one
 // with a sub-command of several kinds), read back to the same bytes and to the editor; the frame
 // summary's flags and data length, a hex-data item counted by its bytes or its padded bytes; the
-// trigger condition's number and expression forms; the copy.
+// trigger condition's number, address and expression forms; the copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ArchiveImage.h"
@@ -12,6 +13,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Settings/CUserProtocolCommandRecord.h"
+#include "SerializerSeries.h"
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
 
@@ -220,6 +222,45 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
     const auto stored = m_conditions.m_conditions.find(back.m_Trigger.m_ConditionNumbers[0]);
     ASSERT_NE(stored, m_conditions.m_conditions.end());
     EXPECT_STREQ(stored->second.m_FirstConditionText, "2") << "20 / 10";
+}
+
+// An address condition on a device of address kind 2 (tags): where the series keeps such a number in
+// the upper word (the current format's Seva rule, no series given), it is stored there and comes back
+// down on reading, so the condition reads back whole; a Rask row stores it as it stands.
+TEST_F(CUserProtocolCommandRecordTest, AKindTwoConditionAddressFollowsTheSeriesAddressRule)
+{
+    const uint32_t tag = m_devices.Add(2, 0, 7, 255, "T7");
+    m_devices.m_addresses[tag - 1].m_AddressKind = 2; // as the device manager gives a tag
+    const struct
+    {
+        const SerializerSeries* series;
+        uint32_t stored;
+    } cases[] = {{nullptr, 7u << 16}, {&kSevaSerializerSeries, 7u << 16}, {&kRaskSerializerSeries, 7u}};
+    for (const auto& c : cases)
+    {
+        UserCommSetting editor;
+        editor.m_Trigger.m_ConditionKind = 1;
+        editor.m_Trigger.m_ConditionNumbers[0] = m_conditions.Store("T7", 1);
+        CUserProtocolCommandRecord command;
+        command.m_AddressSeries = c.series;
+        ASSERT_EQ(command.FromEditorObject(editor), 1);
+        EXPECT_EQ(command.m_Condition.m_Address.m_DeviceNumber, 2);
+        EXPECT_EQ(command.m_Condition.m_Address.m_AddressNumber, c.stored);
+        if (c.stored == 7u)
+            continue; // a series without the rule has no tag devices to read back
+        CUserProtocolCommandRecord loaded;
+        loaded.m_AddressSeries = c.series;
+        LoadBody(loaded, Body(command));
+        UserCommSetting back;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(back.m_Trigger.m_ConditionKind, 1u) << "the condition reads back";
+        const auto stored = m_conditions.m_conditions.find(back.m_Trigger.m_ConditionNumbers[0]);
+        ASSERT_NE(stored, m_conditions.m_conditions.end());
+        EXPECT_STREQ(stored->second.m_FirstConditionText, "T7");
+        const auto tags = std::count_if(m_devices.m_addresses.begin(), m_devices.m_addresses.end(),
+                                        [](const DeviceAddress& address) { return address.m_DeviceNumber == 2; });
+        EXPECT_EQ(tags, 1) << "the tag's own address, no new one";
+    }
 }
 
 TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytesAndComesBack)
