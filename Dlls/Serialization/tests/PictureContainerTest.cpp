@@ -27,7 +27,7 @@
 #include "Format470/Serializer470Builds.h"
 #include "MessageBoxAnswerer.h"
 #include "ObjectsFileBytes.h"
-#include "PictureLibrarySpecs.h"
+#include "PictureLibraryRows.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "RecordingWindow.h"
 #include "Service/CSerializerWnd.h"
@@ -40,8 +40,8 @@
 
 namespace PictureContainerTests
 {
-using PictureLibrarySpecs::GoldenPictures;
-using PictureLibrarySpecs::PictureSpec;
+using PictureLibraryRows::GoldenPictures;
+using PictureLibraryRows::PictureRow;
 
 std::string PictureHeader(uint32_t length, int width, int height, int compressed, int mark, int format)
 {
@@ -66,7 +66,7 @@ std::string GoldenContainer()
         .Bytes();
 }
 
-using PictureLibrarySpecs::GoldenCardContainer;
+using PictureLibraryRows::GoldenCardContainer;
 
 const std::map<UINT, const char*> kExtensions = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
                                                  {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
@@ -130,12 +130,12 @@ protected:
     {
         if (message == WM_PIC_GET_LIBRARY_LIST)
         {
-            PictureLibrarySpecs::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures, m_vectorLine);
+            PictureLibraryRows::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures, m_vectorLine);
             return 1;
         }
         if (message != WM_PIC_GET_PICTURE_DATA || m_withoutData)
             return 0;
-        return PictureLibrarySpecs::AnswerPictureData(m_pictures, wParam, lParam);
+        return PictureLibraryRows::AnswerPictureData(m_pictures, wParam, lParam);
     }
 
     LRESULT Save()
@@ -158,7 +158,7 @@ protected:
     MessageBoxAnswerer m_boxes;
     TempFolder m_project;
     CSerializerWnd m_window{Seva470Build()};
-    std::vector<PictureSpec> m_pictures = GoldenPictures();
+    std::vector<PictureRow> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     std::vector<std::string> m_settingsReadFrom;
     bool m_withoutData = false;

@@ -44,7 +44,7 @@
 
 namespace
 {
-struct PictureSpec
+struct PictureRow
 {
     int32_t number;
     const char* name;
@@ -59,7 +59,7 @@ constexpr uint32_t kCard = PictureEntryBase::kStoredInConfiguration;
 constexpr uint32_t kPacked = PictureEntryBase::kCompressed;
 
 // Out of number order, one without a library, one packed, one kept on the card.
-std::vector<PictureSpec> GoldenPictures()
+std::vector<PictureRow> GoldenPictures()
 {
     return {
         {30, "Tank", "Plant", 3, 2, 0, "ABCDEFGH"},
@@ -168,7 +168,7 @@ protected:
             m_process.Table().RegisterSlot(slot, nullptr);
     }
 
-    // The picture manager double: its library list from the specs and a picture's data block by number.
+    // The picture manager double: its library list from the rows and a picture's data block by number.
     LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_PIC_GET_LIBRARY_LIST)
@@ -180,39 +180,39 @@ protected:
         {
             const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
             auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
-            for (const PictureSpec& spec : m_pictures)
-                if (spec.number == entry.m_PictureNumber && m_giveData)
+            for (const PictureRow& row : m_pictures)
+                if (row.number == entry.m_PictureNumber && m_giveData)
                 {
-                    request.m_Data = new uint8_t[spec.data.size()];
-                    std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
+                    request.m_Data = new uint8_t[row.data.size()];
+                    std::copy(row.data.begin(), row.data.end(), request.m_Data);
                 }
             return request.m_Data != nullptr ? 1 : 0;
         }
         return 0;
     }
 
-    void FillList(CPictureLibraryList& list, const std::vector<PictureSpec>& pictures) const
+    void FillList(CPictureLibraryList& list, const std::vector<PictureRow>& pictures) const
     {
         std::map<std::string, CPictureLibrary*> libraries;
-        for (const PictureSpec& spec : pictures)
+        for (const PictureRow& row : pictures)
         {
-            CPictureLibrary*& library = libraries[spec.library];
+            CPictureLibrary*& library = libraries[row.library];
             if (library == nullptr)
             {
                 library = new CPictureLibrary();
-                library->m_LibraryName = spec.library;
+                library->m_LibraryName = row.library;
                 list.m_Libraries.Add(TakeOwnership(library));
             }
             auto* entry = new CPictureEntry();
-            entry->m_PictureNumber = spec.number;
-            entry->m_PictureName = spec.name;
-            entry->m_LibraryName = spec.library;
-            entry->m_Width = spec.rowLength;
-            entry->m_Height = spec.rowCount;
-            entry->m_Flags = spec.flags;
-            entry->m_DataSize = static_cast<int32_t>(spec.data.size());
-            entry->m_FileType = spec.fileType;
-            if (spec.fileType == 12)
+            entry->m_PictureNumber = row.number;
+            entry->m_PictureName = row.name;
+            entry->m_LibraryName = row.library;
+            entry->m_Width = row.rowLength;
+            entry->m_Height = row.rowCount;
+            entry->m_Flags = row.flags;
+            entry->m_DataSize = static_cast<int32_t>(row.data.size());
+            entry->m_FileType = row.fileType;
+            if (row.fileType == 12)
             {
                 entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
                 entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(m_vectorLine, 0, CString()), 0, -1);
@@ -244,7 +244,7 @@ protected:
         return texts;
     }
 
-    std::vector<PictureSpec> m_pictures = GoldenPictures();
+    std::vector<PictureRow> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     bool m_giveData = true;
     uint32_t m_vectorLine = 0; // the screen-object library's reference of a vector picture's figure
@@ -334,7 +334,7 @@ TEST_F(PictureFiles410Test, ABuildThatCannotStoreAPictureKeepsTheOldFilesAndPack
     struct Case
     {
         const char* what;
-        PictureSpec changed;
+        PictureRow changed;
         bool giveData;
         const char* message;
     };

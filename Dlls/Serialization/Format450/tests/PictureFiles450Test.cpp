@@ -23,7 +23,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
-#include "PictureLibrarySpecs.h"
+#include "PictureLibraryRows.h"
 #include "Format450/Files/PictureRebuild450.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
@@ -46,8 +46,8 @@ constexpr uint32_t kCard = PictureEntryBase::kStoredInConfiguration;
 constexpr uint32_t kPacked = PictureEntryBase::kCompressed;
 constexpr uint32_t kColourKeyWord = 0xFA000000;
 
-using PictureLibrarySpecs::GoldenPictures;
-using PictureLibrarySpecs::PictureSpec;
+using PictureLibraryRows::GoldenPictures;
+using PictureLibraryRows::PictureRow;
 
 std::string Header(uint32_t length, int width, int height, int packed)
 {
@@ -72,7 +72,7 @@ std::string GoldenPackage(uint32_t keyWord = kColourKeyWord)
 // The companion is the later format's card container, whose names had no extension already.
 std::string GoldenCompanion()
 {
-    return PictureLibrarySpecs::GoldenCardContainer();
+    return PictureLibraryRows::GoldenCardContainer();
 }
 
 // A raster picture "Tank" of two rows of three bytes in library "Plant", and "Card" kept on the card in
@@ -172,17 +172,17 @@ protected:
             m_process.Table().RegisterSlot(slot, nullptr);
     }
 
-    // The picture manager double: its libraries from the specs, a picture's data by number, and the
+    // The picture manager double: its libraries from the rows, a picture's data by number, and the
     // files it is given to store.
     LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_PIC_GET_LIBRARY_LIST)
         {
-            PictureLibrarySpecs::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures);
+            PictureLibraryRows::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures);
             return 1;
         }
         if (message == WM_PIC_GET_PICTURE_DATA)
-            return m_giveData ? PictureLibrarySpecs::AnswerPictureData(m_pictures, wParam, lParam) : 0;
+            return m_giveData ? PictureLibraryRows::AnswerPictureData(m_pictures, wParam, lParam) : 0;
         if (message == WM_PIC_STORE_PICTURE_FILE)
         {
             const auto& file = *reinterpret_cast<const PictureFileData*>(lParam);
@@ -197,7 +197,7 @@ protected:
     {
         CPictureLibraryList list;
         list.m_LastLibraryName = "Pumps";
-        PictureLibrarySpecs::FillList(list, m_pictures);
+        PictureLibraryRows::FillList(list, m_pictures);
         return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
     }
     LRESULT Import(TempFolder& folder, CPictureLibraryList& list)
@@ -226,7 +226,7 @@ protected:
         return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
     }
 
-    std::vector<PictureSpec> m_pictures = GoldenPictures();
+    std::vector<PictureRow> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     bool m_giveData = true;
     LRESULT m_storeAnswer = 1;
@@ -283,7 +283,7 @@ TEST_F(PictureFiles450Test, PictureDatHasNoKeyColourKeyAndKeepsTypeThirteen)
 
     PictureLibraryFiles later; // a 4.70 file with the key "%d" set
     CPictureLibraryList list470;
-    PictureLibrarySpecs::FillList(list470, m_pictures);
+    PictureLibraryRows::FillList(list470, m_pictures);
     ASSERT_EQ(later.WritePictureDat(m_project.Path().c_str(), list470), 1);
     CPictureLibraryList read;
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)), 1);

@@ -1,4 +1,4 @@
-// Pictures given by table for the picture-library tests: a spec a picture, the golden pictures and their
+// Pictures given by table for the picture-library tests: a row a picture, the golden pictures and their
 // card container, the picture manager's library list made of them (libraries in the order of their first
 // picture), and its answer to a picture's data by number and name.
 #pragma once
@@ -14,9 +14,9 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
 
-namespace PictureLibrarySpecs
+namespace PictureLibraryRows
 {
-struct PictureSpec
+struct PictureRow
 {
     int32_t number;
     const char* name;
@@ -31,7 +31,7 @@ struct PictureSpec
 
 // A JPEG, a compressed bitmap kept on the card, and a bitmap with the key colour, given out of number
 // order and in two libraries.
-inline std::vector<PictureSpec> GoldenPictures()
+inline std::vector<PictureRow> GoldenPictures()
 {
     return {
         {7, "Pump", 1, 4, 2, 0, "BMpump", "Pumps", 1, 0xFF04FF},
@@ -67,21 +67,21 @@ inline CPictureLibrary& LibraryOf(CPictureLibraryList& list, const char* name)
     return *library;
 }
 
-// The entry of a spec; a vector picture (type 12) holds the one figure of the screen-object reference.
-inline CPictureEntry* EntryOf(const PictureSpec& spec, uint32_t vectorLine = 0)
+// The entry of a row; a vector picture (type 12) holds the one figure of the screen-object reference.
+inline CPictureEntry* EntryOf(const PictureRow& row, uint32_t vectorLine = 0)
 {
     auto* entry = new CPictureEntry();
-    entry->m_PictureNumber = spec.number;
-    entry->m_PictureName = spec.name;
-    entry->m_FileType = spec.type;
-    entry->m_Width = spec.width;
-    entry->m_Height = spec.height;
-    entry->m_Flags = spec.flags;
-    entry->m_DataSize = static_cast<int32_t>(spec.data.size());
-    entry->m_LibraryName = spec.library;
-    entry->m_KeyColourFlag = spec.keyFlag;
-    entry->m_KeyColour = spec.keyColour;
-    if (spec.type == 12)
+    entry->m_PictureNumber = row.number;
+    entry->m_PictureName = row.name;
+    entry->m_FileType = row.type;
+    entry->m_Width = row.width;
+    entry->m_Height = row.height;
+    entry->m_Flags = row.flags;
+    entry->m_DataSize = static_cast<int32_t>(row.data.size());
+    entry->m_LibraryName = row.library;
+    entry->m_KeyColourFlag = row.keyFlag;
+    entry->m_KeyColour = row.keyColour;
+    if (row.type == 12)
     {
         entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
         entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(vectorLine, 0, CString()), 0, -1);
@@ -89,24 +89,24 @@ inline CPictureEntry* EntryOf(const PictureSpec& spec, uint32_t vectorLine = 0)
     return entry;
 }
 
-inline void FillList(CPictureLibraryList& list, const std::vector<PictureSpec>& pictures, uint32_t vectorLine = 0)
+inline void FillList(CPictureLibraryList& list, const std::vector<PictureRow>& pictures, uint32_t vectorLine = 0)
 {
-    for (const PictureSpec& spec : pictures)
-        LibraryOf(list, spec.library).m_Pictures.Add(TakeOwnership(EntryOf(spec, vectorLine)));
+    for (const PictureRow& row : pictures)
+        LibraryOf(list, row.library).m_Pictures.Add(TakeOwnership(EntryOf(row, vectorLine)));
 }
 
 // The data of the entry's picture (wParam) into the request (lParam): 1, or 0 for none.
-inline LRESULT AnswerPictureData(const std::vector<PictureSpec>& pictures, WPARAM wParam, LPARAM lParam)
+inline LRESULT AnswerPictureData(const std::vector<PictureRow>& pictures, WPARAM wParam, LPARAM lParam)
 {
     const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
-    for (const PictureSpec& spec : pictures)
-        if (spec.number == entry.m_PictureNumber && spec.name == std::string(entry.m_PictureName))
+    for (const PictureRow& row : pictures)
+        if (row.number == entry.m_PictureNumber && row.name == std::string(entry.m_PictureName))
         {
             auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
-            request.m_Data = new uint8_t[spec.data.size()];
-            std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
+            request.m_Data = new uint8_t[row.data.size()];
+            std::copy(row.data.begin(), row.data.end(), request.m_Data);
             return 1;
         }
     return 0;
 }
-} // namespace PictureLibrarySpecs
+} // namespace PictureLibraryRows
