@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "InstallationFolder.h"
+#include "SampleToolRun.h"
 #include "TempFolder.h"
 
 namespace OlderProjectConversionTests
@@ -43,15 +43,7 @@ namespace OlderProjectConversionTests
 // What the program printed, and its exit code.
 int RunHost(const std::string& arguments, std::string& output)
 {
-    const std::string command =
-        "\"\"" + TestProgramFolder() + "..\\sample-tools\\OlderProjectConversionHost.exe\" " + arguments + "\"";
-    FILE* pipe = _popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return -1;
-    char line[512];
-    while (fgets(line, sizeof line, pipe) != nullptr)
-        output += line;
-    return _pclose(pipe);
+    return RunSampleTool("OlderProjectConversionHost.exe", arguments, output);
 }
 
 // An older format of the host, the lines its open and its conversion print, and the modes it converts in;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "InstallationFolder.h"
+#include "SampleToolRun.h"
 #include "TempFolder.h"
 
 namespace
@@ -17,15 +17,7 @@ namespace
 // What the program printed, and its exit code.
 int RunHost(const std::string& folder, std::string& output)
 {
-    const std::string command = "\"\"" + TestProgramFolder() + "..\\sample-tools\\RaskProjectHost.exe\" \"" +
-                                folder + "\"\"";
-    FILE* pipe = _popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return -1;
-    char line[512];
-    while (fgets(line, sizeof line, pipe) != nullptr)
-        output += line;
-    return _pclose(pipe);
+    return RunSampleTool("RaskProjectHost.exe", "\"" + folder + "\"", output);
 }
 
 TEST(RaskHost, AProjectGoesThroughTheRaskLibrariesAndComesBackWhole)
