@@ -11,6 +11,8 @@ case "$type" in
 esac
 # Paths relative to the checkout, so that other checkouts of the tree share the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+# Every file starts from a precompiled header: without these the cache takes none of them.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 configured=
 if [ -f "$build/CMakeCache.txt" ]; then
   configured=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
