@@ -60,6 +60,13 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     // A double click on the open base screen's node brings its frame to the front (the popup's view
     // draws a title bar of its own over the screen, which no object is).
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    // The frame comes forward once the program has handled the double click, which under load may be
+    // after the driver has ended.
+    const auto baseScreenInFront = [&] {
+        const std::vector<HWND> frames = ChildFrames(sevaFrame);
+        return !frames.empty() && WindowTitle(frames.front()).find("1 Overview") != std::string::npos;
+    };
+    ProgramUnderTest::WaitUntil(baseScreenInFront, kDialogLimit);
     const std::vector<HWND> inFront = ChildFrames(sevaFrame);
     ASSERT_FALSE(inFront.empty());
     EXPECT_NE(std::string::npos, WindowTitle(inFront.front()).find("1 Overview")) << WindowTitle(inFront.front());

@@ -29,6 +29,9 @@ std::function<void()> g_inLoop;
 
 void CALLBACK RunInLoop(HWND window, UINT, UINT_PTR timer, DWORD)
 {
+    // The dialog loop shows the window when it first runs idle, which a timer may beat under load.
+    if (!::IsWindowVisible(window))
+        return;
     ::KillTimer(window, timer);
     std::function<void()> check = std::move(g_inLoop);
     g_inLoop = nullptr;
