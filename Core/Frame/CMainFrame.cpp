@@ -26,7 +26,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_MESSAGE(WM_WININICHANGE, OnDisplayChange)
     ON_MESSAGE(CMainFrame::kFrameMessage, OnFrameMessageEntry)
     ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
-    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -235,34 +234,11 @@ LRESULT CMainFrame::OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT CMainFrame::OnMenuChar(WPARAM wParam, LPARAM lParam)
-{
-    auto menu = reinterpret_cast<HMENU>(lParam);
-    if (OwnerDrawnMenus::IsOwnerDrawnMenu(menu))
-        return OwnerDrawnMenus::FindMenuMnemonic(menu, static_cast<char>(LOWORD(wParam)), HIWORD(wParam));
-    return Default();
-}
-
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_MEASUREITEM)
-    {
-        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        if (measure != nullptr && measure->CtlType == ODT_MENU)
-        {
-            OwnerDrawnMenus::MeasureMenuItem(measure);
-            return TRUE;
-        }
-    }
-    if (message == WM_DRAWITEM)
-    {
-        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (draw != nullptr && draw->CtlType == ODT_MENU && wParam == 0)
-        {
-            OwnerDrawnMenus::DrawMenuItem(draw, m_hWnd);
-            return TRUE;
-        }
-    }
+    LRESULT result = 0;
+    if (OwnerDrawnMenus::HandleItemMessage(m_hWnd, message, wParam, lParam, result))
+        return result;
     return CMDIFrameWndEx::WindowProc(message, wParam, lParam);
 }
 

@@ -58,7 +58,6 @@ protected:
     afx_msg LRESULT OnDisplayChange(WPARAM, LPARAM);
     afx_msg LRESULT OnFrameMessageEntry(WPARAM, LPARAM);
     afx_msg LRESULT OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
     // Menu items are measured and drawn by the owner-drawn menus; other items as the framework does.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()

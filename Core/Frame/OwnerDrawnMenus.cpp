@@ -734,6 +734,37 @@ LRESULT FindMenuMnemonic(HMENU menu, char ch, UINT flags)
     return 0;
 }
 
+BOOL HandleItemMessage(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (message == WM_MEASUREITEM)
+    {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (measure == nullptr || measure->CtlType != ODT_MENU)
+            return FALSE;
+        MeasureMenuItem(measure);
+        result = TRUE;
+        return TRUE;
+    }
+    if (message == WM_DRAWITEM)
+    {
+        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        if (draw == nullptr || draw->CtlType != ODT_MENU || wParam != 0)
+            return FALSE;
+        DrawMenuItem(draw, owner);
+        result = TRUE;
+        return TRUE;
+    }
+    if (message == WM_MENUCHAR)
+    {
+        auto menu = reinterpret_cast<HMENU>(lParam);
+        if (!IsOwnerDrawnMenu(menu))
+            return FALSE;
+        result = FindMenuMnemonic(menu, static_cast<char>(LOWORD(wParam)), HIWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void InstallMenuHook()
 {
     ++s_hookUsers;

@@ -57,6 +57,9 @@ void DrawMenuItem(DRAWITEMSTRUCT* draw, HWND frame);
 BOOL IsOwnerDrawnMenu(HMENU menu);
 // The WM_MENUCHAR answer: the position of the item whose mnemonic is ch, with the execute code.
 LRESULT FindMenuMnemonic(HMENU menu, char ch, UINT flags);
+// The owner's answer to the measure, draw and mnemonic messages of prepared menu items; FALSE for
+// a message about anything else, which the owner handles as before.
+BOOL HandleItemMessage(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 void InstallMenuHook();
 void RemoveMenuHook();
 BOOL IsMenuHookInstalled();

@@ -220,29 +220,8 @@ BOOL CScreenListView::HandleOwnerDrawnMenuMessage(UINT message, WPARAM wParam, L
         OwnerDrawnMenus::PrepareMenu(this, reinterpret_cast<HMENU>(wParam),
                                      OwnerDrawnMenus::IsMenuXP(m_hWnd) && !HIWORD(lParam), FALSE);
         return TRUE;
-    case WM_MEASUREITEM:
-        OwnerDrawnMenus::MeasureMenuItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-        result = TRUE;
-        return TRUE;
-    case WM_DRAWITEM:
-    {
-        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (draw == nullptr || draw->CtlType != ODT_MENU || wParam != 0)
-            return FALSE;
-        OwnerDrawnMenus::DrawMenuItem(draw, m_hWnd);
-        result = TRUE;
-        return TRUE;
     }
-    case WM_MENUCHAR:
-    {
-        auto menu = reinterpret_cast<HMENU>(lParam);
-        if (!OwnerDrawnMenus::IsOwnerDrawnMenu(menu))
-            return FALSE;
-        result = OwnerDrawnMenus::FindMenuMnemonic(menu, static_cast<char>(LOWORD(wParam)), HIWORD(wParam));
-        return TRUE;
-    }
-    }
-    return FALSE;
+    return OwnerDrawnMenus::HandleItemMessage(m_hWnd, message, wParam, lParam, result);
 }
 
 void CScreenListView::OnShowWindow(BOOL bShow, UINT nStatus)
