@@ -2,6 +2,8 @@
 
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CAlarmListDisplayFileRecord.h"
+#include "Format330/Records/CAlarmLogFileRecord.h"
+#include "Format330/Records/CBarGraphFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CKeyCommandFileRecord.h"
 #include "Format330/Records/CMultiButtonFileRecord.h"
@@ -14,6 +16,8 @@
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -42,6 +46,8 @@ ser410::CRecordFactory Rows330()
         if (ser410::CRecordFactory::ClassifyTypeCode(row.m_TypeCode) == ser410::RecordClass::Part)
             factory.RemoveRow(row.m_TypeCode);
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());

@@ -9,18 +9,19 @@
 
 namespace ser330
 {
-template <class Kind410> class RevisedKind330 : public Kind410
+template <class Kind410, class RevisionWord = uint16_t> class RevisedKind330 : public Kind410
 {
 public:
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
-            Revision() = this->Profile().recordFields.RevisionOf(Kind410::kKindCode, Revision());
+            Revision() = static_cast<RevisionWord>(
+                this->Profile().recordFields.RevisionOf(Kind410::kKindCode, static_cast<uint16_t>(Revision())));
         Kind410::Serialize(ar);
     }
 
 protected:
     // the head's revision word
-    virtual uint16_t& Revision() = 0;
+    virtual RevisionWord& Revision() = 0;
 };
 } // namespace ser330
