@@ -6,11 +6,14 @@
 #include "Format330/Records/CBarGraphFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CKeyCommandFileRecord.h"
+#include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CMultiButtonFileRecord.h"
 #include "Format330/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format330/Records/CPotentioMeterFileRecord.h"
 #include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
+#include "Format410/Records/CMessageDisplayFileRecord.h"
+#include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
@@ -22,6 +25,9 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -48,6 +54,10 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    // the message display's and the message switch's 3.30 bytes are their 4.10 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageDisplayFileRecord, MessageDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());

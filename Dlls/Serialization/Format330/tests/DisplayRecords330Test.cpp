@@ -6,14 +6,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
 #include "DisplayParts410Goldens.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Screens330Fixture.h"
 
@@ -30,17 +33,30 @@ std::string WithRevision(std::string bytes, uint16_t revision)
     return bytes;
 }
 
+// A kind whose 3.30 bytes are its 4.10 bytes with its own revision in the head, or with none of its
+// own (kKeeps: the 4.10 head already holds the word 3.30 stores there).
+constexpr int kKeeps = -1;
 struct Kind
 {
     int32_t typeCode;
-    uint16_t revision;
+    int revision;
+    std::vector<int32_t> screenKinds;
     std::function<std::string(int32_t screenKind)> golden410;
 };
 
 const Kind kKinds[] = {
-    {514, 2, [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
-    {516, 1, [](int32_t screenKind) { return golden410::BarGraphGolden(screenKind == kLibraryScreen); }},
+    {514, 2, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
+    {516, 1, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::BarGraphGolden(screenKind == kLibraryScreen); }},
+    {519, 1, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::MeterGolden(screenKind == kLibraryScreen); }},
+    {511, kKeeps, {0}, [](int32_t) { return golden410::MessageDisplayGolden(); }},
+    {512, kKeeps, {0}, [](int32_t) { return golden410::MessageSwitchGolden(); }},
 };
+
+std::string Golden330(const Kind& kind, int32_t screenKind)
+{
+    const std::string bytes = kind.golden410(screenKind);
+    return kind.revision == kKeeps ? bytes : WithRevision(bytes, static_cast<uint16_t>(kind.revision));
+}
 
 std::unique_ptr<CFileRecord> NewRecord(int32_t typeCode, int32_t screenKind)
 {
@@ -55,10 +71,10 @@ std::string Stored(CFileRecord& record)
 TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKindsRevision)
 {
     for (const Kind& kind : kKinds)
-        for (int32_t screenKind : {0, kLibraryScreen})
+        for (int32_t screenKind : kind.screenKinds)
         {
             const std::string label = std::to_string(kind.typeCode) + " on screen kind " + std::to_string(screenKind);
-            const std::string golden = WithRevision(kind.golden410(screenKind), kind.revision);
+            const std::string golden = Golden330(kind, screenKind);
             std::unique_ptr<CFileRecord> record = NewRecord(kind.typeCode, screenKind);
             ASSERT_NE(nullptr, dynamic_cast<CPartFileRecord*>(record.get())) << label;
             ArchiveImage::Load(golden, [&](CArchive& ar) { record->Serialize(ar); });
@@ -72,7 +88,9 @@ TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKin
 }
 
 // An alarm log of empty texts and empty layer lists takes 236 bytes, and 8 more in a library screen;
-// a bar graph of no bars 196 and its design section, which holds at least its 12-byte condition block.
+// a bar graph of no bars 196 and its design section, which holds at least its 12-byte condition block;
+// a meter of two scale entries 24 + 145 and its entries, its kind text's terminator sharing the head's
+// last word.
 TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
 {
     constexpr uint32_t kNoConditionDesignSection = 12;
@@ -84,7 +102,9 @@ TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
     } cases[] = {{514, 0, 236},
                  {514, kLibraryScreen, 244},
                  {516, 0, 196 + kNoConditionDesignSection},
-                 {516, kLibraryScreen, 196 + kNoConditionDesignSection + 8}};
+                 {516, kLibraryScreen, 196 + kNoConditionDesignSection + 8},
+                 {519, 0, 24 + 145 + 4 * 2 * 2 - 1},
+                 {519, kLibraryScreen, 24 + 145 + 4 * 2 * 2 - 1 + 8}};
     for (const auto& c : cases)
     {
         std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode, c.screenKind);
@@ -113,7 +133,7 @@ TEST(DisplayRecords330, AResetRestartsEachKindsNumbersFromOne)
 
 // A screen of both kinds saved through the installed library loads back as the same kinds, with their
 // names, and saves again to the same bytes: before, the library refused such a screen whole.
-TEST_F(Screens330, AScreenOfAnAlarmLogAndABarGraphSavesLoadsAndSavesAgainAlike)
+TEST_F(Screens330, AScreenOfAnAlarmLogABarGraphAndAMeterSavesLoadsAndSavesAgainAlike)
 {
     constexpr int kPartLayer = 1;
     ScreenFileRequest request;
@@ -128,8 +148,14 @@ TEST_F(Screens330, AScreenOfAnAlarmLogAndABarGraphSavesLoadsAndSavesAgainAlike)
     bar->NameText() = "BG";
     bar->m_StartPoint = CPoint(220, 20);
     bar->m_EndPoint = CPoint(259, 139);
+    auto meter = std::make_unique<MeterRecord>();
+    meter->m_TypeCode = 519;
+    meter->NameText() = "M1";
+    meter->m_StartPoint = CPoint(10, 150);
+    meter->m_EndPoint = CPoint(109, 209);
     Add(request, m_entities.AddRecord(std::move(log)), kPartLayer);
     Add(request, m_entities.AddRecord(std::move(bar)), kPartLayer);
+    Add(request, m_entities.AddRecord(std::move(meter)), kPartLayer);
 
     const std::string saved = SavedScreen(request, "displays.scr");
     ASSERT_FALSE(saved.empty()) << LastBox();
@@ -137,10 +163,10 @@ TEST_F(Screens330, AScreenOfAnAlarmLogAndABarGraphSavesLoadsAndSavesAgainAlike)
     ScreenFileRequest loaded;
     Prepare(loaded, 0, "displays.scr");
     ASSERT_EQ(Load(&loaded), 1) << LastBox();
-    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 2);
-    const int32_t kinds[] = {514, 516};
-    const char* const names[] = {"Log", "BG"};
-    for (size_t i = 0; i < 2; ++i)
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 3);
+    const int32_t kinds[] = {514, 516, 519};
+    const char* const names[] = {"Log", "BG", "M1"};
+    for (size_t i = 0; i < 3; ++i)
     {
         const auto* part =
             dynamic_cast<const PartsRecord*>(m_entities.Object(m_entities.m_createdReferences[created + i]));
