@@ -14,6 +14,7 @@
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CMessageSwitchFileRecord.h"
+#include "Format410/Records/CPieChartFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
@@ -30,6 +31,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -55,9 +57,10 @@ ser410::CRecordFactory Rows330()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
-    // the message display's and the message switch's 3.30 bytes are their 4.10 bytes
+    // the message display's, the message switch's and the pie chart's 3.30 bytes are their 4.10 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageDisplayFileRecord, MessageDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPieChartFileRecord, PieChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());

@@ -50,6 +50,7 @@ const Kind kKinds[] = {
     {519, 1, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::MeterGolden(screenKind == kLibraryScreen); }},
     {511, kKeeps, {0}, [](int32_t) { return golden410::MessageDisplayGolden(); }},
     {512, kKeeps, {0}, [](int32_t) { return golden410::MessageSwitchGolden(); }},
+    {518, kKeeps, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PieChartGolden(screenKind == kLibraryScreen); }},
 };
 
 std::string Golden330(const Kind& kind, int32_t screenKind)
@@ -90,7 +91,7 @@ TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKin
 // An alarm log of empty texts and empty layer lists takes 236 bytes, and 8 more in a library screen;
 // a bar graph of no bars 196 and its design section, which holds at least its 12-byte condition block;
 // a meter of two scale entries 24 + 145 and its entries, its kind text's terminator sharing the head's
-// last word.
+// last word; a pie chart of no slices 24 + 36 and its two empty texts.
 TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
 {
     constexpr uint32_t kNoConditionDesignSection = 12;
@@ -104,7 +105,9 @@ TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
                  {516, 0, 196 + kNoConditionDesignSection},
                  {516, kLibraryScreen, 196 + kNoConditionDesignSection + 8},
                  {519, 0, 24 + 145 + 4 * 2 * 2 - 1},
-                 {519, kLibraryScreen, 24 + 145 + 4 * 2 * 2 - 1 + 8}};
+                 {519, kLibraryScreen, 24 + 145 + 4 * 2 * 2 - 1 + 8},
+                 {518, 0, 24 + 36 + 4 + 4},
+                 {518, kLibraryScreen, 24 + 36 + 4 + 4 + 8}};
     for (const auto& c : cases)
     {
         std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode, c.screenKind);
