@@ -143,6 +143,14 @@ extern const FormatProfile kRask450Profile;
 extern const FormatProfile kSeva450Profile;
 } // namespace ser450
 
+namespace ser420
+{
+// The Seva and Rask serializers of format 4.20 (Format420/Serializer420Builds.cpp, library
+// Serialization420).
+extern const FormatProfile kSeva420Profile;
+extern const FormatProfile kRask420Profile;
+} // namespace ser420
+
 namespace ser410
 {
 // The Rask serializer of format 4.10 (Format410/Serializer410Builds.cpp, library Serialization410).

@@ -334,6 +334,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
         {"Seva", 3.3, "SevaSerialization_342.dll"},  {"Rask", 4.05, "="},
         {"Rask", 4.44, "RaskSerialization_444.dll"}, {"Seva", 4.1, "="},
         {"Rask", 4.5, "RaskSerialization_450.dll"},  {"Seva", 4.69, "SevaSerialization_450.dll"},
+        {"Seva", 4.2, "SevaSerialization_420.dll"},  {"Seva", 4.29, "SevaSerialization_420.dll"},
+        {"Rask", 4.2, "RaskSerialization_420.dll"},  {"Rask", 4.25, "RaskSerialization_420.dll"},
         {"Brax", std::nan(""), "="},
     };
     for (const Case& c : cases)
