@@ -2,11 +2,12 @@
 // (Format410/Serializer410Builds.cpp): a request of the same meaning keeps its 4.10 handler, and a file
 // whose 4.20 layout differs only in its rows keeps the shared handler, which reads the profile's rows.
 // The Seva build answers the picture list of a transfer file (1032) and the sound library (1100, 1101)
-// besides; the Rask build writes the default screen library file at 1100. The requests whose 4.20
-// worker is still to come answer 0 and touch nothing: the binary project file and the rebuild over it,
-// the font download, the pictures, the tag-information file's device entries, the communication
-// settings' apply step, the sound library, and in the Seva build the logging settings (the Rask build
-// keeps the 4.10 logging layout, for which no later layout is given).
+// besides; the Rask build writes the default screen library file at 1100. The binary project file and
+// the rebuild over it are the 4.10 workers over the profile's 4.20 layout row. The requests whose 4.20
+// worker is still to come answer 0 and touch nothing: the font download, the pictures, the
+// tag-information file's device entries, the communication settings' apply step, the sound library,
+// and in the Seva build the logging settings (the Rask build keeps the 4.10 logging layout, for which no
+// later layout is given).
 #include "Format420/Serializer420Builds.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
@@ -53,9 +56,7 @@ const UINT kSevaStillToCome[] = {
     WM_SER_WRITE_FONT_DOWNLOAD_FILE,
     WM_SER_SYNC_PICTURE_LIBRARY, WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
     WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
-    WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_READ_PROJECT_SETTINGS,
-    WM_SER_READ_PROJECT_SUMMARY, WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B,
-    WM_SER_SAVE_TAG_FILES, WM_SER_PACK_TAG_FILES,
+    WM_SER_PACK_TAG_FILES,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
     WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
     WM_SER_LOAD_SCREEN_LIBRARY, WM_SER_SAVE_SCREEN_LIBRARY,
@@ -63,9 +64,7 @@ const UINT kSevaStillToCome[] = {
 const UINT kRaskStillToCome[] = {
     WM_SER_WRITE_FONT_DOWNLOAD_FILE,
     WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
-    WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE, WM_SER_READ_PROJECT_SETTINGS,
-    WM_SER_READ_PROJECT_SUMMARY, WM_SER_LOAD_PROJECT_WORKER_A, WM_SER_LOAD_PROJECT_WORKER_B,
-    WM_SER_SAVE_TAG_FILES, WM_SER_PACK_TAG_FILES,
+    WM_SER_PACK_TAG_FILES,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
 };
 
@@ -138,23 +137,26 @@ const SerializerBuild& Rask420Build()
 }
 
 // Both series keep the 4.10 layouts of the communication settings, the font image, "Screens.dat", the
-// tag, logging-settings and recipe files, and its switches; each profile names its series' row.
+// tag, logging-settings and recipe files, and its switches; the binary project file takes the 4.20
+// layout and the 4.10 rebuild reads it. Each profile names its series' row.
 // clang-format off
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,
     {&MakeRecord<kSevaSerializerSeries>, &MakeEditorRecord<kSevaSerializerSeries>},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410},
+     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
+     nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
-    nullptr};
+    &ser410::kRebuild410};
 const FormatProfile kRask420Profile = {
     "4.20", 420, &Rask420Build,
     {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410},
+     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
+     nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
-    nullptr};
+    &ser410::kRebuild410};
 // clang-format on
 } // namespace ser420

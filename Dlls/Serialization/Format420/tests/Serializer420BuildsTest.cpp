@@ -7,6 +7,8 @@
 #include <set>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
 #include "Format420/Serializer420Builds.h"
@@ -61,14 +63,12 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
         std::set<UINT> differing;
     } builds[] = {
         // the Seva build: every marked row but those whose 4.20 worker reads the profile's rows in the
-        // shared handler (1066, 1071, 1072, 1088)
-        {ser420::Seva420Build(), 77,
-         {1029, 1032, 1033, 1035, 1038, 1039, 1042, 1043, 1045, 1049, 1077, 1081, 1082, 1091, 1092, 1093, 1094,
-          1095, 1100, 1101}},
+        // shared handler (the project file's 1038, 1039, 1042, 1043, 1049, 1066, 1071, 1072, 1088, 1092,
+        // 1093)
+        {ser420::Seva420Build(), 77, {1029, 1032, 1033, 1035, 1045, 1077, 1081, 1082, 1091, 1094, 1095, 1100, 1101}},
         // the Rask build: 1100 is its own; it keeps the 4.10 logging settings and answers neither 1032
         // nor 1101
-        {ser420::Rask420Build(), 75,
-         {1029, 1033, 1035, 1038, 1039, 1042, 1043, 1045, 1049, 1077, 1091, 1092, 1093, 1094, 1095, 1100}},
+        {ser420::Rask420Build(), 75, {1029, 1033, 1035, 1045, 1077, 1091, 1094, 1095, 1100}},
     };
     EXPECT_EQ(ser410::Rask410Build().requestCount, 74);
     for (const auto& b : builds)
@@ -121,6 +121,8 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         EXPECT_EQ(b.profile->series, b.series);
         EXPECT_EQ(420, b.profile->versionNumber);
         EXPECT_STREQ("4.20", b.profile->version);
+        EXPECT_EQ(b.profile->layouts.olderProjectFile, &ser410::kProjectFileLayout420);
+        EXPECT_EQ(b.profile->rebuild, &ser410::kRebuild410);
         CSerializerWnd window(*b.build);
         EXPECT_EQ(&window.Profile(), b.profile);
         // The documents' table names the same profile and tells its records.
