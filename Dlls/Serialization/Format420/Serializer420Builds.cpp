@@ -21,7 +21,9 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
+#include "Format420/Records/CPrintButtonFileRecord.h"
 #include "FormatProfile.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -96,6 +98,15 @@ std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const N
     return requests;
 }
 
+// The Seva 4.20 records: the 4.10 table with the print button of format 4.20; the Rask 4.20 factory
+// keeps the 4.10 records.
+ser410::CRecordFactory SevaRecords420()
+{
+    ser410::CRecordFactory records = ser410::CRecordFactory::Format410();
+    records.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
+    return records;
+}
+
 // The records of a series' 4.20 documents, told its profile.
 template <const SerializerSeries& kSeries> CFileRecord* MakeRecord(int32_t typeCode, int32_t screenKind)
 {
@@ -108,10 +119,10 @@ template <const SerializerSeries& kSeries> ScreenObjectRecord* MakeEditorRecord(
 }
 } // namespace
 
-const ser410::CRecordFactory& Format420Records(const SerializerSeries&)
+const ser410::CRecordFactory& Format420Records(const SerializerSeries& series)
 {
-    static const ser410::CRecordFactory records = ser410::CRecordFactory::Format410();
-    return records;
+    static const ser410::CRecordFactory seva = SevaRecords420();
+    return &series == &kRaskSerializerSeries ? ser410::CRecordFactory::Format410() : seva;
 }
 
 const SerializerBuild& Seva420Build()

@@ -15,6 +15,6 @@ namespace ser420
 {
 const SerializerBuild& Seva420Build();
 const SerializerBuild& Rask420Build();
-// The record classes of a series' 4.20 documents.
+// The record classes of a series' 4.20 documents: the 4.10 table, the Seva one with the 4.20 records.
 const ser410::CRecordFactory& Format420Records(const SerializerSeries& series);
 } // namespace ser420
