@@ -21,8 +21,12 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
+#include "Format420/Records/CKeyButtonFileRecord.h"
+#include "Format420/Records/CKeyCommandFileRecord.h"
 #include "Format420/Records/CPrintButtonFileRecord.h"
 #include "FormatProfile.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
@@ -98,12 +102,14 @@ std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const N
     return requests;
 }
 
-// The Seva 4.20 records: the 4.10 table with the print button of format 4.20; the Rask 4.20 factory
-// keeps the 4.10 records.
+// The Seva 4.20 records: the 4.10 table with the print button, key button and key command of format
+// 4.20; the Rask 4.20 factory keeps the 4.10 records.
 ser410::CRecordFactory SevaRecords420()
 {
     ser410::CRecordFactory records = ser410::CRecordFactory::Format410();
     records.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
     return records;
 }
 
