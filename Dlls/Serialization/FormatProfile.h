@@ -24,6 +24,10 @@ struct ProjectFileLayout;
 struct RebuildFormat;
 struct RecipeFilesFormat;
 struct SerializerSeries;
+namespace ser410
+{
+struct ProjectFileLayout410;
+}
 
 // The record classes of the format's screen documents: the file record of a type code, told the
 // screen kind, and the editor record of the code; null for a code without a class.
@@ -48,6 +52,8 @@ struct FormatLayouts
     const RecipeFilesFormat* recipeFiles = nullptr;
     // "Picture.dat" and the picture containers; none: format 4.70's
     const PictureLibraryFiles::Layout* pictureFiles = nullptr;
+    // the binary project file of the formats that share the 4.10 worker; none: format 4.10's
+    const ser410::ProjectFileLayout410* olderProjectFile = nullptr;
 
     const PictureLibraryFiles::Layout& Pictures() const
     {
@@ -142,6 +148,14 @@ namespace ser450
 extern const FormatProfile kRask450Profile;
 extern const FormatProfile kSeva450Profile;
 } // namespace ser450
+
+namespace ser420
+{
+// The Seva and Rask serializers of format 4.20 (Format420/Serializer420Builds.cpp, library
+// Serialization420).
+extern const FormatProfile kSeva420Profile;
+extern const FormatProfile kRask420Profile;
+} // namespace ser420
 
 namespace ser410
 {

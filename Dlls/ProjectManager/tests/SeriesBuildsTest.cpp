@@ -90,6 +90,37 @@ std::string Stored450ProjectFile(uint8_t model)
     return image;
 }
 
+// A format-4.20 binary project file of no accounts, as its layout table gives it: the body length 600
+// in the header's first word, the version bytes 20 00 04 ("4.2000"), the header setting and the model,
+// the account list's size word 280 at 312, the trailing section's length word 8 at 592 and its count 0;
+// every other field 0.
+std::string Stored420ProjectFile(uint8_t model)
+{
+    std::string image(600, '\0');
+    auto word = [&image](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            image[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    word(0, 600);
+    image[4] = 0x20;
+    image[6] = 0x04;
+    word(8, kHeaderSetting);
+    image[16] = static_cast<char>(model);
+    word(312, 280);
+    word(592, 8);
+    return image;
+}
+
+std::string StoredRask420File()
+{
+    return Stored420ProjectFile(40);
+}
+std::string StoredSeva420File()
+{
+    return Stored420ProjectFile(52);
+}
+
 std::string StoredRask450File()
 {
     return Stored450ProjectFile(40);
@@ -334,6 +365,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
         {"Seva", 3.3, "SevaSerialization_342.dll"},  {"Rask", 4.05, "="},
         {"Rask", 4.44, "RaskSerialization_444.dll"}, {"Seva", 4.1, "="},
         {"Rask", 4.5, "RaskSerialization_450.dll"},  {"Seva", 4.69, "SevaSerialization_450.dll"},
+        {"Seva", 4.2, "SevaSerialization_420.dll"},  {"Seva", 4.29, "SevaSerialization_420.dll"},
+        {"Rask", 4.2, "RaskSerialization_420.dll"},  {"Rask", 4.25, "RaskSerialization_420.dll"},
         {"Brax", std::nan(""), "="},
     };
     for (const Case& c : cases)
@@ -366,8 +399,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 }
 
 // An older project opens through the version serializer of its series and format, found in the series'
-// folder beside the program: the installed Mivo 3.30 library and the installed Rask and Seva 4.50
-// libraries read the project's binary project file of their format, a fixture library under an older
+// folder beside the program: the installed Mivo 3.30 library and the installed Rask and Seva 4.20 and
+// 4.50 libraries read the project's binary project file of their format, a fixture library under an older
 // format's name shows its name in the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
 // never reads it.
@@ -390,6 +423,8 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
         {"Rask", "4.500000", 4.7f, 1, nullptr, &StoredRask450File, 40},
         {"Seva", "4.500000", 4.7f, 1, nullptr, &StoredSeva450File, 52},
+        {"Rask", "4.200000", 4.7f, 1, nullptr, &StoredRask420File, 40},
+        {"Seva", "4.200000", 4.7f, 1, nullptr, &StoredSeva420File, 52},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded

@@ -154,6 +154,23 @@ uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)
     return static_cast<uint8_t>(value);
 }
 
+uint8_t CPopupScreenArchiveDocument::LeadingPercentageOf(const CString& text)
+{
+    const int sign = text.ReverseFind('%');
+    if (sign < 0)
+        return 0;
+    int at = 0;
+    while (at < sign && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    const bool negative = at < sign && text[at] == '-';
+    if (at < sign && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    uint32_t value = 0;
+    for (; at < sign && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = value * 10 + static_cast<uint32_t>(text[at] - '0');
+    return static_cast<uint8_t>(negative ? 0u - value : value);
+}
+
 BOOL CPopupScreenArchiveDocument::Save(ScreenFileRequest* request)
 {
     const SaveFileScope file(*this, request->m_FilePath);
@@ -213,7 +230,8 @@ void CPopupScreenArchiveDocument::FillHeader()
         }
         if (IsPopupMode(request.PopupMode()))
             m_header.m_PopupMode = static_cast<uint8_t>(request.PopupMode());
-        m_header.m_Percentage = PercentageOf(request.PercentageText());
+        m_header.m_Percentage = m_format.PercentageFromTextStart() ? LeadingPercentageOf(request.PercentageText())
+                                                                   : PercentageOf(request.PercentageText());
     }
     if (m_format.StoresOneShotByte())
     {

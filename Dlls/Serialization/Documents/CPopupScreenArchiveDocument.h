@@ -25,6 +25,9 @@ public:
 
     // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
     static uint8_t PercentageOf(const CString& text);
+    // The number the text before its last "%" starts with (leading spaces and a sign allowed, up to the
+    // first other character), cut to 8 bits; 0 without "%" or without a number there.
+    static uint8_t LeadingPercentageOf(const CString& text);
 
 private:
     struct Title

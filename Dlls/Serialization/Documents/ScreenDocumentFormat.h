@@ -75,6 +75,9 @@ public:
     virtual const uint8_t* PopupFlagBits() const = 0;
     virtual bool StoresPopupMode() const = 0;
     virtual bool StoresOneShotByte() const { return false; }
+    // Whether byte 53 is the number the percentage text starts with before its last "%"
+    // (CPopupScreenArchiveDocument::LeadingPercentageOf), else the digits right before that "%".
+    virtual bool PercentageFromTextStart() const { return false; }
     // Whether a screen's text table whose object row failed answers 0; otherwise the export answers
     // what its preparation answered.
     virtual bool TextExportTellsFailedRows() const = 0;

@@ -40,6 +40,12 @@ CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profi
 
 CProjectDatFile::~CProjectDatFile() = default;
 
+const ProjectFileLayout410& CProjectDatFile::Layout() const
+{
+    const ProjectFileLayout410* layout = m_profile.layouts.olderProjectFile;
+    return layout != nullptr ? *layout : kProjectFileLayout410;
+}
+
 void CProjectDatFile::ResetImage()
 {
     m_header = ProjectFileHeader();
@@ -57,6 +63,8 @@ void CProjectDatFile::ResetImage()
     m_userList = EntryListBlock();
     m_users.clear();
     m_groupNames.fill(GroupNameSlot());
+    m_stationTail = StationTailBlock();
+    m_trailing = TrailingSectionHead();
     if (m_profile.switches.freshProjectImageZeroed)
         ZeroFreshImage();
 }
@@ -91,6 +99,22 @@ int CProjectDatFile::Serialize(CArchive& ar)
         ProjectFileConversions::Exchange(ar, user);
     for (GroupNameSlot& field : m_groupNames)
         ProjectFileConversions::Exchange(ar, field);
+    return Layout().trailingSection ? SerializeTrailingSection(ar) : 1;
+}
+
+int CProjectDatFile::SerializeTrailingSection(CArchive& ar)
+{
+    ProjectFileConversions::Exchange(ar, m_trailing);
+    if (m_trailing.count < 0)
+        return 0;
+    uint8_t entry[kTrailingEntrySize] = {};
+    for (int i = 0; i < m_trailing.count; ++i)
+    {
+        if (ar.IsStoring())
+            ar.Write(entry, sizeof entry);
+        else
+            ar.ReadExact(entry, sizeof entry);
+    }
     return 1;
 }
 
@@ -104,6 +128,8 @@ void CProjectDatFile::SerializeFixedHead(CArchive& ar)
     ProjectFileConversions::Exchange(ar, m_address80);
     ProjectFileConversions::Exchange(ar, m_system88);
     ProjectFileConversions::Exchange(ar, m_system112);
+    if (Layout().stationTail)
+        ProjectFileConversions::Exchange(ar, m_stationTail);
     ProjectFileConversions::Exchange(ar, m_names);
     ProjectFileConversions::Exchange(ar, m_messageFormat);
     ProjectFileConversions::Exchange(ar, m_script);
@@ -116,11 +142,17 @@ void CProjectDatFile::SetLengthFields()
     m_userList.accountCount = static_cast<uint8_t>(users);
     m_userList.length = USER_LIST_FIXED_SIZE + static_cast<int32_t>(sizeof(AccountBlock)) * users;
     m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
+    m_trailing.length = TrailingSectionLength();
+}
+
+int32_t CProjectDatFile::TrailingSectionLength() const
+{
+    return static_cast<int32_t>(sizeof m_trailing) + kTrailingEntrySize * m_trailing.count;
 }
 
 int32_t CProjectDatFile::GetFileSize()
 {
-    m_fileSize = FIXED_FILE_SIZE + static_cast<int32_t>(sizeof(AccountBlock) * m_users.size());
+    m_fileSize = Layout().fixedSize + static_cast<int32_t>(sizeof(AccountBlock) * m_users.size());
     return m_fileSize;
 }
 
@@ -191,7 +223,14 @@ int CProjectDatFile::ReadFile(const CString& path)
 
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
-    return IsWholeProjectFile({FIXED_FILE_SIZE, USER_LIST_FIXED_SIZE}, length, GetFileSize(),
+    ULONGLONG trailingEntries = 0;
+    if (Layout().trailingSection)
+    {
+        trailingEntries = static_cast<ULONGLONG>(kTrailingEntrySize * m_trailing.count);
+        if (m_trailing.length != TrailingSectionLength() || length < trailingEntries)
+            return false;
+    }
+    return IsWholeProjectFile({Layout().fixedSize, USER_LIST_FIXED_SIZE}, length - trailingEntries, GetFileSize(),
                               m_header.lengthLow, m_userList.length);
 }
 

@@ -3,7 +3,10 @@
 // names), converted from and into the project settings, and the queries on a stored file. A write goes
 // beside the old file and replaces it only when complete; a file cut short or grown, one whose length
 // words disagree with its user count, or one naming more user entries than the image holds is refused
-// whole. "Project.dat" keeps the later format's keys and is written and read by its worker.
+// whole. "Project.dat" keeps the later format's keys and is written and read by its worker. The
+// profile's layout row gives the blocks format 4.20 adds (ProjectFileBlocks410.h): a body of 600 bytes
+// plus 28 per user entry, then the trailing section's entries, whose length and count the whole-file
+// check takes too.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -43,7 +46,7 @@ public:
     // Every block in file order; loading refuses (0) a user count above the image's 16 entries.
     // Archive and file errors pass on.
     int Serialize(CArchive& ar);
-    // 584 + 28 per user entry; also kept in m_fileSize.
+    // The body length: the layout's fixed size + 28 per user entry; also kept in m_fileSize.
     int32_t GetFileSize();
     CString FormatVersion() const;
 
@@ -95,12 +98,14 @@ public:
     TagRefSpec m_address80;
     SystemBlock3 m_system88;
     NameOptionBlock m_system112;
+    StationTailBlock m_stationTail; // the layout's station tail only
     ProjectTextBlock m_names;
     MessageFormatBlock m_messageFormat;
     ProjectScriptBlock m_script;
     EntryListBlock m_userList;
     std::vector<AccountBlock> m_users;
     std::array<GroupNameSlot, GROUP_FIELDS> m_groupNames;
+    TrailingSectionHead m_trailing; // the layout's trailing section only
 
     CString m_filePath;
     int32_t m_fileSize = FIXED_FILE_SIZE;
@@ -108,6 +113,7 @@ public:
 private:
     const FormatProfile& m_profile;
 
+    const ProjectFileLayout410& Layout() const;
     void ResetImage();
     void ZeroFreshImage();
     // After a read: the file's length and both length words are those of the stored user count.
@@ -116,6 +122,13 @@ private:
     int WriteWhenRoom();
     void SetLengthFields();
     void SerializeFixedHead(CArchive& ar);
+    // The trailing section's head and its entries: zeros written, entries read and dropped; a stored
+    // count below 0 is refused (0).
+    int SerializeTrailingSection(CArchive& ar);
+    // The trailing section's length word of its count: 8 + 8 m.
+    int32_t TrailingSectionLength() const;
+    void StationTailFromSettings(const ProjectSettings& settings);
+    void StationTailToSettings(ProjectSettings& settings) const;
     void HeaderFromSettings(ProjectSettings& settings);
     void OptionsFromSettings(const ProjectSettings& settings);
     void OptionsToSettings(ProjectSettings& settings) const;

@@ -106,6 +106,13 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
     SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series);
     m_option64.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
+    // Bytes 68 and 70 hold their options while the option of byte 34 is on, byte 70 only with 68 at 1.
+    if (Layout().optionBytes68And70 && settings.m_Opt34 == 1 && settings.m_Opt68 <= 1)
+    {
+        m_option64.opt68 = static_cast<uint8_t>(settings.m_Opt68);
+        if (settings.m_Opt68 == 1)
+            m_option64.opt70 = static_cast<uint8_t>(settings.m_Opt70);
+    }
     m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
     m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
     m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept, *m_profile.series);
@@ -116,11 +123,39 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
 
     StationBlockConversions::Save(m_system112, settings, *m_profile.series);
+    if (Layout().stationTail)
+        StationTailFromSettings(settings);
+    // The trailing entries are counted, not kept: a count no signed byte holds is stored as none.
+    const int32_t trailing = static_cast<int32_t>(settings.m_TrailerByte);
+    m_trailing.count = Layout().trailingSection && trailing >= 0 && trailing <= kMostTrailingEntries
+                           ? static_cast<int8_t>(trailing)
+                           : 0;
 
     CopyText(m_names.projectName, settings.m_ProjectName, true);
     CopyText(m_names.text192, settings.m_Text192, true);
     CopyText(m_names.text236, settings.m_Text236, true);
     m_names.opt280 = settings.m_Opt280;
+}
+
+void CProjectDatFile::StationTailFromSettings(const ProjectSettings& settings)
+{
+    ProjectFileConversions::SaveBit(m_system112.bits115, 6, settings.m_Opt115b6);
+    m_stationTail.bits132 = 0;
+    ProjectFileConversions::SaveBit(m_stationTail.bits132, 0, settings.m_Opt132b0);
+    ProjectFileConversions::SaveBit(m_stationTail.bits132, 1, settings.m_Opt132b1);
+    m_stationTail.opt134 = settings.m_Opt134;
+    m_stationTail.opt136 = settings.m_Opt136;
+    m_stationTail.opt138 = settings.m_Opt138;
+}
+
+void CProjectDatFile::StationTailToSettings(ProjectSettings& settings) const
+{
+    settings.m_Opt115b6 = ProjectFileConversions::LoadBit(m_system112.bits115, 6);
+    settings.m_Opt132b0 = ProjectFileConversions::LoadBit(m_stationTail.bits132, 0);
+    settings.m_Opt132b1 = ProjectFileConversions::LoadBit(m_stationTail.bits132, 1);
+    settings.m_Opt134 = m_stationTail.opt134;
+    settings.m_Opt136 = m_stationTail.opt136;
+    settings.m_Opt138 = m_stationTail.opt138;
 }
 
 void CProjectDatFile::MessageFormatFromManager()
@@ -171,6 +206,12 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 {
     SystemBlockConversions::Load(m_options, m_address56, settings, *m_profile.series);
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
+    if (Layout().optionBytes68And70)
+    {
+        if (settings.m_Opt34 == 1 && m_option64.opt68 <= 1)
+            settings.m_Opt68 = m_option64.opt68;
+        settings.m_Opt70 = m_option64.opt70;
+    }
     settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80, *m_profile.series);
@@ -181,6 +222,10 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
                                     static_cast<uint16_t>(m_system88.word110)};
 
     StationBlockConversions::Load(m_system112, settings, *m_profile.series);
+    if (Layout().stationTail)
+        StationTailToSettings(settings);
+    if (Layout().trailingSection)
+        settings.m_TrailerByte = static_cast<uint32_t>(m_trailing.count);
 
     settings.m_ProjectName = FieldText(m_names.projectName);
     settings.m_Text192 = FieldText(m_names.text192);

@@ -1,6 +1,8 @@
 // The fixed blocks of the format-4.10 binary project file that differ from the later format's: the
 // single option word at 64, the option bytes and text of 112 to 131, and the one project script with
-// its trigger at 288. The other blocks are laid out as the later format's and shared with it.
+// its trigger at 288. The other blocks are laid out as the later format's and shared with it. Format
+// 4.20 keeps two option bytes in the block at 64, widens the station block by eight bytes and adds a
+// trailing section after the group names: its layout row says which of these a file holds.
 #pragma once
 #include <cstdint>
 
@@ -13,7 +15,11 @@ namespace ser410
 struct ShortOptionBlock
 {
     int16_t opt64 = 0;
-    uint8_t reserved66[10] = {};
+    uint8_t reserved66[2] = {};
+    uint8_t opt68 = 0; // format 4.20
+    uint8_t reserved69 = 0;
+    uint8_t opt70 = 0; // format 4.20
+    uint8_t reserved71[5] = {};
 };
 
 struct NameOptionBlock
@@ -36,9 +42,51 @@ struct ProjectScriptBlock
     uint16_t edge = 0;
 };
 
+// Format 4.20: the station block's bytes 20 to 27, two station bits and three words.
+struct StationTailBlock
+{
+    uint8_t bits132 = 1;
+    uint8_t reserved133 = 0;
+    int16_t opt134 = 1;
+    int16_t opt136 = 0;
+    int16_t opt138 = 0;
+};
+
+// Format 4.20: the section after the group names, its length (8 + 8 m) and the count m of the 8-byte
+// entries that follow, which a write fills with zeros and a read drops.
+struct TrailingSectionHead
+{
+    int32_t length = 8;
+    int8_t count = 0;
+    uint8_t reserved5 = 0;
+    uint16_t reserved6 = 0;
+};
+
 #pragma pack(pop)
+
+// How a format that shares the 4.10 worker lays its binary project file out where format 4.20 differs
+// from 4.10: the option bytes at 68 and 70, the station block's tail and bit 6 of byte 115, the trailing
+// section, and the body length without user entries (the header's length word, the room a write needs).
+struct ProjectFileLayout410
+{
+    bool optionBytes68And70;
+    bool stationTail;
+    bool trailingSection;
+    int32_t fixedSize;
+};
+inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, 584};
+inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, 600};
+constexpr int32_t kTrailingEntrySize = 8;
+constexpr int8_t kMostTrailingEntries = 127;
 
 static_assert(sizeof(ShortOptionBlock) == 12, "ShortOptionBlock layout");
 static_assert(sizeof(NameOptionBlock) == 20, "NameOptionBlock layout");
 static_assert(sizeof(ProjectScriptBlock) == 16, "ProjectScriptBlock layout");
+static_assert(sizeof(StationTailBlock) == 8, "StationTailBlock layout");
+static_assert(sizeof(TrailingSectionHead) == 8, "TrailingSectionHead layout");
+static_assert(sizeof(NameOptionBlock) + sizeof(StationTailBlock) == 28, "format-4.20 station block layout");
+static_assert(static_cast<size_t>(kProjectFileLayout420.fixedSize) ==
+                  static_cast<size_t>(kProjectFileLayout410.fixedSize) + sizeof(StationTailBlock) +
+                      sizeof(TrailingSectionHead),
+              "format-4.20 body length");
 } // namespace ser410

@@ -8,6 +8,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 
 ProjectFiles410Fixture::ProjectFiles410Fixture(const char* library, float version)
@@ -93,4 +94,88 @@ void ProjectFiles410Fixture::Name(ProjectSettings& settings) const
 {
     settings.m_ProjectFolder = m_folder.Path().c_str();
     settings.m_ProjectName = "Line";
+}
+
+// Settings with a value in every field whose conversion the tables give.
+void ProjectFiles410Fixture::DesignProject(ProjectSettingsBundle& bundle, const std::vector<golden410::User>& users)
+{
+    ProjectSettings& s = bundle.m_Settings;
+    Name(s);
+    s.m_ModelCode = 40;
+    s.m_ModelVariant = 0x0102;
+    s.m_Opt8 = 0x11223344;
+    s.m_Opt18 = 1;
+    s.m_Opt19 = 2;
+    s.m_Opt20 = 3;
+    s.m_Opt21 = 0x1FF;
+    s.m_Opt24 = 7;
+    s.m_Opt26 = -2;
+    s.m_Opt30 = 2;
+    s.m_Opt31 = 1;
+    s.m_Opt32 = 9;
+    s.m_Opt34 = 1;
+    s.m_Opt34b6 = 1;
+    s.m_Opt35 = 0;
+    s.m_Addr36 = m_devices.Add(1, 2, 0x100, 255);
+    s.m_Opt44 = 1;
+    s.m_Opt45 = 0xAB;
+    s.m_Opt46 = 0;
+    s.m_Opt47 = 0;
+    s.m_Opt48 = 1;
+    s.m_Opt49 = 0;
+    s.m_Addr56Set = 1;
+    s.m_Opt52 = 77;
+    s.m_Addr56 = m_devices.Add(1, 0, 0x20, 5);
+    s.m_Opt64 = 5;
+    s.m_Opt76 = 0;
+    s.m_Opt77 = 1;
+    s.m_Addr80 = 0;
+    s.m_Opt88b0 = 1;
+    s.m_Opt88b1 = 0;
+    s.m_Opt90b = {0, 0, 0, 1, 0, 0, 0};
+    s.m_Opt92b0 = 1;
+    s.m_Opt92b2 = 1;
+    s.m_Opt92b3 = 0;
+    s.m_Opt92b4 = 0;
+    s.m_Opt92b5 = 1;
+    s.m_Opt93 = 1;
+    s.m_Opt96 = 1;
+    s.m_Opt97 = 0x33;
+    s.m_Opt98 = 1;
+    s.m_Addr100 = m_devices.Add(1, 1, 0x55, 255);
+    s.m_Opt112b0 = 1;
+    s.m_Opt113All = 1;
+    s.m_Opt113b0 = 0;
+    s.m_Opt113b1 = 1;
+    s.m_Addr116 = 0;
+    s.m_Text124 = "ABCDEFGH";
+    s.m_Text192 = "Plant A";
+    s.m_Opt280 = 0x01020304;
+    s.m_Trigger.m_EnableFlag = 0;
+    m_messageFormat.m_SwitchByDevice = 1;
+    m_messageFormat.m_LanguageCount = 3;
+    m_messageFormat.m_DefaultLanguage = 1;
+    AddressListSetting& list = bundle.m_UserAccountSettings;
+    list.ListFlag1() = 0;
+    list.ListFlag2() = 1;
+    list.ListFlag3() = 0;
+    list.ListFlag4() = 1;
+    list.ListFlag5() = 0;
+    list.ListValue1() = 3;
+    list.ListValue2() = 9;
+    for (const char* name : {"Operators", "Maintenance team"})
+    {
+        auto* group = new IndexedNameSetting();
+        group->m_Name = name;
+        list.m_Names.Add(TakeOwnership(group));
+    }
+    for (const golden410::User& user : users)
+    {
+        auto* entry = new PortAddressEntry();
+        entry->Name() = user.name.c_str();
+        entry->Number() = user.level;
+        entry->GroupWord() = user.permissions;
+        entry->Password() = user.secondText.c_str();
+        list.m_PortAddresses.Add(TakeOwnership(entry));
+    }
 }

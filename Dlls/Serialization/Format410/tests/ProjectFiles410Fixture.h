@@ -5,11 +5,13 @@
 // folder "Line".
 #pragma once
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DeviceManagerDouble.h"
 #include "MessageBoxAnswerer.h"
+#include "ProjectFile410Golden.h"
 #include "RecordingWindow.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -27,6 +29,9 @@ protected:
     ~ProjectFiles410Fixture() override;
 
     LRESULT Ask(UINT request, WPARAM wParam, const void* lParam);
+    // Settings with a value in every field whose conversion the 4.10 layout tables give
+    // (ProjectFile410Golden.h), for the users in the editor's order.
+    void DesignProject(ProjectSettingsBundle& bundle, const std::vector<golden410::User>& users);
     void Name(ProjectSettings& settings) const;
     std::string ProjectFile(const std::string& ending) const { return m_folder.File("Line" + ending); }
 

@@ -52,7 +52,8 @@ uint8_t KeyOperationForm::ActionCodeToEditor(uint8_t fileCode)
 bool KeyOperationForm::HasLinkBlock() const
 {
     const int32_t code = m_Operation.m_KeyCode;
-    return (code == kLinkedFirstKey || code == kLinkedSecondKey) && m_TextInfo.m_SubKind == kLinkSubKind;
+    return m_StoresLinkBlock && (code == kLinkedFirstKey || code == kLinkedSecondKey) &&
+           m_TextInfo.m_SubKind == kLinkSubKind;
 }
 
 uint32_t KeyOperationForm::HeadLength(const CString& firstText, const CString& secondText)
@@ -176,7 +177,7 @@ void KeyOperationForm::TextsFromEditor(KeyFields fields)
 
 void KeyOperationForm::LinkFromEditor(KeyFields fields)
 {
-    if (fields.keySubKind != kLinkSubKind)
+    if (!m_StoresLinkBlock || fields.keySubKind != kLinkSubKind)
     {
         m_TextInfo.m_SubKind = fields.keySubKind;
         m_TextInfo.m_Station = fields.keyStation;

@@ -110,6 +110,9 @@ public:
     // Whether the key's text sizes, link block and texts follow the fixed blocks; a format without
     // them stores the fixed blocks alone and gives the editor only the code, argument and action.
     bool m_StoresKeyTexts = true;
+    // Whether the keys 0xFFC2 and 0xFFC3 of sub-kind 3 store the link block and its text; a format
+    // without it keeps their sub-kind and station as of any other sub-kind.
+    bool m_StoresLinkBlock = true;
 
     // attributes, as stored
     KeyHeader m_Head;

@@ -1,0 +1,179 @@
+// The profiles of the format-4.20 serializer and their request tables. Each is the format-4.10 table
+// (Format410/Serializer410Builds.cpp): a request of the same meaning keeps its 4.10 handler, and a file
+// whose 4.20 layout differs only in its rows keeps the shared handler, which reads the profile's rows.
+// The Seva build answers the picture list of a transfer file (1032) and the sound library (1100, 1101)
+// besides; the Rask build writes the default screen library file at 1100. The binary project file and
+// the rebuild over it are the 4.10 workers over the profile's 4.20 layout row. The requests whose 4.20
+// worker is still to come answer 0 and touch nothing: the font download, the pictures, the
+// tag-information file's device entries, the communication settings' apply step, the sound library,
+// and in the Seva build the logging settings (the Rask build keeps the 4.10 logging layout, for which no
+// later layout is given).
+#include "Format420/Serializer420Builds.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format410/Files/ProjectFileBlocks410.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Format410/Serializer410Builds.h"
+#include "Format420/Documents/ScreenDocumentFormat420.h"
+#include "Format420/Records/CKeyButtonFileRecord.h"
+#include "Format420/Records/CKeyCommandFileRecord.h"
+#include "Format420/Records/CPrintButtonFileRecord.h"
+#include "FormatProfile.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
+#include "SlotTable.h"
+
+namespace ser420
+{
+namespace
+{
+struct NumberList
+{
+    const UINT* begin() const { return first; }
+    const UINT* end() const { return first + count; }
+    bool Holds(UINT number) const { return std::find(begin(), end(), number) != end(); }
+    const UINT* first;
+    size_t count;
+};
+
+struct RequestList
+{
+    const SerializerRequest* begin() const { return first; }
+    const SerializerRequest* end() const { return first + count; }
+    const SerializerRequest* first;
+    size_t count;
+};
+
+// clang-format off
+const UINT kSevaStillToCome[] = {
+    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+    WM_SER_SYNC_PICTURE_LIBRARY, WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
+    WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
+    WM_SER_PACK_TAG_FILES,
+    WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
+    WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
+    WM_SER_LOAD_SCREEN_LIBRARY, WM_SER_SAVE_SCREEN_LIBRARY,
+};
+const UINT kRaskStillToCome[] = {
+    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+    WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
+    WM_SER_PACK_TAG_FILES,
+    WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
+};
+
+// The numbers the 4.10 table lacks.
+const SerializerRequest kSevaAdded[] = {
+    {WM_SER_SYNC_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+};
+const SerializerRequest kRaskAdded[] = {
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
+};
+// clang-format on
+
+const NumberList kSevaUnbuilt = {kSevaStillToCome, std::size(kSevaStillToCome)};
+const NumberList kRaskUnbuilt = {kRaskStillToCome, std::size(kRaskStillToCome)};
+
+// The 4.10 table with the added numbers, in number order; a row still to come answers 0.
+std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const NumberList& stillToCome)
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    std::vector<SerializerRequest> requests(base.requests, base.requests + base.requestCount);
+    requests.insert(requests.end(), added.begin(), added.end());
+    for (SerializerRequest& request : requests)
+        if (stillToCome.Holds(request.number))
+            request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+    std::sort(requests.begin(), requests.end(),
+              [](const SerializerRequest& a, const SerializerRequest& b) { return a.number < b.number; });
+    return requests;
+}
+
+// The Seva 4.20 records: the 4.10 table with the print button, key button and key command of format
+// 4.20; the Rask 4.20 factory keeps the 4.10 records.
+ser410::CRecordFactory SevaRecords420()
+{
+    ser410::CRecordFactory records = ser410::CRecordFactory::Format410();
+    records.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
+    return records;
+}
+
+// The records of a series' 4.20 documents, told its profile.
+template <const SerializerSeries& kSeries> CFileRecord* MakeRecord(int32_t typeCode, int32_t screenKind)
+{
+    return Format420Documents(kSeries).CreateRecord(typeCode, screenKind);
+}
+
+template <const SerializerSeries& kSeries> ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
+{
+    return Format420Documents(kSeries).CreateEditorRecord(typeCode);
+}
+} // namespace
+
+const ser410::CRecordFactory& Format420Records(const SerializerSeries& series)
+{
+    static const ser410::CRecordFactory seva = SevaRecords420();
+    return &series == &kRaskSerializerSeries ? ser410::CRecordFactory::Format410() : seva;
+}
+
+const SerializerBuild& Seva420Build()
+{
+    static const std::vector<SerializerRequest> requests =
+        RequestsOver410({kSevaAdded, std::size(kSevaAdded)}, kSevaUnbuilt);
+    static const SerializerBuild build = {
+        "Seva 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
+        ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
+        &kSeva420Profile};
+    return build;
+}
+
+const SerializerBuild& Rask420Build()
+{
+    static const std::vector<SerializerRequest> requests =
+        RequestsOver410({kRaskAdded, std::size(kRaskAdded)}, kRaskUnbuilt);
+    static const SerializerBuild build = {
+        "Rask 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
+        ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
+        &kRask420Profile};
+    return build;
+}
+
+// Both series keep the 4.10 layouts of the communication settings, the font image, "Screens.dat", the
+// tag, logging-settings and recipe files, and its switches; the binary project file takes the 4.20
+// layout and the 4.10 rebuild reads it. Each profile names its series' row.
+// clang-format off
+const FormatProfile kSeva420Profile = {
+    "4.20", 420, &Seva420Build,
+    {&MakeRecord<kSevaSerializerSeries>, &MakeEditorRecord<kSevaSerializerSeries>},
+    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
+     nullptr, &ser410::kProjectFileLayout420},
+    {false, CNumberListFile::RoomNeeded::TextBytes, false},
+    &kSevaSerializerSeries,
+    &ser410::kRebuild410};
+const FormatProfile kRask420Profile = {
+    "4.20", 420, &Rask420Build,
+    {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
+    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
+     nullptr, &ser410::kProjectFileLayout420},
+    {false, CNumberListFile::RoomNeeded::TextBytes, false},
+    &kRaskSerializerSeries,
+    &ser410::kRebuild410};
+// clang-format on
+} // namespace ser420

@@ -1,0 +1,210 @@
+// The popup header of format 4.20 through each series' service window: the Seva header keeps the
+// percentage in byte 53 and the popup mode in byte 54, folds the old one-shot flag into mode 1 and keeps
+// the fifth option flag in bit 5 only in modes 0 and 2, bit 3 clear; the Rask header keeps the 4.10
+// bytes, for which no later layout is given.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "Documents/CPopupScreenArchiveDocument.h"
+#include "Format410/Documents/ScreenDocuments410.h"
+#include "Format410/Serializer410Builds.h"
+#include "Format420/Documents/ScreenDocumentFormat420.h"
+#include "Format420/Serializer420Builds.h"
+#include "RecordingWindow.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "Service/CSerializerWnd.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace PopupHeader420Test
+{
+class PopupHeader420 : public ::testing::Test
+{
+protected:
+    void Open(const SerializerBuild& build, ScreenDocumentFactory documents)
+    {
+        Close();
+        m_window = std::make_unique<CSerializerWnd>(build);
+        m_window->SetDocumentFactory(documents);
+        ASSERT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+        // The last component told of a saved screen gives the save its answer.
+        m_users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+    }
+
+    void Close()
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        if (m_window)
+            m_window->DestroyWindow();
+        m_window.reset();
+    }
+
+    void TearDown() override { Close(); }
+
+    // An empty popup "AB", number 2, 200 x 100, with all five option flags set.
+    void PopupRequest(ScreenFileRequest& request)
+    {
+        request.m_ScreenKind = 1;
+        request.m_FilePath = m_folder.File("P0002.scr").c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = "AB";
+        request.m_ScreenNumber = 2;
+        request.m_Width = 200;
+        request.m_Height = 100;
+        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+            request.PopupOptionFlag(flag) = 1;
+    }
+
+    static LRESULT Send(UINT message, ScreenFileRequest& request)
+    {
+        return SendToSlot(SLOT_SERIALIZER, message, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    std::string Stored() const { return TempFolder::Read(m_folder.File("P0002.scr")); }
+
+    LRESULT LoadInto(ScreenFileRequest& loaded)
+    {
+        loaded.m_ScreenKind = 1;
+        loaded.m_FilePath = m_folder.File("P0002.scr").c_str();
+        return Send(WM_SER_LOAD_SCREEN, loaded);
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TempFolder m_folder;
+    RecordingWindow m_users;
+    std::unique_ptr<CSerializerWnd> m_window;
+};
+
+// Each request's popup properties as the Seva header stores them and the request holds them after the
+// save and after a load of the stored file.
+TEST_F(PopupHeader420, TheSevaHeaderKeepsThePercentageAndTheModeAndFoldsTheOldFlagIntoMode1)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t mode;
+        uint32_t oneShot;
+        const char* percentage;
+        uint8_t bits;        // byte 9: bits 0, 1, 2, 4 and 5, bit 3 never
+        uint8_t byte53;
+        uint8_t byte54;
+        uint32_t modeAfterSave;
+        const char* percentageLoaded;
+    } cases[] = {
+        {"OldFlagBecomesMode1", 0, 1, "80%", 0x17, 80, 1, 1, "80%"},
+        {"Mode2KeepsTheFifthFlag", 2, 0, "75%", 0x37, 75, 2, 2, "75%"},
+        {"Mode0KeepsTheFifthFlag", 0, 0, "  42 %", 0x37, 42, 0, 0, "42%"},
+        {"Mode1NeverStoresBit5", 1, 0, "100%", 0x17, 100, 1, 1, "100%"},
+        {"EmptyPercentageStores0", 2, 0, "", 0x37, 0, 2, 2, "0%"},
+        {"NoPercentSignStores0", 2, 0, "60", 0x37, 0, 2, 2, "0%"},
+        {"NoNumberBeforeTheSign", 2, 0, "x50%", 0x37, 0, 2, 2, "0%"},
+        {"TheLastSignCounts", 2, 0, "30%20%", 0x37, 30, 2, 2, "30%"},
+        // a mode outside the three leaves byte 54 at 0 and the fifth flag unstored
+        {"UnknownModeLeavesByte54", 5, 0, "50%", 0x17, 50, 0, 5, "50%"},
+    };
+    Open(ser420::Seva420Build(), &ser420::NewSevaScreenDocument);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScreenFileRequest request;
+        PopupRequest(request);
+        request.PopupMode() = c.mode;
+        request.PopupOneShotFlag() = c.oneShot;
+        request.PercentageText() = c.percentage;
+        ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
+        EXPECT_EQ(c.modeAfterSave, request.PopupMode());
+        EXPECT_EQ(0u, request.PopupOneShotFlag());
+        const std::string stored = Stored();
+        ASSERT_GE(stored.size(), 56u);
+        EXPECT_EQ(c.bits, static_cast<uint8_t>(stored[9]));
+        EXPECT_EQ(c.byte53, static_cast<uint8_t>(stored[53]));
+        EXPECT_EQ(c.byte54, static_cast<uint8_t>(stored[54]));
+
+        ScreenFileRequest loaded;
+        loaded.PopupMode() = 7; // a stored mode outside the three leaves the request's own
+        ASSERT_EQ(LoadInto(loaded), 1);
+        EXPECT_EQ(c.byte54, loaded.PopupMode());
+        EXPECT_STREQ(c.percentageLoaded, loaded.PercentageText());
+        EXPECT_EQ(0u, loaded.PopupOneShotFlag());
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(1u, loaded.PopupOptionFlag(flag)) << flag;
+        EXPECT_EQ((c.bits >> 5) & 1u, loaded.PopupOptionFlag(4));
+    }
+}
+
+// A stored mode byte outside 0 to 2 leaves the request's mode as it was; bit 3, which format 4.10 gave a
+// flag, is not read.
+TEST_F(PopupHeader420, TheSevaLoadKeepsTheRequestsModeForAModeByteOutsideTheThreeAndReadsNoBit3)
+{
+    Open(ser420::Seva420Build(), &ser420::NewSevaScreenDocument);
+    ScreenFileRequest request;
+    PopupRequest(request);
+    request.PopupMode() = 2;
+    ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
+    std::string stored = Stored();
+    ASSERT_GE(stored.size(), 56u);
+    stored[54] = 3;
+    stored[9] = static_cast<char>(stored[9] | 0x08);
+    m_folder.Write("P0002.scr", stored);
+    for (uint32_t mode : {0u, 1u, 2u})
+    {
+        ScreenFileRequest loaded;
+        loaded.PopupMode() = mode;
+        loaded.PopupOneShotFlag() = 0;
+        ASSERT_EQ(LoadInto(loaded), 1);
+        EXPECT_EQ(mode, loaded.PopupMode());
+        EXPECT_EQ(0u, loaded.PopupOneShotFlag());
+    }
+}
+
+TEST(PopupPercentage420, ThePercentageIsTheNumberTheTextStartsWithBeforeItsLastPercentSign)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"80%", 80}, {"  42 %", 42}, {"+7%", 7}, {"-1%", 255}, {"300%", 44}, {"x50%", 0},
+        {"30%20%", 30}, {"60", 0}, {"", 0}, {"%", 0}, {"12ab%", 12}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(CPopupScreenArchiveDocument::LeadingPercentageOf(text), expected) << text;
+}
+
+// The Rask 4.20 build stores a popup as the Rask 4.10 build does, byte for byte, and reads it back the
+// same way.
+TEST_F(PopupHeader420, TheRaskHeaderKeepsThe410Bytes)
+{
+    auto saveThrough = [this](const SerializerBuild& build, ScreenDocumentFactory documents, ScreenFileRequest& request)
+    {
+        Open(build, documents);
+        PopupRequest(request);
+        request.PopupOptionFlag(1) = 0;
+        request.PopupMode() = 2;
+        request.PercentageText() = "80%";
+        EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
+        return Stored();
+    };
+    ScreenFileRequest request410;
+    const std::string stored410 = saveThrough(ser410::Rask410Build(), &ser410::NewScreenDocument, request410);
+    ScreenFileRequest request420;
+    const std::string stored420 = saveThrough(ser420::Rask420Build(), &ser420::NewRaskScreenDocument, request420);
+    ASSERT_GE(stored420.size(), 56u);
+    EXPECT_EQ(stored410, stored420);
+    EXPECT_EQ(0, stored420[53]);
+    EXPECT_EQ(0, stored420[54]);
+    EXPECT_EQ(2u, request420.PopupMode());
+
+    ScreenFileRequest loaded;
+    loaded.PopupMode() = 1;
+    ASSERT_EQ(LoadInto(loaded), 1);
+    EXPECT_EQ(1u, loaded.PopupMode());
+    for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+        EXPECT_EQ(flag == 1 ? 0u : 1u, loaded.PopupOptionFlag(flag)) << flag;
+}
+} // namespace PopupHeader420Test
