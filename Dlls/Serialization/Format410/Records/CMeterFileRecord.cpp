@@ -19,20 +19,9 @@ bool CMeterFileRecord::s_ScaleTextLossReported = false;
 
 namespace
 {
-constexpr uint32_t kBlocksToListEnd = 32 + 8 + 12 + 16;
-constexpr uint16_t kScaleBlocksLength = 56, kFrameBlocksLength = 28;
-
 MeterRecord& AsMeter(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<MeterRecord&>(static_cast<const MeterRecord&>(editorRecord));
-}
-
-// The scale text's length as both scale lengths count it, rounded down to whole words.
-uint16_t CountedTextLength(MeterRecord& meter)
-{
-    const uint32_t length =
-        meter.m_LimitA.LabelFlag() == 1 ? static_cast<uint32_t>(meter.m_LimitA.LabelText().GetLength()) : 0;
-    return static_cast<uint16_t>(length - length % 4);
 }
 } // namespace
 
@@ -54,17 +43,9 @@ void CMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     // a picture design keeps its first colour here
     m_Head.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(meter));
     m_Body.m_PlateColour = m_Head.m_PlateColour;
-    const uint32_t lists = 4u * (m_Design.m_CountB + m_Design.m_CountA);
     m_Design.m_DesignKind1 = 0;
     m_Design.m_DesignKind2 = 0;
-    m_Design.m_Length = static_cast<uint8_t>(16 + lists);
-    m_Body.m_ScaleOffset = sizeof m_Head + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-                           kBlocksToListEnd + lists;
-    const uint16_t text = CountedTextLength(meter);
-    m_Scale.m_Length = static_cast<uint16_t>(kScaleBlocksLength + text);
-    const uint16_t frame = static_cast<uint16_t>(kFrameBlocksLength + text);
-    std::memcpy(m_Label.m_Bytes.data(), &frame, sizeof frame);
-    m_ZoneHeader.m_Length = static_cast<uint16_t>(kStoredZoneSize * m_ZoneHeader.m_Count + 4);
+    OlderLengthsFromEditor(meter);
     WholeLimitsFromEditor(meter);
     ReportLostScaleText(meter);
 }

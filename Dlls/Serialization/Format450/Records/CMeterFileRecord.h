@@ -21,7 +21,6 @@ public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 
 private:
-    void LengthsFromEditor(MeterRecord& meter);
     void PicturesFromEditor(MeterRecord& meter);
 };
 } // namespace ser450

@@ -13,6 +13,8 @@ using namespace FixedBlockExchange;
 namespace
 {
 constexpr uint32_t kUnsignedType = 2;
+constexpr uint32_t kOlderBodyToListEnd = 32 + 8 + 12 + 16; // body, value address, text area, design block
+constexpr uint16_t kOlderScaleBlockLength = 56, kOlderScaleTextBlockLength = 28;
 constexpr size_t kBodyHeadSize = 24; // the body up to its two range cells
 constexpr uint32_t kOlderFixedSize = sizeof(MeterHead) + kBodyHeadSize + 4 + 4 + sizeof(UsedTagEntry) +
                                      sizeof(MeterTextArea) + sizeof(MeterDesignBlock) +
@@ -40,18 +42,7 @@ double StoredWhole(const uint8_t* bytes, uint32_t dataType)
 void CMeterFileRecord::SerializeOlderLayout(CArchive& ar)
 {
     const bool storing = ar.IsStoring();
-    if (storing)
-    {
-        m_Head.m_Length =
-            StoredBlockLength(sizeof m_Head + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-        m_ZoneHeader.m_Count = StoredTableCount(m_ZoneHeader.m_Count, kMostZones);
-    }
-    CNoConditionPartFileRecord::Serialize(ar);
-    Exchange(ar, &m_Head, sizeof m_Head);
-    ExchangeName(ar);
-    if (!storing)
-        m_ObjectComment.Empty();
-    ExchangePaddedString(ar, m_ObjectComment);
+    ExchangeHeadAndTexts(ar);
     Exchange(ar, &m_Body, kBodyHeadSize);
     if (!storing)
     {
@@ -60,13 +51,7 @@ void CMeterFileRecord::SerializeOlderLayout(CArchive& ar)
     }
     Exchange(ar, m_Body.m_RangeMax.data(), 4);
     Exchange(ar, m_Body.m_RangeMin.data(), 4);
-    if (IsLibraryRecord())
-        Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
-    Exchange(ar, &m_ValueAddress, sizeof m_ValueAddress);
-    Exchange(ar, &m_TextArea, sizeof m_TextArea);
-    Exchange(ar, &m_Design, sizeof m_Design);
-    SerializeDesignLists(ar, m_Design.m_CountB, m_Design.m_CountA);
-    Exchange(ar, &m_Scale, sizeof m_Scale);
+    ExchangeAddressToScale(ar);
     Exchange(ar, m_Label.m_Bytes.data(), kOlderLabelSize);
     ExchangeEmptyText(ar);
     Exchange(ar, &m_ZoneHeader, sizeof m_ZoneHeader);
@@ -100,6 +85,22 @@ void CMeterFileRecord::WholeLimitsFromEditor(MeterRecord& meter)
             i + 1 < count ? meter.BandUpperLimit(static_cast<int>(i) + 1) : meter.ScaleMaximum();
         StoreWhole(bound, m_Zones[i].m_UpperLimit);
     }
+}
+
+void CMeterFileRecord::OlderLengthsFromEditor(MeterRecord& meter)
+{
+    const uint32_t lists = 4u * (m_Design.m_CountB + m_Design.m_CountA);
+    m_Design.m_Length = static_cast<uint8_t>(16 + lists);
+    m_Body.m_ScaleOffset =
+        sizeof m_Head + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment) + kOlderBodyToListEnd + lists;
+    const uint32_t text =
+        meter.m_LimitA.LabelFlag() == 1 ? static_cast<uint32_t>(meter.m_LimitA.LabelText().GetLength()) : 0;
+    const uint32_t counted = text - text % 4;
+    m_Scale.m_Length = static_cast<uint16_t>(kOlderScaleBlockLength + counted);
+    const uint16_t textBlock = static_cast<uint16_t>(kOlderScaleTextBlockLength + counted);
+    std::memcpy(m_Label.m_Bytes.data(), &textBlock, sizeof textBlock);
+    m_ZoneHeader.m_Length =
+        static_cast<uint16_t>(kOlderZoneSize * m_ZoneHeader.m_Count + sizeof m_ZoneHeader);
 }
 
 void CMeterFileRecord::WholeLimitsToEditor(MeterRecord& meter) const
