@@ -24,6 +24,7 @@
 #include "Format450/Records/CMeterFileRecord.h"
 #include "Format450/Records/CMultiButtonFileRecord.h"
 #include "Format450/Records/CMultiFunctionCommandFileRecord.h"
+#include "Format450/Records/CMultiLampFileRecord.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -36,6 +37,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "Service/CProjectFilesRebuilder.h"
@@ -101,6 +103,7 @@ CRecordFactory RecordsOf(const SerializerSeries& series)
         records.RemoveRow(TYPE_VIDEO_DISPLAY);
     records.SetRow(RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     records.SetRow(RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    records.SetRow(RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
     records.SetRow(RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
