@@ -25,6 +25,7 @@
 #include "Format450/Records/CMultiButtonFileRecord.h"
 #include "Format450/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format450/Records/CMultiLampFileRecord.h"
+#include "Format450/Records/CPictureDisplayFileRecord.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -38,6 +39,7 @@
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "Service/CProjectFilesRebuilder.h"
@@ -104,6 +106,7 @@ CRecordFactory RecordsOf(const SerializerSeries& series)
     records.SetRow(RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     records.SetRow(RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
     records.SetRow(RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>());
+    records.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
     records.SetRow(RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
