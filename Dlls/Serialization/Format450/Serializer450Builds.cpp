@@ -18,12 +18,28 @@
 #include "Documents/ScreenDocumentFormat.h"
 #include "Format450/Files/PictureRebuild450.h"
 #include "Format450/Files/CLoggingSettingsCodec450.h"
+#include "Format450/Records/CBarGraphFileRecord.h"
+#include "Format450/Records/CKeyButtonFileRecord.h"
+#include "Format450/Records/CKeyCommandFileRecord.h"
+#include "Format450/Records/CMeterFileRecord.h"
+#include "Format450/Records/CMultiButtonFileRecord.h"
+#include "Format450/Records/CMultiFunctionCommandFileRecord.h"
+#include "Format450/Records/CMultiLampFileRecord.h"
+#include "Format450/Records/CPictureDisplayFileRecord.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
 #include "FormatProfile.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CLoggingSettingsCodec470.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "Service/CProjectFilesRebuilder.h"
@@ -87,6 +103,14 @@ CRecordFactory RecordsOf(const SerializerSeries& series)
     CRecordFactory records = Format470Records();
     if (!series.videoDisplay)
         records.RemoveRow(TYPE_VIDEO_DISPLAY);
+    records.SetRow(RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    records.SetRow(RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    records.SetRow(RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>());
+    records.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    records.SetRow(RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    records.SetRow(RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
+    records.SetRow(RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
+    records.SetRow(RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>());
     return records;
 }
 

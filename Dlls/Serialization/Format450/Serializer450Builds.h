@@ -11,6 +11,6 @@ namespace ser450
 const SerializerBuild& Rask450Build();
 const SerializerBuild& Seva450Build();
 // The record classes of a series' 4.50 documents: the 4.70 table, without the video display where the
-// series has none.
+// series has none, with the 4.50 records of the kinds whose stream differs (Format450/Records/).
 const CRecordFactory& Format450Records(const SerializerSeries& series);
 } // namespace ser450

@@ -13,14 +13,12 @@ namespace ser410
 {
 namespace
 {
-constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04,
-                  kRangeFromAddressesBit = 0x20;
+constexpr uint8_t kRangeFromAddressesBit = 0x20;
 constexpr uint8_t kSetOnlyScaleFlags = 0x07;
 constexpr uint8_t kDataCodeBits = 0x0F;
 constexpr uint32_t kHighestDataType = 5;
 constexpr uint8_t kUnknownDataCode = 13;
 constexpr uint16_t kScaleBlocksLength = 56;
-constexpr int kWordUse = 1, kBitUse = 0;
 // The range values as stored: the third (maximum), the second (minimum), the first (base).
 constexpr RangeValue kStoredRange[] = {kMaximum, kMinimum, kBase};
 
@@ -36,24 +34,6 @@ std::array<uint8_t, 8> TruncatedConstant(double value)
     std::array<uint8_t, 8> stored = {};
     std::memcpy(stored.data(), &whole, sizeof whole);
     return stored;
-}
-
-std::array<uint8_t, 8> AddressBytes(uint32_t handle, const SerializerSeries& series)
-{
-    const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle, series);
-    std::array<uint8_t, 8> stored = {};
-    std::memcpy(stored.data(), &address, sizeof address);
-    return stored;
-}
-
-std::array<std::array<uint8_t, 8>, 3> StoredRange(const BarGraphValueBlock& values)
-{
-    return {values.m_Maximum, values.m_Minimum, values.m_Base};
-}
-
-bool IsCountedDevice(uint8_t device)
-{
-    return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
 }
 } // namespace
 
@@ -78,7 +58,7 @@ void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     BarGraphRecord& bar = AsBar(editorRecord);
     // format 4.70 clears the editor's range source and every disabled limit; format 4.10 keeps both
     const uint32_t rangeSource = BarGraphEditorFields::RangeFromAddresses(bar);
-    const auto rangeBefore = StoredRange(m_Values);
+    const auto rangeBefore = StoredRange();
     const auto upperBefore = m_Values.m_UpperLimit, lowerBefore = m_Values.m_LowerLimit;
     const uint8_t scaleFlagsBefore = m_Scale.m_Flags;
     ::CBarGraphFileRecord::FromEditorObject(editorRecord);
@@ -89,26 +69,12 @@ void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Values.m_RangeSources = 0;
     if (DataType(bar) > kHighestDataType)
         m_Values.m_DataType = static_cast<uint8_t>(m_Values.m_DataType & ~kDataCodeBits);
-    RangeFromEditor(bar, rangeBefore);
+    RangeFromOneSource(bar, rangeBefore);
     if (UpperLimitEnabled(bar) != 1)
         m_Values.m_UpperLimit = upperBefore;
     if (LowerLimitEnabled(bar) != 1)
         m_Values.m_LowerLimit = lowerBefore;
     ScaleFromEditor(bar, scaleFlagsBefore);
-}
-
-// One source for the three values; any source but 0 and 1 leaves their bytes as they were.
-void CBarGraphFileRecord::RangeFromEditor(BarGraphRecord& bar, const std::array<std::array<uint8_t, 8>, 3>& before)
-{
-    const uint32_t source = BarGraphEditorFields::RangeFromAddresses(bar);
-    std::array<uint8_t, 8>* stored[] = {&m_Values.m_Maximum, &m_Values.m_Minimum, &m_Values.m_Base};
-    for (size_t i = 0; i < 3; ++i)
-        if (source == 1)
-            *stored[i] = AddressBytes(RangeAddress(bar, kStoredRange[i]), Series());
-        else if (source == 0)
-            *stored[i] = TruncatedConstant(RangeConstant(bar, kStoredRange[i]));
-        else
-            *stored[i] = before[i];
 }
 
 void CBarGraphFileRecord::ScaleFromEditor(BarGraphRecord& bar, uint8_t flagsBefore)
@@ -133,20 +99,12 @@ void CBarGraphFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const std::array<double, 3> constantsBefore = {RangeConstant(bar, kMaximum), RangeConstant(bar, kMinimum),
                                                    RangeConstant(bar, kBase)};
     // the fields of format 4.70's third scale block are not stored here and stay as they are
-    DataLimitBlock groupsBefore[2] = {bar.m_LimitA, bar.m_LimitB};
-    const uint32_t coloursBefore[2] = {ScaleColour3(bar, bar.m_LimitA), ScaleColour3(bar, bar.m_LimitB)};
+    const ScaleTailFields tailBefore = TakeScaleTailFields(bar);
     ::CBarGraphFileRecord::ToEditorObject(editorRecord);
     if ((m_Values.m_DataType & kDataCodeBits) == kUnknownDataCode)
         DataType(bar) = dataType;
     RangeToEditor(bar, constantsBefore);
-    if (DataLimitBlock* group = ScaleGroup(bar, Direction(bar)))
-    {
-        const size_t which = group == &bar.m_LimitA ? 0 : 1;
-        ScaleOptionOn(*group) = ScaleOptionOn(groupsBefore[which]);
-        ScaleOption(*group) = ScaleOption(groupsBefore[which]);
-        ScaleValueC(*group) = ScaleValueC(groupsBefore[which]);
-        ScaleColour3(bar, *group) = coloursBefore[which];
-    }
+    RestoreScaleTailFields(bar, tailBefore);
 }
 
 void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar, const std::array<double, 3>& constantsBefore)
@@ -163,25 +121,4 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar, const std::array<do
     }
 }
 
-void CBarGraphFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
-{
-    const int words = FixedBlockExchange::WordCount(m_Values.m_DataType);
-    const uint32_t bars = std::min<uint32_t>(m_Values.m_BarCount, kMostBars);
-    for (uint32_t i = 0; i < bars; ++i)
-        AddUsedTagRef(m_Bars[i].m_Address, usedTags, kWordUse, words);
-    AddUsedTagRef(m_Extra.m_Address, usedTags, kBitUse, 1);
-    const uint8_t options = m_Values.m_Options;
-    if ((options & kLowerLimitBit) && (options & kLimitsFromAddressesBit))
-        AddUsedTagRef(FixedBlockExchange::AsAddress(m_Values.m_LowerLimit), usedTags, kWordUse, words);
-    if ((options & kUpperLimitBit) && (options & kLimitsFromAddressesBit))
-        AddUsedTagRef(FixedBlockExchange::AsAddress(m_Values.m_UpperLimit), usedTags, kWordUse, words);
-    if (RangeFromAddresses())
-        for (const std::array<uint8_t, 8>* value : {&m_Values.m_Maximum, &m_Values.m_Minimum, &m_Values.m_Base})
-        {
-            const UsedTagEntry address = FixedBlockExchange::AsAddress(*value);
-            if (IsCountedDevice(address.m_DeviceNumber))
-                AddUsedTagRef(address, usedTags, kWordUse, words);
-        }
-    CollectDisplayConditionTags(usedTags);
-}
 } // namespace ser410

@@ -24,18 +24,16 @@ public:
     uint32_t GetRecordSize() const override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
-    // The bars, the option bit, the enabled limits from addresses, the range addresses of the devices
-    // that count, then the trigger block's.
-    void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
 
     bool RangeFromAddresses() const;
 
 protected:
     // A bit address: one address, whatever the value's data type.
     int OptionBitAddressWords(int) const override { return 1; }
+    // The used tags take the range addresses by the one range source.
+    bool RangeValueFromAddress(uint8_t) const override { return RangeFromAddresses(); }
 
 private:
-    void RangeFromEditor(BarGraphRecord& bar, const std::array<std::array<uint8_t, 8>, 3>& before);
     void ScaleFromEditor(BarGraphRecord& bar, uint8_t flagsBefore);
     void RangeToEditor(BarGraphRecord& bar, const std::array<double, 3>& constantsBefore);
 };

@@ -14,29 +14,22 @@ namespace ser410
 class CMeterFileRecord : public ::CMeterFileRecord
 {
 public:
-    static constexpr size_t kStoredZoneSize = 8;
-    static constexpr size_t kFrameSize = 24;
+    static constexpr size_t kStoredZoneSize = kOlderZoneSize;
+    static constexpr size_t kFrameSize = kOlderLabelSize;
 
     CMeterFileRecord();
     CMeterFileRecord(const CMeterFileRecord& source) = default;
 
-    // overridables
-    void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override;
+    // overridables: the scale frame block is the first 24 bytes of the label block, its length word,
+    // then constant bytes
+    void Serialize(CArchive& ar) override { SerializeOlderLayout(ar); }
+    uint32_t GetRecordSize() const override { return OlderLayoutSize(); }
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     // The screen's numbering starts a new save: its first lost scale text is reported again.
     void ResetObjectNumbers() override;
 
-    // The scale frame block: its length word, then constant bytes.
-    std::array<uint8_t, kFrameSize> m_Frame = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                              0, 248, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0};
-
 private:
-    void ExchangeValueBlock(CArchive& ar);
-    void ExchangeZones(CArchive& ar);
-    void LimitsFromEditor(MeterRecord& meter);
-    void LimitsToEditor(MeterRecord& meter) const;
     void ReportLostScaleText(MeterRecord& meter) const;
 
     static bool s_ScaleTextLossReported;

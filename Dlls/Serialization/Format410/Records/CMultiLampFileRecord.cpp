@@ -14,73 +14,16 @@ namespace ser410
 {
 namespace
 {
-constexpr uint32_t kOffsetSize = 4;
 constexpr uint32_t kReservedSize = sizeof(UsedTagEntry) + 4;
 constexpr uint8_t kReservedDevice = 122;
 // display bytes format 4.10 gives other meanings than format 4.70
 constexpr size_t kThirdFlagByte = 2, kLabelCodeByte = 53, kVerticalScaleByte = 54, kHorizontalScaleByte = 55;
-constexpr uint32_t kFixedSize = 12 + kReservedSize + sizeof(MultiLampHeader) + sizeof(MultiLampStateCount) +
-                                sizeof(UsedTagEntry) + ::CMultiLampFileRecord::kDisplayBlockSize;
-
-[[noreturn]] void ThrowDamaged()
-{
-    AfxThrowArchiveException(CArchiveException::badIndex);
-}
-
-// A state's head, exactly the design entries it counts, and its tail.
-void ExchangeState(CArchive& ar, CLampStateFileRecord& state)
-{
-    if (ar.IsStoring())
-    {
-        state.m_ColourEntries.resize(state.m_Head.m_ColourCount);
-        ar.Write(&state.m_Head, sizeof state.m_Head);
-        if (!state.m_ColourEntries.empty())
-            ar.Write(state.m_ColourEntries.data(),
-                     static_cast<UINT>(state.m_ColourEntries.size() * sizeof(LampColourEntry)));
-        ar.Write(&state.m_Tail, sizeof state.m_Tail);
-        return;
-    }
-    ar.ReadExact(&state.m_Head, sizeof state.m_Head);
-    state.m_ColourEntries.assign(state.m_Head.m_ColourCount, LampColourEntry());
-    if (!state.m_ColourEntries.empty())
-        ar.ReadExact(state.m_ColourEntries.data(),
-                     static_cast<UINT>(state.m_ColourEntries.size() * sizeof(LampColourEntry)));
-    ar.ReadExact(&state.m_Tail, sizeof state.m_Tail);
-}
+constexpr uint32_t kPartHeadSize = 12;
 } // namespace
-
-uint32_t CMultiLampFileRecord::StateSize(size_t state) const
-{
-    const CLampStateFileRecord& entry = m_States[state];
-    uint32_t size = static_cast<uint32_t>(sizeof(LampStateHead) + sizeof(LampStateTail) +
-                                          entry.m_Head.m_ColourCount * sizeof(LampColourEntry)) +
-                    PaddedSize(entry.m_StateText);
-    if (m_LabelFontValid == 1)
-        size += RecordLabelSteps::BitmapPartSize(m_StateImageByteCounts[state], m_StateFaceNames[state]);
-    return size;
-}
-
-std::vector<uint32_t> CMultiLampFileRecord::StateOffsets() const
-{
-    std::vector<uint32_t> offsets;
-    uint32_t offset = kOffsetSize * static_cast<uint32_t>(StateCount());
-    for (size_t state = 0; state < StateCount() && state < kMaxStates; ++state)
-    {
-        offsets.push_back(offset);
-        offset += StateSize(state);
-    }
-    return offsets;
-}
 
 uint32_t CMultiLampFileRecord::GetRecordSize() const
 {
-    uint32_t size = kFixedSize + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-                    kOffsetSize * static_cast<uint32_t>(StateCount());
-    for (size_t state = 0; state < StateCount() && state < kMaxStates; ++state)
-        size += StateSize(state);
-    if (GetScreenKind() == kLibraryScreenKind)
-        size += sizeof m_LibraryLevel;
-    return size;
+    return kPartHeadSize + kReservedSize + OlderLampAndStatesSize();
 }
 
 void CMultiLampFileRecord::Serialize(CArchive& ar)
@@ -88,59 +31,17 @@ void CMultiLampFileRecord::Serialize(CArchive& ar)
     ::CConditionPartFileRecord::Serialize(ar);
     if (ar.IsStoring())
     {
-        StoreStates(ar);
+        const UsedTagEntry reservedAddress = {kReservedDevice, 0, 0, 0, 0};
+        const uint8_t reservedBytes[4] = {};
+        ar.Write(&reservedAddress, sizeof reservedAddress);
+        ar.Write(reservedBytes, sizeof reservedBytes);
+        WriteOlderLampAndStates(ar);
         return;
     }
     // the reserved blocks keep their fixed values whatever a file holds
     uint8_t reserved[kReservedSize];
     ar.ReadExact(reserved, sizeof reserved);
-    LoadStates(ar);
-}
-
-void CMultiLampFileRecord::StoreStates(CArchive& ar)
-{
-    m_StateCount.m_Count = StoredTableCount(StateCount(), kMaxStates);
-    m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
-    bool stale = false;
-    for (size_t state = 0; state < StateCount(); ++state)
-    {
-        m_States[state].m_StateText = RemoveCarriageReturns(m_States[state].m_StateText);
-        stale = stale || RecordLabelSteps::IsRenderingStale(TextSlot(state));
-    }
-    if (m_LabelFontValid == 1 && stale)
-        for (size_t state = 0; state < StateCount(); ++state)
-            RecordLabelSteps::Render(*this, TextSlot(state));
-    const UsedTagEntry reservedAddress = {kReservedDevice, 0, 0, 0, 0};
-    const uint8_t reservedBytes[4] = {};
-    ar.Write(&reservedAddress, sizeof reservedAddress);
-    ar.Write(reservedBytes, sizeof reservedBytes);
-    WriteLampBlocks(ar);
-    for (uint32_t offset : StateOffsets())
-        ar << offset;
-    for (size_t state = 0; state < StateCount(); ++state)
-    {
-        ExchangeState(ar, m_States[state]);
-        RecordLabelSteps::Write(ar, *this, TextSlot(state));
-    }
-}
-
-void CMultiLampFileRecord::LoadStates(CArchive& ar)
-{
-    ReadLampBlocks(ar);
-    std::vector<uint32_t> stored(StateCount());
-    for (uint32_t& offset : stored)
-        ar >> offset;
-    // each state must stand where its offset says, measured by what was read before it
-    uint32_t expected = kOffsetSize * static_cast<uint32_t>(stored.size());
-    for (size_t state = 0; state < StateCount(); ++state)
-    {
-        if ((stored[state] & 0xFFFF) != expected)
-            ThrowDamaged();
-        ExchangeState(ar, m_States[state]);
-        RecordLabelSteps::Read(ar, *this, TextSlot(state));
-        expected += StateSize(state);
-        m_States[state].m_StateText = ExpandLineFeeds(m_States[state].m_StateText);
-    }
+    ReadOlderLampAndStates(ar);
 }
 
 void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)

@@ -15,6 +15,8 @@ namespace ser410
 class CMultiLampFileRecord : public ::CMultiLampFileRecord
 {
 public:
+    CMultiLampFileRecord() { UseOlderStates(); }
+
     // overridables
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
@@ -28,12 +30,9 @@ public:
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
 
     // Each state's offset from the start of the offset table.
-    std::vector<uint32_t> StateOffsets() const;
+    std::vector<uint32_t> StateOffsets() const { return OlderStateOffsets(); }
 
 private:
-    uint32_t StateSize(size_t state) const;
-    void StoreStates(CArchive& ar);
-    void LoadStates(CArchive& ar);
     void PlainStatesToEditor(MultiLampRecord& lamp);
 };
 } // namespace ser410

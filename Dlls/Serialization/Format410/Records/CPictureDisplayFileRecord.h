@@ -14,8 +14,6 @@ public:
     CPictureDisplayFileRecord();
     CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source) = default;
 
-    void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void SetLevelPair(int32_t, int32_t) override {}

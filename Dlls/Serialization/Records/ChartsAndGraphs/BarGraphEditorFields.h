@@ -106,5 +106,40 @@ inline uint32_t& ScaleTextColour(DataLimitBlock& g) { return g.LabelColour(); }
 inline int32_t& ScaleFont(DataLimitBlock& g) { return reinterpret_cast<int32_t&>(g.LabelFontIndex()); }
 inline CString& ScaleText(DataLimitBlock& g) { return g.LabelText(); }
 inline uint32_t& ScaleTextNumber(DataLimitBlock& g) { return g.LabelMessageNumber(); }
-} // namespace BarGraphEditorFields
 // clang-format on
+
+// The fields of both scale groups that format 4.70's closing scale block gives (the option switch, the
+// option, the gauge byte, the third colour): a format without that block takes them before a load and
+// puts them back after it.
+struct ScaleTailFields
+{
+    uint32_t optionOn[2];
+    uint8_t option[2];
+    uint8_t gauge[2];
+    uint32_t colour[2];
+};
+inline ScaleTailFields TakeScaleTailFields(BarGraphRecord& r)
+{
+    ScaleTailFields fields = {};
+    DataLimitBlock* groups[] = {&r.m_LimitA, &r.m_LimitB};
+    for (int i = 0; i < 2; ++i)
+    {
+        fields.optionOn[i] = ScaleOptionOn(*groups[i]);
+        fields.option[i] = ScaleOption(*groups[i]);
+        fields.gauge[i] = ScaleValueC(*groups[i]);
+        fields.colour[i] = ScaleColour3(r, *groups[i]);
+    }
+    return fields;
+}
+inline void RestoreScaleTailFields(BarGraphRecord& r, const ScaleTailFields& fields)
+{
+    DataLimitBlock* groups[] = {&r.m_LimitA, &r.m_LimitB};
+    for (int i = 0; i < 2; ++i)
+    {
+        ScaleOptionOn(*groups[i]) = fields.optionOn[i];
+        ScaleOption(*groups[i]) = fields.option[i];
+        ScaleValueC(*groups[i]) = fields.gauge[i];
+        ScaleColour3(r, *groups[i]) = fields.colour[i];
+    }
+}
+} // namespace BarGraphEditorFields

@@ -195,7 +195,7 @@ void CBarGraphFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
     for (const auto& value : range)
     {
         const UsedTagEntry address = AsAddress(value.value);
-        if ((m_Values.m_RangeSources & value.bit) && IsCountedDevice(address.m_DeviceNumber))
+        if (RangeValueFromAddress(value.bit) && IsCountedDevice(address.m_DeviceNumber))
             AddUsedTagRef(address, usedTags, 1, words);
     }
     CollectDisplayConditionTags(usedTags);

@@ -85,6 +85,17 @@ public:
 protected:
     // The words the option bit address takes in the cross references: those of the value.
     virtual int OptionBitAddressWords(int valueWords) const { return valueWords; }
+    // Whether the range value of its source bit (0x01 minimum, 0x02 maximum, 0x04 base) is read from
+    // its address: each by its own bit here; the older formats by the one range source.
+    virtual bool RangeValueFromAddress(uint8_t sourceBit) const { return (m_Values.m_RangeSources & sourceBit) != 0; }
+    // The older formats' one range source for the three values: 1 stores their addresses, 0 their
+    // constants truncated toward zero to 32 bits, any other source the bytes before the conversion
+    // (maximum, minimum, base).
+    void RangeFromOneSource(BarGraphRecord& bar, const std::array<std::array<uint8_t, 8>, 3>& before);
+    std::array<std::array<uint8_t, 8>, 3> StoredRange() const
+    {
+        return {m_Values.m_Maximum, m_Values.m_Minimum, m_Values.m_Base};
+    }
     // The record from its part header to the scale caption: all but the third scale block.
     void SerializeHeadToCaption(CArchive& ar);
 

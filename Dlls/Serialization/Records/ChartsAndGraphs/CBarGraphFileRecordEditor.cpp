@@ -3,6 +3,7 @@
 // extra address, the design with its layout, the bars, the scale section with its caption and the
 // display condition.
 #include <cstdlib>
+#include <cstring>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -120,6 +121,24 @@ void CBarGraphFileRecord::RangeFromEditor(BarGraphRecord& bar, const ProjectSett
                                               RangeAddress(bar, value.which), static_cast<int>(DataType(bar)),
                                               value.stored, Series());
     }
+}
+
+void CBarGraphFileRecord::RangeFromOneSource(BarGraphRecord& bar, const std::array<std::array<uint8_t, 8>, 3>& before)
+{
+    const uint32_t source = RangeFromAddresses(bar);
+    const RangeValue which[] = {kMaximum, kMinimum, kBase};
+    std::array<uint8_t, 8>* stored[] = {&m_Values.m_Maximum, &m_Values.m_Minimum, &m_Values.m_Base};
+    for (size_t i = 0; i < 3; ++i)
+        if (source == 1)
+        {
+            const UsedTagEntry address = TagRefFromAddress(RangeAddress(bar, which[i]));
+            stored[i]->fill(0);
+            std::memcpy(stored[i]->data(), &address, sizeof address);
+        }
+        else if (source == 0)
+            NumericPartSteps::LimitFromEditor(true, false, RangeConstant(bar, which[i]), 0, 0, *stored[i], Series());
+        else
+            *stored[i] = before[i];
 }
 
 void CBarGraphFileRecord::LimitsFromEditor(BarGraphRecord& bar)

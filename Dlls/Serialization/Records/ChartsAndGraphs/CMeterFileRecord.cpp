@@ -75,12 +75,9 @@ void CMeterFileRecord::ExchangeEmptyText(CArchive& ar)
     ar.ReadExact(empty.data(), 3);
 }
 
-// The zone count and the design counts come from the blocks just read: counts beyond their tables
-// fail the load before anything is read into them.
-void CMeterFileRecord::Serialize(CArchive& ar)
+void CMeterFileRecord::ExchangeHeadAndTexts(CArchive& ar)
 {
-    const bool storing = ar.IsStoring();
-    if (storing)
+    if (ar.IsStoring())
     {
         m_Head.m_Length = StoredBlockLength(sizeof m_Head + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment));
         m_ZoneHeader.m_Count = StoredTableCount(m_ZoneHeader.m_Count, kMostZones);
@@ -88,10 +85,13 @@ void CMeterFileRecord::Serialize(CArchive& ar)
     CNoConditionPartFileRecord::Serialize(ar);
     Exchange(ar, &m_Head, sizeof m_Head);
     ExchangeName(ar);
-    if (!storing)
+    if (!ar.IsStoring())
         m_ObjectComment.Empty();
     ExchangePaddedString(ar, m_ObjectComment);
-    Exchange(ar, &m_Body, sizeof m_Body);
+}
+
+void CMeterFileRecord::ExchangeAddressToScale(CArchive& ar)
+{
     if (IsLibraryRecord())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_ValueAddress, sizeof m_ValueAddress);
@@ -99,6 +99,16 @@ void CMeterFileRecord::Serialize(CArchive& ar)
     Exchange(ar, &m_Design, sizeof m_Design);
     SerializeDesignLists(ar, m_Design.m_CountB, m_Design.m_CountA);
     Exchange(ar, &m_Scale, sizeof m_Scale);
+}
+
+// The zone count and the design counts come from the blocks just read: counts beyond their tables
+// fail the load before anything is read into them.
+void CMeterFileRecord::Serialize(CArchive& ar)
+{
+    const bool storing = ar.IsStoring();
+    ExchangeHeadAndTexts(ar);
+    Exchange(ar, &m_Body, sizeof m_Body);
+    ExchangeAddressToScale(ar);
     Exchange(ar, &m_Label, sizeof m_Label);
     ExchangeEmptyText(ar);
     Exchange(ar, &m_Gauge, sizeof m_Gauge);

@@ -69,6 +69,35 @@ public:
 protected:
     void ExchangeName(CArchive& ar);
     void ExchangeEmptyText(CArchive& ar);
+    // The blocks every format stores alike: the head with the name and comment, and the blocks from the
+    // library screen's level to the scale block.
+    void ExchangeHeadAndTexts(CArchive& ar);
+    void ExchangeAddressToScale(CArchive& ar);
+
+    // The stream of the older formats (4.10, 4.50): the body with its range as single 32-bit cells, the
+    // label block's first 24 bytes, no gauge block, and zones of 8 bytes.
+    static constexpr size_t kOlderZoneSize = 8, kOlderLabelSize = 24;
+    void SerializeOlderLayout(CArchive& ar);
+    uint32_t OlderLayoutSize() const;
+    // Their range, the scale's copy of it and the zone bounds as whole numbers truncated toward zero,
+    // and back: all four zone bounds whatever the zone count, unsigned for data type 2, else signed.
+    void WholeLimitsFromEditor(MeterRecord& meter);
+    void WholeLimitsToEditor(MeterRecord& meter) const;
+    // Their lengths: the design block's, the second section's (without the model block), the scale
+    // block's and the scale text block's (both counting the scale text rounded down to whole words,
+    // though the text is never stored) and the zone section's.
+    void OlderLengthsFromEditor(MeterRecord& meter);
+    // The editor fields of the gauge block, which the older formats do not store: taken before a load
+    // and put back after it.
+    struct GaugeFields
+    {
+        uint32_t colour;
+        uint8_t gaugeByte;
+        uint8_t option;
+        uint32_t optionFlag;
+    };
+    static GaugeFields TakeGaugeFields(MeterRecord& meter);
+    static void RestoreGaugeFields(MeterRecord& meter, const GaugeFields& fields);
 
 private:
     void RangeFromEditor(MeterRecord& meter);

@@ -25,6 +25,7 @@ constexpr uint8_t kFirstPairBit = 0x01, kSecondPairBit = 0x02;
 constexpr uint8_t kConvertedGeometryFlags = 0x11;
 constexpr uint32_t kFixedBlocksSize = 100;
 constexpr uint32_t kTablesPerPicture = sizeof(PictureTableEntry) + sizeof(PictureEntry);
+constexpr uint32_t kTableHeadSize = sizeof(PictureTableEntry) + sizeof(PictureEntry); // head and default entry
 constexpr int32_t kPictureSource = 1;
 // The older models show only the pictures' first display option.
 const int32_t kFirstOptionModels[] = {2, 3, 6, 13, 14, 15, 16, 17, 19, 21, 23, 36, 38, 40, 42};
@@ -76,7 +77,8 @@ CPictureDisplayFileRecord::CPictureDisplayFileRecord(const CPictureDisplayFileRe
       m_Geometry(source.m_Geometry), m_SwitchingRef(source.m_SwitchingRef), m_ExtraRefs(source.m_ExtraRefs),
       m_LibrarySecurity(source.m_LibrarySecurity), m_Reserved(source.m_Reserved),
       m_Security(source.m_Security), m_Offsets(source.m_Offsets), m_TableHeader(source.m_TableHeader),
-      m_DefaultEntry(source.m_DefaultEntry), m_Entries(source.m_Entries)
+      m_DefaultEntry(source.m_DefaultEntry), m_Entries(source.m_Entries),
+      m_TablesWithoutHead(source.m_TablesWithoutHead)
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
@@ -119,15 +121,18 @@ void CPictureDisplayFileRecord::SerializeTables(CArchive& ar)
         m_Offsets.assign(m_Pictures.m_Count, PictureTableEntry());
         m_Entries.assign(m_Pictures.m_Count, PictureEntry{0, 0, 0, {}}); // every byte 0, the flags too
     }
-    Exchange(ar, &m_TableHeader, sizeof m_TableHeader);
+    if (!m_TablesWithoutHead)
+        Exchange(ar, &m_TableHeader, sizeof m_TableHeader);
     Exchange(ar, m_Offsets.data(), m_Offsets.size() * sizeof(PictureTableEntry));
-    Exchange(ar, &m_DefaultEntry, sizeof m_DefaultEntry);
+    if (!m_TablesWithoutHead)
+        Exchange(ar, &m_DefaultEntry, sizeof m_DefaultEntry);
     Exchange(ar, m_Entries.data(), m_Entries.size() * sizeof(PictureEntry));
 }
 
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
-    return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + kFixedBlocksSize +
+    const uint32_t fixed = m_TablesWithoutHead ? kFixedBlocksSize - kTableHeadSize : kFixedBlocksSize;
+    return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + fixed +
            PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
            kTablesPerPicture * static_cast<uint32_t>(m_Entries.size()) + (IsLibraryRecord() ? 8 : 0);
 }
@@ -148,7 +153,8 @@ void CPictureDisplayFileRecord::PicturesFromEditor(const CDWordArray& numbers, b
                    reinterpret_cast<LPARAM>(&reference));
         m_Entries[i].m_Reference = reference;
         SetBit(m_Entries[i].m_Flags, kPictureFlagBit, pictureFlag);
-        m_Offsets[i].m_Offset = static_cast<uint16_t>(tables + 12 * (i + 1));
+        m_Offsets[i].m_Offset =
+            static_cast<uint16_t>(m_TablesWithoutHead ? 4 * count + 12 * i : tables + 12 * (i + 1));
     }
 }
 

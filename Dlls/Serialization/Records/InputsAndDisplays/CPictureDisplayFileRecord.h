@@ -75,6 +75,11 @@ public:
     PictureEntry m_DefaultEntry;
     std::vector<PictureEntry> m_Entries;
 
+protected:
+    // The older formats' tables (4.10, 4.50): no table head and no default entry, each offset counted
+    // from the first offset.
+    bool m_TablesWithoutHead = false;
+
 private:
     void PicturesFromEditor(const CDWordArray& numbers, bool pictureFlag);
     void SerializeTables(CArchive& ar);

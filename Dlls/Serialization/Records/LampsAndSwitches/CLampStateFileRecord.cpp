@@ -4,7 +4,7 @@ size_t CLampStateFileRecord::StoredColourEntryCount() const
 {
     // The state's option bit says nothing of its design: a plain state with the option set carries
     // its two entries too, or its data would be read out of step.
-    if (m_Head.m_ColourCount == 0 && (m_Head.m_StateFlags & ~kOptionBit) == kPlainStateFlags)
+    if (!m_CountedEntriesOnly && m_Head.m_ColourCount == 0 && (m_Head.m_StateFlags & ~kOptionBit) == kPlainStateFlags)
         return kPlainColourEntries;
     return m_Head.m_ColourCount;
 }

@@ -61,4 +61,6 @@ public:
     LampStateTail m_Tail;
     CString m_StateText;        // kept without carriage returns, as stored
     int32_t m_DesignSource = 0; // memory only: 0 a shape, 1 a picture
+    // The older formats' form (4.10, 4.50): exactly the entries the head counts, a plain state too.
+    bool m_CountedEntriesOnly = false;
 };

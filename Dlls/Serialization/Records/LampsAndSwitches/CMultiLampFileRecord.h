@@ -123,6 +123,17 @@ protected:
     // library screen's level; a load takes the label-font flag from the display block.
     void WriteLampBlocks(CArchive& ar);
     void ReadLampBlocks(CArchive& ar);
+    // The older formats' lamp (4.10, 4.50): the lamp blocks, then no lead state, one offset a state
+    // counted from the first offset and each state with exactly the entries its head counts. A load
+    // refuses a state that does not stand where its offset says.
+    void UseOlderStates();
+    void WriteOlderLampAndStates(CArchive& ar);
+    void ReadOlderLampAndStates(CArchive& ar);
+    uint32_t OlderLampAndStatesSize() const;
+    std::vector<uint32_t> OlderStateOffsets() const;
+    // Whether every state's colours come from its design entries, as the older formats read them;
+    // else a state without a design takes them from its first entry.
+    virtual bool ColoursAlwaysFromDesign() const { return false; }
 
 private:
     uint32_t StateDataSize(size_t state) const;

@@ -99,7 +99,8 @@ CByteTripleArrays CMultiLampFileRecord::DesignDataOf(const CLampStateFileRecord&
 
 namespace
 {
-void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, int32_t& designSource)
+void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, int32_t& designSource,
+                   bool coloursFromDesign)
 {
     const uint8_t flags = entry.m_Head.m_StateFlags;
     if ((flags & (kDesignFlag | kPictureFlag)) == (kDesignFlag | kPictureFlag))
@@ -117,7 +118,7 @@ void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, in
     }
     else if (designSource == 0)
         StateDesign(state) = static_cast<uint32_t>(entry.m_Head.m_DesignNumber);
-    if (HasDesign(state, designSource))
+    if (coloursFromDesign || HasDesign(state, designSource))
     {
         // The design's colours as the representation manager applies the data to a part.
         PartsRecord carrier = DesignCarrier(state);
@@ -223,13 +224,13 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 void CMultiLampFileRecord::StatesToEditor(MultiLampRecord& lamp)
 {
     int32_t designSource = NumericEditorFields::DesignType(lamp);
-    StateToEditor(m_LeadState, lamp.m_DefaultStateText, designSource);
+    StateToEditor(m_LeadState, lamp.m_DefaultStateText, designSource, ColoursAlwaysFromDesign());
     NumericEditorFields::DesignType(lamp) = designSource;
     lamp.m_StateTexts.RemoveAll();
     for (size_t i = 0; i < StateCount(); ++i)
     {
         LampStateRecord state;
-        StateToEditor(m_States[i], state, designSource);
+        StateToEditor(m_States[i], state, designSource, ColoursAlwaysFromDesign());
         lamp.m_StateTexts.Add(state);
         NumericEditorFields::DesignType(lamp) = designSource;
     }
