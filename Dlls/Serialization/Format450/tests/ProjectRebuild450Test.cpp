@@ -149,4 +149,32 @@ TEST_F(ProjectRebuild450Test, TagFilesFollowTheProjectNameInTheOrderOfEveryProje
     for (const char* gone : {"Old.host1.tag", "Plant.host2.tag"})
         EXPECT_EQ(std::find(files.begin(), files.end(), gone), files.end()) << gone;
 }
+
+class SevaProjectRebuild450Test : public ProjectRebuild450Test
+{
+protected:
+    SevaProjectRebuild450Test() : ProjectRebuild450Test("Seva\\SevaSerialization_450.dll") {}
+};
+
+// The Seva build restores as its later format does: a native-tag project's tag files before the scripts,
+// the device manager reloading them, and the controller station file takes the current name.
+TEST_F(SevaProjectRebuild450Test, ANativeTagProjectReloadsItsTagFilesAndTheStationFileFollowsTheName)
+{
+    std::string loggingFile;
+    WriteProject(loggingFile);
+    m_folder.Write("Old.ABTag.DAT", "[STATION_NOS]\r\nTotalStations=0\r\n");
+    ProjectSettings record = Record();
+    record.m_PreConversionName = "Old";
+    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+    ASSERT_EQ(Rebuild(record), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.ABTag.DAT")), "[STATION_NOS]\r\nTotalStations=0\r\n");
+    const std::vector<std::string> files = FolderFiles();
+    EXPECT_EQ(std::find(files.begin(), files.end(), "Old.ABTag.DAT"), files.end());
+
+    // Any other protocol reloads nothing.
+    record.m_ProtocolName = "Modbus TCP";
+    ASSERT_EQ(Rebuild(record), 1);
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 1);
+}
 } // namespace ProjectRebuild450Tests
