@@ -118,13 +118,15 @@ struct OlderFormat
     // the communication settings file written back through the version serializer and compared (with
     // the data files, or alone)
     bool commFileWrittenBack;
+    // with it, the 4.50 logging settings file written back through the version serializer
+    bool logging450WrittenBack = false;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
-    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true},
+    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true},
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
@@ -236,15 +238,24 @@ std::vector<std::string> SideFileDifferences(const OlderFormat& format, const Co
     return found;
 }
 
-// The communication settings file alone written again through the installed version serializer.
-std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const ConvertedSideFiles::Files& files,
+// The communication settings file written again through the installed version serializer, and the
+// 4.50 logging settings file where the format's row says.
+std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const Project410Spec& spec,
+                                               const ConvertedSideFiles::Files& files,
                                                const ProjectSettingsBundle& opened,
                                                const ProjectSettingsBundle& reopened)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
     if (serializer == nullptr)
         return {"the version serializer does not load"};
+    HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::CommSettingsDifferences(files, opened, reopened);
+    if (format.logging450WrittenBack)
+        for (const std::string& difference :
+             ConvertedSideFiles::Logging450Differences(files, Project410Generator::Logging450(spec), opened, reopened))
+            found.push_back(difference);
+    if (texts != nullptr)
+        AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return found;
 }
@@ -751,7 +762,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound =
             format.sideFilesWrittenBack  ? SideFileDifferences(format, sideFiles, *by410, *reopened)
-            : format.commFileWrittenBack ? CommSettingsWriteBack(format, sideFiles, *by410, *reopened)
+            : format.commFileWrittenBack ? CommSettingsWriteBack(format, spec, sideFiles, *by410, *reopened)
                                          : std::vector<std::string>();
         for (const std::string& difference : sideFound)
             printf("  %s\n", difference.c_str());

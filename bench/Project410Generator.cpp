@@ -484,17 +484,10 @@ void CommSettingsFile450(const Project410Spec& spec, Files& files)
         golden450::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
-// The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
-// addresses, the operation log in its second mode, two alarm groups of one address each. Every address
-// number's hexadecimal digits are 0 to 7, as the generated controller counts them.
 void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
 {
-    golden450::LoggingFile logging;
-    logging.groups = 2;
-    logging.general = true;
-    logging.operationLog = true;
-    logging.project = spec.name;
-    files[spec.name + "." + spec.loggingExtension] = golden450::LoggingSettingsFile(logging);
+    files[spec.name + "." + spec.loggingExtension] =
+        golden450::LoggingSettingsFile(Project410Generator::Logging450(spec));
 }
 
 // Format 3.30: the binary project file of a station entry, its script switched off.
@@ -674,6 +667,18 @@ golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
 {
     golden410::LoggingFile logging = spec.logging;
     logging.texts.project = spec.name;
+    return logging;
+}
+
+golden450::LoggingFile Project410Generator::Logging450(const Project410Spec& spec)
+{
+    golden450::LoggingFile logging;
+    logging.groups = 2;
+    logging.general = true;
+    logging.operationLog = true;
+    logging.project = spec.name;
+    logging.label = spec.logging.texts.caption;
+    logging.alarmColumns = spec.logging.texts.alarmColumns;
     return logging;
 }
 

@@ -27,6 +27,7 @@
 
 #include "CommSettings410Golden.h"
 #include "LoggingSettings410Golden.h"
+#include "LoggingSettings450Golden.h"
 
 struct Project410Spec
 {
@@ -135,6 +136,11 @@ public:
     static golden410::LoggingFile LoggingLayout();
     // The logging-settings file's layout and texts as the description holds them, named by the project.
     static golden410::LoggingFile Logging(const Project410Spec& spec);
+    // The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
+    // addresses, the operation log in its second mode, two alarm groups of one address each, the labels
+    // and alarm column texts of the installation the description names. Every address number's
+    // hexadecimal digits are 0 to 7, as the generated controller counts them.
+    static golden450::LoggingFile Logging450(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
     // The tag files the generated folder holds, packed or not, and the number of their tags.
