@@ -22,6 +22,9 @@
 namespace
 {
 constexpr int32_t kBitUnit = 0; // the device unit of a device that counts in bits
+// The station the device manager registers a stored address of no station (255) at, as the tag files
+// name it.
+constexpr uint8_t kRegisteredStation = 0;
 
 std::string Read(const std::string& path)
 {
@@ -74,6 +77,26 @@ std::string CompactText(uint32_t number)
                    reinterpret_cast<LPARAM>(&tag)) == 0 ||
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text)) ==
             0)
+        return std::string();
+    return static_cast<LPCSTR>(text);
+}
+
+// The text a format-4.50 header gives a word address of device 1: the device manager's subhost text
+// of the address it registers; empty when it knows no such address.
+std::string SubhostText(uint32_t number)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = 1;
+    address.m_BitNumber = 255;
+    address.m_AddressNumber = number;
+    uint32_t tag = 0;
+    DeviceAddress registered;
+    CString text;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                   reinterpret_cast<LPARAM>(&tag)) == 0 ||
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, tag, reinterpret_cast<LPARAM>(&registered)) == 0 ||
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&registered),
+                   reinterpret_cast<LPARAM>(&text)) == 0)
         return std::string();
     return static_cast<LPCSTR>(text);
 }
@@ -208,6 +231,35 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
         found.push_back("text table: not written");
     else if (const std::string where = Compare(table410, tableWritten); !where.empty())
         found.push_back("text table: " + where);
+    return found;
+}
+
+std::vector<std::string> Logging450Differences(const Files& files, const golden450::LoggingFile& generated,
+                                               const ProjectSettingsBundle& opened,
+                                               const ProjectSettingsBundle& reopened)
+{
+    std::vector<std::string> found;
+    const std::string logging450 = Read(files.folder410 + files.name + "." + files.loggingExtension);
+    if (logging450 != golden450::LoggingSettingsFile(generated))
+        found.push_back("logging settings: the 4.50 file is not the one its layout gives");
+    golden450::LoggingFile expected = generated;
+    expected.addressText = &SubhostText;
+    expected.station = kRegisteredStation;
+    const std::string written450 = golden450::LoggingSettingsFile(expected);
+    const struct
+    {
+        const char* place;
+        const ProjectSettingsBundle& bundle;
+        const char* scratch;
+    } writes[] = {{"logging settings as opened: ", opened, "As450\\"}, {"logging settings: ", reopened, "Converted\\"}};
+    for (const auto& write : writes)
+    {
+        const std::string written = WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        if (written.empty())
+            found.push_back(std::string(write.place) + "not written");
+        else if (const std::string where = Compare(written450, written); !where.empty())
+            found.push_back(write.place + where);
+    }
     return found;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LoggingSettings410Golden.h"
+#include "LoggingSettings450Golden.h"
 
 class ProjectSettingsBundle;
 
@@ -34,6 +35,14 @@ std::vector<std::string> CommSettingsDifferences(const Files& files, const Proje
 // rules the logging-settings file may differ by are printed.
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
                                      const ProjectSettingsBundle& reopened);
+// The logging settings of the settings as opened and as converted, written again through the 4.50
+// serializer, against the 4.50 folder's file, which holds the installation's labels and alarm column
+// texts: each equal to it but for two rules of the device manager, which the writer asks: the header
+// blocks' address texts are its own (the generated file names each address "D<number>"), and an address
+// of no station (255) comes back at station 0, where it registers it.
+std::vector<std::string> Logging450Differences(const Files& files, const golden450::LoggingFile& generated,
+                                               const ProjectSettingsBundle& opened,
+                                               const ProjectSettingsBundle& reopened);
 // The binary project file written back the same way, of the settings as opened and as converted,
 // against the 4.10 file with the rules of ProjectFileWriteBack applied: each byte that differs.
 std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,

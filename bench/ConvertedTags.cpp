@@ -23,9 +23,10 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
 }
 
 // A use outside the screens of the converted project names its settings area by the area's usage
-// kind in its screen number; the logging entries' is 3, the operation log's 12, the condition entries'
-// (the logging file's channel block) 13, the alarm table's 18.
+// kind in its screen number; the logging entries' is 3, the message defaults' 7, the operation log's
+// 12, the condition entries' (the logging file's channel block) 13, the alarm table's 18.
 constexpr int32_t kLoggingArea = 3;
+constexpr int32_t kMessageDefaultsArea = 7;
 constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
 constexpr int32_t kAlarmTableArea = 18;
@@ -60,8 +61,9 @@ std::string Named(const std::set<int32_t>& areas)
 // The uses outside the screens of a tag by where the generated project uses its address: the
 // converted project's come from the project manager's registration of its settings areas, so a
 // logging entry's address has a use of the logging area, the channel block's of the condition area,
-// an alarm channel's of the alarm table, the operation log's of its own area, and the binary project
-// file's own addresses none (the registration names no area for them); where the open's rebuild wrote
+// an alarm channel's of the alarm table, the operation log's of its own area, the message format's
+// switch of the message defaults, and the binary project file's other addresses none (the registration
+// names no area for them); where the open's rebuild wrote
 // the tag files, it gave a use to the addresses its collector lists (the project file's, a logging
 // entry's source and fifth optional address, the alarm channels') and to no other.
 void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
@@ -83,7 +85,10 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
             expected.insert(kAlarmTableArea);
         if (area == Area::OperationLog)
             expected.insert(kOperationLogArea);
-        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel;
+        if (area == Area::MessageDefaults)
+            expected.insert(kMessageDefaultsArea);
+        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
+                 area == Area::MessageDefaults;
     }
     const std::set<int32_t> areas = OutsideAreas(converted);
     if (areas != expected)

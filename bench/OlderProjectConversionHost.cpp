@@ -23,7 +23,8 @@
 // and the project's model, the format's row the version text the project is opened as, the version
 // serializer that reads it and whether its folder holds the data and side files compared here; a 4.50
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
-// recipe, script code, communication settings and logging settings files and the screens), a 3.30
+// recipe, script code, communication settings and logging settings files, the message text sets, the
+// security groups and the tag files, whose converted files are compared, and the screens), a 3.30
 // folder the files of the 3.30 goldens (the binary project file, the figure and part-group screens with
 // their alarm lists, the communication and logging settings files and the screen list), and the fields
 // of those are compared; the communication settings file of either is written back through the version
@@ -109,22 +110,28 @@ struct OlderFormat
     int number;               // the generator's format
     const char* version;      // the project's format version text
     const char* serializer;   // the version serializer that reads it
-    bool dataFiles;           // the message, security group, tag and side files generated and compared
+    // the message text set, security group and tag files generated and compared
+    bool dataFiles;
+    // the logging settings and binary project file written back through the version serializer against
+    // the 4.10 goldens
+    bool sideFilesWrittenBack;
     // the communication settings file written back through the version serializer and compared (with
     // the data files, or alone)
     bool commFileWrittenBack;
+    // with it, the 4.50 logging settings file written back through the version serializer
+    bool logging450WrittenBack = false;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
-    {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true},
-    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", false, true},
-    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, true},
-    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, true},
-    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, true},
-    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, true},
-    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, true},
+    {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
+    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true},
+    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
+    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
+    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
+    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
+    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -231,15 +238,24 @@ std::vector<std::string> SideFileDifferences(const OlderFormat& format, const Co
     return found;
 }
 
-// The communication settings file alone written again through the installed version serializer.
-std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const ConvertedSideFiles::Files& files,
+// The communication settings file written again through the installed version serializer, and the
+// 4.50 logging settings file where the format's row says.
+std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const Project410Spec& spec,
+                                               const ConvertedSideFiles::Files& files,
                                                const ProjectSettingsBundle& opened,
                                                const ProjectSettingsBundle& reopened)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
     if (serializer == nullptr)
         return {"the version serializer does not load"};
+    HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::CommSettingsDifferences(files, opened, reopened);
+    if (format.logging450WrittenBack)
+        for (const std::string& difference :
+             ConvertedSideFiles::Logging450Differences(files, Project410Generator::Logging450(spec), opened, reopened))
+            found.push_back(difference);
+    if (texts != nullptr)
+        AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return found;
 }
@@ -490,7 +506,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
     ok = Reported("message differences", messagesFound) && ok;
     std::vector<ConvertedSecurityGroups::Group> groups;
-    for (const GeneratedGroup& group : Project410Generator::SecurityGroups())
+    for (const GeneratedGroup& group : Project410Generator::SecurityGroups(spec))
         groups.push_back({group.number, group.name});
     printf("  security groups: %s\n", ConvertedSecurityGroups::UsesRule());
     const std::vector<std::string> groupsFound =
@@ -501,8 +517,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     tagFiles.opened410Folder = opened410;
     tagFiles.convertedFolder = convertedFolder;
     tagFiles.bitDevices = BitDevices();
-    tagFiles.expectedTags = Project410Generator::TagCount();
-    tagFiles.places = Project410Generator::TagPlaces();
+    tagFiles.expectedTags = Project410Generator::TagCount(spec);
+    tagFiles.places = Project410Generator::TagPlaces(spec);
     tagFiles.addressName = [bitDevices = tagFiles.bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
     {
         DeviceAddress address;
@@ -745,8 +761,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         sideFiles.logging = Project410Generator::Logging(spec);
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound =
-            format.dataFiles             ? SideFileDifferences(format, sideFiles, *by410, *reopened)
-            : format.commFileWrittenBack ? CommSettingsWriteBack(format, sideFiles, *by410, *reopened)
+            format.sideFilesWrittenBack  ? SideFileDifferences(format, sideFiles, *by410, *reopened)
+            : format.commFileWrittenBack ? CommSettingsWriteBack(format, spec, sideFiles, *by410, *reopened)
                                          : std::vector<std::string>();
         for (const std::string& difference : sideFound)
             printf("  %s\n", difference.c_str());

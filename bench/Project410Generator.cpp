@@ -238,9 +238,9 @@ void ScreenList(const Project410Spec& spec, Files& files)
 // "PSec.dat": the groups the project file's user list names ("GRP"/"GC", then "G<n>" with "GD" the
 // number, name, 0 and 0, and "OC" the members), none of them with members yet: the rebuild gives
 // them the uses the screens make.
-void SecurityGroupsFile(const Project410Spec&, Files& files)
+void SecurityGroupsFile(const Project410Spec& spec, Files& files)
 {
-    const std::vector<GeneratedGroup> groups = Project410Generator::SecurityGroups();
+    const std::vector<GeneratedGroup> groups = Project410Generator::SecurityGroups(spec);
     SectionLines sections = {{"GRP", {{"GC", std::to_string(groups.size())}}}};
     for (size_t g = 0; g < groups.size(); ++g)
         sections.push_back({"G" + std::to_string(g + 1),
@@ -338,15 +338,36 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
                                      {"Alarm log 4", 1, 0, 255, 0x303, Area::UsesNotRegistered, false},
                                      {"Alarm log 5", 1, 0, 255, 0x304, Area::UsesNotRegistered, false}};
 
+// A 4.50 folder's tags: the addresses of its project file and logging settings (the logging entry's
+// source, which the project file names too, the message format's switch, the alarm groups' address, the
+// general block's addresses and the operation log's mode address), a word of no use and the panel's own
+// data word.
+const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
+                                 {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
+                                 {"Message switch", 1, 0, 255, 7, Area::MessageDefaults, false},
+                                 {"Alarm group", 1, 0, 255, 102, Area::AlarmChannel, false},
+                                 {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
+                                 {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
+                                 {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
+                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
+
+// The tags of the format's folder.
+std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
+{
+    if (spec.format == 450)
+        return std::vector<GeneratedTag>(std::begin(kTags450), std::end(kTags450));
+    std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
+    tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
+    return tags;
+}
+
 // The tags of the plain tag file, or of the internal device's.
-std::string TagDocument(bool internalDevice)
+std::string TagDocument(const Project410Spec& spec, bool internalDevice)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TagInfo "
                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>";
-    std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
-    tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
-    for (const GeneratedTag& tag : tags)
+    for (const GeneratedTag& tag : TagsOf(spec))
     {
         if (tag.internalDevice != internalDevice)
             continue;
@@ -403,14 +424,14 @@ void TagArchive(const Project410Spec& spec, Files& files)
     const std::vector<std::string> names = Project410Generator::TagFiles(spec);
     if (spec.tagFilesUnpacked)
     {
-        files[names[0]] = TagDocument(false);
-        files[names[1]] = TagDocument(true);
+        files[names[0]] = TagDocument(spec, false);
+        files[names[1]] = TagDocument(spec, true);
         return;
     }
     if (spec.tagArchiveExtension.empty())
         return;
     files[spec.name + "." + spec.tagArchiveExtension] =
-        StoredZip({{names[0], TagDocument(false)}, {names[1], TagDocument(true)}});
+        StoredZip({{names[0], TagDocument(spec, false)}, {names[1], TagDocument(spec, true)}});
 }
 
 // The binary project file of the designed bundle in the Rask 4.50 layout, as a 4.50 program saves it:
@@ -463,17 +484,10 @@ void CommSettingsFile450(const Project410Spec& spec, Files& files)
         golden450::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
-// The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
-// addresses, the operation log in its second mode, two alarm groups of one address each. Every address
-// number's hexadecimal digits are 0 to 7, as the generated controller counts them.
 void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
 {
-    golden450::LoggingFile logging;
-    logging.groups = 2;
-    logging.general = true;
-    logging.operationLog = true;
-    logging.project = spec.name;
-    files[spec.name + "." + spec.loggingExtension] = golden450::LoggingSettingsFile(logging);
+    files[spec.name + "." + spec.loggingExtension] =
+        golden450::LoggingSettingsFile(Project410Generator::Logging450(spec));
 }
 
 // Format 3.30: the binary project file of a station entry, its script switched off.
@@ -552,10 +566,12 @@ using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
-// The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one.
-const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,       &BaseScreens450,
-                            &PopupScreens450,      &RecipeFile,          &ScriptCodeFile,
-                            &CommSettingsFile450,  &LoggingSettingsFile450, &ScreenList};
+// The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
+// message text set files, the security groups file and the tag files are the later formats' too.
+const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
+                            &PopupScreens450,      &RecipeFile,             &ScriptCodeFile,
+                            &CommSettingsFile450,  &LoggingSettingsFile450, &MessageSetFiles,
+                            &SecurityGroupsFile,   &TagArchive,             &ScreenList};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupScreens,
@@ -654,6 +670,18 @@ golden410::LoggingFile Project410Generator::Logging(const Project410Spec& spec)
     return logging;
 }
 
+golden450::LoggingFile Project410Generator::Logging450(const Project410Spec& spec)
+{
+    golden450::LoggingFile logging;
+    logging.groups = 2;
+    logging.general = true;
+    logging.operationLog = true;
+    logging.project = spec.name;
+    logging.label = spec.logging.texts.caption;
+    logging.alarmColumns = spec.logging.texts.alarmColumns;
+    return logging;
+}
+
 std::string Project410Generator::ScreensFileName()
 {
     return "Screens.dat";
@@ -664,26 +692,29 @@ std::vector<std::string> Project410Generator::TagFiles(const Project410Spec& spe
     return {spec.name + spec.tagFileSuffix, spec.name + ".Qen.tag"};
 }
 
-size_t Project410Generator::TagCount()
+size_t Project410Generator::TagCount(const Project410Spec& spec)
 {
-    return sizeof kTags / sizeof kTags[0] + sizeof kLoggingTags / sizeof kLoggingTags[0];
+    return TagsOf(spec).size();
 }
 
-std::vector<GeneratedTagPlace> Project410Generator::TagPlaces()
+std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Spec& spec)
 {
     std::vector<GeneratedTagPlace> places;
-    for (const GeneratedTag& tag : kTags)
+    for (const GeneratedTag& tag : TagsOf(spec))
         places.push_back({tag.device, tag.station, tag.address, tag.area});
-    for (const GeneratedTag& tag : kLoggingTags)
-        places.push_back({tag.device, tag.station, tag.address, tag.area});
-    // the channel block's address, also a logging entry's source
-    places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
+    if (spec.format == 450)
+        places.push_back({1, 0, 100, GeneratedTagArea::ProjectFile}); // the project file's first address
+    else // the channel block's address, also a logging entry's source
+        places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
 }
 
-std::vector<GeneratedGroup> Project410Generator::SecurityGroups()
+std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)
 {
-    // The group name fields 1 and 2 of the generated project file.
+    // The group name fields 1 and 2 of the generated project file: the 4.10 golden's, or the designed
+    // bundle's of the 4.50 file.
+    if (spec.format == 450)
+        return {{1, "Ops"}, {2, "Eng"}};
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
 

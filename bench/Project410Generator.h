@@ -11,8 +11,10 @@
 // part index.
 // A format-4.50 folder (Project410Spec::format 450) holds what that format's readers are built for:
 // the binary project file of the designed bundle in the 4.50 Rask layout, "Project.dat", the screen
-// list, the recipe, script code, communication settings and logging-settings files and the fixture screens of the 4.50 documents (a numeric display and a numeric input on each
-// base screen, a character input on each popup).
+// list, the recipe, script code, communication settings and logging-settings files, the message text
+// set files, the security groups file, the tag archive (or the tag files unpacked) with the tags of its
+// project file's and logging settings' addresses, and the fixture screens of the 4.50 documents (a
+// numeric display and a numeric input on each base screen, a character input on each popup).
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
 // entry, base screens of every figure kind but the picture with an alarm list display alone and one in a
 // part group (as many rounds as asked), the popup screens, the communication settings file of sixteen
@@ -25,6 +27,7 @@
 
 #include "CommSettings410Golden.h"
 #include "LoggingSettings410Golden.h"
+#include "LoggingSettings450Golden.h"
 
 struct Project410Spec
 {
@@ -89,6 +92,9 @@ enum class GeneratedTagArea
     AlarmChannel,
     // the operation log's address and mode address: a use of the operation log, not listed
     OperationLog,
+    // the message format's switch address of the binary project file: listed by the rebuild's
+    // collector, a use of the message defaults in the converted project
+    MessageDefaults,
     // the alarm log's own addresses and the general block's logging address: the rebuild's collector
     // lists them, the converted project registers no use for them; their uses are not compared
     UsesNotRegistered,
@@ -130,15 +136,20 @@ public:
     static golden410::LoggingFile LoggingLayout();
     // The logging-settings file's layout and texts as the description holds them, named by the project.
     static golden410::LoggingFile Logging(const Project410Spec& spec);
+    // The Rask 4.50 logging-settings file: entry 2 sampling the word 100 every hour, the general block's
+    // addresses, the operation log in its second mode, two alarm groups of one address each, the labels
+    // and alarm column texts of the installation the description names. Every address number's
+    // hexadecimal digits are 0 to 7, as the generated controller counts them.
+    static golden450::LoggingFile Logging450(const Project410Spec& spec);
     // The screen list's file name.
     static std::string ScreensFileName();
     // The tag files the generated folder holds, packed or not, and the number of their tags.
     static std::vector<std::string> TagFiles(const Project410Spec& spec);
-    static size_t TagCount();
+    static size_t TagCount(const Project410Spec& spec);
     // Each generated tag's address and where it is used outside the screens.
-    static std::vector<GeneratedTagPlace> TagPlaces();
+    static std::vector<GeneratedTagPlace> TagPlaces(const Project410Spec& spec);
     // The security groups of the generated "PSec.dat": those the project file's user list names.
-    static std::vector<GeneratedGroup> SecurityGroups();
+    static std::vector<GeneratedGroup> SecurityGroups(const Project410Spec& spec);
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

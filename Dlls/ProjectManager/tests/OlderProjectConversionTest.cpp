@@ -22,9 +22,13 @@
 // holding none.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
-// settings and logging settings files and the fixture screens of the 4.50 documents (a numeric display and
-// a numeric input on a base screen, a character input on the popup). Its communication settings, written
-// again through the 4.50 serializer as opened and as converted, are the 4.50 file's bytes.
+// settings and logging settings files, the message text sets, security groups and tag files and the
+// fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
+// character input on the popup). Its communication settings, written again through the 4.50 serializer as
+// opened and as converted, are the 4.50 file's bytes, and so are its logging settings but for the named
+// rules of the device manager; its message files, security groups and tag files,
+// read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
+// unpacked.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
 // with their alarm lists, alone and in a part group, the popup screen, the communication and logging
 // settings files and the screen list; its communication settings, written back through the series' 3.30
@@ -96,10 +100,11 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     {"Rask450", "Rask", "4.50",
-     {"format 4.50\n", "generated 10 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+     {"format 4.50\n", "generated 14 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
-     {"convert"},
-     ConvertLines("4.50", {"objects a base screen 2\n"})},
+     {"convert", "convert-unpacked"},
+     ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the popup screen, the communication and logging settings
     // files and the screen list; 13 figures and 2 alarm lists a round. Every series of format 3.30

@@ -2,15 +2,10 @@
 // series' format-4.70 table but for the screen loads, which register the addresses an older screen
 // names inside the device manager's reading scope: a request of the same meaning keeps its handler, and a
 // file whose 4.50 layout differs only in its rows (the binary project file, "Screens.dat", the screen
-// documents) keeps the shared handler, which reads the profile's rows. The handlers whose 4.50 worker is
-// still to come (the side files of format 4.50 in the Seva build: the settings table, the logging
-// settings and their probe, the AB tag files) answer 0 and touch nothing. The pictures, the
-// communication settings, the font download, tag and recipe files, and in the Rask build the logging
-// settings, their probe and the settings table, keep the shared handlers over the profile's rows.
+// documents, the pictures, the communication and logging settings, the font download, tag and recipe
+// files) keeps the shared handler, which reads the profile's rows.
 #include "Format450/Serializer450Builds.h"
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -54,47 +49,19 @@ namespace ser450
 {
 namespace
 {
-// clang-format off
-const SerializerHandler kSevaUnbuiltWorkers[] = {
-    &CSerializerWnd::OnExportTextTable, &CSerializerWnd::OnImportTextTable,
-    &CSerializerWnd::OnImportLoggingSettings, &CSerializerWnd::OnExportLoggingSettings,
-    &CSerializerWnd::OnProbeLoggingSettings,
-    &CSerializerWnd::OnSaveAbTagFile, &CSerializerWnd::OnLoadAbTagFile,
-};
-// clang-format on
-
-struct HandlerList
-{
-    const SerializerHandler* begin() const { return first; }
-    const SerializerHandler* end() const { return first + count; }
-    const SerializerHandler* first;
-    size_t count;
-};
-const HandlerList kRaskUnbuilt = {nullptr, 0}; // every Rask worker is built
-const HandlerList kSevaUnbuilt = {kSevaUnbuiltWorkers, std::size(kSevaUnbuiltWorkers)};
-
-bool IsUnbuilt(SerializerHandler handler, const HandlerList& unbuilt)
-{
-    return std::find(unbuilt.begin(), unbuilt.end(), handler) != unbuilt.end();
-}
-
 // The screen loads register the addresses a screen names: the reading scope of an older format.
 const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_SCREEN, nullptr, &OlderScreenLoads::LoadScreen},
     {WM_SER_LOAD_SCREEN_QUIET, nullptr, &OlderScreenLoads::LoadScreenQuiet},
 };
 
-std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later, const HandlerList& unbuilt)
+std::vector<SerializerRequest> RequestsOf(const SerializerBuild& later)
 {
     std::vector<SerializerRequest> requests(later.requests, later.requests + later.requestCount);
     for (SerializerRequest& request : requests)
-    {
-        if (IsUnbuilt(request.handler, unbuilt))
-            request.handler = &CSerializerWnd::OnWorkerNotBuilt;
         for (const SerializerRequest& own : kOwnRequests)
             if (own.number == request.number)
                 request = own;
-    }
     return requests;
 }
 
@@ -140,11 +107,9 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
 const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 
-// The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings and
-// recipe files of its rows and the pictures restored from the packed containers; the Rask build's over
-// its logging settings too (the Seva build's 4.50 logging reader is not built: they are passed over).
-const RebuildFormat kRaskRebuild450 = {nullptr, &RebuildPictureStep, true, true, true, true};
-const RebuildFormat kSevaRebuild450 = {nullptr, &RebuildPictureStep, true, true, false, true};
+// The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings,
+// logging settings and recipe files of its rows and the pictures restored from the packed containers.
+const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
 
 // The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number)
 // and an arc's radii as the editor gives them, unscaled by a conversion.
@@ -160,7 +125,7 @@ const CRecordFactory& Format450Records(const SerializerSeries& series)
 
 const SerializerBuild& Rask450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build(), kRaskUnbuilt);
+    static const std::vector<SerializerRequest> requests = RequestsOf(Rask470Build());
     static const SerializerBuild build = {
         "Rask 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kRask450Profile};
@@ -169,19 +134,19 @@ const SerializerBuild& Rask450Build()
 
 const SerializerBuild& Seva450Build()
 {
-    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build(), kSevaUnbuilt);
+    static const std::vector<SerializerRequest> requests = RequestsOf(Seva470Build());
     static const SerializerBuild build = {
         "Seva 4.50", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()), nullptr,
         0,           &kSeva450Profile};
     return build;
 }
 
-// The Rask screen list without video counts and with 29 part types, its fifteen font slots, the recipe
-// files of format 4.10's layout with the Rask address rule, the 4.50 logging-settings file; the Seva
-// build keeps the 4.70 rows of these. The tag files of both series know no native-tag link; both keep
-// the communication settings and the picture files of format 4.50. The other files keep the 4.70
-// layouts until their 4.50 readers are built; the extra settings file is the current format's own,
-// which no older format keeps.
+// The Rask screen list without video counts and with 29 part types, its fifteen font slots and the recipe
+// files of format 4.10's layout with the Rask address rule; the Seva build keeps the 4.70 rows of these.
+// The tag files of both series know no native-tag link; both keep the communication settings, the
+// logging-settings file (with the settings table's logging rows) and the picture files of format 4.50.
+// The other files keep the 4.70 layouts, which format 4.50 shares; the extra settings file is the
+// current format's own, which no older format keeps.
 // clang-format off
 const FormatProfile kRask450Profile = {
     "4.50", 450, &Rask450Build,
@@ -191,17 +156,17 @@ const FormatProfile kRask450Profile = {
      &RecipeFilesFormat::kRaskFormat450, &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
-    &kRaskRebuild450,
+    &kRebuild450,
     kRecordFields450};
 const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
     {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
-     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv470, &kSevaProjectFile450, nullptr,
+     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv450, &kSevaProjectFile450, nullptr,
      &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,
-    &kSevaRebuild450,
+    &kRebuild450,
     kRecordFields450};
 // clang-format on
 } // namespace ser450

@@ -117,8 +117,8 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
 {
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
-    LRESULT r = m_format.readsRecipes ? RecipeStep() : 1;
-    if (r == 1 && m_format.readsCommSettings)
+    LRESULT r = RecipeStep();
+    if (r == 1)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();
@@ -144,7 +144,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         if (r == 1)
             r = ScriptStep();
     }
-    if (r == 1 && m_format.readsPictures)
+    if (r == 1)
         r = PictureStep();
     if (r == 1)
         r = MessageStep();
@@ -291,12 +291,9 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
             return 0;
     }
     settings.m_ProjectName = m_collector->m_ProjectName;
-    if (m_format.readsLoggingSettings)
-    {
-        std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
-        if (CollectLoggingUses(*bundle, *m_collector, logging.get()) != 1)
-            return 0;
-    }
+    std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
+    if (CollectLoggingUses(*bundle, *m_collector, logging.get()) != 1)
+        return 0;
     // The header is read again by a fresh worker: what the rename wrote must still read.
     ProjectFileHeader header;
     if (!CProjectDatFile::ReadHeaderOf(CProjectDatFile::BinaryFilePath(settings), header))

@@ -21,7 +21,7 @@ namespace
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 
-const RebuildFormat kRebuild410 = {&RebuildProjectFileStep, &RebuildPictureStep, true};
+const RebuildFormat kRebuild410 = {&RebuildProjectFileStep, &RebuildPictureStep};
 
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector)

@@ -16,9 +16,9 @@ ExpectedBytes& Empty(ExpectedBytes& bytes)
 {
     return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
 }
-ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number)
+ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number, uint8_t station)
 {
-    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
+    return bytes.U8(1).U8(0).U8(station).U8(0).U32(number);
 }
 ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
 {
@@ -45,6 +45,16 @@ public:
     {
         return m_file.label ? m_file.label(section, key) : std::string();
     }
+    uint8_t Station() const { return m_file.station; }
+    std::string Address(uint32_t number) const
+    {
+        return m_file.addressText ? m_file.addressText(number) : "D" + std::to_string(number);
+    }
+    std::string AlarmColumn(int i) const
+    {
+        return static_cast<size_t>(i) < m_file.alarmColumns.size() ? m_file.alarmColumns[static_cast<size_t>(i)]
+                                                                   : "text " + std::to_string(40059 + i);
+    }
     std::string TwoLines(const std::string& section, const std::string& dataKey) const
     {
         return "\"" + Label(section, "ProjectName") + "\",\"" + m_file.project + "\",\"V1.00\"\r\n" +
@@ -56,10 +66,10 @@ public:
         auto label = [&](const char* key) { return Label(kEntrySection, key); };
         const std::string last = entry.method == 0
                                      ? Quoted(label("TimeSec"), std::to_string(entry.period))
-                                     : Quoted(label("Device"), "D" + std::to_string(entry.event));
+                                     : Quoted(label("Device"), Address(entry.event));
         return TwoLines(kEntrySection, "LoggingData") + "\r\n" +
                Quoted(label("LoggingNo"), std::to_string(entry.loggingNumber)) + "\r\n" +
-               Quoted(label("Source"), "D" + std::to_string(entry.source)) + "\r\n" +
+               Quoted(label("Source"), Address(entry.source)) + "\r\n" +
                Quoted(label("SamplingMethod"), label(kMethodKeys[entry.method])) + "\r\n" + last;
     }
 
@@ -108,24 +118,24 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
         bytes.U16(titleBit).U16(0).U16(0).U16(1);
     bytes.U32(127).U32(1u << entry.method);
     Empty(bytes).U16(2).U16(0);
-    Ref(bytes, entry.source).U16(2).U16(0);
+    Ref(bytes, entry.source, texts.Station()).U16(2).U16(0);
     if (entry.method == 0)
         Value16(bytes, entry.period);
     else
-        Ref(bytes, entry.event);
+        Ref(bytes, entry.event, texts.Station());
     for (uint32_t a = 0; a < 4; ++a) // options A, B, C, D
-        entry.options ? Ref(bytes, entry.optionBase + a) : Empty(bytes);
+        entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
     // 36, F1 and F2, F3 and F4, then X1 to X3 and the two zero words
     bytes.U32(36).U8(entry.options ? 0x03 : 0).U8(entry.options ? 0x18 : 0).U16(0);
     for (uint32_t a = 4; a < 7; ++a)
-        entry.options ? Ref(bytes, entry.optionBase + a) : Empty(bytes);
+        entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
     bytes.U16(0).U16(0);
     if (entry.extension)
     {
         // E0 on; G0 0, G1 and G5; mode 2 as 3; G2, G3 and G4; the six slots as addresses
         bytes.U8(1).U8(0x07).U8(3).U8(0x07);
         for (uint32_t a = 0; a < 6; ++a)
-            Ref(bytes, entry.extensionBase + a);
+            Ref(bytes, entry.extensionBase + a, texts.Station());
     }
     else
     {
@@ -150,7 +160,7 @@ void OperationLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std:
     // enables (bits 3 and 4) with the general block
     bytes.U8(2).U8(0).U16(7).U32(kBody).U32(kBody + 7 * ItemSize(""));
     bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(file.general ? 0x18u : 0u);
-    Ref(bytes, 119).U16(2).U16(0);
+    Ref(bytes, 119, file.station).U16(2).U16(0);
     Empty(bytes).U16(2).U16(0);
     for (int i = 0; i < 5; ++i) // the value slot and the four option addresses
         Empty(bytes);
@@ -166,13 +176,13 @@ void OperationLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std:
     Item(bytes, header);
 }
 
-void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std::string& batch,
+void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const Texts& columns, const std::string& batch,
                    const std::string& realtime)
 {
     const uint8_t groups = file.groups;
     uint32_t texts = 0;
     for (int i = 0; i < 10; ++i)
-        texts += ItemSize("text " + std::to_string(40059 + i));
+        texts += ItemSize(columns.AlarmColumn(i));
     const uint32_t first = kAlarmFixed + groups * (8u + (file.sixteen ? 128u : 8u) + 64u);
     bytes.U32(first).U32(first + texts);
     bytes.U8(groups).U8(file.sixteen ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
@@ -192,11 +202,11 @@ void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std::str
     for (uint8_t g = 0; g < groups; ++g)
         bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
     for (int a = 0; a < groups * (file.sixteen ? 16 : 1); ++a)
-        Ref(bytes, file.sixteen ? static_cast<uint32_t>(0x200 + a) : 102);
+        Ref(bytes, file.sixteen ? static_cast<uint32_t>(0x200 + a) : 102, file.station);
     for (int a = 0; a < groups * 16; ++a)
         bytes.U16(static_cast<uint16_t>(a + 1)).U16(0);
     for (int i = 0; i < 10; ++i)
-        Item(bytes, "text " + std::to_string(40059 + i));
+        Item(bytes, columns.AlarmColumn(i));
     Item(bytes, batch);
     Item(bytes, realtime);
 }
@@ -206,7 +216,7 @@ void OptionRecordBytes(ExpectedBytes& bytes, const LoggingFile& file)
     bytes.U32(file.optionRecord ? 1 : 0);
     if (!file.optionRecord)
         return;
-    Ref(bytes, 100);
+    Ref(bytes, 100, file.station);
     bytes.U8(1).U8(0).U8(0x03).U8(1); // on, constants, format 1, bit 0 set
     for (int i = 0; i < 4; ++i)
         Empty(bytes);
@@ -242,7 +252,7 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         operationLog + (file.operationLog ? kEntryFixed + 7 * ItemSize("") + ItemSize(operationHeader) : 4);
     uint32_t alarmTexts = ItemSize(batch) + ItemSize(realtime);
     for (int i = 0; i < 10; ++i)
-        alarmTexts += ItemSize("text " + std::to_string(40059 + i));
+        alarmTexts += ItemSize(texts.AlarmColumn(i));
     const uint32_t options =
         alarmLog + kAlarmFixed + file.groups * (8u + (file.sixteen ? 128u : 8u) + 64u) + alarmTexts;
 
@@ -251,8 +261,8 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
     if (file.general)
     {
-        Ref(bytes, 99);
-        Ref(bytes, 118);
+        Ref(bytes, 99, file.station);
+        Ref(bytes, 118, file.station);
         bytes.U8(1).U8(0x0F).U16(0);
         Item(bytes, "", 0, file.operationLog ? 11 : 0);
         Item(bytes, "", 0, file.operationLog ? 12 : 0);
@@ -276,7 +286,7 @@ std::string LoggingSettingsFile(const LoggingFile& file)
         OperationLogBytes(bytes, file, operationHeader);
     else
         bytes.U32(0);
-    AlarmLogBytes(bytes, file, batch, realtime);
+    AlarmLogBytes(bytes, file, texts, batch, realtime);
     OptionRecordBytes(bytes, file);
     return bytes.Bytes();
 }

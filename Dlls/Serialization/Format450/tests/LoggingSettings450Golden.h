@@ -48,6 +48,12 @@ struct LoggingFile
     std::string project = "PRJ";
     // the header template's label of a section's key; none: every label empty
     std::function<std::string(const std::string& section, const std::string& key)> label;
+    // the alarm log's ten column titles (user-interface texts 40059 to 40068); empty: "text N"
+    std::vector<std::string> alarmColumns;
+    // the device manager's text of an address in a header; none: "D<number>"
+    std::function<std::string(uint32_t number)> addressText;
+    // the station byte of every stored address
+    uint8_t station = 255;
 };
 
 std::string LoggingSettingsFile(const LoggingFile& file);

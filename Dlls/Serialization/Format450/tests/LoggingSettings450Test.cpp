@@ -1,7 +1,8 @@
-// The logging-settings file of format 4.50 through requests 1081, 1082 and 1111 of the installed Rask
-// library: golden files built from the layout tables load into the project's settings and save back
-// byte for byte; what the layout does not hold stays in the settings; damaged files and settings the
-// image cannot hold are refused and change nothing; the stored addresses go to the cross references.
+// The logging-settings file of format 4.50 through requests 1081, 1082 and the header probe (the Rask
+// 1111, the Seva 1112) of each installed 4.50 library: golden files built from the layout tables load
+// into the project's settings and save back byte for byte; what the layout does not hold stays in the
+// settings; damaged files and settings the image cannot hold are refused and change nothing; the stored
+// addresses go to the cross references.
 #include "Format410/tests/SideFiles410Fixture.h"
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format450/Files/CLoggingSettingsCodec450.h"
+#include "Libraries450.h"
 #include "LoggingSettings450Golden.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
@@ -35,10 +37,10 @@ std::string Label(const std::string& section, const std::string& key)
     return key.substr(0, 3) + section.substr(0, 1);
 }
 
-class LoggingSettings450Test : public SideFiles410Fixture
+class LoggingSettings450Test : public SideFiles410Fixture, public ::testing::WithParamInterface<Library450>
 {
 protected:
-    LoggingSettings450Test() : SideFiles410Fixture("Rask\\RaskSerialization_450.dll")
+    LoggingSettings450Test() : SideFiles410Fixture(GetParam().library)
     {
         for (uint32_t number : golden450::Addresses(golden450::EveryEntryKind()))
             m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
@@ -80,7 +82,7 @@ protected:
     DeviceManagerDouble m_devices{m_process};
 };
 
-TEST_F(LoggingSettings450Test, AFileOfEveryEntryKindLoadsIntoTheSettingsAndSavesBackByteForByte)
+TEST_P(LoggingSettings450Test, AFileOfEveryEntryKindLoadsIntoTheSettingsAndSavesBackByteForByte)
 {
     WriteLabelFile();
     LoggingFile file = golden450::EveryEntryKind();
@@ -154,7 +156,7 @@ TEST_F(LoggingSettings450Test, AFileOfEveryEntryKindLoadsIntoTheSettingsAndSaves
 
 // No entry in use, no operation log, no groups: twenty zero heads, four zero bytes and an alarm log of
 // 128 bytes before its texts; a missing template gives empty labels and the file is still written.
-TEST_F(LoggingSettings450Test, AProjectWithoutEntriesWritesTheEmptyLayout)
+TEST_P(LoggingSettings450Test, AProjectWithoutEntriesWritesTheEmptyLayout)
 {
     LoggingFile empty;
     empty.entries.clear();
@@ -173,7 +175,7 @@ TEST_F(LoggingSettings450Test, AProjectWithoutEntriesWritesTheEmptyLayout)
 }
 
 // Every group's head, then every group's addresses: one a group, or sixteen (bit 6 of the alarm flags).
-TEST_F(LoggingSettings450Test, AlarmGroupsOfOneOrSixteenAddressesRoundTrip)
+TEST_P(LoggingSettings450Test, AlarmGroupsOfOneOrSixteenAddressesRoundTrip)
 {
     for (bool sixteen : {false, true})
     {
@@ -193,7 +195,7 @@ TEST_F(LoggingSettings450Test, AlarmGroupsOfOneOrSixteenAddressesRoundTrip)
 // The period and source options, the fourth output, the signals, the file names, the group-bit address,
 // the alarm log's order choice and the operation log's output are not stored: a save writes the same
 // bytes whatever they hold, and a load leaves them as they were.
-TEST_F(LoggingSettings450Test, WhatTheLayoutDoesNotHoldStaysInTheSettings)
+TEST_P(LoggingSettings450Test, WhatTheLayoutDoesNotHoldStaysInTheSettings)
 {
     LoggingFile file = golden450::EveryEntryKind();
     ProjectSettingsBundle bundle = Project(file);
@@ -246,7 +248,7 @@ TEST_F(LoggingSettings450Test, WhatTheLayoutDoesNotHoldStaysInTheSettings)
     EXPECT_EQ(marked.m_CellTable.m_FileName1Enabled, 1u);
 }
 
-TEST_F(LoggingSettings450Test, DataFormatsOutsideTheFormatsTableStoreAsNoneAndReadBackUnknown)
+TEST_P(LoggingSettings450Test, DataFormatsOutsideTheFormatsTableStoreAsNoneAndReadBackUnknown)
 {
     using ser450::CLoggingSettingsCodec450;
     const struct
@@ -287,7 +289,7 @@ TEST_F(LoggingSettings450Test, DataFormatsOutsideTheFormatsTableStoreAsNoneAndRe
 
 // A device of address form 2 keeps the number of its address as it stands (the later format moves it to
 // the upper half of the word).
-TEST_F(LoggingSettings450Test, AnAddressOfFormTwoKeepsItsNumber)
+TEST_P(LoggingSettings450Test, AnAddressOfFormTwoKeepsItsNumber)
 {
     const uint32_t handle = m_devices.Add(2, 0, 0x34, 255, "D2_52");
     LoggingFile file;
@@ -313,25 +315,25 @@ TEST_F(LoggingSettings450Test, AnAddressOfFormTwoKeepsItsNumber)
     EXPECT_TRUE(found);
 }
 
-TEST_F(LoggingSettings450Test, TheProbeReadsTheHeadersLinkAreasAlone)
+TEST_P(LoggingSettings450Test, TheProbeReadsTheHeadersLinkAreasAlone)
 {
     m_folder.Write("PRJ.log", LoggingSettingsFile(LoggingFile()).substr(0, 20) +
                                   ExpectedBytes().U16(300).U16(400).Bytes());
     const CString path = Path().c_str();
     ProjectSettingsBundle bundle;
-    EXPECT_EQ(Ask(1111, &path, &bundle), 1);
+    EXPECT_EQ(Ask(GetParam().probe, &path, &bundle), 1);
     EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], 300);
     EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[1], 400);
     const CString missing = File("NONE.log").c_str();
     ProjectSettingsBundle untouched;
     untouched.m_Settings.m_LinkAreaSizes = {5, 6};
-    EXPECT_EQ(Ask(1111, &missing, &untouched), 0);
+    EXPECT_EQ(Ask(GetParam().probe, &missing, &untouched), 0);
     EXPECT_EQ(untouched.m_Settings.m_LinkAreaSizes[0], 5);
 }
 
 // A group count, an item count or a text past the end of the file, or any seeded mutant: the reading
 // answers 0 and leaves the settings as they were.
-TEST_F(LoggingSettings450Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
+TEST_P(LoggingSettings450Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
 {
     const std::string golden = LoggingSettingsFile(golden450::EveryEntryKind());
     const size_t alarmAt = ValueAt<uint32_t>(golden, 12);
@@ -370,7 +372,7 @@ uint64_t s_room = 0;
 
 // More groups than the image holds, or a volume without room for the whole file: 0, and the old file
 // stays as it was.
-TEST_F(LoggingSettings450Test, ASaveThatCannotBeWrittenWholeKeepsTheOldFile)
+TEST_P(LoggingSettings450Test, ASaveThatCannotBeWrittenWholeKeepsTheOldFile)
 {
     m_folder.Write("PRJ.log", "old");
     ProjectSettingsBundle tooMany = LoggingProject();
@@ -410,7 +412,7 @@ std::vector<int> UseKinds(const CCrossRefRegistry& collector, uint32_t number)
 
 // Each entry's source and X1 (kind 3), the list's address when flagged (3), the alarm log's fixed
 // addresses and one use a group, or one an alarm with sixteen addresses a group (2).
-TEST_F(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheirUseKinds)
+TEST_P(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheirUseKinds)
 {
     for (bool sixteen : {false, true})
     {
@@ -438,4 +440,6 @@ TEST_F(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
             EXPECT_EQ(UseKinds(collector, 102), (std::vector<int>{2, 2}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, LoggingSettings450Test, ::testing::ValuesIn(kLibraries450), &Library450Name);
 } // namespace LoggingSettings450Tests

@@ -1,6 +1,7 @@
-// The rebuild (1043) of a format-4.50 project folder through the installed Rask library: its logging
+// The rebuild (1043) of a format-4.50 project folder through each installed 4.50 library: its logging
 // step reads the folder's logging-settings file in the 4.50 layout, so that a file of that layout lets
-// the pass through and a damaged one fails it, told, with the folder left as it was.
+// the pass through and a damaged one fails it, told, with the folder left as it was. The Rask build
+// restores the tag files in the order of every project; the Seva build's order is its series' own.
 #include "ProjectFilesFixture.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Libraries450.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -19,7 +21,8 @@ namespace ProjectRebuild450Tests
 class ProjectRebuild450Test : public ProjectFilesFixture
 {
 protected:
-    ProjectRebuild450Test() : ProjectFilesFixture("Rask\\RaskSerialization_450.dll")
+    explicit ProjectRebuild450Test(const char* library = "Rask\\RaskSerialization_450.dll")
+        : ProjectFilesFixture(library)
     {
         m_source = m_devices.Add(1, 0, 100, 255, "D100");
         // The device manager's tag list for the tag files; its addresses the double answers itself.
@@ -95,7 +98,14 @@ protected:
     uint32_t m_source = 0;
 };
 
-TEST_F(ProjectRebuild450Test, TheLoggingStepReadsTheFileInThisFormatsLayout)
+class ProjectRebuild450Libraries : public ProjectRebuild450Test,
+                                   public ::testing::WithParamInterface<Library450>
+{
+protected:
+    ProjectRebuild450Libraries() : ProjectRebuild450Test(GetParam().library) {}
+};
+
+TEST_P(ProjectRebuild450Libraries, TheLoggingStepReadsTheFileInThisFormatsLayout)
 {
     std::string loggingFile;
     WriteProject(loggingFile);
@@ -112,6 +122,9 @@ TEST_F(ProjectRebuild450Test, TheLoggingStepReadsTheFileInThisFormatsLayout)
     EXPECT_EQ(FolderFiles(), before);
     EXPECT_EQ(TempFolder::Read(m_folder.File(loggingFile)), logging.substr(0, logging.size() - 9));
 }
+INSTANTIATE_TEST_SUITE_P(Libraries, ProjectRebuild450Libraries, ::testing::ValuesIn(kLibraries450),
+                         &Library450Name);
+
 // Every project restores its tag files after the scripts and the device manager reloads nothing, the
 // native-tag link's too; a tag file of the previous name takes the current one, replacing the file of
 // that name, and one of another name takes it only where no such file is yet.
@@ -135,5 +148,33 @@ TEST_F(ProjectRebuild450Test, TagFilesFollowTheProjectNameInTheOrderOfEveryProje
     const std::vector<std::string> files = FolderFiles();
     for (const char* gone : {"Old.host1.tag", "Plant.host2.tag"})
         EXPECT_EQ(std::find(files.begin(), files.end(), gone), files.end()) << gone;
+}
+
+class SevaProjectRebuild450Test : public ProjectRebuild450Test
+{
+protected:
+    SevaProjectRebuild450Test() : ProjectRebuild450Test("Seva\\SevaSerialization_450.dll") {}
+};
+
+// The Seva build restores as its later format does: a native-tag project's tag files before the scripts,
+// the device manager reloading them, and the controller station file takes the current name.
+TEST_F(SevaProjectRebuild450Test, ANativeTagProjectReloadsItsTagFilesAndTheStationFileFollowsTheName)
+{
+    std::string loggingFile;
+    WriteProject(loggingFile);
+    m_folder.Write("Old.ABTag.DAT", "[STATION_NOS]\r\nTotalStations=0\r\n");
+    ProjectSettings record = Record();
+    record.m_PreConversionName = "Old";
+    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+    ASSERT_EQ(Rebuild(record), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.ABTag.DAT")), "[STATION_NOS]\r\nTotalStations=0\r\n");
+    const std::vector<std::string> files = FolderFiles();
+    EXPECT_EQ(std::find(files.begin(), files.end(), "Old.ABTag.DAT"), files.end());
+
+    // Any other protocol reloads nothing.
+    record.m_ProtocolName = "Modbus TCP";
+    ASSERT_EQ(Rebuild(record), 1);
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 1);
 }
 } // namespace ProjectRebuild450Tests

@@ -54,9 +54,8 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
         if (row.handler != laterRows[number].handler || row.worker != laterRows[number].worker)
         {
             differing.insert(number);
-            // a worker still to come, or the loads inside the device manager's reading scope
+            // the loads inside the device manager's reading scope
             EXPECT_TRUE(
-                row.handler == &CSerializerWnd::OnWorkerNotBuilt ||
                 (number == WM_SER_LOAD_SCREEN && row.worker == &OlderScreenLoads::LoadScreen) ||
                 (number == WM_SER_LOAD_SCREEN_QUIET && row.worker == &OlderScreenLoads::LoadScreenQuiet))
                 << number;
@@ -65,20 +64,16 @@ std::set<UINT> DifferingNumbers(const SerializerBuild& build, const SerializerBu
     return differing;
 }
 
-// The side files of format 4.50 whose workers are still to come answer 0, and the screen loads run in
-// the device manager's reading scope; every other number keeps the later build's handler.
-TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetButTheSideFilesStillToCome)
+// The screen loads run in the device manager's reading scope; every other number keeps the later build's
+// handler: the pictures, communication and logging settings, their probe, the settings table, the font
+// download, tag, recipe and controller station files (1033, 1035, 1094, 1095, 1077, 1078, 1091, 1081,
+// 1082, the Rask 1111 and the Seva 1112, 1071, 1072, 1029, 1044, 1045, 1054 to 1057, 1106, 1107) read
+// the profile's rows.
+TEST(Serializer450Builds, EachSeriesAnswersItsLaterSetWithTheScreenLoadsInTheReadingScope)
 {
-    // The pictures, communication settings, font download, tag and recipe files (1033, 1035, 1094, 1095,
-    // 1077, 1078, 1091, 1029, 1044, 1045, 1054 to 1057) keep the shared handlers over the profile's rows;
-    // so do the Rask build's logging settings, their probe and the settings table (1071, 1072, 1081,
-    // 1082, 1111).
-    const std::set<UINT> rask = {1026, 1030};
-    EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), rask);
-    std::set<UINT> seva = rask;
-    // the Seva builds' probe is 1112; their 1111 refreshes a device's tags
-    seva.insert({1071, 1072, 1081, 1082, 1106, 1107, 1112});
-    EXPECT_EQ(DifferingNumbers(ser450::Seva450Build(), Seva470Build()), seva);
+    const std::set<UINT> screenLoads = {1026, 1030};
+    EXPECT_EQ(DifferingNumbers(ser450::Rask450Build(), Rask470Build()), screenLoads);
+    EXPECT_EQ(DifferingNumbers(ser450::Seva450Build(), Seva470Build()), screenLoads);
     EXPECT_EQ(ser450::Rask450Build().requestCount, 78);
     EXPECT_EQ(ser450::Seva450Build().requestCount, 88);
     EXPECT_EQ(ser450::Rask450Build().slot, SLOT_SERIALIZER);
@@ -138,17 +133,16 @@ TEST(Serializer450Builds, EachBuildNamesItsProfileAndItsSeriesRows)
     }
 }
 
-// The Rask build reads and writes the logging settings and the settings table's logging rows in the
-// 4.50 layout; the Seva build keeps the 4.70 codec, whose requests it does not answer yet.
-TEST(Serializer450Builds, TheRaskProfileNamesThe450LoggingCodec)
+// Both builds read and write the logging settings and the settings table's logging rows in the 4.50
+// layout, and so does their rebuild's logging step.
+TEST(Serializer450Builds, BothProfilesNameThe450LoggingCodec)
 {
-    const std::unique_ptr<CLoggingSettingsCsv> rask = ser450::kRask450Profile.layouts.loggingSettings();
-    EXPECT_NE(dynamic_cast<ser450::CLoggingSettingsCodec450*>(rask.get()), nullptr);
-    const std::unique_ptr<CLoggingSettingsCsv> seva = ser450::kSeva450Profile.layouts.loggingSettings();
-    EXPECT_EQ(dynamic_cast<ser450::CLoggingSettingsCodec450*>(seva.get()), nullptr);
-    ASSERT_NE(ser450::kRask450Profile.rebuild, nullptr);
-    EXPECT_TRUE(ser450::kRask450Profile.rebuild->readsLoggingSettings);
-    EXPECT_FALSE(ser450::kSeva450Profile.rebuild->readsLoggingSettings);
+    for (const FormatProfile* profile : {&ser450::kRask450Profile, &ser450::kSeva450Profile})
+    {
+        const std::unique_ptr<CLoggingSettingsCsv> codec = profile->layouts.loggingSettings();
+        EXPECT_NE(dynamic_cast<ser450::CLoggingSettingsCodec450*>(codec.get()), nullptr);
+        EXPECT_NE(profile->rebuild, nullptr);
+    }
 }
 
 // The video display is a Seva part: only the Seva table makes its records.
@@ -182,7 +176,7 @@ TEST(Serializer450Builds, TheInstalledLibrariesAnswerInSlot19BesideTheCurrentSer
                              reinterpret_cast<LPARAM>(&library450)),
                   1);
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
-        // A side file still to come answers 0 and writes nothing.
+        // A request without its record answers 0.
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_FONT_DOWNLOAD_FILE, 0, 0), 0);
         AfxFreeLibrary(version450);
         EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);

@@ -1,4 +1,4 @@
-// The project settings table (1071 and 1072) through the installed Rask 4.50 serializer: its logging
+// The project settings table (1071 and 1072) through each installed 4.50 serializer: its logging
 // rows carry no group-bit pair, read back whole, and the extension's pairs stand inside its own switch
 // both ways; a row that fails leaves every setting of the table as it was.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
+#include "Libraries450.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "TextTablesFixture.h"
@@ -18,10 +19,10 @@ namespace TextTables450Tests
 using CsvTableLines::CellsOf;
 using CsvTableLines::Lines;
 
-class TextTables450 : public TextTablesFixture
+class TextTables450 : public TextTablesFixture, public ::testing::WithParamInterface<Library450>
 {
 protected:
-    TextTables450() : TextTablesFixture("Rask\\RaskSerialization_450.dll")
+    TextTables450() : TextTablesFixture(GetParam().library)
     {
         for (uint32_t number : {11u, 20u, 21u, 30u, 31u, 36u, 40u, 41u, 42u, 90u})
             m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
@@ -81,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(TextTables450, TheLoggingRowsAreThisFormatsAndReadBack)
+TEST_P(TextTables450, TheLoggingRowsAreThisFormatsAndReadBack)
 {
     ASSERT_NE(m_serializer, nullptr);
     TextCsvExchange request;
@@ -110,7 +111,7 @@ TEST_F(TextTables450, TheLoggingRowsAreThisFormatsAndReadBack)
 
 // The later format's group-bit pair is not this format's: a table holding it is refused at its cell and
 // nothing of the table is taken over.
-TEST_F(TextTables450, TheGroupBitPairIsRefusedAtItsCell)
+TEST_P(TextTables450, TheGroupBitPairIsRefusedAtItsCell)
 {
     TextCsvExchange request;
     Fill(request);
@@ -129,4 +130,6 @@ TEST_F(TextTables450, TheGroupBitPairIsRefusedAtItsCell)
     EXPECT_EQ(back.m_Bundle.m_CellTable.m_ChannelCount, 0u);
     EXPECT_EQ(back.m_Bundle.m_LoggingSettings.m_Entries[1].m_SourceTag, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, TextTables450, ::testing::ValuesIn(kLibraries450), &Library450Name);
 } // namespace TextTables450Tests
