@@ -126,7 +126,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         m_series.rebuildRestoresNativeTags && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
     if (!nativeTags)
     {
-        if (r == 1)
+        if (r == 1 && m_format.readsScripts)
             r = ScriptStep();
         if (r == 1)
             r = TagFileStep(record);
@@ -141,14 +141,14 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind),
                    reinterpret_cast<LPARAM>(&tagFile));
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REQUEST_LEGACY_DEVICE_FILE, 0, 0);
-        if (r == 1)
+        if (r == 1 && m_format.readsScripts)
             r = ScriptStep();
     }
     if (r == 1 && m_format.readsPictures)
         r = PictureStep();
-    if (r == 1)
+    if (r == 1 && m_format.readsMessages)
         r = MessageStep();
-    if (r == 1)
+    if (r == 1 && m_format.readsSecurityGroups)
         r = SecurityStep();
     return r;
 }

@@ -47,6 +47,12 @@ struct RebuildFormat
     bool readsRecipes = true;
     bool readsLoggingSettings = true;
     bool readsPictures = true;
+    bool readsScripts = true;
+    bool readsMessages = true;
+    bool readsSecurityGroups = true;
+    // A folder without the packed tag archive has its tag files written anew from the collected uses;
+    // where the format's writer is not built the folder keeps the files it has.
+    bool writesTagFiles = true;
 };
 
 class CProjectFilesRebuilder
