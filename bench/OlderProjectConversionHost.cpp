@@ -17,7 +17,8 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30): the series' row
+// default, or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30; --series=Cimo,
+// Lobi, Mivo or Brax with --format=2.70): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -28,9 +29,11 @@
 // folder the files of the 3.30 goldens (the binary project file, the figure and part-group screens with
 // their alarm lists, the communication and logging settings files and the screen list), and the fields
 // of those are compared; the communication settings file of either is written back through the version
-// serializer and compared byte for byte.
+// serializer and compared byte for byte. A 2.70 folder holds the files of the 2.70 goldens (the binary
+// project file, the figure screens, the popup screens and the screen list) with the recipe and script
+// code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -132,6 +135,10 @@ const OlderFormat kOlderFormats[] = {
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
     {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
+    {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false},
+    {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false},
+    {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false},
+    {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -789,7 +796,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.50|3.30]\n");
+               "[--format=4.10|4.50|3.30|2.70]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -13,6 +13,7 @@
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
+#include "Goldens270.h"
 #include "Goldens330.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
@@ -225,7 +226,8 @@ void ScreenList(const Project410Spec& spec, Files& files)
                 {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
                 {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
             for (const char* counter : counters)
-                keys.push_back({counter, "0"});
+                if (spec.format != 270 || std::string(counter) != "CVT") // the 2.70 list keeps no CVT count
+                    keys.push_back({counter, "0"});
             keys.push_back({"VPN", ""});
             keys.push_back({"CPT", "0"});
             keys.push_back({"SFN", Project410Generator::ScreenFile(spec, number)});
@@ -541,6 +543,42 @@ void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330);
 }
 
+// Format 2.70: the binary project file of no alarm-log blocks at the layout's defaults, saved from the
+// version text 2.70 (70 00 02) with the project's model.
+constexpr uint16_t kNoAlarmLogEstimate270 = 1392;
+constexpr uint8_t kAlarmLogFlags270 = 2;
+
+void BinaryProjectFile270(const Project410Spec& spec, Files& files)
+{
+    std::string file = golden270::ProjectFileFixedPart(kNoAlarmLogEstimate270, 0, kAlarmLogFlags270);
+    file[4] = 0x70;
+    file[6] = 0x02;
+    file[16] = static_cast<char>(spec.model);
+    files[spec.name + "." + spec.projectFileExtension] = file;
+}
+
+// The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
+void BaseScreens270(const Project410Spec& spec, Files& files)
+{
+    std::string figures;
+    for (int round = 0; round < spec.figureRounds; ++round)
+        for (const golden270::StoredFigure& figure : golden270::FigureRecords())
+            figures += figure.bytes;
+    for (int number = 1; number <= spec.baseScreens; ++number)
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
+            golden270::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
+}
+
+void PopupScreens270(const Project410Spec& spec, Files& files)
+{
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            golden270::PopupScreen(0, "AB", 0, 0, static_cast<int16_t>(number));
+    }
+}
+
 // The figures of a round.
 int FigureCount()
 {
@@ -578,6 +616,12 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupS
                             &RecipeFile,           &EmptyScriptCodeFile, &CommSettingsFile330,
                             &LoggingSettingsFile330, &ScreenList};
 
+// Format 2.70: the binary project file, the figure screens and the screen list, with the recipe file
+// the open reads through the current serializer and the empty script code file, both of the 4.10
+// layout as for 3.30.
+const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270,
+                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList};
+
 struct FormatRows
 {
     int format;
@@ -586,7 +630,8 @@ struct FormatRows
 };
 const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)},
                                   {450, std::begin(kRows450), std::end(kRows450)},
-                                  {330, std::begin(kRows330), std::end(kRows330)}};
+                                  {330, std::begin(kRows330), std::end(kRows330)},
+                                  {270, std::begin(kRows270), std::end(kRows270)}};
 
 std::string Read(const std::string& path)
 {
@@ -729,6 +774,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return static_cast<int>(BaseFixtureParts().size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330()));
+    if (spec.format == 270)
+        return spec.figureRounds * static_cast<int>(golden270::FigureRecords().size());
     return spec.figureRounds * ObjectsPerRound();
 }
 

@@ -15,6 +15,8 @@
 // set files, the security groups file, the tag archive (or the tag files unpacked) with the tags of its
 // project file's and logging settings' addresses, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A format-2.70 folder (270) holds the binary project file of no alarm-log blocks, the base screens of
+// a figure of each kind 0 to 12 a round, empty popup screens and the screen list, from the 2.70 goldens.
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
 // entry, base screens of every figure kind but the picture with an alarm list display alone and one in a
 // part group (as many rounds as asked), the popup screens, the communication settings file of sixteen
@@ -63,7 +65,7 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
-    // The project format: 410, 450 (the files of format 4.50 that its readers read) or 330.
+    // The project format: 410, 450 (the files of format 4.50 that its readers read), 330 or 270.
     int format = 410;
 };
 

@@ -1,7 +1,8 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
 // takes as its parameters (Rask 4.10 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
-// "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"):
+// "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Cimo, Lobi, Mivo and
+// Brax 2.70 through "<Series>\<Series>Serialization_270.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
 // the copy's three screens, and left for its conversion, while the older folder keeps every byte and
@@ -29,6 +30,8 @@
 // rules of the device manager; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
 // unpacked.
+// Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the figure screens,
+// the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
 // with their alarm lists, alone and in a part group, the popup screen, the communication and logging
 // settings files and the screen list; its communication settings, written back through the series' 3.30
@@ -81,15 +84,33 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
     return own;
 }
 
-OlderFormat Format330(const char* label, const char* series)
+// A format of a series whose project the host generates from the format's goldens: the files it
+// generates, the objects of a base screen.
+OlderFormat OfGoldens(const char* label, const char* series, const char* name, int files, int objects,
+                      const char* notConvertedYet = nullptr)
 {
     return {label,
             series,
-            "3.30",
-            {std::string("series ") + series + " format 3.30\n", "generated 9 files\n", "1028 -> 1\n",
-             "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
+            name,
+            {std::string("series ") + series + " format " + name + "\n",
+             "generated " + std::to_string(files) + " files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+             "screens 3\n", "1115 -> 1\n", std::string(name) + " folder changed: nothing\n"},
             {"convert"},
-            ConvertLines("3.30", {"objects a base screen 45\n"})};
+            ConvertLines(name, {"objects a base screen " + std::to_string(objects) + "\n"}),
+            notConvertedYet};
+}
+
+OlderFormat Format270(const char* label, const char* series)
+{
+    return OfGoldens(
+        label, series, "2.70", 7, 13,
+        "the ports and hosts of the communication settings file (1077, 1078, not read by the 2.70 "
+        "serializer yet) and the device-log switches a project without a logging-settings file gets");
+}
+
+OlderFormat Format330(const char* label, const char* series)
+{
+    return OfGoldens(label, series, "3.30", 9, 45);
 }
 
 const OlderFormat kFormats[] = {
@@ -114,6 +135,12 @@ const OlderFormat kFormats[] = {
     Format330("Brax330", "Brax"),
     Format330("Cimo330", "Cimo"),
     Format330("Tavo330", "Tavo"),
+    // The binary project file, two base screens of a figure of each kind 0 to 12 a round, the empty popup
+    // screen and the screen list; each series of format 2.70 converts it through its own libraries.
+    Format270("Cimo270", "Cimo"),
+    Format270("Lobi270", "Lobi"),
+    Format270("Mivo270", "Mivo"),
+    Format270("Brax270", "Brax"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>

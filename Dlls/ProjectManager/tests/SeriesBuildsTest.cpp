@@ -1,8 +1,8 @@
 // Every series' build of the project manager as its core loads it: the installed library of the series
 // in one slot table, the other components recording stand-ins. Each build registers its slot, answers
 // its series' numbering (a moved number reaches its request, an unanswered one gives 0), names and loads
-// the version serializers of its series, opens an older project through one (the installed Mivo 3.30,
-// Rask 4.50 and Seva 4.50 libraries, or a fixture library under an older format's file name) and
+// the version serializers of its series, opens an older project through one (the installed Mivo 2.70 and
+// 3.30, Rask 4.50 and Seva 4.50 libraries, or a fixture library under an older format's file name) and
 // refuses one it has no library for.
 #include <gtest/gtest.h>
 
@@ -50,22 +50,37 @@ constexpr const char kProjectFileExtension[] = "prj";
 constexpr uint8_t kMivo330Model = 19;
 constexpr uint32_t kHeaderSetting = 0x13572468;
 
-// A format-3.30 binary project file of no stations, as its layout table gives it: the size 584 in
-// the header's first word, the version bytes 30 00 03 ("3.3000"), the header setting and the Mivo
-// model, the station block's size word 280 at 304; every other field 0.
-std::string StoredMivo330ProjectFile()
+// An older binary project file of the given size, every field 0 but its header's: the word at 0, the
+// version bytes at 4 and 6, the header setting and the Mivo model.
+std::string StoredMivoProjectFile(size_t size, uint16_t firstWord, char versionMinor, char versionMajor)
 {
-    std::string image(584, '\0');
-    image[0] = static_cast<char>(584 & 0xFF);
-    image[1] = static_cast<char>(584 >> 8);
-    image[4] = 0x30;
-    image[6] = 0x03;
+    std::string image(size, '\0');
+    image[0] = static_cast<char>(firstWord & 0xFF);
+    image[1] = static_cast<char>(firstWord >> 8);
+    image[4] = versionMinor;
+    image[6] = versionMajor;
     for (int i = 0; i < 4; ++i)
         image[8 + i] = static_cast<char>((kHeaderSetting >> (8 * i)) & 0xFF);
     image[16] = static_cast<char>(kMivo330Model);
+    return image;
+}
+
+// A format-3.30 binary project file of no stations, as its layout table gives it: the size 584 in
+// the header's first word, the version bytes 30 00 03 ("3.3000"), the station block's size word 280 at
+// 304.
+std::string StoredMivo330ProjectFile()
+{
+    std::string image = StoredMivoProjectFile(584, 584, 0x30, 0x03);
     image[304] = static_cast<char>(280 & 0xFF);
     image[305] = static_cast<char>(280 >> 8);
     return image;
+}
+
+// A format-2.70 binary project file of no alarm-log blocks, its 1420 fixed bytes as its layout table
+// gives them: the size estimate 1392 in the header's first word, the version bytes 70 00 02 ("2.7000").
+std::string StoredMivo270ProjectFile()
+{
+    return StoredMivoProjectFile(1420, 1392, 0x70, 0x02);
 }
 
 // A format-4.50 binary project file of no accounts, as its layout table gives it: the size 640 in the
@@ -399,9 +414,10 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 }
 
 // An older project opens through the version serializer of its series and format, found in the series'
-// folder beside the program: the installed Mivo 3.30 library and the installed Rask and Seva 4.20 and
-// 4.50 libraries read the project's binary project file of their format, a fixture library under an older
-// format's name shows its name in the settings it read. A
+// folder beside the program: the installed Mivo 2.70 and 3.30 libraries and the installed Rask and Seva
+// 4.20 and 4.50 libraries read the project's binary project file of their format (the 2.70 one rebuilds
+// the copy's project files from it), a fixture library under an older format's name shows its name in
+// the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
 // never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
@@ -419,6 +435,7 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
     };
     const Case cases[] = {
         {"Mivo", "3.300000", 3.4f, 1, nullptr, &StoredMivo330ProjectFile, kMivo330Model},
+        {"Mivo", "2.700000", 3.4f, 1, nullptr, &StoredMivo270ProjectFile, kMivo330Model},
         {"Rask", "4.050000", 4.7f, 1, "RaskSerialization_410.dll"},
         {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
         {"Rask", "4.500000", 4.7f, 1, nullptr, &StoredRask450File, 40},
@@ -488,6 +505,9 @@ TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerS
     for (const Case& c : cases)
     {
         ASSERT_TRUE(Load(c.series));
+        // read by the installed Mivo 2.70 library; the 2.60 fixtures read nothing
+        if (std::string(c.stored) == "2.700000")
+            m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo270ProjectFile());
         ASSERT_EQ(Open(c.stored, 3.4f), 1) << c.series << " " << c.stored;
         m_messageTexts.clear();
         const size_t boxes = m_boxes.Count();

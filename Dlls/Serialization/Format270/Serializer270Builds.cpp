@@ -4,9 +4,13 @@
 // the CSV files (1059, 1060), the text files (1064, 1065), the screens taken over and the screen's text
 // tables, which reach the 2.70 documents through the window's document factory (1067 to 1070), the
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
-// the build's screen rules give, and "Project.dat" alone (1066), which the 4.70 section writer writes
-// over the profile's switch. The binary project file with "Project.dat" (1038, 1039), its header (1042)
-// and its default user's summary (1048, on the later formats' contract) are the 2.70 workers'.
+// the build's screen rules give, "Project.dat" alone (1066), which the 4.70 section writer writes
+// over the profile's switch, the message files (1036, 1037), which this format keeps as 4.10 does,
+// "Device.dat" read (1044) by the profile's device row, the script code file of the 4.10 layout with
+// "Script.dat" (1061, 1062), the screen list (1040, 1041) in the profile's
+// layout and the project rebuild (1043) by the profile's rebuild rows. The binary project file with
+// "Project.dat" (1038, 1039), its header (1042) and its default user's summary (1048, on the later
+// formats' contract) are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -20,6 +24,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Documents/ScreenDocuments270.h"
+#include "Format270/Files/CrossReferenceRebuild270.h"
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
@@ -56,6 +61,8 @@ const UINT kShared410Rows[] = {
     WM_SER_EXPORT_CSV_FILE, WM_SER_IMPORT_CSV_FILE, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG,
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
+    WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
+    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
 };
 // clang-format on
 
@@ -113,7 +120,7 @@ constexpr FormatProfile Profile270(const SerializerSeries& series)
 {
     return {"2.70", 270, &Build270<kProfile>,
             {&MakeRecord270<kProfile>, &MakeEditorRecord270},
-            kLayouts270, kSwitches270, &series};
+            kLayouts270, kSwitches270, &series, &kRebuild270};
 }
 // clang-format on
 } // namespace

@@ -117,8 +117,8 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
 {
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
-    LRESULT r = RecipeStep();
-    if (r == 1)
+    LRESULT r = m_format.readsRecipes ? RecipeStep() : 1;
+    if (r == 1 && m_format.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();
@@ -126,7 +126,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         m_series.rebuildRestoresNativeTags && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
     if (!nativeTags)
     {
-        if (r == 1)
+        if (r == 1 && m_format.readsScripts)
             r = ScriptStep();
         if (r == 1)
             r = TagFileStep(record);
@@ -141,14 +141,14 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind),
                    reinterpret_cast<LPARAM>(&tagFile));
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REQUEST_LEGACY_DEVICE_FILE, 0, 0);
-        if (r == 1)
+        if (r == 1 && m_format.readsScripts)
             r = ScriptStep();
     }
-    if (r == 1)
+    if (r == 1 && m_format.readsPictures)
         r = PictureStep();
-    if (r == 1)
+    if (r == 1 && m_format.readsMessages)
         r = MessageStep();
-    if (r == 1)
+    if (r == 1 && m_format.readsSecurityGroups)
         r = SecurityStep();
     return r;
 }
@@ -291,9 +291,12 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
             return 0;
     }
     settings.m_ProjectName = m_collector->m_ProjectName;
-    std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
-    if (CollectLoggingUses(*bundle, *m_collector, logging.get()) != 1)
-        return 0;
+    if (m_format.readsLoggingSettings)
+    {
+        std::unique_ptr<CLoggingSettingsCsv> logging = m_profile.layouts.loggingSettings();
+        if (CollectLoggingUses(*bundle, *m_collector, logging.get()) != 1)
+            return 0;
+    }
     // The header is read again by a fresh worker: what the rename wrote must still read.
     ProjectFileHeader header;
     if (!CProjectDatFile::ReadHeaderOf(CProjectDatFile::BinaryFilePath(settings), header))

@@ -35,13 +35,25 @@ using RebuildStep = LRESULT (*)(const FormatProfile& profile, const CString& fol
                                 const CString& projectName, CCrossRefRegistry& collector);
 
 // The rebuild's rows of a format whose project file or picture files differ from the later format's:
-// its own steps, which run in place of the later format's. The rest comes from the build's profile:
+// its own steps, which run in place of the later format's, and which files' uses are collected; a
+// format whose reader of a file is not built yet passes that file over and leaves it as it is. The
+// rest comes from the build's profile:
 // the layouts of "Screens.dat", the binary project file, the communication settings, logging settings
 // and tag files, and its series' rules.
 struct RebuildFormat
 {
     RebuildStep projectFileStep = nullptr; // the binary project file, the logging settings, "Project.dat"
     RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
+    bool readsCommSettings = true;
+    bool readsRecipes = true;
+    bool readsLoggingSettings = true;
+    bool readsPictures = true;
+    bool readsScripts = true;
+    bool readsMessages = true;
+    bool readsSecurityGroups = true;
+    // A folder without the packed tag archive has its tag files written anew from the collected uses;
+    // where the format's writer is not built the folder keeps the files it has.
+    bool writesTagFiles = true;
 };
 
 class CProjectFilesRebuilder

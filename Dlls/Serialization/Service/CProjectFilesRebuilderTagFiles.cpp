@@ -114,8 +114,10 @@ LRESULT CProjectFilesRebuilder::TagFileStep(const ProjectSettings& record)
     CString extension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
     const CString archive = m_folder + m_collector->m_ProjectName + "." + extension;
-    const LRESULT answer =
-        !extension.IsEmpty() && Exists(archive) ? UnpackTagArchive(archive) : WriteTagFiles(record);
+    const bool packed = !extension.IsEmpty() && Exists(archive);
+    const LRESULT answer = packed                    ? UnpackTagArchive(archive)
+                           : m_format.writesTagFiles ? WriteTagFiles(record)
+                                                     : 1;
     RenameTagFiles();
     return answer;
 }

@@ -33,6 +33,7 @@ constexpr uint32_t kIndexedPartTypes[] = {501, 502, 503, 504, 505, 506, 507, 508
 constexpr uint32_t kUnknownPartType = static_cast<uint32_t>(-1);
 
 constexpr const char* kVideoCountKey = "CVIDD";
+constexpr const char* kCvtKey = "CVT";
 
 // The screen's integer values under their keys, in the order they are written.
 using WordOf = uint32_t& (*)(ScreenFileRequest&);
@@ -55,7 +56,7 @@ uint32_t& CtsWord(ScreenFileRequest& screen)
 }
 const CountKey kCountKeys[] = {{"SD", &CountWord<COUNT_SD>},
                                {"CVD", &CountWord<COUNT_CVD>},
-                               {"CVT", &CvtWord},
+                               {kCvtKey, &CvtWord},
                                {"COOS", &CountWord<COUNT_COOS>},
                                {"CSS", &CountWord<COUNT_CSS>},
                                {"CPM", &CountWord<COUNT_CPM>},
@@ -143,7 +144,7 @@ private:
 
 bool Keeps(const CountKey& count, const ScreensFile::Layout& layout)
 {
-    return layout.videoCount || count.key != kVideoCountKey;
+    return (layout.videoCount || count.key != kVideoCountKey) && (layout.cvtCount || count.key != kCvtKey);
 }
 
 void WriteScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, FontCodes& fonts,

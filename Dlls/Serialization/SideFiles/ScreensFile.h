@@ -18,17 +18,19 @@ public:
     // Held sections are written out after this many screens of a group.
     static constexpr int kScreensPerWriteOut = 200;
 
-    // What the formats' screen lists differ in: whether a screen keeps its video count ("CVIDD"), and
-    // how many part types, from the first, have a stored index.
+    // What the formats' screen lists differ in: whether a screen keeps its video count ("CVIDD"), how
+    // many part types, from the first, have a stored index, and whether it keeps its "CVT" count.
     struct Layout
     {
         bool videoCount;
         int32_t indexedPartTypes;
+        bool cvtCount;
     };
-    static constexpr Layout kLayout470 = {true, 30};
-    static constexpr Layout kLayout410 = {false, 29};
-    // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27).
-    static constexpr Layout kLayout270 = {false, 27};
+    static constexpr Layout kLayout470 = {true, 30, true};
+    static constexpr Layout kLayout410 = {false, 29, true};
+    // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27) and keeps no
+    // "CVT" count.
+    static constexpr Layout kLayout270 = {false, 27, false};
 
     // The requests: save (wParam the folder or null for the project's, lParam the list) and load
     // (lParam the folder or null), the list read handed to the project manager.

@@ -13,6 +13,7 @@
 #include "Records/Settings/CParamItemBlock.h"
 
 class CArchive;
+class CCrossRefRegistry;
 class CellTableSetting;
 class LogSettingsTable;
 class ProjectSettings;
@@ -78,6 +79,10 @@ public:
     // then as it was.
     static int RebuildProjectDat(const CString& folder, const int32_t* counters,
                                  const FormatProfile& profile);
+    // The device addresses the image uses, each told to the collector at its current position: those of
+    // the serial, link, option and station blocks, the device logs and the alarm log with its blocks,
+    // each where the setting that governs it is on.
+    void CollectReferences(CCrossRefRegistry& collector, const SerializerSeries& series) const;
     // "AOB" and "AOSS" of the bundle's "Project.dat" as the two counters plus 1; 0 (with message 264) when
     // either cannot be written.
     static int WriteSerialCounters(const ProjectSettingsBundle& bundle, const int32_t* counters,

@@ -41,19 +41,19 @@ ExpectedBytes& Zeros(ExpectedBytes& bytes, size_t count)
 }
 } // namespace
 
-std::string BaseScreen(const std::string& figureArea, const std::string& partArea)
+std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number)
 {
     const uint32_t figure = kHead + Padded("MAIN");
     const uint32_t table = figure + Size(figureArea) + 4, part = table + 8 + 4;
     const uint32_t script = part + Size(partArea), scriptEnd = script + 4, index = scriptEnd + 4;
     const uint32_t tags = index + 4;
     ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0).U8(0).I16(1);
     bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
     bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
     bytes.PaddedText("MAIN");
     bytes.Raw(figureArea).U32(kEnd);
-    bytes.I16(3).U16(0).I16(0).I16(0).U32(0); // the screen's own entry, then four zero bytes
+    bytes.I16(number).U16(0).I16(0).I16(0).U32(0); // the screen's own entry, then four zero bytes
     bytes.Raw(partArea);
     ScriptsAndIndex(bytes);
     bytes.U32(0); // no used tag, four zero bytes
@@ -61,12 +61,12 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
 }
 
 std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,
-                        int16_t titleMessage)
+                        int16_t titleMessage, int16_t number)
 {
     const uint32_t figure = kHead + Padded(title), part = figure + 4;
     const uint32_t script = part, scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 4;
     ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
     bytes.U32(figure).U32(0).U32(0);
     bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags);
     bytes.U8(titleFromMessage != 0 ? 0 : 4).U8(titleFromMessage).I16(titleMessage);

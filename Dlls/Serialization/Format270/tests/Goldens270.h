@@ -17,9 +17,11 @@ struct StoredPicture
     std::string name;
 };
 
-std::string BaseScreen(const std::string& figureArea = std::string(), const std::string& partArea = std::string());
+// The base and popup screens under another number where one is given.
+std::string BaseScreen(const std::string& figureArea = std::string(),
+                       const std::string& partArea = std::string(), int16_t number = 3);
 std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uint8_t titleFromMessage = 0,
-                        int16_t titleMessage = 0);
+                        int16_t titleMessage = 0, int16_t number = 2);
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {});
 
 // One figure record of each kind 0 to 12, as the figure layout table gives it: its drawing header and

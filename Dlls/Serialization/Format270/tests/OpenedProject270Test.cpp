@@ -3,7 +3,8 @@
 // the project file's header gives the version and model (1042), the project file with "Project.dat"
 // gives the settings the tables give for its bytes (1039), and each screen loaded by 1026 and stored by
 // the current serializer loads back from the current format into the objects the 2.70 library saves as
-// the same bytes again.
+// the same bytes again. The project rebuild (1043) lists the screen files in "Screens.dat" of the 2.70
+// layout and rebuilds "Project.dat" from the project file, or answers 0 with the folder as it was.
 #include "Screens270Fixture.h"
 
 #include <string>
@@ -14,7 +15,10 @@
 #include "Goldens270.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 
 namespace
@@ -158,5 +162,92 @@ TEST_F(OpenedProject270, TheProjectReadsAsItsTablesGiveAndItsScreensCrossTheCurr
         EXPECT_EQ(TempFolder::Read(m_folder.File(name + ".again")), golden) << name;
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// The project database names the screen files "B<number>.scr" and "P<number>.scr", the project manager
+// the project "Line".
+class RebuiltProject270 : public OpenedProject270
+{
+protected:
+    RebuiltProject270()
+    {
+        m_services.m_projectFolder = m_folder.Path().c_str();
+        m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PM_GET_PROJECT_NAME)
+                return false;
+            *reinterpret_cast<CString*>(lParam) = "Line";
+            answer = 1;
+            return true;
+        };
+    }
+    LRESULT Rebuild()
+    {
+        ProjectSettings record;
+        Name(record);
+        CString folder = m_folder.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
+                          reinterpret_cast<LPARAM>(&folder));
+    }
+    static CString FolderName(const std::string& folder)
+    {
+        const std::string trimmed = folder.substr(0, folder.find_last_not_of('\\') + 1);
+        return trimmed.substr(trimmed.find_last_of('\\') + 1).c_str();
+    }
+};
+
+TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFromTheProjectFile)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    std::string figures;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+        figures += stored.bytes;
+    // the golden base screen is number 3, the popup number 2
+    m_folder.Write("B3.scr", golden270::BaseScreen(figures));
+    m_folder.Write("P2.scr", golden270::PopupScreen(0));
+    const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+
+    ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout270), 1);
+    ASSERT_EQ(list.GetCount(), 2);
+    ASSERT_EQ(list.m_GroupStarts.GetSize(), 2);
+    EXPECT_EQ(list.m_GroupStarts[1], 1u) << "the base screen first, then the popup";
+    EXPECT_EQ(list.GetScreen(0)->m_ScreenKind, 0);
+    EXPECT_EQ(list.GetScreen(0)->m_ScreenNumber, 3);
+    EXPECT_EQ(list.GetScreen(0)->m_Width, 320);
+    EXPECT_STREQ(list.GetScreen(0)->m_FileName, "B3.scr");
+    EXPECT_EQ(list.GetScreen(1)->m_ScreenKind, 1);
+    EXPECT_EQ(list.GetScreen(1)->m_ScreenNumber, 2);
+    EXPECT_EQ(list.GetScreen(1)->m_Width, 200);
+    CIniFile screens(m_folder.File("Screens.dat").c_str(), "T1-1", 1);
+    EXPECT_STREQ(screens.GetString("CVT", "none"), "none") << "the 2.70 list keeps no CVT count";
+    EXPECT_STRNE(screens.GetString("CTS", "none"), "none");
+
+    CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+    EXPECT_STREQ(dat.GetString("PN", ""), FolderName(m_folder.Path()));
+    EXPECT_EQ(dat.GetInt("OI", 0), 15);
+    EXPECT_STREQ(dat.GetString("PCL-1", ""), "line two") << "the keys only Project.dat holds stay";
+    EXPECT_GE(dat.GetInt("AOB", 0), 1) << "the highest object number the screens gave, plus 1";
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A project file cut short fails the rebuild, told, and puts back every file it wrote.
+TEST_F(RebuiltProject270, AProjectFileCutShortAnswersZeroWithTheFolderAsItWas)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    const std::string cut = TempFolder::Read(m_folder.File("Line.prj")).substr(0, 1000);
+    m_folder.Write("Line.prj", cut);
+    m_folder.Write("B1.scr", golden270::BaseScreen());
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), cut);
 }
 } // namespace

@@ -1,0 +1,49 @@
+// The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
+// or security file the rebuild reads; its message files are the later formats', whose uses the rebuild
+// writes anew; its communication settings, scripts, pictures and device file wait for their 2.70
+// workers, so the rebuild leaves those files as they are (a packed tag archive is still unpacked,
+// which needs no reader of ours).
+#include "Format270/Files/CrossReferenceRebuild270.h"
+
+#include <memory>
+
+#include "CCrossRefRegistry.h"
+#include "Format270/Files/CProjectDatFile.h"
+#include "Format470/CProjectDatFile.h"
+#include "FormatProfile.h"
+#include "Records/Project/ProjectSettings.h"
+
+namespace ser270
+{
+namespace
+{
+constexpr int32_t kOutsideScreens = -1;
+} // namespace
+
+// clang-format off
+const RebuildFormat kRebuild270 = {
+    &RebuildProjectFileStep, nullptr,
+    /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
+    /*readsPictures*/ false, /*readsScripts*/ false, /*readsMessages*/ true,
+    /*readsSecurityGroups*/ false, /*writesTagFiles*/ false};
+// clang-format on
+
+LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
+                               const CString& projectName, CCrossRefRegistry& collector)
+{
+    auto settings = std::make_unique<ProjectSettings>();
+    settings->m_ProjectFolder = folder;
+    settings->m_ProjectName = projectName;
+    const CString path = ::CProjectDatFile::BinaryFilePath(*settings);
+    collector.SetPosition(0, kOutsideScreens);
+    auto projectFile = std::make_unique<CProjectDatFile>();
+    if (projectFile->ReadFile(path) != 1)
+    {
+        CProjectFilesRebuilder::ReportUnreadable(path);
+        return 0;
+    }
+    projectFile->CollectReferences(collector, *profile.series);
+    const int32_t counters[] = {collector.GetHighestAob(), collector.GetHighestAoss()};
+    return CProjectDatFile::RebuildProjectDat(folder, counters, profile);
+}
+} // namespace ser270
