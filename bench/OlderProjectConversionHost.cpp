@@ -25,8 +25,8 @@
 // folder holds the files its readers read (the binary project file, "Project.dat", the screen list, the
 // recipe, script code, communication settings and logging settings files and the screens), a 3.30
 // folder the files of the 3.30 goldens (the binary project file, the figure and part-group screens with
-// their alarm lists, the communication and logging settings files and the screen list), and the fields
-// of those are compared; the communication settings file of either is written back through the version
+// their alarm lists and every operation part of the format, the script code file, the communication and
+// logging settings files and the screen list), and the fields of those are compared; the communication settings file of either is written back through the version
 // serializer and compared byte for byte.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30]; "open" stops after the open and its close; "convert-unpacked" converts a

@@ -25,10 +25,15 @@
 // settings and logging settings files and the fixture screens of the 4.50 documents (a numeric display and
 // a numeric input on a base screen, a character input on the popup). Its communication settings, written
 // again through the 4.50 serializer as opened and as converted, are the 4.50 file's bytes.
-// Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
-// with their alarm lists, alone and in a part group, the popup screen, the communication and logging
-// settings files and the screen list; its communication settings, written back through the series' 3.30
-// serializer, are the 3.30 file's bytes.
+// Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
+// with their figures, their alarm lists, alone and in a part group, and every operation part of the
+// format (the bit, word, screen, key and print buttons and commands, the script command, the timer, the
+// potentiometer, the selector switch and the two groups, among their members the key command and the
+// script button), three rounds of each, the popup screen, the script code file of the script the parts
+// run, the communication and logging settings files and the screen list; every field of the converted
+// screens agrees but those the field rules name, whose reasons the host prints (a multi button's first
+// action keeps no name of its own in the current format); its communication settings, written back
+// through the series' 3.30 serializer, are the 3.30 file's bytes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -85,7 +90,7 @@ OlderFormat Format330(const char* label, const char* series)
             {std::string("series ") + series + " format 3.30\n", "generated 9 files\n", "1028 -> 1\n",
              "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
             {"convert"},
-            ConvertLines("3.30", {"objects a base screen 45\n"})};
+            ConvertLines("3.30", {"objects a base screen 105\n"})};
 }
 
 const OlderFormat kFormats[] = {
@@ -101,9 +106,10 @@ const OlderFormat kFormats[] = {
      {"convert"},
      ConvertLines("4.50", {"objects a base screen 2\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
-    // display alone and one in a part group, the popup screen, the communication and logging settings
-    // files and the screen list; 13 figures and 2 alarm lists a round. Every series of format 3.30
-    // converts the same project of its own model through its own libraries.
+    // display alone and one in a part group and every operation part, the popup screen, the communication
+    // and logging settings files and the screen list; 13 figures, 2 alarm lists and 20 operation parts a
+    // round. Every series of format 3.30 converts the same project of its own model through its own
+    // libraries.
     Format330("Lobi330", "Lobi"),
     Format330("Mivo330", "Mivo"),
     Format330("Brax330", "Brax"),

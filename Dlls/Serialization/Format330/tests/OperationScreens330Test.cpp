@@ -4,10 +4,24 @@
 // comments travel in the kind sections, and the loaded screen saves again byte for byte.
 #include "Screens330Fixture.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "CCrossRefRegistry.h"
+#include "DesignPartRows330.h"
+#include "EditorRecordFields.h"
 #include "ExpectedBytes.h"
+#include "FormatProfile.h"
+#include "OperationParts330Goldens.h"
+#include "OperationRows330.h"
+#include "Records/PartBases/CFileRecord.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+#include "Screens410Goldens.h"
+#include "StoredRecordWalk.h"
 #include "TempFolder.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -227,6 +241,37 @@ TEST_F(OperationScreens330, ScriptTimerAndDesignPartsSaveAndLoadBack)
     ASSERT_EQ(2, back->m_Positions.GetSize());
     EXPECT_EQ(CString("Off"), back->m_Positions[1].m_Text) << "the second position is stored in the third block";
     EXPECT_EQ(SavedScreen(loaded, "parts-again.scr"), saved);
+    EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
+}
+// The generated project's operation parts, laid out from the layout tables on the word device, load
+// into one object a part (each group one) of its kind, and the loaded screen saves into a file that
+// loads back into the same editor records, field by field.
+TEST_F(OperationScreens330, TheGeneratedProjectsOperationPartsLoadAndComeBackThroughASave)
+{
+    const std::vector<golden410::PartGolden> parts = golden330::OperationPartGoldens();
+    m_folder.Write("operations.scr", golden410::BaseScreenOfParts("", parts, 3));
+    const auto loadedObjects = [this, &parts](const char* file)
+    {
+        const size_t created = m_entities.m_createdReferences.size();
+        auto loaded = std::make_unique<ScreenFileRequest>();
+        Prepare(*loaded, 0, file);
+        EXPECT_EQ(Load(loaded.get()), 1) << file << LastBox();
+        EXPECT_EQ(m_entities.m_createdReferences.size(), created + parts.size()) << file;
+        std::vector<const FigureRecord*> objects;
+        for (size_t i = created; i < m_entities.m_createdReferences.size(); ++i)
+            objects.push_back(m_entities.Object(m_entities.m_createdReferences[i]));
+        return std::make_pair(std::move(loaded), objects);
+    };
+    auto [golden, first] = loadedObjects("operations.scr");
+    ASSERT_EQ(first.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].typeCode, first[i]->m_TypeCode) << i;
+    ASSERT_FALSE(SavedScreen(*golden, "operations-again.scr").empty()) << LastBox();
+    const auto again = loadedObjects("operations-again.scr");
+    ASSERT_EQ(again.second.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(std::vector<std::string>(), EditorRecordFields::Differences(*first[i], *again.second[i]))
+            << i << " type " << parts[i].typeCode;
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 } // namespace OperationScreens330Test
