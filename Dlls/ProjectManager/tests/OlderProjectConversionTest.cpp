@@ -91,7 +91,8 @@ OlderFormat Format330(const char* label, const char* series)
              "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n", "3.30 folder changed: nothing\n"},
             {"convert"},
             // the rules by which the operation parts' fields and the screen list's button count stay apart
-            ConvertLines("3.30", {"objects a base screen 105\n", "  fields kept apart: multi button first action name: ",
+            ConvertLines("3.30", {"objects a base screen 105\n",
+                                  "  fields kept apart: multi button first action name: ",
                                   "  screen list: SD counted apart: buttons a rebuild does not count: "})};
 }
 

@@ -226,8 +226,9 @@ std::vector<PartGolden> OperationPartGoldens()
                      golden410::SelectorSwitchGolden(kWordDevice, kSelectorSwitchRevision),
                      {{0u, kExtendedKindBlock}}});
     // The groups: each first member numbered in turn with the parts of its family, the later ones not.
+    const ExpectedBytes pump = BitSection(3, "Pump", "Station", false, 0);
     parts.push_back(Composite(TYPE_MULTI_BUTTON, "Go",
-                              {Button(TYPE_BIT_BUTTON, ButtonBase(++buttons), BitSection(3, "Pump", "Station", false, 0)),
+                              {Button(TYPE_BIT_BUTTON, ButtonBase(++buttons), pump),
                                Command(kKeyCommand, 0, KeySection("KeyCommand", "Escape key", 6))}));
     parts.push_back(Composite(TYPE_MULTI_FUNCTION_COMMAND, "Go",
                               {Command(TYPE_WORD_COMMAND, ++commands, ArithmeticSection(2)),
