@@ -326,6 +326,31 @@ std::string RowHead(const std::string& line)
     return line.substr(0, at);
 }
 
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    return cells;
+}
+
+// The field rule "multi button first action name" in a main table: a group's first operation row, right
+// after the group's own row (its name in cell 2), names the group in the current format (cell 1) where
+// the older one names the operation; every other cell of the two rows agrees.
+bool FirstOperationNamesTheGroup(const std::vector<std::string>& a, const std::vector<std::string>& b, size_t line)
+{
+    if (line == 0 || a[line - 1] != b[line - 1])
+        return false;
+    const std::vector<std::string> older = Cells(a[line]), converted = Cells(b[line]), group = Cells(b[line - 1]);
+    if (older.size() != converted.size() || older.size() < 2 || group.size() < 3 || converted[1] != group[2])
+        return false;
+    for (size_t cell = 0; cell < older.size(); ++cell)
+        if (cell != 1 && older[cell] != converted[cell])
+            return false;
+    return true;
+}
+
 // Each row that differs, named by its head as the older table has it.
 void CompareTableLines(const std::vector<std::string>& a, const std::vector<std::string>& b, const std::string& place,
                        std::vector<std::string>& found)
@@ -333,7 +358,7 @@ void CompareTableLines(const std::vector<std::string>& a, const std::vector<std:
     if (a.size() != b.size())
         found.push_back(place + "lines " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
     for (size_t line = 0; line < a.size() && line < b.size(); ++line)
-        if (a[line] != b[line])
+        if (a[line] != b[line] && !FirstOperationNamesTheGroup(a, b, line))
             found.push_back(place + "line " + std::to_string(line + 1) + " differs: " + RowHead(a[line]));
 }
 

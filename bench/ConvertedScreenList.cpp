@@ -97,14 +97,14 @@ bool HasCounterRule(const std::string& key)
     return false;
 }
 
-// The screen as the rebuild measured it, with the alarm parts its generated file stores; false when
-// the file's parts do not read.
+// The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
+// stores; false when the file's parts do not read.
 bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
                     ConversionFieldRules::StoredScreen& screen)
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    return StoredAlarmAreas::Read(file, screen.alarmParts);
+    return StoredAlarmAreas::Read(file, screen.alarmParts) && StoredAlarmAreas::ReadKinds(file, screen.partKinds);
 }
 
 // The index of the group (in list order) the screen at the index belongs to.

@@ -15,6 +15,7 @@
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
 #include "Goldens330.h"
+#include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
@@ -110,12 +111,6 @@ void RecipeFile(const Project410Spec& spec, Files& files)
 void ScriptCodeFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
-}
-
-// The script code file of no script.
-void EmptyScriptCodeFile(const Project410Spec& spec, Files& files)
-{
-    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
 }
 
 void CommSettingsFile(const Project410Spec& spec, Files& files)
@@ -510,14 +505,20 @@ golden410::PartGolden AlarmList330()
             {golden410::kAlarmListAreaAt}};
 }
 
-// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1".
+// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
+// every operation kind.
 std::vector<golden410::PartGolden> PartArea330()
 {
     const golden410::PartGolden member = AlarmList330();
     const std::string marker = golden410::PartGroup(1, "G1");
     const auto memberAt = static_cast<uint32_t>(marker.size());
-    return {member, {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
-                     {memberAt + golden410::kAlarmListAreaAt}}};
+    std::vector<golden410::PartGolden> parts = {
+        member,
+        {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
+         {memberAt + golden410::kAlarmListAreaAt}}};
+    for (const golden410::PartGolden& part : golden330::OperationPartGoldens())
+        parts.push_back(part);
+    return parts;
 }
 
 void BaseScreens330(const Project410Spec& spec, Files& files)
@@ -612,8 +613,8 @@ const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &Bas
                             &SecurityGroupsFile,   &TagArchive,             &ScreenList};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
-const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,      &PopupScreens,
-                            &RecipeFile,           &EmptyScriptCodeFile, &CommSettingsFile330,
+const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,
+                            &RecipeFile,           &ScriptCodeFile, &CommSettingsFile330,
                             &LoggingSettingsFile330, &ScreenList};
 
 // Format 2.70: the binary project file, the figure screens and the screen list, with the recipe file
@@ -632,6 +633,15 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {450, std::begin(kRows450), std::end(kRows450)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {270, std::begin(kRows270), std::end(kRows270)}};
+
+std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
+{
+    std::map<int32_t, std::string> addresses;
+    for (const golden410::PartGolden& part : parts)
+        if (!part.mainAddress.empty())
+            addresses[part.typeCode] = part.mainAddress;
+    return addresses;
+}
 
 std::string Read(const std::string& path)
 {
@@ -786,17 +796,15 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
 {
-    // The fixture parts of the 4.50 screens and the alarm lists of the 3.30 ones name no main address.
-    return spec.format == 410 ? MainAddresses() : std::map<int32_t, std::string>();
+    // The fixture parts of the 4.50 screens name no main address.
+    if (spec.format != 330)
+        return spec.format == 410 ? MainAddresses() : std::map<int32_t, std::string>();
+    return MainAddressesOf(PartArea330());
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses()
 {
-    std::map<int32_t, std::string> addresses;
-    for (const golden410::PartGolden& part : PartArea())
-        if (!part.mainAddress.empty())
-            addresses[part.typeCode] = part.mainAddress;
-    return addresses;
+    return MainAddressesOf(PartArea());
 }
 
 std::string Project410Generator::ScreenFile(const Project410Spec& spec, int number)

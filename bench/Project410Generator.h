@@ -19,8 +19,9 @@
 // a figure of each kind 0 to 12 a round, empty popup screens and the screen list, from the 2.70 goldens.
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
 // entry, base screens of every figure kind but the picture with an alarm list display alone and one in a
-// part group (as many rounds as asked), the popup screens, the communication settings file of sixteen
-// nodes, the logging-settings file and the screen list.
+// part group and every operation part of the format (as many rounds as asked), the popup screens, the
+// recipe file, the script code file of the script the parts run, the communication settings file of
+// sixteen nodes, the logging-settings file and the screen list.
 #pragma once
 #include <cstdint>
 #include <map>

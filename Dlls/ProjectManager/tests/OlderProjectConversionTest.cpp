@@ -32,15 +32,21 @@
 // unpacked.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the figure screens,
 // the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
-// Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the figure screens
-// with their alarm lists, alone and in a part group, the popup screen, the communication and logging
-// settings files and the screen list; its communication settings, written back through the series' 3.30
-// serializer, are the 3.30 file's bytes.
+// Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
+// with their figures, their alarm lists, alone and in a part group, and every operation part of the
+// format (the bit, word, screen, key and print buttons and commands, the script command, the timer, the
+// potentiometer, the selector switch and the two groups, among their members the key command and the
+// script button), three rounds of each, the popup screen, the script code file of the script the parts
+// run, the communication and logging settings files and the screen list; every field of the converted
+// screens agrees but those the field rules name, whose reasons the host prints (a multi button's first
+// action keeps no name of its own in the current format); its communication settings, written back
+// through the series' 3.30 serializer, are the 3.30 file's bytes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "SampleToolRun.h"
 #include "TempFolder.h"
@@ -85,9 +91,9 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
 }
 
 // A format of a series whose project the host generates from the format's goldens: the files it
-// generates, the objects of a base screen.
-OlderFormat OfGoldens(const char* label, const char* series, const char* name, int files, int objects,
-                      const char* notConvertedYet = nullptr)
+// generates, the lines of its own that its conversion prints.
+OlderFormat OfGoldens(const char* label, const char* series, const char* name, int files,
+                      std::vector<std::string> convertOwn, const char* notConvertedYet = nullptr)
 {
     return {label,
             series,
@@ -96,21 +102,24 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
              "generated " + std::to_string(files) + " files\n", "1028 -> 1\n", "conversion pending -> 1\n",
              "screens 3\n", "1115 -> 1\n", std::string(name) + " folder changed: nothing\n"},
             {"convert"},
-            ConvertLines(name, {"objects a base screen " + std::to_string(objects) + "\n"}),
+            ConvertLines(name, std::move(convertOwn)),
             notConvertedYet};
 }
 
 OlderFormat Format270(const char* label, const char* series)
 {
     return OfGoldens(
-        label, series, "2.70", 7, 13,
+        label, series, "2.70", 7, {"objects a base screen 13\n"},
         "the ports and hosts of the communication settings file (1077, 1078, not read by the 2.70 "
         "serializer yet) and the device-log switches a project without a logging-settings file gets");
 }
 
 OlderFormat Format330(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "3.30", 9, 45);
+    // the rules by which the operation parts' fields and the screen list's button count stay apart
+    return OfGoldens(label, series, "3.30", 9,
+                     {"objects a base screen 105\n", "  fields kept apart: multi button first action name: ",
+                      "  screen list: SD counted apart: buttons a rebuild does not count: "});
 }
 
 const OlderFormat kFormats[] = {
@@ -127,9 +136,10 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
-    // display alone and one in a part group, the popup screen, the communication and logging settings
-    // files and the screen list; 13 figures and 2 alarm lists a round. Every series of format 3.30
-    // converts the same project of its own model through its own libraries.
+    // display alone and one in a part group and every operation part, the popup screen, the communication
+    // and logging settings files and the screen list; 13 figures, 2 alarm lists and 20 operation parts a
+    // round. Every series of format 3.30 converts the same project of its own model through its own
+    // libraries.
     Format330("Lobi330", "Lobi"),
     Format330("Mivo330", "Mivo"),
     Format330("Brax330", "Brax"),

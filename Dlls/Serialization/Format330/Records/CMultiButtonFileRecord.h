@@ -2,7 +2,7 @@
 // padded name, which the head's first byte counts with it, then each member as the complete 3.30
 // record of its kind, the first a button that carries the group's look. Format 4.10 stores two empty
 // texts in the name's place and its first member carries the group's name; here the head holds the
-// group's name and the first member its own operation's; the group's button mode is its first button's.
+// group's name and the first member its own operation's.
 #pragma once
 #include "Format330/Records/GroupMemberRows330.h"
 #include "Format410/Records/CMultiButtonFileRecord.h"
@@ -26,16 +26,5 @@ public:
 
 protected:
     CString FirstMemberName(const CString&, const PartsRecord& entry) const override;
-    // The group's button mode (2 or 3) is its first button's, which that button keeps in its flag byte.
-    void ButtonModeToGroup(const GroupMemberRow& row, ButtonPartsRecord& button,
-                           PartsRecord& group) const override
-    {
-        group.m_OperationKind = row.m_ButtonMode(button);
-    }
-    void GroupModeToButton(const GroupMemberRow& row, const PartsRecord& group,
-                           ButtonPartsRecord& button) const override
-    {
-        row.m_ButtonMode(button) = group.m_OperationKind;
-    }
 };
 } // namespace ser330

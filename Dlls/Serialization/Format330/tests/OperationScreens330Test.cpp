@@ -4,10 +4,24 @@
 // comments travel in the kind sections, and the loaded screen saves again byte for byte.
 #include "Screens330Fixture.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "CCrossRefRegistry.h"
+#include "DesignPartRows330.h"
+#include "EditorRecordFields.h"
 #include "ExpectedBytes.h"
+#include "FormatProfile.h"
+#include "OperationParts330Goldens.h"
+#include "OperationRows330.h"
+#include "Records/PartBases/CFileRecord.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+#include "Screens410Goldens.h"
+#include "StoredRecordWalk.h"
 #include "TempFolder.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -227,6 +241,95 @@ TEST_F(OperationScreens330, ScriptTimerAndDesignPartsSaveAndLoadBack)
     ASSERT_EQ(2, back->m_Positions.GetSize());
     EXPECT_EQ(CString("Off"), back->m_Positions[1].m_Text) << "the second position is stored in the third block";
     EXPECT_EQ(SavedScreen(loaded, "parts-again.scr"), saved);
+    EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
+}
+// The addresses of the potentiometer (D300) and of the three-position selector switch (D100 to D102):
+// a load that fails at a later part makes no object and leaves none of them registered; a load of the
+// two registers each with the device manager and hands the objects its handles; the rebuild's walk over
+// the stored records counts each kind under its own screen-list key and lists each address as a use.
+TEST_F(OperationScreens330, TheDesignPartsAddressesAreRegisteredByALoadAndCountedByTheRebuildsWalk)
+{
+    const std::vector<golden410::PartGolden> design = DesignPartRows330::Goldens();
+    // the multi-function command's count of three over its two members, after the design parts
+    golden410::PartGolden pastTheRecords = OperationRows330::CompositeGoldens()[1];
+    pastTheRecords.bytes[2] = 3;
+    std::vector<golden410::PartGolden> refused = design;
+    refused.push_back(pastTheRecords);
+    m_folder.Write("refused.scr", golden410::BaseScreenOfParts("", refused, 3));
+    const size_t known = m_devices.m_addresses.size();
+    const size_t created = m_entities.m_createdReferences.size();
+    ScreenFileRequest failed;
+    Prepare(failed, 0, "refused.scr");
+    EXPECT_EQ(Load(&failed), 0);
+    EXPECT_EQ(m_entities.m_createdReferences.size(), created);
+    for (size_t handle = known + 1; handle <= m_devices.m_addresses.size(); ++handle)
+        EXPECT_NE(std::find(m_devices.m_released.begin(), m_devices.m_released.end(), handle),
+                  m_devices.m_released.end())
+            << "address " << m_devices.m_addresses[handle - 1].m_AddressNumber << " is kept registered";
+
+    m_folder.Write("design.scr", golden410::BaseScreenOfParts("", design, 3));
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "design.scr");
+    ASSERT_EQ(Load(&loaded), 1) << LastBox();
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 2);
+    const auto numberOf = [this](uint32_t handle) -> int64_t
+    { return handle == 0 ? -1 : static_cast<int64_t>(m_devices.m_addresses.at(handle - 1).m_AddressNumber); };
+    auto& meter = const_cast<PotentioMeterRecord&>(
+        static_cast<const PotentioMeterRecord&>(*m_entities.Object(m_entities.m_createdReferences[created])));
+    EXPECT_EQ(300, numberOf(meter.AddressHandle()));
+    const auto& selector =
+        static_cast<const SelectorSwitchRecord&>(*m_entities.Object(m_entities.m_createdReferences[created + 1]));
+    ASSERT_EQ(3, selector.m_Positions.GetSize());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(100 + i, numberOf(selector.m_Positions[i].m_Address)) << i;
+
+    const std::map<int32_t, ScreenCount> ownKey = {{506, COUNT_CPM}, {505, COUNT_CSS}};
+    const std::map<int32_t, std::set<uint32_t>> uses = {{506, {300}}, {505, {100, 101, 102}}};
+    for (const golden410::PartGolden& golden : design)
+    {
+        std::unique_ptr<CFileRecord> record(ser330::kLobi330Profile.records.makeRecord(golden.typeCode, 0));
+        ASSERT_NE(nullptr, record) << golden.typeCode;
+        CCrossRefRegistry registry;
+        StoredRecordWalk::Walk(*record, golden.bytes, registry);
+        for (const auto& [typeCode, key] : ownKey)
+            EXPECT_EQ(typeCode == golden.typeCode ? 1u : 0u, registry.m_ScreenSummary.m_field1[key])
+                << golden.typeCode << " key word " << key;
+        std::set<uint32_t> listed;
+        for (const auto& entry : registry.TagUses())
+            if (entry->m_Address.m_DeviceNumber == 1 && !entry->m_Uses.empty())
+                listed.insert(entry->m_Address.m_AddressNumber);
+        EXPECT_EQ(uses.at(golden.typeCode), listed) << golden.typeCode;
+    }
+}
+// The generated project's operation parts, laid out from the layout tables on the word device, load
+// into one object a part (each group one) of its kind, and the loaded screen saves into a file that
+// loads back into the same editor records, field by field.
+TEST_F(OperationScreens330, TheGeneratedProjectsOperationPartsLoadAndComeBackThroughASave)
+{
+    const std::vector<golden410::PartGolden> parts = golden330::OperationPartGoldens();
+    m_folder.Write("operations.scr", golden410::BaseScreenOfParts("", parts, 3));
+    const auto loadedObjects = [this, &parts](const char* file)
+    {
+        const size_t created = m_entities.m_createdReferences.size();
+        auto loaded = std::make_unique<ScreenFileRequest>();
+        Prepare(*loaded, 0, file);
+        EXPECT_EQ(Load(loaded.get()), 1) << file << LastBox();
+        EXPECT_EQ(m_entities.m_createdReferences.size(), created + parts.size()) << file;
+        std::vector<const FigureRecord*> objects;
+        for (size_t i = created; i < m_entities.m_createdReferences.size(); ++i)
+            objects.push_back(m_entities.Object(m_entities.m_createdReferences[i]));
+        return std::make_pair(std::move(loaded), objects);
+    };
+    auto [golden, first] = loadedObjects("operations.scr");
+    ASSERT_EQ(first.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].typeCode, first[i]->m_TypeCode) << i;
+    ASSERT_FALSE(SavedScreen(*golden, "operations-again.scr").empty()) << LastBox();
+    const auto again = loadedObjects("operations-again.scr");
+    ASSERT_EQ(again.second.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(std::vector<std::string>(), EditorRecordFields::Differences(*first[i], *again.second[i]))
+            << i << " type " << parts[i].typeCode;
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();
 }
 } // namespace OperationScreens330Test

@@ -139,6 +139,52 @@ protected:
         if (alarmList)
             Add(request, 1, TYPE_ALARM_LIST_DISPLAY, {30, 40, 129, 89});
     }
+    // A screen's table and the lines of its potentiometer, selector switch and timer.
+    struct DesignPartsTable
+    {
+        Lines cells;
+        size_t meter;
+        size_t selector;
+        size_t timer;
+    };
+    // The screen with a potentiometer "Flow" of D20, a two-position selector switch "Sel" of D30 and
+    // D31 and a timer "Cycle" of time 250 after its figures, exported.
+    DesignPartsTable DesignPartsExported(ScreenFileRequest& request)
+    {
+        m_entities.m_keepPartsWhole = true; // the selector's positions travel with it
+        Prepare(request, false);
+        const auto add = [&](std::unique_ptr<PartsRecord> part, int32_t typeCode, const char* name)
+        {
+            part->m_TypeCode = typeCode;
+            part->NameText() = name;
+            part->m_Comment = name;
+            part->m_StartPoint = CPoint(20, 30);
+            part->m_EndPoint = CPoint(69, 59);
+            PartsRecord& added = *part;
+            request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(part)), 0, CString()), 1,
+                                       -1);
+            return &added;
+        };
+        auto* meter = static_cast<PotentioMeterRecord*>(add(std::make_unique<PotentioMeterRecord>(), 506, "Flow"));
+        meter->AddressHandle() = Handle("D20");
+        auto* selector = static_cast<SelectorSwitchRecord*>(add(std::make_unique<SelectorSwitchRecord>(), 505, "Sel"));
+        selector->m_Positions.SetSize(2);
+        selector->m_Positions[0].m_Address = Handle("D30");
+        selector->m_Positions[1].m_Address = Handle("D31");
+        auto* timer = static_cast<TimerRecord*>(add(std::make_unique<TimerRecord>(), 524, "Cycle"));
+        timer->ConstantTime() = 250;
+        EXPECT_EQ(SendScreen(WM_SER_EXPORT_TEXT_FILE, 0, request), 1) << m_boxes.Last().text;
+        const Lines cells = CellsOf(TempFolder::Read(m_folder.File("screen.csv")));
+        return {cells, RowOf(cells, "Flow"), RowOf(cells, "Sel"), RowOf(cells, "Cycle")};
+    }
+    // The line of the table whose name cell is the name; past the table when none is.
+    static size_t RowOf(const Lines& table, const std::string& name)
+    {
+        for (size_t line = 0; line < table.size(); ++line)
+            if (table[line].size() > 2 && table[line][2] == name)
+                return line;
+        return table.size();
+    }
     void Add(ScreenFileRequest& request, int section, int32_t typeCode, const RECT& place)
     {
         const uint32_t reference =
@@ -315,44 +361,11 @@ TEST_F(TextTables330, TheFigureRowsReadBackInsideTheScreenAndAreRefusedPastIt)
 TEST_F(TextTables330, TheDesignPartsAndTheTimerRowsReadBackAndABadTimeIsRefused)
 {
     ASSERT_NE(m_serializer, nullptr);
-    m_entities.m_keepPartsWhole = true; // the selector's positions travel with it
     ScreenFileRequest request;
-    Prepare(request, false);
-    const auto add = [&](std::unique_ptr<PartsRecord> part, int32_t typeCode, const char* name)
-    {
-        part->m_TypeCode = typeCode;
-        part->NameText() = name;
-        part->m_Comment = name;
-        part->m_StartPoint = CPoint(20, 30);
-        part->m_EndPoint = CPoint(69, 59);
-        PartsRecord& added = *part;
-        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(part)), 0, CString()), 1, -1);
-        return &added;
-    };
-    auto* meter = static_cast<PotentioMeterRecord*>(add(std::make_unique<PotentioMeterRecord>(), 506, "Flow"));
-    meter->AddressHandle() = Handle("D20");
-    auto* selector = static_cast<SelectorSwitchRecord*>(add(std::make_unique<SelectorSwitchRecord>(), 505, "Sel"));
-    selector->m_Positions.SetSize(2);
-    selector->m_Positions[0].m_Address = Handle("D30");
-    selector->m_Positions[1].m_Address = Handle("D31");
-    auto* timer = static_cast<TimerRecord*>(add(std::make_unique<TimerRecord>(), 524, "Cycle"));
-    timer->ConstantTime() = 250;
-
-    ASSERT_EQ(SendScreen(WM_SER_EXPORT_TEXT_FILE, 0, request), 1) << m_boxes.Last().text;
-    const Lines exported = CellsOf(TempFolder::Read(m_folder.File("screen.csv")));
-    const auto rowOf = [&](const std::string& name) -> size_t
-    {
-        for (size_t line = 0; line < exported.size(); ++line)
-            if (exported[line].size() > 2 && exported[line][2] == name)
-                return line;
-        return exported.size();
-    };
-    const size_t meterRow = rowOf("Flow");
-    const size_t selectorRow = rowOf("Sel");
-    const size_t timerRow = rowOf("Cycle");
-    ASSERT_LT(meterRow, exported.size());
-    ASSERT_LT(selectorRow, exported.size());
-    ASSERT_LT(timerRow, exported.size());
+    const DesignPartsTable table = DesignPartsExported(request);
+    const Lines& exported = table.cells;
+    const size_t meterRow = table.meter, selectorRow = table.selector, timerRow = table.timer;
+    ASSERT_LT(std::max({meterRow, selectorRow, timerRow}), exported.size());
     const auto holds = [&](size_t line, const std::string& text)
     { return std::find(exported[line].begin(), exported[line].end(), text) != exported[line].end(); };
     EXPECT_TRUE(holds(meterRow, "D20"));
@@ -374,5 +387,46 @@ TEST_F(TextTables330, TheDesignPartsAndTheTimerRowsReadBackAndABadTimeIsRefused)
     ASSERT_GT(m_boxes.Count(), before);
     EXPECT_NE(std::string(m_boxes.Boxes()[before].text).find("M25045"), std::string::npos)
         << m_boxes.Boxes()[before].text;
+}
+
+// The addresses new to the device manager that the potentiometer's and the selector switch's rows
+// register are given back when a later row refuses the table, and kept when the table is taken over.
+TEST_F(TextTables330, TheDesignPartsNewAddressesAreGivenBackWhenALaterRowRefusesTheTable)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    ScreenFileRequest request;
+    const DesignPartsTable exported = DesignPartsExported(request);
+    const size_t meterRow = exported.meter, selectorRow = exported.selector, timerRow = exported.timer;
+    ASSERT_LT(timerRow, exported.cells.size());
+    ASSERT_LT(std::max(meterRow, selectorRow), timerRow) << "the timer's row comes after theirs";
+    Lines named = exported.cells;
+    const auto rename = [&named](size_t line, const char* from, const char* to)
+    {
+        const auto cell = std::find(named[line].begin(), named[line].end(), std::string(from));
+        ASSERT_NE(cell, named[line].end()) << from;
+        *cell = to;
+    };
+    rename(meterRow, "D20", "D120");
+    rename(selectorRow, "D30", "D130");
+    rename(selectorRow, "D31", "D131");
+    for (const bool refused : {true, false})
+    {
+        Lines table = named;
+        if (refused)
+            std::replace(table[timerRow].begin(), table[timerRow].end(), std::string("250"), std::string("0"));
+        m_folder.Write("screen.csv", TextOf(table));
+        m_devices.m_released.clear();
+        // a registration is new while the device manager holds the address unregistered
+        for (const char* text : {"D120", "D130", "D131"})
+            if (Handle(text) != 0)
+                m_devices.m_unregistered.insert(Handle(text));
+        EXPECT_EQ(SendScreen(WM_SER_IMPORT_TEXT_FILE, 0, request), refused ? 0 : 1) << m_boxes.Last().text;
+        std::vector<uint32_t> released = m_devices.m_released;
+        std::sort(released.begin(), released.end());
+        const std::vector<uint32_t> registered =
+            refused ? std::vector<uint32_t>{Handle("D120"), Handle("D130"), Handle("D131")} : std::vector<uint32_t>{};
+        EXPECT_EQ(registered, released) << (refused ? "refused" : "taken over");
+        EXPECT_EQ(0u, std::count(registered.begin(), registered.end(), 0u));
+    }
 }
 } // namespace TextTables330Test

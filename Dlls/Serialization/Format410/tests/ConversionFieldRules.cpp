@@ -8,9 +8,11 @@
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "SlotTable.h"
@@ -176,6 +178,25 @@ const std::vector<Rule>& Rules()
              return a.m_PlayOnce == 2 && b.m_PlayOnce == 1 ? MemberBytes(by410, a.m_PlayOnce, 2u, 1u)
                                                            : std::string();
          }},
+        {"multi button first action name",
+         "format 3.30 stores a multi button's name in its head and its first member's own operation name, "
+         "which loads into the first action; the current format keeps no name in the group's head and stores "
+         "the group's name in its first member, so the converted first action carries the group's name "
+         "(format 4.10 stores the group's name there too, and its first action agrees)",
+         {535},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const SubOperationList& a = static_cast<const MultiButtonRecord&>(older).m_SubOperations;
+             const auto& current = static_cast<const MultiButtonRecord&>(byCurrent);
+             const SubOperationList& b = current.m_SubOperations;
+             if (a.GetSize() == 0 || b.GetSize() == 0)
+                 return std::string();
+             const CString& own = a.GetAt(0)->m_KindName;
+             const CString& converted = b.GetAt(0)->m_KindName;
+             if (own == converted || converted != current.m_KindName)
+                 return std::string();
+             return "action 0 kind name \"" + std::string(static_cast<LPCSTR>(own)) + "\" / \"" +
+                    static_cast<LPCSTR>(converted) + "\"; ";
+         }},
         {"numeric and character part design kind",
          "format 4.10 stores no design kind for the numeric and character parts: the editor's stays (-1 in a "
          "new record), where the current format takes 0 from its design bytes. A part whose design comes from "
@@ -230,6 +251,17 @@ const std::vector<CounterRule>& CounterRules()
                      Beyond(part.extentRight, part.extentBottom, screen))
                      ++excess;
              return excess;
+         }},
+        {"SD", "buttons a rebuild does not count",
+         "a rebuild counts a button in its kind's own cross-reference step, which the bit, word, screen and key "
+         "buttons have and the print and script buttons have not; the editor's check counts every button and "
+         "every multi button: a print button, and a multi button led by a print or a script button (a script "
+         "button stands only in a group), count for the check only",
+         [](const StoredScreen& screen) {
+             constexpr int32_t kScriptButton = 538;
+             return static_cast<int32_t>(std::count_if(screen.partKinds.begin(), screen.partKinds.end(),
+                                                       [](int32_t kind)
+                                                       { return kind == TYPE_PRINT_BUTTON || kind == kScriptButton; }));
          }},
     };
     return kRules;

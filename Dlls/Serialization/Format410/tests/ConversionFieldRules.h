@@ -1,5 +1,5 @@
-// The fields of an editor record that a format-4.10 load and a load of the same objects in the current
-// format cannot give alike, each a named rule with its reason and the exact difference it allows: the
+// The fields of an editor record that a load of an older format (4.10, 3.30) and a load of the same
+// objects in the current format cannot give alike, each a named rule with its reason and the exact difference it allows: the
 // kinds it holds for and the comparison's text (EditorRecordFields: "byte N a/b; " or a member's name
 // and "; ") of the field's two values. Every other field must agree.
 // Beside them, the screen list's counters that the open's 4.10 rebuild and the editor's check count
@@ -35,12 +35,14 @@ std::string KeptApart(const FigureRecord& by410, const FigureRecord& byCurrent);
 std::vector<std::string> Unexplained(const FigureRecord& by410, const FigureRecord& byCurrent,
                                      std::vector<std::string> differences);
 
-// A screen as the rebuild measured it (its list's width and height) with its stored alarm parts.
+// A screen as the rebuild measured it (its list's width and height) with its stored alarm parts and
+// the kind of every entry of its part index.
 struct StoredScreen
 {
     int32_t width;
     int32_t height;
     std::vector<StoredAlarmAreas::Part> alarmParts;
+    std::vector<int32_t> partKinds = {};
 };
 
 struct CounterRule

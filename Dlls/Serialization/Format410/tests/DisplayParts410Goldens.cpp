@@ -280,13 +280,13 @@ std::string TrendChartGolden(uint8_t device)
     return bytes.Bytes();
 }
 
-std::string PotentioMeterGolden(bool library, uint8_t device)
+std::string PotentioMeterGolden(bool library, uint8_t device, uint16_t revision, uint8_t dataType)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(11 + 5 + 4).U8(23).I16(0).I16(0).I16(10).I16(0).U8(0);
+    bytes.U8(11 + 5 + 4).U8(23).I16(0).I16(0).U16(revision).I16(0).U8(0);
     bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
-    bytes.U8(0).U8(13).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
+    bytes.U8(0).U8(dataType).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
     if (library)
         bytes.I32(3).I32(5);
     StoredAddress(bytes, device, 300);
@@ -300,11 +300,11 @@ std::string PotentioMeterGolden(bool library, uint8_t device)
     return bytes.Bytes();
 }
 
-std::string SelectorSwitchGolden(uint8_t device)
+std::string SelectorSwitchGolden(uint8_t device, uint16_t revision)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
-    bytes.U8(12 + 4 + 8).U8(25).I16(0).I16(1).I16(10).I16(77).I16(0).PaddedText("Sel").PaddedText("pump");
+    bytes.U8(12 + 4 + 8).U8(25).I16(0).I16(1).U16(revision).I16(77).I16(0).PaddedText("Sel").PaddedText("pump");
     bytes.U8(1).U8(0).I16(500).U8(1).U8(0x35).I16(0);
     bytes.U8(24).U8(0).U8(0).U8(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1).U32(0x04000201).U32(0x07000504);
     bytes.U8(64).U8(0).U8(0).U8(0).I16(1).I16(2).I16(3).I16(4).I16(1).I16(2).U8(5).U8(0).U8(0).U8(0);

@@ -36,10 +36,13 @@ std::string PieChartGolden(bool library, uint8_t device = 1);
 // "Tr01" on a base screen: mode 1, three pens (the second of value 0xFFF0), range -100 to 99, control
 // addresses D100 to D102, scale 1 labelled "Temp".
 std::string TrendChartGolden(uint8_t device = 1);
-// "Flow": potentiometer of D300 between -5 and 100, its layer design 7 and items of designs 8 and 9.
-std::string PotentioMeterGolden(bool library, uint8_t device = 1);
-// "Sel" ("pump") of type code 1: states "On" and "Off" on D100 and D101, no middle state.
-std::string SelectorSwitchGolden(uint8_t device = 1);
+// "Flow": potentiometer of D300 between -5 and 100, its layer design 7 and items of designs 8 and 9;
+// the head's revision and the stored data-type code given (13 floating; a format of the same layout
+// carries its own revision, and one without a floating code another type).
+std::string PotentioMeterGolden(bool library, uint8_t device = 1, uint16_t revision = 10, uint8_t dataType = 13);
+// "Sel" ("pump") of type code 1: states "On" and "Off" on D100 and D101, no middle state; the head's
+// revision given.
+std::string SelectorSwitchGolden(uint8_t device = 1, uint16_t revision = 10);
 
 // Every display and input kind as the first part of a base screen holds it, its words on the word
 // device of the generated project's controller (device 16; its device 1 counts in bits), the calendar

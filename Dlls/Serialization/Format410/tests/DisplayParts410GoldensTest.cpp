@@ -18,6 +18,7 @@
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
+#include "StoredRecordWalk.h"
 
 namespace
 {
@@ -109,11 +110,8 @@ TEST(DisplayParts410Goldens, EachKindCountsUnderItsOwnScreenListKeysInTheRebuild
         std::unique_ptr<CFileRecord> record(
             ser410::CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
         ASSERT_NE(nullptr, record) << golden.typeCode;
-        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
         CCrossRefRegistry registry;
-        registry.m_ScreenSummary.ScreenWidth() = 800;
-        registry.m_ScreenSummary.ScreenHeight() = 600;
-        record->AddCrossReferences(0, registry);
+        StoredRecordWalk::Walk(*record, golden.bytes, registry);
         const auto own = ownKeys.find(golden.typeCode);
         for (ScreenCount key : kindKeys)
         {

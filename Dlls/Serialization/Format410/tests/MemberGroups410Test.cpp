@@ -30,6 +30,7 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "StoredRecordWalk.h"
 
 namespace
 {
@@ -329,4 +330,53 @@ TEST_F(MemberGroups410, GroupsOfEveryActionKindEachKindFirstComeBackByteForByte)
                     EXPECT_NE(first, actions.GetAt(i)->TypeCode()) << typeCode << " first " << first;
             }
     EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
+}
+
+// A multi button's button mode is its first button's, which that button keeps in bit 2 of its flag
+// byte: a group in mode 3 stores the bytes of the same group in mode 2 but that bit, and each loads back
+// into its own mode, whatever kind its first action is.
+TEST_F(MemberGroups410, AMultiButtonsModeIsItsFirstButtonsFlagBitAndLoadsBack)
+{
+    const auto entry = [](int32_t typeCode) -> PartsRecord*
+    {
+        PartsRecord* made = nullptr;
+        switch (typeCode)
+        {
+        case TYPE_BIT_COMMAND: made = new BitCommandRecord; break;
+        case TYPE_WORD_COMMAND: made = new WordCommandRecord; break;
+        case TYPE_SCREEN_COMMAND: made = new ScreenCommandRecord; break;
+        case TYPE_PRINT_COMMAND: made = new PrintCommandRecord; break;
+        default: return Action(typeCode);
+        }
+        made->m_TypeCode = typeCode;
+        made->NameText() = "op";
+        return made;
+    };
+    for (int32_t first : {TYPE_BIT_COMMAND, TYPE_WORD_COMMAND, TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON,
+                          TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND})
+    {
+        std::string stored[2];
+        for (int32_t mode : {2, 3})
+        {
+            MultiButtonRecord editor;
+            editor.NameText() = "Go";
+            editor.m_OperationKind = mode;
+            editor.m_SubOperations.Add(entry(first));
+            editor.m_SubOperations.Add(Action(TYPE_KEY_BUTTON));
+            // each save numbers its members from a reset, as a document's save does
+            auto group = std::make_unique<ser410::CMultiButtonFileRecord>();
+            ASSERT_TRUE(group->CreateMembersFor(editor));
+            for (CPartFileRecord* member : group->Members().Records())
+                member->ResetObjectNumbers();
+            group->FromEditorObject(editor);
+            stored[mode - 2] = Store(*group);
+            MultiButtonRecord back;
+            Reloaded(*group, stored[mode - 2], 0)->ToEditorObject(back);
+            EXPECT_EQ(mode, back.m_OperationKind) << "first " << first;
+        }
+        ASSERT_EQ(stored[0].size(), stored[1].size()) << "first " << first;
+        const std::vector<size_t> differing = StoredRecordWalk::DifferingBytes(stored[0], stored[1]);
+        ASSERT_EQ(1u, differing.size()) << "first " << first;
+        EXPECT_EQ(static_cast<char>(stored[0][differing[0]] | 0x04), stored[1][differing[0]]) << "first " << first;
+    }
 }

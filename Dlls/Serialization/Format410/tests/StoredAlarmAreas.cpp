@@ -63,19 +63,15 @@ bool ReadRecord(CFile& file, const ObjectIndexEntry& entry, CFileRecord& record)
     static_cast<CPartFileRecord&>(record).SetAnchorPair(entry);
     return true;
 }
-} // namespace
 
-bool Read(const std::string& path, std::vector<Part>& parts)
+// Each part index entry of the file's bytes with its type code, in index order, until visit answers
+// false; false when the index does not read or a visit failed.
+template <class Visit> bool WalkIndex(const std::string& bytes, Visit visit)
 {
-    CFile file;
-    if (!file.Open(path.c_str(), CFile::modeRead))
-        return false;
-    const std::string bytes = FileBytes(file);
     uint32_t first = 0, after = 0;
     if (!Peek(bytes, kIndexOffsetAt, first) || !Peek(bytes, kAfterIndexAt, after) ||
         after < first + kEndMarkSize || after > bytes.size())
         return false;
-    const ser410::CRecordFactory& factory = ser410::CRecordFactory::Format410();
     for (uint32_t at = first; at + sizeof(ObjectIndexEntry) <= after - kEndMarkSize;
          at += sizeof(ObjectIndexEntry))
     {
@@ -87,15 +83,44 @@ bool Read(const std::string& path, std::vector<Part>& parts)
             return false;
         const int32_t typeCode = ser410::CRecordFactory::PartTypeCode(entry.m_Family.m_Category,
                                                                       entry.m_Class.m_Category, kindPart);
-        if (typeCode != TYPE_ALARM_LIST_DISPLAY && typeCode != TYPE_ALARM_LOG)
-            continue;
-        std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, 0));
-        if (record == nullptr || !ReadRecord(file, entry, *record))
+        if (!visit(entry, typeCode))
             return false;
-        parts.push_back(typeCode == TYPE_ALARM_LOG
-                            ? AreasOf<ser410::CAlarmLogFileRecord>(*record, typeCode)
-                            : AreasOf<ser410::CAlarmListDisplayFileRecord>(*record, typeCode));
     }
     return true;
+}
+} // namespace
+
+bool Read(const std::string& path, std::vector<Part>& parts)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return false;
+    const ser410::CRecordFactory& factory = ser410::CRecordFactory::Format410();
+    return WalkIndex(FileBytes(file),
+                     [&](const ObjectIndexEntry& entry, int32_t typeCode)
+                     {
+                         if (typeCode != TYPE_ALARM_LIST_DISPLAY && typeCode != TYPE_ALARM_LOG)
+                             return true;
+                         std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, 0));
+                         if (record == nullptr || !ReadRecord(file, entry, *record))
+                             return false;
+                         parts.push_back(typeCode == TYPE_ALARM_LOG
+                                             ? AreasOf<ser410::CAlarmLogFileRecord>(*record, typeCode)
+                                             : AreasOf<ser410::CAlarmListDisplayFileRecord>(*record, typeCode));
+                         return true;
+                     });
+}
+
+bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return false;
+    return WalkIndex(FileBytes(file),
+                     [&](const ObjectIndexEntry&, int32_t typeCode)
+                     {
+                         kinds.push_back(typeCode);
+                         return true;
+                     });
 }
 } // namespace StoredAlarmAreas

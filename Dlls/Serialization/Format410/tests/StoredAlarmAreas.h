@@ -1,7 +1,8 @@
 // The alarm lists and alarm logs a format-4.10 screen file stores, read through the format's own
 // records from the part index: for each, the far corner of the list area its record keeps (the point
 // a 4.10 cross-reference rebuild tests against the screen) and the far corner of the part itself (the
-// rectangle its load gives the editor, which the editor's check tests).
+// rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
+// entry of the index (a format-3.30 file's too, whose index is laid out alike).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,4 +22,7 @@ struct Part
 // The parts of the screen file at the path, in index order; false when the file, its index or one of
 // the records does not read.
 bool Read(const std::string& path, std::vector<Part>& parts);
+// The type code of every part index entry of the screen file (a multi-object part's members each
+// one), in index order; false when the file or its index does not read.
+bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds);
 } // namespace StoredAlarmAreas

@@ -91,7 +91,8 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
     group.m_SubOperations.Add(entry);
     group.ButtonPartsRecord::CopyFrom(*button);
     group.m_StartPoint = button->m_StartPoint;
-    ButtonModeToGroup(*row, *button, group);
+    // the group's button mode (2 or 3) is its first button's, which that button keeps in its flag byte
+    group.m_OperationKind = row->m_ButtonMode(*button);
     member->CopyCommentTo(group);
 }
 
@@ -128,7 +129,7 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
     button->ButtonPartsRecord::CopyFrom(group);
     row->m_EntryToButton(*entry, *button);
-    GroupModeToButton(*row, group, *button);
+    row->m_ButtonMode(*button) = group.m_OperationKind;
     const CString name = FirstMemberName(group.NameText(), *entry);
     button->NameText() = name;
     button->m_TypeCode = row->m_ButtonKind;
@@ -137,18 +138,6 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     member->FromEditorObject(*button);
     member->m_ObjectName = name;
     member->CopyCommentFrom(group);
-}
-
-void CMultiButtonFileRecord::ButtonModeToGroup(const GroupMemberRow&, ButtonPartsRecord& button,
-                                               PartsRecord& group) const
-{
-    group.m_OperationKind = button.m_OperationKind;
-}
-
-void CMultiButtonFileRecord::GroupModeToButton(const GroupMemberRow&, const PartsRecord& group,
-                                               ButtonPartsRecord& button) const
-{
-    button.m_OperationKind = group.m_OperationKind;
 }
 
 BOOL CMultiButtonFileRecord::IsSupportedType(int32_t editorConditionType) const

@@ -83,10 +83,6 @@ protected:
     virtual void FirstMemberToButton(CPartFileRecord& member, const GroupMemberRow& row, ButtonPartsRecord& button);
     // The name the first member stores: the group's, which the group's own head does not hold.
     virtual CString FirstMemberName(const CString& groupName, const PartsRecord&) const { return groupName; }
-    // The group's mode from its first button, and back: the group's operation code and the first
-    // button's second operation code are one editor word.
-    virtual void ButtonModeToGroup(const GroupMemberRow&, ButtonPartsRecord& button, PartsRecord& group) const;
-    virtual void GroupModeToButton(const GroupMemberRow&, const PartsRecord& group, ButtonPartsRecord& button) const;
 
 private:
     void FirstMemberToEditor(ScreenObjectRecord& editorRecord);

@@ -14,6 +14,7 @@
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Format470/ScreenRecordClasses.h"
 #include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
 #include "Records/ButtonsAndCommands/CKeyButtonFileRecord.h"
@@ -37,6 +38,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
+#include "StoredRecordWalk.h"
 #include "TempFolder.h"
 #include "TriggerConditionDouble.h"
 
@@ -328,6 +330,47 @@ TEST_F(MemberGroupRecordsTest, AMultiButtonConvertsBackIntoTheSameEntries)
     MultiButtonRecord twice;
     again.ToEditorObject(twice);
     EXPECT_EQ(static_cast<BitCommandRecord*>(twice.m_SubOperations.GetAt(0))->OperationCode(), 2);
+}
+
+// A multi button's button mode is its first button's, which that button keeps in bit 2 of its flag
+// byte: a group in mode 3 stores the bytes of the same group in mode 2 but that bit, and each loads back,
+// through records made afresh by their stored kinds, into its own mode, whatever kind its first entry is.
+TEST_F(MemberGroupRecordsTest, AMultiButtonsModeIsItsFirstButtonsFlagBitAndLoadsBack)
+{
+    for (int32_t first : {TYPE_BIT_COMMAND, TYPE_WORD_COMMAND, TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON,
+                          TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND})
+    {
+        std::string stored[2];
+        for (int32_t mode : {2, 3})
+        {
+            MultiButtonRecord editor;
+            editor.NameText() = "Go";
+            editor.m_OperationKind = mode;
+            AddEntries(editor, {first, TYPE_KEY_BUTTON});
+            CMultiButtonFileRecord group;
+            ASSERT_TRUE(group.CreateMembersFor(editor));
+            // each save numbers its members from a reset, as a document's save does
+            for (CPartFileRecord* member : group.Members().Records())
+                member->ResetObjectNumbers();
+            group.FromEditorObject(editor);
+            stored[mode - 2] = Store(group);
+
+            CMultiButtonFileRecord loaded;
+            for (const CPartFileRecord* member : group.Members().Records())
+            {
+                std::unique_ptr<CFileRecord> blank(Format470Records().CreateRecord(member->GetKindCode(), 0));
+                ASSERT_TRUE(loaded.AdoptMemberCopy(static_cast<CPartFileRecord&>(*blank)));
+            }
+            ArchiveImage::Load(stored[mode - 2], [&](CArchive& ar) { loaded.Serialize(ar); });
+            MultiButtonRecord back;
+            loaded.ToEditorObject(back);
+            EXPECT_EQ(mode, back.m_OperationKind) << "first " << first;
+        }
+        ASSERT_EQ(stored[0].size(), stored[1].size()) << "first " << first;
+        const std::vector<size_t> differing = StoredRecordWalk::DifferingBytes(stored[0], stored[1]);
+        ASSERT_EQ(1u, differing.size()) << "first " << first;
+        EXPECT_EQ(static_cast<char>(stored[0][differing[0]] | 0x04), stored[1][differing[0]]) << "first " << first;
+    }
 }
 
 // The commands' position becomes the group's, a 20 by 20 square; the first command carries the
