@@ -14,6 +14,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/AddressCheck.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "DialogSeries.h"
 #include "Frame/DialogDispatcher.h"
@@ -352,5 +353,28 @@ TEST_F(DialogSeriesRows, TheCharacterScaleListsMapPlacesCodesAndFactors)
         EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(lacking), 1) << lacking;
     DialogLibraryState::SetSeries(SevaDialogSeries());
     EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(12), 1);
+}
+
+// The group sheets' pages list the six scales 0, 1, 2, 3, 4 and 8 in every series, beside the object
+// pages' nine of the Seva build.
+TEST_F(DialogSeriesRows, TheGroupPagesListSixScalesInEverySeries)
+{
+    const struct
+    {
+        int place;
+        int code;
+        int placeOf; // the place of `code`
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {4, 4, 4}, {5, 8, 5}, {6, 1, 1}, {-1, 1, 1}};
+    for (const DialogSeries* row : {&SevaDialogSeries(), &RaskDialogSeries(), &LobiDialogSeries(), &TavoDialogSeries()})
+    {
+        DialogLibraryState::SetSeries(*row);
+        for (const auto& c : cases)
+        {
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationPositionToCode(c.place), c.code) << row->name << " " << c.place;
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationCodeToPosition(c.code), c.placeOf) << row->name << " " << c.code;
+        }
+        for (int lacking : {5, 6, 7, 9})
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationCodeToPosition(lacking), 1) << row->name << " " << lacking;
+    }
 }
 } // namespace OlderDlgTests
