@@ -6,7 +6,7 @@
 #include "RaskDialogList.h"
 
 // The base codes, the project script sheet under 72 (the Seva build's 141) and the older memory
-// allocation. The video, movie, operation log, global script and sound choice codes answer IDCANCEL.
+// allocation. The video, movie, operation log and global script codes answer IDCANCEL.
 #define OLDER_DIALOG_CASES(CASE) \
     SEVA_BASE_DIALOG_CASES(CASE) \
     CASE(DLG_MEMORY_ALLOCATION, Held, COlderMemoryAllocationDlg, ProjectSettingsBundle) \

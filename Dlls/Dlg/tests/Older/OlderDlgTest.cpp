@@ -167,15 +167,14 @@ TEST_P(OlderDlgTest, TheListsThatDifferAreShorterOrAbsent)
 }
 
 // The Seva-only codes (video, movie, operation log, global scripts at 72's Seva meaning, the project
-// script sheet at 141, the sound choices) and codes of no case answer IDCANCEL and touch no record.
+// script sheet at 141) and codes of no case answer IDCANCEL and touch no record.
 TEST_P(OlderDlgTest, SevaOnlyCodesAndCodesOfNoCaseAnswerCancel)
 {
     CreateVQDlgFunction createDialog = Dispatcher();
     ASSERT_NE(createDialog, nullptr);
     int record = 7;
     for (int code : {DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, DLG_OPERATION_LOG_SETTING_PSHEET,
-                     DLG_PROJECT_SCRIPT_SETTING_PSHEET, DLG_SOUND_SELECT, DLG_SOUND_SELECT_FOR_SCREENS,
-                     DLG_PROJECT_CLOSED, 0, 999, -1})
+                     DLG_PROJECT_SCRIPT_SETTING_PSHEET, DLG_PROJECT_CLOSED, 0, 999, -1})
         EXPECT_EQ(createDialog(code, &record), IDCANCEL) << "code " << code;
     EXPECT_EQ(record, 7);
 }
@@ -238,8 +237,8 @@ TEST_F(DialogSeriesRows, TheBoundRowChoosesTheCases)
         {DLG_PROJECT_SCRIPT_SETTING_PSHEET, true, false},
         {DLG_OPERATION_LOG_SETTING_PSHEET, true, false},
         {DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, true, false},
-        {DLG_SOUND_SELECT, true, false},
-        {DLG_SOUND_SELECT_FOR_SCREENS, true, false},
+        {DLG_SOUND_SELECT, true, true},
+        {DLG_SOUND_SELECT_FOR_SCREENS, true, true},
         {DLG_WEB_SERVER_UNIT, true, true},
         {DLG_WEB_SERVER_UNIT_PORT, true, true},
         {DLG_POSITION_SIZE, true, true},
