@@ -47,6 +47,9 @@ struct DialogSeries
     // The device browser's station edit, enabled again for a device with stations, starts from 0 (else
     // from the low end of the project's station range).
     bool stationRestartsAtZero;
+    // The files of the project database's list (1225) whose sizes the download options count, from
+    // index 0.
+    int downloadFileCount;
     // The grid of popup screen positions: a position lies within the panel less one step and on a
     // multiple of it (1: any pixel of the panel).
     int popupPositionStep;
