@@ -11,6 +11,11 @@ enum class DialogCaseSet
     Older,
 };
 
+// Half, single, double, triple, fourfold and eightfold size: the older series' object pages and every
+// series' group pages list these.
+inline constexpr int kSixCharacterScales[] = {0, 1, 2, 3, 4, 8};
+inline constexpr int kSixCharacterScaleCount = 6;
+
 struct DialogSeries
 {
     const char* name;    // "Lobi"
@@ -23,7 +28,8 @@ struct DialogSeries
     const MessageRoutes* projectManagerMessages;
     const MessageRoutes* deviceManagerMessages;
     // Address checks: whether a project may address controller data by tag name (the device manager's
-    // tag-name mode switched on around a check), and whether the device manager's station (4), 0-255
+    // tag-name mode switched on around a check, its tag protocol kind asked after a browse, the device
+    // browser's tag modes and their closing step), and whether the device manager's station (4), 0-255
     // range (5) and out-of-range answers are refusals with their own messages; without them every
     // positive answer passes.
     bool addressTags;
@@ -32,9 +38,21 @@ struct DialogSeries
     // size, every other code its factor).
     const int* characterScaleCodes;
     int characterScaleCount;
+    // The same of the group sheets' pages.
+    const int* groupScaleCodes;
+    int groupScaleCount;
     // The first key index of the key-code tables (1004, or 1023 where the keypad has no function keys);
     // the last is 1268 in every series.
     int firstKeyIndex;
+    // The device browser's station edit, enabled again for a device with stations, starts from 0 (else
+    // from the low end of the project's station range).
+    bool stationRestartsAtZero;
+    // The files of the project database's list (1225) whose sizes the download options count, from
+    // index 0.
+    int downloadFileCount;
+    // The grid of popup screen positions: a position lies within the panel less one step and on a
+    // multiple of it (1: any pixel of the panel).
+    int popupPositionStep;
 };
 
 const DialogSeries& SevaDialogSeries();

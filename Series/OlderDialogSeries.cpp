@@ -7,14 +7,12 @@
 
 namespace
 {
-// Half, single, double, triple, fourfold and eightfold size.
-constexpr int kSixScales[] = {0, 1, 2, 3, 4, 8};
-
 DialogSeries OlderRow(const char* name, const char* library, const ProjectManagerSeries& projectManager,
                       const DeviceManagerSeriesTable& deviceManager)
 {
     return DialogSeries{name, library, DialogCaseSet::Older, false, &projectManager.messages, deviceManager.messages,
-                        false, false, kSixScales, 6, 1023};
+                        false, false, kSixCharacterScales, kSixCharacterScaleCount, kSixCharacterScales,
+                        kSixCharacterScaleCount, 1023, true, 14, 20};
 }
 } // namespace
 

@@ -110,6 +110,10 @@ struct ProjectManagerSeries
     // The series' core loads a sound manager (slot 30) with every project; without one, an opened or
     // converted project has no sounds to load.
     bool hasSoundManager = true;
+    // The global scripts request (1165) runs the project script sheet (dialog code 72 of the older
+    // dialog libraries) on the project's trigger setting, not the global scripts dialog on the table of
+    // sixteen.
+    bool globalScriptsOnProjectTrigger = false;
 };
 
 

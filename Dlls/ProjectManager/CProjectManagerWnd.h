@@ -244,6 +244,7 @@ protected:
     void RegisterPotentiometerUses();
     LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnGlobalScriptSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT RunProjectScriptSheet();
     LRESULT OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdatePanelSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveCopy(WPARAM wParam, LPARAM lParam);

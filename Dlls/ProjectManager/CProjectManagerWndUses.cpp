@@ -323,6 +323,8 @@ LRESULT CProjectManagerWnd::OnRegisterTextUses(WPARAM, LPARAM)
 // edited ones before the copy replaces the settings.
 LRESULT CProjectManagerWnd::OnGlobalScriptSettingsDialog(WPARAM, LPARAM)
 {
+    if (m_series.globalScriptsOnProjectTrigger)
+        return RunProjectScriptSheet();
     SixteenEntryTable edited;
     edited.CopyFrom(m_settings.m_TriggerTable);
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_GLOBAL_SCRIPT_SETTINGS,
@@ -330,6 +332,20 @@ LRESULT CProjectManagerWnd::OnGlobalScriptSettingsDialog(WPARAM, LPARAM)
         return 0;
     MoveGlobalScriptUses(m_settings.m_TriggerTable, edited, kGlobalTriggerKind);
     m_settings.m_TriggerTable.CopyFrom(edited);
+    m_modified = 1;
+    return 1;
+}
+
+// The older series' form: the project script sheet on a copy of the project's trigger setting, which
+// replaces it when confirmed.
+LRESULT CProjectManagerWnd::RunProjectScriptSheet()
+{
+    ProjectTriggerSetting edited;
+    edited.CopyFrom(m_settings.m_Trigger);
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET,
+                   reinterpret_cast<LPARAM>(&edited)) != 1)
+        return 0;
+    m_settings.m_Trigger.CopyFrom(edited);
     m_modified = 1;
     return 1;
 }

@@ -626,6 +626,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROTOCOL_FILE_EXISTS,      "The protocol file \"%s\" already exists."},
     {TXT_MSG_STATION_NOT_ANSWERING,     "Station %d does not answer."},
     {TXT_MSG_POSITION_Y_RANGE,          "Enter a Y position from %d to %d."},
+    {TXT_MSG_POSITION_OFF_GRID,         "The position must be a multiple of %d."},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages
     {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},
@@ -755,6 +756,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
     {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
     {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},
+    {TXT_MSG_DATA_MEMORY_FULL,          "The alarm records and the link areas do not fit into the data memory."},
     // the trend chart channels
     {TXT_MSG_TREND_NO_SAMPLES,          "No log samples are allocated for the channels in use. Allocate the log memory now?"},
     {TXT_MSG_TREND_TOO_MANY_WORDS,      "The channels in use log more than 128 words a sample."},

@@ -87,8 +87,10 @@
     CASE(DLG_SCRIPT_EDITOR, Held, CScriptEditorDlg, ScriptEditRecord) \
     CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList) \
     /* the channel and project dialogs */ \
-    CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
+    /* the security groups of a part (108) and of screens (109) */ \
+    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
+    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
     CASE(DLG_REPLACE_TEXT, Held, CReplaceTextDlg, SearchTextRecord) \
     CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
@@ -159,13 +161,13 @@
     /* the recipe control settings sheet */ \
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
-// The codes the Seva and Rask builds answer beside the base ones: the global scripts (72; the older
-// builds' 72 is the project script sheet, the Seva one's 141), the sound choices (the older builds' 108
-// and 109 choose a security group), the operation log and the movie and video settings.
+// The codes the Seva and Rask builds answer beside the base ones: their memory allocation (the older
+// builds run their own at 121), the global scripts (72; the older
+// builds' 72 is the project script sheet, the Seva one's 141), the operation log and the movie and
+// video settings.
 #define SEVA_OWN_DIALOG_CASES(CASE) \
+    CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable) \
-    CASE(DLG_SOUND_SELECT, Held, CSoundSelectDlg, PartsRecord) \
-    CASE(DLG_SOUND_SELECT_FOR_SCREENS, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
     CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting)

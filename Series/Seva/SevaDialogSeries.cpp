@@ -15,6 +15,6 @@ const DialogSeries& SevaDialogSeries()
 {
     static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
                                       &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true,
-                                      kNineScales, 9, 1004};
+                                      kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1};
     return seva;
 }

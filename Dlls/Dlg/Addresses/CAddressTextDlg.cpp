@@ -43,8 +43,7 @@ void CAddressTextDlg::Browse()
     m_address.GetWindowText(request.m_AddressText);
     SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
                reinterpret_cast<LPARAM>(&request));
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind),
-               0);
+    AskTagProtocolKind(m_tagProtocolKind);
     UpperCaseUnlessTag(request.m_AddressText);
     m_address.SetWindowText(request.m_AddressText);
     m_record->m_AddressRequest = request;

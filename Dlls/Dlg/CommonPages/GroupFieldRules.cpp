@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "CommonPages/CharacterScales.h"
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
-#include "Contracts/StringResources/TextNumbers.h"
-#include "Frame/DialogTexts.h"
 
 namespace GroupFieldRules
 {
@@ -43,9 +43,7 @@ void SelectMagnification(HWND page, int list, uint32_t code)
 
 void FillMagnifications(HWND page, int list)
 {
-    for (UINT text : {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-                      TXT_UI_REGTEXT_MAGNIFY_3, TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_8})
-        ::SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+    CharacterScales::FillTexts(page, list, CharacterScales::GroupPageScales(DialogLibraryState::Series()));
 }
 
 void SaveMagnification(HWND page, int list, uint32_t& field)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CWnd.h"
+#include "CommonPages/CharacterScales.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -16,10 +17,6 @@
 
 namespace
 {
-constexpr UINT kMagnificationTexts[] = {
-    TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 constexpr UINT kWeightTexts[] = {TXT_UI_VALUE_WEIGHT_REGULAR, TXT_UI_VALUE_WEIGHT_BOLD};
 
 void AddTexts(CWnd& page, int list, const UINT* texts, int count)
@@ -33,9 +30,7 @@ void AddTexts(CWnd& page, int list, const UINT* texts, int count)
 // The texts of the bound series' character-scale codes, in its order.
 void ValueFontSteps::FillMagnifications(CWnd& page, int list)
 {
-    const DialogSeries& series = DialogLibraryState::Series();
-    for (int index = 0; index < series.characterScaleCount; ++index)
-        AddTexts(page, list, &kMagnificationTexts[series.characterScaleCodes[index]], 1);
+    CharacterScales::FillTexts(page.GetSafeHwnd(), list, CharacterScales::ObjectPageScales(DialogLibraryState::Series()));
 }
 
 void ValueFontSteps::FillWeights(CWnd& page, int list)

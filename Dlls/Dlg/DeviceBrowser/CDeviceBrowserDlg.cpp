@@ -21,6 +21,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/BrowserAddressEntry.h"
@@ -249,6 +250,8 @@ void CDeviceBrowserDlg::ListAreas(int mode)
 
 int CDeviceBrowserDlg::ControllerClass() const
 {
+    if (!DialogLibraryState::Series().addressTags)
+        return DM_TEXT_DEVICE_ADDRESS;
     if (m_protocolName.CompareNoCase(kLogixProtocol) == 0)
         return DM_TEXT_CONTROLLER_TAG;
     if (m_protocolName.CompareNoCase(kRocProtocol) == 0)
@@ -501,7 +504,8 @@ void CDeviceBrowserDlg::EnableStation(bool enable)
         return;
     ::EnableWindow(field, TRUE);
     EnableItem(IDC_STATION_SPIN, true);
-    ::SetWindowTextA(field, FormatStation(m_stationLow, m_stationRadix));
+    ::SetWindowTextA(field, FormatStation(DialogLibraryState::Series().stationRestartsAtZero ? 0 : m_stationLow,
+                                          m_stationRadix));
 }
 
 // The area's first address and the station fields as the area has them.
@@ -908,7 +912,7 @@ void CDeviceBrowserDlg::OnDestroy()
 
 LRESULT CDeviceBrowserDlg::OnSysCommand(WPARAM wParam, LPARAM lParam)
 {
-    if ((wParam & 0xFFF0u) == SC_CLOSE && m_tagPanel != nullptr)
+    if ((wParam & 0xFFF0u) == SC_CLOSE && m_tagPanel != nullptr && DialogLibraryState::Series().addressTags)
         m_tagPanel->EmptyTagTree();
     return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
 }

@@ -106,6 +106,7 @@
 #include "Records/Scripts/ScriptItemList.h"
 // the channel and project dialogs
 #include "LogSettings/CMemoryAllocationDlg.h"
+#include "LogSettings/COlderMemoryAllocationDlg.h"
 #include "LogSettings/CTrendChartChannelSettingsDlg.h"
 #include "Addresses/CAddressTextDlg.h"
 #include "Accounts/CGroupNameDlg.h"

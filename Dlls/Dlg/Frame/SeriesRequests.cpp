@@ -1,5 +1,6 @@
 #include "Frame/SeriesRequests.h"
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Frame/DialogLibraryState.h"
 #include "SlotTable.h"
 
@@ -21,4 +22,16 @@ LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_DEVICE_MANAGER, SeriesNumber(DialogLibraryState::Series().deviceManagerMessages, message),
                       wParam, lParam);
+}
+
+void AskTagProtocolKind(int32_t& kind)
+{
+    if (DialogLibraryState::Series().addressTags)
+        SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&kind), 0);
+}
+
+void AskTagProtocolKind(uint32_t& kind)
+{
+    if (DialogLibraryState::Series().addressTags)
+        SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&kind), 0);
 }

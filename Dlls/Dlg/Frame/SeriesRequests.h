@@ -4,5 +4,11 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 LRESULT SendToProjectManager(UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam);
+// After a browse: the device manager's tag protocol kind into the word, asked only where the series
+// addresses controller data by tag name; elsewhere the word keeps its preset.
+void AskTagProtocolKind(int32_t& kind);
+void AskTagProtocolKind(uint32_t& kind);

@@ -153,8 +153,7 @@ void COptionsEntryDlg::Browse()
     request.m_AddressText = Steps::TextOf(*this, IDC_LOGENTRY_ADDRESS);
     if (CBasePSheet::ShowAddressHelp(&request) != 1)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind),
-               0);
+    AskTagProtocolKind(m_protocolKind);
     ::SetDlgItemTextA(m_hWnd, IDC_LOGENTRY_ADDRESS, request.m_AddressText);
 }
 

@@ -510,7 +510,7 @@ void CTrendChartChannelSettingsDlg::Browse(int row, int column, int kind)
     request.m_AddressText = m_grid.GetItemText(row, column);
     if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelp, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    AskTagProtocolKind(m_tagProtocolKind);
     m_grid.SetItemText(row, column, request.m_AddressText);
 }
 

@@ -266,7 +266,7 @@ void HostLinkAddressBlock::Browse(int edit, CString& text)
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     m_tagKind = 1;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    AskTagProtocolKind(m_tagKind);
     text = request.m_AddressText;
     SetText(m_page, edit, text);
 }

@@ -1,5 +1,7 @@
 #include "Transfer/CDownloadOptionsDlg.h"
 
+#include <algorithm>
+
 #include "Transfer/CDownloadDlg.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
@@ -10,6 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Transfer/DeviceCommLibrary.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
@@ -92,7 +95,9 @@ BOOL CDownloadOptionsDlg::OnInitDialog()
         Enable(IDC_DLO_RECIPE, false);
         Enable(IDC_DLO_OPTIONAL, false);
     }
-    for (int item = 0; item < kItems; ++item)
+    // The series' list may be shorter: its missing items take no memory.
+    const int listed = std::min(kItems, DialogLibraryState::Series().downloadFileCount);
+    for (int item = 0; item < listed; ++item)
     {
         CString path;
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_FONT_FILE, static_cast<WPARAM>(item), Ptr(path));

@@ -271,7 +271,7 @@ void CUserCommSettingDlg::BrowseCondition()
         request.m_AddressText = GeneralPageSteps::TextOf(*this, IDC_UCMD_CONDITION);
         if (CBasePSheet::ShowAddressHelp(&request) != 1)
             return;
-        SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+        AskTagProtocolKind(m_tagProtocolKind);
         SetDlgItemText(IDC_UCMD_CONDITION, request.m_AddressText);
         m_conditionText = request.m_AddressText;
         return;

@@ -247,7 +247,7 @@ void CUserProtocolSettingsDlg::BrowseAddress(int row, int kind, int flag, int wh
     request.m_AddressText = m_list.GetItemText(row, 2 + which);
     if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressContext, reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    AskTagProtocolKind(m_tagProtocolKind);
     AddressHandle handle = 0;
     if (CBasePSheet::FindTagByName(kind, request.m_AddressText, &handle) != 1)
         return;

@@ -96,7 +96,7 @@ LRESULT DeviceBrowserFixture::AnswerCore(UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == WM_CORE_GET_STATION_RANGE && wParam != 0 && lParam != 0)
     {
-        *reinterpret_cast<uint16_t*>(wParam) = 0;
+        *reinterpret_cast<uint16_t*>(wParam) = m_stationLow;
         *reinterpret_cast<uint16_t*>(lParam) = 255;
         return 1;
     }

@@ -34,7 +34,7 @@ protected:
     static HWND FindBrowser();
     static void Press(HWND window, int id);
     static void PostCommand(HWND window, int id);
-    // Stations 0 to 255, the node images, and the column widths kept by list key in m_storedWidths.
+    // Stations m_stationLow to 255, the node images, and the column widths kept by list key in m_storedWidths.
     LRESULT AnswerCore(UINT message, WPARAM wParam, LPARAM lParam);
 
     TempFolder m_config;
@@ -42,5 +42,6 @@ protected:
     HINSTANCE m_manager = nullptr;
     HWND m_managerWindow = nullptr;
     std::map<std::string, std::vector<DWORD>> m_storedWidths;
+    uint16_t m_stationLow = 0; // the core's station range: m_stationLow to 255
     CDeviceBrowserDlg m_browser;
 };

@@ -244,6 +244,19 @@ void PartSheetPageFixture::TearDown()
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     if (m_previous != nullptr)
         AfxSetResourceHandle(m_previous);
+    if (m_seriesLibrary != nullptr)
+        AfxFreeLibrary(m_seriesLibrary);
+    m_seriesLibrary = nullptr;
+}
+
+void PartSheetPageFixture::UseSeriesLibrary(const char* library)
+{
+    if (m_seriesLibrary != nullptr)
+        AfxFreeLibrary(m_seriesLibrary);
+    m_seriesLibrary = AfxLoadLibrary(InstalledFile(library).c_str());
+    ASSERT_NE(m_seriesLibrary, nullptr) << library;
+    m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_seriesLibrary, "CreateVQDlg"));
+    ASSERT_NE(m_createDialog, nullptr) << library;
 }
 
 void PartSheetPageFixture::RegisterSlot(int slot, HWND window)

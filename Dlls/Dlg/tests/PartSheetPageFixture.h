@@ -68,6 +68,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Runs this test's sheets through another series' installed library ("Lobi\\LobiDlg.dll"), loaded
+    // beside the Seva one until TearDown.
+    void UseSeriesLibrary(const char* library);
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
     // Puts the window in the dialog loader's slot to hand every run to the installed library, as the
@@ -117,6 +120,7 @@ protected:
 
 private:
     HINSTANCE m_previous = nullptr;
+    HINSTANCE m_seriesLibrary = nullptr;
     std::vector<int> m_filledSlots;
     uint32_t m_firstHandle = 0;
 };

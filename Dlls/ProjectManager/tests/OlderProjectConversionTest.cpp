@@ -45,8 +45,8 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "SampleToolRun.h"
 #include "TempFolder.h"

@@ -15,7 +15,9 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "ProjectManagerFixture.h"
+#include "ProjectManagerSeries.h"
 #include "SeriesTableNamed.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -310,6 +312,48 @@ TEST_F(ProjectManagerUses, TheGlobalScriptDialogMovesTheUsesOnlyWhenConfirmed)
     EXPECT_EQ(m_taken, (std::vector<Use>{{109, 8, 8, 0, 0}, {62, 1, 6, 0, 0}}));
     EXPECT_EQ(globals[0].m_Condition.ConditionHandle(), 9u);
     EXPECT_EQ(globals[1].ScriptNumber(), 62u);
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+// The older project managers' global scripts request (Lobi's 1164) runs the project script sheet,
+// code 72 of their dialog libraries, on a copy of the project's trigger setting, which replaces it only
+// when the sheet is confirmed; the table of sixteen stays as it was.
+class OlderProjectManagerUses : public ProjectManagerUses
+{
+protected:
+    OlderProjectManagerUses() : ProjectManagerUses(LobiProjectManagerSeries()) {}
+};
+
+TEST_F(OlderProjectManagerUses, TheGlobalScriptRequestRunsTheProjectScriptSheetOnTheTriggerSetting)
+{
+    RecordingWindow loader;
+    LRESULT answer = 2;
+    WPARAM code = 0;
+    loader.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            code = wParam;
+            auto* trigger = reinterpret_cast<ProjectTriggerSetting*>(lParam);
+            trigger->m_ScriptNumber = 62;
+            return answer;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    m_window.Settings().m_Trigger.m_ScriptNumber = 61;
+    m_window.Settings().m_TriggerTable.m_Entries[0].m_ScriptNumber = 5;
+    const UINT lobiGlobalScripts = LobiProjectManagerSeries().messages.SeriesNumberOf(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG);
+    ASSERT_EQ(lobiGlobalScripts, 1164u);
+
+    EXPECT_EQ(Send(lobiGlobalScripts), 0);
+    EXPECT_EQ(code, static_cast<WPARAM>(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET));
+    EXPECT_EQ(m_window.Settings().m_Trigger.ScriptNumber(), 61u) << "cancelled";
+    EXPECT_EQ(m_window.IsProjectModified(), 0);
+
+    answer = 1;
+    EXPECT_EQ(Send(lobiGlobalScripts), 1);
+    EXPECT_EQ(m_window.Settings().m_Trigger.ScriptNumber(), 62u);
+    EXPECT_EQ(m_window.Settings().m_TriggerTable.m_Entries[0].ScriptNumber(), 5u);
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 }
 

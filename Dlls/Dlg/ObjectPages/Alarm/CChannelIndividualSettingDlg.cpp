@@ -229,7 +229,7 @@ void CChannelIndividualSettingDlg::ShowAddressHelp()
     request.m_Usage = kChannelAddressKind;
     m_address.GetWindowText(request.m_AddressText);
     SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kChannelAddressHelp, reinterpret_cast<LPARAM>(&request));
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    AskTagProtocolKind(m_tagProtocolKind);
     m_address.SetWindowText(request.m_AddressText);
 }
 

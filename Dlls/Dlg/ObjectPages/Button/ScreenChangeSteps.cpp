@@ -2,10 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "CWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Button/ScreenActionTable.h"
@@ -103,8 +106,9 @@ void ScreenChangeSteps::EnablePosition(bool enable)
         m_host, {m_ids.xCaption, m_ids.yCaption, m_ids.x, m_ids.y, m_ids.xSpin, m_ids.ySpin}, enable);
     if (!enable)
         return;
-    GeneralPageSteps::SetSpinRange(m_host, m_ids.xSpin, 1, m_screenSize[0] - m_rules.spinMargin);
-    GeneralPageSteps::SetSpinRange(m_host, m_ids.ySpin, 1, m_screenSize[1] - m_rules.spinMargin);
+    const int margin = std::max(m_rules.spinMargin, DialogLibraryState::Series().popupPositionStep);
+    GeneralPageSteps::SetSpinRange(m_host, m_ids.xSpin, 1, m_screenSize[0] - margin);
+    GeneralPageSteps::SetSpinRange(m_host, m_ids.ySpin, 1, m_screenSize[1] - margin);
 }
 
 void ScreenChangeSteps::IndirectAvailabilityStep(int action)
@@ -173,7 +177,7 @@ void ScreenChangeSteps::StepCoordinate(int spin, int delta)
 {
     const bool horizontal = spin == m_ids.xSpin;
     const int edit = horizontal ? m_ids.x : m_ids.y;
-    const int limit = (horizontal ? m_screenSize[0] : m_screenSize[1]) - 1;
+    const int limit = HighestCoordinate(horizontal ? m_screenSize[0] : m_screenSize[1]);
     int value = GeneralPageSteps::NumberOf(m_host, edit) + delta;
     if (value > limit)
         value = limit;
@@ -206,8 +210,37 @@ bool ScreenChangeSteps::CheckPosition()
     const bool checked = m_rules.checkEveryPosition ? UsesPosition(action) : ChecksPosition(action);
     if (!GeneralPageSteps::IsEnabled(m_host, m_ids.x) || !checked)
         return true;
-    return CheckCoordinate(m_ids.x, m_screenSize[0] - 1, TXT_MSG_POSITION_X_RANGE) &&
-           CheckCoordinate(m_ids.y, m_screenSize[1] - 1, TXT_MSG_POSITION_Y_RANGE);
+    return CheckCoordinate(m_ids.x, HighestCoordinate(m_screenSize[0]), TXT_MSG_POSITION_X_RANGE) &&
+           CheckCoordinate(m_ids.y, HighestCoordinate(m_screenSize[1]), TXT_MSG_POSITION_Y_RANGE) &&
+           CheckOnGrid(m_ids.x) && CheckOnGrid(m_ids.y);
+}
+
+int ScreenChangeSteps::HighestCoordinate(int extent)
+{
+    return extent - DialogLibraryState::Series().popupPositionStep;
+}
+
+bool ScreenChangeSteps::IsOnGrid(int coordinate)
+{
+    return coordinate % DialogLibraryState::Series().popupPositionStep == 0;
+}
+
+bool ScreenChangeSteps::CheckOnGrid(int edit)
+{
+    if (IsOnGrid(GeneralPageSteps::NumberOf(m_host, edit)))
+        return true;
+    CString message;
+    message.Format(MessageText(TXT_MSG_POSITION_OFF_GRID), DialogLibraryState::Series().popupPositionStep);
+    return RefuseCoordinate(edit, message);
+}
+
+bool ScreenChangeSteps::RefuseCoordinate(int edit, const CString& message)
+{
+    if (m_rules.beforeRefusal)
+        m_rules.beforeRefusal();
+    AfxShowMessageBox(m_host.GetSafeHwnd(), message, nullptr, MB_OK | MB_ICONSTOP, 0);
+    GeneralPageSteps::FocusAndSelect(m_host, edit);
+    return false;
 }
 
 bool ScreenChangeSteps::CheckCoordinate(int edit, int limit, int messageNumber)
@@ -216,11 +249,7 @@ bool ScreenChangeSteps::CheckCoordinate(int edit, int limit, int messageNumber)
     const int value = GeneralPageSteps::NumberOf(m_host, edit);
     if (!text.IsEmpty() && value >= 0 && value <= limit)
         return true;
-    if (m_rules.beforeRefusal)
-        m_rules.beforeRefusal();
     CString message;
     message.Format(MessageText(messageNumber), 0, limit);
-    AfxShowMessageBox(m_host.GetSafeHwnd(), message, nullptr, MB_OK | MB_ICONSTOP, 0);
-    GeneralPageSteps::FocusAndSelect(m_host, edit);
-    return false;
+    return RefuseCoordinate(edit, message);
 }

@@ -2,7 +2,8 @@
 // window that holds one of the go-to-screen templates: the action list of the model, the screen number
 // within the limit of the action's screen kind, the position within the panel, the device words of the
 // screen number and of the position, and the checks of number and position. What differs is data: the
-// spins' margin at the panel's edge and which actions have their position checked.
+// spins' margin at the panel's edge, which actions have their position checked, and the series' grid
+// of positions.
 #pragma once
 #include <windows.h>
 
@@ -99,10 +100,17 @@ public:
     void StepCoordinate(int spin, int delta);
     // A refusal shows its message with the stop icon and puts the focus into the field.
     bool CheckScreenNumber();
+    // The position within the panel less one step of the series' grid, X then Y; then on the grid.
     bool CheckPosition();
 
 private:
+    // The highest coordinate of a popup position on a panel of the extent, and whether a coordinate
+    // lies on the grid, by the bound series.
+    static int HighestCoordinate(int extent);
+    static bool IsOnGrid(int coordinate);
     bool CheckCoordinate(int edit, int limit, int message);
+    bool CheckOnGrid(int edit);
+    bool RefuseCoordinate(int edit, const CString& message);
 
     CWnd& m_host;
     ScreenChangeFields m_fields;

@@ -205,7 +205,7 @@ void CMessageLanguageDlg::OnBrowseAddress()
     if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                    reinterpret_cast<LPARAM>(&request)) == 0)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind), 0);
+    AskTagProtocolKind(m_protocolKind);
     CString text = request.m_AddressText;
     ApplyUpperCaseRule(text);
     m_address.SetWindowText(text);

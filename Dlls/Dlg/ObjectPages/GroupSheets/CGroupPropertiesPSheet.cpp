@@ -1,6 +1,8 @@
 #include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 
 #include "CPropertyPage.h"
+#include "CommonPages/CharacterScales.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 
@@ -11,12 +13,6 @@ BEGIN_MESSAGE_MAP(CGroupPropertiesPSheet, CPartsObjectPSheet)
     ON_COMMAND(ID_EXTRA_BUTTON, OnGroupExtraButton)
 END_MESSAGE_MAP()
 // clang-format on
-
-namespace
-{
-constexpr int kSixthPosition = 5;
-constexpr int kEightfoldCode = 8;
-} // namespace
 
 CGroupPropertiesPSheet::CGroupPropertiesPSheet(const GroupSheetKind& kind) : m_kind(kind) {}
 
@@ -59,14 +55,10 @@ void CGroupPropertiesPSheet::OnGroupExtraButton()
 
 int CGroupPropertiesPSheet::MagnificationCodeToPosition(int code)
 {
-    if (code == kEightfoldCode)
-        return kSixthPosition;
-    return code == 0 || (code >= 2 && code <= 4) ? code : 1;
+    return CharacterScales::PlaceOf(CharacterScales::GroupPageScales(DialogLibraryState::Series()), code);
 }
 
 int CGroupPropertiesPSheet::MagnificationPositionToCode(int position)
 {
-    if (position == kSixthPosition)
-        return kEightfoldCode;
-    return position == 0 || (position >= 2 && position <= 4) ? position : 1;
+    return CharacterScales::CodeAt(CharacterScales::GroupPageScales(DialogLibraryState::Series()), position);
 }

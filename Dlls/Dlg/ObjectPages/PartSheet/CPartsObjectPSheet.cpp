@@ -1,6 +1,7 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
+#include "CommonPages/CharacterScales.h"
 #include "Movies/CMovieAndVideoSettingPSheet.h"
 #include "Scripts/CProjectScriptSettingPSheet.h"
 #include "Accounts/CUserPasswordPSheet.h"
@@ -200,17 +201,12 @@ LRESULT CPartsObjectPSheet::OnPlaceFoundDialog(WPARAM, LPARAM lParam)
 
 int CPartsObjectPSheet::ComboIndexToCode(int index)
 {
-    const DialogSeries& series = DialogLibraryState::Series();
-    return index >= 0 && index < series.characterScaleCount ? series.characterScaleCodes[index] : 1;
+    return CharacterScales::CodeAt(CharacterScales::ObjectPageScales(DialogLibraryState::Series()), index);
 }
 
 int CPartsObjectPSheet::CodeToComboIndex(int code)
 {
-    const DialogSeries& series = DialogLibraryState::Series();
-    for (int index = 0; index < series.characterScaleCount; ++index)
-        if (series.characterScaleCodes[index] == code)
-            return index;
-    return code == 1 ? -1 : CodeToComboIndex(1);
+    return CharacterScales::PlaceOf(CharacterScales::ObjectPageScales(DialogLibraryState::Series()), code);
 }
 
 double CPartsObjectPSheet::ComboIndexToFactor(int index)

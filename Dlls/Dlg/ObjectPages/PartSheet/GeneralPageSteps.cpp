@@ -82,7 +82,7 @@ int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet*, const AddressField& f
     request.m_SpareValue = field.browseFlag;
     const LRESULT chosen = CBasePSheet::ShowAddressHelp(&request);
     int32_t protocolKind = 1;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
+    AskTagProtocolKind(protocolKind);
     // Only a chosen address is the browser's text; a closed browser leaves the field as typed.
     if (chosen == 1)
         ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);

@@ -81,7 +81,7 @@ BOOL CLinkEntryTableDlg::OnInitDialog()
     m_tagProject = AddressCheck::IsTagNameProject();
     // The entries' tag names show from the start: an entry the detail dialog names by tag alone would
     // otherwise look empty and be dropped on OK.
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    AskTagProtocolKind(m_tagKind);
     // A damaged table longer than the dialog holds keeps its first entries.
     if (m_record->m_Options.GetSize() > kMostEntries)
         m_record->m_Options.SetSize(kMostEntries);
@@ -297,7 +297,7 @@ void CLinkEntryTableDlg::BrowseCell(int row, int column, int kind)
     if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromLinkTable,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    AskTagProtocolKind(m_tagKind);
     m_grid.SetItemText(row, column, request.m_AddressText);
     OptionsSetting& entry = m_record->m_Options[row];
     if (entryColumn && IsTagProject())

@@ -462,7 +462,7 @@ void CSelectorSwitchGeneralPPage::BrowseNotchAddress(Notch& notch)
     if (answer != 1)
         return;
     int32_t kind = 1;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&kind), 0);
+    AskTagProtocolKind(kind);
     notch.addressText = request.m_AddressText;
     AddressHandle handle = 0;
     if (m_sheet != nullptr && m_sheet->FindTagByName(kAddressKind, notch.addressText, &handle) == 1)

@@ -167,7 +167,7 @@ void CSelectorSwitchNotchDlg::BrowseAddress()
     if (SendToDeviceManager(WM_DM_SHOW_ADDRESS_HELP, kAddressHelpFromDialog,
                    reinterpret_cast<LPARAM>(&request)) != 1)
         return;
-    SendToDeviceManager(WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
+    AskTagProtocolKind(m_tagKind);
     ::SetDlgItemTextA(m_hWnd, IDC_NOTCHDLG_ADDRESS, request.m_AddressText);
 }
 

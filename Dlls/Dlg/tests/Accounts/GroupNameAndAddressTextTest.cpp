@@ -11,6 +11,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DialogSeries.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SmallDialogsFixture.h"
 
@@ -203,5 +204,47 @@ TEST_F(GroupNameAndAddressTextTest, TheOtherButtonEndsWithoutCheckingAndTheBrows
     EXPECT_EQ(std::string(record.m_AddressText), "kept");
     EXPECT_EQ(record.m_ResultCode, 0);
     EXPECT_EQ(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 0);
+}
+
+// After a browse the Seva build asks the device manager's tag protocol kind (1198); an older build,
+// whose device manager addresses no tags, asks nothing.
+TEST_F(GroupNameAndAddressTextTest, OnlyASeriesWithTagAddressesAsksTheTagProtocolAfterABrowse)
+{
+    const struct
+    {
+        const DialogSeries& series;
+        int asked;
+    } cases[] = {{SevaDialogSeries(), 1}, {LobiDialogSeries(), 0}, {TavoDialogSeries(), 0}};
+    for (const auto& c : cases)
+    {
+        int asked = 0;
+        m_devices.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                uint32_t contract = message; // the contract's numbers where the series has no routes
+                if (c.series.deviceManagerMessages != nullptr && !c.series.deviceManagerMessages->Route(contract))
+                    return 0;
+                if (contract == WM_DM_GET_TAG_PROTOCOL_KIND)
+                    ++asked;
+                if (contract == WM_DM_SHOW_ADDRESS_HELP)
+                    reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d200";
+                return contract == WM_DM_VALIDATE_ADDRESS || contract == WM_DM_SHOW_ADDRESS_HELP ? 1 : 0;
+            });
+        AddressTextDialogRecord record;
+        std::string afterBrowse;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ADDRTEXT_BROWSE, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_ADDRTEXT_BROWSE)));
+                afterBrowse = Text(window, IDC_ADDRTEXT_EDIT);
+                Click(window, IDOK);
+            });
+        EXPECT_EQ(RunInSeries(c.series.library, DLG_ADDRESS_TEXT, &record), IDOK) << c.series.name;
+        EXPECT_EQ(asked, c.asked) << c.series.name;
+        EXPECT_EQ(afterBrowse, "D200") << c.series.name << ": upper-cased, no tag name";
+        EXPECT_EQ(std::string(record.m_AddressText), "D200") << c.series.name;
+    }
 }
 } // namespace

@@ -30,7 +30,9 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "DialogSeries.h"
 #include "FileDialogAnswerer.h"
+#include "Frame/DialogLibraryState.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Devices/BrowserAddressEntry.h"
@@ -435,6 +437,25 @@ TEST_F(DeviceBrowserTagsTest, ScopesAndTreesFollowTheDocument)
 }
 
 // A device without a document, and a document without any Scope: nothing in the box or the tree.
+// An older build's browser has no tag modes: a project of controller tags shows its plain addresses.
+TEST_F(DeviceBrowserTagsTest, AnOlderBuildShowsATagProjectsPlainAddresses)
+{
+    ASSERT_EQ(LobiDialogSeries().projectManagerMessages->SeriesNumberOf(WM_PM_GET_PROJECT_SETTINGS),
+              WM_PM_GET_PROJECT_SETTINGS)
+        << "the project's settings reach the browser under the same number";
+    OpenLogixProject();
+    DialogLibraryState::SetSeries(LobiDialogSeries());
+    OpenBrowser();
+    const HWND window = Window();
+    const int mode = m_browser.DisplayMode();
+    const bool tagTree = Shown(window, kTagTree);
+    const bool areaBox = Shown(window, 1125);
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+    EXPECT_NE(mode, 2);
+    EXPECT_FALSE(tagTree);
+    EXPECT_TRUE(areaBox);
+}
+
 TEST_F(DeviceBrowserTagsTest, NoDocumentOrNoScopeLeavesBoxAndTreeEmpty)
 {
     OpenLogixProject("<TagInfo><Device tag=\"Loose\" datatype=\"INT\"/></TagInfo>");

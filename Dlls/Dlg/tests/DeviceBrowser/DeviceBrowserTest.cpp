@@ -12,6 +12,8 @@
 
 #include "DeviceBrowser/CDeviceBrowserDlg.h"
 #include "CIniFile.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -494,6 +496,40 @@ TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDevi
                    reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
     EXPECT_TRUE(Enabled(window, kStation));
     EXPECT_EQ(ControlText(window, kStation), "0x0000");
+}
+
+// A station edit enabled again after a device without stations starts from the range's low end in the
+// Seva build, from 0 in an older one.
+TEST_F(DeviceBrowserWindowTest, TheStationRestartsByTheSeriesRow)
+{
+    struct Case
+    {
+        const DialogSeries& series;
+        const char* restarted;
+    };
+    const Case cases[] = {{SevaDialogSeries(), "0x0005"}, {LobiDialogSeries(), "0x0000"}, {TavoDialogSeries(), "0x0000"}};
+    m_stationLow = 5;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.series.name);
+        DialogLibraryState::SetSeries(c.series);
+        DeviceBrowserRequest request;
+        FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+        request.m_StationMode = 1;
+        request.m_StationRadix = 16;
+        Open(request);
+        const HWND window = m_browser.GetSafeHwnd();
+        for (int item : {1, 0})
+        {
+            ::SendDlgItemMessageA(window, kDeviceKind, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDeviceKind, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
+        }
+        EXPECT_TRUE(Enabled(window, kStation));
+        EXPECT_EQ(ControlText(window, kStation), c.restarted);
+        m_browser.DestroyWindow();
+    }
+    DialogLibraryState::SetSeries(SevaDialogSeries());
 }
 } // namespace
 

@@ -371,6 +371,7 @@ TEST_F(MemoryAllocationDialogTest, TheLinkAreaChecksGoUnderTheSeriesNumbers)
                 return message == c.check || message == WM_DM_SET_LINK_AREA_SIZES ? 1 : 0;
             });
         ProjectSettingsBundle bundle = Bundle(0);
+        bundle.m_CellTable.m_AlarmLogEntryCount = 100; // within the older series' data memory too
         m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDOK); });
         EXPECT_EQ(RunInSeries(c.series.library, DLG_MEMORY_ALLOCATION, &bundle), IDOK) << c.series.name;
         EXPECT_EQ(seen, (std::vector<UINT>{c.check, c.check, WM_DM_SET_LINK_AREA_SIZES})) << c.series.name;

@@ -14,6 +14,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/AddressCheck.h"
+#include "ObjectPages/GroupSheets/CGroupPropertiesPSheet.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "DialogSeries.h"
 #include "Frame/DialogDispatcher.h"
@@ -166,15 +167,14 @@ TEST_P(OlderDlgTest, TheListsThatDifferAreShorterOrAbsent)
 }
 
 // The Seva-only codes (video, movie, operation log, global scripts at 72's Seva meaning, the project
-// script sheet at 141, the sound choices) and codes of no case answer IDCANCEL and touch no record.
+// script sheet at 141) and codes of no case answer IDCANCEL and touch no record.
 TEST_P(OlderDlgTest, SevaOnlyCodesAndCodesOfNoCaseAnswerCancel)
 {
     CreateVQDlgFunction createDialog = Dispatcher();
     ASSERT_NE(createDialog, nullptr);
     int record = 7;
     for (int code : {DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, DLG_OPERATION_LOG_SETTING_PSHEET,
-                     DLG_PROJECT_SCRIPT_SETTING_PSHEET, DLG_SOUND_SELECT, DLG_SOUND_SELECT_FOR_SCREENS,
-                     DLG_PROJECT_CLOSED, 0, 999, -1})
+                     DLG_PROJECT_SCRIPT_SETTING_PSHEET, DLG_PROJECT_CLOSED, 0, 999, -1})
         EXPECT_EQ(createDialog(code, &record), IDCANCEL) << "code " << code;
     EXPECT_EQ(record, 7);
 }
@@ -237,8 +237,8 @@ TEST_F(DialogSeriesRows, TheBoundRowChoosesTheCases)
         {DLG_PROJECT_SCRIPT_SETTING_PSHEET, true, false},
         {DLG_OPERATION_LOG_SETTING_PSHEET, true, false},
         {DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, true, false},
-        {DLG_SOUND_SELECT, true, false},
-        {DLG_SOUND_SELECT_FOR_SCREENS, true, false},
+        {DLG_SOUND_SELECT, true, true},
+        {DLG_SOUND_SELECT_FOR_SCREENS, true, true},
         {DLG_WEB_SERVER_UNIT, true, true},
         {DLG_WEB_SERVER_UNIT_PORT, true, true},
         {DLG_POSITION_SIZE, true, true},
@@ -352,5 +352,28 @@ TEST_F(DialogSeriesRows, TheCharacterScaleListsMapPlacesCodesAndFactors)
         EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(lacking), 1) << lacking;
     DialogLibraryState::SetSeries(SevaDialogSeries());
     EXPECT_EQ(CPartsObjectPSheet::CodeToComboIndex(12), 1);
+}
+
+// The group sheets' pages list the six scales 0, 1, 2, 3, 4 and 8 in every series, beside the object
+// pages' nine of the Seva build.
+TEST_F(DialogSeriesRows, TheGroupPagesListSixScalesInEverySeries)
+{
+    const struct
+    {
+        int place;
+        int code;
+        int placeOf; // the place of `code`
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {4, 4, 4}, {5, 8, 5}, {6, 1, 1}, {-1, 1, 1}};
+    for (const DialogSeries* row : {&SevaDialogSeries(), &RaskDialogSeries(), &LobiDialogSeries(), &TavoDialogSeries()})
+    {
+        DialogLibraryState::SetSeries(*row);
+        for (const auto& c : cases)
+        {
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationPositionToCode(c.place), c.code) << row->name << " " << c.place;
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationCodeToPosition(c.code), c.placeOf) << row->name << " " << c.code;
+        }
+        for (int lacking : {5, 6, 7, 9})
+            EXPECT_EQ(CGroupPropertiesPSheet::MagnificationCodeToPosition(lacking), 1) << row->name << " " << lacking;
+    }
 }
 } // namespace OlderDlgTests

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -151,6 +152,60 @@ TEST_F(SoundSelectDialogTest, APartShowsItsListsAndOkTakesTheSelections)
     EXPECT_EQ(first, Ui(TXT_UI_NO_USER_GROUP));
     EXPECT_FALSE(lampSecondShown);
     EXPECT_EQ(lamp.m_SecondUserGroup, 0u);
+}
+
+// The older builds choose the groups at 108 and 109 with the same dialog: a part of kind 534 one group
+// (its second stored as 0), a part standing for several objects its first group only (the second
+// disabled and kept), a screen one group.
+TEST_F(SoundSelectDialogTest, EveryBuildChoosesTheGroupsOfPartsAndScreens)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll", "Cimo\\CimoDlg.dll"})
+    {
+        const auto secondControls = [](HWND window)
+        {
+            const LONG style = ::GetWindowLongA(::GetDlgItem(window, IDC_SOUNDSEL_SECOND), GWL_STYLE);
+            return std::make_pair((style & WS_VISIBLE) != 0, (style & WS_DISABLED) == 0);
+        };
+        std::pair<bool, bool> shownEnabled;
+        PartsRecord oneGroup = Part(534, 21, 4);
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                shownEnabled = secondControls(dialog.GetSafeHwnd());
+                Click(dialog.GetSafeHwnd(), IDOK);
+            });
+        ASSERT_EQ(RunInSeries(library, DLG_SOUND_SELECT, &oneGroup), IDOK) << library;
+        EXPECT_FALSE(shownEnabled.first) << library;
+        EXPECT_EQ(oneGroup.m_FirstUserGroup, 21u) << library;
+        EXPECT_EQ(oneGroup.m_SecondUserGroup, 0u) << library;
+
+        PartsRecord several = Part(501, 21, 9);
+        several.m_MultiObjectFlag = 1;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                shownEnabled = secondControls(dialog.GetSafeHwnd());
+                Choose(dialog.GetSafeHwnd(), IDC_SOUNDSEL_FIRST, 1); // Chime
+                Click(dialog.GetSafeHwnd(), IDOK);
+            });
+        ASSERT_EQ(RunInSeries(library, DLG_SOUND_SELECT, &several), IDOK) << library;
+        EXPECT_TRUE(shownEnabled.first) << library;
+        EXPECT_FALSE(shownEnabled.second) << library;
+        EXPECT_EQ(several.m_FirstUserGroup, 4u) << library;
+        EXPECT_EQ(several.m_SecondUserGroup, 9u) << library;
+
+        ScreenFileRequest screens;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                shownEnabled = secondControls(dialog.GetSafeHwnd());
+                Choose(dialog.GetSafeHwnd(), IDC_SOUNDSEL_FIRST, 2); // Horn
+                Click(dialog.GetSafeHwnd(), IDOK);
+            });
+        ASSERT_EQ(RunInSeries(library, DLG_SOUND_SELECT_FOR_SCREENS, &screens), IDOK) << library;
+        EXPECT_FALSE(shownEnabled.first) << library;
+        EXPECT_EQ(screens.m_SecurityGroup, 21u) << library;
+    }
 }
 
 // Several screens that differ (-1) show no selection and stay so through OK; a selection writes at once,

@@ -488,6 +488,36 @@ TEST_F(DownloadOptionsTest, TheFiguresFollowTheBoxes)
     EXPECT_EQ(expected, shown);
 }
 
+// The Seva build counts the 18 files of the project database's list, an older one the first 14: the
+// always-counted items from 14 on are not theirs.
+TEST_F(DownloadOptionsTest, TheSeriesListsItsOwnNumberOfFiles)
+{
+    const struct
+    {
+        const char* library;
+        size_t files;
+        const char* used;
+    } cases[] = {{"Seva\\SevaDlg.dll", 18, "131,072"}, {"Lobi\\LobiDlg.dll", 14, "65,536"},
+                 {"Brax\\BraxDlg.dll", 14, "65,536"}};
+    m_sizes = {{0, 100}, {15, 70000}};
+    for (const auto& c : cases)
+    {
+        const size_t before = m_database.WParamsOf(WM_PDB_GET_FONT_FILE).size();
+        CommunicationSettings record;
+        record.m_TransferOperation = 3;
+        std::string used;
+        m_driver.Queue([&](CDialog& dialog) {
+            used = DialogDriver::TextOf(dialog, IDC_DLO_USED);
+            dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        RunInSeries(c.library, DLG_DOWNLOAD_OPTIONS, &record);
+        const std::vector<WPARAM> asked = m_database.WParamsOf(WM_PDB_GET_FONT_FILE);
+        ASSERT_EQ(asked.size() - before, c.files) << c.library;
+        EXPECT_EQ(asked.back(), static_cast<WPARAM>(c.files - 1)) << c.library;
+        EXPECT_EQ(used, c.used) << c.library;
+    }
+}
+
 TEST_F(DownloadOptionsTest, OkSetsTheBoxesBitsExactlyAndTheAlwaysBits)
 {
     CommunicationSettings record;

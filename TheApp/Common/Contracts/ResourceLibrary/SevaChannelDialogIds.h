@@ -25,6 +25,12 @@
 #define IDC_MEM_LEGEND_LKR 5163
 #define IDC_MEM_LEGEND_LK 5164
 #define IDC_MEM_OPERATION_LOG 5166
+#define IDC_MEM_OPERATION_LOG_CAPTION 5167
+#define IDC_MEM_SAMPLES_CAPTION 5168
+/* the free amount's captions: in bytes (5155, its unit 5157) or, in the older series, in records (5156) */
+#define IDC_MEM_FREE_BYTES_CAPTION 5155
+#define IDC_MEM_FREE_RECORDS_CAPTION 5156
+#define IDC_MEM_FREE_BYTES_UNIT 5157
 
 /* the group name */
 #define IDD_SEVA_GROUP_NAME 5029

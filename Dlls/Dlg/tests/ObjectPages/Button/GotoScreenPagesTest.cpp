@@ -215,6 +215,55 @@ TEST_F(GotoScreenPagesTest, ThePositionIsCheckedOnlyWhereTheActionPlacesAPopup)
     }
 }
 
+// The position's rule by the series: any pixel of the panel in the Seva build; within the panel less
+// 20 and on multiples of 20 in an older one, the range checked first (X, Y), then the grid (X, Y).
+TEST_F(GotoScreenPagesTest, ThePositionKeepsToTheSeriesGrid)
+{
+    const struct
+    {
+        const char* library;
+        const char* x;
+        const char* y;
+        UINT message; // 0 accepted
+        int first;    // the message's numbers
+        int second;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", "630", "470", 0, 0, 0},
+        {"Seva\\SevaDlg.dll", "30", "31", 0, 0, 0},
+        {"Lobi\\LobiDlg.dll", "620", "460", 0, 0, 0},
+        {"Lobi\\LobiDlg.dll", "621", "0", TXT_MSG_POSITION_X_RANGE, 0, 620},
+        {"Lobi\\LobiDlg.dll", "30", "470", TXT_MSG_POSITION_Y_RANGE, 0, 460},
+        {"Lobi\\LobiDlg.dll", "", "0", TXT_MSG_POSITION_X_RANGE, 0, 620},
+        {"Lobi\\LobiDlg.dll", "30", "20", TXT_MSG_POSITION_OFF_GRID, 20, 0},
+        {"Lobi\\LobiDlg.dll", "40", "30", TXT_MSG_POSITION_OFF_GRID, 20, 0},
+        {"Tavo\\TavoDlg.dll", "600", "10", TXT_MSG_POSITION_OFF_GRID, 20, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ScreenCommandRecord command;
+        command.m_ScreenAction = 2;
+        command.PopupX() = 7;
+        const size_t before = m_boxes.Count();
+        const int result = Run(command,
+                               [&](CPropertySheet&, HWND page) {
+                                   Type(page, IDC_SCRCMD_X, c.x);
+                                   Type(page, IDC_SCRCMD_Y, c.y);
+                               },
+                               IDOK);
+        const std::string where = std::string(c.library) + " at " + c.x + ", " + c.y;
+        EXPECT_EQ(result, c.message == 0 ? IDOK : IDCANCEL) << where;
+        if (c.message == 0)
+        {
+            EXPECT_EQ(command.PositionX(), std::atoi(c.x)) << where;
+            continue;
+        }
+        EXPECT_EQ(command.PositionX(), 7) << where << ": nothing written";
+        ASSERT_EQ(m_boxes.Count(), before + 1) << where;
+        EXPECT_EQ(m_boxes.Last().text, Formatted(c.message, c.first, c.second)) << where;
+    }
+}
+
 // The spin arrows step the position and stay within 0 to the panel's width less one; the spin's
 // own step is kept back.
 TEST_F(GotoScreenPagesTest, TheSpinArrowsStayWithinThePanel)
