@@ -31,6 +31,10 @@ public:
     // Starts the external tag editor and sends it its start-up parameters (the outside-process link);
     // safe on a start-up thread of its own. TRUE once the parameters went out.
     BOOL LaunchTagEditor() { return m_externalLink.LaunchTagEditor(); }
+    // The start-up's launch in its two halves: the requests to the components on this window's
+    // thread, then the program's start and the wait for it on a start-up thread.
+    void PrepareTagEditorStart() { m_externalLink.TagEditor().Prepare(); }
+    BOOL LaunchPreparedTagEditor() { return m_externalLink.TagEditor().LaunchPrepared(); }
     // Safe from any thread: a start still waiting for the tag editor fails at once.
     void CancelTagEditorStart() { m_externalLink.TagEditor().CancelStart(); }
 

@@ -34,7 +34,7 @@ const int kNoProjectModel = 999;
 
 UINT RunTagEditorStart(LPVOID hub)
 {
-    static_cast<CHubWnd*>(hub)->LaunchTagEditor();
+    static_cast<CHubWnd*>(hub)->LaunchPreparedTagEditor();
     return 0;
 }
 } // namespace
@@ -340,12 +340,15 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
 
 // The tag editor starts beside the rest of the start-up, which need not wait for a program to come up:
 // its window takes its slot once it is ready, and the workspace announces the project's tag files to
-// it as soon as the hub reports it started. The thread is kept until exit, which waits for it: a
+// it as soon as the hub reports it started. Its program path is asked here: a request from the thread
+// would wait until this thread handles messages again, near the end of the start-up, and an exit soon
+// after would wait for the program's creation. The thread is kept until exit, which waits for it: a
 // program that ended while the start waits for the tag editor would leave the tag editor running,
 // since only a finished start knows its window to close it. The exit cancels a start still waiting,
 // which then ends the program it started (given nothing yet) instead of waiting for it to come up.
 void CTheApp::StartTagEditorThread()
 {
+    m_hub.PrepareTagEditorStart();
     m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     if (m_tagEditorStart == nullptr)
         return;

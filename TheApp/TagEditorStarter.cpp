@@ -47,8 +47,27 @@ TagEditorStarter::~TagEditorStarter()
 
 void TagEditorStarter::CancelStart()
 {
+    std::lock_guard<std::mutex> lock(m_waitingLock);
     if (m_cancel != nullptr)
         SetEvent(m_cancel);
+    if (m_waitingProcess != nullptr)
+        TerminateProcess(m_waitingProcess, 1);
+}
+
+void TagEditorStarter::HoldWaitingProgram(HANDLE process)
+{
+    std::lock_guard<std::mutex> lock(m_waitingLock);
+    m_waitingProcess = process;
+    // A cancel between the program's start and this found nothing to end.
+    if (Cancelled())
+        TerminateProcess(process, 1);
+}
+
+BOOL TagEditorStarter::TakeBackWaitingProgram()
+{
+    std::lock_guard<std::mutex> lock(m_waitingLock);
+    m_waitingProcess = nullptr;
+    return !Cancelled();
 }
 
 BOOL TagEditorStarter::Cancelled() const
@@ -81,22 +100,44 @@ void TagEditorStarter::SetTimings(DWORD settleMilliseconds, DWORD readyLimitMill
 
 BOOL TagEditorStarter::Launch()
 {
-    if (m_host == nullptr)
-        return FALSE;
-    CString program = FromDatabase(WM_PDB_GET_TAG_EDITOR_PATH);
-    CString stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
-    CString windowFile = m_host->GetExchangeFolder() + "\\" + stamp + ".hwnd";
-    // The quote comes before the blank: the program receives one argument that begins with it.
-    CString parameters = "\" /EXEPATH:" + windowFile + "\"";
+    return m_host != nullptr && LaunchWith(PreparedFor(*m_host));
+}
 
+void TagEditorStarter::Prepare()
+{
+    if (m_host != nullptr)
+        m_prepared = PreparedFor(*m_host);
+}
+
+BOOL TagEditorStarter::LaunchPrepared()
+{
+    return m_host != nullptr && LaunchWith(m_prepared);
+}
+
+TagEditorStarter::PreparedStart TagEditorStarter::PreparedFor(HubHost& host)
+{
+    PreparedStart prepared;
+    prepared.program = FromDatabase(WM_PDB_GET_TAG_EDITOR_PATH);
+    prepared.stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    prepared.windowFile = host.GetExchangeFolder() + "\\" + prepared.stamp + ".hwnd";
+    // The quote comes before the blank: the program receives one argument that begins with it.
+    prepared.parameters = "\" /EXEPATH:" + prepared.windowFile + "\"";
+    return prepared;
+}
+
+BOOL TagEditorStarter::LaunchWith(const PreparedStart& prepared)
+{
     StartedProgram started;
-    if (Cancelled() || !StartProgram(program, parameters, started))
+    if (Cancelled() || !StartProgram(prepared.program, prepared.parameters, started))
         return FALSE;
     m_window = nullptr;
-    BOOL ready = WaitForInputReady(started.process) && WaitUntilReady(stamp, started);
+    HoldWaitingProgram(started.process);
+    BOOL ready = WaitForInputReady(started.process) && WaitUntilReady(prepared.stamp, started);
+    // A cancel up to here has ended the program already.
+    ready = TakeBackWaitingProgram() && ready;
     if (ready)
     {
-        HWND window = ReadWindowFile(windowFile);
+        HWND window = ReadWindowFile(prepared.windowFile);
         // Only a live window of the program just started may take the slot: the file is outside input.
         if (IsWindowOf(window, started.processId))
         {
@@ -110,11 +151,7 @@ BOOL TagEditorStarter::Launch()
         m_started = 1;
     }
     else
-    {
-        if (Cancelled())
-            TerminateProcess(started.process, 1);
-        DeleteFileA(windowFile);
-    }
+        DeleteFileA(prepared.windowFile);
     CloseHandle(started.process);
     return ready;
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "CString.h"
 
@@ -33,11 +34,17 @@ public:
     // Starts the program and sends its start-up parameters; TRUE once they went out. FALSE, with no
     // slot and nothing sent, when the program cannot be started or does not get ready in time.
     BOOL Launch();
+    // Launch in two halves. The first asks the project database for the program and names the
+    // window file; run it on the hub's thread, since a start thread's request would wait until that
+    // thread handles messages again. The second starts the program named and waits for it, on any
+    // thread.
+    void Prepare();
+    BOOL LaunchPrepared();
     // Asks a tag editor this object started to close, then forgets it.
     void Close();
     // Cuts a start that is still waiting for the program short, from any thread: the start fails and
-    // ends the program it started, which has been given nothing yet. The exit does this rather than
-    // wait for a tag editor still coming up.
+    // the program it started, which has been given nothing yet, is ended here at once. The exit does
+    // this rather than wait for a tag editor still coming up.
     void CancelStart();
 
 private:
@@ -47,7 +54,21 @@ private:
         DWORD processId = 0;
     };
 
+    struct PreparedStart
+    {
+        CString program;
+        CString stamp;
+        CString windowFile;
+        CString parameters;
+    };
+
+    static PreparedStart PreparedFor(HubHost& host);
+    BOOL LaunchWith(const PreparedStart& prepared);
     BOOL StartProgram(const CString& program, const CString& parameters, StartedProgram& started) const;
+    // The started program is held here while the start waits for it, so that a cancel can end it;
+    // a program that got ready is taken back first, and FALSE then means the start was cancelled.
+    void HoldWaitingProgram(HANDLE process);
+    BOOL TakeBackWaitingProgram();
     BOOL WaitUntilReady(const CString& stamp, const StartedProgram& started) const;
     BOOL WaitForProgramMutex(const CString& name, HANDLE process, HANDLE& mutex) const;
     BOOL WaitForInputReady(HANDLE process) const;
@@ -66,4 +87,7 @@ private:
     std::atomic<HWND> m_window{nullptr};
     std::atomic<int32_t> m_started{0};
     HANDLE m_cancel = nullptr; // manual-reset event, set by CancelStart
+    PreparedStart m_prepared;  // written by Prepare before the start thread reads it
+    std::mutex m_waitingLock;  // guards m_waitingProcess between the start and a cancel
+    HANDLE m_waitingProcess = nullptr;
 };

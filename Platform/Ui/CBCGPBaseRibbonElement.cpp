@@ -37,11 +37,14 @@ void CBCGPBaseRibbonElement::SetText(LPCSTR text)
     CBCGPRibbonElementHost* host = GetHost();
     const bool laidOut = host != nullptr && host->GetSafeHwnd() != nullptr;
     const bool bySize = laidOut && host->LaysOutByRegularSizes();
-    const CSize before = bySize ? MeasuredRegularSize() : CSize();
+    // A text that cannot change the size is not measured: a status pane's position follows every
+    // mouse move.
+    const bool measured = bySize && SizeFollowsText();
+    const CSize before = measured ? MeasuredRegularSize() : CSize();
     m_strText = value;
     if (!laidOut)
         return;
-    if (bySize && MeasuredRegularSize() == before)
+    if (bySize && (!measured || MeasuredRegularSize() == before))
     {
         host->InvalidateElement(this);
         return;

@@ -82,6 +82,8 @@ public:
 
     // layout and drawing
     virtual CSize GetRegularSize(CDC* dc);
+    // FALSE where the regular size never depends on the text: a new text then only redraws.
+    virtual BOOL SizeFollowsText() const { return TRUE; }
     virtual CSize GetCompactSize(CDC* dc) { return GetRegularSize(dc); }
     virtual CSize GetIntermediateSize(CDC* dc) { return GetRegularSize(dc); }
     // Places the element; its windows (edit controls) follow in OnAfterChangeRect.

@@ -15,8 +15,7 @@ CBCGPRibbonStatusBarPane::CBCGPRibbonStatusBarPane(UINT id, LPCSTR text, BOOL is
 
 CSize CBCGPRibbonStatusBarPane::GetRegularSize(CDC* dc)
 {
-    const int text = TextExtent(dc, m_strText).cx;
-    const int widest = m_strAlmostLargeText.IsEmpty() ? text : TextExtent(dc, m_strAlmostLargeText).cx;
+    const int widest = TextExtent(dc, m_strAlmostLargeText.IsEmpty() ? m_strText : m_strAlmostLargeText).cx;
     return CSize(std::max(widest, 8) + 2 * m_marginX + 4, 22);
 }
 

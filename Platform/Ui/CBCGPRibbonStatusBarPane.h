@@ -17,6 +17,7 @@ public:
 
     BOOL IsLargeLayout() const override { return FALSE; }
     CSize GetRegularSize(CDC* dc) override;
+    BOOL SizeFollowsText() const override { return m_strAlmostLargeText.IsEmpty(); }
     void OnDraw(CDC* dc) override;
     void OnLButtonUp(CPoint point) override;
     // A static pane is no command: its state never changes.

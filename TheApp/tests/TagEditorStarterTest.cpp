@@ -222,6 +222,32 @@ TEST(TagEditorStarter, ACancelledStartFailsAtOnceAndEndsTheProgramItStarted)
     EXPECT_FALSE(host.link.LaunchTagEditor()) << "a cancelled starter starts nothing more";
 }
 
+// The start-up asks the components on the hub's thread first; its start thread then brings the program
+// up without waiting for that thread to answer anything, and a cancel ends it.
+TEST(TagEditorStarter, APreparedStartBringsTheProgramUpWithoutTheHubsThread)
+{
+    ExternalLinkHost host;
+    TagEditorCopy tagEditor(host, "HoldMutex=1");
+    host.link.TagEditor().SetTimings(kLongSettle, 60000);
+    host.link.TagEditor().Prepare();
+    BOOL launched = TRUE;
+    std::thread start([&] { launched = host.link.TagEditor().LaunchPrepared(); });
+    // No message of this thread is handled meanwhile.
+    HWND window = nullptr;
+    for (DWORD begin = GetTickCount(); window == nullptr && GetTickCount() - begin < 20000; Sleep(20))
+        window = StandInWindowOf(host.tagEditorPath);
+    ASSERT_NE(nullptr, window) << "the program came up while this thread answered nothing";
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    host.link.TagEditor().CancelStart();
+    start.join();
+    EXPECT_FALSE(launched);
+    ASSERT_NE(nullptr, process);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 10000)) << "the cancel ended the started program";
+    CloseHandle(process);
+}
+
 TEST(TagEditorStarter, AWindowFileNamingNoWindowOfTheStartedProgramLeavesTheSlotEmpty)
 {
     for (const char* named : {"hub", "dead"})

@@ -556,6 +556,28 @@ TEST_F(RibbonFrameTest, AnEquallyWideTextRedrawsOnlyItsPane)
     }
 }
 
+// A pane with a width template keeps its width whatever its text, so a new text only draws the pane.
+TEST_F(RibbonFrameTest, APaneWithAWidthTemplateRedrawsOnlyItselfForAnyText)
+{
+    auto* pane = dynamic_cast<CBCGPRibbonStatusBarPane*>(m_status.FindElement(35122));
+    ASSERT_NE(pane, nullptr);
+    pane->SetAlmostLargeText("Size 000000");
+    m_status.RecalcLayout();
+    const CRect fixed = pane->GetRect();
+    const CRect slider = m_slider->GetRect();
+    for (const char* text : {"Size 1", "Size 123456789012", ""})
+    {
+        ::ValidateRect(m_status.GetSafeHwnd(), nullptr);
+        pane->SetText(text);
+        EXPECT_STREQ(pane->GetText(), text);
+        EXPECT_EQ(pane->GetRect(), fixed) << text;
+        EXPECT_EQ(m_slider->GetRect(), slider) << text;
+        CRect pending;
+        ASSERT_TRUE(::GetUpdateRect(m_status.GetSafeHwnd(), &pending, FALSE)) << text;
+        EXPECT_EQ(pending, fixed) << text << ": the pane alone waits to be drawn";
+    }
+}
+
 // The quick-access toolbar kept between runs: the commands come back in their order, one the ribbon
 // no longer has is left out, the position below the ribbon comes back, and a damaged value counts as
 // nothing kept.
