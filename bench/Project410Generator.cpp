@@ -113,6 +113,12 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
 }
 
+// The script code file of no script.
+void EmptyScriptCodeFile(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
+}
+
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.commSettingsExtension] =
