@@ -71,7 +71,7 @@ const LaterPartName kLaterPartNames[] = {
     {533, 0, "TOUCHSWITCH"},
     {535, TXT_UI_PART_MULTI_BUTTON, nullptr},
     {536, TXT_UI_PART_MULTI_FUNCTION_COMMAND, nullptr},
-    {537, TXT_UI_PART_537, nullptr},
+    {537, TXT_UI_PART_KEY_COMMAND, nullptr},
     {543, TXT_UI_PART_VIDEO_DISPLAY, nullptr},
 };
 

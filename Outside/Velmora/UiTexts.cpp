@@ -332,7 +332,7 @@ static const TextRow kRows[] = {
     {TXT_UI_PART_SCRIPT_COMMAND,         "Script Command"},
     {TXT_UI_PART_MULTI_BUTTON,           "Multi Button"},
     {TXT_UI_PART_MULTI_FUNCTION_COMMAND, "Multi-Function Command"},
-    {TXT_UI_PART_537,                    "Data Sheet"},
+    {TXT_UI_PART_KEY_COMMAND,             "Key Command"},
     {TXT_UI_PART_VIDEO_DISPLAY,          "Video Display"},
     {TXT_UI_KIND_TEXT_BIT_BUTTON, "Bit button"},
     {TXT_UI_KIND_TEXT_WORD_BUTTON, "Word button"},

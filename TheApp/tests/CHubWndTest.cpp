@@ -148,7 +148,7 @@ TEST_F(CHubWndTextsTest, KindTextsByTypeCode)
 {
     m_strings.m_uiTexts = {{TXT_UI_FIGURE_LINE, "Line"},           {TXT_UI_FIGURE_PICTURE, "Picture"},
                            {TXT_UI_PART_BIT_BUTTON, "Bit Button"}, {TXT_UI_PART_METER, "Meter"},
-                           {TXT_UI_PART_TIMER, "Timer"},           {TXT_UI_PART_537, "Part 537"},
+                           {TXT_UI_PART_TIMER, "Timer"},           {TXT_UI_PART_KEY_COMMAND, "Part 537"},
                            {TXT_UI_PART_VIDEO_DISPLAY, "Video"}};
     const struct
     {

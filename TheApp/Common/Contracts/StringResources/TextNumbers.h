@@ -367,7 +367,7 @@
     X(TXT_UI_PART_SCRIPT_COMMAND, 5324) \
     X(TXT_UI_PART_MULTI_BUTTON, 5441) \
     X(TXT_UI_PART_MULTI_FUNCTION_COMMAND, 5442) \
-    X(TXT_UI_PART_537, 20402) \
+    X(TXT_UI_PART_KEY_COMMAND, 20402) \
     X(TXT_UI_PART_VIDEO_DISPLAY, 5036) \
     /* display texts of the part kinds: object information and default names */ \
     X(TXT_UI_KIND_TEXT_BIT_BUTTON, 5217) \
