@@ -19,7 +19,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "SmallDialogsFixture.h"
+#include "MemoryAllocationFixture.h"
 
 namespace
 {
@@ -43,35 +43,9 @@ ProjectSettingsBundle Bundle(int channelsOn, int wordsEach = 1, int samples = 0)
     return bundle;
 }
 
-class MemoryAllocationDialogTest : public SmallDialogsFixture
+class MemoryAllocationDialogTest : public MemoryAllocationFixture
 {
 protected:
-    void SetUp() override
-    {
-        SmallDialogsFixture::SetUp();
-        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
-                                   { return message == WM_PM_UPDATE_PANEL_SETTINGS ? m_panelAnswer : 0; });
-        m_devices.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_DM_CHECK_LINK_AREA_LIMIT)
-                    return m_areaAnswer[wParam == 1 ? 1 : 0];
-                if (message == WM_DM_SET_LINK_AREA_SIZES)
-                {
-                    m_sizes = *reinterpret_cast<const LinkAreaSizes*>(lParam);
-                    return m_sizesAnswer;
-                }
-                return 0;
-            });
-        m_loader.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_DLGLOADER_NOTIFY_WINDOWS)
-                    m_notified = lParam;
-                return 0;
-            });
-    }
-
     // Types into an edit as the user does: focus in, text, focus on to the free-bytes field.
     static void Type(HWND dialog, int edit, const std::string& text)
     {
@@ -80,12 +54,6 @@ protected:
         ::SetFocus(::GetDlgItem(dialog, IDC_MEM_FREE));
     }
     static bool HasFocus(HWND dialog, int control) { return ::GetFocus() == ::GetDlgItem(dialog, control); }
-
-    LRESULT m_panelAnswer = 1;
-    LRESULT m_areaAnswer[2] = {1, 1};
-    LRESULT m_sizesAnswer = 1;
-    LinkAreaSizes m_sizes;
-    LPARAM m_notified = 0;
 };
 
 TEST(MemoryAllocationArithmeticTest, ASampleCostsSixBytesAChannelAndTwoAWord)

@@ -18,9 +18,9 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogSeries.h"
 #include "LogSettings/COlderMemoryAllocationDlg.h"
+#include "MemoryAllocationFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "SmallDialogsFixture.h"
 
 namespace OlderMemoryAllocationDialogTests
 {
@@ -75,38 +75,12 @@ TEST(OlderMemoryAllocationArithmeticTest, TheFreeAmountAndTheCapacityFollowTheWo
     EXPECT_EQ(std::string(COlderMemoryAllocationDlg::FreeText(damaged, 0, 1024, 1024)), "16384");
 }
 
-class OlderMemoryAllocationDialogTest : public SmallDialogsFixture
+class OlderMemoryAllocationDialogTest : public MemoryAllocationFixture
 {
 protected:
-    void SetUp() override
-    {
-        SmallDialogsFixture::SetUp();
-        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
-                                   { return message == WM_PM_UPDATE_PANEL_SETTINGS ? m_panelAnswer : 0; });
-        // The Lobi device manager: its requests under the series' numbers.
-        m_devices.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                uint32_t contract = message;
-                if (!LobiDialogSeries().deviceManagerMessages->Route(contract))
-                    return 0;
-                if (contract == WM_DM_CHECK_LINK_AREA_LIMIT)
-                    return m_areaAnswer[wParam == 1 ? 1 : 0];
-                if (contract == WM_DM_SET_LINK_AREA_SIZES)
-                {
-                    m_sizes = *reinterpret_cast<const LinkAreaSizes*>(lParam);
-                    return m_sizesAnswer;
-                }
-                return 0;
-            });
-        m_loader.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_DLGLOADER_NOTIFY_WINDOWS)
-                    m_notified = lParam;
-                return 0;
-            });
-    }
+    // The Lobi device manager: its requests under the series' numbers.
+    OlderMemoryAllocationDialogTest() : MemoryAllocationFixture(LobiDialogSeries().deviceManagerMessages) {}
+
     int RunOlder(ProjectSettingsBundle& bundle)
     {
         return RunInSeries(LobiDialogSeries().library, DLG_MEMORY_ALLOCATION, &bundle);
@@ -130,12 +104,6 @@ protected:
         notice.iDelta = delta;
         return ::SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&notice));
     }
-
-    LRESULT m_panelAnswer = 1;
-    LRESULT m_areaAnswer[2] = {1, 1};
-    LRESULT m_sizesAnswer = 1;
-    LinkAreaSizes m_sizes;
-    LPARAM m_notified = 0;
 };
 
 // The three numbers and the free bytes; the Seva build's operation log, samples and bar are hidden, and

@@ -267,6 +267,36 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
     }
 }
 
+// The sheet assembles the build's list: in the detail view the Seva build's nine pages, an older
+// build's eight without the label page.
+TEST_F(BarGraphPagesTest, EachBuildAssemblesItsOwnList)
+{
+    const struct
+    {
+        const char* library;
+        int pages;
+        bool label;
+    } cases[] = {{"Seva\\SevaDlg.dll", 9, true}, {"Lobi\\LobiDlg.dll", 8, false}, {"Tavo\\TavoDlg.dll", 8, false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        BarGraphRecord graph = OneBarGraph();
+        graph.m_CommentFlag = 1;
+        int pages = 0;
+        bool label = false;
+        RunOnFirstPage(
+            graph,
+            [&](CPropertySheet& sheet, HWND)
+            {
+                pages = sheet.GetPageCount();
+                label = ShowPageOfClass(sheet, "CLabelPPage");
+            },
+            IDCANCEL);
+        EXPECT_EQ(pages, c.pages) << c.library;
+        EXPECT_EQ(label, c.label) << c.library;
+    }
+}
+
 // Hiding the details asks 5015 on OK: Cancel keeps the sheet, OK resets the detail settings and
 // switches a device value back to its constant.
 TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings)
