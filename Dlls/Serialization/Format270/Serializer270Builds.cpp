@@ -6,11 +6,11 @@
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
 // the build's screen rules give, "Project.dat" alone (1066), which the 4.70 section writer writes
 // over the profile's switch, the message files (1036, 1037), which this format keeps as 4.10 does,
-// "Device.dat" read (1044) by the profile's device row, the script code file of the 4.10 layout with
-// "Script.dat" (1061, 1062), the screen list (1040, 1041) in the profile's
+// "Device.dat" read (1044) by the profile's device row, the screen list (1040, 1041) in the profile's
 // layout and the project rebuild (1043) by the profile's rebuild rows. The binary project file with
 // "Project.dat" (1038, 1039), its header (1042) and its default user's summary (1048, on the later
-// formats' contract) are the 2.70 workers'.
+// formats' contract) and the scripts (1061, 1062: the 4.10 code file with the later formats'
+// "Script.dat") are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -28,6 +28,7 @@
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
+#include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
@@ -62,7 +63,7 @@ const UINT kShared410Rows[] = {
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
-    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
+    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE,
 };
 // clang-format on
 
@@ -72,6 +73,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
     {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
+    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
 };
 
 bool KeepsThe410Row(UINT laterNumber)

@@ -1,8 +1,8 @@
 // The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
-// or security file the rebuild reads; its message files are the later formats', whose uses the rebuild
-// writes anew; its communication settings, scripts, pictures and device file wait for their 2.70
-// workers, so the rebuild leaves those files as they are (a packed tag archive is still unpacked,
-// which needs no reader of ours).
+// or security file the rebuild reads; its message files and its script files (the later formats'
+// "Script.dat") are read and their uses written anew; its communication settings, pictures and device
+// file wait for their 2.70 workers, so the rebuild leaves those files as they are (a packed tag archive
+// is still unpacked, which needs no reader of ours).
 #include "Format270/Files/CrossReferenceRebuild270.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ constexpr int32_t kOutsideScreens = -1;
 const RebuildFormat kRebuild270 = {
     &RebuildProjectFileStep, nullptr,
     /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
-    /*readsPictures*/ false, /*readsScripts*/ false, /*readsMessages*/ true,
+    /*readsPictures*/ false, /*readsScripts*/ true, /*readsMessages*/ true,
     /*readsSecurityGroups*/ false, /*writesTagFiles*/ false};
 // clang-format on
 

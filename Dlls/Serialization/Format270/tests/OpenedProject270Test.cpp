@@ -231,6 +231,8 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     EXPECT_STREQ(dat.GetString("PCL-1", ""), "line two") << "the keys only Project.dat holds stay";
     EXPECT_GE(dat.GetInt("AOB", 0), 1) << "the highest object number the screens gave, plus 1";
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+    // a project without scripts gets a "Script.dat" of none, in the later formats' keys
+    EXPECT_EQ(CIniFile(m_folder.File("Script.dat").c_str(), "SSG", 1).GetInt("SC", -1), 0);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 

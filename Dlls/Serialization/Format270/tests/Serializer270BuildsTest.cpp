@@ -16,6 +16,7 @@
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
+#include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -68,15 +69,15 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 }
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
-// (1038, 1039), its header (1042) and its default user's summary (1048) by the 2.70 workers and the
-// others as a worker still to come;
+// (1038, 1039), its header (1042), its default user's summary (1048) and the scripts (1061, 1062) by
+// the 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
     // clang-format off
     const UINT differing[] = {
         1029, 1033, 1034, 1035, 1038, 1039, 1042, 1045, 1046, 1047,
-        1048, 1049, 1050, 1051, 1054, 1055, 1057, 1071, 1072, 1073, 1074, 1075, 1076,
+        1048, 1049, 1050, 1051, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
         1077, 1078, 1079, 1080};
     // clang-format on
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
@@ -106,6 +107,14 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             else if (listed && number == 1048)
             {
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSummary);
+            }
+            else if (listed && number == WM_SER_LOAD_SCRIPT_FILE)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::LoadScriptFile);
+            }
+            else if (listed && number == WM_SER_SAVE_SCRIPT_FILE)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::SaveScriptFile);
             }
             else if (listed)
             {

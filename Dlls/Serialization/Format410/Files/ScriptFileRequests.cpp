@@ -34,20 +34,30 @@ CString ProjectName()
 // The code file first; "Script.dat" only once that is read. 1 when both are.
 LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
+    return LoadScriptFileIn(kScriptData, window, wParam, lParam);
+}
+
+LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    return SaveScriptFileIn(kScriptData, wParam, lParam);
+}
+
+LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
     const bool library = window.LibraryNesting() > 0;
     const CString* folder = library ? &window.LibraryFolder() : reinterpret_cast<const CString*>(wParam);
     const CString name = library ? window.LibraryProjectName() : ProjectName();
     if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), ScriptsOf(lParam)).Load() == 0)
         return 0;
-    return ScriptDataFile(folder, ScriptsOf(lParam), kScriptData).Read() != 0 ? 1 : 0;
+    return ScriptDataFile(folder, ScriptsOf(lParam), layout).Read() != 0 ? 1 : 0;
 }
 
 // The code file sorts the list by number, so "Script.dat" follows the same order.
-LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT SaveScriptFileIn(const ScriptDataLayout& layout, WPARAM wParam, LPARAM lParam)
 {
     const auto* folder = reinterpret_cast<const CString*>(wParam);
     if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam), kScriptRules).Save() == 0)
         return 0;
-    return ScriptDataFile(folder, ScriptsOf(lParam), kScriptData).Write() != 0 ? 1 : 0;
+    return ScriptDataFile(folder, ScriptsOf(lParam), layout).Write() != 0 ? 1 : 0;
 }
 } // namespace ser410

@@ -6,9 +6,14 @@
 #include <windows.h>
 
 class CSerializerWnd;
+struct ScriptDataLayout;
 
 namespace ser410
 {
 LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1061
 LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1062
+// The same code file with "Script.dat" in another format's keys.
+LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window, WPARAM wParam,
+                         LPARAM lParam);
+LRESULT SaveScriptFileIn(const ScriptDataLayout& layout, WPARAM wParam, LPARAM lParam);
 } // namespace ser410

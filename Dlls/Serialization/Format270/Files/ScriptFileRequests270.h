@@ -1,0 +1,12 @@
+// The format-2.70 script files: the binary code file of format 4.10 and "Script.dat" in the later
+// formats' keys (the count "SC" in section "SSG"), each section the script of its place in the list.
+#pragma once
+#include <windows.h>
+
+class CSerializerWnd;
+
+namespace ser270
+{
+LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1061
+LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1062
+} // namespace ser270
