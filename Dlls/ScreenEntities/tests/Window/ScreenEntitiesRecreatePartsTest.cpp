@@ -19,7 +19,10 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ScreenEntitiesSeries.h"
 #include "SevaScreenEntitiesSeries.h"
 #include "SlotTableProcess.h"
 
@@ -195,6 +198,35 @@ TEST_F(ScreenEntitiesRecreatePartsTest, PartsOfOtherKindsBecomeTheAskedKindWithT
         EXPECT_STREQ(olds[i]->m_Comment, taken.m_Comment) << i;
         EXPECT_EQ(olds[i]->m_StartPoint, taken.m_StartPoint) << i;
         EXPECT_EQ(m_swappedIn[i], taken.m_Objects.GetObjectReference(0)) << "and its own reference";
+    }
+}
+
+// The Lobi and Mivo views turn buttons into print buttons (32976): a bit button and a word button
+// become real print buttons of the Lobi library in their places, with their comments.
+TEST_F(ScreenEntitiesRecreatePartsTest, ButtonsBecomePrintButtonsInTheLobiLibrary)
+{
+    CScreenEntitiesWnd library{LobiScreenEntitiesSeries()};
+    auto* bit = new KindTestPart<BitButtonRecord>(TYPE_BIT_BUTTON, {10, 20, 50, 40}, "bit");
+    auto* word = new KindTestPart<WordButtonRecord>(TYPE_WORD_BUTTON, {60, 20, 100, 40}, "word");
+    std::vector<PartsRecord*> olds = {&bit->PartRecord(), &word->PartRecord()};
+    for (PartsRecord* old : olds)
+    {
+        old->m_OwnerKey = kScreen;
+        old->m_Comment = old == olds[0] ? "was a bit button" : "was a word button";
+    }
+    const CObjectGroupList parts = ListOf({library.AddObject(bit), library.AddObject(word)});
+    EXPECT_NE(0, library.SendMessage(WM_SE_RECREATE_PARTS, TYPE_PRINT_BUTTON, reinterpret_cast<LPARAM>(&parts)));
+
+    ASSERT_EQ(2u, m_swappedIn.size());
+    for (size_t i = 0; i < olds.size(); ++i)
+    {
+        CScreenEntity* made = library.LookupObject(m_swappedIn[i]);
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(TYPE_PRINT_BUTTON, made->GetTypeCode());
+        PrintButtonRecord taken;
+        ASSERT_NE(0, made->GetRecord(&taken));
+        EXPECT_STREQ(olds[i]->m_Comment, taken.m_Comment) << i;
+        EXPECT_EQ(olds[i]->m_StartPoint, taken.m_StartPoint) << i;
     }
 }
 } // namespace ScreenEntitiesRecreatePartsTests
