@@ -32,4 +32,8 @@ struct CoreViewSeries
     // The last of the button conversions from 32972 on that the view handles: 32976 (to a print
     // button) only where the series converts to one; a command past it reaches no handler.
     UINT lastButtonConversion = 32975;
+    // The diagram's images come from the model-independent resources, whose 5033 and 5034 are the
+    // diagram's, and the project model's resources are current again after: the older series' library
+    // holds another picture under 5034 (the Tavo tool box's portrait graphs).
+    bool diagramImagesModelIndependent = false;
 };

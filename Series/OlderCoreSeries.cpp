@@ -191,6 +191,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     views.compositeUndoCodeCount = rask.views.compositeUndoCodeCount;
     views.diagramContainers = rask.views.diagramContainers;
     views.diagramContainerCount = rask.views.diagramContainerCount;
+    views.diagramImagesModelIndependent = true;
 
     // The online window as the Seva core's, but that no protocol is reached only through the panel and
     // the monitors take every address as parsed.

@@ -6,10 +6,13 @@
 
 #include "CListCtrl.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Frame/CStructureDiagramTreeCtrl.h"
 #include "Module.h"
 #include "Screens/ScreenDocumentMessages.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/DiagramEntryKinds.h"
@@ -113,10 +116,20 @@ void CSevaStructureDiagramView::OnInitialUpdate()
 
 void CSevaStructureDiagramView::CreateImageLists()
 {
+    if (m_smallImages.GetSafeHandle() != nullptr && m_largeImages.GetSafeHandle() != nullptr)
+        return;
+    const bool modelIndependent = CoreSeries().views.diagramImagesModelIndependent;
+    if (modelIndependent)
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, MODEL_NONE, 0);
     if (m_smallImages.GetSafeHandle() == nullptr)
         FillImageList(m_smallImages, 16, IDB_SEVA_DIAGRAM_SMALL);
     if (m_largeImages.GetSafeHandle() == nullptr)
         FillImageList(m_largeImages, 32, IDB_SEVA_DIAGRAM_LARGE);
+    if (!modelIndependent)
+        return;
+    int32_t model = MODEL_NONE;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(model), 0);
 }
 
 CStructureDiagramTreeCtrl* CSevaStructureDiagramView::CreateTree(UINT id, const CRect& rect)

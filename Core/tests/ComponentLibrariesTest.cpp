@@ -11,6 +11,8 @@
 #include "ProgramFolder.h"
 #include "ComponentLibraries.h"
 #include "OlderCoreSeries.h"
+#include "ProjectManagerSeries.h"
+#include "SevaProjectManagerSeries.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
@@ -371,6 +373,26 @@ TEST(SeriesTables, TheRaskLoadListIsTheSeriesFifteenLibraries)
                                         "Rask\\RaskDeviceManager.dll", "Rask\\RaskSerialization.dll",
                                         "Rask\\RaskPictureManager.dll", "Rask\\RaskScriptManager.dll",
                                         "Rask\\RaskProjectManager.dll", "Rask\\RaskFontManager.dll"}));
+}
+
+// A project's open loads its sounds exactly where the series' core loads a sound manager: an older
+// project manager that asked an empty slot 30 failed every open of a saved project.
+TEST(SeriesTables, TheProjectManagerLoadsSoundsOnlyWhereTheCoreLoadsASoundManager)
+{
+    std::vector<std::pair<const SeriesTable*, const ProjectManagerSeries*>> pairs = {
+        {&SevaSeries(), &SevaProjectManagerSeries()}, {&RaskSeries(), &RaskProjectManagerSeries()}};
+    for (const SeriesTable* series : AllSeries())
+        if (series->workspace.projectManager != nullptr)
+            pairs.emplace_back(series, series->workspace.projectManager);
+    ASSERT_EQ(pairs.size(), AllSeries().size()) << "every series' project manager";
+    for (const auto& [series, projectManager] : pairs)
+    {
+        const SeriesLibrary* end = series->libraries + series->libraryCount;
+        const bool loadsSoundManager =
+            std::any_of(series->libraries, end, [](const SeriesLibrary& library)
+                        { return library.slot == SLOT_SOUND_MANAGER; });
+        EXPECT_EQ(projectManager->hasSoundManager, loadsSoundManager) << series->name;
+    }
 }
 
 // One rule serves the take-over and the load: what the hub may hand over is a library loaded only while

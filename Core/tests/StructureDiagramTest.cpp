@@ -17,6 +17,8 @@
 #include "CWinApp.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -36,6 +38,7 @@
 #include "UiText.h"
 #include "WorkspaceFixture.h"
 
+#include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "SevaSeries.h"
 
@@ -904,5 +907,65 @@ TEST_F(RaskStructureDiagramTest, TheSevaDiagramTakesTheVideoDisplayAsAContainer)
     CTreeCtrl* callees = view->GetCalleesTree();
     EXPECT_EQ(TopTexts(callees), (std::vector<std::string>{"Alarms", "9 Video", "Empty", "Log"}));
     EXPECT_EQ(ImageOf(callees, FindItem(callees, "9 Video")), 4);
+}
+
+// The older series' resource library holds the Tavo tool box's portrait graphs under 5034: the older
+// diagram takes its images from the model-independent library, through the dialog loader, which
+// makes the project model's resources current again after.
+class OlderStructureDiagramTest : public StructureDiagramTest
+{
+protected:
+    void SetUp() override
+    {
+        StructureDiagramTest::SetUp();
+        m_seriesLibrary = ::LoadLibraryA((InstallationFolder() + "Tavo\\LexiroEn.dll").c_str());
+        m_independentLibrary = ::LoadLibraryA((InstallationFolder() + "PLUGINS\\LexiroEn.dll").c_str());
+        ASSERT_NE(m_seriesLibrary, nullptr);
+        ASSERT_NE(m_independentLibrary, nullptr);
+        AfxSetResourceHandle(m_seriesLibrary);
+        m_dialogLoader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_LOAD_MODEL)
+                    return 0;
+                m_loadedModels.push_back(static_cast<int>(wParam));
+                AfxSetResourceHandle(wParam == MODEL_NONE ? m_independentLibrary : m_seriesLibrary);
+                return 1;
+            });
+        m_database.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_MODEL || lParam == 0)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 23;
+                return 1;
+            });
+        m_host.Register(SLOT_DIALOG_LOADER, m_dialogLoader);
+        m_host.Register(SLOT_PROJECT_DB, m_database);
+    }
+    void TearDown() override
+    {
+        StructureDiagramTest::TearDown();
+        ::FreeLibrary(m_independentLibrary);
+        ::FreeLibrary(m_seriesLibrary);
+    }
+
+    CoreSeriesScope m_series{TavoSeries()};
+    RecordingWindow m_dialogLoader;
+    RecordingWindow m_database;
+    HMODULE m_seriesLibrary = nullptr;
+    HMODULE m_independentLibrary = nullptr;
+    std::vector<int> m_loadedModels;
+};
+
+TEST_F(OlderStructureDiagramTest, TheImagesComeFromTheModelIndependentLibraryAndTheSeriesResourcesReturn)
+{
+    CSevaStructureDiagramView* view = ShowTop();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(view->GetCurrentScreenCtrl()->GetImageList(LVSIL_NORMAL)), 2)
+        << "the base and popup pictures, not the portrait graphs";
+    EXPECT_EQ(ImageList_GetImageCount(view->GetCallersTree()->GetImageList(TVSIL_NORMAL)), 5);
+    EXPECT_EQ(m_loadedModels, (std::vector<int>{MODEL_NONE, 23}));
+    EXPECT_EQ(AfxGetResourceHandle(), m_seriesLibrary) << "the project model's resources are current again";
 }
 } // namespace StructureDiagramTests

@@ -2,25 +2,15 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/ProjectManager/ScreenWarningTexts.h"
+
 // "%s" the picture file: it is in the library folder already; OK overwrites it.
 constexpr UINT TXT_MSG_PICTURE_EXISTS = 222;
 // "%s" the screen's file: save the changes before closing?
 constexpr UINT TXT_MSG_SAVE_SCREEN_CHANGES = 145;
 // The editor reports errors in the screen: it is not stored.
 constexpr UINT TXT_MSG_SCREEN_HAS_ERRORS = 25020;
-// The warnings before a screen is stored; each formatted with the screen's label first.
-constexpr UINT TXT_MSG_WARN_OUT_OF_SCREEN = 5014;
-constexpr UINT TXT_MSG_WARN_READ_WRITE_WORDS = 5016;
-constexpr UINT TXT_MSG_WARN_PARTS = 5021;
-constexpr UINT TXT_MSG_WARN_ALARM_DISPLAYS = 5022;
-constexpr UINT TXT_MSG_WARN_INPUT_ENTRIES = 5044;
-constexpr UINT TXT_MSG_WARN_PART_MARKS = 5045;
-constexpr UINT TXT_MSG_WARN_POLYGON_POINTS = 5046;
-constexpr UINT TXT_MSG_WARN_NUMBER_DISPLAYS = 5047;
-constexpr UINT TXT_MSG_WARN_INPUTS = 5048;
-constexpr UINT TXT_MSG_WARN_SCRIPT_USES = 5136;
-constexpr UINT TXT_MSG_WARN_VIDEO_DISPLAYS = 25071;
-constexpr UINT TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS = 25073;
+// The warnings before a screen is stored: Contracts/ProjectManager/ScreenWarningTexts.h.
 
 // The user-interface texts of the screen conversions' progress window.
 constexpr UINT TXT_UI_SCREEN_FAILED = 118;

@@ -1,11 +1,25 @@
 // The message texts of the message boxes. A text that takes an argument says so in TextNumbers.h.
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
+#include "Contracts/ProjectManager/ScreenWarningTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the warnings before a screen is stored
+    {TXT_MSG_WARN_OUT_OF_SCREEN,         "%s holds parts that lie outside the screen. Store it anyway?"},
+    {TXT_MSG_WARN_READ_WRITE_WORDS,      "%s reads %d words (at most %d) and writes %d words (at most %d). Store it anyway?"},
+    {TXT_MSG_WARN_PARTS,                 "%s holds %d parts; the panel model takes at most %d on a screen. Store it anyway?"},
+    {TXT_MSG_WARN_ALARM_DISPLAYS,        "%s holds more than one alarm display. Store it anyway?"},
+    {TXT_MSG_WARN_INPUT_ENTRIES,         "%s holds more than one input entry order. Store it anyway?"},
+    {TXT_MSG_WARN_PART_MARKS,            "%s holds %d part marks; the panel model takes at most %d. Store it anyway?"},
+    {TXT_MSG_WARN_POLYGON_POINTS,        "%s holds %d polygon points; the panel model takes at most %d. Store it anyway?"},
+    {TXT_MSG_WARN_NUMBER_DISPLAYS,       "The screen holds %d numeric displays; the panel model takes at most %d. Store it anyway?"},
+    {TXT_MSG_WARN_INPUTS,                "The screen holds %d inputs; the panel model takes at most %d. Store it anyway?"},
+    {TXT_MSG_WARN_SCRIPT_USES,           "%s uses scripts, which the panel's first station does not run. Store it anyway?"},
+    {TXT_MSG_WARN_VIDEO_DISPLAYS,        "%s holds more than one video display. Store it anyway?"},
+    {TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS, "%s and a screen linked to it hold more than one video display. Store it anyway?"},
     // the global scripts
     {TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT,    "An enabled global script has no script."},
     {TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, "The trigger condition of the selected global script is not valid."},

@@ -10,6 +10,6 @@ const ProjectManagerSeries& MivoProjectManagerSeries()
     static const ProjectManagerSeries table = {
         "Mivo", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
         TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1099, 1096, kFromZeroNamingRows, 2, 0.0, 2.7, false, false, true, true, true, {1056, 1050, 1053, 1051, 1054, 1052, 1055, 1049, 1048}, true, true,
-        nullptr, true, true};
+        nullptr, false, true}; // its core loads no sound manager
     return table;
 }

@@ -14,6 +14,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
+#include "Contracts/ProjectManager/ScreenWarningTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/StringResources/ToolBoxTexts.h"
@@ -279,6 +280,16 @@ TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
         EXPECT_TRUE(text == nullptr || seen.insert(text).second)
             << entry.name << " repeats \"" << text << "\"";
     }
+}
+
+// A screen warning asks OK or Cancel: an empty one asked the user about nothing (a Tavo screen with a
+// part past its lower edge stopped its save at an empty box).
+TEST(StringTablesTest, EveryScreenWarningHasAText)
+{
+#define VQ_SCREEN_WARNING_NUMBERED_TEXT(name, number) {#name, number},
+    const NumberedText warnings[] = {VQ_SCREEN_WARNING_TEXTS(VQ_SCREEN_WARNING_NUMBERED_TEXT)};
+#undef VQ_SCREEN_WARNING_NUMBERED_TEXT
+    ExpectEveryNumberHasAText(kMessageTexts, warnings);
 }
 
 // The font-list label is written under one number and checked under another.

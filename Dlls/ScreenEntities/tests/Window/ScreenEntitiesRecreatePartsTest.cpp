@@ -19,7 +19,10 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ScreenEntitiesSeries.h"
 #include "SevaScreenEntitiesSeries.h"
 #include "SlotTableProcess.h"
 
@@ -72,6 +75,7 @@ protected:
         return m_window.AddObject(input);
     }
 
+public:
     static CObjectGroupList ListOf(std::initializer_list<uint32_t> references)
     {
         CObjectGroupList list;
@@ -81,6 +85,7 @@ protected:
         return list;
     }
 
+protected:
     static std::vector<uint32_t> ItemsOf(const CObjectGroupList& list)
     {
         std::vector<uint32_t> references;
@@ -168,33 +173,51 @@ TEST_F(ScreenEntitiesRecreatePartsTest, ARefusalMakesNothingAndLeavesTheScreenAl
               m_frame.Count(WM_CORE_FRAME_UPDATE_OBJECTS) + m_frame.Count(WM_CORE_FRAME_VIEW_REQUEST_6097));
 }
 
-TEST_F(ScreenEntitiesRecreatePartsTest, PartsOfOtherKindsBecomeTheAskedKindWithTheSettingsEveryPartHas)
+// Two parts of other kinds, each with its comment, given to a library window with its own part classes
+// to be recreated as the target kind: each new part is a real one of that kind in the old one's place,
+// with the old comment and a reference of its own.
+template <class Made, class First, class Second>
+void ExpectRealPartsOfTheKind(const ScreenEntitiesSeries& series, int32_t target, const std::vector<uint32_t>& swappedIn,
+                              int32_t firstKind, int32_t secondKind)
 {
-    // A window with the library's own part classes, so that the new inputs are real ones.
-    CScreenEntitiesWnd library{SevaScreenEntitiesSeries()};
-    auto* button = new KindTestPart<BitButtonRecord>(TYPE_BIT_BUTTON, {10, 20, 50, 40}, "button");
-    auto* display = new KindTestPart<NumDisplayRecord>(TYPE_NUM_DISPLAY, {60, 20, 120, 44}, "display");
-    std::vector<PartsRecord*> olds = {&button->PartRecord(), &display->PartRecord()};
+    CScreenEntitiesWnd library{series};
+    auto* first = new KindTestPart<First>(firstKind, {10, 20, 50, 40}, "first");
+    auto* second = new KindTestPart<Second>(secondKind, {60, 20, 120, 44}, "second");
+    std::vector<PartsRecord*> olds = {&first->PartRecord(), &second->PartRecord()};
     for (PartsRecord* old : olds)
     {
         old->m_OwnerKey = kScreen;
-        old->m_Comment = old == olds[0] ? "was a button" : "was a display";
+        old->m_Comment.Format("was of kind %d", old == olds[0] ? firstKind : secondKind);
     }
-    const CObjectGroupList parts = ListOf({library.AddObject(button), library.AddObject(display)});
-    EXPECT_NE(0, library.SendMessage(WM_SE_RECREATE_PARTS, TYPE_NUM_INPUT, reinterpret_cast<LPARAM>(&parts)));
+    const CObjectGroupList parts = ScreenEntitiesRecreatePartsTest::ListOf({library.AddObject(first), library.AddObject(second)});
+    EXPECT_NE(0, library.SendMessage(WM_SE_RECREATE_PARTS, static_cast<WPARAM>(target), reinterpret_cast<LPARAM>(&parts)));
 
-    ASSERT_EQ(2u, m_swappedIn.size());
+    ASSERT_EQ(2u, swappedIn.size());
     for (size_t i = 0; i < olds.size(); ++i)
     {
-        CScreenEntity* made = library.LookupObject(m_swappedIn[i]);
+        CScreenEntity* made = library.LookupObject(swappedIn[i]);
         ASSERT_NE(nullptr, made);
-        EXPECT_EQ(TYPE_NUM_INPUT, made->GetTypeCode());
-        NumInputRecord taken;
+        EXPECT_EQ(target, made->GetTypeCode());
+        Made taken;
         ASSERT_NE(0, made->GetRecord(&taken));
-        EXPECT_EQ(TYPE_NUM_INPUT, taken.m_TypeCode) << "the new part keeps its own kind";
+        EXPECT_EQ(target, taken.m_TypeCode) << "the new part keeps its own kind";
         EXPECT_STREQ(olds[i]->m_Comment, taken.m_Comment) << i;
         EXPECT_EQ(olds[i]->m_StartPoint, taken.m_StartPoint) << i;
-        EXPECT_EQ(m_swappedIn[i], taken.m_Objects.GetObjectReference(0)) << "and its own reference";
+        EXPECT_EQ(swappedIn[i], taken.m_Objects.GetObjectReference(0)) << "and its own reference";
     }
+}
+
+TEST_F(ScreenEntitiesRecreatePartsTest, PartsOfOtherKindsBecomeTheAskedKindWithTheSettingsEveryPartHas)
+{
+    ExpectRealPartsOfTheKind<NumInputRecord, BitButtonRecord, NumDisplayRecord>(
+        SevaScreenEntitiesSeries(), TYPE_NUM_INPUT, m_swappedIn, TYPE_BIT_BUTTON, TYPE_NUM_DISPLAY);
+}
+
+// The Lobi and Mivo views turn buttons into print buttons (32976): a bit button and a word button
+// become print buttons of the Lobi library.
+TEST_F(ScreenEntitiesRecreatePartsTest, ButtonsBecomePrintButtonsInTheLobiLibrary)
+{
+    ExpectRealPartsOfTheKind<PrintButtonRecord, BitButtonRecord, WordButtonRecord>(
+        LobiScreenEntitiesSeries(), TYPE_PRINT_BUTTON, m_swappedIn, TYPE_BIT_BUTTON, TYPE_WORD_BUTTON);
 }
 } // namespace ScreenEntitiesRecreatePartsTests
