@@ -251,9 +251,15 @@ std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const 
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::CommSettingsDifferences(files, opened, reopened);
     if (format.logging450WrittenBack)
+    {
         for (const std::string& difference :
              ConvertedSideFiles::Logging450Differences(files, Project410Generator::Logging450(spec), opened, reopened))
             found.push_back(difference);
+        for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules450())
+            printf("  project file written back: %s: %s\n", rule.name, rule.reason);
+        for (const std::string& difference : ConvertedSideFiles::ProjectFile450Differences(files, opened, reopened))
+            found.push_back(difference);
+    }
     if (texts != nullptr)
         AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
