@@ -267,10 +267,12 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
         const char* place;
         const ProjectSettingsBundle& bundle;
         const char* scratch;
-    } writes[] = {{"logging settings as opened: ", opened, "As450\\"}, {"logging settings: ", reopened, "Converted\\"}};
+    } writes[] = {{"logging settings as opened: ", opened, "As450\\"},
+                  {"logging settings: ", reopened, "Converted\\"}};
     for (const auto& write : writes)
     {
-        const std::string written = WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string written =
+            WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
         else if (const std::string where = Compare(written450, written); !where.empty())
@@ -292,10 +294,12 @@ std::vector<std::string> ProjectFile450Differences(const Files& files, const Pro
         const char* place;
         const ProjectSettingsBundle& bundle;
         const char* scratch;
-    } writes[] = {{"project file as opened: ", opened, "As450\\"}, {"project file: ", reopened, "Converted\\"}};
+    } writes[] = {{"project file as opened: ", opened, "As450\\"},
+                  {"project file: ", reopened, "Converted\\"}};
     for (const auto& write : writes)
     {
-        const std::string written = WrittenProjectFile(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string written =
+            WrittenProjectFile(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
         for (const std::string& difference : ProjectFileWriteBack::Differences(expected, written))

@@ -105,7 +105,8 @@ void FirstGroupName450(std::string& image, const Context& context)
     field.resize(kTextField, '\0');
     image.replace(kFirstGroupName450, kTextField, field);
 }
-const Apply kApply450[] = {&Version, &HeaderByte22, &RegisteredStations, &RefusedControllerTag, &FirstGroupName450};
+const Apply kApply450[] = {&Version, &HeaderByte22, &RegisteredStations, &RefusedControllerTag,
+                           &FirstGroupName450};
 } // namespace
 
 namespace ProjectFileWriteBack

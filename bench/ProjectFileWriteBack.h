@@ -1,6 +1,7 @@
 // What a format-4.10 binary project file written back through the 4.10 serializer (or a Rask 4.50 one
-// through the 4.50 serializer) may rightly differ in from the file it was read from, one row per rule, each with its reason and the bytes it gives:
-// the file's own bytes with every row applied are the bytes the write-back must hold, byte for byte.
+// through the 4.50 serializer) may rightly differ in from the file it was read from, one row per rule, each
+// with its reason and the bytes it gives: the file's own bytes with every row applied are the bytes the
+// write-back must hold, byte for byte.
 #pragma once
 #include <cstdint>
 #include <set>
