@@ -101,6 +101,22 @@ std::string SubhostText(uint32_t number)
     return static_cast<LPCSTR>(text);
 }
 
+// What the project file's write-back rules take from the writer's surroundings.
+ProjectFileWriteBack::Context WriteBackContext()
+{
+    ProjectFileWriteBack::Context context;
+    CString firstGroup;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, 7, reinterpret_cast<LPARAM>(&firstGroup));
+    context.firstGroupName = static_cast<LPCSTR>(firstGroup);
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    CString stamp;
+    stamp.Format("%0.4f", static_cast<double>(version));
+    context.writtenVersion = static_cast<LPCSTR>(stamp);
+    context.bitDevices = BitDevices();
+    return context;
+}
+
 // The bytes a write-back of the generated logging-settings file must hold.
 std::string ExpectedLoggingSettings(const golden410::LoggingFile& generated, bool converted)
 {
@@ -251,10 +267,12 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
         const char* place;
         const ProjectSettingsBundle& bundle;
         const char* scratch;
-    } writes[] = {{"logging settings as opened: ", opened, "As450\\"}, {"logging settings: ", reopened, "Converted\\"}};
+    } writes[] = {{"logging settings as opened: ", opened, "As450\\"},
+                  {"logging settings: ", reopened, "Converted\\"}};
     for (const auto& write : writes)
     {
-        const std::string written = WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        const std::string written =
+            WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
         else if (const std::string where = Compare(written450, written); !where.empty())
@@ -263,20 +281,38 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
     return found;
 }
 
+std::vector<std::string> ProjectFile450Differences(const Files& files, const ProjectSettingsBundle& opened,
+                                                   const ProjectSettingsBundle& reopened)
+{
+    const std::string project450 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
+    const std::string expected = ProjectFileWriteBack::Expected450(project450, WriteBackContext());
+    std::vector<std::string> found;
+    if (expected.empty())
+        return {"project file: the 4.50 file is short"};
+    const struct
+    {
+        const char* place;
+        const ProjectSettingsBundle& bundle;
+        const char* scratch;
+    } writes[] = {{"project file as opened: ", opened, "As450\\"},
+                  {"project file: ", reopened, "Converted\\"}};
+    for (const auto& write : writes)
+    {
+        const std::string written =
+            WrittenProjectFile(files, write.bundle, MadeFolder(files.scratch + write.scratch));
+        if (written.empty())
+            found.push_back(std::string(write.place) + "not written");
+        for (const std::string& difference : ProjectFileWriteBack::Differences(expected, written))
+            found.push_back(write.place + difference);
+    }
+    return found;
+}
+
 std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,
                                                 const ProjectSettingsBundle& reopened)
 {
     const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
-    ProjectFileWriteBack::Context context;
-    CString firstGroup;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, 7, reinterpret_cast<LPARAM>(&firstGroup));
-    context.firstGroupName = static_cast<LPCSTR>(firstGroup);
-    float version = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
-    CString stamp;
-    stamp.Format("%0.4f", static_cast<double>(version));
-    context.writtenVersion = static_cast<LPCSTR>(stamp);
-    context.bitDevices = BitDevices();
+    const ProjectFileWriteBack::Context context = WriteBackContext();
     std::vector<std::string> found;
     const struct
     {

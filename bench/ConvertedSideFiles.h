@@ -43,6 +43,10 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
 std::vector<std::string> Logging450Differences(const Files& files, const golden450::LoggingFile& generated,
                                                const ProjectSettingsBundle& opened,
                                                const ProjectSettingsBundle& reopened);
+// The 4.50 binary project file written back through the 4.50 serializer, of the settings as opened and as
+// converted, against the 4.50 folder's file: each byte that differs.
+std::vector<std::string> ProjectFile450Differences(const Files& files, const ProjectSettingsBundle& opened,
+                                                   const ProjectSettingsBundle& reopened);
 // The binary project file written back the same way, of the settings as opened and as converted,
 // against the 4.10 file with the rules of ProjectFileWriteBack applied: each byte that differs.
 std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,

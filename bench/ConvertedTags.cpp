@@ -87,8 +87,8 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
             expected.insert(kOperationLogArea);
         if (area == Area::MessageDefaults)
             expected.insert(kMessageDefaultsArea);
-        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
-                 area == Area::MessageDefaults;
+        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed ||
+                 area == Area::AlarmChannel || area == Area::MessageDefaults;
     }
     const std::set<int32_t> areas = OutsideAreas(converted);
     if (areas != expected)

@@ -121,8 +121,9 @@ struct OlderFormat
     // the communication settings file written back through the version serializer and compared (with
     // the data files, or alone)
     bool commFileWrittenBack;
-    // with it, the 4.50 logging settings file written back through the version serializer
-    bool logging450WrittenBack = false;
+    // with it, the 4.50 logging settings and binary project files written back through the version
+    // serializer
+    bool files450WrittenBack = false;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -257,10 +258,16 @@ std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const 
         return {"the version serializer does not load"};
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::CommSettingsDifferences(files, opened, reopened);
-    if (format.logging450WrittenBack)
-        for (const std::string& difference :
-             ConvertedSideFiles::Logging450Differences(files, Project410Generator::Logging450(spec), opened, reopened))
+    if (format.files450WrittenBack)
+    {
+        for (const std::string& difference : ConvertedSideFiles::Logging450Differences(
+                 files, Project410Generator::Logging450(spec), opened, reopened))
             found.push_back(difference);
+        for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules450())
+            printf("  project file written back: %s: %s\n", rule.name, rule.reason);
+        for (const std::string& difference : ConvertedSideFiles::ProjectFile450Differences(files, opened, reopened))
+            found.push_back(difference);
+    }
     if (texts != nullptr)
         AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);

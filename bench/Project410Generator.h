@@ -2,8 +2,8 @@
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
 // Built now: the binary project file, base screens of every figure kind but the picture and of every
 // part kind of the part goldens, their addresses on the generated controller's device 1, popup
-// screens, the recipe file, the script code file of the script the parts run, the communication settings file, the
-// logging-settings file, the message text set files, laid out by the bank-file table their reader
+// screens, the recipe file, the script code file of the script the parts run, the communication settings
+// file, the logging-settings file, the message text set files, laid out by the bank-file table their reader
 // uses, the security groups file, the tag archive with the tags of the project file's and logging
 // settings' addresses and one of the panel's own data device in the internal device's file, and the
 // screen list as a save leaves it, which the open's rebuild writes anew.

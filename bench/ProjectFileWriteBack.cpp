@@ -67,6 +67,46 @@ void BitDeviceAddresses(std::string& image, const Context& context)
             image[at + kBitByte] = '\0';
 }
 const Apply kApply[] = {&Version, &FirstGroupName, &FifteenCharacters, &BitDeviceAddresses};
+
+// The Rask 4.50 file of the designed bundle: header byte 22, the addresses that name no station (the
+// option block's at 36 and the message format's at 288), the controller tag's address at 56 with its
+// option word at 52, the first group name's field at 392.
+constexpr size_t kHeaderByte22 = 22;
+constexpr size_t kNoStationAddresses450[] = {36, 288};
+constexpr size_t kStationByte = 2;
+constexpr uint8_t kNoStation = 255;
+constexpr size_t kControllerTag450 = 56;
+constexpr size_t kControllerTagOption450 = 52;
+constexpr size_t kFirstGroupName450 = 392;
+constexpr size_t kFile450 = kFirstGroupName450 + kTextField;
+
+void HeaderByte22(std::string& image, const Context&)
+{
+    image[kHeaderByte22] = '\0';
+}
+
+void RegisteredStations(std::string& image, const Context&)
+{
+    for (size_t at : kNoStationAddresses450)
+        if (image[at] != '\0' && static_cast<uint8_t>(image[at + kStationByte]) == kNoStation)
+            image[at + kStationByte] = '\0';
+}
+
+// The empty address (device 0, station 0, bit 255, number 0) and no option word.
+void RefusedControllerTag(std::string& image, const Context&)
+{
+    image.replace(kControllerTag450, 8, std::string("\0\0\xFF\0\0\0\0\0", 8));
+    image.replace(kControllerTagOption450, 4, std::string(4, '\0'));
+}
+
+void FirstGroupName450(std::string& image, const Context& context)
+{
+    std::string field = context.firstGroupName.substr(0, kTextField);
+    field.resize(kTextField, '\0');
+    image.replace(kFirstGroupName450, kTextField, field);
+}
+const Apply kApply450[] = {&Version, &HeaderByte22, &RegisteredStations, &RefusedControllerTag,
+                           &FirstGroupName450};
 } // namespace
 
 namespace ProjectFileWriteBack
@@ -95,6 +135,32 @@ std::string Expected(const std::string& file410, const Context& context, bool co
     for (size_t i = 0; i < Rules().size(); ++i)
         if (converted || !Rules()[i].conversionOnly)
             kApply[i](image, context);
+    return image;
+}
+
+const std::vector<Rule>& Rules450()
+{
+    static const std::vector<Rule> rules = {
+        {"format version (bytes 4 to 6)",
+         "the writer stamps the project database's format version, not the one it read", false},
+        {"header byte 22", "the Rask build does not read it", false},
+        {"addresses of no station (bytes 38 and 290)",
+         "the device manager registers a stored address of no station (255) at station 0", false},
+        {"the controller tag of address A1 and its option word (bytes 52 to 63)",
+         "the generated controller has no device 2: the open drops the address, and its option word with it",
+         false},
+        {"first group name", "written from user-interface text 7 of the string resources, never read", false},
+    };
+    return rules;
+}
+
+std::string Expected450(const std::string& file450, const Context& context)
+{
+    if (file450.size() < kFile450)
+        return std::string();
+    std::string image = file450;
+    for (Apply apply : kApply450)
+        apply(image, context);
     return image;
 }
 

@@ -26,8 +26,8 @@
 // settings and logging settings files, the message text sets, security groups and tag files and the
 // fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
 // character input on the popup). Its communication settings, written again through the 4.50 serializer as
-// opened and as converted, are the 4.50 file's bytes, and so are its logging settings but for the named
-// rules of the device manager; its message files, security groups and tag files,
+// opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
+// project file but for the named rules; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
 // unpacked.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the figure screens,

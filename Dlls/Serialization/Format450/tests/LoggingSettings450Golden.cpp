@@ -52,8 +52,9 @@ public:
     }
     std::string AlarmColumn(int i) const
     {
-        return static_cast<size_t>(i) < m_file.alarmColumns.size() ? m_file.alarmColumns[static_cast<size_t>(i)]
-                                                                   : "text " + std::to_string(40059 + i);
+        return static_cast<size_t>(i) < m_file.alarmColumns.size()
+                   ? m_file.alarmColumns[static_cast<size_t>(i)]
+                   : "text " + std::to_string(40059 + i);
     }
     std::string TwoLines(const std::string& section, const std::string& dataKey) const
     {
@@ -64,9 +65,8 @@ public:
     std::string EntryHeader(const LoggingEntry& entry) const
     {
         auto label = [&](const char* key) { return Label(kEntrySection, key); };
-        const std::string last = entry.method == 0
-                                     ? Quoted(label("TimeSec"), std::to_string(entry.period))
-                                     : Quoted(label("Device"), Address(entry.event));
+        const std::string last = entry.method == 0 ? Quoted(label("TimeSec"), std::to_string(entry.period))
+                                                   : Quoted(label("Device"), Address(entry.event));
         return TwoLines(kEntrySection, "LoggingData") + "\r\n" +
                Quoted(label("LoggingNo"), std::to_string(entry.loggingNumber)) + "\r\n" +
                Quoted(label("Source"), Address(entry.source)) + "\r\n" +
@@ -176,8 +176,8 @@ void OperationLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const std:
     Item(bytes, header);
 }
 
-void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const Texts& columns, const std::string& batch,
-                   const std::string& realtime)
+void AlarmLogBytes(ExpectedBytes& bytes, const LoggingFile& file, const Texts& columns,
+                   const std::string& batch, const std::string& realtime)
 {
     const uint8_t groups = file.groups;
     uint32_t texts = 0;

@@ -441,5 +441,6 @@ TEST_P(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, LoggingSettings450Test, ::testing::ValuesIn(kLibraries450), &Library450Name);
+INSTANTIATE_TEST_SUITE_P(Libraries, LoggingSettings450Test, ::testing::ValuesIn(kLibraries450),
+                         &Library450Name);
 } // namespace LoggingSettings450Tests

@@ -52,6 +52,14 @@ protected:
         record.m_PreConversionName = "Line";
         return record;
     }
+    // A project of the native-tag link, named "Old" before.
+    ProjectSettings NativeTagRecordOfOld() const
+    {
+        ProjectSettings record = Record();
+        record.m_PreConversionName = "Old";
+        record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+        return record;
+    }
 
     // The project file and a logging-settings file whose entry 2 samples D100, both through the library.
     // The name of the logging-settings file.
@@ -136,10 +144,7 @@ TEST_F(ProjectRebuild450Test, TagFilesFollowTheProjectNameInTheOrderOfEveryProje
     m_folder.Write("Line.host1.tag", "<Line.host1>");
     m_folder.Write("Plant.host2.tag", "<Plant.host2>");
     m_folder.Write("Plant.host1.tag", "<Plant.host1>");
-    ProjectSettings record = Record();
-    record.m_PreConversionName = "Old";
-    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
-    ASSERT_EQ(Rebuild(record), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Rebuild(NativeTagRecordOfOld()), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 0);
     EXPECT_EQ(m_deviceManager.Count(WM_DM_REQUEST_LEGACY_DEVICE_FILE), 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.host1.tag")), "<Old.host1>");
@@ -163,9 +168,7 @@ TEST_F(SevaProjectRebuild450Test, ANativeTagProjectReloadsItsTagFilesAndTheStati
     std::string loggingFile;
     WriteProject(loggingFile);
     m_folder.Write("Old.ABTag.DAT", "[STATION_NOS]\r\nTotalStations=0\r\n");
-    ProjectSettings record = Record();
-    record.m_PreConversionName = "Old";
-    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+    ProjectSettings record = NativeTagRecordOfOld();
     ASSERT_EQ(Rebuild(record), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     EXPECT_EQ(m_deviceManager.Count(WM_DM_OPEN_TAG_FILE), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.ABTag.DAT")), "[STATION_NOS]\r\nTotalStations=0\r\n");
