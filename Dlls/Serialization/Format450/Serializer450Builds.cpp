@@ -21,6 +21,7 @@
 #include "Format450/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format450/Records/CMultiLampFileRecord.h"
 #include "Format450/Records/CPictureDisplayFileRecord.h"
+#include "Format450/Records/CTrendChartFileRecord.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -36,6 +37,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SerializerSeries.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
@@ -74,6 +76,7 @@ CRecordFactory RecordsOf(const SerializerSeries& series)
     records.SetRow(RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
     records.SetRow(RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>());
     records.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    records.SetRow(RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
     records.SetRow(RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
     records.SetRow(RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());

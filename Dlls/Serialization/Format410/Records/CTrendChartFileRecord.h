@@ -15,25 +15,6 @@
 
 namespace ser410
 {
-#pragma pack(push, 1)
-// The value block: the two counts, maximum and minimum (each followed by a word not converted), the
-// plot area, a word not converted, the control flag and the reference byte.
-struct TrendValueBlock410
-{
-    uint16_t m_Count2 = 0;
-    uint16_t m_Count1 = 0;
-    int32_t m_Maximum = 0;
-    uint32_t m_Reserved1 = 0;
-    int32_t m_Minimum = 0;
-    uint32_t m_Reserved2 = 0;
-    int16_t m_PlotArea[4] = {};
-    uint16_t m_Reserved3 = 0;
-    uint8_t m_Flags = 0;
-    uint8_t m_Reference = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(TrendValueBlock410) == 32, "the value block is 32 bytes");
-
 class CTrendChartFileRecord : public ::CTrendChartFileRecord
 {
 public:
@@ -42,24 +23,13 @@ public:
 
     // overridables
     // A pen count above 20 or a design list count above 20 fails the record before its table is read.
-    void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override;
-    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
-    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    void Serialize(CArchive& ar) override { SerializeOlderLayout(ar, false); }
+    uint32_t GetRecordSize() const override { return OlderLayoutSize(false); }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override { FromEditorOlder(editorRecord); }
+    // Both range values read back signed whatever the data type.
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override { ToEditorOlder(editorRecord, false); }
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
     const CsvForm& GetCsvForm() const override;
-
-    TrendValueBlock410 ValueBlock() const;
-    // The scale options 1 to 3 and the label-shown flag of one scale, as the editor held them.
-    struct ScaleFlagsBefore
-    {
-        std::array<uint32_t, 4> options;
-    };
-
-private:
-    void SetValueBlock(const TrendValueBlock410& block);
-    void OffsetsFromCounts();
-    void ScalesToEditor(TrendChartRecord& chart, const std::array<ScaleFlagsBefore, 2>& before) const;
 };
 } // namespace ser410

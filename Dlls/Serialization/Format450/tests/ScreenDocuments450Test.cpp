@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,7 +28,12 @@
 #include "Format450/Serializer450Builds.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -561,6 +567,73 @@ TEST_F(ScreenDocuments450, EveryMutantOfAScreenLoadsWholeOrNotAtAll)
             }
             EXPECT_GT(refused, 0);
         }
+        TearDown();
+    }
+}
+
+// A screen of the kinds whose 4.50 stream differs from 4.70's (a bar graph, a meter, a multi lamp, a
+// picture display and a multi-function command with a key action) is stored through the 4.50 record
+// classes, whose sizes the documents' index counts, and loads back to objects of the same kinds, which
+// store again to the same bytes.
+TEST_F(ScreenDocuments450, TheKindsOfTheOwnRecordsStoreAndLoadBackThroughTheDocuments)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        m_entities.m_keepPartsWhole = true;
+        auto bar = std::make_unique<BarGraphRecord>();
+        bar->m_TypeCode = TYPE_BAR_GRAPH;
+        auto meter = std::make_unique<MeterRecord>();
+        meter->m_TypeCode = TYPE_METER;
+        auto lamp = std::make_unique<MultiLampRecord>();
+        lamp->m_TypeCode = TYPE_MULTI_LAMP;
+        auto display = std::make_unique<PictureDisplayRecord>();
+        display->m_TypeCode = TYPE_PICTURE_DISPLAY;
+        display->m_PictureNumbers.Add(1);
+        display->m_PictureNumbers.Add(2);
+        auto command = std::make_unique<MultiFunctionCommandRecord>();
+        command->m_TypeCode = TYPE_MULTI_FUNCTION_COMMAND;
+        auto* key = new KeyButtonRecord;
+        key->m_TypeCode = TYPE_KEY_BUTTON;
+        key->KeyCode() = 0xFFC0;
+        key->KeyTextA() = "not stored";
+        command->m_SubOperations.Add(key);
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("own.scr"));
+        const char* names[] = {"Bar", "Meter", "Lamp", "Pictures", "Keys"};
+        std::unique_ptr<FigureRecord> records[] = {std::move(bar), std::move(meter), std::move(lamp),
+                                                   std::move(display), std::move(command)};
+        for (size_t i = 0; i < std::size(records); ++i)
+        {
+            static_cast<PartsRecord&>(*records[i]).NameText() = names[i];
+            records[i]->m_StartPoint = CPoint(10 + 60 * static_cast<int>(i), 20);
+            records[i]->m_EndPoint = CPoint(59 + 60 * static_cast<int>(i), 69);
+            request.m_Objects.InsertAt(
+                new CObjectGroupItem(m_entities.AddRecord(std::move(records[i])), 0, ""), 1, -1);
+        }
+        ASSERT_EQ(Save(request), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const std::string stored = TempFolder::Read(m_folder.File("own.scr"));
+        EXPECT_EQ(stored.find("not stored"), std::string::npos) << "a 4.50 key stores no key text";
+
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("own.scr").c_str();
+        ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        ASSERT_EQ(m_entities.m_createdReferences.size(), created + std::size(records));
+        const int32_t kinds[] = {TYPE_BAR_GRAPH, TYPE_METER, TYPE_MULTI_LAMP, TYPE_PICTURE_DISPLAY,
+                                 TYPE_MULTI_FUNCTION_COMMAND};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            EXPECT_EQ(kinds[i], m_entities.Object(m_entities.m_createdReferences[created + i])->m_TypeCode)
+                << i;
+        loaded.m_FilePath = m_folder.File("own-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("own-again.scr")), stored);
+        EXPECT_EQ(m_boxes.Count(), 0u);
         TearDown();
     }
 }

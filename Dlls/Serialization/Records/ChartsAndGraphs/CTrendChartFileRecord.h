@@ -96,15 +96,34 @@ public:
     };
     virtual const CsvForm& GetCsvForm() const;
 
+    // The older formats' value block (4.10, 4.50), as the range block holds it.
+    OlderTrendValueBlock ValueBlock() const;
+    // The scale options 1 to 3 and the label-shown flag of one scale, as the editor held them.
+    struct ScaleFlagsBefore
+    {
+        std::array<uint32_t, 4> options;
+    };
+
 protected:
     // The part header, the condition, the kind block, the texts, the offsets, the settings and the
     // one-word source, as every format of the chart stores them.
     void SerializeHeadToSource(CArchive& ar);
+    // The older formats' chart (4.10, 4.50): the 32-byte value block, no range sources, no scale font,
+    // whole-number values, their offsets and data types; with the frame, the frame font and the frame
+    // block after the second scale group (4.50), else nothing after it (4.10). The counts, maximum and
+    // minimum read back signed, or unsigned for data type 2 where unsignedType2 says so.
+    void SerializeOlderLayout(CArchive& ar, bool withFrame);
+    uint32_t OlderLayoutSize(bool withFrame) const;
+    void FromEditorOlder(const ScreenObjectRecord& editorRecord);
+    void ToEditorOlder(ScreenObjectRecord& editorRecord, bool unsignedType2);
     // The channel count, checked against the table, and the channels; one scale group with its text.
     void SerializeChannels(CArchive& ar);
     void SerializeScaleGroup(CArchive& ar, ScaleGroup& group);
 
 private:
+    void SetValueBlock(const OlderTrendValueBlock& block);
+    void OlderOffsetsFromCounts();
+    void OlderScalesToEditor(TrendChartRecord& chart, const std::array<ScaleFlagsBefore, 2>& before) const;
     uint32_t TextsSize() const;
     void RangeFromEditor(TrendChartRecord& chart);
     void RangeToEditor(TrendChartRecord& chart) const;

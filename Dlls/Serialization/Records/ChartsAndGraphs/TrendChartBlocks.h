@@ -115,7 +115,26 @@ struct TrendFrameBlock
     uint32_t m_Reserved = 0;
 };
 
+// The value block of the older formats (4.10, 4.50): the range block in 32 bytes: the two counts,
+// maximum and minimum (each followed by a word not converted), the plot area, a word not converted, the
+// control flag and the reference byte.
+struct OlderTrendValueBlock
+{
+    uint16_t m_Count2 = 0;
+    uint16_t m_Count1 = 0;
+    int32_t m_Maximum = 0;
+    uint32_t m_Reserved1 = 0;
+    int32_t m_Minimum = 0;
+    uint32_t m_Reserved2 = 0;
+    int16_t m_PlotArea[4] = {};
+    uint16_t m_Reserved3 = 0;
+    uint8_t m_Flags = 0;
+    uint8_t m_Reference = 0;
+};
+
 #pragma pack(pop)
+
+static_assert(sizeof(OlderTrendValueBlock) == 32, "the older value block is 32 bytes");
 
 static_assert(sizeof(TrendKindBlock) == 8, "the kind block is 8 bytes");
 static_assert(sizeof(TrendSectionOffsets) == 16, "the section offsets are 16 bytes");
