@@ -1,6 +1,7 @@
 // Saves and loads a generated format-4.10 project of N screens x 100 objects through requests 1025 and
-// 1026 of the 4.10 service window, beside a raw copy of the same files (with "4.50" as the third
-// argument, the same screens through the Rask 4.50 service window; with "3.30", through the Lobi 3.30
+// 1026 of the 4.10 service window, beside a raw copy of the same files (with "4.20" as the third
+// argument, the same screens through the Seva 4.20 service window; with "4.50", through the Rask 4.50
+// service window; with "3.30", through the Lobi 3.30
 // service window, the screens holding of the parts only the kinds its documents store at a screen's top
 // level, and part groups in place of the others); time and peak memory should grow linearly in
 // screens. On every screen, base, popup and library screens in turn: a figure of each
@@ -38,6 +39,8 @@
 #include "Format330/Documents/ScreenDocuments330.h"
 #include "Format330/Serializer330Builds.h"
 #include "Format410/Serializer410Builds.h"
+#include "Format420/Documents/ScreenDocumentFormat420.h"
+#include "Format420/Serializer420Builds.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
 #include "FormatProfile.h"
@@ -101,6 +104,7 @@ struct BenchFormat
 // clang-format off
 const BenchFormat kFormats[] = {
     {"4.10", &ser410::Rask410Build, &ser410::NewScreenDocument,     &ScreensFile::kLayout410, 4.10f, nullptr},
+    {"4.20", &ser420::Seva420Build, &ser420::NewSevaScreenDocument, &ScreensFile::kLayout410, 4.20f, nullptr},
     {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f, nullptr},
     {"3.30", &ser330::Build330<ser330::kLobi330Profile>, &ser330::NewScreenDocument<ser330::kLobi330Profile>,
      &ScreensFile::kLayout410, 3.30f, &Lobi330Documents},

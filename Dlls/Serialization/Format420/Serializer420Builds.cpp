@@ -23,10 +23,14 @@
 #include "Format420/Documents/ScreenDocumentFormat420.h"
 #include "Format420/Records/CKeyButtonFileRecord.h"
 #include "Format420/Records/CKeyCommandFileRecord.h"
+#include "Format420/Records/CMultiButtonFileRecord.h"
+#include "Format420/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format420/Records/CPrintButtonFileRecord.h"
 #include "FormatProfile.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
@@ -103,13 +107,15 @@ std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const N
 }
 
 // The Seva 4.20 records: the 4.10 table with the print button, key button and key command of format
-// 4.20; the Rask 4.20 factory keeps the 4.10 records.
+// 4.20 and the groups over them; the Rask 4.20 factory keeps the 4.10 records.
 ser410::CRecordFactory SevaRecords420()
 {
     ser410::CRecordFactory records = ser410::CRecordFactory::Format410();
     records.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
     records.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
     records.SetRow(ser410::RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>());
+    records.SetRow(ser410::RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>());
     return records;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
@@ -168,6 +169,14 @@ TEST(Serializer420Builds, TheInstalledLibrariesAnswerInSlot19BesideTheLaterSeria
         ASSERT_NE(earlier, nullptr);
         HWND earlierWindow = GetSlotWindow(SLOT_SERIALIZER);
         ASSERT_NE(earlierWindow, nullptr);
+        // The numbers only the Seva 4.20 build adds go unanswered by the Rask 4.10 build.
+        if (c.earlier == std::string("Rask\\RaskSerialization_410.dll"))
+        {
+            for (UINT number : {WM_SER_SYNC_PICTURE_LIBRARY, WM_SER_LOAD_SCREEN_LIBRARY, WM_SER_SAVE_SCREEN_LIBRARY})
+            {
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << number;
+            }
+        }
         AfxFreeLibrary(earlier);
         EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);
 
@@ -182,6 +191,10 @@ TEST(Serializer420Builds, TheInstalledLibrariesAnswerInSlot19BesideTheLaterSeria
                   1);
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_FONT_DOWNLOAD_FILE, 0, 0), 0);
+        // The single keys of "Project.dat" answer 1 even where no project file is there to read.
+        ProjectSettings keys;
+        keys.m_ProjectFolder = "C:\\NoSuchProject\\";
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_PROJECT_KEYS, 0, reinterpret_cast<LPARAM>(&keys)), 1);
         AfxFreeLibrary(version420);
         EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);
         AfxFreeLibrary(current);

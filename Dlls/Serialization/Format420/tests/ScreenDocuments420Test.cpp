@@ -1,10 +1,12 @@
-// The popup header of format 4.20 through each series' service window: the Seva header keeps the
-// percentage in byte 53 and the popup mode in byte 54, folds the old one-shot flag into mode 1 and keeps
-// the fifth option flag in bit 5 only in modes 0 and 2, bit 3 clear; the Rask header keeps the 4.10
-// bytes, for which no later layout is given.
+// The screen documents of format 4.20 through each series' service window. The popup header: the Seva
+// header keeps the percentage in byte 53 and the popup mode in byte 54, folds the old one-shot flag into
+// mode 1 and keeps the fifth option flag in bit 5 only in modes 0 and 2, bit 3 clear; the Rask header
+// keeps the 4.10 bytes, for which no later layout is given. A saved key button comes back with the key
+// texts the Seva records store.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -15,6 +17,7 @@
 #include "Format420/Documents/ScreenDocumentFormat420.h"
 #include "Format420/Serializer420Builds.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
@@ -22,9 +25,9 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 
-namespace PopupHeader420Test
+namespace ScreenDocuments420Test
 {
-class PopupHeader420 : public ::testing::Test
+class ScreenDocuments420 : public ::testing::Test
 {
 protected:
     void Open(const SerializerBuild& build, ScreenDocumentFactory documents)
@@ -87,7 +90,7 @@ protected:
 
 // Each request's popup properties as the Seva header stores them and the request holds them after the
 // save and after a load of the stored file.
-TEST_F(PopupHeader420, TheSevaHeaderKeepsThePercentageAndTheModeAndFoldsTheOldFlagIntoMode1)
+TEST_F(ScreenDocuments420, TheSevaHeaderKeepsThePercentageAndTheModeAndFoldsTheOldFlagIntoMode1)
 {
     const struct
     {
@@ -144,7 +147,7 @@ TEST_F(PopupHeader420, TheSevaHeaderKeepsThePercentageAndTheModeAndFoldsTheOldFl
 
 // A stored mode byte outside 0 to 2 leaves the request's mode as it was; bit 3, which format 4.10 gave a
 // flag, is not read.
-TEST_F(PopupHeader420, TheSevaLoadKeepsTheRequestsModeForAModeByteOutsideTheThreeAndReadsNoBit3)
+TEST_F(ScreenDocuments420, TheSevaLoadKeepsTheRequestsModeForAModeByteOutsideTheThreeAndReadsNoBit3)
 {
     Open(ser420::Seva420Build(), &ser420::NewSevaScreenDocument);
     ScreenFileRequest request;
@@ -178,7 +181,7 @@ TEST(PopupPercentage420, ThePercentageIsTheNumberTheTextStartsWithBeforeItsLastP
 
 // The Rask 4.20 build stores a popup as the Rask 4.10 build does, byte for byte, and reads it back the
 // same way.
-TEST_F(PopupHeader420, TheRaskHeaderKeepsThe410Bytes)
+TEST_F(ScreenDocuments420, TheRaskHeaderKeepsThe410Bytes)
 {
     auto saveThrough = [this](const SerializerBuild& build, ScreenDocumentFactory documents, ScreenFileRequest& request)
     {
@@ -207,4 +210,55 @@ TEST_F(PopupHeader420, TheRaskHeaderKeepsThe410Bytes)
     for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
         EXPECT_EQ(flag == 1 ? 0u : 1u, loaded.PopupOptionFlag(flag)) << flag;
 }
-} // namespace PopupHeader420Test
+// A base screen of one key button whose key code names both its texts, saved (1025) and loaded (1026)
+// through each window: the Seva key record stores the texts and gives them back, the Rask one keeps
+// the 4.10 bytes, which hold none.
+TEST_F(ScreenDocuments420, AKeyButtonsTextsComeBackThroughTheSevaDocumentsAlone)
+{
+    const struct
+    {
+        const SerializerBuild& build;
+        ScreenDocumentFactory documents;
+        const char* textA;
+        const char* textB;
+    } cases[] = {{ser420::Seva420Build(), &ser420::NewSevaScreenDocument, "ab", "abcd"},
+                 {ser420::Rask420Build(), &ser420::NewRaskScreenDocument, "", ""}};
+    m_entities.m_keepPartsWhole = true;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.build.name);
+        Open(c.build, c.documents);
+        auto key = std::make_unique<KeyButtonRecord>();
+        key->m_TypeCode = 504;
+        key->NameText() = "K";
+        key->m_StartPoint = CPoint(10, 20);
+        key->m_EndPoint = CPoint(109, 59);
+        key->KeyCode() = 0xFFC4;
+        key->KeyTextA() = "ab";
+        key->KeyTextB() = "abcd";
+        const uint32_t saved = m_entities.AddRecord(std::move(key));
+        ScreenFileRequest request;
+        request.m_ScreenKind = 0;
+        request.m_FilePath = m_folder.File("B0003.scr").c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = "MAIN";
+        request.m_ScreenNumber = 3;
+        request.m_Width = 320;
+        request.m_Height = 240;
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
+        ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
+
+        ScreenFileRequest loaded;
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("B0003.scr").c_str();
+        const size_t created = m_entities.m_createdReferences.size();
+        ASSERT_EQ(Send(WM_SER_LOAD_SCREEN, loaded), 1);
+        ASSERT_EQ(m_entities.m_createdReferences.size(), created + 1);
+        const auto* back = dynamic_cast<const KeyButtonRecord*>(m_entities.Object(m_entities.m_createdReferences.back()));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_KeyCode, 0xFFC4);
+        EXPECT_STREQ(back->m_KeyText, c.textA);
+        EXPECT_STREQ(const_cast<KeyButtonRecord*>(back)->KeyTextB(), c.textB);
+    }
+}
+} // namespace ScreenDocuments420Test
