@@ -16,8 +16,8 @@
 #include "Goldens330.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "ProjectFile410Golden.h"
 #include "ProjectFiles410Fixture.h"
-#include "Records/Project/AddressListSetting.h"
 
 namespace ProjectFile330Test
 {
@@ -38,94 +38,23 @@ class ProjectFile330 : public ProjectFiles410Fixture
 protected:
     ProjectFile330() : ProjectFiles410Fixture("Lobi\\LobiSerialization_330.dll", 3.3f) {}
 
-    // Settings with a value in every field whose conversion the tables give.
+    // The 4.10 tests' settings with a value in every field whose conversion the tables give, on the
+    // Lobi model, with the link-area sizes and the project script this format stores.
     void Design(ProjectSettingsBundle& bundle, const std::vector<Station>& stations, Script script)
     {
+        std::vector<golden410::User> users;
+        for (const Station& station : stations)
+            users.push_back({station.text, station.level, station.value, station.secondText});
+        DesignProject(bundle, users);
         ProjectSettings& s = bundle.m_Settings;
-        Name(s);
         s.m_ModelCode = 21;
-        s.m_ModelVariant = 0x0102;
-        s.m_Opt8 = 0x11223344;
-        s.m_Opt18 = 1;
-        s.m_Opt19 = 2;
-        s.m_Opt20 = 3;
-        s.m_Opt21 = 0x1FF;
-        s.m_Opt24 = 7;
-        s.m_Opt26 = -2;
-        s.m_Opt30 = 2;
-        s.m_Opt31 = 1;
-        s.m_Opt32 = 9;
-        s.m_Opt34 = 1;
-        s.m_Opt34b6 = 1;
-        s.m_Opt35 = 0;
-        s.m_Addr36 = m_devices.Add(1, 2, 0x100, 255);
-        s.m_Opt44 = 1;
-        s.m_Opt45 = 0xAB;
-        s.m_Opt46 = 0;
-        s.m_Opt47 = 0;
-        s.m_Opt48 = 1;
-        s.m_Opt49 = 0;
-        s.m_Addr56Set = 1;
-        s.m_Opt52 = 77;
-        s.m_Addr56 = m_devices.Add(1, 0, 0x20, 5);
-        s.m_Opt64 = 5;
-        s.m_Opt76 = 0;
-        s.m_Opt77 = 1;
-        s.m_Addr80 = 0;
-        s.m_Opt88b0 = 1;
-        s.m_Opt88b1 = 0;
-        s.m_Opt90b = {0, 0, 0, 1, 0, 0, 0};
-        s.m_Opt92b0 = 1;
-        s.m_Opt92b2 = 1;
-        s.m_Opt92b3 = 0;
-        s.m_Opt92b4 = 0;
-        s.m_Opt92b5 = 1;
-        s.m_Opt93 = 1;
-        s.m_Opt96 = 1;
-        s.m_Opt97 = 0x33;
-        s.m_Opt98 = 1;
-        s.m_Addr100 = m_devices.Add(1, 1, 0x55, 255);
         s.m_LinkAreaSizes = {0x120, 0x240};
-        s.m_Opt112b0 = 1;
-        s.m_Opt113All = 1;
-        s.m_Opt113b0 = 0;
-        s.m_Opt113b1 = 1;
-        s.m_Addr116 = 0;
-        s.m_Text124 = "ABCDEFGH";
-        s.m_Text192 = "Plant A";
-        s.m_Opt280 = 0x01020304;
         s.m_Trigger.m_EnableFlag = script == Script::Off ? 0 : 1;
         if (script == Script::OnValue27)
         {
             s.m_Trigger.m_ScriptNumber = 12;
             s.m_Trigger.m_Condition.m_ConditionKind = 7;
             s.m_Trigger.m_Condition.m_ConditionNumbers[0] = m_triggers.Store("2.7", 1);
-        }
-        m_messageFormat.m_SwitchByDevice = 1;
-        m_messageFormat.m_LanguageCount = 3;
-        m_messageFormat.m_DefaultLanguage = 1;
-        AddressListSetting& list = bundle.m_UserAccountSettings;
-        list.ListFlag1() = 0;
-        list.ListFlag2() = 1;
-        list.ListFlag3() = 0;
-        list.ListFlag4() = 1;
-        list.ListFlag5() = 0;
-        list.ListValue1() = 3;
-        list.ListValue2() = 9;
-        for (const char* name : {"Operators", "Maintenance team"})
-        {
-            auto* group = new IndexedNameSetting();
-            group->m_Name = name;
-            list.m_Names.Add(TakeOwnership(group));
-        }
-        for (const Station& station : stations)
-        {
-            auto* entry = new PortAddressEntry();
-            entry->Name() = station.text.c_str();
-            entry->Number() = station.level;
-            entry->GroupWord() = station.value;
-            entry->Password() = station.secondText.c_str();
-            list.m_PortAddresses.Add(TakeOwnership(entry));
         }
     }
 
