@@ -96,6 +96,8 @@ private:
     // message numbers
     int NumberOf(int edit) const;
     bool CheckMessageNumber(int edit);
+    // The group page's edit is empty: the field keeps its value (the parts' own where they differ).
+    bool LeftAsItIs(int edit) const;
     void UpdateOnMessagePreview();
     void UpdateOffMessagePreview();
     void UpdateMessagePreviews();
