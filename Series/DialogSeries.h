@@ -62,6 +62,8 @@ struct DialogSeries
     int alarmLogRecordDigits;
     // The screen-change actions list the two keypad actions on the panel model that has them.
     bool keypadScreenActions;
+    // The text pages list fonts sized in points, with their one-byte point size edit.
+    bool pointSizeEdits;
 };
 
 const DialogSeries& SevaDialogSeries();

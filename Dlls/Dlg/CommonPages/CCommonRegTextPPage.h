@@ -108,7 +108,8 @@ private:
     // fonts and sizes
     int FontKind();
     uint8_t GetFontCode();
-    bool PointSized() { return ValueFontSteps::IsSizedInPoints(FontKind()); }
+    // A font sized in points, in a build whose pages take point sizes.
+    bool PointSized();
     void SetSizeControls(bool on);
     void ShowPointSizeControls(bool show);
     void UpdateFontControls();

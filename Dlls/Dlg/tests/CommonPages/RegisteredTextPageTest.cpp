@@ -402,6 +402,44 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
     }
 }
 
+// The older builds have no point sizes: a font of a point-sized kind shows the weight and the
+// magnifications, the size edit stays hidden and the record's size, even one the Seva build refuses,
+// is kept unchecked.
+TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
+{
+    const struct
+    {
+        const char* library;
+        bool pointsShown;
+        int result;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL}, {"Lobi\\LobiDlg.dll", false, IDOK}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MultiButtonRecord part;
+        part.FontIndex() = static_cast<uint32_t>(kPointsPosition);
+        part.PointSize() = 3;
+        bool pointsShown = !c.pointsShown, magnificationShown = c.pointsShown;
+        const size_t before = m_boxes.Count();
+        const int result = RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                pointsShown = Shown(page, IDC_REGTEXT_POINT_SIZE) || Shown(page, IDC_REGTEXT_POINT_SIZE_SPIN);
+                magnificationShown = Shown(page, IDC_REGTEXT_H_MAGNIFICATION);
+            },
+            IDOK);
+        EXPECT_EQ(pointsShown, c.pointsShown) << c.library;
+        EXPECT_EQ(magnificationShown, !c.pointsShown) << c.library;
+        EXPECT_EQ(result, c.result) << c.library;
+        EXPECT_EQ(m_boxes.Count() - before, c.result == IDOK ? 0u : 1u) << c.library;
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(part.PointSize(), 3) << c.library << ": the size is left as it is";
+            EXPECT_EQ(part.FontIndex(), static_cast<uint32_t>(kPointsPosition)) << c.library;
+        }
+    }
+}
+
 // Horizontal alignment 5 (spread) adds vertical 8 (fill) at position 3, selects it and locks the
 // vertical list; another horizontal value takes it away again. The message source offers no spread:
 // a spread record switched to it gets horizontal 1 and vertical 1.
