@@ -62,7 +62,8 @@ struct DialogSeries
     int alarmLogRecordDigits;
     // The screen-change actions list the two keypad actions on the panel model that has them.
     bool keypadScreenActions;
-    // The text pages list fonts sized in points, with their one-byte point size edit.
+    // The text pages list fonts sized in points, with their one-byte point size edit, and the format
+    // page chooses the font kind (1020).
     bool pointSizeEdits;
 };
 

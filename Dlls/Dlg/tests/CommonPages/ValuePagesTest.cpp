@@ -249,6 +249,48 @@ TEST_F(ValuePagesTest, TheFormatPageSizesTheStandardFontByMagnificationAndTheOth
     EXPECT_EQ(display.m_TextSize, 36) << "the standard font keeps the point size";
 }
 
+// The older builds' format page has no font kinds (1020) and no point size: every font is sized by
+// magnification, and the record's font kind, font number and point size (even one the Seva build
+// refuses) are left as they are.
+TEST_F(ValuePagesTest, OnlyTheSevaFormatPageChoosesAFontKind)
+{
+    const struct
+    {
+        const char* library;
+        bool kinds;
+        int result;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL}, {"Lobi\\LobiDlg.dll", false, IDOK}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        NumDisplayRecord display;
+        display.FontCode() = 34;
+        display.m_TextSize = 5;
+        display.m_FontNumber = 7;
+        bool kindShown = !c.kinds, pointsShown = !c.kinds, magnificationShown = c.kinds;
+        const int result = RunOnPage(
+            display, kFormatPage,
+            [&](CPropertySheet&, HWND page) {
+                kindShown = Shown(page, IDC_FORMAT_FONT);
+                pointsShown = Shown(page, IDC_FORMAT_POINT_SIZE);
+                magnificationShown = Shown(page, IDC_FORMAT_MAGNIFY_X);
+                if (!c.kinds)
+                    SelectPosition(page, IDC_FORMAT_MAGNIFY_X, 3);
+            },
+            IDOK);
+        EXPECT_EQ(kindShown, c.kinds) << c.library;
+        EXPECT_EQ(pointsShown, c.kinds) << c.library;
+        EXPECT_EQ(magnificationShown, !c.kinds) << c.library;
+        EXPECT_EQ(result, c.result) << c.library << ": the Seva build refuses the size 5";
+        if (c.kinds)
+            continue;
+        EXPECT_EQ(display.FontCode(), 34) << c.library;
+        EXPECT_EQ(display.m_TextSize, 5) << c.library;
+        EXPECT_EQ(display.m_FontNumber, 7u) << c.library;
+        EXPECT_EQ(display.m_HorizontalMagnification, 3u) << c.library;
+    }
+}
+
 // The point size: 200 is refused while typing (message 48 with 8 and 128), 5 passes while typing and
 // is refused by the check at OK, with the focus in the field; nothing reaches the record.
 TEST_F(ValuePagesTest, TheFormatPagesPointSizeIsCheckedWhileTypingAndAtOk)
