@@ -514,29 +514,45 @@ TEST_F(ValuePagesTest, TheDisplayPagesAlignmentsFollowTheFillItemAndThePlacement
 // magnifications, shows the point size and locks the weight and the placement option.
 TEST_F(ValuePagesTest, TheDisplayPagesPointSizedFontsLockTheWeightAndThePlacement)
 {
-    MessageDisplayRecord part;
-    std::vector<std::string> fonts;
-    bool magnification = true, points = false, weight = true, placement = true;
-    EXPECT_EQ(RunOnPage(
-                  part, kDisplayPage,
-                  [&](CPropertySheet&, HWND page) {
-                      fonts = Items(page, IDC_DISPLAY_FONT);
-                      Choose(page, IDC_DISPLAY_FONT, "Points");
-                      magnification = Shown(page, IDC_DISPLAY_MAGNIFY_X);
-                      points = Shown(page, IDC_DISPLAY_POINT_SIZE);
-                      weight = Enabled(page, IDC_DISPLAY_WEIGHT);
-                      placement = Enabled(page, IDC_DISPLAY_PLACEMENT);
-                  },
-                  IDOK),
-              IDOK);
-    ASSERT_EQ(fonts.size(), 13u);
-    EXPECT_EQ(fonts[8], "Points");
-    EXPECT_EQ(fonts[9], "Standard");
-    EXPECT_FALSE(magnification);
-    EXPECT_TRUE(points);
-    EXPECT_FALSE(weight);
-    EXPECT_FALSE(placement);
-    EXPECT_EQ(part.m_FontNumber, 8u);
+    // The older builds have no point sizes: the font changes nothing else and the size is kept.
+    const struct
+    {
+        const char* library;
+        bool points;
+        uint32_t fontNumber;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, 8}, {"Lobi\\LobiDlg.dll", false, 8}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MessageDisplayRecord part;
+        part.m_TextSize = 3;
+        std::vector<std::string> fonts;
+        bool magnification = c.points, points = !c.points, weight = c.points, placement = c.points;
+        EXPECT_EQ(RunOnPage(
+                      part, kDisplayPage,
+                      [&](CPropertySheet&, HWND page) {
+                          fonts = Items(page, IDC_DISPLAY_FONT);
+                          Choose(page, IDC_DISPLAY_FONT, "Points");
+                          magnification = Shown(page, IDC_DISPLAY_MAGNIFY_X);
+                          points = Shown(page, IDC_DISPLAY_POINT_SIZE);
+                          weight = Enabled(page, IDC_DISPLAY_WEIGHT);
+                          placement = Enabled(page, IDC_DISPLAY_PLACEMENT);
+                          if (c.points)
+                              DialogDriver::SetControlText(page, IDC_DISPLAY_POINT_SIZE, "24");
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        ASSERT_EQ(fonts.size(), 13u) << c.library;
+        EXPECT_EQ(fonts[8], "Points");
+        EXPECT_EQ(fonts[9], "Standard");
+        EXPECT_EQ(magnification, !c.points) << c.library;
+        EXPECT_EQ(points, c.points) << c.library;
+        EXPECT_EQ(weight, !c.points) << c.library;
+        EXPECT_EQ(placement, !c.points) << c.library;
+        EXPECT_EQ(part.m_FontNumber, c.fontNumber) << c.library;
+        EXPECT_EQ(part.m_TextSize, c.points ? 24 : 3) << c.library;
+    }
 }
 
 // The kinds: a calendar without a design has its font lists locked; a selector switch shows only the
