@@ -53,6 +53,18 @@ struct DialogSeries
     // The grid of popup screen positions: a position lies within the panel less one step and on a
     // multiple of it (1: any pixel of the panel).
     int popupPositionStep;
+    // The alarm list display's words of 16 alarms (a stored count above it is refused), and the entries
+    // of its per-alarm screen table.
+    int alarmListWordLimit;
+    int alarmScreenTableEntries;
+    // The alarm log display's record count (1 to the limit) and the digits its edit takes.
+    int alarmLogRecordLimit;
+    int alarmLogRecordDigits;
+    // The screen-change actions list the two keypad actions on the panel model that has them.
+    bool keypadScreenActions;
+    // The text pages list fonts sized in points, with their one-byte point size edit, and the format
+    // page chooses the font kind (1020).
+    bool pointSizeEdits;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -122,8 +123,11 @@ uint32_t CCommonDataOverPPage::DataType() const
     return Data()->DataType();
 }
 
+// A build without tag addresses validates every address alike, whatever the project names.
 int32_t CCommonDataOverPPage::ProjectTagFileKind() const
 {
+    if (!DialogLibraryState::Series().addressTags)
+        return 0;
     ProjectSettings settings;
     SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int32_t>(settings.m_TagProtocolKind);

@@ -11,6 +11,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
@@ -47,6 +48,13 @@ constexpr uint32_t kGreySpecialColour = 0xC8D0D4;
 // The font manager's positions that the list leaves out, and the codes of the fonts after them.
 constexpr int kLeftOut[] = {8, 10, 11};
 constexpr uint8_t kShiftedCodes[] = {34, 50};
+
+// A build without point sizes sizes every font by magnification, does not react to a font change and
+// leaves the record's point size as it is.
+bool TakesPointSizes()
+{
+    return DialogLibraryState::Series().pointSizeEdits;
+}
 
 // The vertical items and the horizontal ones; the fill item and the two horizontal items that go with it.
 constexpr int kTop = 3;
@@ -158,7 +166,7 @@ uint8_t CCommonDisplayPPage::SelectedFontCode()
 
 bool CCommonDisplayPPage::SizedInPoints()
 {
-    return ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfNumber(SelectedFontCode()));
+    return TakesPointSizes() && ValueFontSteps::IsSizedInPoints(ValueFontSteps::FontTypeOfNumber(SelectedFontCode()));
 }
 
 void CCommonDisplayPPage::FontKindChanged()
@@ -356,7 +364,7 @@ BOOL CCommonDisplayPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (code == CBN_SELCHANGE && (id == IDC_DISPLAY_FONT || id == IDC_DISPLAY_VERTICAL || id == IDC_DISPLAY_HORIZONTAL))
     {
-        if (id == IDC_DISPLAY_FONT)
+        if (id == IDC_DISPLAY_FONT && TakesPointSizes())
             FontKindChanged();
         else if (id == IDC_DISPLAY_VERTICAL)
             VerticalChanged();
@@ -444,7 +452,7 @@ BOOL CCommonDisplayPPage::OnApply()
             return FALSE;
         }
     }
-    if (!Font::InRange(m_pointSize))
+    if (TakesPointSizes() && !Font::InRange(m_pointSize))
     {
         Font::RefuseRange(*this, IDC_DISPLAY_POINT_SIZE, Font::kMinimumPointSize, Font::kMaximumPointSize);
         return FALSE;
@@ -463,7 +471,7 @@ void CCommonDisplayPPage::Save()
         record->m_StyleWord = static_cast<uint32_t>(Font::Position(*this, IDC_DISPLAY_WEIGHT) + 1);
     const uint8_t code = SelectedFontCode();
     const int position = Font::Position(*this, IDC_DISPLAY_FONT);
-    if (code == kShiftedCodes[0] || code == kShiftedCodes[1])
+    if (TakesPointSizes() && (code == kShiftedCodes[0] || code == kShiftedCodes[1]))
     {
         record->m_FontNumber = static_cast<uint32_t>(position + 1);
         record->m_TextSize = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_POINT_SIZE));
@@ -501,6 +509,8 @@ void CCommonDisplayPPage::Save()
 BOOL CCommonDisplayPPage::OnKillActive()
 {
     Save();
+    if (!TakesPointSizes())
+        return TRUE;
     const CString size = Steps::TextOf(*this, IDC_DISPLAY_POINT_SIZE);
     if (!size.IsEmpty() && size.SpanIncluding("-0123456789").GetLength() == size.GetLength())
         return TRUE;

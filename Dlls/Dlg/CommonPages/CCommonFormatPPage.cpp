@@ -13,6 +13,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -42,6 +43,13 @@ constexpr int32_t kNumericDisplay = 515;
 constexpr int32_t kCalendar = 520;
 constexpr int32_t kNoDesign = 2;
 constexpr uint8_t kStandardFont = 1;
+
+// A build without font kinds sizes every text by magnification and leaves the record's font kind,
+// font number and point size as they are.
+bool TakesFontKinds()
+{
+    return DialogLibraryState::Series().pointSizeEdits;
+}
 constexpr uint8_t kLargeFont = 66;
 constexpr WPARAM kPanelFontNames = 2;
 constexpr uint8_t kLongestLineLimit = 4;
@@ -184,9 +192,10 @@ void CCommonFormatPPage::FontChanged()
     if (Data() == nullptr)
         return;
     const int position = Position(m_hWnd, IDC_FORMAT_FONT);
-    if (position >= 0)
+    if (position >= 0 && TakesFontKinds())
         Data()->m_FontNumber = static_cast<uint32_t>(position);
-    const bool standard = SelectedFontCode() == kStandardFont;
+    const bool standard = !TakesFontKinds() || SelectedFontCode() == kStandardFont;
+    Steps::Show(*this, {IDC_FORMAT_FONT}, TakesFontKinds());
     if (!standard)
     {
         Select(m_hWnd, IDC_FORMAT_PANEL_FONT, 0);
@@ -262,7 +271,8 @@ BOOL CCommonFormatPPage::OnSetActive()
                 ShowsMessageControls());
     FontChanged();
     FillFontList();
-    Data()->FontCode() = SelectedFontCode();
+    if (TakesFontKinds())
+        Data()->FontCode() = SelectedFontCode();
     if (noDesign)
         Steps::Enable(*this, {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT}, false);
     return CPartPropertyPage::OnSetActive();
@@ -270,6 +280,8 @@ BOOL CCommonFormatPPage::OnSetActive()
 
 BOOL CCommonFormatPPage::OnKillActive()
 {
+    if (!TakesFontKinds())
+        return TRUE;
     if (Data() != nullptr && m_hWnd != nullptr)
         Data()->FontCode() = SelectedFontCode();
     // the page is left only with an integer point size
@@ -433,7 +445,7 @@ BOOL CCommonFormatPPage::OnApply()
             return FALSE;
         }
     }
-    if (m_pointSize < kMinimumPointSize || m_pointSize > kMaximumPointSize)
+    if (TakesFontKinds() && (m_pointSize < kMinimumPointSize || m_pointSize > kMaximumPointSize))
     {
         RefusePointSize();
         return FALSE;
@@ -450,7 +462,7 @@ void CCommonFormatPPage::Save()
         record->m_StyleWord = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_WEIGHT) + 1);
     if (Position(m_hWnd, IDC_FORMAT_PANEL_FONT) >= 0)
         record->PanelFontChoice() = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_PANEL_FONT));
-    if (SelectedFontCode() == kStandardFont)
+    if (!TakesFontKinds() || SelectedFontCode() == kStandardFont)
     {
         record->m_VerticalMagnification =
             static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Position(m_hWnd, IDC_FORMAT_MAGNIFY_Y)));
@@ -459,9 +471,12 @@ void CCommonFormatPPage::Save()
     }
     else
         record->m_TextSize = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_FORMAT_POINT_SIZE));
-    if (Position(m_hWnd, IDC_FORMAT_FONT) >= 0)
-        record->m_FontNumber = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_FONT));
-    record->FontCode() = SelectedFontCode();
+    if (TakesFontKinds())
+    {
+        if (Position(m_hWnd, IDC_FORMAT_FONT) >= 0)
+            record->m_FontNumber = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_FONT));
+        record->FontCode() = SelectedFontCode();
+    }
     if (Position(m_hWnd, IDC_FORMAT_ALIGNMENT) >= 0)
         record->Placement() = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_ALIGNMENT));
     record->TextColour() = m_textColour;

@@ -66,12 +66,16 @@ void EnableAll(HWND page, const int (&ids)[count], bool enable)
 }
 
 // A message number of 0 is shown as the first message, except on a group's page.
-void ShowNumber(HWND page, int id, uint32_t number, bool plain)
-{
-    ::SetDlgItemInt(page, id, number == 0 && !plain ? 1 : number, FALSE);
-}
-
 constexpr uint32_t kDiffers = 0xFFFFFFFFu;
+
+// A group record's differing number shows as an empty edit.
+void ShowNumber(HWND page, int id, uint32_t number, bool group)
+{
+    if (group && number == kDiffers)
+        ::SetDlgItemTextA(page, id, "");
+    else
+        ::SetDlgItemInt(page, id, number == 0 && !group ? 1 : number, FALSE);
+}
 
 void SelectAllIn(HWND page, int id)
 {
@@ -568,8 +572,16 @@ int CCommonRegTextPPage::NumberOf(int edit) const
     return std::atoi(TextOf(m_hWnd, edit));
 }
 
+bool CCommonRegTextPPage::LeftAsItIs(int edit) const
+{
+    return m_groupRecord && TextOf(m_hWnd, edit).IsEmpty();
+}
+
+// A group page's empty edit leaves the parts' own numbers; a typed one must lie in the range.
 bool CCommonRegTextPPage::CheckMessageNumber(int edit)
 {
+    if (LeftAsItIs(edit))
+        return true;
     const int number = NumberOf(edit);
     if (number >= (m_groupRecord ? 0 : kFirstMessage) && number <= kLastMessage)
         return true;
@@ -603,8 +615,10 @@ void CCommonRegTextPPage::SaveTexts()
     if (MessageSource())
     {
         record->TextSource() = 1;
-        record->m_OnStateMessageNumber = static_cast<uint32_t>(NumberOf(IDC_REGTEXT_ON_NUMBER));
-        record->m_OffStateMessageNumber = static_cast<uint32_t>(NumberOf(IDC_REGTEXT_OFF_NUMBER));
+        if (!LeftAsItIs(IDC_REGTEXT_ON_NUMBER))
+            record->m_OnStateMessageNumber = static_cast<uint32_t>(NumberOf(IDC_REGTEXT_ON_NUMBER));
+        if (!LeftAsItIs(IDC_REGTEXT_OFF_NUMBER))
+            record->m_OffStateMessageNumber = static_cast<uint32_t>(NumberOf(IDC_REGTEXT_OFF_NUMBER));
         record->m_OnStateText.Empty();
         record->m_OffStateText.Empty();
     }

@@ -96,6 +96,8 @@ private:
     // message numbers
     int NumberOf(int edit) const;
     bool CheckMessageNumber(int edit);
+    // The group page's edit is empty: the field keeps its value (the parts' own where they differ).
+    bool LeftAsItIs(int edit) const;
     void UpdateOnMessagePreview();
     void UpdateOffMessagePreview();
     void UpdateMessagePreviews();
@@ -106,7 +108,8 @@ private:
     // fonts and sizes
     int FontKind();
     uint8_t GetFontCode();
-    bool PointSized() { return ValueFontSteps::IsSizedInPoints(FontKind()); }
+    // A font sized in points, in a build whose pages take point sizes.
+    bool PointSized();
     void SetSizeControls(bool on);
     void ShowPointSizeControls(bool show);
     void UpdateFontControls();

@@ -16,6 +16,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
@@ -234,8 +235,15 @@ void CCommonRegTextPPage::SetSizeControls(bool on)
         Show(m_hWnd, id, on);
 }
 
+bool CCommonRegTextPPage::PointSized()
+{
+    return DialogLibraryState::Series().pointSizeEdits && ValueFontSteps::IsSizedInPoints(FontKind());
+}
+
+// A build without point sizes never shows them.
 void CCommonRegTextPPage::ShowPointSizeControls(bool show)
 {
+    show = show && DialogLibraryState::Series().pointSizeEdits;
     for (int id : {IDC_REGTEXT_POINT_SIZE, IDC_REGTEXT_POINT_SIZE_SPIN, IDC_REGTEXT_POINT_SIZE_LABEL})
         Show(m_hWnd, id, show);
 }
@@ -250,7 +258,6 @@ void CCommonRegTextPPage::OnFontChange()
 {
     ButtonPartsRecord* record = Button();
     KeepSelection(m_hWnd, IDC_REGTEXT_FONT, record->FontIndex());
-    const int kind = FontKind();
     if (SelectedText(m_hWnd, IDC_REGTEXT_FONT).CompareNoCase(FONT_TYPE_NAME_WINDOWS) != 0)
     {
         MakePanelPreviews();
@@ -262,7 +269,7 @@ void CCommonRegTextPPage::OnFontChange()
         SetPreviewFont(m_offPreviewFont, ScaleWindowsFont(m_offLogFont));
         m_windowsFontFlag = 1;
     }
-    const bool points = kind == 9 || kind == 10;
+    const bool points = PointSized();
     if (points)
         SelectPosition(m_hWnd, IDC_REGTEXT_WEIGHT, 0);
     else if (!m_groupRecord)
@@ -413,7 +420,7 @@ void CCommonRegTextPPage::RefusePointSize()
 // range is refused at once, one below it at Apply.
 void CCommonRegTextPPage::OnPointSizeTyped()
 {
-    if (!m_initialised)
+    if (!m_initialised || !DialogLibraryState::Series().pointSizeEdits)
         return;
     CString text = TextOf(m_hWnd, IDC_REGTEXT_POINT_SIZE);
     m_pointSize = std::atoi(text);
@@ -443,9 +450,10 @@ bool CCommonRegTextPPage::KeepsGroupSize() const
     return m_groupRecord && ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_REGTEXT_POINT_SIZE)) == 0;
 }
 
+// A build without point sizes leaves the record's size as it is, unchecked.
 bool CCommonRegTextPPage::ValidatePointSize()
 {
-    if (KeepsGroupSize() || (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize))
+    if (!DialogLibraryState::Series().pointSizeEdits || KeepsGroupSize() || (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize))
         return true;
     RefusePointSize();
     return false;

@@ -26,6 +26,7 @@
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayListPPage, CPartPropertyPage)
 
@@ -49,6 +50,11 @@ CString Decimal(int value)
 int BitsInUse(const FlagTable& word)
 {
     return static_cast<int>(std::count(word.m_BitInUse.begin(), word.m_BitInUse.end(), 1));
+}
+
+int MostWords()
+{
+    return DialogLibraryState::Series().alarmListWordLimit;
 }
 } // namespace
 
@@ -102,7 +108,7 @@ BOOL CAlarmListDisplayListPPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     AlarmListDisplayRecord& alarms = Alarms();
     Steps::SetSpinRange(*this, IDC_ALLIST_MESSAGE_SPIN, 1, kHighestMessage);
-    Steps::SetSpinRange(*this, IDC_ALLIST_COUNT_SPIN, 0, kMostWords);
+    Steps::SetSpinRange(*this, IDC_ALLIST_COUNT_SPIN, 0, MostWords());
     ::SendDlgItemMessageA(m_hWnd, IDC_ALLIST_COUNT, EM_LIMITTEXT, 2, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALLIST_FIRST_MESSAGE, EM_LIMITTEXT, 5, 0);
     m_firstMessage = alarms.FirstMessageNumber();
@@ -110,7 +116,7 @@ BOOL CAlarmListDisplayListPPage::OnInitDialog()
     m_entryMode = alarms.m_AddressEntryMode == 1 ? 1 : 0;
     Steps::Check(*this, m_entryMode == 1 ? IDC_ALLIST_ONE_ROW : IDC_ALLIST_FILL_FOLLOWING, true);
     CreateGrid();
-    if (alarms.m_AlarmWordCount > kMostWords)
+    if (alarms.m_AlarmWordCount > MostWords())
     {
         // a damaged record: the grid stays empty and the count shows 0
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr,
@@ -185,7 +191,7 @@ void CAlarmListDisplayListPPage::OnWordCount()
 {
     const int n = WordCountShown();
     Steps::Enable(*this, {IDC_ALLIST_INSERT, IDC_ALLIST_DELETE, IDC_ALLIST_EDIT_ROW}, n != 0);
-    if (n > kMostWords)
+    if (n > MostWords())
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr,
                           MB_OK | MB_ICONHAND, 0);
@@ -214,7 +220,7 @@ void CAlarmListDisplayListPPage::OnCountSpin(int delta)
         return;
     }
     const int n = WordCountShown();
-    const int next = delta < 0 ? std::max(n - 1, 0) : std::min(n + 1, kMostWords);
+    const int next = delta < 0 ? std::max(n - 1, 0) : std::min(n + 1, MostWords());
     Steps::SetNumber(*this, IDC_ALLIST_COUNT, next);
     Alarms().m_AlarmWordCount = static_cast<uint8_t>(next);
 }
@@ -473,7 +479,7 @@ BOOL CAlarmListDisplayListPPage::OnApply()
         return FALSE;
     }
     const int n = WordCountShown();
-    if (n > kMostWords)
+    if (n > MostWords())
     {
         AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), MB_ICONHAND,
                                    IDC_ALLIST_COUNT);

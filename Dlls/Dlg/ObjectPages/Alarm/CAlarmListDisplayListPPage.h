@@ -19,7 +19,6 @@ class CAlarmListDisplayListPPage : public CPartPropertyPage
     DECLARE_DYNAMIC(CAlarmListDisplayListPPage)
 public:
     static constexpr DWORD kHelpContext = 196776;
-    static constexpr int kMostWords = 64;
     static constexpr int kHighestMessage = 32000;
     static constexpr int kAlarmsPerWord = 16;
     static constexpr int kWordAddress = 6;

@@ -23,6 +23,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/TextEntryRecord.h"
 #include "SlotTable.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmListDisplayOptionPPage, CPartPropertyPage)
@@ -49,10 +50,21 @@ CString Decimal(int value)
     text.Format("%d", value);
     return text;
 }
+
+int MostWords()
+{
+    return DialogLibraryState::Series().alarmListWordLimit;
+}
+
+// The screens of the alarms, one entry an alarm; the rows use the first 16 a word.
+int TableSize()
+{
+    return DialogLibraryState::Series().alarmScreenTableEntries;
+}
 } // namespace
 
 CAlarmListDisplayOptionPPage::CAlarmListDisplayOptionPPage(AlarmListDisplayRecord* record)
-    : CPartPropertyPage(IDD_SEVA_ALARM_LIST_OPTIONS, record), m_table(kTableSize, 0)
+    : CPartPropertyPage(IDD_SEVA_ALARM_LIST_OPTIONS, record), m_table(static_cast<size_t>(TableSize()), 0)
 {
     if (record == nullptr)
         return;
@@ -102,7 +114,7 @@ int CAlarmListDisplayOptionPPage::WorkingMode()
     if (SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) ==
         1)
     {
-        alarms.m_AlarmWordCount = static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, 64));
+        alarms.m_AlarmWordCount = static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, static_cast<uint32_t>(MostWords())));
         alarms.m_ScreenMode = settings.m_AlarmCode; // the settings' screen mode, 0 to 2
     }
     else
@@ -136,7 +148,7 @@ BOOL CAlarmListDisplayOptionPPage::OnInitDialog()
     AlarmListDisplayRecord& alarms = Alarms();
     const int mode = WorkingMode();
     // a screen list shorter than the alarms leaves the rest at 0
-    for (int k = 0; k < kTableSize && k < alarms.m_Values.GetSize(); ++k)
+    for (int k = 0; k < TableSize() && k < alarms.m_Values.GetSize(); ++k)
         m_table[static_cast<size_t>(k)] = static_cast<uint16_t>(alarms.m_Values.GetAt(k));
     FillModes(mode);
     int32_t limits[2] = {320, 240};
@@ -210,7 +222,7 @@ CString CAlarmListDisplayOptionPPage::ScreenName(int number) const
 void CAlarmListDisplayOptionPPage::FillGrid()
 {
     AlarmListDisplayRecord& alarms = Alarms();
-    const int rows = std::min<int>(alarms.m_AlarmWordCount, 64) * kAlarmsPerWord;
+    const int rows = std::min<int>(alarms.m_AlarmWordCount, MostWords()) * kAlarmsPerWord;
     m_grid.SetRows(1);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
     const bool fromSettings =
@@ -427,7 +439,7 @@ bool CAlarmListDisplayOptionPPage::MoveGridCell(UINT key)
 {
     long row = m_grid.GetRow();
     long col = m_grid.GetCol();
-    const long lastRow = static_cast<long>(std::min<int>(Alarms().m_AlarmWordCount, 64) * kAlarmsPerWord);
+    const long lastRow = static_cast<long>(std::min<int>(Alarms().m_AlarmWordCount, MostWords()) * kAlarmsPerWord);
     switch (key)
     {
     case VK_LEFT:
@@ -468,7 +480,7 @@ void CAlarmListDisplayOptionPPage::TakeTable()
 {
     if (Alarms().m_AlarmSource != 1)
         return;
-    for (long row = 1; row < m_grid.GetRows() && row <= kTableSize; ++row)
+    for (long row = 1; row < m_grid.GetRows() && row <= TableSize(); ++row)
     {
         const CString text = m_grid.GetTextMatrix(row, 1);
         const int number = text.IsEmpty() ? 0 : std::atoi(text);
@@ -544,7 +556,7 @@ void CAlarmListDisplayOptionPPage::OnOK()
         {
             TakeTable();
             alarms.m_Values.RemoveAll();
-            for (long row = 1; row < m_grid.GetRows() && row <= kTableSize; ++row)
+            for (long row = 1; row < m_grid.GetRows() && row <= TableSize(); ++row)
                 alarms.m_Values.Add(m_table[static_cast<size_t>(row - 1)]);
         }
         std::vector<int> widths;

@@ -21,7 +21,6 @@ class CAlarmListDisplayOptionPPage : public CPartPropertyPage
 public:
     static constexpr DWORD kHelpContext = 196802;
     static constexpr int kAlarmsPerWord = 16;
-    static constexpr int kTableSize = 2048;
     static constexpr int kDefaultHighestScreen = 3000;
     static constexpr const char* kWidthsKey = "ALARM_LIST_DISPLAY_OPTIONS";
 

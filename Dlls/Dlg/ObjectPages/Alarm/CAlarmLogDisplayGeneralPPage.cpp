@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 #include <cstdlib>
+#include "Frame/DialogLibraryState.h"
 #include "Frame/SeriesRequests.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogDisplayGeneralPPage, CPartGeneralPage)
@@ -19,13 +20,17 @@ IMPLEMENT_DYNAMIC(CAlarmLogDisplayGeneralPPage, CPartGeneralPage)
 namespace
 {
 constexpr int kNameLength = 20;
-constexpr int kNumberLength = 5;
 constexpr uint32_t kFirstKind = 3;
 constexpr uint32_t kSecondKind = 4;
 constexpr int kDetailBoxes[9] = {IDC_ALOG_DETAIL_1, IDC_ALOG_DETAIL_2, IDC_ALOG_DETAIL_3, IDC_ALOG_DETAIL_4, IDC_ALOG_DETAIL_5,
                                  IDC_ALOG_DETAIL_6, IDC_ALOG_DETAIL_7, IDC_ALOG_DETAIL_8, IDC_ALOG_DETAIL_9};
 constexpr std::array<uint32_t, 9> kDetailDefaults = {0, 0, 1, 1, 1, 1, 0, 0, 0};
 constexpr size_t kSelectedColourFlag = 7; // flag 8: the Format page's fifth colour
+// the records the display keeps, from 1
+int HighestNumber()
+{
+    return DialogLibraryState::Series().alarmLogRecordLimit;
+}
 } // namespace
 
 CAlarmLogDisplayGeneralPPage::CAlarmLogDisplayGeneralPPage(AlarmLogRecord* record)
@@ -90,8 +95,8 @@ BOOL CAlarmLogDisplayGeneralPPage::OnInitDialog()
     LoadDetailFlags();
     UDACCEL step = {0, 1};
     ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_NUMBER_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-    ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_NUMBER, EM_LIMITTEXT, kNumberLength, 0);
-    GeneralPageSteps::SetSpinRange(*this, IDC_ALOG_NUMBER_SPIN, kLowestNumber, kHighestNumber);
+    ::SendDlgItemMessageA(m_hWnd, IDC_ALOG_NUMBER, EM_LIMITTEXT, DialogLibraryState::Series().alarmLogRecordDigits, 0);
+    GeneralPageSteps::SetSpinRange(*this, IDC_ALOG_NUMBER_SPIN, kLowestNumber, HighestNumber());
     HWND kinds = ::GetDlgItem(m_hWnd, IDC_ALOG_KIND);
     ::SendMessageA(kinds, CB_RESETCONTENT, 0, 0);
     for (int text : {TXT_UI_ALOG_KIND_FIRST, TXT_UI_ALOG_KIND_SECOND})
@@ -191,7 +196,7 @@ BOOL CAlarmLogDisplayGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESUL
     {
         const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
         int value = GeneralPageSteps::NumberOf(*this, IDC_ALOG_NUMBER) + change->iDelta;
-        value = value < kLowestNumber ? kLowestNumber : (value > kHighestNumber ? kHighestNumber : value);
+        value = value < kLowestNumber ? kLowestNumber : (value > HighestNumber() ? HighestNumber() : value);
         GeneralPageSteps::SetNumber(*this, IDC_ALOG_NUMBER, value);
         EnableSelectedColour(value);
         if (pResult != nullptr)
@@ -226,7 +231,7 @@ BOOL CAlarmLogDisplayGeneralPPage::OnApply()
     if (Record() == nullptr)
         return TRUE;
     const int number = GeneralPageSteps::NumberOf(*this, IDC_ALOG_NUMBER);
-    if (number < kLowestNumber || number > kHighestNumber)
+    if (number < kLowestNumber || number > HighestNumber())
     {
         if (m_sheet != nullptr && m_sheet->GetActivePage() != this)
             m_sheet->SetActivePage(this);

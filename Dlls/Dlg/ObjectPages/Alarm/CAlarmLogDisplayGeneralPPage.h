@@ -13,7 +13,6 @@ public:
     static constexpr DWORD kHelpContext = 0x300C4;
     static constexpr WPARAM kSingleObjectUpdate = 169;
     static constexpr int kLowestNumber = 1;
-    static constexpr int kHighestNumber = 11660;
     // the places of page list 3061 (from 0)
     static constexpr int kCommentPlace = 4;
     static constexpr int kOptionsPlace = 5;

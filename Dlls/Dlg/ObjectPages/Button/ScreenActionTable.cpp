@@ -36,9 +36,9 @@ const ScreenAction* Row(int action)
     return action >= 0 && action < kActionCount ? &kActions[action] : nullptr;
 }
 
-int OfferedCount(int32_t model)
+int OfferedCount(int32_t model, bool keypadActions)
 {
-    return model == kModelWithKeypadActions ? kActionCount : kActionCount - kKeypadActions;
+    return keypadActions && model == kModelWithKeypadActions ? kActionCount : kActionCount - kKeypadActions;
 }
 
 bool UsesScreen(int action)

@@ -21,8 +21,8 @@ constexpr int kModelWithKeypadActions = 54;
 
 int Count();
 const ScreenAction* Row(int action); // null outside the table
-// The actions the model's list offers.
-int OfferedCount(int32_t model);
+// The actions the model's list offers, the keypad ones only where the build has them.
+int OfferedCount(int32_t model, bool keypadActions);
 bool UsesScreen(int action);
 bool UsesPosition(int action);
 bool ChecksPosition(int action);

@@ -57,7 +57,8 @@ void ScreenChangeSteps::FillActions()
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
     HWND list = ::GetDlgItem(m_host.GetSafeHwnd(), m_ids.action);
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < OfferedCount(model); ++i)
+    const int offered = OfferedCount(model, DialogLibraryState::Series().keypadScreenActions);
+    for (int i = 0; i < offered; ++i)
         ::SendMessageA(list, CB_ADDSTRING, 0,
                        reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(Row(i)->text))));
 }

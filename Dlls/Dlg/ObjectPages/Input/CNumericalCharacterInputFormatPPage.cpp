@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Frame/DialogLibraryState.h"
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -72,10 +73,11 @@ CNumericalCharacterInputFormatPPage::~CNumericalCharacterInputFormatPPage()
         ::DeleteObject(m_previewFont);
 }
 
-// The input values also draw the value font of type 11 in points.
+// The input values also draw the value font of type 11 in points; a build without point sizes sizes
+// every font by magnification and leaves the record's point size as it is.
 bool CNumericalCharacterInputFormatPPage::IsPointSizedKind(int kind)
 {
-    return ValueFontSteps::IsSizedInPoints(kind) || kind == 11;
+    return DialogLibraryState::Series().pointSizeEdits && (ValueFontSteps::IsSizedInPoints(kind) || kind == 11);
 }
 
 bool CNumericalCharacterInputFormatPPage::IsCharacter() const
@@ -470,7 +472,8 @@ BOOL CNumericalCharacterInputFormatPPage::OnApply()
             return FALSE;
         }
     }
-    if (m_pointSize < kSmallestPointSize || m_pointSize > kLargestPointSize)
+    if (DialogLibraryState::Series().pointSizeEdits &&
+        (m_pointSize < kSmallestPointSize || m_pointSize > kLargestPointSize))
     {
         RefusePointSize();
         return FALSE;

@@ -455,6 +455,41 @@ TEST_F(DataOverPageTest, ATagNameSurvivesSwitchingPagesAndBecomesAHandleOnOk)
     EXPECT_TRUE(part.LowerLimitTagText().IsEmpty());
 }
 
+// In a project that names tags the Seva build keeps a typed data-over address as a tag text while the
+// sheet moves between pages; the older builds have no tag addresses and check it as a plain one.
+// Either way OK stores the manager's handle under the field's kind and no tag text.
+TEST_F(DataOverPageTest, OnlyTheSevaBuildKeepsATagText)
+{
+    const struct
+    {
+        const char* library;
+        const char* kept;
+    } cases[] = {{"Seva\\SevaDlg.dll", "D300"}, {"Lobi\\LobiDlg.dll", ""}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        m_tagFileKind = 2;
+        NumDisplayRecord part;
+        part.m_CommentFlag = 1;
+        part.DataOverAddressOn() = 1;
+        std::string keptText = "?";
+        EXPECT_EQ(RunOnPage(
+                      part, kPage,
+                      [&](CPropertySheet& sheet, HWND page) {
+                          DialogDriver::SetControlText(page, IDC_DATAOVER_ADDRESS, "D300");
+                          ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                          keptText = part.DataOverTagText();
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(keptText, c.kept) << c.library;
+        ASSERT_FALSE(m_found.empty());
+        EXPECT_EQ(m_found.back(), "4:D300") << c.library;
+        EXPECT_TRUE(part.DataOverTagText().IsEmpty()) << c.library;
+    }
+}
+
 // Apply previews the checked page (update code 0) and sets the sheet's flag; a refused one sends
 // nothing. A numeric input that takes no input is accepted without checks.
 TEST_F(DataOverPageTest, ApplyPreviewsOnlyACheckedPage)

@@ -402,6 +402,44 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
     }
 }
 
+// The older builds have no point sizes: a font of a point-sized kind shows the weight and the
+// magnifications, the size edit stays hidden and the record's size, even one the Seva build refuses,
+// is kept unchecked.
+TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
+{
+    const struct
+    {
+        const char* library;
+        bool pointsShown;
+        int result;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL}, {"Lobi\\LobiDlg.dll", false, IDOK}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MultiButtonRecord part;
+        part.FontIndex() = static_cast<uint32_t>(kPointsPosition);
+        part.PointSize() = 3;
+        bool pointsShown = !c.pointsShown, magnificationShown = c.pointsShown;
+        const size_t before = m_boxes.Count();
+        const int result = RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                pointsShown = Shown(page, IDC_REGTEXT_POINT_SIZE) || Shown(page, IDC_REGTEXT_POINT_SIZE_SPIN);
+                magnificationShown = Shown(page, IDC_REGTEXT_H_MAGNIFICATION);
+            },
+            IDOK);
+        EXPECT_EQ(pointsShown, c.pointsShown) << c.library;
+        EXPECT_EQ(magnificationShown, !c.pointsShown) << c.library;
+        EXPECT_EQ(result, c.result) << c.library;
+        EXPECT_EQ(m_boxes.Count() - before, c.result == IDOK ? 0u : 1u) << c.library;
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(part.PointSize(), 3) << c.library << ": the size is left as it is";
+            EXPECT_EQ(part.FontIndex(), static_cast<uint32_t>(kPointsPosition)) << c.library;
+        }
+    }
+}
+
 // Horizontal alignment 5 (spread) adds vertical 8 (fill) at position 3, selects it and locks the
 // vertical list; another horizontal value takes it away again. The message source offers no spread:
 // a spread record switched to it gets horizontal 1 and vertical 1.
@@ -948,5 +986,80 @@ TEST_F(RegisteredTextPageTest, TheGroupPageTakesMessageZeroAndPreviewsWithTheGro
               IDOK);
     EXPECT_FALSE(textEnabled);
     EXPECT_EQ(std::string(locked.m_OnStateText), "Kept");
+}
+// The group page's message numbers in every build: a number the parts do not share opens as an empty
+// edit, and an empty edit leaves each part's own number (-1 stays) through OK and Apply; a typed number
+// must lie from 0 to 32000, else message 262, its text selected and nothing written.
+TEST_F(RegisteredTextPageTest, TheGroupPageLeavesAnEmptyMessageNumberAsItIs)
+{
+    constexpr uint32_t kDiffers = 0xFFFFFFFFu;
+    struct Case
+    {
+        const char* on;   // typed into the ON edit; nullptr: left as it opened
+        int button;
+        uint32_t onAfter; // the record's ON number after the button
+        bool refused;
+    } cases[] = {
+        {nullptr, IDOK, kDiffers, false},  {"", IDOK, kDiffers, false},    {nullptr, kSheetApplyNow, kDiffers, false},
+        {"32000", IDOK, 32000, false},     {"0", IDOK, 0, false},          {"32001", IDOK, kDiffers, true},
+        {"32001", kSheetApplyNow, kDiffers, true}, {"7", IDCANCEL, kDiffers, false},
+    };
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (const Case& c : cases)
+        {
+            UseSeriesLibrary(library);
+            MultiButtonRecord group;
+            group.TextSource() = 1;
+            group.m_SeparateOffTextFlag = 1;
+            group.m_OnStateMessageNumber = kDiffers;
+            group.m_OffStateMessageNumber = kDiffers;
+            m_sheetCode = DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET;
+            const size_t before = m_boxes.Count();
+            std::string shownOn = "?", shownOff = "?";
+            bool focused = false;
+            const int result = RunOnPage(group, "CGroupCommonRegTextPPage",
+                                         [&](CPropertySheet& sheet, HWND page) {
+                                             shownOn = ControlText(page, IDC_REGTEXT_ON_NUMBER);
+                                             shownOff = ControlText(page, IDC_REGTEXT_OFF_NUMBER);
+                                             if (c.on != nullptr)
+                                                 DialogDriver::SetControlText(page, IDC_REGTEXT_ON_NUMBER, c.on);
+                                             if (c.button == kSheetApplyNow)
+                                             {
+                                                 ApplyNow(sheet);
+                                                 focused = ::GetFocus() == ::GetDlgItem(page, IDC_REGTEXT_ON_NUMBER);
+                                             }
+                                         },
+                                         c.button == kSheetApplyNow ? IDCANCEL : c.button);
+            const std::string where = std::string(library) + " " + (c.on ? c.on : "<untouched>") + " " +
+                                      std::to_string(c.button);
+            EXPECT_EQ(shownOn, "") << where;
+            EXPECT_EQ(shownOff, "") << where;
+            EXPECT_EQ(group.m_OffStateMessageNumber, kDiffers) << where << ": the OFF edit was left empty";
+            if (c.button == IDCANCEL)
+            {
+                EXPECT_EQ(result, IDCANCEL) << where;
+                EXPECT_EQ(group.m_OnStateMessageNumber, kDiffers) << where;
+                continue;
+            }
+            if (c.button == IDOK)
+            {
+                EXPECT_EQ(result, c.refused ? IDCANCEL : IDOK) << where;
+            }
+            if (!c.refused)
+            {
+                EXPECT_EQ(m_boxes.Count(), before) << where;
+                if (c.button == IDOK)
+                {
+                    EXPECT_EQ(group.m_OnStateMessageNumber, c.onAfter) << where;
+                }
+                continue;
+            }
+            ASSERT_EQ(m_boxes.Count(), before + 1) << where;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE)) << where;
+            if (c.button == kSheetApplyNow)
+            {
+                EXPECT_TRUE(focused) << where;
+            }
+        }
 }
 } // namespace RegisteredTextPageTests

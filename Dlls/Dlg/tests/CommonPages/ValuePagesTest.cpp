@@ -249,6 +249,48 @@ TEST_F(ValuePagesTest, TheFormatPageSizesTheStandardFontByMagnificationAndTheOth
     EXPECT_EQ(display.m_TextSize, 36) << "the standard font keeps the point size";
 }
 
+// The older builds' format page has no font kinds (1020) and no point size: every font is sized by
+// magnification, and the record's font kind, font number and point size (even one the Seva build
+// refuses) are left as they are.
+TEST_F(ValuePagesTest, OnlyTheSevaFormatPageChoosesAFontKind)
+{
+    const struct
+    {
+        const char* library;
+        bool kinds;
+        int result;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL}, {"Lobi\\LobiDlg.dll", false, IDOK}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        NumDisplayRecord display;
+        display.FontCode() = 34;
+        display.m_TextSize = 5;
+        display.m_FontNumber = 7;
+        bool kindShown = !c.kinds, pointsShown = !c.kinds, magnificationShown = c.kinds;
+        const int result = RunOnPage(
+            display, kFormatPage,
+            [&](CPropertySheet&, HWND page) {
+                kindShown = Shown(page, IDC_FORMAT_FONT);
+                pointsShown = Shown(page, IDC_FORMAT_POINT_SIZE);
+                magnificationShown = Shown(page, IDC_FORMAT_MAGNIFY_X);
+                if (!c.kinds)
+                    SelectPosition(page, IDC_FORMAT_MAGNIFY_X, 3);
+            },
+            IDOK);
+        EXPECT_EQ(kindShown, c.kinds) << c.library;
+        EXPECT_EQ(pointsShown, c.kinds) << c.library;
+        EXPECT_EQ(magnificationShown, !c.kinds) << c.library;
+        EXPECT_EQ(result, c.result) << c.library << ": the Seva build refuses the size 5";
+        if (c.kinds)
+            continue;
+        EXPECT_EQ(display.FontCode(), 34) << c.library;
+        EXPECT_EQ(display.m_TextSize, 5) << c.library;
+        EXPECT_EQ(display.m_FontNumber, 7u) << c.library;
+        EXPECT_EQ(display.m_HorizontalMagnification, 3u) << c.library;
+    }
+}
+
 // The point size: 200 is refused while typing (message 48 with 8 and 128), 5 passes while typing and
 // is refused by the check at OK, with the focus in the field; nothing reaches the record.
 TEST_F(ValuePagesTest, TheFormatPagesPointSizeIsCheckedWhileTypingAndAtOk)
@@ -472,29 +514,45 @@ TEST_F(ValuePagesTest, TheDisplayPagesAlignmentsFollowTheFillItemAndThePlacement
 // magnifications, shows the point size and locks the weight and the placement option.
 TEST_F(ValuePagesTest, TheDisplayPagesPointSizedFontsLockTheWeightAndThePlacement)
 {
-    MessageDisplayRecord part;
-    std::vector<std::string> fonts;
-    bool magnification = true, points = false, weight = true, placement = true;
-    EXPECT_EQ(RunOnPage(
-                  part, kDisplayPage,
-                  [&](CPropertySheet&, HWND page) {
-                      fonts = Items(page, IDC_DISPLAY_FONT);
-                      Choose(page, IDC_DISPLAY_FONT, "Points");
-                      magnification = Shown(page, IDC_DISPLAY_MAGNIFY_X);
-                      points = Shown(page, IDC_DISPLAY_POINT_SIZE);
-                      weight = Enabled(page, IDC_DISPLAY_WEIGHT);
-                      placement = Enabled(page, IDC_DISPLAY_PLACEMENT);
-                  },
-                  IDOK),
-              IDOK);
-    ASSERT_EQ(fonts.size(), 13u);
-    EXPECT_EQ(fonts[8], "Points");
-    EXPECT_EQ(fonts[9], "Standard");
-    EXPECT_FALSE(magnification);
-    EXPECT_TRUE(points);
-    EXPECT_FALSE(weight);
-    EXPECT_FALSE(placement);
-    EXPECT_EQ(part.m_FontNumber, 8u);
+    // The older builds have no point sizes: the font changes nothing else and the size is kept.
+    const struct
+    {
+        const char* library;
+        bool points;
+        uint32_t fontNumber;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, 8}, {"Lobi\\LobiDlg.dll", false, 8}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MessageDisplayRecord part;
+        part.m_TextSize = 3;
+        std::vector<std::string> fonts;
+        bool magnification = c.points, points = !c.points, weight = c.points, placement = c.points;
+        EXPECT_EQ(RunOnPage(
+                      part, kDisplayPage,
+                      [&](CPropertySheet&, HWND page) {
+                          fonts = Items(page, IDC_DISPLAY_FONT);
+                          Choose(page, IDC_DISPLAY_FONT, "Points");
+                          magnification = Shown(page, IDC_DISPLAY_MAGNIFY_X);
+                          points = Shown(page, IDC_DISPLAY_POINT_SIZE);
+                          weight = Enabled(page, IDC_DISPLAY_WEIGHT);
+                          placement = Enabled(page, IDC_DISPLAY_PLACEMENT);
+                          if (c.points)
+                              DialogDriver::SetControlText(page, IDC_DISPLAY_POINT_SIZE, "24");
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        ASSERT_EQ(fonts.size(), 13u) << c.library;
+        EXPECT_EQ(fonts[8], "Points");
+        EXPECT_EQ(fonts[9], "Standard");
+        EXPECT_EQ(magnification, !c.points) << c.library;
+        EXPECT_EQ(points, c.points) << c.library;
+        EXPECT_EQ(weight, !c.points) << c.library;
+        EXPECT_EQ(placement, !c.points) << c.library;
+        EXPECT_EQ(part.m_FontNumber, c.fontNumber) << c.library;
+        EXPECT_EQ(part.m_TextSize, c.points ? 24 : 3) << c.library;
+    }
 }
 
 // The kinds: a calendar without a design has its font lists locked; a selector switch shows only the

@@ -134,24 +134,47 @@ TEST_F(AlarmListListPageTest, OkRefusesRowsAndAFirstMessageWithoutRoom)
     }
 }
 
-// A record holding more than 64 words opens with the message and an empty grid.
-TEST_F(AlarmListListPageTest, ADamagedWordCountOpensEmpty)
+// Every build keeps at most 64 words: a record of 64 opens with its rows, one holding more opens with
+// the message and an empty grid, and a typed 65 is refused.
+TEST_F(AlarmListListPageTest, TheWordCountStopsAt64InEveryBuild)
 {
-    AlarmListDisplayRecord alarms = OwnList(65);
-    long rows = -1;
-    std::string count;
-    RunOnPage(
-        alarms, kListPage,
-        [&](CPropertySheet&, HWND page)
-        {
-            rows = GridOf(page).GetRows();
-            count = ControlText(page, IDC_ALLIST_COUNT);
-        },
-        IDCANCEL);
-    ASSERT_GE(m_boxes.Count(), 1u);
-    EXPECT_EQ(m_boxes.Boxes().front().text, MessageTextOf(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE));
-    EXPECT_EQ(rows, 1) << "only the header row";
-    EXPECT_EQ(count, "0");
+    struct Case
+    {
+        const char* library;
+        int stored;
+        long rows; // with the header row
+        std::string count;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 64, 65, "64"},
+        {"Seva\\SevaDlg.dll", 65, 1, "0"},
+        {"Lobi\\LobiDlg.dll", 64, 65, "64"},
+        {"Lobi\\LobiDlg.dll", 65, 1, "0"},
+        {"Lobi\\LobiDlg.dll", 200, 1, "0"},
+    };
+    for (const Case& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        AlarmListDisplayRecord alarms = OwnList(c.stored);
+        const size_t before = m_boxes.Count();
+        long rows = -1, rowsAfterTyping = -1;
+        std::string count;
+        RunOnPage(
+            alarms, kListPage,
+            [&](CPropertySheet&, HWND page)
+            {
+                rows = GridOf(page).GetRows();
+                count = ControlText(page, IDC_ALLIST_COUNT);
+                DialogDriver::SetControlText(page, IDC_ALLIST_COUNT, "65");
+                rowsAfterTyping = GridOf(page).GetRows();
+            },
+            IDCANCEL);
+        const std::string where = std::string(c.library) + " " + std::to_string(c.stored);
+        EXPECT_EQ(rows, c.rows) << where;
+        EXPECT_EQ(count, c.count) << where;
+        EXPECT_EQ(rowsAfterTyping, c.rows) << where << ": 65 adds no rows";
+        ASSERT_EQ(m_boxes.Count(), before + (c.stored > 64 ? 2u : 1u)) << where;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE)) << where;
+    }
 }
 
 // Delete and Insert move each word's flags with its address, so the flags stay on their words.

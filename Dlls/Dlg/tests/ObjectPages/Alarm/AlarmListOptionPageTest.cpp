@@ -113,6 +113,44 @@ TEST_F(AlarmListOptionPageTest, TheRowsShowTheScreensAndOkWritesThem)
     EXPECT_EQ(alarms.m_PopupY, 6u);
 }
 
+// The screen table holds 64 words of 16 alarms in every build: 64 words give 1024 rows with their
+// stored screens and OK writes 1024 of them; a damaged count above 64 gets no more rows and OK adds
+// nothing past the table.
+TEST_F(AlarmListOptionPageTest, TheRowsStopAt64WordsInEveryBuild)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (int words : {64, 90})
+        {
+            UseSeriesLibrary(library);
+            AlarmListDisplayRecord alarms = Detailed();
+            alarms.m_AlarmWordCount = static_cast<uint8_t>(words);
+            for (int k = 0; k < 1100; ++k)
+                alarms.m_Values.Add(static_cast<uint32_t>(k % 3000));
+            long rows = 0;
+            std::string last, lastScreen;
+            EXPECT_EQ(RunOnPage(
+                          alarms, kOptionsPage,
+                          [&](CPropertySheet&, HWND page)
+                          {
+                              CGridControl& grid = GridOf(page);
+                              rows = grid.GetRows();
+                              last = grid.GetTextMatrix(rows - 1, 0);
+                              lastScreen = grid.GetTextMatrix(rows - 1, 1);
+                          },
+                          IDOK),
+                      IDOK)
+                << library << " " << words;
+            EXPECT_EQ(rows, 1025) << library << " " << words;
+            EXPECT_EQ(last, "64-15") << library << " " << words;
+            EXPECT_EQ(lastScreen, "1023") << library << " " << words;
+            if (words == 64)
+            {
+                EXPECT_EQ(alarms.m_Values.GetSize(), 1024) << library;
+            }
+            EXPECT_LE(alarms.m_Values.GetSize(), 1100) << library << " " << words << ": nothing past the table";
+        }
+}
+
 // Without the project database the positions range over a 320 x 240 panel; an empty or outside value
 // is refused with its message and range.
 TEST_F(AlarmListOptionPageTest, APopupPositionOutsideThePanelIsRefused)

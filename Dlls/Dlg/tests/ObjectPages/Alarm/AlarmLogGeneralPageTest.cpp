@@ -111,6 +111,55 @@ TEST_F(AlarmLogGeneralPageTest, TheDisplayNumberIsBoundedAndSteersTheSelectedCol
     EXPECT_EQ(log.m_LogValue, 1u) << "nothing written";
 }
 
+// Each build's record count: its bound passes OK, one above is refused with message 5013 and nothing
+// written, the spin stops at the bound and the edit takes the bound's digits.
+TEST_F(AlarmLogGeneralPageTest, EachBuildBoundsTheRecordCount)
+{
+    struct Case
+    {
+        const char* library;
+        int highest;
+        LRESULT digits;
+    } cases[] = {{"Seva\\SevaDlg.dll", 11660, 5}, {"Lobi\\LobiDlg.dll", 1024, 4}};
+    for (const Case& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        for (int typed : {c.highest, c.highest + 1})
+        {
+            AlarmLogRecord log;
+            const size_t before = m_boxes.Count();
+            std::string spun;
+            LRESULT limit = 0;
+            const int result = RunOnFirstPage(
+                log,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    limit = ::SendDlgItemMessageA(page, IDC_ALOG_NUMBER, EM_GETLIMITTEXT, 0, 0);
+                    DialogDriver::SetControlText(page, IDC_ALOG_NUMBER, std::to_string(c.highest - 1).c_str());
+                    Spin(page, 5);
+                    spun = ControlText(page, IDC_ALOG_NUMBER);
+                    DialogDriver::SetControlText(page, IDC_ALOG_NUMBER, std::to_string(typed).c_str());
+                    DialogDriver::PressSheetButton(sheet, IDOK);
+                    Pump();
+                },
+                IDCANCEL);
+            const std::string where = std::string(c.library) + " " + std::to_string(typed);
+            EXPECT_EQ(limit, c.digits) << where;
+            EXPECT_EQ(spun, std::to_string(c.highest)) << where;
+            if (typed == c.highest)
+            {
+                EXPECT_EQ(result, IDOK) << where;
+                EXPECT_EQ(log.m_LogValue, static_cast<uint32_t>(c.highest)) << where;
+                continue;
+            }
+            EXPECT_EQ(result, IDCANCEL) << where;
+            ASSERT_EQ(m_boxes.Count(), before + 1) << where;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ALOG_DISPLAY_NUMBER_RANGE)) << where;
+            EXPECT_EQ(log.m_LogValue, 1u) << where << ": nothing written";
+        }
+    }
+}
+
 // A detailed record opens with the Options page before the Comment page and asks nothing; back in the
 // simple view OK asks 5015: Cancel keeps the sheet open with everything as it was, OK resets the
 // detail settings. The Options page's popup position is kept when it leaves the sheet.

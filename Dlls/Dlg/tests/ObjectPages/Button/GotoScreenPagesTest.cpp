@@ -106,22 +106,29 @@ protected:
     RecordingWindow m_database;
 };
 
-// A target screen of 7000 or more opens as 1, an action of -1 on the base-screen item; the keypad
-// actions are offered only on panel model 54.
+// A target screen of 7000 or more opens as 1, an action of -1 on the base-screen item; the Seva build
+// offers the keypad actions only on panel model 54, the older builds never.
 TEST_F(GotoScreenPagesTest, TheRecordOpensWithItsFallbacksAndTheModelsActions)
 {
     const struct
     {
+        const char* library;
         int32_t model;
         uint32_t action;
         uint16_t screen;
         int item;
         std::string shown;
         int items;
-    } cases[] = {{40, 0xFFFFFFFFu, 7000, 1, "1", 12}, {40, 0, 6999, 0, "6999", 12}, {54, 13, 12, 13, "12", 14},
-                 {40, 13, 12, -1, "12", 12}};
+    } cases[] = {{"Seva\\SevaDlg.dll", 40, 0xFFFFFFFFu, 7000, 1, "1", 12},
+                 {"Seva\\SevaDlg.dll", 40, 0, 6999, 0, "6999", 12},
+                 {"Seva\\SevaDlg.dll", 54, 13, 12, 13, "12", 14},
+                 {"Seva\\SevaDlg.dll", 40, 13, 12, -1, "12", 12},
+                 {"Lobi\\LobiDlg.dll", 54, 13, 12, -1, "12", 12},
+                 {"Lobi\\LobiDlg.dll", 54, 11, 12, 11, "12", 12},
+                 {"Lobi\\LobiDlg.dll", 40, 0xFFFFFFFFu, 7000, 1, "1", 12}};
     for (const auto& c : cases)
     {
+        UseSeriesLibrary(c.library);
         m_model = c.model;
         ScreenButtonRecord button;
         button.m_ScreenAction = c.action;
@@ -138,7 +145,7 @@ TEST_F(GotoScreenPagesTest, TheRecordOpensWithItsFallbacksAndTheModelsActions)
                       IDOK),
                   IDOK);
         EXPECT_EQ(item, c.item) << "action " << c.action;
-        EXPECT_EQ(items, c.items) << "model " << c.model;
+        EXPECT_EQ(items, c.items) << c.library << " model " << c.model;
         EXPECT_EQ(shown, c.shown) << "screen " << c.screen;
         EXPECT_EQ(button.m_ScreenAction, c.item >= 0 ? static_cast<uint32_t>(c.item) : c.action)
             << "an action without item is kept";

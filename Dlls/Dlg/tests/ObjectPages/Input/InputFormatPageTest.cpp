@@ -345,6 +345,28 @@ TEST_F(InputFormatPageTest, ThePointSizeIsCheckedWhileTypingAndOnApply)
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "20 applied";
 }
 
+// The older builds have no point sizes: a font sized in points shows the face and magnifications, the
+// size edit stays hidden and the record's size (one the Seva build refuses) passes Apply unchanged.
+TEST_F(InputFormatPageTest, AnOlderBuildSizesEveryFontByMagnification)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    NumInputRecord input;
+    input.NumericalFontIdCopy() = 66;
+    input.m_TextSize = 5;
+    bool pointSize = true, magnification = false;
+    const size_t before = m_boxes.Count();
+    const int result = RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+        DialogDriver::ChooseListItem(page, IDC_INFMT_FONT, kPointFont);
+        pointSize = Shown(page, IDC_INFMT_POINT_SIZE) || Shown(page, IDC_INFMT_POINT_SIZE_SPIN);
+        magnification = Shown(page, IDC_INFMT_FIRST_MAGNIFICATION);
+    }, IDOK);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(pointSize);
+    EXPECT_TRUE(magnification);
+    EXPECT_EQ(m_boxes.Count(), before) << "no size refused";
+    EXPECT_EQ(input.m_TextSize, 5) << "the size is left as it is";
+}
+
 // A character input offers the key fonts of every entry but the font manager's last two (the value
 // fonts 34 and 66 are left out); in the detail view it may take an address of its own, checked and
 // stored under address kind 6; the simple view hides and empties it.
