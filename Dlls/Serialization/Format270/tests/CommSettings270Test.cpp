@@ -9,53 +9,19 @@
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "ExpectedBytes.h"
+#include "Goldens270.h"
 #include "Records/Project/ProjectSettings.h"
 
 namespace
 {
-constexpr uint32_t kPortBytes = 8 + 8 + 8 + 84 + 4 + 4;
-constexpr uint32_t kHostLink = kPortBytes;
-constexpr uint32_t kOiLink = kHostLink + 40;
-constexpr uint32_t kPrinter = kOiLink + 4;
-constexpr uint32_t kAddressA = 0xC0A8000A;
-constexpr uint32_t kAddressB = 0xFFFFFF00;
-constexpr uint32_t kAddressC = 0xC0A80001;
-
 std::string Entry(uint16_t kind, uint8_t type, uint8_t inUse, uint32_t offset, uint32_t interfaceOffset)
 {
-    return ExpectedBytes().U16(kind).U8(type).U8(inUse).U32(offset).U32(interfaceOffset).Bytes();
+    return golden270::CommEntry(kind, type, inUse, offset, interfaceOffset);
 }
 
-// SERIAL1 at 19200 baud, 7 data bits, the codes 1 and 2 of bytes 2 and 3 and option 1, for the printer;
-// SERIAL2 without a port entry, its defaults; the O/I link port at 4800 baud and 8 data bits as O/I link
-// slave; the network port for the host link, in use, with its three stored values; the port of kind 5
-// without a type; no USB port entry. The host link on with its six values, the O/I link record's code 3
-// with the flags 8 and 15, the printer record of type 5.
-std::string Golden(uint32_t baudCode = 5)
+std::string Golden(uint8_t baudCode = 5)
 {
-    ExpectedBytes bytes;
-    bytes.U32(76);
-    bytes.Raw(Entry(1, 8, 1, 0, kPrinter));
-    bytes.Raw(Entry(2, 0, 0, 8, 0));
-    bytes.Raw(Entry(0, 4, 1, 16, kOiLink));
-    bytes.Raw(Entry(4, 1, 1, 24, kHostLink));
-    bytes.Raw(Entry(5, 0, 1, 108, 0));
-    bytes.Raw(Entry(3, 0, 0, 112, 0));
-    bytes.U8(static_cast<uint8_t>(baudCode)).U8(0).U8(1).U8(2).U8(1).U8(0).U8(0).U8(0); // SERIAL1
-    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);                              // SERIAL2's defaults
-    bytes.U8(3).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0); // O/I link: its sixth byte keeps its default
-    // network: 1, 32 zero bytes, three words, two bytes, a word, a word, "eth0", a word, the three
-    // exchanged values, a byte, a word, a byte, a word
-    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U32(0);
-    bytes.Raw("eth0").U32(0).U32(kAddressA).U32(kAddressB).U32(kAddressC);
-    bytes.U8(0).U16(0).U8(0).U32(0);
-    bytes.U32(0).U32(0);                                                // kind 5, USB
-    bytes.U8(1).U8(7).U8(30).U8(2).U8(3).U8(0).U8(4).U8(0);             // host link
-    bytes.Raw(std::string(32, '\0'));                                   // its items: none
-    bytes.U8(3).U8(0).U16(0x8100);                                      // O/I link
-    bytes.U8(5).U8(1).U8(1).U8(3).U32(0);                               // printer
-    return bytes.Bytes();
+    return golden270::CommSettingsFile(baudCode);
 }
 
 class CommSettings270Test : public SideFiles410Fixture
@@ -93,9 +59,9 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(settings.m_OiLinkFlag, 1);
     const PortEntry& network = settings.m_PortEntries[4];
     EXPECT_EQ(network.m_Use, 1);
-    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(1)), kAddressA);
-    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(2)), kAddressB);
-    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(3)), kAddressC);
+    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(1)), golden270::kCommAddressA);
+    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(2)), golden270::kCommAddressB);
+    EXPECT_EQ(static_cast<uint32_t>(network.PortValue(3)), golden270::kCommAddressC);
     EXPECT_EQ(network.PortValue(5), 1) << "the directory's in-use flag";
     EXPECT_EQ(settings.m_NetEnabled, 1);
     EXPECT_EQ(settings.m_NetValue1, 7);
@@ -123,7 +89,7 @@ TEST_F(CommSettings270Test, ABaudRateWithoutCodeIsStoredAsCodeZeroAndReadsBackAs
 TEST_F(CommSettings270Test, AFileWithTheExtraInterfaceRecordsReadsItsPortsAndFixedRecords)
 {
     std::string file = Golden();
-    const uint32_t extra = kPrinter + 8;
+    const uint32_t extra = golden270::kCommPrinter + 8;
     file.replace(4 + 4 * 12, 12, Entry(5, 16, 1, 108, extra));
     m_folder.Write("PRJ.vqc", file + std::string(24, '\x01'));
     ProjectSettings settings = Project();
@@ -138,7 +104,7 @@ TEST_F(CommSettings270Test, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyWer
     std::string pastTheFile = golden;
     pastTheFile.replace(4 + 3 * 12, 12, Entry(4, 1, 1, 24, static_cast<uint32_t>(golden.size())));
     std::string portPastRecords = golden;
-    portPastRecords.replace(4, 12, Entry(1, 8, 1, kPortBytes, kPrinter));
+    portPastRecords.replace(4, 12, Entry(1, 8, 1, golden270::kCommPortBytes, golden270::kCommPrinter));
     const struct
     {
         const char* what;
