@@ -29,22 +29,13 @@ class CommSettings270Test : public SideFiles410Fixture
 protected:
     CommSettings270Test() : SideFiles410Fixture("Cimo\\CimoSerialization_270.dll") {}
 
-    ProjectSettings Project() const
-    {
-        ProjectSettings settings;
-        settings.m_ProjectFolder = Folder();
-        settings.m_ProjectName = "PRJ";
-        for (int kind : {0, 1, 4, 5})
-            settings.m_PortEntries[kind].m_PortKind = kind;
-        return settings;
-    }
     std::string Path() const { return File("PRJ.vqc"); }
 };
 
 TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByte)
 {
     m_folder.Write("PRJ.vqc", Golden());
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     const PortEntry& serial1 = settings.m_PortEntries[1];
     EXPECT_EQ(serial1.m_Use, 8);
@@ -75,7 +66,7 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
 TEST_F(CommSettings270Test, ABaudRateWithoutCodeIsStoredAsCodeZeroAndReadsBackAsMinusOne)
 {
     m_folder.Write("PRJ.vqc", Golden());
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     settings.m_PortEntries[1].PortValue(1) = 14400;
     ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
@@ -92,7 +83,7 @@ TEST_F(CommSettings270Test, AFileWithTheExtraInterfaceRecordsReadsItsPortsAndFix
     const uint32_t extra = golden270::kCommPrinter + 8;
     file.replace(4 + 4 * 12, 12, Entry(5, 16, 1, 108, extra));
     m_folder.Write("PRJ.vqc", file + std::string(24, '\x01'));
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(settings.m_PortEntries[5].m_Use, 16);
     EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), 19200);
@@ -120,7 +111,7 @@ TEST_F(CommSettings270Test, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyWer
     {
         SCOPED_TRACE(damaged.what);
         m_folder.Write("PRJ.vqc", damaged.bytes);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         settings.m_PortEntries[1].PortValue(1) = 9600;
         settings.m_PortEntries[1].m_Use = 2;
         EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 0);
@@ -134,7 +125,7 @@ TEST_F(CommSettings270Test, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyWer
 // 1078 of this format answers 1 also when the file cannot be written.
 TEST_F(CommSettings270Test, AWriteThatFailsAnswersOneAndWritesNothing)
 {
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     settings.m_ProjectFolder = Folder() + "missing\\";
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(::GetFileAttributesA(File("missing\\PRJ.vqc").c_str()), INVALID_FILE_ATTRIBUTES);
