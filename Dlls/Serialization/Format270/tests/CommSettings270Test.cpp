@@ -6,11 +6,13 @@
 #include "SideFiles410Fixture.h"
 
 #include <array>
+#include <random>
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Goldens270.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SeededMutation.h"
 
 namespace
 {
@@ -120,6 +122,29 @@ TEST_F(CommSettings270Test, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyWer
         EXPECT_EQ(settings.m_NetEnabled, 0);
         EXPECT_EQ(TempFolder::Read(Path()), damaged.bytes);
     }
+}
+
+// Damaged copies of the golden file: a refused one leaves the settings as they were; a taken one holds
+// every record.
+TEST_F(CommSettings270Test, MutantsAreRefusedWithTheSettingsUnchangedOrTakenWhole)
+{
+    const std::string golden = Golden();
+    std::mt19937 random(270);
+    const int refused =
+        RefusedMutants(golden, random, 200, "",
+                       [&](const std::string& mutant, const std::string& label)
+                       {
+                           m_folder.Write("PRJ.vqc", mutant);
+                           ProjectSettings settings = CommProject();
+                           settings.m_PortEntries[1].m_Use = 77;
+                           const LRESULT answer = Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings);
+                           if (answer == 0)
+                               EXPECT_EQ(settings.m_PortEntries[1].m_Use, 77) << label;
+                           else
+                               EXPECT_GE(mutant.size(), golden.size()) << label << ": a short file was taken";
+                           return answer;
+                       });
+    EXPECT_GT(refused, 50);
 }
 
 // 1078 of this format answers 1 also when the file cannot be written.
