@@ -108,6 +108,24 @@ const char* const kUnnamedItemReason =
     "the 4.70 file stores a text for each column of an entry in use named by texts: an item of no name is stored "
     "as \"Data00\" and its place from 0, which the converted item reads back as its name";
 
+// The 4.70 file's option bits hold the device-log switch as bit 0, which its writer always sets.
+const char* const kDeviceLogSwitchRule = "device-log switch";
+const char* const kDeviceLogSwitchReason =
+    "the 4.70 logging-settings file holds the project's and the logging list's device-log switch as bit 0 of its "
+    "option bits, which its writer always sets: a converted project reads both as 1";
+const char* const kDeviceLogSwitchFields[] = {"logging head ProjectLogFlag", "logging list ListFlag0"};
+
+void FollowDeviceLogSwitchRule(Fields& fields)
+{
+    for (Field& field : fields)
+        for (const char* name : kDeviceLogSwitchFields)
+            if (field.name == name)
+            {
+                field.convertedRule = kDeviceLogSwitchRule;
+                field.convertedValue = "1";
+            }
+}
+
 std::string StoredItemName(const LogSettings& entry, int place)
 {
     const CString& name = entry.m_LogItems[place].m_ItemName;
@@ -286,6 +304,7 @@ Fields Of(const ProjectSettingsBundle& bundle)
         fields.push_back({std::string("logging head ") + row.name, std::to_string(row.value(settings)),
                           nullptr, std::string()});
     Add(fields, "logging list ", logs, kLoggingListNumbers, kLoggingListTags);
+    FollowDeviceLogSwitchRule(fields);
     Add(fields, "logging general ", operationLog, kGeneralNumbers, kGeneralTags);
     fields.push_back({"logging general OutputNamesNumeric",
                       std::to_string(operationLog.m_Texts.m_OutputNamesNumeric), nullptr, std::string()});
@@ -389,6 +408,7 @@ std::vector<std::string> Rules()
          {&LoggingFileWriteBack::LoggingNumbersRule(), &LoggingFileWriteBack::GroupCodeRule()})
         rules.push_back(std::string(rule->name) + ": " + rule->reason);
     rules.push_back(std::string(kUnnamedItemRule) + ": " + kUnnamedItemReason);
+    rules.push_back(std::string(kDeviceLogSwitchRule) + ": " + kDeviceLogSwitchReason);
     return rules;
 }
 } // namespace ConvertedSettingsFields

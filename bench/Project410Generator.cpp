@@ -586,6 +586,11 @@ void PopupScreens270(const Project410Spec& spec, Files& files)
     }
 }
 
+void CommSettingsFile270(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden270::CommSettingsFile();
+}
+
 // The figures of a round.
 int FigureCount()
 {
@@ -623,11 +628,11 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScree
                             &RecipeFile,           &ScriptCodeFile, &CommSettingsFile330,
                             &LoggingSettingsFile330, &ScreenList};
 
-// Format 2.70: the binary project file, the figure screens and the screen list, with the recipe file
-// the open reads through the current serializer and the empty script code file, both of the 4.10
-// layout as for 3.30.
-const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270,
-                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList};
+// Format 2.70: the binary project file, the figure screens, the communication settings file and the
+// screen list, with the recipe file the open reads through the current serializer and the empty script
+// code file, both of the 4.10 layout as for 3.30.
+const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270,    &RecipeFile,
+                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList};
 
 struct FormatRows
 {

@@ -59,8 +59,7 @@ int RunHost(const std::string& arguments, std::string& output)
     return RunSampleTool("OlderProjectConversionHost.exe", arguments, output);
 }
 
-// An older format of the host, the lines its open and its conversion print, and the modes it converts in;
-// what its conversion still lacks where the converted settings cannot equal the older files' yet.
+// An older format of the host, the lines its open and its conversion print, and the modes it converts in.
 struct OlderFormat
 {
     const char* label; // the test's name
@@ -69,8 +68,6 @@ struct OlderFormat
     std::vector<std::string> openLines;
     std::vector<std::string> convertModes;
     std::vector<std::string> convertLines;
-    // What the conversion still differs by where the open already passes.
-    const char* notConvertedYet = nullptr;
 };
 
 void PrintTo(const OlderFormat& format, std::ostream* out)
@@ -93,7 +90,7 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
 // A format of a series whose project the host generates from the format's goldens: the files it
 // generates, the lines of its own that its conversion prints.
 OlderFormat OfGoldens(const char* label, const char* series, const char* name, int files,
-                      std::vector<std::string> convertOwn, const char* notConvertedYet = nullptr)
+                      std::vector<std::string> convertOwn)
 {
     return {label,
             series,
@@ -102,16 +99,12 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
              "generated " + std::to_string(files) + " files\n", "1028 -> 1\n", "conversion pending -> 1\n",
              "screens 3\n", "1115 -> 1\n", std::string(name) + " folder changed: nothing\n"},
             {"convert"},
-            ConvertLines(name, std::move(convertOwn)),
-            notConvertedYet};
+            ConvertLines(name, std::move(convertOwn))};
 }
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(
-        label, series, "2.70", 7, {"objects a base screen 13\n"},
-        "the ports and hosts of the communication settings file (1077, 1078, not read by the 2.70 "
-        "serializer yet) and the device-log switches a project without a logging-settings file gets");
+    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 39\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)
@@ -146,7 +139,8 @@ const OlderFormat kFormats[] = {
     Format330("Cimo330", "Cimo"),
     Format330("Tavo330", "Tavo"),
     // The binary project file, two base screens of a figure of each kind 0 to 12 a round, the empty popup
-    // screen and the screen list; each series of format 2.70 converts it through its own libraries.
+    // screen, the communication settings file and the screen list; each series of format 2.70 converts it
+    // through its own libraries.
     Format270("Cimo270", "Cimo"),
     Format270("Lobi270", "Lobi"),
     Format270("Mivo270", "Mivo"),
@@ -176,9 +170,6 @@ TEST_P(OlderProjectConversion, AnOlderProjectOpensThroughItsSeriesInstalledLibra
 
 TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheOlderFiles)
 {
-    if (GetParam().notConvertedYet != nullptr)
-        GTEST_SKIP() << "a " << GetParam().name << " project converts field for field once the conversion keeps "
-                     << GetParam().notConvertedYet;
     for (const std::string& mode : GetParam().convertModes)
     {
         SCOPED_TRACE(mode);

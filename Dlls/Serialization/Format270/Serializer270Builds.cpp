@@ -28,6 +28,7 @@
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
+#include "Format270/Files/CommSettingsRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
@@ -63,7 +64,7 @@ const UINT kShared410Rows[] = {
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
-    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE,
+    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_READ_BINARY_SETTINGS,
 };
 // clang-format on
 
@@ -75,6 +76,7 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
+    {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
 };
 
 bool KeepsThe410Row(UINT laterNumber)
@@ -107,10 +109,10 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
     return Format270Records().CreateEditorRecord(typeCode);
 }
 
-// The screen list numbers 27 part types. The communication settings, font image, device and logging
-// rows are the 4.10 ones only so that no row is missing: every request that reads them answers 0 in
-// this format until its own layout is built.
-constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410,
+// The screen list numbers 27 part types. The font image and logging rows are the 4.10 ones only so
+// that no row is missing: every request that reads them answers 0 in this format until its own layout
+// is built.
+constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout410,
                                        &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
                                        &ser410::NewLoggingSettingsCsv};
 // "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel.

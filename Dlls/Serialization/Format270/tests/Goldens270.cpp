@@ -249,4 +249,35 @@ std::string ProjectFileFixedPart(uint16_t estimate, uint8_t blocks, uint8_t alar
     DefaultAddress(b.U32(0));
     return b.Bytes();
 }
+
+std::string CommEntry(uint16_t kind, uint8_t type, uint8_t inUse, uint32_t offset, uint32_t interfaceOffset)
+{
+    return ExpectedBytes().U16(kind).U8(type).U8(inUse).U32(offset).U32(interfaceOffset).Bytes();
+}
+
+std::string CommSettingsFile(uint8_t baudCode)
+{
+    ExpectedBytes bytes;
+    bytes.U32(76);
+    bytes.Raw(CommEntry(1, 8, 1, 0, kCommPrinter));
+    bytes.Raw(CommEntry(2, 0, 0, 8, 0));
+    bytes.Raw(CommEntry(0, 4, 1, 16, kCommOiLink));
+    bytes.Raw(CommEntry(4, 1, 1, 24, kCommHostLink));
+    bytes.Raw(CommEntry(5, 0, 1, 108, 0));
+    bytes.Raw(CommEntry(3, 0, 0, 112, 0));
+    bytes.U8(baudCode).U8(0).U8(1).U8(2).U8(1).U8(0).U8(0).U8(0); // SERIAL1
+    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);                              // SERIAL2's defaults
+    bytes.U8(3).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0); // O/I link: its sixth byte keeps its default
+    // network: 1, 32 zero bytes, three words, two bytes, a word, a word, "eth0", a word, the three
+    // exchanged values, a byte, a word, a byte, a word
+    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U32(0);
+    bytes.Raw("eth0").U32(0).U32(kCommAddressA).U32(kCommAddressB).U32(kCommAddressC);
+    bytes.U8(0).U16(0).U8(0).U32(0);
+    bytes.U32(0).U32(0);                                                // kind 5, USB
+    bytes.U8(1).U8(7).U8(30).U8(2).U8(3).U8(0).U8(4).U8(0);             // host link
+    bytes.Raw(std::string(32, '\0'));                                   // its items: none
+    bytes.U8(3).U8(0).U16(0x8100);                                      // O/I link
+    bytes.U8(5).U8(1).U8(1).U8(3).U32(0);                               // printer
+    return bytes.Bytes();
+}
 } // namespace golden270

@@ -56,4 +56,21 @@ std::string PartGroup(uint16_t members);
 // The binary project file's fixed part, 0 to 1419, at the layout's defaults but for the header's size
 // estimate and the alarm-log block count and flags given.
 std::string ProjectFileFixedPart(uint16_t estimate, uint8_t blocks, uint8_t alarmFlags);
+
+// The communication settings file: the header 76, six 12-byte directory entries (port kind, interface
+// type, in-use flag, record offset, interface record offset), the port records and the three interface
+// records. SERIAL1 at 19200 baud (or the code given), 7 data bits, the codes 1 and 2 of bytes 2 and 3
+// and option 1, for the printer; SERIAL2 without a port entry, its defaults; the O/I link port at 4800
+// baud and 8 data bits as O/I link slave; the network port for the host link, in use, with its three
+// stored values; the port of kind 5 without a type; no USB port entry. The host link on with its six
+// values, the O/I link record's code 3 with the flags 8 and 15, the printer record of type 5.
+constexpr uint32_t kCommPortBytes = 8 + 8 + 8 + 84 + 4 + 4;
+constexpr uint32_t kCommHostLink = kCommPortBytes;
+constexpr uint32_t kCommOiLink = kCommHostLink + 40;
+constexpr uint32_t kCommPrinter = kCommOiLink + 4;
+constexpr uint32_t kCommAddressA = 0xC0A8000A;
+constexpr uint32_t kCommAddressB = 0xFFFFFF00;
+constexpr uint32_t kCommAddressC = 0xC0A80001;
+std::string CommEntry(uint16_t kind, uint8_t type, uint8_t inUse, uint32_t offset, uint32_t interfaceOffset);
+std::string CommSettingsFile(uint8_t baudCode = 5);
 } // namespace golden270

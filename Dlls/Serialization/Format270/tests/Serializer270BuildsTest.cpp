@@ -13,6 +13,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/CommSettingsRequests270.h"
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
@@ -69,8 +70,8 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 }
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
-// (1038, 1039), its header (1042), its default user's summary (1048) and the scripts (1061, 1062) by
-// the 2.70 workers and the others as a worker still to come;
+// (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062) and the
+// communication settings write (1078) by the 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
@@ -78,7 +79,7 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
     const UINT differing[] = {
         1029, 1033, 1034, 1035, 1038, 1039, 1042, 1045, 1046, 1047,
         1048, 1049, 1050, 1051, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
-        1077, 1078, 1079, 1080};
+        1078, 1079, 1080};
     // clang-format on
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
@@ -115,6 +116,10 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             else if (listed && number == WM_SER_SAVE_SCRIPT_FILE)
             {
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::SaveScriptFile);
+            }
+            else if (listed && number == WM_SER_WRITE_BINARY_SETTINGS)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::WriteCommSettings);
             }
             else if (listed)
             {

@@ -79,15 +79,6 @@ protected:
     {
         return File("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin");
     }
-    ProjectSettings CommProject() const
-    {
-        ProjectSettings settings;
-        settings.m_ProjectFolder = Folder();
-        settings.m_ProjectName = "PRJ";
-        for (int kind : {0, 1, 4, 5})
-            settings.m_PortEntries[kind].m_PortKind = kind;
-        return settings;
-    }
 };
 
 // The 4.10 file's tables with a node table of 16 entries: 308 bytes for the network section.

@@ -53,16 +53,6 @@ std::string Golden()
 class CommSettings410Test : public SideFiles410Fixture
 {
 protected:
-    // The ports the golden's settings hold, without their values.
-    ProjectSettings Project() const
-    {
-        ProjectSettings settings;
-        settings.m_ProjectFolder = Folder();
-        settings.m_ProjectName = "PRJ";
-        for (int kind : {0, 1, 4, 5})
-            settings.m_PortEntries[kind].m_PortKind = kind;
-        return settings;
-    }
     std::string Path() const { return File("PRJ.vqc"); }
     static UserCommSetting* Entry(const CommInterfaceSetting& list, int i)
     {
@@ -129,7 +119,7 @@ TEST_F(CommSettings410Test, AGoldenFileLoadsIntoTheSettingsAndSavesBackByteForBy
     {
         SCOPED_TRACE(request);
         m_folder.Write("PRJ.vqc", golden);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         ASSERT_EQ(Ask(request, nullptr, &settings), 1);
         EXPECT_EQ(settings.m_PortEntries[1].m_Use, 1);
         EXPECT_EQ(settings.m_PortEntries[0].m_Use, 2);
@@ -152,7 +142,7 @@ TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
     {
         const std::string mutant = Mutate(golden, random);
         m_folder.Write("PRJ.vqc", mutant);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         settings.m_PortEntries[1].m_Use = 77;
         if (Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings) == 0)
         {
@@ -169,7 +159,7 @@ TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
 // stored nor read, and the sections after the area stand where the layout puts them.
 TEST_F(CommSettings410Test, TypedValuesFillTheirAreaAndNoMore)
 {
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     std::vector<TypedSetting0*> values;
     for (uint32_t i = 0; i < 9; ++i)
     {
@@ -203,7 +193,7 @@ TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.use);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         settings.m_PortEntries[1].m_Use = c.use;
         ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
         const std::string file = TempFolder::Read(Path());
@@ -216,7 +206,7 @@ TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
 // SERIAL1 converts six codes, SERIAL2 and the O/I link port five: their sixth byte stays as held.
 TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
 {
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     for (int kind : {0, 1, 2})
     {
         PortEntry& port = settings.m_PortEntries[kind];
@@ -254,7 +244,7 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
         ~SmallVolume() { SafeSettingsFileWrite::s_freeSpace = real; }
         SafeSettingsFileWrite::FreeSpaceQuery real;
     } volume;
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     CCommSettingsFile file(&settings, CCommSettingsFile::kLayout410);
     EXPECT_EQ(file.Write(&settings), 0);
     EXPECT_EQ(TempFolder::Read(Path()), "old");
@@ -273,7 +263,7 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
     golden += golden410::CommTriggerListWithoutEntries();
     m_folder.Write("PRJ.vqc", golden);
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     settings.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(settings.m_PortEntries[4].m_Use, 16);
@@ -293,7 +283,7 @@ TEST_F(CommSettings410Test, TriggerEntriesLoadByTheirConditionMapsAndSaveBackByt
     const uint32_t d100 = m_devices.Add(3, 1, 0x1234, 255, "D100");
     OfferTriggerTypes();
     const std::string golden = GoldenWithTriggerList(golden410::CommTriggerListOfThreeEntries());
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     const CommInterfaceSetting* list = LoadTriggerList(golden, settings);
     ASSERT_EQ(list->m_UserComms.GetSize(), 3);
     const UserCommSetting& timer = *Entry(*list, 0);
@@ -333,11 +323,11 @@ TEST_F(CommSettings410Test, ATriggerListsVersionTextDropsItsLeadingZeros)
 {
     OfferTriggerTypes();
     std::string list = golden410::CommTriggerListWithoutEntries();
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), settings)->m_VersionText, "4.1000");
     constexpr size_t kVersion = 4 + 4 + 1 + 3; // after the table size, the length and the setting byte
     list.replace(kVersion, 3, std::string(3, '\0'));
-    ProjectSettings unversioned = Project();
+    ProjectSettings unversioned = CommProject();
     EXPECT_STREQ(LoadTriggerList(GoldenWithTriggerList(list), unversioned)->m_VersionText, ".0000");
 }
 
@@ -353,7 +343,7 @@ TEST_F(CommSettings410Test, ThePortOfTheSecondTriggerTypeEndsItsDataAfterTheWhol
     std::string golden = GoldenWithTriggerList(first + second);
     const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
     golden.replace(4 + 3 * 16, 16, Index(3, 32, 1, 24, firstList + static_cast<uint32_t>(first.size())));
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     const CommInterfaceSetting* list = LoadTriggerList(golden, settings, 2);
     EXPECT_EQ(list->m_UserComms.GetSize(), 3);
     EXPECT_EQ(settings.m_PortEntries[4].m_Use, 32);
@@ -381,7 +371,7 @@ TEST_F(CommSettings410Test, TriggerConditionKindsMapToTheFormatsOwnCodes)
     for (const auto& w : writes)
     {
         SCOPED_TRACE(w.editorKind);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         const CommInterfaceSetting* list = LoadTriggerList(golden, settings);
         ASSERT_EQ(list->m_UserComms.GetSize(), 3);
         Entry(*list, 0)->m_Trigger.m_ConditionKind = static_cast<uint32_t>(w.editorKind);
@@ -402,7 +392,7 @@ TEST_F(CommSettings410Test, TriggerConditionKindsMapToTheFormatsOwnCodes)
         if (r.storedCode != 7)
             file.replace(codeAt - 8, 8, d100);
         file[codeAt] = static_cast<char>(r.storedCode);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         const CommInterfaceSetting* list = LoadTriggerList(file, settings);
         ASSERT_EQ(list->m_UserComms.GetSize(), 3);
         EXPECT_EQ(static_cast<int32_t>(Entry(*list, 0)->m_Trigger.m_ConditionKind), r.editorKind);
@@ -457,7 +447,7 @@ TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
                 .PaddedText("Cmd")
                 .Bytes();
     m_folder.Write("PRJ.vqc", file);
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     CCrossRefRegistry collector;
     CCommSettingsFile comm(&settings, CCommSettingsFile::kLayout410);
     ASSERT_EQ(comm.ReadForFolder(Folder(), settings, collector), 1);
@@ -509,7 +499,7 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.number);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         settings.m_OptionCode = c.number;
         settings.m_OptionFlags = {};
         settings.OptionFlag(1) = c.flags[0];
@@ -529,7 +519,7 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
     bytes[kOiLink + 2] = 0;
     bytes[kCodes + 2] = 2;
     m_folder.Write("PRJ.vqc", bytes);
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     settings.m_OptionFlags.fill(1);
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(settings.m_OptionCode, -1);
@@ -543,7 +533,7 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
 TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBlock)
 {
     constexpr size_t kNetworkAt = 100 + kPorts;
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     settings.m_HostTexts[0].m_Text = "10.0.0.2";
     settings.m_HostTexts[0].m_Port = 2101;
     settings.m_HostValues[0] = {1, 2, 3, 4};
@@ -570,7 +560,7 @@ TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBloc
                                                     .U8(3)
                                                     .Bytes());
 
-    ProjectSettings back = Project();
+    ProjectSettings back = CommProject();
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
     EXPECT_STREQ(back.m_HostTexts[0].m_Text, "10.0.0.2");
     EXPECT_EQ(back.m_HostTexts[0].m_Port, 2101);
@@ -590,7 +580,7 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
         std::string bytes = Golden();
         bytes[kNetworkAt + 9] = static_cast<char>(mode);
         m_folder.Write("PRJ.vqc", bytes);
-        ProjectSettings settings = Project();
+        ProjectSettings settings = CommProject();
         settings.m_NetBit1 = 1;
         settings.m_NetBit2 = 0;
         settings.m_NetBit3 = 0;
@@ -616,7 +606,7 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
     const std::string golden = golden410::CommSettingsFileOfOwnValues();
     ASSERT_EQ(golden.size(), Golden().size());
     m_folder.Write("PRJ.vqc", golden);
-    ProjectSettings settings = Project();
+    ProjectSettings settings = CommProject();
     settings.m_PortEntries[2].m_PortKind = 2; // a panel with a second serial line
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
     const struct

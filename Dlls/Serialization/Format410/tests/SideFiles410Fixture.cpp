@@ -103,3 +103,13 @@ ProjectSettingsBundle SideFiles410Fixture::LoggingProject() const
     bundle.m_CellTable.m_Cells.SetSize(64 * 16);
     return bundle;
 }
+
+ProjectSettings SideFiles410Fixture::CommProject() const
+{
+    ProjectSettings settings;
+    settings.m_ProjectFolder = Folder();
+    settings.m_ProjectName = "PRJ";
+    for (int kind : {0, 1, 4, 5})
+        settings.m_PortEntries[kind].m_PortKind = kind;
+    return settings;
+}

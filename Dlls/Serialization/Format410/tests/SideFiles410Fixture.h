@@ -28,6 +28,9 @@ protected:
     // Project "PRJ" in the test's folder with an alarm table of 64 groups of 16 channels, the settings
     // the logging-settings file is read into.
     ProjectSettingsBundle LoggingProject() const;
+    // Project "PRJ" in the test's folder with the port entries of the kinds 0, 1, 4 and 5, the settings the
+    // communication settings file is read into.
+    ProjectSettings CommProject() const;
     std::string File(const std::string& name) const { return m_folder.File(name); }
     CString Folder() const { return m_folder.Path().c_str(); } // with its closing backslash
 

@@ -76,7 +76,8 @@ void CCommPortKind4Record::ToEditorObject(PortEntry* entry)
     {
         for (int i = 0; i < 3; ++i)
             entry->PortValue(i + 1) = m_block.m_Addresses[i];
-        entry->PortValue(kOnFlagValue) = m_block.m_Option == 1 ? 1 : 0;
+        if (m_onFlagExchanged)
+            entry->PortValue(kOnFlagValue) = m_block.m_Option == 1 ? 1 : 0;
         return;
     }
     entry->PortValue(5) = m_block.m_Option;
@@ -110,7 +111,8 @@ void CCommPortKind4Record::FromEditorObject(const PortEntry* entry)
         m_block.m_Addresses[i] = entry->PortValue(i + 1);
     if (m_addressesOnly)
     {
-        m_block.m_Option = entry->PortValue(kOnFlagValue) == 1 ? 1 : 0;
+        if (m_onFlagExchanged)
+            m_block.m_Option = entry->PortValue(kOnFlagValue) == 1 ? 1 : 0;
         return;
     }
     m_block.m_Option = static_cast<uint8_t>(entry->PortValue(5));

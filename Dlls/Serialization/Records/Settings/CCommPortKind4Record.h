@@ -62,7 +62,12 @@ public:
     void SetShortStore(bool shortStore) { m_shortStore = shortStore; }
     // A format whose record exchanges only its three addresses and its on-flag (byte 52, 1 or 0) with
     // the port; the mode, port number and count stay as constructed or read.
-    void SetAddressesOnly(bool addressesOnly) { m_addressesOnly = addressesOnly; }
+    // Without the on-flag the record exchanges its addresses alone.
+    void SetAddressesOnly(bool addressesOnly, bool onFlagExchanged = true)
+    {
+        m_addressesOnly = addressesOnly;
+        m_onFlagExchanged = onFlagExchanged;
+    }
 
     int Serialize(CArchive& ar) override;
     int GetRecordSize() const override
@@ -84,4 +89,5 @@ private:
     bool m_shortLayout = false;
     bool m_shortStore = false;
     bool m_addressesOnly = false;
+    bool m_onFlagExchanged = true;
 };

@@ -1,5 +1,7 @@
 #include "Records/Settings/CCommSettingsDirectory.h"
 
+#include <cstring>
+
 #include "Records/Settings/StoredBlockGuard.h"
 
 namespace
@@ -15,6 +17,9 @@ struct UseRecord
     int record;
 };
 const UseRecord kRecordOfUse[] = {{1, 0}, {2, 1}, {4, 1}, {8, 2}, {256, 3}, {16, 4}, {32, 5}, {64, 6}};
+constexpr int kAddressTableRecord = 3;
+constexpr int kCompactKinds = 6; // the compact entry knows the port kinds 0 to 5
+constexpr int32_t kCompactLastUse = 64;
 } // namespace
 
 const CCommSettingsDirectory::OlderModelRule CCommSettingsDirectory::kOlderModels470 = {
@@ -37,12 +42,22 @@ int CCommSettingsDirectory::EntryCountFor(int32_t modelValue, int32_t variantVal
     return rule.IsOlderModel(modelValue, variantValue) ? kShortEntryCount : kEntryCount;
 }
 
-int CCommSettingsDirectory::SettingsRecordOfUse(int32_t use)
+int CCommSettingsDirectory::SettingsRecordOfUse(int32_t use, bool hasAddressTable)
 {
     for (const UseRecord& row : kRecordOfUse)
-        if (row.use == use)
+    {
+        if (row.use != use)
+            continue;
+        if (hasAddressTable || row.record < kAddressTableRecord)
             return row.record;
+        return row.record == kAddressTableRecord ? -1 : row.record - 1;
+    }
     return -1;
+}
+
+int CCommSettingsDirectory::EntrySize() const
+{
+    return m_compact ? kCompactEntrySize : static_cast<int>(sizeof(PortDirectoryEntry));
 }
 
 void CCommSettingsDirectory::SetPortEntry(int index, int32_t kind, bool hasPortSettings, int32_t use,
@@ -50,11 +65,16 @@ void CCommSettingsDirectory::SetPortEntry(int index, int32_t kind, bool hasPortS
 {
     PortDirectoryEntry& entry = m_Entries[index];
     entry = PortDirectoryEntry();
-    entry.m_PortCode = PortDirectoryEntry::PortCodeOfKind(kind);
+    if (m_compact)
+        entry.m_PortCode = kind >= 0 && kind < kCompactKinds ? static_cast<uint16_t>(kind) : 0;
+    else
+        entry.m_PortCode = PortDirectoryEntry::PortCodeOfKind(kind);
     entry.m_RecordOffset = recordOffset;
     if (!hasPortSettings)
         return;
     entry.m_Use = PortDirectoryEntry::KnownUse(use);
+    if (m_compact && entry.m_Use > kCompactLastUse)
+        entry.m_Use = 0;
     entry.m_Enabled = PortDirectoryEntry::EnabledFlagOf(kind, ethernetEnabled);
 }
 
@@ -62,7 +82,7 @@ void CCommSettingsDirectory::SetSettingsOffsets(const uint32_t* settingsOffsets,
 {
     for (PortDirectoryEntry& entry : m_Entries)
     {
-        const int record = SettingsRecordOfUse(entry.m_Use);
+        const int record = SettingsRecordOfUse(entry.m_Use, !m_compact);
         entry.m_SettingsOffset = record >= 0 && record < settingsCount ? settingsOffsets[record] : 0;
     }
 }
@@ -79,7 +99,37 @@ int CCommSettingsDirectory::Serialize(CArchive& ar, int entryCount)
         });
     if (result == 0)
         return 0;
+    if (m_compact)
+        return SerializeCompact(ar, entryCount);
     return SerializeRaw(ar, m_Entries.data(), static_cast<UINT>(entryCount * sizeof(PortDirectoryEntry)));
+}
+
+int CCommSettingsDirectory::SerializeCompact(CArchive& ar, int entryCount)
+{
+    for (int i = 0; i < entryCount; ++i)
+    {
+        PortDirectoryEntry& entry = m_Entries[i];
+        uint8_t bytes[kCompactEntrySize] = {};
+        if (ar.IsStoring())
+        {
+            memcpy(bytes, &entry.m_PortCode, 2);
+            bytes[2] = static_cast<uint8_t>(entry.m_Use);
+            bytes[3] = entry.m_Enabled;
+            memcpy(bytes + 4, &entry.m_RecordOffset, 4);
+            memcpy(bytes + 8, &entry.m_SettingsOffset, 4);
+        }
+        if (SerializeRaw(ar, bytes, kCompactEntrySize) == 0)
+            return 0;
+        if (ar.IsStoring())
+            continue;
+        entry = PortDirectoryEntry();
+        memcpy(&entry.m_PortCode, bytes, 2);
+        entry.m_Use = bytes[2];
+        entry.m_Enabled = bytes[3];
+        memcpy(&entry.m_RecordOffset, bytes + 4, 4);
+        memcpy(&entry.m_SettingsOffset, bytes + 8, 4);
+    }
+    return 1;
 }
 
 int CCommSettingsDirectory::CheckOffsets(int entryCount, uint32_t portRecordBytes, uint32_t recordBytes) const

@@ -34,8 +34,14 @@ public:
     static int EntryCountFor(int32_t modelValue, int32_t variantValue,
                              const OlderModelRule& rule = kOlderModels470);
     // The settings record that serves a use, as its index in the settings-record list (host
-    // communication, O/I link, printer, use 256, then the user communications); -1 for none.
-    static int SettingsRecordOfUse(int32_t use);
+    // communication, O/I link, printer, use 256, then the user communications); -1 for none. A file
+    // without the record of use 256 has the user communications one place earlier.
+    static int SettingsRecordOfUse(int32_t use, bool hasAddressTable = true);
+    // The 12-byte entry of format 2.70: the port kind as it stands, the use in one byte, the on-flag and
+    // the two offsets; that file has no record of use 256 either.
+    static constexpr int kCompactEntrySize = 12;
+    void SetCompact(bool compact) { m_compact = compact; }
+    int EntrySize() const;
 
     // Fills entry i for a port record of the kind at the given offset from the first record;
     // without port settings in the project the use and the enabled flag stay 0.
@@ -52,4 +58,9 @@ public:
 
     uint32_t m_HeaderValue = kHeaderValue;
     std::array<PortDirectoryEntry, kEntryCount> m_Entries;
+
+private:
+    int SerializeCompact(CArchive& ar, int entryCount);
+
+    bool m_compact = false;
 };

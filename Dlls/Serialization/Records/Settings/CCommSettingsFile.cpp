@@ -31,6 +31,7 @@ namespace
 const int32_t kPortKindOrder[CCommSettingsDirectory::kEntryCount] = {1, 2, 0, 4, 5, 3, 6, 7, 8, 9};
 constexpr int32_t kOiLinkKind = 0;
 constexpr int32_t kEthernetKind = 4;
+constexpr int32_t kSerial1Kind = 1;
 constexpr int32_t kSerial2Kind = 2;
 constexpr CSerialPortRecord::SerialPortBlock kSerial2Defaults = {0, 0, 1, 0, 0, 0, 0, 0};
 constexpr int kSerial2Codes410 = 5;
@@ -107,10 +108,34 @@ const CommSettingsLayout CCommSettingsFile::kLayout450 = {0,
                                                           true,
                                                           true};
 
+// Format 2.70: the six ports of format 4.10 in compact entries, the serial lines converting five codes
+// each, the Ethernet record exchanging its three addresses alone; the host link (the option block's
+// first eight bytes and the parameter block), the O/I link and the printer records; no user
+// communication of the current kind.
+const CommSettingsLayout CCommSettingsFile::kLayout270 = {CCommSettingsDirectory::kShortEntryCount,
+                                                          &CNetworkBlockRecord::kHostLink270,
+                                                          true,
+                                                          kSerial2Codes410,
+                                                          kLastCode5,
+                                                          nullptr,
+                                                          nullptr,
+                                                          false,
+                                                          false,
+                                                          nullptr,
+                                                          false,
+                                                          false,
+                                                          false,
+                                                          true,
+                                                          true,
+                                                          false,
+                                                          kSerial2Codes410,
+                                                          false};
+
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout,
                                      const SerializerSeries* addressSeries)
     : m_layout(layout), m_addressSeries(addressSeries), m_settings(settings)
 {
+    m_directory.SetCompact(layout.compactDirectory);
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
     auto network = std::make_unique<CNetworkBlockRecord>();
@@ -120,7 +145,10 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
     m_settingsRecords.Add(std::move(network));
     m_settingsRecords.Add(std::make_unique<COptionFlagsBlockRecord>());
     m_settingsRecords.Add(std::move(printer));
-    m_settingsRecords.Add(std::make_unique<CAddressTableBlockRecord>());
+    if (FixedSettingsRecords() == CCommSettingsDirectory::kFixedSettingsRecords)
+        m_settingsRecords.Add(std::make_unique<CAddressTableBlockRecord>());
+    if (!layout.userCommRecords)
+        return;
     OwnedRecordArray ports;
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&ports)) == 0)
         return;
@@ -149,11 +177,14 @@ void CCommSettingsFile::TakeLayout(CNetworkBlockRecord& network, CPrinterSetting
         if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
         {
             ethernet->SetShortStore(m_layout.shortPortRecords);
-            ethernet->SetAddressesOnly(m_layout.ethernetAddressesOnly);
+            ethernet->SetAddressesOnly(m_layout.ethernetAddressesOnly, m_layout.ethernetOnFlagExchanged);
         }
         if (record->PortKind == kSerial2Kind && m_layout.serial2Codes != 0)
             record =
                 std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, m_layout.serial2Codes);
+        if (record->PortKind == kSerial1Kind && m_layout.serial1Codes != 0)
+            record = std::make_unique<CSerialPortRecord>(kSerial1Kind, CSerialPortRecord::SerialPortBlock{},
+                                                         m_layout.serial1Codes);
     }
     network.SetLayout(*m_layout.network);
     network.SetOlderModels(OlderModels());
@@ -272,6 +303,12 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
         return 0;
     m_portRecordBytes = PortRecordBytes(entryCount);
     m_recordBytes = m_portRecordBytes + static_cast<uint32_t>(m_settingsRecords.GetTotalSize());
+    if (!m_layout.userCommRecords) // the records of the uses 16 to 64 follow, unread
+    {
+        const uint32_t headBytes = HeaderValue();
+        const uint32_t fileBytes = static_cast<uint32_t>(ar.GetFile()->GetLength());
+        return fileBytes >= headBytes && m_directory.CheckOffsets(entryCount, m_portRecordBytes, fileBytes - headBytes);
+    }
     if (!shortLayout || m_layout.fixedEntryCount != 0) // records of the sizes the file holds
         return m_directory.CheckOffsets(entryCount, m_portRecordBytes, m_recordBytes);
     const uint32_t headBytes = 4 + entryCount * sizeof(PortDirectoryEntry);
@@ -288,7 +325,13 @@ int CCommSettingsFile::EntryCountStored() const
 
 uint32_t CCommSettingsFile::HeaderValue() const
 {
-    return 4u + static_cast<uint32_t>(EntryCountStored()) * sizeof(PortDirectoryEntry);
+    return 4u + static_cast<uint32_t>(EntryCountStored() * m_directory.EntrySize());
+}
+
+int CCommSettingsFile::FixedSettingsRecords() const
+{
+    return m_layout.compactDirectory ? CCommSettingsDirectory::kFixedSettingsRecords - 1
+                                     : CCommSettingsDirectory::kFixedSettingsRecords;
 }
 
 int CCommSettingsFile::EntryCountOfProject() const
@@ -333,7 +376,7 @@ void CCommSettingsFile::TakePortRecords(ProjectSettings& settings)
 
 int CCommSettingsFile::TakeSettingsRecords(ProjectSettings& settings)
 {
-    const int fixed = CCommSettingsDirectory::kFixedSettingsRecords;
+    const int fixed = FixedSettingsRecords();
     for (int i = 0; i < fixed; ++i)
         if (m_settingsRecords.GetAt(i).TakeFrom(&settings) == 0)
             return 0;
@@ -401,7 +444,7 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
 
 int CCommSettingsFile::ApplySettingsRecords(ProjectSettings& settings)
 {
-    const int fixed = CCommSettingsDirectory::kFixedSettingsRecords;
+    const int fixed = FixedSettingsRecords();
     int result = 1;
     for (int i = 0; i < fixed; ++i)
         if (m_settingsRecords.GetAt(i).ApplyTo(&settings) == 0)

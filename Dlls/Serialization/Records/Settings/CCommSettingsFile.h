@@ -35,6 +35,8 @@ public:
     static const CommSettingsLayout kLayout410;
     static const CommSettingsLayout kLayout330; // format 4.10's with a node table of 16 entries
     static const CommSettingsLayout kLayout450; // format 4.70's with the older models and rules of 4.50
+    // Format 2.70: six ports in compact entries, the host link, O/I link and printer records alone.
+    static const CommSettingsLayout kLayout270;
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
@@ -86,6 +88,8 @@ private:
     const CCommSettingsDirectory::OlderModelRule& OlderModels() const;
     // The byte offset of the first record: the header value and the stored entries.
     uint32_t HeaderValue() const;
+    // The settings records before the user communications.
+    int FixedSettingsRecords() const;
 
     CCommSettingsDirectory m_directory;
     uint32_t m_headerValue = CCommSettingsDirectory::kHeaderValue;

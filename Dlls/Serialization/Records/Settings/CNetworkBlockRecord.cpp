@@ -82,6 +82,7 @@ const NetworkBlockLayout CNetworkBlockRecord::kFullLayout = {sizeof(NetSettingsB
 const NetworkBlockLayout CNetworkBlockRecord::kShortLayout = {CNetworkBlockRecord::kOldBlockSize};
 const NetworkBlockLayout CNetworkBlockRecord::kShort16Layout = {CNetworkBlockRecord::kOldBlockSize, 16};
 const NetworkBlockLayout CNetworkBlockRecord::kLayout450 = {sizeof(NetSettingsBlock), kHostCount, true, true};
+const NetworkBlockLayout CNetworkBlockRecord::kHostLink270 = {8, 0, false, false, false};
 
 bool CNetworkBlockRecord::IsOlderModel(const ProjectSettings* settings) const
 {
@@ -107,7 +108,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
         memcpy(old + kSharedHead, block + kSharedTail, kOldBlockSize - kSharedHead);
         // The short block's option D is on or off: the later selector's value 2 is stored as off.
         old[kShortSelectByte] = m_NetSettingsBlock.m_Select == 1 ? 1 : 0;
-        if (SerializeRaw(ar, old, kOldBlockSize) == 0)
+        if (SerializeRaw(ar, old, static_cast<UINT>(m_layout->optionBytes)) == 0)
             return 0;
     }
     else if (ar.IsStoring())
@@ -119,7 +120,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
         return 0;
     if (SerializeParamBlock(ar, settings) == 0)
         return 0;
-    if (SerializeRaw(ar, m_HostTableHead.data(), sizeof m_HostTableHead) == 0)
+    if (m_layout->storesHostTableHead && SerializeRaw(ar, m_HostTableHead.data(), sizeof m_HostTableHead) == 0)
         return 0;
     return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * static_cast<UINT>(m_layout->storedHosts));
 }
@@ -133,10 +134,13 @@ int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settin
         CheckOptionBits(settings);
         return 1;
     }
+    // An eight-byte block leaves the tail's bytes as they were.
     uint8_t old[kOldBlockSize] = {};
-    if (SerializeRaw(ar, old, kOldBlockSize) == 0)
-        return 0;
     auto* block = reinterpret_cast<uint8_t*>(&m_NetSettingsBlock);
+    memcpy(old + kSharedHead, block + kSharedTail, kOldBlockSize - kSharedHead);
+    const int optionBytes = IsShortLayout() ? m_layout->optionBytes : kOldBlockSize;
+    if (SerializeRaw(ar, old, static_cast<UINT>(optionBytes)) == 0)
+        return 0;
     memcpy(block, old, kSharedHead);
     memcpy(block + kSharedTail, old + kSharedHead, kOldBlockSize - kSharedHead);
     SetDefaultOptionBits();

@@ -53,6 +53,8 @@ struct NetworkBlockLayout
     bool repairsCodeByLink = false;
     // The host-interface byte a write stores: 1 for the word 1, else 0 (instead of the values 1 and 2).
     bool hostByteOnOrOff = false;
+    // The four words before the node table; a record of the eight option bytes alone has none.
+    bool storesHostTableHead = true;
 };
 
 class CNetworkBlockRecord : public CStoredSettingRecord
@@ -75,11 +77,14 @@ public:
     static const NetworkBlockLayout kShortLayout; // 12 bytes, loaded and stored so (format 4.10)
     static const NetworkBlockLayout kShort16Layout; // the same with 16 node entries (format 3.30)
     static const NetworkBlockLayout kLayout450;     // the full block, the code repair and host byte of 4.50
+    // The host link of format 2.70: the first eight option bytes and the parameter block alone.
+    static const NetworkBlockLayout kHostLink270;
 
     // The short record of a layout that keeps fewer node entries is shorter by theirs.
     int GetSize() override
     {
-        return (IsShortLayout() ? kShortRecordSize : kRecordSize) - (kHostCount - m_layout->storedHosts) * 16;
+        return m_layout->optionBytes + CParamItemBlock::kBlockSize + (m_layout->storesHostTableHead ? 8 : 0) +
+               m_layout->storedHosts * static_cast<int>(sizeof(HostEntry));
     }
     void SetLayout(const NetworkBlockLayout& layout) { m_layout = &layout; }
     // Which projects' files hold the older model's 12-byte options: the format's rule.
@@ -103,7 +108,7 @@ private:
     int SerializeParamBlock(CArchive& ar, const ProjectSettings* settings);
     void SetDefaultOptionBits() { m_NetSettingsBlock.m_Bits = 0x06; }
     static void ApplyDatabaseHosts(ProjectSettings& settings);
-    bool IsShortLayout() const { return m_layout->optionBytes == kOldBlockSize; }
+    bool IsShortLayout() const { return m_layout->optionBytes < static_cast<int32_t>(sizeof(NetSettingsBlock)); }
     bool IsOlderModel(const ProjectSettings* settings) const;
     // The code repair of the layout's rule, before the conversions into the settings.
     void RepairCharacterCode(const ProjectSettings& settings);

@@ -36,4 +36,11 @@ struct CommSettingsLayout
     bool repairedExtraPortPrints = true;
     bool linkPortsGiveUse = false;
     bool ethernetAddressesOnly = false;
+    // Format 2.70: the directory's compact entries and no record of use 256; no user-communication
+    // records of the current kind; the first serial line's codes converted (0: all six); whether the
+    // Ethernet record exchanges its on-flag besides its addresses (the directory then carries it alone).
+    bool compactDirectory = false;
+    bool userCommRecords = true;
+    int32_t serial1Codes = 0;
+    bool ethernetOnFlagExchanged = true;
 };
