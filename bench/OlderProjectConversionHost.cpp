@@ -684,9 +684,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
     const double rawCopy = Seconds(copyStart, Now());
     FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
-    printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+    printf("format %s open of %d screens %.3f s, raw copy %.3f s\n", format.version, baseScreens + popupScreens,
            Seconds(openStart, convertStart), rawCopy);
-    printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+    printf("format %s rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", format.version,
+           baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
     PrintLongestRequests(requestTimes);
     if (openOnly)
@@ -734,7 +735,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     printf("converted to %s%s, format %s\n", static_cast<LPCSTR>(converted.m_ProjectFolder),
            static_cast<LPCSTR>(converted.m_ProjectName), static_cast<LPCSTR>(converted.m_FormatVersionText));
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
-    printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+    printf("format %s conversion of %d screens %.3f s, raw copy %.3f s\n", format.version,
+           baseScreens + popupScreens,
            Seconds(conversionStart, convertEnd), rawCopy);
     printf("  of which the screen step %.3f s\n", screens.Seconds());
     PrintLongestRequests(requestTimes);

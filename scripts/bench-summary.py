@@ -156,12 +156,12 @@ FORMS = {
          lambda m: 'format %s cross-reference rebuild, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
     ],
     'OlderProjectConversionHost': [
-        (r'open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 open for conversion, %s screens' % m.group(1), 2, 3, 's'),
-        (r'conversion of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 conversion (1038), %s screens' % m.group(1), 2, 3, 's'),
-        (r'rebuild \(1043\) of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 rebuild (1043) in the open, %s screens' % m.group(1), 2, 3, 's'),
+        (r'format ([\d.]+) open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s open for conversion, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
+        (r'format ([\d.]+) conversion of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s conversion (1038), %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
+        (r'format ([\d.]+) rebuild \(1043\) of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s rebuild (1043) in the open, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
     ],
     'ScreenViewBench': [
         (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,

@@ -67,13 +67,15 @@ run_benchmark() {
         (cd "$bin" && wine "$bin/$name.exe" 1000 s 3.30) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
-    # build's sample tools).
+    # build's sample tools); then a 2.70 project of figure screens of the same sizes through the Cimo one.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
-      for size in 250x100 500x100 1000x100; do
-        rm -rf "$projects"
-        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size || result=1
+      for format in "" "--series=Cimo --format=2.70"; do
+        for size in 250x100 500x100 1000x100; do
+          rm -rf "$projects"
+          wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
+        done
       done
       rm -rf "$projects"
       return $result ;;
