@@ -57,6 +57,10 @@ public:
         std::array<uint32_t, 4> options;
     };
 
+protected:
+    // The bytes a pen's entry takes in the stream.
+    virtual uint32_t StoredPenSize() const { return sizeof(TrendChannelEntry); }
+
 private:
     void SetValueBlock(const TrendValueBlock410& block);
     void OffsetsFromCounts();

@@ -102,6 +102,8 @@ protected:
     void SerializeHeadToSource(CArchive& ar);
     // The channel count, checked against the table, and the channels; one scale group with its text.
     void SerializeChannels(CArchive& ar);
+    // The channels' entries after their count, each as the format stores a pen.
+    virtual void ExchangeChannelEntries(CArchive& ar);
     void SerializeScaleGroup(CArchive& ar, ScaleGroup& group);
 
 private:
