@@ -15,13 +15,19 @@ namespace
 // The editor's data types the format has a code for: Bin16(+), Bin16(+/-) and BCD4.
 constexpr uint32_t kStoredDataTypes[] = {0, 1, 4};
 constexpr uint32_t kHighestDataType = 6;
+
+// An editor's data type the stored bits lose: one of the editor's types without a code.
+bool LosesDataType(uint32_t dataType)
+{
+    const auto* found = std::find(std::begin(kStoredDataTypes), std::end(kStoredDataTypes), dataType);
+    return dataType <= kHighestDataType && found == std::end(kStoredDataTypes);
+}
 } // namespace
 
 void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
-    const uint32_t dataType = const_cast<TrendChartRecord&>(static_cast<const TrendChartRecord&>(editorRecord)).DataKind();
-    if (dataType <= kHighestDataType &&
-        std::find(std::begin(kStoredDataTypes), std::end(kStoredDataTypes), dataType) == std::end(kStoredDataTypes))
+    auto& chart = const_cast<TrendChartRecord&>(static_cast<const TrendChartRecord&>(editorRecord));
+    if (LosesDataType(chart.DataKind()))
     {
         m_ObjectName = EditorName(editorRecord);
         RefuseRecord(TXT_MSG_SER_DATA_TYPE_NOT_STORED);

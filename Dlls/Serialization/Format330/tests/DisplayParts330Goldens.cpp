@@ -15,9 +15,10 @@ struct KindRevision
     int32_t typeCode;
     uint16_t revision;
 };
-constexpr KindRevision kRevisions[] = {{TYPE_ALARM_LOG, 2},    {TYPE_BAR_GRAPH, 1},       {TYPE_METER, 1},
-                                       {TYPE_CALENDAR, 2},     {TYPE_CHR_INPUT, 2},       {TYPE_NUM_INPUT, 3},
-                                       {TYPE_NUM_DISPLAY, 1},  {TYPE_PICTURE_DISPLAY, 3}, {TYPE_MULTI_LAMP, 3}};
+constexpr KindRevision kRevisions[] = {
+    {TYPE_ALARM_LOG, 2},   {TYPE_BAR_GRAPH, 1},       {TYPE_METER, 1},
+    {TYPE_CALENDAR, 2},    {TYPE_CHR_INPUT, 2},       {TYPE_NUM_INPUT, 3},
+    {TYPE_NUM_DISPLAY, 1}, {TYPE_PICTURE_DISPLAY, 3}, {TYPE_MULTI_LAMP, 3}};
 constexpr uint16_t kLaterRevision = 10;
 // The message texts' font kind on a panel of text kind 0, and on one of another text kind.
 constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
@@ -58,7 +59,8 @@ std::string MultiLamp410Bytes(uint8_t device)
 {
     ExpectedBytes lamp;
     lamp.Raw(golden410::MultiLampHead(2, 0, 200, 0, 1, 0, device));
-    const std::string off = golden410::MultiLampState(1, 4, "Off"), on = golden410::MultiLampState(2, 5, "On");
+    const std::string off = golden410::MultiLampState(1, 4, "Off"),
+                      on = golden410::MultiLampState(2, 5, "On");
     lamp.U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on);
     return lamp.Bytes();
 }
@@ -73,7 +75,7 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum)
     bytes.U8(8 + kTexts).U8(26).U16(0).U16(0).U16(1).PaddedText("Tr01").PaddedText("");
     bytes.U32(96 + kTexts + kPens).U32(0).U32(96 + kTexts + kPens + 12 + kDesignItems).U32(0);
     bytes.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
-    StoredAddress(bytes, 0, 0);                 // no device-mode address in mode 1
+    StoredAddress(bytes, 0, 0);           // no device-mode address in mode 1
     bytes.U16(40).U16(100).I32(99).U32(0).I32(minimum).U32(0);
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)
