@@ -1,8 +1,8 @@
-// The label bitmaps of a format-3.30 button and lamp in a Windows font: the panel's rows ((width + 7) / 8 bytes a
-// row, the whole rounded up to 4 bytes) where format 4.10 stores bottom-up rows padded to 32 bits, the
-// same bytes at every rendering and the size counted equal to the bytes written. Pixels are left to
-// the host's rasteriser. A stored design count above the lists' 20 entries or a face name longer than
-// a font's 31 bytes is refused with the archive's error.
+// The label bitmaps of a format-3.30 button and lamp in a Windows font: the panel's rows ((width + 7)
+// / 8 bytes a row, the whole rounded up to 4 bytes) where format 4.10 stores bottom-up rows padded to
+// 32 bits, the same bytes at every rendering and the size counted equal to the bytes written. Pixels
+// are left to the host's rasteriser. A stored design count above the lists' 20 entries or a face name
+// longer than a font's 31 bytes is refused with the archive's error.
 #include <gtest/gtest.h>
 
 #include <cstring>
