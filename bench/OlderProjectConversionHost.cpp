@@ -605,6 +605,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     spec.tagFileSuffix = static_cast<LPCSTR>(suffix);
     spec.commPanel = CommPanelOfDatabase();
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, Ptr(spec.panelTextKind));
     spec.logging = Project410Generator::LoggingLayout();
     spec.logging.texts = LoggingTextsOfInstallation();
     AddMessageFonts(spec);

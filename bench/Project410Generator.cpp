@@ -15,6 +15,7 @@
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
 #include "Goldens330.h"
+#include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
@@ -512,8 +513,8 @@ golden410::PartGolden AlarmList330()
 }
 
 // The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
-// every operation kind.
-std::vector<golden410::PartGolden> PartArea330()
+// every display kind of format 3.30 and every operation kind.
+std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
 {
     const golden410::PartGolden member = AlarmList330();
     const std::string marker = golden410::PartGroup(1, "G1");
@@ -522,14 +523,15 @@ std::vector<golden410::PartGolden> PartArea330()
         member,
         {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
          {memberAt + golden410::kAlarmListAreaAt}}};
-    for (const golden410::PartGolden& part : golden330::OperationPartGoldens())
-        parts.push_back(part);
+    for (const std::vector<golden410::PartGolden>& list : {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()})
+        for (const golden410::PartGolden& part : list)
+            parts.push_back(part);
     return parts;
 }
 
 void BaseScreens330(const Project410Spec& spec, Files& files)
 {
-    BaseScreensOf(PartArea330(), spec, files);
+    BaseScreensOf(PartArea330(spec), spec, files);
 }
 
 // The node table of format 3.30 keeps sixteen nodes.
@@ -794,7 +796,7 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 450)
         return static_cast<int>(BaseFixtureParts().size());
     if (spec.format == 330)
-        return spec.figureRounds * (FigureCount() + PartObjects(PartArea330()));
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 270)
         return spec.figureRounds * static_cast<int>(golden270::FigureRecords().size());
     return spec.figureRounds * ObjectsPerRound();
@@ -810,7 +812,7 @@ std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project4
     // The fixture parts of the 4.50 screens name no main address.
     if (spec.format != 330)
         return spec.format == 410 ? MainAddresses() : std::map<int32_t, std::string>();
-    return MainAddressesOf(PartArea330());
+    return MainAddressesOf(PartArea330(spec));
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses()

@@ -59,6 +59,8 @@ struct Project410Spec
     std::vector<std::string> messageSetFiles;
     uint8_t panelFontCode = 0;
     uint8_t windowsFontCode = 0;
+    // The project database's text kind of the panel (0, or 1 for a colour panel's wide texts).
+    int32_t panelTextKind = 0;
     // The tag archive's extension the project database gives, and the plain tag file's suffix the hub
     // gives (empty for none).
     std::string tagArchiveExtension;

@@ -33,10 +33,13 @@
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the figure screens,
 // the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
-// with their figures, their alarm lists, alone and in a part group, and every operation part of the
-// format (the bit, word, screen, key and print buttons and commands, the script command, the timer, the
-// potentiometer, the selector switch and the two groups, among their members the key command and the
-// script button), three rounds of each, the popup screen, the script code file of the script the parts
+// with their figures, their alarm lists, alone and in a part group, the display and input parts of the
+// format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
+// calendar, character input, trend chart, multi lamp, lamp, message display and message switch, the
+// switch's texts in the font kind of the panel's text kind) and every operation part of the format (the bit, word, screen,
+// key and print buttons and commands, the script command, the timer, the potentiometer, the selector
+// switch and the two groups, among their members the key command and the script button), three rounds
+// of each, the popup screen, the script code file of the script the parts
 // run, the communication and logging settings files and the screen list; every field of the converted
 // screens agrees but those the field rules name, whose reasons the host prints (a multi button's first
 // action keeps no name of its own in the current format); its communication settings, written back
@@ -111,7 +114,7 @@ OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
     return OfGoldens(label, series, "3.30", 9,
-                     {"objects a base screen 105\n", "  fields kept apart: multi button first action name: ",
+                     {"objects a base screen 147\n", "  fields kept apart: multi button first action name: ",
                       "  screen list: SD counted apart: buttons a rebuild does not count: "});
 }
 
@@ -129,10 +132,10 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
-    // display alone and one in a part group and every operation part, the popup screen, the communication
-    // and logging settings files and the screen list; 13 figures, 2 alarm lists and 20 operation parts a
-    // round. Every series of format 3.30 converts the same project of its own model through its own
-    // libraries.
+    // display alone and one in a part group, the display parts and every operation part, the popup
+    // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm
+    // lists, 14 display parts and 20 operation parts a round. Every series of format 3.30 converts the
+    // same project of its own model through its own libraries.
     Format330("Lobi330", "Lobi"),
     Format330("Mivo330", "Mivo"),
     Format330("Brax330", "Brax"),

@@ -3,60 +3,65 @@
 // 4.10 file stores the 3.30 revision, and a new record has the size its layout table gives.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
+#include "DisplayParts330Goldens.h"
 #include "DisplayParts410Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Screens330Fixture.h"
 
 namespace DisplayRecords330Test
 {
-// The revision word of a part's kind head, which follows the 24 bytes of the part's head.
-constexpr size_t kRevisionAt = 24 + 6;
 constexpr int32_t kLibraryScreen = 2;
 
-std::string WithRevision(std::string bytes, uint16_t revision)
-{
-    bytes[kRevisionAt] = static_cast<char>(revision & 0xFF);
-    bytes[kRevisionAt + 1] = static_cast<char>(revision >> 8);
-    return bytes;
-}
-
-// A kind whose 3.30 bytes are its 4.10 bytes with its own revision in the head, or with none of its
-// own (kKeeps: the 4.10 head already holds the word 3.30 stores there).
-constexpr int kKeeps = -1;
+// A kind whose 3.30 bytes are its 4.10 bytes with the kind's 3.30 revision in the head, where it has one.
 struct Kind
 {
     int32_t typeCode;
-    int revision;
     std::vector<int32_t> screenKinds;
     std::function<std::string(int32_t screenKind)> golden410;
 };
 
 const Kind kKinds[] = {
-    {514, 2, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
-    {516, 1, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::BarGraphGolden(screenKind == kLibraryScreen); }},
-    {519, 1, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::MeterGolden(screenKind == kLibraryScreen); }},
-    {511, kKeeps, {0}, [](int32_t) { return golden410::MessageDisplayGolden(); }},
-    {512, kKeeps, {0}, [](int32_t) { return golden410::MessageSwitchGolden(); }},
-    {518, kKeeps, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PieChartGolden(screenKind == kLibraryScreen); }},
+    {514, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
+    {516, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::BarGraphGolden(screenKind == kLibraryScreen); }},
+    {519, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::MeterGolden(screenKind == kLibraryScreen); }},
+    {511, {0}, [](int32_t) { return golden410::MessageDisplayGolden(); }},
+    {512, {0}, [](int32_t) { return golden410::MessageSwitchGolden(); }},
+    {518, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PieChartGolden(screenKind == kLibraryScreen); }},
+    {510, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PictureDisplayGolden(screenKind == kLibraryScreen, 1, {3, 7, -2}); }},
+    {509, {0}, [](int32_t) { return golden410::LampGolden(); }},
+    {515, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::NumDisplayGolden(screenKind == kLibraryScreen); }},
+    {507, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::NumInputGolden(screenKind == kLibraryScreen); }},
+    {520, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::CalendarGolden(screenKind == kLibraryScreen); }},
+    {508, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::ChrInputGolden(screenKind == kLibraryScreen); }},
+    {534, {0}, [](int32_t) { return golden330::MultiLamp410Bytes(1); }},
 };
 
 std::string Golden330(const Kind& kind, int32_t screenKind)
 {
-    const std::string bytes = kind.golden410(screenKind);
-    return kind.revision == kKeeps ? bytes : WithRevision(bytes, static_cast<uint16_t>(kind.revision));
+    return golden330::WithRevision330(kind.typeCode, kind.golden410(screenKind));
 }
 
 std::unique_ptr<CFileRecord> NewRecord(int32_t typeCode, int32_t screenKind)
@@ -91,7 +96,11 @@ TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKin
 // An alarm log of empty texts and empty layer lists takes 236 bytes, and 8 more in a library screen;
 // a bar graph of no bars 196 and its design section, which holds at least its 12-byte condition block;
 // a meter of two scale entries 24 + 145 and its entries, its kind text's terminator sharing the head's
-// last word; a pie chart of no slices 24 + 36 and its two empty texts.
+// last word; a pie chart of no slices 24 + 36 and its two empty texts. Past the 24 bytes of the part's
+// head and empty condition: a picture display of no pictures 84 and its two texts, a lamp 72 and its
+// four texts; a numeric display 128 (its head and expression head included), a numeric input 168,
+// each with its two texts and its 12-byte condition; a calendar its 12-byte head of empty texts, the
+// comment, the 136-byte settings, its address, geometry and list-value blocks.
 TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
 {
     constexpr uint32_t kNoConditionDesignSection = 12;
@@ -107,13 +116,52 @@ TEST(DisplayRecords330, ANewRecordHasTheSizeOfItsLayoutTable)
                  {519, 0, 24 + 145 + 4 * 2 * 2 - 1},
                  {519, kLibraryScreen, 24 + 145 + 4 * 2 * 2 - 1 + 8},
                  {518, 0, 24 + 36 + 4 + 4},
-                 {518, kLibraryScreen, 24 + 36 + 4 + 4 + 8}};
+                 {518, kLibraryScreen, 24 + 36 + 4 + 4 + 8},
+                 {510, 0, 24 + 84 + 4 + 4},
+                 {510, kLibraryScreen, 24 + 84 + 4 + 4 + 8},
+                 {509, 0, 24 + 72 + 4 * 4},
+                 {509, kLibraryScreen, 24 + 72 + 4 * 4 + 8},
+                 {515, 0, 128 + 4 + 4 + 12},
+                 {515, kLibraryScreen, 128 + 4 + 4 + 12 + 8},
+                 {507, 0, 168 + 4 + 4 + 12},
+                 {507, kLibraryScreen, 168 + 4 + 4 + 12 + 8},
+                 {520, 0, 24 + 12 + 4 + 136 + 8 + 12 + 4},
+                 {520, kLibraryScreen, 24 + 12 + 4 + 136 + 8 + 12 + 4 + 8}};
     for (const auto& c : cases)
     {
         std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode, c.screenKind);
         EXPECT_EQ(c.size, record->GetRecordSize()) << c.typeCode << " on screen kind " << c.screenKind;
         EXPECT_EQ(c.size, Stored(*record).size()) << c.typeCode << " on screen kind " << c.screenKind;
     }
+}
+
+// The trend chart's pens take 4 bytes each, and both section offsets count them so: the golden loads
+// and stores back, its size is the one its layout table gives (12 + 12 + 248, the four texts and 4 bytes
+// a pen and a design item), and the range's minimum, stored as 32 bits, reads back unsigned into the
+// editor.
+TEST(DisplayRecords330, TheTrendChartStoresItsPensInFourBytesAndReadsItsRangeUnsigned)
+{
+    constexpr int32_t kTrendChart = 517;
+    const std::string golden = golden330::TrendChartGolden(1, -100);
+    std::unique_ptr<CFileRecord> record = NewRecord(kTrendChart, 0);
+    ArchiveImage::Load(golden, [&](CArchive& ar) { record->Serialize(ar); });
+    EXPECT_EQ(golden, Stored(*record));
+    EXPECT_EQ(golden.size(), record->GetRecordSize());
+    EXPECT_EQ(golden.size(), 12u + 12 + 248 + 8 + 4 + 8 + 4 + 4 * (3 + 3));
+
+    TrendChartRecord chart;
+    record->ToEditorObject(chart);
+    ASSERT_EQ(3, chart.m_Pens.GetSize());
+    EXPECT_EQ(99.0, chart.m_ScaleMaximum);
+    double minimum = 0.0;
+    memcpy(&minimum, chart.m_ScaleMinimum.data(), sizeof minimum);
+    EXPECT_EQ(4294967196.0, minimum) << "-100 as 32 unsigned bits";
+    // the third pen: number 7, line style code 1 (the editor's 0), width 1, and no item of its own
+    TrendPenEntry& pen = chart.m_Pens[2];
+    EXPECT_EQ(7u, pen.ChannelNumber());
+    EXPECT_EQ(0u, pen.LineStyle());
+    EXPECT_EQ(1u, pen.LineWidth());
+    EXPECT_EQ(0u, pen.ItemNumber());
 }
 
 // Each kind numbers its records from 1 again after a reset, whatever was numbered before.
@@ -134,31 +182,41 @@ TEST(DisplayRecords330, AResetRestartsEachKindsNumbersFromOne)
     }
 }
 
-// A screen of both kinds saved through the installed library loads back as the same kinds, with their
-// names, and saves again to the same bytes: before, the library refused such a screen whole.
-TEST_F(Screens330, AScreenOfAnAlarmLogABarGraphAndAMeterSavesLoadsAndSavesAgainAlike)
+// A screen of the display kinds saved through the installed library loads back as the same kinds, with
+// their names, and saves again to the same bytes: before, the library refused such a screen whole.
+template <class Record> std::unique_ptr<PartsRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
+{
+    auto part = std::make_unique<Record>();
+    part->m_TypeCode = typeCode;
+    part->NameText() = name;
+    part->m_StartPoint = CPoint(x, y);
+    part->m_EndPoint = CPoint(x + 59, y + 29);
+    return part;
+}
+
+TEST_F(Screens330, AScreenOfTheDisplayKindsSavesLoadsAndSavesAgainAlike)
 {
     constexpr int kPartLayer = 1;
     ScreenFileRequest request;
     Prepare(request, 0, "unused");
-    auto log = std::make_unique<AlarmLogRecord>();
-    log->m_TypeCode = 514;
-    log->NameText() = "Log";
-    log->m_StartPoint = CPoint(10, 20);
-    log->m_EndPoint = CPoint(209, 139);
-    auto bar = std::make_unique<BarGraphRecord>();
-    bar->m_TypeCode = 516;
-    bar->NameText() = "BG";
-    bar->m_StartPoint = CPoint(220, 20);
-    bar->m_EndPoint = CPoint(259, 139);
-    auto meter = std::make_unique<MeterRecord>();
-    meter->m_TypeCode = 519;
-    meter->NameText() = "M1";
-    meter->m_StartPoint = CPoint(10, 150);
-    meter->m_EndPoint = CPoint(109, 209);
-    Add(request, m_entities.AddRecord(std::move(log)), kPartLayer);
-    Add(request, m_entities.AddRecord(std::move(bar)), kPartLayer);
-    Add(request, m_entities.AddRecord(std::move(meter)), kPartLayer);
+    std::vector<std::unique_ptr<PartsRecord>> parts;
+    parts.push_back(NewPart<AlarmLogRecord>(514, "Log", 10, 20));
+    parts.push_back(NewPart<BarGraphRecord>(516, "BG", 80, 20));
+    parts.push_back(NewPart<MeterRecord>(519, "M1", 150, 20));
+    parts.push_back(NewPart<PictureDisplayRecord>(510, "Pic", 220, 20));
+    parts.push_back(NewPart<LampRecord>(509, "L1", 10, 60));
+    parts.push_back(NewPart<NumDisplayRecord>(515, "N1", 80, 60));
+    parts.push_back(NewPart<NumInputRecord>(507, "I1", 150, 60));
+    parts.push_back(NewPart<CalendarRecord>(520, "Cal", 220, 60));
+    parts.push_back(NewPart<ChrInputRecord>(508, "C1", 10, 100));
+    parts.push_back(NewPart<TrendChartRecord>(517, "Tr", 80, 100));
+    parts.push_back(NewPart<MultiLampRecord>(534, "ML", 150, 100));
+    std::vector<std::pair<int32_t, CString>> expected;
+    for (std::unique_ptr<PartsRecord>& part : parts)
+    {
+        expected.emplace_back(part->m_TypeCode, part->NameText());
+        Add(request, m_entities.AddRecord(std::move(part)), kPartLayer);
+    }
 
     const std::string saved = SavedScreen(request, "displays.scr");
     ASSERT_FALSE(saved.empty()) << LastBox();
@@ -166,16 +224,14 @@ TEST_F(Screens330, AScreenOfAnAlarmLogABarGraphAndAMeterSavesLoadsAndSavesAgainA
     ScreenFileRequest loaded;
     Prepare(loaded, 0, "displays.scr");
     ASSERT_EQ(Load(&loaded), 1) << LastBox();
-    ASSERT_EQ(m_entities.m_createdReferences.size(), created + 3);
-    const int32_t kinds[] = {514, 516, 519};
-    const char* const names[] = {"Log", "BG", "M1"};
-    for (size_t i = 0; i < 3; ++i)
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
     {
         const auto* part =
             dynamic_cast<const PartsRecord*>(m_entities.Object(m_entities.m_createdReferences[created + i]));
         ASSERT_NE(nullptr, part);
-        EXPECT_EQ(kinds[i], part->m_TypeCode);
-        EXPECT_EQ(CString(names[i]), part->m_KindName);
+        EXPECT_EQ(expected[i].first, part->m_TypeCode);
+        EXPECT_EQ(expected[i].second, part->m_KindName) << expected[i].first;
     }
     EXPECT_EQ(SavedScreen(loaded, "displays-again.scr"), saved);
     EXPECT_EQ(m_boxes.Count(), 0u) << LastBox();

@@ -1,16 +1,18 @@
-// The label bitmaps of a format-3.30 button in a Windows font: the panel's rows ((width + 7) / 8 bytes a
-// row, the whole rounded up to 4 bytes) where format 4.10 stores bottom-up rows padded to 32 bits, the
-// same bytes at every rendering and the size counted equal to the bytes written. Pixels are left to
-// the host's rasteriser. A stored design count above the lists' 20 entries or a face name longer than
-// a font's 31 bytes is refused with the archive's error.
+// The label bitmaps of a format-3.30 button and lamp in a Windows font: the panel's rows ((width + 7)
+// / 8 bytes a row, the whole rounded up to 4 bytes) where format 4.10 stores bottom-up rows padded to
+// 32 bits, the same bytes at every rendering and the size counted equal to the bytes written. Pixels
+// are left to the host's rasteriser. A stored design count above the lists' 20 entries or a face name
+// longer than a font's 31 bytes is refused with the archive's error.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format330/Records/ButtonKinds330.h"
+#include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "FormatProfile.h"
 
@@ -114,5 +116,40 @@ TEST(LabelBitmaps330, ADesignCountAboveTheListOrAFaceNameLongerThanAFontsIsRefus
             [&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
             CArchiveException::badIndex));
     }
+}
+
+// The 3.30 lamp, the 4.10 record under the 3.30 profile, renders its labels in the panel's rows too:
+// its second label's bytes are the rows its metrics give, its size counts the bytes written, and a load
+// of them keeps the bitmap's size for the label.
+TEST(LabelBitmaps330, TheLampsLabelsAreStoredInThePanelsRowsAtTheSizeCounted)
+{
+    constexpr int32_t kLamp = 509;
+    std::unique_ptr<CFileRecord> made(ser330::kLobi330Profile.records.makeRecord(kLamp, 0));
+    auto* lamp = dynamic_cast<ser410::CLampFileRecord*>(made.get());
+    ASSERT_NE(nullptr, lamp);
+    lamp->ResetObjectNumbers();
+    lamp->AssignObjectNumber();
+    lamp->m_LabelFontValid = 1;
+    lamp->m_Label.m_FontNumber = kWindowsFontKind;
+    lamp->m_Label1Text = "Off";
+    lamp->m_Label2Text = "Running\nfast";
+    for (FontRecord* font : {&lamp->m_Label1Font, &lamp->m_Label2Font})
+    {
+        font->m_LogFont.lfHeight = -16;
+        strcpy(font->m_LogFont.lfFaceName, "Arial");
+    }
+    lamp->RenderLabels();
+    ASSERT_GT(lamp->m_Label2DataLength, 0);
+    const std::string stored = Store(*lamp);
+    EXPECT_EQ(stored.size(), lamp->GetRecordSize());
+    const int16_t width = Int16At(lamp->m_LabelFontMetrics, 4), height = Int16At(lamp->m_LabelFontMetrics, 6);
+    EXPECT_EQ(LabelBitmapRenderer::PanelRowsByteCount(width, height),
+              static_cast<uint32_t>(lamp->m_Label2DataLength));
+
+    std::unique_ptr<CFileRecord> again(ser330::kLobi330Profile.records.makeRecord(kLamp, 0));
+    ArchiveImage::Load(stored, [&](CArchive& ar) { again->Serialize(ar); });
+    auto* loaded = dynamic_cast<ser410::CLampFileRecord*>(again.get());
+    EXPECT_EQ(lamp->m_Label2DataLength, loaded->m_Label2Font.m_BitmapSize);
+    EXPECT_EQ(Store(*loaded), stored) << "the load keeps every byte it read";
 }
 } // namespace LabelBitmaps330Test

@@ -1,6 +1,7 @@
-// Damaged files of format 3.30: seeded mutants of each golden (bytes changed, cut short, grown) go
-// through the installed Lobi library's readers of screens (1026), the binary project file (1039), the
-// logging-settings file (1081) and the communication settings file (1077). A reader never crashes,
+// Damaged files of format 3.30: seeded mutants of each golden (bytes changed, cut short, grown; the
+// screens of figures, groups, operation parts and display parts) go through the installed Lobi
+// library's readers of screens (1026), the binary project file (1039), the logging-settings file
+// (1081) and the communication settings file (1077). A reader never crashes,
 // hangs or reads past the file; when it refuses a file it makes no object, leaves the settings it was
 // given as they were and the file as it stood.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "Figures410Goldens.h"
 #include "Goldens330.h"
 #include "DesignPartRows330.h"
+#include "DisplayParts330Goldens.h"
 #include "OperationRows330.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -60,6 +62,7 @@ class ScreenMutation330 : public Screens330
 
 TEST_F(ScreenMutation330, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
 {
+    constexpr int32_t kColourPanel = 1;
     std::string figures;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         if (golden.typeCode != 14)
@@ -74,7 +77,8 @@ TEST_F(ScreenMutation330, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
                               {1, golden410::PopupScreen(0x1F)},
                               {0, golden410::BaseScreenOfParts("", OperationRows330::CommandGoldens(), 3)},
                               {0, golden410::BaseScreenOfParts("", DesignPartRows330::Goldens(), 3)},
-                              {0, golden410::BaseScreenOfParts("", OperationRows330::CompositeGoldens(), 3)}};
+                              {0, golden410::BaseScreenOfParts("", OperationRows330::CompositeGoldens(), 3)},
+                              {0, golden410::BaseScreenOfParts("", golden330::DisplayPartGoldens(kColourPanel), 3)}};
     std::mt19937 random(330);
     int refused = 0;
     for (const Golden& golden : goldens)

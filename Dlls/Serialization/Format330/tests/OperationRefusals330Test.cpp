@@ -6,9 +6,11 @@
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CPotentioMeterFileRecord.h"
+#include "Format330/Records/CTrendChartFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
@@ -131,5 +133,26 @@ TEST(OperationRefusals330, APotentiometerOfTheFloatingDataTypeIsRefusedOnSave)
             << "data type " << dataType;
     }
     EXPECT_EQ(1, boxes.shown) << "the refusal tells the user";
+}
+
+// The trend chart has codes for the data types 0, 1 and 4 only: a chart of 2, 3, 5 or 6 is refused on
+// save with the part's name where it was stored with no code and read back as the editor's type.
+TEST(OperationRefusals330, ATrendChartOfADataTypeWithoutACodeIsRefusedOnSave)
+{
+    CountedBoxes boxes;
+    int refusals = 0;
+    for (uint32_t dataType = 0; dataType <= 6; ++dataType)
+    {
+        TrendChartRecord chart;
+        chart.NameText() = "Tr01";
+        chart.DataKind() = dataType;
+        ser330::CTrendChartFileRecord record;
+        record.SetScreenKind(0);
+        const bool refused = dataType == 2 || dataType == 3 || dataType == 5 || dataType == 6;
+        refusals += refused ? 1 : 0;
+        EXPECT_EQ(refused, ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(chart); }, -1))
+            << "data type " << dataType;
+    }
+    EXPECT_EQ(refusals, boxes.shown) << "each refusal tells the user";
 }
 } // namespace OperationRefusals330Tests

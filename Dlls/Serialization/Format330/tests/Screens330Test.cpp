@@ -21,7 +21,7 @@
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
-#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Screens410Goldens.h"
 #include "SlotTable.h"
@@ -150,26 +150,26 @@ TEST_F(Screens330Kinds, AnEmptyScreenSavesAndLoads)
     EXPECT_EQ(loaded.m_Objects.GetSectionSize(kPartLayer), 0);
 }
 
-// A part whose 3.30 record is not built yet is not stored in another layout: the save answers 0 with
-// its message and the file that stood there stays.
-TEST_F(Screens330Kinds, APartOfAKindNotBuiltRefusesTheSaveAndLeavesTheFile)
+// A part of a kind format 3.30 has no record of (a video display) is not stored in another layout: the
+// save answers 0 with its message and the file that stood there stays.
+TEST_F(Screens330Kinds, APartOfAKindWithoutA330RecordRefusesTheSaveAndLeavesTheFile)
 {
-    auto lamp = std::make_unique<LampRecord>();
-    lamp->m_TypeCode = 509;
+    auto video = std::make_unique<VideoDisplayRecord>();
+    video->m_TypeCode = 543;
     ScreenFileRequest request;
-    Prepare(request, 0, "lamp.scr");
+    Prepare(request, 0, "video.scr");
     Add(request, AddAlarmList(""), kPartLayer);
-    Add(request, m_entities.AddRecord(std::move(lamp)), kPartLayer);
-    m_folder.Write("lamp.scr", "old");
+    Add(request, m_entities.AddRecord(std::move(video)), kPartLayer);
+    m_folder.Write("video.scr", "old");
     EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(LastBox(), std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
-    EXPECT_EQ(TempFolder::Read(m_folder.File("lamp.scr")), "old");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("video.scr")), "old");
 }
 
-// A stored part of a kind not built (a lamp's code 12 in its index entry) and a record whose mark says
-// a multi button ('n') over another part's bytes are not read: the load answers 0 with its message,
-// makes no object and leaves the file.
-TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrAFalseGroupMarkRefusesTheLoad)
+// A stored part of a kind format 3.30 has no record of (code 99 in its index entry) and a record whose
+// mark says a multi button ('n') over another part's bytes are not read: the load answers 0 with its
+// message, makes no object and leaves the file.
+TEST_F(Screens330Kinds, AStoredPartOfAnUnknownKindOrAFalseGroupMarkRefusesTheLoad)
 {
     ScreenFileRequest request;
     Prepare(request, 0, "unused");
@@ -184,11 +184,11 @@ TEST_F(Screens330Kinds, AStoredPartOfAKindNotBuiltOrAFalseGroupMarkRefusesTheLoa
     memcpy(&record, saved.data() + entry + 8, sizeof record);
     ASSERT_LT(record + 1, saved.size());
 
-    std::string lamp = saved;
-    lamp[entry + 13] = 12;
+    std::string unknown = saved;
+    unknown[entry + 13] = 99;
     std::string composite = saved;
     composite[record + 1] = 'n';
-    for (const std::string& bytes : {lamp, composite})
+    for (const std::string& bytes : {unknown, composite})
     {
         m_folder.Write("refused.scr", bytes);
         ScreenFileRequest loaded;

@@ -10,7 +10,6 @@ namespace
 constexpr uint8_t kWordDevice = 16;
 constexpr uint8_t kPanelFont = 1;
 constexpr uint8_t kFontKind = 1;
-constexpr uint8_t kMessageFontKind = 2; // message texts on a panel of text kind 0
 constexpr uint16_t kDesign = 77;
 constexpr uint8_t kFirstItems = 2, kSecondItems = 1;
 constexpr uint8_t kCentred = 0x11; // horizontal 1 (bit 0) and vertical 1 (bit 4)
@@ -155,7 +154,7 @@ std::string MessageDisplayGolden(uint16_t number, uint16_t displayNumber)
     return bytes.Bytes();
 }
 
-std::string MessageSwitchGolden(uint16_t number, uint16_t ownNumber)
+std::string MessageSwitchGolden(uint16_t number, uint16_t ownNumber, uint8_t messageFontKind)
 {
     MessageSwitchFields fields;
     fields.number = number;
@@ -178,7 +177,7 @@ std::string MessageSwitchGolden(uint16_t number, uint16_t ownNumber)
     fields.plateColour = 7;
     fields.alignment = kCentred;
     fields.fromMessages = 1;
-    fields.fontKind = kMessageFontKind;
+    fields.fontKind = messageFontKind;
     fields.level = 2;
     fields.design = kDesign;
     fields.designItems = DesignItems();

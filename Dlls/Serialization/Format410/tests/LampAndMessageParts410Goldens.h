@@ -115,8 +115,9 @@ std::string LampGolden(uint16_t number = 1, uint16_t lampNumber = 1);
 std::string MessageDisplayGolden(uint16_t number = 2, uint16_t displayNumber = 1);
 // "Mode": a message switch of 80 by 20 of design 77 on D320 in switching mode 0, its messages 1 (in
 // its own colours 4 and 5) and 300 from the message files, in colour 3 on 7, security group 2; the
-// font kind of the message texts that of a panel whose text kind is 0 (the generated model's), 2.
-std::string MessageSwitchGolden(uint16_t number = 3, uint16_t ownNumber = 1);
+// font kind of the message texts that of a panel whose text kind is 0 (the generated model's), 2, or
+// the one given (a colour panel's, 1).
+std::string MessageSwitchGolden(uint16_t number = 3, uint16_t ownNumber = 1, uint8_t messageFontKind = 2);
 
 // The three kinds in that order, numbered as a save of a screen holding them alone numbers them.
 std::vector<PartGolden> LampAndMessagePartGoldens();

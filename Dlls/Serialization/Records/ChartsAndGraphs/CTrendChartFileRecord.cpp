@@ -150,6 +150,11 @@ void CTrendChartFileRecord::SerializeChannels(CArchive& ar)
         AfxThrowArchiveException(CArchiveException::badIndex);
     else
         m_Channels.fill(TrendChannelEntry());
+    ExchangeChannelEntries(ar);
+}
+
+void CTrendChartFileRecord::ExchangeChannelEntries(CArchive& ar)
+{
     Exchange(ar, m_Channels.data(), m_Settings.m_ChannelCount * sizeof(TrendChannelEntry));
 }
 

@@ -118,6 +118,10 @@ protected:
     void ToEditorOlder(ScreenObjectRecord& editorRecord, bool unsignedType2);
     // The channel count, checked against the table, and the channels; one scale group with its text.
     void SerializeChannels(CArchive& ar);
+    // The channels' entries after their count, each as the format stores a pen.
+    virtual void ExchangeChannelEntries(CArchive& ar);
+    // The bytes a pen's entry takes in the older formats' stream.
+    virtual uint32_t StoredPenSize() const { return sizeof(TrendChannelEntry); }
     void SerializeScaleGroup(CArchive& ar, ScaleGroup& group);
 
 private:

@@ -154,15 +154,14 @@ uint32_t CTrendChartFileRecord::OlderLayoutSize(bool withFrame) const
                            PaddedSize(m_ScaleGroups[0].m_Text) + PaddedSize(m_ScaleGroups[1].m_Text);
     return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + texts +
            kOlderFixedSize + (withFrame ? kFrameBlocksSize : 0) +
-           static_cast<uint32_t>(sizeof(TrendChannelEntry)) * m_Settings.m_ChannelCount +
-           4u * (m_Design.m_FirstCount + m_Design.m_SecondCount) +
+           StoredPenSize() * m_Settings.m_ChannelCount + 4u * (m_Design.m_FirstCount + m_Design.m_SecondCount) +
            (IsLibraryRecord() ? sizeof m_LibraryGroup : 0);
 }
 
 void CTrendChartFileRecord::OlderOffsetsFromCounts()
 {
     const uint32_t texts = PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
-    const uint32_t pens = 8u * m_Settings.m_ChannelCount;
+    const uint32_t pens = StoredPenSize() * m_Settings.m_ChannelCount;
     m_Offsets.m_DesignSize = texts + kSizeBlockBase + pens;
     m_Offsets.m_AlarmRange =
         texts + kLimitBlockBase + pens + 4u * (m_Design.m_FirstCount + m_Design.m_SecondCount);
