@@ -107,6 +107,8 @@ int CoreLoader::CreateMainFrame()
         return 0;
     }
 
+    // Before the frame shows, so that a file dropped on it from its first show on reaches it.
+    AcceptDroppedFiles(*frame);
     CWnd* previousFrame = m_app.m_pMainWnd;
     int previousShow = ShowStateOf(previousFrame);
     m_app.m_pMainWnd = frame;
@@ -118,7 +120,6 @@ int CoreLoader::CreateMainFrame()
     // otherwise the program would go on without a visible window.
     if (previousShow != SW_HIDE && !frame->IsWindowVisible())
         frame->ShowWindow(previousShow);
-    AcceptDroppedFiles(*frame);
     return 1;
 }
 
@@ -170,7 +171,6 @@ void CoreLoader::ShowFirstFrame(const CString& settingsFile, BOOL launched, int&
         frame->ShowWindow(SW_SHOWMAXIMIZED);
     }
     frame->UpdateWindow();
-    AcceptDroppedFiles(*frame);
 }
 
 void CoreLoader::ReadStoredPlacement(const CString& settingsFile)
