@@ -107,6 +107,10 @@ struct RecordProfile
     // A label bitmap of a part is stored in the panel's rows ((width + 7) / 8 bytes a row, the whole
     // rounded up to 4 bytes) in place of the later formats' bottom-up rows padded to 32 bits.
     bool labelBitmapsInPanelRows = false;
+    // The text setting groups of the parts follow the series' own rules of the format (format 4.20 on a
+    // series with size fonts): a size font keeps its size in the first magnification byte, a registered
+    // text stores 255 in both, and a fresh record starts with both magnification bytes 0.
+    bool seriesTextSettings = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

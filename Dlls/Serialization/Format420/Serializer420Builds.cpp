@@ -162,6 +162,8 @@ const SerializerBuild& Rask420Build()
 // Both series keep the 4.10 layouts of the communication settings, the font image, "Screens.dat", the
 // tag, logging-settings and recipe files, and its switches; the binary project file takes the 4.20
 // layout and the 4.10 rebuild reads it. Each profile names its series' row.
+// The records keep the 4.10 fields and take their series' text settings of format 4.20.
+constexpr RecordProfile kRecordFields420 = {nullptr, 0, 128, 13, true, false, true};
 // clang-format off
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,
@@ -171,7 +173,8 @@ const FormatProfile kSeva420Profile = {
      nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
-    &ser410::kRebuild410};
+    &ser410::kRebuild410,
+    kRecordFields420};
 const FormatProfile kRask420Profile = {
     "4.20", 420, &Rask420Build,
     {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
@@ -180,6 +183,7 @@ const FormatProfile kRask420Profile = {
      nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
-    &ser410::kRebuild410};
+    &ser410::kRebuild410,
+    kRecordFields420};
 // clang-format on
 } // namespace ser420

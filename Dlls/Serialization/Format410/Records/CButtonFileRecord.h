@@ -65,7 +65,9 @@ protected:
     // is the base's step); a loaded mode 1 gives display kind 2 for a button whose design source is 1, else 0.
     void DesignFromEditor(ButtonPartsRecord& button) override;
     void DesignToEditor(ButtonPartsRecord& button) const override;
-    // Both magnifications keep 0 (a half), 2, 3, 4 and 8; any other code is 1.
+    // Both magnifications keep 0 (a half), 2, 3, 4 and 8; any other code is 1. With the series' text
+    // settings a size font keeps its font size in the first byte (0 in the second) and a registered
+    // text stores 255 in both.
     void ScalesFromEditor(ButtonPartsRecord& button) override;
     void ScalesToEditor(ButtonPartsRecord& button) const override;
     // The label's place by the alignment codes over the button's width and height less one, centred
@@ -75,6 +77,9 @@ protected:
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const override;
 
 private:
+    // The stored font type is a size font of the series' text settings.
+    bool HasSizeFont() const;
+
     bool m_AppliesMultiButtonDesign = false;
 
 public:

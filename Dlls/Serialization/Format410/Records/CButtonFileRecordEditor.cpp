@@ -5,6 +5,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Format410/Records/CButtonFileRecord.h"
+#include "Format410/Records/TextPartSteps.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
@@ -139,14 +140,36 @@ uint8_t CButtonFileRecord::ListedMagnification(int32_t code)
     return low == 0 || low == 2 || low == 3 || low == 4 || low == 8 ? static_cast<uint8_t>(low) : 1;
 }
 
+bool CButtonFileRecord::HasSizeFont() const
+{
+    return TextPartSteps::KeepsSeriesTextSettings(*this) &&
+           RecordLabelSteps::IsVariableHeightFont(m_ButtonLabelBlock.m_FontKind, Series());
+}
+
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
-    m_ButtonLabelBlock.m_VerticalScale = ListedMagnification(ButtonEditorFields::MagnificationY(button));
-    m_ButtonLabelBlock.m_HorizontalScale = ListedMagnification(ButtonEditorFields::MagnificationX(button));
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this))
+    {
+        m_ButtonLabelBlock.m_VerticalScale = ListedMagnification(ButtonEditorFields::MagnificationY(button));
+        m_ButtonLabelBlock.m_HorizontalScale =
+            ListedMagnification(ButtonEditorFields::MagnificationX(button));
+        return;
+    }
+    const TextPartSteps::GroupScales scales = TextPartSteps::GroupScalesFromEditor(
+        {ButtonEditorFields::MagnificationY(button), ButtonEditorFields::MagnificationX(button),
+         ButtonEditorFields::FontHeight(button)},
+        HasSizeFont(), m_LabelFontValid == 1);
+    m_ButtonLabelBlock.m_VerticalScale = scales.second;
+    m_ButtonLabelBlock.m_HorizontalScale = scales.first;
 }
 
 void CButtonFileRecord::ScalesToEditor(ButtonPartsRecord& button) const
 {
+    if (HasSizeFont())
+    {
+        ButtonEditorFields::FontHeight(button) = m_ButtonLabelBlock.m_HorizontalScale;
+        return;
+    }
     ButtonEditorFields::MagnificationY(button) = ListedMagnification(m_ButtonLabelBlock.m_VerticalScale);
     ButtonEditorFields::MagnificationX(button) = ListedMagnification(m_ButtonLabelBlock.m_HorizontalScale);
 }

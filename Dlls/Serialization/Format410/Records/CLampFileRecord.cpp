@@ -6,6 +6,7 @@
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TextPartSteps.h"
 #include "Format410/Records/TriggerConditionBlock.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
 namespace ser410
@@ -48,8 +49,13 @@ void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     ::CLampFileRecord::ToEditorObject(editorRecord);
     LampRecord& lamp = AsLamp(editorRecord);
-    lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Label.m_HorizontalScale);
-    lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Label.m_VerticalScale);
+    // a size font of the series' text settings has its font size from the shared step
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this) ||
+        !RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber, Series()))
+    {
+        lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Label.m_HorizontalScale);
+        lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Label.m_VerticalScale);
+    }
     if (m_LabelFontValid == 1)
         lamp.m_ButtonSize = {std::max(m_Label1BitmapSize[0], m_Label2BitmapSize[0]),
                              std::max(m_Label1BitmapSize[1], m_Label2BitmapSize[1])};
@@ -106,10 +112,16 @@ void CLampFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) 
     LabelBitmapRenderer::CopyReadLabelTo(*this, font);
 }
 
-void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool)
+void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool variableHeight)
 {
-    m_Label.m_VerticalScale = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.HeightScale()));
-    m_Label.m_HorizontalScale = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.WidthScale()));
+    const TextPartSteps::EditorTextScales editor = {static_cast<int32_t>(lamp.HeightScale()),
+                                                    static_cast<int32_t>(lamp.WidthScale()),
+                                                    lamp.PartsRecord::m_TextSize};
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    const TextPartSteps::GroupScales scales = TextPartSteps::GroupScalesFromEditor(
+        editor, seriesRules && variableHeight, seriesRules && m_LabelFontValid == 1);
+    m_Label.m_VerticalScale = scales.second;
+    m_Label.m_HorizontalScale = scales.first;
 }
 
 // Each label is rendered here once and its bitmap kept for the save, which writes these bytes.

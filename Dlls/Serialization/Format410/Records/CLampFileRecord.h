@@ -31,6 +31,8 @@ public:
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
 
 protected:
+    // The magnification codes of format 4.10; with the series' text settings a size font stores its
+    // font size and a registered text 255 in both bytes.
     void ScalesFromEditor(LampRecord& lamp, bool variableHeight) override;
     void MeasureLabels() override;
 };

@@ -2,6 +2,8 @@
 
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Format410/Records/CButtonFileRecord.h"
+#include "Format410/Records/TextPartSteps.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 
@@ -28,9 +30,15 @@ void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
                    reinterpret_cast<LPARAM>(&fontNumber)) != 1)
         fontNumber = 0;
     text.m_PanelFontNumber = fontNumber;
-    // byte 22 (the 4.70 width byte) holds the vertical code, byte 23 the horizontal one
-    text.m_HeightMagnification = CButtonFileRecord::ListedMagnification(m_Header.m_WidthMagnification);
-    text.m_WidthMagnification = CButtonFileRecord::ListedMagnification(m_Header.m_HeightMagnification);
+    // byte 22 (the 4.70 width byte) holds the vertical code, byte 23 the horizontal one or a size font's size
+    if (TextPartSteps::KeepsSeriesTextSettings(*this) &&
+        RecordLabelSteps::IsVariableHeightFont(m_Header.m_FontNumber, Series()))
+        text.m_CellSize = m_Header.m_HeightMagnification;
+    else
+    {
+        text.m_HeightMagnification = CButtonFileRecord::ListedMagnification(m_Header.m_WidthMagnification);
+        text.m_WidthMagnification = CButtonFileRecord::ListedMagnification(m_Header.m_HeightMagnification);
+    }
     CodesToEditor(text);
 }
 
@@ -42,9 +50,20 @@ void CTextFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     m_Font.CopyFrom(text.m_TextFont);
     if (text.m_TextStyle >= 1 && text.m_TextStyle <= kLastFontCode + 1)
         m_Header.m_TextStyle = static_cast<uint8_t>(text.m_TextStyle - 1);
-    FontFromEditor(text);
-    m_Header.m_WidthMagnification = CButtonFileRecord::ListedMagnification(text.m_HeightMagnification);
-    m_Header.m_HeightMagnification = CButtonFileRecord::ListedMagnification(text.m_WidthMagnification);
+    const uint8_t answeredType = FontFromEditor(text);
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+    {
+        const TextPartSteps::GroupScales scales = TextPartSteps::GroupScalesFromEditor(
+            {text.m_HeightMagnification, text.m_WidthMagnification, text.m_CellSize},
+            RecordLabelSteps::IsVariableHeightFont(answeredType, Series()), m_WindowsFontFlag == 1);
+        m_Header.m_WidthMagnification = scales.second;
+        m_Header.m_HeightMagnification = scales.first;
+    }
+    else
+    {
+        m_Header.m_WidthMagnification = CButtonFileRecord::ListedMagnification(text.m_HeightMagnification);
+        m_Header.m_HeightMagnification = CButtonFileRecord::ListedMagnification(text.m_WidthMagnification);
+    }
     CodesFromEditor(text);
     if (m_WindowsFontFlag == 1)
         TakeBitmapPart();

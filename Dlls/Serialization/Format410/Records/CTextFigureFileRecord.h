@@ -5,7 +5,8 @@
 // starts with both magnification codes 1, keeps the listed magnification codes 0, 2, 3, 4 and 8 (any
 // other is 1) without scaling them or the Windows font, stores the vertical code in byte 22 and the
 // horizontal one in byte 23, and gives the editor font number 0 for a font kind the font manager does
-// not name.
+// not name. With the series' text settings a size font keeps its size in byte 23 (byte 22 zero) and a
+// Windows-font text stores 255 in both.
 #pragma once
 #include "Format410/Records/CFigureFileRecord.h"
 #include "Records/Figures/CTextFigureFileRecord.h"

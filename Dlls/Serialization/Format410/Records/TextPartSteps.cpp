@@ -2,9 +2,11 @@
 
 #include "CArchive.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/PartFamilyHeader.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace ser410
@@ -17,6 +19,7 @@ constexpr uint8_t kReservedDeviceNumber = 122;
 constexpr int32_t kExpressionKind = 6;
 constexpr uint8_t kStoredNoInputOrder = 255;
 constexpr int32_t kNoInputOrder = -1;
+constexpr uint8_t kRegisteredTextScale = 255;
 } // namespace
 
 int32_t InputOrderOf(uint8_t stored)
@@ -57,6 +60,20 @@ uint8_t SizeCodeOf(int32_t code)
     default:
         return 1;
     }
+}
+
+bool KeepsSeriesTextSettings(const CFileRecord& record)
+{
+    return record.Profile().recordFields.seriesTextSettings && record.Series().sizeFonts;
+}
+
+GroupScales GroupScalesFromEditor(const EditorTextScales& editor, bool sizeFont, bool registeredText)
+{
+    if (sizeFont)
+        return {0, editor.fontSize};
+    if (registeredText)
+        return {kRegisteredTextScale, kRegisteredTextScale};
+    return {SizeCodeOf(editor.second), SizeCodeOf(editor.first)};
 }
 
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& design)

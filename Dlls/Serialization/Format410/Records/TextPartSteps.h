@@ -8,6 +8,7 @@
 #include "Records/PartBases/PartRecordBlocks.h"
 
 class CArchive;
+class CFileRecord;
 class PartsRecord;
 struct PartFamilyHeader;
 
@@ -26,6 +27,24 @@ bool IsInputTriggerKind(int32_t editorKind);
 int32_t InputOrderOf(uint8_t stored);
 // Editor codes 0, 2, 3, 4 and 8 are stored and read as they are, any other as 1.
 uint8_t SizeCodeOf(int32_t code);
+// Whether the record's text setting group follows its series' rules of its format (the record
+// profile's switch, on a series with size fonts); else it keeps the 4.10 magnification codes.
+bool KeepsSeriesTextSettings(const CFileRecord& record);
+// The group's two magnification bytes from the editor as the series' rules store them: a size font
+// stores 0 and its font size, a registered text 255 and 255, any other text its two codes as
+// SizeCodeOf stores them.
+struct EditorTextScales
+{
+    int32_t second; // scales the character height
+    int32_t first;  // scales the character width
+    uint8_t fontSize;
+};
+struct GroupScales
+{
+    uint8_t second;
+    uint8_t first;
+};
+GroupScales GroupScalesFromEditor(const EditorTextScales& editor, bool sizeFont, bool registeredText);
 // The design number and both design lists that the representation manager answers (1054).
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& design);
 } // namespace TextPartSteps

@@ -2,7 +2,7 @@
 // header keeps the percentage in byte 53 and the popup mode in byte 54, folds the old one-shot flag into
 // mode 1 and keeps the fifth option flag in bit 5 only in modes 0 and 2, bit 3 clear; the Rask header
 // keeps the 4.10 bytes, for which no later layout is given. A saved key button comes back with the key
-// texts the Seva records store.
+// texts the Seva records store, and a lamp's size font its size.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "Format420/Serializer420Builds.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
@@ -78,6 +79,32 @@ protected:
         loaded.m_ScreenKind = 1;
         loaded.m_FilePath = m_folder.File("P0002.scr").c_str();
         return Send(WM_SER_LOAD_SCREEN, loaded);
+    }
+
+    // A base screen of the one part saved (1025) and loaded (1026) through the open window: the part
+    // the load created, null when either request fails or the load creates another count of parts.
+    const FigureRecord* SavedAndLoaded(std::unique_ptr<FigureRecord> part)
+    {
+        const uint32_t saved = m_entities.AddRecord(std::move(part));
+        ScreenFileRequest request;
+        request.m_ScreenKind = 0;
+        request.m_FilePath = m_folder.File("B0003.scr").c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = "MAIN";
+        request.m_ScreenNumber = 3;
+        request.m_Width = 320;
+        request.m_Height = 240;
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
+        EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
+
+        ScreenFileRequest loaded;
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("B0003.scr").c_str();
+        const size_t created = m_entities.m_createdReferences.size();
+        EXPECT_EQ(Send(WM_SER_LOAD_SCREEN, loaded), 1);
+        if (m_entities.m_createdReferences.size() != created + 1)
+            return nullptr;
+        return m_entities.Object(m_entities.m_createdReferences.back());
     }
 
     ServiceDoubles m_services;
@@ -236,29 +263,50 @@ TEST_F(ScreenDocuments420, AKeyButtonsTextsComeBackThroughTheSevaDocumentsAlone)
         key->KeyCode() = 0xFFC4;
         key->KeyTextA() = "ab";
         key->KeyTextB() = "abcd";
-        const uint32_t saved = m_entities.AddRecord(std::move(key));
-        ScreenFileRequest request;
-        request.m_ScreenKind = 0;
-        request.m_FilePath = m_folder.File("B0003.scr").c_str();
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        request.ScreenName() = "MAIN";
-        request.m_ScreenNumber = 3;
-        request.m_Width = 320;
-        request.m_Height = 240;
-        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
-        ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, request), 1);
-
-        ScreenFileRequest loaded;
-        loaded.m_ScreenKind = 0;
-        loaded.m_FilePath = m_folder.File("B0003.scr").c_str();
-        const size_t created = m_entities.m_createdReferences.size();
-        ASSERT_EQ(Send(WM_SER_LOAD_SCREEN, loaded), 1);
-        ASSERT_EQ(m_entities.m_createdReferences.size(), created + 1);
-        const auto* back = dynamic_cast<const KeyButtonRecord*>(m_entities.Object(m_entities.m_createdReferences.back()));
+        const auto* back = dynamic_cast<const KeyButtonRecord*>(SavedAndLoaded(std::move(key)));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->m_KeyCode, 0xFFC4);
         EXPECT_STREQ(back->m_KeyText, c.textA);
         EXPECT_STREQ(const_cast<KeyButtonRecord*>(back)->KeyTextB(), c.textB);
+    }
+}
+
+// A base screen of one lamp in a size font (type 34), saved and loaded through each window: the Seva
+// records keep its font size in the first magnification byte and give it back, the editor's
+// magnifications left as a new editor record has them (1, where the stored 0 would read as 0); the Rask
+// records store the magnification codes and read them back.
+TEST_F(ScreenDocuments420, ALampsSizeFontComesBackThroughTheSevaDocumentsAlone)
+{
+    const struct
+    {
+        const SerializerBuild& build;
+        ScreenDocumentFactory documents;
+        uint8_t fontSize;
+        uint32_t widthScale, heightScale;
+    } cases[] = {{ser420::Seva420Build(), &ser420::NewSevaScreenDocument, 12, 1, 1},
+                 {ser420::Rask420Build(), &ser420::NewRaskScreenDocument, 8, 3, 2}};
+    m_services.m_typeOfFont = {{3, 34}};
+    m_services.m_fontOfType = {{34, 3}};
+    m_entities.m_keepPartsWhole = true;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.build.name);
+        Open(c.build, c.documents);
+        auto lamp = std::make_unique<LampRecord>();
+        lamp->m_TypeCode = 509;
+        lamp->NameText() = "L";
+        lamp->m_StartPoint = CPoint(10, 20);
+        lamp->m_EndPoint = CPoint(50, 39);
+        lamp->PanelFontNumber() = 3;
+        lamp->WidthScale() = 3;
+        lamp->HeightScale() = 2;
+        lamp->m_TextSize = 12;
+        lamp->m_OffStateText = "On";
+        auto* back = const_cast<LampRecord*>(dynamic_cast<const LampRecord*>(SavedAndLoaded(std::move(lamp))));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_TextSize, c.fontSize);
+        EXPECT_EQ(back->WidthScale(), c.widthScale);
+        EXPECT_EQ(back->HeightScale(), c.heightScale);
     }
 }
 } // namespace ScreenDocuments420Test
