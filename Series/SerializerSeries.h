@@ -64,6 +64,11 @@ struct SerializerSeries
     bool sizeFonts = false;
     bool positionFollowsNoRescale = false;
     bool secondConditionByModel = false;
+    // Whether a lamp stores its area in the scaled size (else as the editor draws it), and whether a
+    // pie chart knows only the codes of Bin16(+), Bin32(+), BCD4 and BCD8, another editor type storing
+    // no code and another stored code leaving the editor's type.
+    bool lampAreaScaled = false;
+    bool pieFourDataTypes = false;
     // Whether a stored script's text takes the current names of the tags of kind 2 it uses (else the
     // text is stored as the script manager holds it).
     bool scriptsRenameTags = false;

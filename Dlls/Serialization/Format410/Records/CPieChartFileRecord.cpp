@@ -8,13 +8,6 @@ namespace
 {
 constexpr uint8_t kDataTypeBits = 0x0F;
 
-struct DataTypeRow
-{
-    uint32_t dataType;
-    uint8_t code;
-};
-// The editor's data types 0 (Bin16(+)), 2 (Bin32(+)), 4 (BCD4) and 5 (BCD8) and their codes.
-constexpr DataTypeRow kDataTypes[] = {{0, 2}, {2, 10}, {4, 1}, {5, 9}};
 constexpr uint32_t kHighestDataType = 6;
 
 PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
@@ -23,18 +16,10 @@ PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
 }
 } // namespace
 
-uint8_t CPieChartFileRecord::DataTypeCode(uint32_t dataType)
-{
-    for (const DataTypeRow& row : kDataTypes)
-        if (row.dataType == dataType)
-            return row.code;
-    return 0;
-}
-
 void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     const uint32_t dataType = AsPieChart(editorRecord).DataKind();
-    const uint8_t code = DataTypeCode(dataType);
+    const uint8_t code = FourDataTypeCode(dataType);
     if (code == 0 && dataType <= kHighestDataType)
     {
         m_ObjectName = EditorName(editorRecord);
@@ -52,9 +37,9 @@ void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const uint32_t dataType = chart.DataKind();
     ::CPieChartFileRecord::ToEditorObject(editorRecord);
     chart.DataKind() = dataType;
-    for (const DataTypeRow& row : kDataTypes)
-        if (row.code == (m_Chart.m_DataTypeBits & kDataTypeBits))
-            chart.DataKind() = row.dataType;
+    const int stored = FourDataTypeOf(m_Chart.m_DataTypeBits & kDataTypeBits);
+    if (stored >= 0)
+        chart.DataKind() = static_cast<uint32_t>(stored);
 }
 
 int CPieChartFileRecord::ChannelAddressWords() const

@@ -19,8 +19,5 @@ public:
     // The words each channel address spans: one for the one-word codes, else two.
     int ChannelAddressWords() const;
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
-
-    // The stored code of an editor data type, 0 for a type without a code.
-    static uint8_t DataTypeCode(uint32_t dataType);
 };
 } // namespace ser410

@@ -11,6 +11,7 @@
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -25,6 +26,14 @@ constexpr uint32_t kLibraryBlockSize = 8;
 constexpr uint32_t kSectorSize = sizeof(UsedTagEntry) + sizeof(PieSectorAttributes);
 constexpr uint8_t kDataTypeBits = 0x0F;
 constexpr int32_t kHighestChartMode = 2;
+
+struct DataTypeRow
+{
+    uint32_t dataType;
+    uint8_t code;
+};
+// The editor's data types 0 (Bin16(+)), 2 (Bin32(+)), 4 (BCD4) and 5 (BCD8) and their codes.
+constexpr DataTypeRow kFourDataTypes[] = {{0, 2}, {2, 10}, {4, 1}, {5, 9}};
 
 PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
 {
@@ -109,9 +118,7 @@ void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Chart.m_SectorCount = StoredTableCount(static_cast<uint32_t>(chart.m_Sectors.GetSize()), kMostSectors);
     if (chart.PieKind() <= static_cast<uint32_t>(kHighestChartMode))
         m_Chart.m_ChartMode = static_cast<uint8_t>(chart.PieKind() + 1);
-    m_Chart.m_DataTypeBits =
-        static_cast<uint8_t>((m_Chart.m_DataTypeBits & ~kDataTypeBits) |
-                             (SubKindToBits(static_cast<int>(chart.DataKind())) & kDataTypeBits));
+    DataTypeFromEditor(chart.DataKind());
     SetSecurityNumbers(chart.m_FirstUserGroup, 0);
     DesignFromEditor(editorRecord);
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
@@ -163,7 +170,8 @@ void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     chart.m_EndPoint.y = m_Anchor[1] + m_Design.m_Height - 1;
     if (m_Chart.m_ChartMode >= 1 && m_Chart.m_ChartMode <= kHighestChartMode + 1)
         chart.PieKind() = m_Chart.m_ChartMode - 1u;
-    const int dataType = BitsToSubKind(m_Chart.m_DataTypeBits & kDataTypeBits);
+    const uint8_t code = m_Chart.m_DataTypeBits & kDataTypeBits;
+    const int dataType = Series().pieFourDataTypes ? FourDataTypeOf(code) : BitsToSubKind(code);
     if (dataType >= 0)
         chart.DataKind() = static_cast<uint32_t>(dataType);
     uint32_t groups = 0, unused = 0;
@@ -184,6 +192,33 @@ void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         SectorHandle(sector) = RegisterTagRef(m_SectorAddresses[i]);
         chart.m_Sectors.Add(sector);
     }
+}
+
+// A series of the four data types stores no code for another type and leaves the bits as they were.
+void CPieChartFileRecord::DataTypeFromEditor(uint32_t dataType)
+{
+    const uint8_t code = Series().pieFourDataTypes
+                             ? FourDataTypeCode(dataType)
+                             : static_cast<uint8_t>(SubKindToBits(static_cast<int>(dataType)));
+    if (code != 0 || !Series().pieFourDataTypes)
+        m_Chart.m_DataTypeBits =
+            static_cast<uint8_t>((m_Chart.m_DataTypeBits & ~kDataTypeBits) | (code & kDataTypeBits));
+}
+
+uint8_t CPieChartFileRecord::FourDataTypeCode(uint32_t dataType)
+{
+    for (const DataTypeRow& row : kFourDataTypes)
+        if (row.dataType == dataType)
+            return row.code;
+    return 0;
+}
+
+int CPieChartFileRecord::FourDataTypeOf(uint8_t code)
+{
+    for (const DataTypeRow& row : kFourDataTypes)
+        if (row.code == code)
+            return static_cast<int>(row.dataType);
+    return -1;
 }
 
 int CPieChartFileRecord::SectorAddressWords() const

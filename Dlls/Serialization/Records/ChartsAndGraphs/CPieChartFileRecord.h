@@ -47,6 +47,10 @@ public:
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // The words each sector address spans for the stored data type.
     int SectorAddressWords() const;
+    // The codes of the four data types the older panels know (Bin16(+), Bin32(+), BCD4, BCD8): the
+    // code of an editor data type, 0 for a type without one; the type of a code, -1 for another code.
+    static uint8_t FourDataTypeCode(uint32_t dataType);
+    static int FourDataTypeOf(uint8_t code);
 
     // attributes, as stored
     PieChartKindBlock m_Kind;
@@ -58,5 +62,6 @@ public:
 
 private:
     void DesignFromEditor(const ScreenObjectRecord& editorRecord);
+    void DataTypeFromEditor(uint32_t dataType);
     static int32_t s_KindCounter;
 };

@@ -10,6 +10,8 @@
 #include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/NumericPartSteps.h"
+#include "Records/PartBases/RecordLabelSteps.h"
+#include "SerializerSeries.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/PartBases/RecordColours.h"
 #include "FetchedProjectSettings.h"
@@ -30,11 +32,7 @@ constexpr uint8_t kThirdAddressBit = 0x08, kExpression2Bit = 0x40, kExpression1B
 constexpr uint8_t kAddressModeWithoutAddress = 1;
 // The models of the older series, whose inputs always take an address.
 constexpr int32_t kModelsWithoutNoAddress[] = {13, 14, 15, 16, 19, 21, 23};
-
-bool IsDotSizedFont(uint8_t fontCode)
-{
-    return fontCode == 34 || fontCode == 50 || fontCode == 66;
-}
+constexpr uint8_t kDefaultFontCode = 1;
 
 bool ProjectRefusesNoAddress()
 {
@@ -139,10 +137,12 @@ void CNumInputFileRecord::SettingFromEditor(NumInputRecord& input)
 {
     InputSettingBlock& setting = m_Setting;
     FontNumberFromEditor(input, setting.m_FontNumber);
-    setting.m_FontCode = FontCode(input);
+    // a series without size fonts stores the default code and magnifies every font
+    setting.m_FontCode = Series().sizeFonts ? FontCode(input) : kDefaultFontCode;
     setting.m_StyleCode = StyleToFile(StyleCode(input));
-    MagnificationFromEditor(!IsDotSizedFont(setting.m_FontCode), MagnifyX(input), MagnifyY(input),
-                            OutlineFontSize(input), setting.m_VerticalScale, setting.m_HorizontalScale);
+    MagnificationFromEditor(!RecordLabelSteps::IsDotFont(setting.m_FontCode, Series()), MagnifyX(input),
+                            MagnifyY(input), OutlineFontSize(input), setting.m_VerticalScale,
+                            setting.m_HorizontalScale);
     for (CPoint* corner : {&input.m_StartPoint, &input.m_EndPoint})
     {
         std::array<int32_t, 2> pair = {corner->x, corner->y};
@@ -260,10 +260,13 @@ void CNumInputFileRecord::SettingToEditor(NumInputRecord& input) const
 {
     const InputSettingBlock& setting = m_Setting;
     FontValuesToEditor(setting.m_FontCode, setting.m_FontNumber, input);
-    FontCode(input) = setting.m_FontCode;
-    PartFontCode(input) = setting.m_FontCode;
+    if (Series().sizeFonts)
+    {
+        FontCode(input) = setting.m_FontCode;
+        PartFontCode(input) = setting.m_FontCode;
+    }
     StyleCode(input) = StyleToEditor(setting.m_StyleCode);
-    if (IsDotSizedFont(setting.m_FontCode))
+    if (RecordLabelSteps::IsDotFont(setting.m_FontCode, Series()))
         OutlineFontSize(input) = setting.m_HorizontalScale;
     else
     {

@@ -11,6 +11,7 @@
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -95,6 +96,9 @@ void CLampFileRecord::StateFromEditor(LampRecord& lamp)
 {
     std::array<int32_t, 2> size = {std::abs(lamp.m_EndPoint.x - lamp.m_StartPoint.x),
                                    std::abs(lamp.m_EndPoint.y - lamp.m_StartPoint.y)};
+    // a series that scales the area takes the lamp's size from it, scaled once
+    if (Series().lampAreaScaled)
+        ScaleWhileConverting(size);
     m_State.m_AreaLeft = 0;
     m_State.m_AreaTop = 0;
     m_State.m_AreaWidth = static_cast<uint16_t>(size[0]);
@@ -106,7 +110,8 @@ void CLampFileRecord::StateFromEditor(LampRecord& lamp)
     SetBit(m_State.m_LampFlags, kOption1Bit, LampFields::Option1(lamp) == 1);
     SetBit(m_State.m_LampFlags, kOption2Bit, LampFields::Option2(lamp) == 1);
     m_State.m_ThirdOption = LampFields::Option3(lamp) == 1 ? 1 : 0;
-    ScaleWhileConverting(size);
+    if (!Series().lampAreaScaled)
+        ScaleWhileConverting(size);
     m_State.m_Width = static_cast<uint16_t>(size[0] + 1);
     m_State.m_Height = static_cast<uint16_t>(size[1] + 1);
 }

@@ -1,0 +1,218 @@
+// The series rules read inside the shared part conversions, on the two 4.50 profiles: one table of
+// (series row, kind, editor values, stored values) for each rule. A Rask numeric input magnifies every
+// font and stores the default font code, where a Seva one stores a size font's code and size; a Rask lamp
+// stores its area in the scaled size and its inner size one greater, where a Seva lamp stores the area as
+// drawn; a Rask pie chart knows the codes of the four data types of the older panels only.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "FormatProfile.h"
+#include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
+#include "Records/InputsAndDisplays/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/LampsAndSwitches/CLampFileRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SerializerSeries.h"
+#include "ServiceDoubles.h"
+#include "TriggerConditionDouble.h"
+
+namespace SeriesConversions450Test
+{
+const FormatProfile& kRask = ser450::kRask450Profile;
+const FormatProfile& kSeva = ser450::kSeva450Profile;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// The profile's own record of the kind, told its profile as a screen document tells it.
+template <class Record> std::unique_ptr<Record> Made(const FormatProfile& profile, int32_t kind)
+{
+    std::unique_ptr<CFileRecord> record(profile.records.makeRecord(kind, 0));
+    record->SetProfile(profile);
+    auto* typed = dynamic_cast<Record*>(record.get());
+    EXPECT_NE(nullptr, typed) << profile.series->name << " " << kind;
+    if (typed != nullptr)
+        record.release();
+    return std::unique_ptr<Record>(typed);
+}
+
+// The stored bytes loaded into a fresh record of the profile, which stores them back unchanged.
+template <class Record>
+std::unique_ptr<Record> LoadedBack(const FormatProfile& profile, int32_t kind, const std::string& bytes)
+{
+    std::unique_ptr<Record> loaded = Made<Record>(profile, kind);
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+    EXPECT_EQ(bytes, Store(*loaded)) << profile.series->name;
+    return loaded;
+}
+
+class SeriesConversions450 : public ::testing::Test
+{
+protected:
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+    DesignDoubles m_designs{m_services.m_process};
+};
+
+NumInputRecord EditorInput(uint8_t fontCode)
+{
+    NumInputRecord input;
+    input.NameText() = "I1";
+    input.m_EndPoint = CPoint(60, 20);
+    NumInputFields::FontCode(input) = fontCode;
+    NumericEditorFields::OutlineFontSize(input) = 20;
+    NumericEditorFields::MagnifyX(input) = 3;
+    NumericEditorFields::MagnifyY(input) = 2;
+    return input;
+}
+
+TEST_F(SeriesConversions450, ANumericInputStoresASizeFontByItsSizeOnlyOnTheSevaRow)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t editorCode;
+        uint8_t code, vertical, horizontal;
+    } cases[] = {{&kRask, 34, 1, 2, 3}, {&kRask, 50, 1, 2, 3},   {&kRask, 66, 1, 2, 3},
+                 {&kRask, 5, 1, 2, 3},  {&kSeva, 34, 34, 0, 20}, {&kSeva, 66, 66, 0, 20},
+                 {&kSeva, 5, 5, 2, 3}};
+    for (const auto& c : cases)
+    {
+        NumInputRecord input = EditorInput(c.editorCode);
+        std::unique_ptr<CNumInputFileRecord> record = Made<CNumInputFileRecord>(*c.profile, TYPE_NUM_INPUT);
+        record->FromEditorObject(input);
+        const char* series = c.profile->series->name;
+        EXPECT_EQ(c.code, record->m_Setting.m_FontCode) << series << int(c.editorCode);
+        EXPECT_EQ(c.vertical, record->m_Setting.m_VerticalScale) << series << int(c.editorCode);
+        EXPECT_EQ(c.horizontal, record->m_Setting.m_HorizontalScale) << series << int(c.editorCode);
+    }
+}
+
+TEST_F(SeriesConversions450, ANumericInputReadsASizeFontByItsMagnificationOnTheRaskRow)
+{
+    // Stored: font code 34, vertical byte 2, horizontal byte 3; the editor held code 7 and size 20.
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        NumInputRecord input = EditorInput(1);
+        std::unique_ptr<CNumInputFileRecord> record = Made<CNumInputFileRecord>(*profile, TYPE_NUM_INPUT);
+        record->FromEditorObject(input);
+        record->m_Setting.m_FontCode = 34;
+        record->m_Setting.m_VerticalScale = 2;
+        record->m_Setting.m_HorizontalScale = 3;
+        std::unique_ptr<CNumInputFileRecord> loaded =
+            LoadedBack<CNumInputFileRecord>(*profile, TYPE_NUM_INPUT, Store(*record));
+        NumInputRecord back = EditorInput(7);
+        NumericEditorFields::MagnifyX(back) = NumericEditorFields::MagnifyY(back) = 1;
+        loaded->ToEditorObject(back);
+        const bool rask = profile == &kRask;
+        const char* series = profile->series->name;
+        EXPECT_EQ(rask ? 7 : 34, NumInputFields::FontCode(back)) << series;
+        EXPECT_EQ(rask ? 20 : 3, NumericEditorFields::OutlineFontSize(back)) << series;
+        EXPECT_EQ(rask ? 3 : 1, NumericEditorFields::MagnifyX(back)) << series;
+        EXPECT_EQ(rask ? 2 : 1, NumericEditorFields::MagnifyY(back)) << series;
+    }
+}
+
+TEST_F(SeriesConversions450, ALampStoresItsAreaScaledOnTheRaskRowAndAsDrawnOnTheSeva)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t conversionMode; // 1: no model conversion
+        uint16_t areaWidth, areaHeight, width, height;
+    } cases[] = {{&kRask, 0, 200, 100, 201, 101},
+                 {&kSeva, 0, 100, 50, 201, 101},
+                 {&kRask, 1, 100, 50, 101, 51},
+                 {&kSeva, 1, 100, 50, 101, 51}};
+    for (const auto& c : cases)
+    {
+        m_services.m_conversionScaleMode = c.conversionMode; // a conversion doubles every pair
+        LampRecord lamp;
+        lamp.NameText() = "Pilot";
+        lamp.m_StartPoint = CPoint(0, 0);
+        lamp.m_EndPoint = CPoint(100, 50);
+        std::unique_ptr<CLampFileRecord> record = Made<CLampFileRecord>(*c.profile, TYPE_LAMP);
+        record->FromEditorObject(lamp);
+        const char* series = c.profile->series->name;
+        EXPECT_EQ(c.areaWidth, record->m_State.m_AreaWidth) << series << c.conversionMode;
+        EXPECT_EQ(c.areaHeight, record->m_State.m_AreaHeight) << series << c.conversionMode;
+        EXPECT_EQ(c.width, record->m_State.m_Width) << series << c.conversionMode;
+        EXPECT_EQ(c.height, record->m_State.m_Height) << series << c.conversionMode;
+        EXPECT_EQ(0, record->m_State.m_AreaLeft);
+        EXPECT_EQ(0, record->m_State.m_AreaTop);
+
+        std::unique_ptr<CLampFileRecord> loaded =
+            LoadedBack<CLampFileRecord>(*c.profile, TYPE_LAMP, Store(*record));
+        LampRecord back;
+        loaded->ToEditorObject(back);
+        EXPECT_EQ(CPoint(c.width - 1, c.height - 1), back.m_EndPoint) << series << c.conversionMode;
+    }
+}
+
+TEST_F(SeriesConversions450, APieChartOfTheRaskRowStoresOnlyTheFourOlderDataTypeCodes)
+{
+    // The editor's data types 0 to 6 are Bin16(+), Bin16(+/-), Bin32(+), Bin32(+/-), BCD4, BCD8 and
+    // float; a type without a code keeps the stored bits of the record (0 in a new one, 0x35 here).
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t dataType;
+        uint8_t bitsBefore, storedBits;
+    } cases[] = {
+        {&kRask, 0, 0, 0x02},    {&kRask, 2, 0, 0x0A},    {&kRask, 4, 0, 0x01},    {&kRask, 5, 0, 0x09},
+        {&kRask, 6, 0, 0x00},    {&kRask, 1, 0x35, 0x35}, {&kRask, 3, 0x35, 0x35}, {&kRask, 6, 0x35, 0x35},
+        {&kRask, 0, 0x35, 0x32}, {&kSeva, 0, 0, 0x02},    {&kSeva, 1, 0, 0x03},    {&kSeva, 3, 0, 0x0B},
+        {&kSeva, 6, 0, 0x0D},    {&kSeva, 6, 0x35, 0x3D},
+    };
+    for (const auto& c : cases)
+    {
+        PieChartRecord chart;
+        chart.NameText() = "Share";
+        chart.m_EndPoint = CPoint(59, 29);
+        chart.DataKind() = c.dataType;
+        std::unique_ptr<CPieChartFileRecord> record = Made<CPieChartFileRecord>(*c.profile, TYPE_PIE_CHART);
+        record->m_Chart.m_DataTypeBits = c.bitsBefore;
+        record->FromEditorObject(chart);
+        EXPECT_EQ(c.storedBits, record->m_Chart.m_DataTypeBits)
+            << c.profile->series->name << " type " << c.dataType << " bits " << int(c.bitsBefore);
+    }
+}
+
+TEST_F(SeriesConversions450, APieChartOfTheRaskRowReadsOnlyTheFourOlderDataTypeCodes)
+{
+    // A code the row does not know leaves the editor's data type (here 3) as it was.
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t storedBits;
+        uint32_t dataType;
+    } cases[] = {{&kRask, 0x02, 0}, {&kRask, 0x0A, 2}, {&kRask, 0x01, 4}, {&kRask, 0x09, 5},
+                 {&kRask, 0x0D, 3}, {&kRask, 0x03, 3}, {&kRask, 0x0B, 3}, {&kSeva, 0x0D, 6},
+                 {&kSeva, 0x03, 1}, {&kSeva, 0x39, 5}};
+    for (const auto& c : cases)
+    {
+        PieChartRecord chart;
+        chart.NameText() = "Share";
+        chart.m_EndPoint = CPoint(59, 29);
+        std::unique_ptr<CPieChartFileRecord> record = Made<CPieChartFileRecord>(*c.profile, TYPE_PIE_CHART);
+        record->FromEditorObject(chart);
+        record->m_Chart.m_DataTypeBits = c.storedBits;
+        std::unique_ptr<CPieChartFileRecord> loaded =
+            LoadedBack<CPieChartFileRecord>(*c.profile, TYPE_PIE_CHART, Store(*record));
+        PieChartRecord back;
+        back.DataKind() = 3;
+        loaded->ToEditorObject(back);
+        EXPECT_EQ(c.dataType, back.DataKind()) << c.profile->series->name << " bits " << int(c.storedBits);
+    }
+}
+} // namespace SeriesConversions450Test
