@@ -213,15 +213,12 @@ LRESULT CScreenListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CScreenListView::HandleOwnerDrawnMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    switch (message)
-    {
-    case WM_INITMENUPOPUP:
-        result = CListView::WindowProc(message, wParam, lParam);
-        OwnerDrawnMenus::PrepareMenu(this, reinterpret_cast<HMENU>(wParam),
-                                     OwnerDrawnMenus::IsMenuXP(m_hWnd) && !HIWORD(lParam), FALSE);
-        return TRUE;
-    }
-    return OwnerDrawnMenus::HandleItemMessage(m_hWnd, message, wParam, lParam, result);
+    if (message != WM_INITMENUPOPUP)
+        return OwnerDrawnMenus::HandleItemMessage(m_hWnd, message, wParam, lParam, result);
+    result = CListView::WindowProc(message, wParam, lParam);
+    OwnerDrawnMenus::PrepareMenu(this, reinterpret_cast<HMENU>(wParam),
+                                 OwnerDrawnMenus::IsMenuXP(m_hWnd) && !HIWORD(lParam), FALSE);
+    return TRUE;
 }
 
 void CScreenListView::OnShowWindow(BOOL bShow, UINT nStatus)
