@@ -119,13 +119,20 @@ constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDow
 constexpr FormatSwitches kSwitches270 = {
     false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false, true};
 
+// The button base's head carries revision 1 in every button kind. The alarm table, the screen changes
+// and the arcs are the later formats'; the label bitmaps in the later formats' rows; no security levels
+// in the buttons; the keys whose value the panel fixes.
+const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}};
+constexpr RecordProfile kRecordFields270 = {
+    kRevisions270, static_cast<int32_t>(std::size(kRevisions270)), 128, 13, true, false, false, false, true};
+
 // clang-format off
 template <const FormatProfile& kProfile>
 constexpr FormatProfile Profile270(const SerializerSeries& series)
 {
     return {"2.70", 270, &Build270<kProfile>,
             {&MakeRecord270<kProfile>, &MakeEditorRecord270},
-            kLayouts270, kSwitches270, &series, &kRebuild270};
+            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270};
 }
 // clang-format on
 } // namespace

@@ -1,6 +1,14 @@
 #include "Format270/Records/RecordFactory270.h"
 
+#include "Format270/Records/ButtonKinds270.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
+#include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser270
@@ -14,6 +22,12 @@ ser410::CRecordFactory Rows270()
         if (ser410::CRecordFactory::ClassifyTypeCode(row.m_TypeCode) == ser410::RecordClass::Part)
             factory.RemoveRow(row.m_TypeCode);
     factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    // the print operation's 2.70 bytes are its 3.30 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CPrintButtonFileRecord, PrintButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
     return factory;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
+#include "OperationRows270.h"
 #include "RecordKindHarness.h"
 #include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -135,7 +136,10 @@ RecordKindRow PictureRow()
 
 std::vector<RecordKindRow> Rows()
 {
-    return {PanelTextRow(), PictureRow()};
+    std::vector<RecordKindRow> rows = {PanelTextRow(), PictureRow()};
+    for (RecordKindRow& row : OperationRows270::Rows())
+        rows.push_back(std::move(row));
+    return rows;
 }
 } // namespace
 

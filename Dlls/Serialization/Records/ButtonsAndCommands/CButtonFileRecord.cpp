@@ -5,6 +5,7 @@
 
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
@@ -86,7 +87,7 @@ uint32_t CButtonFileRecord::GetRecordSize() const
     if (m_LabelFontValid == 1)
         size += RecordLabelSteps::BitmapPartSize(m_Label1DataLength, m_Label1FaceName) +
                 RecordLabelSteps::BitmapPartSize(m_Label2DataLength, m_Label2FaceName);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryLevels())
         size += sizeof m_LibraryLevels;
     return size;
 }
@@ -106,7 +107,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
         ar.Write(&m_ButtonDesign, sizeof m_ButtonDesign);
         SerializeDesignLists(ar, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
         ar.Write(&m_ButtonLabelBlock, sizeof m_ButtonLabelBlock);
-        if (GetScreenKind() == kLibraryScreenKind)
+        if (StoresLibraryLevels())
             ar.Write(m_LibraryLevels.data(), sizeof m_LibraryLevels);
         RecordLabelSteps::Write(ar, *this, FirstLabel());
         RecordLabelSteps::Write(ar, *this, SecondLabel());
@@ -120,7 +121,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_ButtonDesign, sizeof m_ButtonDesign);
     SerializeDesignLists(ar, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
     ar.ReadExact(&m_ButtonLabelBlock, sizeof m_ButtonLabelBlock);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryLevels())
         ar.ReadExact(m_LibraryLevels.data(), sizeof m_LibraryLevels);
     m_Label1Text.Empty();
     m_Label2Text.Empty();
@@ -206,8 +207,15 @@ void CButtonFileRecord::ResetObjectNumbers()
     s_ButtonCounter = 0;
 }
 
+bool CButtonFileRecord::StoresLibraryLevels() const
+{
+    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.buttonLevels;
+}
+
 void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
 {
+    if (!Profile().recordFields.buttonLevels)
+        return;
     if (GetScreenKind() == kLibraryScreenKind)
         m_LibraryLevels = {first, second};
     else

@@ -90,6 +90,8 @@ protected:
     void CountButtonOnScreen(CCrossRefRegistry& registry) const;
     void CollectOwnAddressRange(CCrossRefRegistry& registry) const;
     bool UsesOwnAddress() const;
+    // Whether the record stores the two level numbers of a library screen after its label block.
+    bool StoresLibraryLevels() const;
 
 public:
     // attributes

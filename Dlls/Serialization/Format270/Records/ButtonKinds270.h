@@ -1,0 +1,51 @@
+// The button kinds of format 2.70, the record design the later older formats keep: the 3.30 kinds
+// (a 12-byte head with a reserved word and revision 1, the part's name and comment in the kind
+// section) with what 2.70 stores otherwise. The bit operation's mode block keeps its first byte as
+// constructed or read (1) and never takes the editor's option, which travels only with the block copy;
+// a key button of the keys whose value the panel fixes gives the editor value 1 (the profile's
+// fixedValueKeys). The buttons store no security levels (the profile's buttonLevels).
+#pragma once
+#include "Format330/Records/ButtonKinds330.h"
+#include "Format330/Records/CBitCommandFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+
+namespace ser270
+{
+// The editor's option of a bit operation stays as it was, and the stored mode block as it was read.
+template <class Kind, class Editor> class KeptBitOption : public Kind
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        const BitOptionBlock kept = this->m_Form.m_Option;
+        Kind::FromEditorObject(editorRecord);
+        this->m_Form.m_Option = kept;
+    }
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override
+    {
+        auto& editor = dynamic_cast<Editor&>(editorRecord);
+        const uint8_t kept = editor.OperationOption();
+        Kind::ToEditorObject(editorRecord);
+        if (this->m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
+            editor.OperationOption() = kept;
+    }
+};
+
+// Bit 2 of the button's flags is set for action 3 alone, whatever button mode the editor names, so that
+// the stored bits give that action back.
+class CBitButtonFileRecord : public KeptBitOption<ser330::CBitButtonFileRecord, BitButtonRecord>
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+};
+using CBitCommandFileRecord = KeptBitOption<ser330::CBitCommandFileRecord, BitCommandRecord>;
+
+class CKeyButtonFileRecord : public ser330::CKeyButtonFileRecord
+{
+public:
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The keys whose value the panel fixes at 1.
+    static bool HasFixedValue(int32_t keyCode);
+};
+} // namespace ser270

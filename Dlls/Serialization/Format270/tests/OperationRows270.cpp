@@ -1,0 +1,286 @@
+#include "OperationRows270.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ExpectedBytes.h"
+#include "Format270/Records/ButtonKinds270.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
+#include "FormatProfile.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+
+using RecordKindHarness::CheckBack;
+using RecordKindHarness::FillEditor;
+using RecordKindHarness::IsEditorClass;
+using RecordKindHarness::IsRecordClass;
+using RecordKindHarness::PlaceLoaded;
+
+namespace OperationRows270
+{
+namespace
+{
+constexpr int32_t kLibraryScreen = 2;
+constexpr uint8_t kDevice = 1;
+constexpr int32_t kBitButton = 501, kBitCommand = 521;
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint8_t bit, uint32_t number)
+{
+    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+}
+
+uint8_t PaddedSize(const std::string& text)
+{
+    return static_cast<uint8_t>(text.size() / 4 * 4 + 4);
+}
+
+// The button base of a button from (10, 20) to (109, 59) of the design library's design 77 (two items
+// of list A, one of list B), as a save from the editor writes it: the head (12, 7, ordinal, 0, 1, 0),
+// the button block (0, 0, 99, 39, the flags, button value 7), no address, the shape block (100 x 40,
+// the design number in both state values, mode 1), the lists, the label block (the colour codes of
+// white and black, font value and code 1, alignment 2 and 4 giving the label at 97, 37, layout byte
+// 0x22, both label parts 4 bytes), two empty label texts and the condition of none. No level numbers
+// follow the label block, on a library screen neither. A lone record is not numbered.
+std::string ButtonBase(uint8_t flags)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(7).U16(0).U16(0).U16(1).U32(0);
+    bytes.I16(0).I16(0).I16(99).I16(39).U8(flags).U8(0).I16(7).U32(0);
+    Address(bytes, 0, 255, 0);
+    bytes.I16(100).I16(40).I16(77).I16(77).U8(1).U8(1).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    bytes.U8(255).U8(0).U16(0).I16(97).I16(37).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
+    bytes.U8(0).U8(0x22).U16(0).U8(0).U8(0).U16(0).I16(0).I16(0).U16(4).U16(4);
+    bytes.PaddedText("").PaddedText("");
+    bytes.U16(12).U16(0);
+    return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
+}
+
+// The plain parts' record header and the condition of none.
+std::string CommandBase()
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+    return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
+}
+
+template <class Editor> void FillPart(Editor& part, const char* name, const char* comment)
+{
+    part.NameText() = name;
+    part.m_Comment = comment;
+    part.m_StartPoint = CPoint(10, 20);
+    part.m_EndPoint = CPoint(109, 59);
+    ButtonEditorFields::HorizontalAlignment(part) = 2;
+    ButtonEditorFields::VerticalAlignment(part) = 4;
+    ButtonEditorFields::Value(part) = 7;
+}
+
+template <class Stored, class Editor>
+RecordKindRow KindRow(const std::string& name, int32_t typeCode, int32_t screenKind)
+{
+    RecordKindRow row{"Format270_" + name + (screenKind == kLibraryScreen ? "_LibraryScreen" : "_BaseScreen"),
+                      &ser270::kCimo270Profile,
+                      typeCode,
+                      screenKind,
+                      IsRecordClass<Stored>,
+                      IsEditorClass<Editor>};
+    row.setUp = [](RecordKindServices&) { Stored().ResetObjectNumbers(); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    return row;
+}
+
+struct BitCase
+{
+    const char* name;
+    int32_t typeCode;
+    int32_t action;
+    const char* comment;
+    int32_t screenKind;
+    int32_t actionBack; // a command stores action 3 as 2
+};
+
+// The kind item of the bit button and the bit command: form 51 (actions 0 to 4) with its 32-bit
+// comment flag, the value block, the operated bit and the mode block of constant 1; form 52 (action 5)
+// with its 16-bit flag and 1, the option block with the option twice, the second and first addresses
+// and two zero blocks.
+std::string BitOperationBytes(const BitCase& bit)
+{
+    const std::string name = bit.typeCode == kBitButton ? "BitButton" : "BitCommand";
+    const std::string comment = bit.comment;
+    const bool button = bit.typeCode == kBitButton;
+    ExpectedBytes bytes;
+    bytes.Raw(button ? ButtonBase(bit.action == 3 ? 0x04 : 0) : CommandBase());
+    const auto length = static_cast<uint8_t>(8 + PaddedSize(name) + PaddedSize(comment));
+    const uint16_t ordinal = button ? 1 : 0; // a command's comes from its document
+    if (bit.action == 5)
+    {
+        bytes.U8(length).U8(52).U16(ordinal).I16(1).I16(1).PaddedText(name).PaddedText(comment);
+        bytes.U8(0x84).U8(3).U8(3).U8(0);
+        Address(bytes, kDevice, 255, 200);
+        Address(bytes, kDevice, 3, 100);
+        return bytes.U32(0).U32(0).U32(0).U32(0).Bytes();
+    }
+    const bool twoOrThree = bit.action == 2 || bit.action == 3;
+    bytes.U8(length).U8(51).U16(ordinal).U32(1).PaddedText(name).PaddedText(comment);
+    bytes.U8(twoOrThree ? 0xF0 : 0xD0).U8(0).U8(0).U8(bit.action == 4 ? 1 : 0);
+    bytes.U32(bit.action == 1 ? 0 : 1).U32(0);
+    Address(bytes, kDevice, 3, 100);
+    return bytes.U8(1).U8(0).U16(0).Bytes();
+}
+
+template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCase& bit)
+{
+    const bool button = bit.typeCode == kBitButton;
+    RecordKindRow row =
+        KindRow<Stored, Editor>(std::string(button ? "BitButton_" : "BitCommand_") + bit.name, bit.typeCode,
+                                bit.screenKind);
+    row.fillEditor = FillEditor<Editor>(
+        [bit, button](RecordKindServices& kit, Editor& part)
+        {
+            FillPart(part, button ? "BitButton" : "BitCommand", bit.comment);
+            part.OperationAddress() = kit.devices.Add(kDevice, 0, 100, 3, "X");
+            part.OperationCode() = bit.action;
+            part.OperationOption() = 6; // no place in form 51; the block copy's word count in form 52
+            part.CommentCheck() = 1;
+            if (bit.action == 5)
+            {
+                part.OperationOption() = 3;
+                part.WordAddress() = kit.devices.Add(kDevice, 0, 200, 255, "W");
+                part.WordCount() = 3;
+            }
+        });
+    row.expectedBytes = [bit] { return BitOperationBytes(bit); };
+    row.checkBack = CheckBack<Editor>(
+        [bit, button](RecordKindServices&, const Editor& given, Editor& back)
+        {
+            EXPECT_EQ(bit.typeCode, back.m_TypeCode);
+            EXPECT_EQ(CString(bit.comment), back.m_Comment);
+            EXPECT_EQ(bit.actionBack, back.OperationCode());
+            EXPECT_EQ(const_cast<Editor&>(given).OperationAddress(), back.OperationAddress());
+            EXPECT_EQ(1, back.CommentCheck());
+            if (bit.action == 5)
+                EXPECT_EQ(3, back.WordCount());
+            else
+                EXPECT_EQ(0, back.OperationOption()) << "form 51 gives the editor no option";
+            EXPECT_EQ(button ? CPoint(109, 59) : CPoint(30, 40), back.m_EndPoint);
+        });
+    row.presetBack = RecordKindHarness::PresetBack<Editor>([](Editor& back) { back.OperationOption() = 0; });
+    // A button draws the next ordinal as it is filled again; an action read back as another is saved so.
+    row.storesBackAlike = !button && bit.action == bit.actionBack;
+    return row;
+}
+
+// A key button sending the key with the value and option given; the key item's fixed bytes: flags 194,
+// byte 2 1, the address block's bit 0 and 0xFF00FF00, the mode block's 1.
+RecordKindRow KeyButtonRow(const char* name, int32_t keyCode, int32_t value, uint8_t option, uint8_t storedOption,
+                           int32_t valueBack, uint8_t optionBack, int32_t screenKind)
+{
+    using Stored = ser270::CKeyButtonFileRecord;
+    RecordKindRow row = KindRow<Stored, KeyButtonRecord>(std::string("KeyButton_") + name, 504, screenKind);
+    row.fillEditor = FillEditor<KeyButtonRecord>(
+        [=](RecordKindServices&, KeyButtonRecord& key)
+        {
+            FillPart(key, "KeyButton", "Enter key");
+            key.KeyCode() = keyCode;
+            key.KeyArgument() = value;
+            key.KeyTarget() = option;
+        });
+    row.expectedBytes = [=]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(ButtonBase(0));
+        // a lone record is not numbered: its document draws the ordinal of the shared code-51 counter
+        bytes.U8(8 + PaddedSize("KeyButton") + PaddedSize("Enter key")).U8(51).U16(0).U32(0);
+        bytes.PaddedText("KeyButton").PaddedText("Enter key");
+        bytes.U8(194).U8(0).U8(1).U8(0).I32(keyCode).I32(value);
+        bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
+        return bytes.U8(1).U8(storedOption).U16(0).Bytes();
+    };
+    row.checkBack = CheckBack<KeyButtonRecord>(
+        [=](RecordKindServices&, const KeyButtonRecord&, KeyButtonRecord& back)
+        {
+            EXPECT_EQ(504, back.m_TypeCode);
+            EXPECT_EQ(CString("Enter key"), back.m_Comment);
+            EXPECT_EQ(keyCode, back.KeyCode());
+            EXPECT_EQ(valueBack, back.KeyArgument());
+            EXPECT_EQ(optionBack, back.KeyTarget());
+        });
+    row.storesBackAlike = value == valueBack && option == optionBack;
+    return row;
+}
+
+// A print button or command of the first option 2 and the second 1: the print item (72, its 32-bit
+// comment flag), the texts, the flag block (128, the third option 0, the second option 1).
+template <class Stored, class Editor>
+RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, int32_t screenKind)
+{
+    RecordKindRow row = KindRow<Stored, Editor>(std::string(name) + (*comment == 0 ? "_EmptyComment" : ""),
+                                                typeCode, screenKind);
+    const bool button = typeCode == 526;
+    row.fillEditor = FillEditor<Editor>(
+        [=](RecordKindServices&, Editor& print)
+        {
+            FillPart(print, name, comment);
+            if (!button)
+                print.m_EndPoint = CPoint(30, 40);
+            print.PrintMode() = 2;
+            print.FirstPrintOption() = 1;
+            print.SecondPrintOption() = 0;
+        });
+    row.expectedBytes = [=]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(button ? ButtonBase(0) : CommandBase());
+        bytes.U8(8 + PaddedSize(name) + PaddedSize(comment)).U8(72).U16(0).U32(0);
+        bytes.PaddedText(name).PaddedText(comment);
+        return bytes.U8(128).U8(0).U16(0).U8(1).U8(0).U8(0).U8(0).Bytes();
+    };
+    row.checkBack = CheckBack<Editor>(
+        [=](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(2u, back.PrintMode());
+            EXPECT_EQ(1u, back.FirstPrintOption());
+            EXPECT_EQ(0u, back.SecondPrintOption());
+        });
+    return row;
+}
+} // namespace
+
+std::vector<RecordKindRow> Rows()
+{
+    const BitCase bits[] = {
+        {"Set", kBitButton, 0, "Pump station", 0, 0},
+        {"Clear", kBitButton, 1, "", 0, 1},
+        {"Invert", kBitButton, 2, "Pump station", 0, 2},
+        {"Pressed", kBitButton, 3, "Pump station", 0, 3},
+        {"Momentary", kBitButton, 4, "", kLibraryScreen, 4},
+        {"BlockCopy", kBitButton, 5, "Pump station", 0, 5},
+        {"BlockCopy", kBitButton, 5, "", kLibraryScreen, 5},
+        {"Clear", kBitCommand, 1, "Pump station", 0, 1},
+        {"PressedStoredAsInvert", kBitCommand, 3, "", 0, 2},
+        {"BlockCopy", kBitCommand, 5, "Pump station", 0, 5},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const BitCase& bit : bits)
+        rows.push_back(bit.typeCode == kBitButton
+                           ? BitOperationRow<ser270::CBitButtonFileRecord, BitButtonRecord>(bit)
+                           : BitOperationRow<ser270::CBitCommandFileRecord, BitCommandRecord>(bit));
+    // options 2, 6, 7 and 8 are kept, another is stored 0 and read as 1; the keys 0xFFB2, 0xFFB3,
+    // 0xFFF2 and 0xFFF3 store their value and read back 1
+    rows.push_back(KeyButtonRow("Enter", 13, 5, 6, 6, 5, 6, 0));
+    rows.push_back(KeyButtonRow("OptionStoredAsZero", 13, 1, 3, 0, 1, 1, kLibraryScreen));
+    rows.push_back(KeyButtonRow("FixedValueKey", 0xFFF2, 5, 2, 2, 1, 2, 0));
+    rows.push_back(PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "Report", 0));
+    rows.push_back(
+        PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "", kLibraryScreen));
+    rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand", "Report", 0));
+    return rows;
+}
+} // namespace OperationRows270
