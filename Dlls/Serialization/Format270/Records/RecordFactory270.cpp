@@ -1,6 +1,6 @@
 #include "Format270/Records/RecordFactory270.h"
 
-#include "Format270/Records/ButtonKinds270.h"
+#include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
@@ -10,6 +10,8 @@
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser270
 {
@@ -25,6 +27,8 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
     // the print operation's 2.70 bytes are its 3.30 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CPrintButtonFileRecord, PrintButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());

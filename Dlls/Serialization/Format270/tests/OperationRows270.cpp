@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ExpectedBytes.h"
-#include "Format270/Records/ButtonKinds270.h"
+#include "Format270/Records/OperationKinds270.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "FormatProfile.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
@@ -14,6 +14,8 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -251,6 +253,215 @@ RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, 
         });
     return row;
 }
+
+// A word part of one action kind: the editor's fields, the kind item's blocks after its texts and the
+// fields that come back. Every part writes word 300.
+struct WordCase
+{
+    const char* name;
+    uint8_t actionKind;
+    void (*fill)(RecordKindServices& kit, WordCommandRecord& command);
+    void (*blocks)(ExpectedBytes& bytes);
+    void (*check)(const WordCommandRecord& given, WordCommandRecord& back);
+};
+
+ExpectedBytes& WordTarget(ExpectedBytes& bytes)
+{
+    return Address(bytes, kDevice, 255, 300);
+}
+
+// Operation 0 of the constant 1234 ('3'): the value block (type code 2, bits 6 and 7), the target and
+// the count block of one word.
+const WordCase kConstant = {
+    "Constant", 51, [](RecordKindServices&, WordCommandRecord& command) { command.SetFirstValue(1234); },
+    [](ExpectedBytes& bytes) { WordTarget(bytes.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0)).U8(1).U8(0).U16(0); },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(0, back.OperationCode());
+        EXPECT_EQ(1234.0, back.FirstValue());
+    }};
+
+// A floating constant (data type 6, code 13) as a single, two words in the count block.
+const WordCase kFloatingConstant = {
+    "FloatingConstant", 51,
+    [](RecordKindServices&, WordCommandRecord& command)
+    {
+        command.DataType() = 6;
+        command.SetFirstValue(1.5);
+    },
+    [](ExpectedBytes& bytes)
+    { WordTarget(bytes.U8(0xCD).U8(0).U8(0).U8(0).U32(0x3FC00000).U32(0)).U8(2).U8(0).U16(0); },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(6, back.DataType());
+        EXPECT_EQ(1.5, back.FirstValue());
+        EXPECT_EQ(1u, back.ItemCount());
+    }};
+
+// Three unsigned 32-bit items (code 10): six words in the count block, three again in the editor.
+const WordCase kThreeLongItems = {
+    "ThreeLongItems", 51,
+    [](RecordKindServices&, WordCommandRecord& command)
+    {
+        command.DataType() = 2;
+        command.ItemCount() = 3;
+        command.SetFirstValue(7);
+    },
+    [](ExpectedBytes& bytes) { WordTarget(bytes.U8(0xCA).U8(0).U8(0).U8(0).U32(7).U32(0)).U8(6).U8(0).U16(0); },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(2, back.DataType());
+        EXPECT_EQ(3u, back.ItemCount());
+    }};
+
+// Operation 5 ('4'), a copy from word 100 with the first extra address, word 400: the mode block (bit 0
+// and bit 7, the mode value 1 twice), the value address, the target, the extra addresses.
+const WordCase kCopy = {
+    "Copy", 52,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 5;
+        command.SourceAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.FirstExtraFlag() = 1;
+        command.FirstExtraAddress() = kit.devices.Add(kDevice, 0, 400, 255, "D400");
+    },
+    [](ExpectedBytes& bytes)
+    {
+        Address(bytes.U8(0x81).U8(1).U8(1).U8(0), kDevice, 255, 100);
+        Address(WordTarget(bytes), kDevice, 255, 400);
+        Address(bytes, 0, 255, 0);
+    },
+    [](const WordCommandRecord& given, WordCommandRecord& back)
+    {
+        EXPECT_EQ(5, back.OperationCode());
+        EXPECT_EQ(const_cast<WordCommandRecord&>(given).SourceAddress(), back.SourceAddress());
+        EXPECT_EQ(1, back.FirstExtraFlag());
+        EXPECT_EQ(0, back.SecondExtraFlag());
+    }};
+
+// Operation 7 ('8', sub-operation 2) of the unsigned constant 0xFFFFFFFF on word 100: read back as
+// 4294967295, not as -1.
+const WordCase kArithmetic = {
+    "ArithmeticUnsignedConstant", 56,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 7;
+        command.DataType() = 2;
+        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.SetFirstValue(4294967295.0);
+    },
+    [](ExpectedBytes& bytes)
+    {
+        Address(bytes.U8(0x8A).U8(0).U8(2).U8(0), kDevice, 255, 100).U32(0xFFFFFFFF).U32(0);
+        WordTarget(bytes);
+    },
+    [](const WordCommandRecord&, WordCommandRecord& back)
+    {
+        EXPECT_EQ(7, back.OperationCode());
+        EXPECT_EQ(4294967295.0, back.FirstValue());
+    }};
+
+// Operation 12 ('9', sub-operation 1) with the value from word 500 in hexadecimal: bit 6 marks the
+// value address.
+const WordCase kLogical = {
+    "LogicalAddressValue", 57,
+    [](RecordKindServices& kit, WordCommandRecord& command)
+    {
+        command.OperationCode() = 12;
+        command.HexadecimalFlag() = 1;
+        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        command.OperandIsAddress() = 1;
+        command.SourceAddress() = kit.devices.Add(kDevice, 0, 500, 255, "D500");
+    },
+    [](ExpectedBytes& bytes)
+    {
+        Address(bytes.U8(0xC2).U8(0).U8(1).U8(1), kDevice, 255, 100);
+        WordTarget(Address(bytes, kDevice, 255, 500));
+    },
+    [](const WordCommandRecord& given, WordCommandRecord& back)
+    {
+        EXPECT_EQ(12, back.OperationCode());
+        EXPECT_EQ(1, back.HexadecimalFlag());
+        EXPECT_EQ(1, back.OperandIsAddress());
+        EXPECT_EQ(const_cast<WordCommandRecord&>(given).SourceAddress(), back.SourceAddress());
+    }};
+
+// The word command's kind item: the operation block (length, code, the first ordinal of the code's
+// counter), the multi-word code (or the copy's 16-bit code and 1), the two texts, the code's blocks.
+std::string WordCommandBytes(const WordCase& word)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(CommandBase());
+    bytes.U8(8 + PaddedSize("WordCommand") + PaddedSize("Preset")).U8(word.actionKind).U16(1);
+    if (word.actionKind == 52)
+        bytes.I16(0).I16(1);
+    else
+        bytes.U32(0);
+    bytes.PaddedText("WordCommand").PaddedText("Preset");
+    word.blocks(bytes);
+    return bytes.Bytes();
+}
+
+RecordKindRow WordCommandRow(const WordCase& word)
+{
+    using Stored = ser270::CWordCommandFileRecord;
+    RecordKindRow row = KindRow<Stored, WordCommandRecord>(std::string("WordCommand_") + word.name, 522, 0);
+    row.fillEditor = FillEditor<WordCommandRecord>(
+        [word](RecordKindServices& kit, WordCommandRecord& command)
+        {
+            command.NameText() = "WordCommand";
+            command.m_Comment = "Preset";
+            command.m_StartPoint = CPoint(10, 20);
+            command.m_EndPoint = CPoint(30, 40);
+            command.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
+            word.fill(kit, command);
+        });
+    row.expectedBytes = [word] { return WordCommandBytes(word); };
+    row.checkBack = CheckBack<WordCommandRecord>(
+        [word](RecordKindServices&, const WordCommandRecord& given, WordCommandRecord& back)
+        {
+            EXPECT_EQ(522, back.m_TypeCode);
+            EXPECT_EQ(CString("Preset"), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint);
+            EXPECT_EQ(const_cast<WordCommandRecord&>(given).DestinationAddress(), back.DestinationAddress());
+            word.check(given, back);
+        });
+    // each fill draws the next ordinal of the code
+    row.storesBackAlike = false;
+    return row;
+}
+
+// A word button of operation 0 on a library screen: the button base, the constant item.
+RecordKindRow WordButtonRow()
+{
+    using Stored = ser270::CWordButtonFileRecord;
+    RecordKindRow row = KindRow<Stored, WordButtonRecord>("WordButton_Constant", 502, kLibraryScreen);
+    row.fillEditor = FillEditor<WordButtonRecord>(
+        [](RecordKindServices& kit, WordButtonRecord& word)
+        {
+            FillPart(word, "WordButton", "Preset");
+            word.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
+            word.SetFirstValue(1234);
+        });
+    row.expectedBytes = []
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(ButtonBase(0));
+        bytes.U8(8 + PaddedSize("WordButton") + PaddedSize("Preset")).U8(51).U16(1).U32(0);
+        bytes.PaddedText("WordButton").PaddedText("Preset");
+        kConstant.blocks(bytes);
+        return bytes.Bytes();
+    };
+    row.checkBack = CheckBack<WordButtonRecord>(
+        [](RecordKindServices&, const WordButtonRecord& given, WordButtonRecord& back)
+        {
+            EXPECT_EQ(502, back.m_TypeCode);
+            EXPECT_EQ(1234.0, back.FirstValue());
+            EXPECT_EQ(const_cast<WordButtonRecord&>(given).DestinationAddress(), back.DestinationAddress());
+        });
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -281,6 +492,9 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(
         PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "", kLibraryScreen));
     rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand", "Report", 0));
+    for (const WordCase* word : {&kConstant, &kFloatingConstant, &kThreeLongItems, &kCopy, &kArithmetic, &kLogical})
+        rows.push_back(WordCommandRow(*word));
+    rows.push_back(WordButtonRow());
     return rows;
 }
 } // namespace OperationRows270

@@ -1,5 +1,5 @@
-// The button kinds of format 2.70, the record design the later older formats keep: the 3.30 kinds
-// (a 12-byte head with a reserved word and revision 1, the part's name and comment in the kind
+// The button and command kinds of format 2.70, the record design the later older formats keep: the 3.30
+// kinds (a 12-byte button head with a reserved word and revision 1, the part's name and comment in the kind
 // section) with what 2.70 stores otherwise. The bit operation's mode block keeps its first byte as
 // constructed or read (1) and never takes the editor's option, which travels only with the block copy;
 // a key button of the keys whose value the panel fixes gives the editor value 1 (the profile's
@@ -7,8 +7,12 @@
 #pragma once
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format330/Records/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 
 namespace ser270
 {
@@ -48,4 +52,26 @@ public:
     // The keys whose value the panel fixes at 1.
     static bool HasFixedValue(int32_t keyCode);
 };
+// The word operations format 2.70 stores: one constant (action kind 51: operation 0), the copy (52) and
+// the arithmetic (56) and logical (57) operations. The operations 1 to 4, which the later formats keep
+// (operation 2 with its two constants in action kind 51), have no 2.70 layout and are refused with the
+// part's name, and so is a floating logical operation.
+bool IsStoredWordOperation(int32_t operation, int32_t dataType);
+
+template <class Kind, class Editor> class StoredWordOperations : public Kind
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        auto& word = const_cast<Editor&>(dynamic_cast<const Editor&>(editorRecord));
+        if (!IsStoredWordOperation(word.OperationCode(), word.DataType()))
+        {
+            this->m_ObjectName = CPartFileRecord::EditorName(editorRecord);
+            this->RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+        }
+        Kind::FromEditorObject(editorRecord);
+    }
+};
+using CWordButtonFileRecord = StoredWordOperations<ser330::CWordButtonFileRecord, WordButtonRecord>;
+using CWordCommandFileRecord = StoredWordOperations<ser330::CWordCommandFileRecord, WordCommandRecord>;
 } // namespace ser270

@@ -1,5 +1,6 @@
-#include "Format270/Records/ButtonKinds270.h"
+#include "Format270/Records/OperationKinds270.h"
 
+#include "Format330/Records/WordOperation330.h"
 #include "FormatProfile.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 
@@ -13,6 +14,12 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     const int32_t action = const_cast<BitButtonRecord&>(dynamic_cast<const BitButtonRecord&>(editorRecord)).OperationCode();
     uint8_t& flags = m_ButtonGeometry.m_OptionBits;
     flags = static_cast<uint8_t>(action == kPressedAction ? flags | kPressedBit : flags & ~kPressedBit);
+}
+
+bool IsStoredWordOperation(int32_t operation, int32_t dataType)
+{
+    const bool withoutLayout = operation >= 1 && operation <= 4;
+    return !withoutLayout && ser330::IsStoredWordOperation(operation, dataType);
 }
 
 bool CKeyButtonFileRecord::HasFixedValue(int32_t keyCode)

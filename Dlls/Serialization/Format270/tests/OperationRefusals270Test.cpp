@@ -1,0 +1,77 @@
+// The format-2.70 word operations without a stored layout: the save is refused with the part's message,
+// never stored as another operation.
+#include <gtest/gtest.h>
+
+#include "ArchiveImage.h"
+#include "DeviceManagerDouble.h"
+#include "Format270/Records/OperationKinds270.h"
+#include "MessageBox.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
+{
+    ++*static_cast<int*>(shown);
+    return IDOK;
+}
+
+struct CountedBoxes
+{
+    CountedBoxes() { previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext); }
+    ~CountedBoxes() { AfxSetMessageBoxHandler(previous, previousContext); }
+    ServiceDoubles services;
+    DeviceManagerDouble devices{services.m_process};
+    int shown = 0;
+    void* previousContext = nullptr;
+    AFX_MESSAGEBOX_HANDLER previous = nullptr;
+};
+
+template <class Stored, class Editor> bool StoreRefused(DeviceManagerDouble& devices, int32_t operation, int32_t dataType)
+{
+    Editor part;
+    part.NameText() = "Word";
+    part.m_EndPoint = CPoint(60, 30);
+    part.DestinationAddress() = devices.Add(1, 0, 300, 255, "D300");
+    part.OperandAddress() = devices.Add(1, 0, 100, 255, "D100");
+    part.OperationCode() = operation;
+    part.DataType() = dataType;
+    part.SetFirstValue(7);
+    Stored record;
+    record.SetScreenKind(0);
+    return ArchiveImage::RaisesArchiveError(
+        [&]
+        {
+            record.FromEditorObject(part);
+            ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+        },
+        -1);
+}
+} // namespace
+
+// Format 2.70 stores one constant alone: operation 2, which the later formats keep with its two
+// constants, is refused as the operations 1, 3 and 4 are; a floating logical operation too.
+TEST(OperationRefusals270, WordOperationsWithoutALayoutAreRefusedOnSave)
+{
+    CountedBoxes boxes;
+    struct Case
+    {
+        int32_t operation;
+        int32_t dataType;
+        bool refused;
+    };
+    const Case cases[] = {{1, 0, true}, {2, 0, true}, {3, 0, true},  {4, 0, true},
+                          {12, 6, true}, {0, 6, false}, {7, 6, false}, {12, 0, false}};
+    int refusals = 0;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.refused, (StoreRefused<ser270::CWordCommandFileRecord, WordCommandRecord>(
+                                 boxes.devices, c.operation, c.dataType)))
+            << "command, operation " << c.operation << ", data type " << c.dataType;
+        EXPECT_EQ(c.refused, (StoreRefused<ser270::CWordButtonFileRecord, WordButtonRecord>(
+                                 boxes.devices, c.operation, c.dataType)))
+            << "button, operation " << c.operation << ", data type " << c.dataType;
+        refusals += c.refused ? 2 : 0;
+    }
+    EXPECT_EQ(refusals, boxes.shown) << "each refusal tells the user";
+}
