@@ -8,6 +8,7 @@
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -74,4 +75,13 @@ public:
 };
 using CWordButtonFileRecord = StoredWordOperations<ser330::CWordButtonFileRecord, WordButtonRecord>;
 using CWordCommandFileRecord = StoredWordOperations<ser330::CWordCommandFileRecord, WordCommandRecord>;
+// The screen change of format 2.70 stores one address after a popup target, the screen number's; the
+// target's position is the block's alone.
+template <class Kind> class OneAddressScreenChange : public Kind
+{
+public:
+    OneAddressScreenChange() { this->m_Change.m_StoresPositionAddresses = false; }
+};
+using CScreenButtonFileRecord = OneAddressScreenChange<ser330::CScreenButtonFileRecord>;
+using CScreenCommandFileRecord = OneAddressScreenChange<ser410::CScreenCommandFileRecord>;
 } // namespace ser270

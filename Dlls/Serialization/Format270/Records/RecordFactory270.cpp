@@ -4,12 +4,17 @@
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -29,9 +34,13 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
-    // the print operation's 2.70 bytes are its 3.30 bytes
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
+    // the print operation's, the script command's and the timer's 2.70 bytes are their 3.30 bytes
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CPrintButtonFileRecord, PrintButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScriptCommandFileRecord, ScriptCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTimerFileRecord, TimerRecord>());
     return factory;
 }
 } // namespace

@@ -13,7 +13,12 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -462,6 +467,149 @@ RecordKindRow WordButtonRow()
     row.storesBackAlike = false;
     return row;
 }
+
+// A screen change of one action: type 50 with its screen value, 70 with the two values, the screen
+// number, the address flag and the one action address, 71 with the flag, the number and the address.
+struct ScreenCase
+{
+    const char* name;
+    uint32_t action;
+    uint16_t target;
+    bool fromAddress;
+    uint8_t type;
+    void (*block)(ExpectedBytes& bytes);
+};
+
+const ScreenCase kScreenCases[] = {
+    {"BaseScreen12", 1, 12, false, 50, [](ExpectedBytes& bytes) { bytes.I16(12).U16(0); }},
+    {"Previous", 10, 1, false, 50, [](ExpectedBytes& bytes) { bytes.I16(-1).U16(0); }},
+    {"PopupFromAddress", 2, 5, true, 70,
+     [](ExpectedBytes& bytes) { Address(bytes.I16(0).I16(0).I16(5).U8(1).U8(0), kDevice, 255, 600); }},
+    {"PopupMarker", 4, 1, false, 70,
+     [](ExpectedBytes& bytes) { Address(bytes.I16(0).I16(0).I16(7000).U8(0).U8(0), 0, 255, 0); }},
+    {"AtThePart", 3, 6, false, 71,
+     [](ExpectedBytes& bytes) { Address(bytes.U8(0).U8(0).I16(6), 0, 255, 0); }},
+};
+
+template <class Stored, class Editor> RecordKindRow ScreenChangeRow(int32_t typeCode, const ScreenCase& change)
+{
+    const bool button = typeCode == 503;
+    const char* name = button ? "ScreenButton" : "ScreenCommand";
+    RecordKindRow row = KindRow<Stored, Editor>(std::string(name) + "_" + change.name, typeCode, 0);
+    row.fillEditor = FillEditor<Editor>(
+        [=](RecordKindServices& kit, Editor& part)
+        {
+            FillPart(part, name, "Next page");
+            if (!button)
+                part.m_EndPoint = CPoint(30, 40);
+            part.ScreenOperationKind() = change.action;
+            part.TargetScreen() = change.target;
+            part.ScreenNumberAddressFlag() = change.fromAddress ? 1 : 0;
+            part.ScreenNumberAddressHandle() = kit.devices.Add(kDevice, 0, 600, 255, "D600");
+        });
+    row.expectedBytes = [=]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(button ? ButtonBase(0) : CommandBase());
+        bytes.U8(8 + PaddedSize(name) + PaddedSize("Next page")).U8(change.type).U16(1).U32(0);
+        bytes.PaddedText(name).PaddedText("Next page");
+        change.block(bytes);
+        return bytes.Bytes();
+    };
+    row.checkBack = CheckBack<Editor>(
+        [=](RecordKindServices&, const Editor& given, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            EXPECT_EQ(change.action, back.ScreenOperationKind());
+            if (change.action != 4 && change.action != 10)
+            {
+                EXPECT_EQ(change.target, back.TargetScreen());
+            }
+            EXPECT_EQ(change.fromAddress ? 1u : 0u, back.ScreenNumberAddressFlag());
+            if (change.fromAddress)
+            {
+                EXPECT_EQ(const_cast<Editor&>(given).ScreenNumberAddressHandle(), back.ScreenNumberAddressHandle());
+            }
+        });
+    // each fill draws the next ordinal of the action type
+    row.storesBackAlike = false;
+    return row;
+}
+
+// A script command running script 12: the item (54), the texts and the script word.
+RecordKindRow ScriptCommandRow()
+{
+    using Stored = ser410::CScriptCommandFileRecord;
+    RecordKindRow row = KindRow<Stored, ScriptCommandRecord>("ScriptCommand", 531, 0);
+    row.fillEditor = FillEditor<ScriptCommandRecord>(
+        [](RecordKindServices&, ScriptCommandRecord& command)
+        {
+            command.NameText() = "ScriptCommand";
+            command.m_Comment = "Start batch";
+            command.m_StartPoint = CPoint(10, 20);
+            command.m_EndPoint = CPoint(30, 40);
+            command.m_ScriptNumber = 12;
+        });
+    row.expectedBytes = []
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(CommandBase());
+        bytes.U8(8 + PaddedSize("ScriptCommand") + PaddedSize("Start batch")).U8(54).U16(0).U32(0);
+        return bytes.PaddedText("ScriptCommand").PaddedText("Start batch").U32(12).Bytes();
+    };
+    row.checkBack = CheckBack<ScriptCommandRecord>(
+        [](RecordKindServices&, const ScriptCommandRecord&, ScriptCommandRecord& back)
+        {
+            EXPECT_EQ(531, back.m_TypeCode);
+            EXPECT_EQ(CString("Start batch"), back.m_Comment);
+            EXPECT_EQ(12, back.m_ScriptNumber);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a script command is 20 dots wide and high";
+        });
+    return row;
+}
+
+// A timer of value 3 and constant interval 1500 with the second flag, its interval from word 200 or
+// constant: the item (58), the texts, the interval block and the interval address.
+RecordKindRow TimerRow(bool fromAddress)
+{
+    using Stored = ser410::CTimerFileRecord;
+    RecordKindRow row =
+        KindRow<Stored, TimerRecord>(fromAddress ? "Timer_IntervalFromAddress" : "Timer_ConstantInterval", 524, 0);
+    row.fillEditor = FillEditor<TimerRecord>(
+        [fromAddress](RecordKindServices& kit, TimerRecord& timer)
+        {
+            timer.NameText() = "Timer";
+            timer.m_Comment = "Cycle";
+            timer.m_StartPoint = CPoint(10, 20);
+            timer.m_EndPoint = CPoint(30, 40);
+            timer.SettingA() = 3;
+            timer.ConstantTime() = 1500;
+            timer.TimeSource() = fromAddress ? 1 : 0;
+            timer.TimerOption() = 1;
+            timer.TimeAddressHandle() = kit.devices.Add(kDevice, 0, 200, 255, "D200");
+        });
+    row.expectedBytes = [fromAddress]
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(CommandBase());
+        bytes.U8(8 + PaddedSize("Timer") + PaddedSize("Cycle")).U8(58).U16(0).U32(0);
+        bytes.PaddedText("Timer").PaddedText("Cycle");
+        bytes.U16(3).U8(fromAddress ? 1 : 0).U8(1).U16(1500).U16(0);
+        return Address(bytes, kDevice, 255, 200).Bytes();
+    };
+    row.checkBack = CheckBack<TimerRecord>(
+        [fromAddress](RecordKindServices&, const TimerRecord& given, TimerRecord& back)
+        {
+            EXPECT_EQ(524, back.m_TypeCode);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a timer is 20 dots wide and high";
+            EXPECT_EQ(3, back.SettingA());
+            EXPECT_EQ(1500u, back.ConstantTime());
+            EXPECT_EQ(fromAddress ? 1u : 0u, back.TimeSource());
+            EXPECT_EQ(1u, back.TimerOption());
+            EXPECT_EQ(const_cast<TimerRecord&>(given).TimeAddressHandle(), back.TimeAddressHandle());
+        });
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -495,6 +643,14 @@ std::vector<RecordKindRow> Rows()
     for (const WordCase* word : {&kConstant, &kFloatingConstant, &kThreeLongItems, &kCopy, &kArithmetic, &kLogical})
         rows.push_back(WordCommandRow(*word));
     rows.push_back(WordButtonRow());
+    for (const ScreenCase& change : kScreenCases)
+    {
+        rows.push_back(ScreenChangeRow<ser270::CScreenButtonFileRecord, ScreenButtonRecord>(503, change));
+        rows.push_back(ScreenChangeRow<ser270::CScreenCommandFileRecord, ScreenCommandRecord>(523, change));
+    }
+    rows.push_back(ScriptCommandRow());
+    rows.push_back(TimerRow(true));
+    rows.push_back(TimerRow(false));
     return rows;
 }
 } // namespace OperationRows270

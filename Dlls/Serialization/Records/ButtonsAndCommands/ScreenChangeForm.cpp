@@ -176,7 +176,7 @@ uint32_t ScreenChangeForm::ModeDataSize() const
     case kDirectMode:
         return sizeof m_DirectTarget;
     case kPopupMode:
-        return sizeof m_PopupTarget + 3 * sizeof(UsedTagEntry);
+        return sizeof m_PopupTarget + (m_StoresPositionAddresses ? 3 : 1) * sizeof(UsedTagEntry);
     case kAnchoredMode:
         return sizeof m_AnchoredTarget + sizeof(UsedTagEntry);
     default:
@@ -202,6 +202,8 @@ void ScreenChangeForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     case kPopupMode:
         Exchange(ar, &m_PopupTarget, sizeof m_PopupTarget);
         Exchange(ar, &m_ScreenNumberRef, sizeof m_ScreenNumberRef);
+        if (!m_StoresPositionAddresses)
+            break;
         Exchange(ar, &m_PositionXRef, sizeof m_PositionXRef);
         Exchange(ar, &m_PositionYRef, sizeof m_PositionYRef);
         break;

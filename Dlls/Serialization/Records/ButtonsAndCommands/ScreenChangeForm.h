@@ -130,6 +130,9 @@ public:
     // format whose profile it is told; the bound keeps the fewer.
     uint32_t m_HighestKind = 13;
     void BoundKinds(const RecordProfile& format);
+    // Whether a popup target stores the addresses of its position after the screen number's; a format
+    // without them stores the screen number's address alone, and its position comes from the block.
+    bool m_StoresPositionAddresses = true;
 
     // attributes, as stored
     ScreenChangeHead m_Head;
