@@ -111,9 +111,10 @@ struct RecordProfile
     // series with size fonts): a size font keeps its size in the first magnification byte, a registered
     // text stores 255 in both, and a fresh record starts with both magnification bytes 0.
     bool seriesTextSettings = false;
-    // A button keeps the editor's two security levels: in the label block's level byte, and on a library
-    // screen as two numbers after it. A format whose buttons have no levels stores the byte 0 and no numbers.
-    bool buttonLevels = true;
+    // A button or lamp keeps the editor's security levels: in its label block's level byte, and on a
+    // library screen as numbers after it. A format whose parts have no levels stores the byte 0 and no
+    // numbers.
+    bool securityLevels = true;
     // A key button of the keys 0xFFB2, 0xFFB3, 0xFFF2 and 0xFFF3 gives the editor the key value 1, whatever
     // value it stores.
     bool fixedValueKeys = false;

@@ -3,7 +3,7 @@
 // section) with what 2.70 stores otherwise. The bit operation's mode block keeps its first byte as
 // constructed or read (1) and never takes the editor's option, which travels only with the block copy;
 // a key button of the keys whose value the panel fixes gives the editor value 1 (the profile's
-// fixedValueKeys). The buttons store no security levels (the profile's buttonLevels).
+// fixedValueKeys). The buttons store no security levels (the profile's securityLevels).
 #pragma once
 #include "Format330/Records/ButtonKinds330.h"
 #include "Format330/Records/CBitCommandFileRecord.h"

@@ -1,6 +1,7 @@
 #include "Format270/Records/RecordFactory270.h"
 
 #include "Format270/Records/OperationKinds270.h"
+#include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
@@ -9,6 +10,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -41,6 +43,7 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPrintCommandFileRecord, PrintCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScriptCommandFileRecord, ScriptCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTimerFileRecord, TimerRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     return factory;
 }
 } // namespace

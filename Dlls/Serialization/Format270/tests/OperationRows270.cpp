@@ -12,7 +12,9 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Format270/Records/CLampFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -610,6 +612,56 @@ RecordKindRow TimerRow(bool fromAddress)
         });
     return row;
 }
+// A lamp "Pilot" ("red") of lamp mode 2 on bit 3 of word 100, from (10, 20) to (109, 59) of design 77,
+// its labels "Off" and "On" at the alignments 2 and 4: the plain parts' head and no condition, the kind
+// item (12) with the texts, the lamp block, the lists, the label block (both label parts counted) and
+// the two label texts. A library screen's lamp stores nothing after its label block either.
+RecordKindRow LampRow(int32_t screenKind)
+{
+    using Stored = ser270::CLampFileRecord;
+    RecordKindRow row = KindRow<Stored, LampRecord>("Lamp", 509, screenKind);
+    row.fillEditor = FillEditor<LampRecord>(
+        [](RecordKindServices& kit, LampRecord& lamp)
+        {
+            FillPart(lamp, "Pilot", "red");
+            lamp.LampKind() = 2;
+            lamp.m_ReferenceHandle = kit.devices.Add(kDevice, 0, 100, 3, "X");
+            lamp.m_OffStateText = "Off";
+            lamp.m_OnStateText = "On";
+            lamp.m_FirstUserGroup = 3; // no level is stored
+        });
+    row.expectedBytes = []
+    {
+        ExpectedBytes bytes;
+        bytes.Raw(CommandBase());
+        bytes.U8(8 + PaddedSize("Pilot") + PaddedSize("red")).U8(12).U16(0).U32(0);
+        bytes.PaddedText("Pilot").PaddedText("red");
+        bytes.I16(0).I16(0).I16(99).I16(39).U8(0x03).U8(0).U16(0);
+        Address(bytes, kDevice, 3, 100);
+        // the state values are the editor's second state value (0) in both places: the design number
+        // travels in the design lists alone
+        bytes.I16(100).I16(40).I16(0).I16(0).U8(1).U8(1).U8(2).U8(1);
+        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+        bytes.U8(255).U8(0).U16(0).I16(97).I16(37).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
+        bytes.U8(0).U8(0x22).U16(0).U8(0).U8(0).U16(0).I16(0).I16(0);
+        bytes.U16(PaddedSize("On")).U16(PaddedSize("Off"));
+        return bytes.PaddedText("Off").PaddedText("On").Bytes();
+    };
+    row.checkBack = CheckBack<LampRecord>(
+        [](RecordKindServices&, const LampRecord& given, LampRecord& back)
+        {
+            EXPECT_EQ(509, back.m_TypeCode);
+            EXPECT_EQ(CString("red"), back.m_Comment);
+            EXPECT_EQ(2u, back.LampKind());
+            EXPECT_EQ(given.m_ReferenceHandle, back.m_ReferenceHandle);
+            EXPECT_EQ(CString("Off"), back.m_OffStateText);
+            EXPECT_EQ(CString("On"), back.m_OnStateText);
+            EXPECT_EQ(CPoint(109, 59), back.m_EndPoint);
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "a 2.70 lamp has no security level";
+        });
+    row.storesBackAlike = false; // the level the editor gave is not stored
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -651,6 +703,8 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(ScriptCommandRow());
     rows.push_back(TimerRow(true));
     rows.push_back(TimerRow(false));
+    rows.push_back(LampRow(0));
+    rows.push_back(LampRow(kLibraryScreen));
     return rows;
 }
 } // namespace OperationRows270

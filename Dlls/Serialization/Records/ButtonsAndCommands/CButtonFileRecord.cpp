@@ -209,12 +209,12 @@ void CButtonFileRecord::ResetObjectNumbers()
 
 bool CButtonFileRecord::StoresLibraryLevels() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.buttonLevels;
+    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
 }
 
 void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
 {
-    if (!Profile().recordFields.buttonLevels)
+    if (!Profile().recordFields.securityLevels)
         return;
     if (GetScreenKind() == kLibraryScreenKind)
         m_LibraryLevels = {first, second};

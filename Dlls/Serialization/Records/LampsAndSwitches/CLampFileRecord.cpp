@@ -2,6 +2,7 @@
 
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 
 using namespace FixedBlockExchange;
@@ -84,7 +85,7 @@ void CLampFileRecord::SerializeLampBlocks(CArchive& ar)
 void CLampFileRecord::SerializeLabelBlocks(CArchive& ar)
 {
     Exchange(ar, &m_Label, sizeof m_Label);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, &m_Library, sizeof m_Library);
     if (ar.IsStoring())
     {
@@ -108,7 +109,7 @@ uint32_t CLampFileRecord::LampBlocksSize() const
            PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + PaddedSize(m_Label1Text) +
            PaddedSize(m_Label2Text) + 4u * (m_State.m_CountA + m_State.m_CountB) +
            LabelBitmapSize(m_Label1DataLength, m_Label1FaceName) +
-           LabelBitmapSize(m_Label2DataLength, m_Label2FaceName) + (IsLibraryRecord() ? 8 : 0);
+           LabelBitmapSize(m_Label2DataLength, m_Label2FaceName) + (StoresLibraryBlock() ? 8 : 0);
 }
 
 uint32_t CLampFileRecord::GetRecordSize() const
@@ -174,8 +175,15 @@ BOOL CLampFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) cons
     return TRUE;
 }
 
+bool CLampFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CLampFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_Library.m_Groups = first;
     else

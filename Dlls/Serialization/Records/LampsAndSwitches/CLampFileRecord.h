@@ -55,6 +55,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // Whether the record stores the library screen's security block after its label block.
+    bool StoresLibraryBlock() const;
     // Renders both labels once for the save that follows, in label-bitmap mode.
     void RenderLabels();
     // The lamp mode of the editor (0 or 2) from the lamp flags; -1 for flags of neither mode.
@@ -88,11 +90,12 @@ protected:
     virtual void ScalesFromEditor(LampRecord& lamp, bool variableHeight);
     // The byte counts of the two labels for the save, in label-bitmap mode.
     virtual void MeasureLabels();
+    // The stored size of a label's image part; 0 but in label-bitmap mode.
+    uint32_t LabelBitmapSize(int32_t dataLength, const CString& faceName) const;
 
 private:
     LabelSlot FirstLabel();
     LabelSlot SecondLabel();
-    uint32_t LabelBitmapSize(int32_t dataLength, const CString& faceName) const;
     void StateFromEditor(LampRecord& lamp);
     void DesignFromEditor(LampRecord& lamp);
     void FontFromEditor(LampRecord& lamp);

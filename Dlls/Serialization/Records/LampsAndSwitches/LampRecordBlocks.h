@@ -61,7 +61,7 @@ struct LampLabelBlock
     uint16_t m_Reserved4 = 0;
     uint16_t m_LabelValue1 = 0;
     uint16_t m_LabelValue2 = 0;
-    uint16_t m_Reserved5 = 0;
+    uint16_t m_Label2Size = 0; // stored by the formats that count the second label's part, else 0
     uint16_t m_Label1Size = 0;
 };
 
