@@ -2,8 +2,10 @@
 
 #include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CLampFileRecord.h"
+#include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
@@ -11,6 +13,8 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -44,6 +48,9 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CScriptCommandFileRecord, ScriptCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTimerFileRecord, TimerRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
+    // the message switch's 2.70 bytes are its 4.10 bytes, which start with the extended parts' head too
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
     return factory;
 }
 } // namespace

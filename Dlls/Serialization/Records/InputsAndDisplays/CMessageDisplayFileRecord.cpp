@@ -4,6 +4,7 @@
 
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -49,14 +50,19 @@ uint32_t CMessageDisplayFileRecord::HeadLength() const
 // slot is read, and so does a design count beyond its list.
 void CMessageDisplayFileRecord::Serialize(CArchive& ar)
 {
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeDisplayCondition(ar);
+    SerializeKindPart(ar);
+}
+
+void CMessageDisplayFileRecord::SerializeKindPart(CArchive& ar)
+{
     const bool storing = ar.IsStoring();
     if (storing)
     {
         m_Head.m_Head.m_Length = StoredBlockLength(HeadLength());
         m_Body.m_ValueCount = StoredTableCount(m_Body.m_ValueCount, kMostEmbeddedValues);
     }
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
     Exchange(ar, &m_Head, sizeof m_Head);
     if (!storing)
     {
@@ -67,7 +73,7 @@ void CMessageDisplayFileRecord::Serialize(CArchive& ar)
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_Body, sizeof m_Body);
-    if (IsLibraryRecord())
+    if (StoresLibraryLevel())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     SerializeDesignLists(ar, m_Body.m_CountB, m_Body.m_CountA);
     if (!storing)
@@ -88,7 +94,7 @@ uint32_t CMessageDisplayFileRecord::GetRecordSize() const
     return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + kFixedBlocksSize +
            PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + 4u * (m_Body.m_CountA + m_Body.m_CountB) +
            static_cast<uint32_t>(sizeof(EmbeddedValueSlot)) * m_Body.m_ValueCount + PaddedSize(m_MessageText) +
-           (IsLibraryRecord() ? sizeof(LibraryLevelBlock) : 0);
+           (StoresLibraryLevel() ? sizeof(LibraryLevelBlock) : 0);
 }
 
 std::vector<uint8_t> CMessageDisplayFileRecord::WordCounts() const
@@ -153,8 +159,15 @@ void CMessageDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t
     FillKindIndexEntry(entry, position, kKindTag, m_Head.m_Head.m_Number, StoredDisplayConditionSize());
 }
 
+bool CMessageDisplayFileRecord::StoresLibraryLevel() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CMessageDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibraryLevel.m_Level = level;
     else

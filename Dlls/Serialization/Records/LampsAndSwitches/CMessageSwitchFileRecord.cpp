@@ -2,6 +2,7 @@
 
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -75,7 +76,7 @@ void CMessageSwitchFileRecord::SerializeKindPart(CArchive& ar)
     Exchange(ar, &m_Count, sizeof m_Count);
     Exchange(ar, &m_SwitchAddress, sizeof m_SwitchAddress);
     Exchange(ar, &m_Body, sizeof m_Body);
-    if (IsLibraryRecord())
+    if (StoresLibraryLevel())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     SerializeDesignLists(ar, m_Body.m_CountB, m_Body.m_CountA);
     if (!storing)
@@ -99,7 +100,7 @@ uint32_t CMessageSwitchFileRecord::GetRecordSize() const
     return CConditionPartFileRecord::GetRecordSize() + StoredOperationConditionSize() + kFixedBlocksSize +
            PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + 4u * (m_Body.m_CountA + m_Body.m_CountB) +
            static_cast<uint32_t>(sizeof(MessageSwitchEntry) * m_Entries.size()) + texts +
-           (IsLibraryRecord() ? sizeof(LibraryLevelBlock) : 0);
+           (StoresLibraryLevel() ? sizeof(LibraryLevelBlock) : 0);
 }
 
 BOOL CMessageSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -139,8 +140,15 @@ void CMessageSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t 
     FillKindIndexEntry(entry, position, kKindTag, m_Head.m_Head.m_Number, StoredOperationConditionSize());
 }
 
+bool CMessageSwitchFileRecord::StoresLibraryLevel() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t level)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibraryLevel.m_Level = level;
     else

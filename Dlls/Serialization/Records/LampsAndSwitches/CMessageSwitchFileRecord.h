@@ -59,6 +59,8 @@ public:
     }
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // Whether the record stores the library screen's level block after its body.
+    bool StoresLibraryLevel() const;
     uint32_t HeadLength() const;
 
     // attributes, as stored

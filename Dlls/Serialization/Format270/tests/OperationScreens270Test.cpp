@@ -1,0 +1,83 @@
+// A format-2.70 base screen holding one part of each operation and message kind the format stores:
+// saved, loaded back into the editor and saved again to the same bytes, each part of its kind and name.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Screens270Fixture.h"
+
+namespace
+{
+constexpr int kPartLayer = 1;
+
+template <class Record> std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
+{
+    auto part = std::make_unique<Record>();
+    part->m_TypeCode = typeCode;
+    part->NameText() = name;
+    part->m_StartPoint = CPoint(x, y);
+    part->m_EndPoint = CPoint(x + 59, y + 29);
+    return part;
+}
+} // namespace
+
+TEST_F(Screens270, AScreenOfTheOperationAndMessageKindsSavesLoadsAndSavesAgainAlike)
+{
+    m_entities.m_keepPartsWhole = true; // the loaded parts are saved again from their whole records
+    ScreenFileRequest request;
+    Prepare(request, 0, "unused");
+    FillBase(request);
+    std::vector<std::unique_ptr<FigureRecord>> parts;
+    parts.push_back(NewPart<BitButtonRecord>(501, "B1", 10, 20));
+    parts.push_back(NewPart<WordButtonRecord>(502, "W1", 80, 20));
+    parts.push_back(NewPart<ScreenButtonRecord>(503, "S1", 150, 20));
+    parts.push_back(NewPart<KeyButtonRecord>(504, "K1", 220, 20));
+    parts.push_back(NewPart<PrintButtonRecord>(526, "P1", 10, 60));
+    parts.push_back(NewPart<LampRecord>(509, "L1", 80, 60));
+    parts.push_back(NewPart<MessageDisplayRecord>(511, "M1", 150, 60));
+    parts.push_back(NewPart<MessageSwitchRecord>(512, "MS", 220, 60));
+    parts.push_back(NewPart<BitCommandRecord>(521, "BC", 10, 100));
+    parts.push_back(NewPart<WordCommandRecord>(522, "WC", 40, 100));
+    parts.push_back(NewPart<ScreenCommandRecord>(523, "SC", 70, 100));
+    parts.push_back(NewPart<TimerRecord>(524, "T1", 100, 100));
+    parts.push_back(NewPart<PrintCommandRecord>(530, "PC", 130, 100));
+    parts.push_back(NewPart<ScriptCommandRecord>(531, "Sc", 160, 100));
+    std::vector<std::pair<int32_t, CString>> expected;
+    for (std::unique_ptr<FigureRecord>& part : parts)
+    {
+        expected.emplace_back(part->m_TypeCode, CPartFileRecord::EditorName(*part));
+        const uint32_t reference = m_entities.AddRecord(std::move(part));
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), kPartLayer, -1);
+    }
+
+    const std::string saved = SaveAgain(request, "operations.scr");
+    const size_t created = m_entities.m_createdReferences.size();
+    ScreenFileRequest loaded;
+    Prepare(loaded, 0, "operations.scr");
+    ASSERT_EQ(Load(&loaded), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(m_entities.m_createdReferences.size(), created + expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const FigureRecord* part = m_entities.Object(m_entities.m_createdReferences[created + i]);
+        ASSERT_NE(nullptr, part) << i << " of kind " << expected[i].first;
+        EXPECT_EQ(expected[i].first, part->m_TypeCode);
+        EXPECT_EQ(expected[i].second, CPartFileRecord::EditorName(*part)) << expected[i].first;
+    }
+    FillBase(loaded);
+    EXPECT_EQ(SaveAgain(loaded, "operations-again.scr"), saved);
+    EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Last().text;
+}
