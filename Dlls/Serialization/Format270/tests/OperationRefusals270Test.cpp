@@ -5,26 +5,17 @@
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
 #include "Format270/Records/OperationKinds270.h"
-#include "MessageBox.h"
+#include "MessageBoxAnswerer.h"
 #include "ServiceDoubles.h"
 
 namespace
 {
-int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
-{
-    ++*static_cast<int*>(shown);
-    return IDOK;
-}
-
+// The services and devices of a save, with the message boxes it shows answered and counted.
 struct CountedBoxes
 {
-    CountedBoxes() { previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext); }
-    ~CountedBoxes() { AfxSetMessageBoxHandler(previous, previousContext); }
     ServiceDoubles services;
     DeviceManagerDouble devices{services.m_process};
-    int shown = 0;
-    void* previousContext = nullptr;
-    AFX_MESSAGEBOX_HANDLER previous = nullptr;
+    MessageBoxAnswerer boxes;
 };
 
 template <class Stored, class Editor> bool StoreRefused(DeviceManagerDouble& devices, int32_t operation, int32_t dataType)
@@ -73,5 +64,5 @@ TEST(OperationRefusals270, WordOperationsWithoutALayoutAreRefusedOnSave)
             << "button, operation " << c.operation << ", data type " << c.dataType;
         refusals += c.refused ? 2 : 0;
     }
-    EXPECT_EQ(refusals, boxes.shown) << "each refusal tells the user";
+    EXPECT_EQ(static_cast<size_t>(refusals), boxes.boxes.Count()) << "each refusal tells the user";
 }
