@@ -1,6 +1,7 @@
 // A format-2.70 base screen holding one part of each operation and message kind the format stores:
 // saved, loaded back into the editor and saved again to the same bytes, each part of its kind and name.
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Screens270Fixture.h"
+#include "SeededMutation.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -33,14 +36,9 @@ template <class Record> std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, 
     part->m_EndPoint = CPoint(x + 59, y + 29);
     return part;
 }
-} // namespace
 
-TEST_F(Screens270, AScreenOfTheOperationAndMessageKindsSavesLoadsAndSavesAgainAlike)
+std::vector<std::unique_ptr<FigureRecord>> PartOfEachKind()
 {
-    m_entities.m_keepPartsWhole = true; // the loaded parts are saved again from their whole records
-    ScreenFileRequest request;
-    Prepare(request, 0, "unused");
-    FillBase(request);
     std::vector<std::unique_ptr<FigureRecord>> parts;
     parts.push_back(NewPart<BitButtonRecord>(501, "B1", 10, 20));
     parts.push_back(NewPart<WordButtonRecord>(502, "W1", 80, 20));
@@ -56,15 +54,34 @@ TEST_F(Screens270, AScreenOfTheOperationAndMessageKindsSavesLoadsAndSavesAgainAl
     parts.push_back(NewPart<TimerRecord>(524, "T1", 100, 100));
     parts.push_back(NewPart<PrintCommandRecord>(530, "PC", 130, 100));
     parts.push_back(NewPart<ScriptCommandRecord>(531, "Sc", 160, 100));
-    std::vector<std::pair<int32_t, CString>> expected;
-    for (std::unique_ptr<FigureRecord>& part : parts)
-    {
-        expected.emplace_back(part->m_TypeCode, CPartFileRecord::EditorName(*part));
-        const uint32_t reference = m_entities.AddRecord(std::move(part));
-        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), kPartLayer, -1);
-    }
+    return parts;
+}
+} // namespace
 
-    const std::string saved = SaveAgain(request, "operations.scr");
+class OperationScreens270 : public Screens270
+{
+protected:
+    // The base screen of one part of each kind, saved; the parts' kinds and names in their order.
+    std::string SavedScreenOfEachKind(std::vector<std::pair<int32_t, CString>>& expected)
+    {
+        ScreenFileRequest request;
+        Prepare(request, 0, "unused");
+        FillBase(request);
+        for (std::unique_ptr<FigureRecord>& part : PartOfEachKind())
+        {
+            expected.emplace_back(part->m_TypeCode, CPartFileRecord::EditorName(*part));
+            const uint32_t reference = m_entities.AddRecord(std::move(part));
+            request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), kPartLayer, -1);
+        }
+        return SaveAgain(request, "operations.scr");
+    }
+};
+
+TEST_F(OperationScreens270, AScreenOfTheOperationAndMessageKindsSavesLoadsAndSavesAgainAlike)
+{
+    m_entities.m_keepPartsWhole = true; // the loaded parts are saved again from their whole records
+    std::vector<std::pair<int32_t, CString>> expected;
+    const std::string saved = SavedScreenOfEachKind(expected);
     const size_t created = m_entities.m_createdReferences.size();
     ScreenFileRequest loaded;
     Prepare(loaded, 0, "operations.scr");
@@ -80,4 +97,31 @@ TEST_F(Screens270, AScreenOfTheOperationAndMessageKindsSavesLoadsAndSavesAgainAl
     FillBase(loaded);
     EXPECT_EQ(SaveAgain(loaded, "operations-again.scr"), saved);
     EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Last().text;
+}
+
+// Seeded mutants of that screen (bytes changed, cut short, grown) load whole or not at all: a refused
+// one makes no object and leaves the file as it was.
+TEST_F(OperationScreens270, EveryMutantOfTheScreenLoadsWholeOrNotAtAll)
+{
+    std::vector<std::pair<int32_t, CString>> expected;
+    const std::string saved = SavedScreenOfEachKind(expected);
+    std::mt19937 random(270);
+    int refused = 0;
+    for (int i = 0; i < 400 && !HasFailure(); ++i)
+    {
+        const std::string bytes = Mutate(saved, random);
+        m_folder.Write("mutant.scr", bytes);
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        Prepare(loaded, 0, "mutant.scr");
+        const LRESULT answer = LoadQuietly(&loaded);
+        EXPECT_TRUE(answer == 0 || answer == 1) << "mutant " << i;
+        if (answer == 0)
+        {
+            ++refused;
+            EXPECT_EQ(m_entities.m_createdReferences.size(), created) << "mutant " << i;
+        }
+        EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << "mutant " << i;
+    }
+    EXPECT_GT(refused, 0) << "some mutants are refused";
 }
