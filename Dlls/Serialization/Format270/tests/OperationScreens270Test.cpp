@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "EditorRecordFields.h"
+#include "Goldens270.h"
+#include "OperationParts270Goldens.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -124,4 +127,40 @@ TEST_F(OperationScreens270, EveryMutantOfTheScreenLoadsWholeOrNotAtAll)
         EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << "mutant " << i;
     }
     EXPECT_GT(refused, 0) << "some mutants are refused";
+}
+
+// The generated project's operation parts, laid out from the layout tables on the word device, load
+// into one object a part of its kind, and the loaded screen saves into a file that loads back into the
+// same editor records, field by field.
+TEST_F(OperationScreens270, TheGoldenOperationPartsLoadAndComeBackThroughASave)
+{
+    m_entities.m_keepPartsWhole = true;
+    const std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    ASSERT_EQ(15u, parts.size()) << "three bit parts, five word parts, two screen parts, the key, two print parts, "
+                                    "the script command and the timer";
+    m_folder.Write("golden.scr", golden270::BaseScreenOfParts(parts));
+    const auto loadedObjects = [this, &parts](const char* file)
+    {
+        const size_t created = m_entities.m_createdReferences.size();
+        auto loaded = std::make_unique<ScreenFileRequest>();
+        Prepare(*loaded, 0, file);
+        EXPECT_EQ(Load(loaded.get()), 1) << file << (m_boxes.Count() ? m_boxes.Last().text : "");
+        EXPECT_EQ(m_entities.m_createdReferences.size(), created + parts.size()) << file;
+        std::vector<const FigureRecord*> objects;
+        for (size_t i = created; i < m_entities.m_createdReferences.size(); ++i)
+            objects.push_back(m_entities.Object(m_entities.m_createdReferences[i]));
+        return std::make_pair(std::move(loaded), objects);
+    };
+    auto [golden, first] = loadedObjects("golden.scr");
+    ASSERT_EQ(first.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].typeCode, first[i]->m_TypeCode) << i;
+    FillBase(*golden);
+    SaveAgain(*golden, "golden-again.scr");
+    const auto again = loadedObjects("golden-again.scr");
+    ASSERT_EQ(again.second.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(std::vector<std::string>(), EditorRecordFields::Differences(*first[i], *again.second[i]))
+            << i << " type " << parts[i].typeCode;
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }

@@ -1,0 +1,96 @@
+#include "OperationParts270Goldens.h"
+
+#include "ExpectedBytes.h"
+#include "OperationParts330Goldens.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace golden270
+{
+namespace
+{
+constexpr uint8_t kBitOperation = 51;
+constexpr uint32_t kScreenHead = 52;
+constexpr uint32_t kEnd = 0xFFFFFFFF;
+
+uint32_t Size(const std::string& bytes)
+{
+    return static_cast<uint32_t>(bytes.size());
+}
+constexpr uint32_t kValueBlockAndAddress = 12 + 8;
+
+bool IsFormat270Kind(int32_t typeCode)
+{
+    switch (typeCode)
+    {
+    case TYPE_BIT_BUTTON:
+    case TYPE_BIT_COMMAND:
+    case TYPE_WORD_BUTTON:
+    case TYPE_WORD_COMMAND:
+    case TYPE_SCREEN_BUTTON:
+    case TYPE_SCREEN_COMMAND:
+    case TYPE_KEY_BUTTON:
+    case TYPE_PRINT_BUTTON:
+    case TYPE_PRINT_COMMAND:
+    case TYPE_SCRIPT_COMMAND:
+    case TYPE_TIMER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A bit operation's mode block starts with 1 in format 2.70, where 3.30 keeps the editor's option: it
+// follows the kind item's head and texts (whose length the item's first byte holds), the value block
+// and the operated address.
+void ModeBlockOfConstantOne(golden410::PartGolden& part)
+{
+    const uint32_t kind = part.indexed[0].second;
+    if (static_cast<uint8_t>(part.bytes[kind + 1]) != kBitOperation ||
+        (part.typeCode != TYPE_BIT_BUTTON && part.typeCode != TYPE_BIT_COMMAND))
+        return;
+    const auto head = static_cast<uint8_t>(part.bytes[kind]);
+    part.bytes[kind + head + kValueBlockAndAddress] = 1;
+}
+} // namespace
+
+std::vector<golden410::PartGolden> OperationPartGoldens()
+{
+    std::vector<golden410::PartGolden> parts;
+    for (golden410::PartGolden part : golden330::OperationPartGoldens())
+    {
+        if (!IsFormat270Kind(part.typeCode) || part.indexed.size() != 1)
+            continue;
+        ModeBlockOfConstantOne(part);
+        parts.push_back(part);
+    }
+    return parts;
+}
+std::string BaseScreenOfParts(const std::vector<golden410::PartGolden>& parts, int16_t number)
+{
+    const uint32_t figure = kScreenHead + Size(ExpectedBytes().PaddedText("MAIN").Bytes());
+    const uint32_t table = figure + 4, part = table + 8 + 4;
+    const golden410::LaidOutParts laid = golden410::LayOutParts(parts, part);
+    // the script numbers in 16-bit halves, an odd count padded, and the end mark
+    ExpectedBytes scripts;
+    for (int16_t script : laid.scripts)
+        scripts.I16(script);
+    if (laid.scripts.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(kEnd);
+    const uint32_t script = part + Size(laid.area), scriptEnd = script + Size(scripts.Bytes());
+    const uint32_t index = scriptEnd + 4, tags = index + Size(laid.entries) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
+    bytes.PaddedText("MAIN");
+    bytes.U32(kEnd);
+    bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
+    bytes.Raw(laid.area).Raw(scripts.Bytes());
+    bytes.U16(0).U16(0xFFFF);
+    bytes.Raw(laid.entries).U32(0);
+    bytes.U32(0); // the used tags a save lists again: none here
+    return bytes.Bytes();
+}
+
+} // namespace golden270
