@@ -30,8 +30,9 @@
 // their alarm lists and every operation part of the format, the script code file, the communication and
 // logging settings files and the screen list), and the fields of those are compared; the communication
 // settings file of either is written back through the version serializer and compared byte for byte. A
-// 2.70 folder holds the files of the 2.70 goldens (the binary project file, the figure screens, the
-// popup screens and the screen list) with the recipe and script code files its open reads.
+// 2.70 folder holds the files of the 2.70 goldens (the binary project file, the base screens of every
+// figure kind and every operation kind of the format, the popup screens and the screen list) with the
+// recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind

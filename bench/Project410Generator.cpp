@@ -14,6 +14,7 @@
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
+#include "OperationParts270Goldens.h"
 #include "Goldens330.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
@@ -567,15 +568,21 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
+// A 2.70 base screen holds every figure kind and every operation kind of the format a round.
 void BaseScreens270(const Project410Spec& spec, Files& files)
 {
     std::string figures;
+    std::vector<golden410::PartGolden> parts;
+    const std::vector<golden410::PartGolden> kinds = golden270::OperationPartGoldens();
     for (int round = 0; round < spec.figureRounds; ++round)
+    {
         for (const golden270::StoredFigure& figure : golden270::FigureRecords())
             figures += figure.bytes;
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            golden270::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
+            golden270::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -798,7 +805,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 270)
-        return spec.figureRounds * static_cast<int>(golden270::FigureRecords().size());
+        return spec.figureRounds *
+               (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(golden270::OperationPartGoldens()));
     return spec.figureRounds * ObjectsPerRound();
 }
 

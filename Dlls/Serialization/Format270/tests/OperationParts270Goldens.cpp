@@ -65,10 +65,11 @@ std::vector<golden410::PartGolden> OperationPartGoldens()
     }
     return parts;
 }
-std::string BaseScreenOfParts(const std::vector<golden410::PartGolden>& parts, int16_t number)
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+                              int16_t number)
 {
     const uint32_t figure = kScreenHead + Size(ExpectedBytes().PaddedText("MAIN").Bytes());
-    const uint32_t table = figure + 4, part = table + 8 + 4;
+    const uint32_t table = figure + Size(figureArea) + 4, part = table + 8 + 4;
     const golden410::LaidOutParts laid = golden410::LayOutParts(parts, part);
     // the script numbers in 16-bit halves, an odd count padded, and the end mark
     ExpectedBytes scripts;
@@ -84,7 +85,7 @@ std::string BaseScreenOfParts(const std::vector<golden410::PartGolden>& parts, i
     bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
     bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
     bytes.PaddedText("MAIN");
-    bytes.U32(kEnd);
+    bytes.Raw(figureArea).U32(kEnd);
     bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
     bytes.Raw(laid.area).Raw(scripts.Bytes());
     bytes.U16(0).U16(0xFFFF);

@@ -12,7 +12,8 @@ namespace golden270
 // screen, key and print buttons, the screen and print commands, the script command and the timer, each
 // once, as golden330::OperationPartGoldens lays them out on the generated controller's word device.
 std::vector<golden410::PartGolden> OperationPartGoldens();
-// The base screen "MAIN" of golden270::BaseScreen with the parts laid out from its part area on, their
-// object index and script list, and no used tag listed.
-std::string BaseScreenOfParts(const std::vector<golden410::PartGolden>& parts, int16_t number = 3);
+// The base screen "MAIN" of golden270::BaseScreen with the figures given and the parts laid out from its
+// part area on, their object index and script list, and no used tag listed.
+std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+                              int16_t number = 3);
 } // namespace golden270

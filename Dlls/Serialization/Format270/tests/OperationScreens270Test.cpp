@@ -138,7 +138,7 @@ TEST_F(OperationScreens270, TheGoldenOperationPartsLoadAndComeBackThroughASave)
     const std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
     ASSERT_EQ(15u, parts.size()) << "three bit parts, five word parts, two screen parts, the key, two print parts, "
                                     "the script command and the timer";
-    m_folder.Write("golden.scr", golden270::BaseScreenOfParts(parts));
+    m_folder.Write("golden.scr", golden270::BaseScreenOfParts(std::string(), parts));
     const auto loadedObjects = [this, &parts](const char* file)
     {
         const size_t created = m_entities.m_createdReferences.size();
