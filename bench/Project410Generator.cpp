@@ -568,12 +568,24 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
-// A 2.70 base screen holds every figure kind and every operation kind of the format a round.
+// The part kinds of a 2.70 base screen: every operation kind, the lamp and the message parts, the message
+// switch's texts in the font kind of the model's message texts.
+std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
+{
+    constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
+    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(
+             spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind))
+        parts.push_back(part);
+    return parts;
+}
+
+// A 2.70 base screen holds every figure kind and every part kind of PartArea270 a round.
 void BaseScreens270(const Project410Spec& spec, Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = golden270::OperationPartGoldens();
+    const std::vector<golden410::PartGolden> kinds = PartArea270(spec);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         for (const golden270::StoredFigure& figure : golden270::FigureRecords())
@@ -806,7 +818,7 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 270)
         return spec.figureRounds *
-               (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(golden270::OperationPartGoldens()));
+               (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
     return spec.figureRounds * ObjectsPerRound();
 }
 

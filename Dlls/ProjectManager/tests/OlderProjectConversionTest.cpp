@@ -31,7 +31,8 @@
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
 // unpacked.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
-// every figure kind and every operation kind of the format, the popup screen and the screen list, opened
+// every figure kind, every operation kind of the format, the lamp and the message parts, the popup screen
+// and the screen list, opened
 // and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
@@ -108,7 +109,7 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 84\n"});
+    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 93\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)

@@ -129,15 +129,17 @@ TEST_F(OperationScreens270, EveryMutantOfTheScreenLoadsWholeOrNotAtAll)
     EXPECT_GT(refused, 0) << "some mutants are refused";
 }
 
-// The generated project's operation parts, laid out from the layout tables on the word device, load
+// The generated project's operation, lamp and message parts, laid out from the layout tables on the word device, load
 // into one object a part of its kind, and the loaded screen saves into a file that loads back into the
 // same editor records, field by field.
 TEST_F(OperationScreens270, TheGoldenOperationPartsLoadAndComeBackThroughASave)
 {
     m_entities.m_keepPartsWhole = true;
-    const std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
     ASSERT_EQ(15u, parts.size()) << "three bit parts, five word parts, two screen parts, the key, two print parts, "
                                     "the script command and the timer";
+    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens())
+        parts.push_back(part);
     m_folder.Write("golden.scr", golden270::BaseScreenOfParts(std::string(), parts));
     const auto loadedObjects = [this, &parts](const char* file)
     {
