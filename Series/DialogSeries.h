@@ -65,6 +65,14 @@ struct DialogSeries
     // The text pages list fonts sized in points, with their one-byte point size edit, and the format
     // page chooses the font kind (1020).
     bool pointSizeEdits;
+    // The view page: the parts that show a value (inputs, displays, meters) choose between a design,
+    // one picture for both states (of a least size) and, but for the meter, a plain frame; without it
+    // they keep the view kind they have and a picture serves the state shown only.
+    bool valuePartViews;
+    // The view page repaints this far right of and below the preview's corner.
+    int previewRepaintMargin;
+    // The view page's detail switch writes the record's detail flag at once (else when the page is left).
+    bool detailFlagAtOnce;
 };
 
 const DialogSeries& SevaDialogSeries();

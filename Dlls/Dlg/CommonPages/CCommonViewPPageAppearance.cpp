@@ -166,17 +166,19 @@ void CCommonViewPPage::ApplyLayout()
         ShowViewKindChoice();
 }
 
-// The record's view kind checks its radio; a kind outside the table checks none and is kept.
+// The record's view kind checks its radio, also where the radios stay hidden, so that the choice
+// and the page's activation follow the kind; a kind outside the table checks none and is kept. A
+// plain frame has nothing to choose.
 void CCommonViewPPage::ShowViewKindChoice()
 {
-    const ViewPageLayout& layout = Layout();
+    const bool offered = OffersViewKindChoice();
     for (int id : {IDC_VIEW_KIND_FRAME, IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES})
-        Show(id, true);
-    Show(IDC_VIEW_KIND_NONE, layout.plainFrame);
+        Show(id, offered);
+    Show(IDC_VIEW_KIND_NONE, offered && OffersPlainFrame());
     const int32_t kind = ViewKind();
     Check(IDC_VIEW_KIND_DESIGN, kind == kDesignView);
     Check(IDC_VIEW_KIND_PICTURES, kind == kPictureView);
-    Check(IDC_VIEW_KIND_NONE, kind == kPlainView && layout.plainFrame);
+    Check(IDC_VIEW_KIND_NONE, kind == kPlainView && OffersPlainFrame());
     if (kind == kPlainView)
         Show(IDC_VIEW_CHOOSE, false);
 }
@@ -413,7 +415,7 @@ void CCommonViewPPage::OnPictureView()
 
 void CCommonViewPPage::OnPlainView()
 {
-    if (!Layout().plainFrame)
+    if (!OffersPlainFrame())
         return;
     CheckViewKindRadio(IDC_VIEW_KIND_NONE);
     Parts()->DesignKind() = kPlainView;
