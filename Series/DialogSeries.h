@@ -73,6 +73,10 @@ struct DialogSeries
     int previewRepaintMargin;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).
     bool detailFlagAtOnce;
+    // The display page: message mode also sets the font list to its first font (else it only
+    // disables it), and a message part drawn from pictures takes no count (5134 cleared and disabled).
+    bool messageModeFirstFont;
+    bool picturePartsUncounted;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -17,6 +17,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -588,6 +589,58 @@ TEST_F(ValuePagesTest, TheKindsDecideWhichFontAndColourControlsThePagesOffer)
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_EQ(selector.OffTextColour(), 0x123456u);
     EXPECT_EQ(selector.OnTextColour(), 0x654321u);
+}
+
+// In message mode the Seva display page also goes back to its first font, the older builds' page only
+// disables the font list; a message display drawn from pictures takes no message option in the Seva
+// build only (the older one keeps and offers it). Apply writes the page into the record.
+TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
+{
+    const struct
+    {
+        const char* library;
+        bool firstFont;
+        bool picturesUncounted;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, true}, {"Lobi\\LobiDlg.dll", false, false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MessageDisplayRecord messages;
+        messages.m_TextSource = 1;
+        messages.m_FontNumber = 3;
+        LRESULT selected = -1;
+        bool fontEnabled = true;
+        const auto applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+        RunOnPage(
+            messages, kDisplayPage,
+            [&](CPropertySheet&, HWND page) {
+                selected = ::SendDlgItemMessageA(page, IDC_DISPLAY_FONT, CB_GETCURSEL, 0, 0);
+                fontEnabled = Enabled(page, IDC_DISPLAY_FONT);
+            },
+            kSheetApplyNow);
+        EXPECT_FALSE(fontEnabled) << c.library;
+        EXPECT_EQ(selected, c.firstFont ? 0 : 3) << c.library;
+        EXPECT_EQ(messages.m_FontNumber, c.firstFont ? 0u : 3u) << c.library;
+        EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - applied, 1) << c.library;
+
+        MessageDisplayRecord pictures;
+        pictures.m_AppearanceMode = 1;
+        pictures.SecondDesignNumber() = pictures.FirstDesignNumber() = 5;
+        pictures.MessageOption() = 1;
+        bool checked = c.picturesUncounted, enabled = c.picturesUncounted;
+        RunOnPage(
+            pictures, kDisplayPage,
+            [&](CPropertySheet& sheet, HWND page) {
+                static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
+                ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+                checked = Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
+                enabled = Enabled(page, IDC_DISPLAY_MESSAGE_OPTION);
+            },
+            kSheetApplyNow);
+        EXPECT_EQ(checked, !c.picturesUncounted) << c.library;
+        EXPECT_EQ(enabled, !c.picturesUncounted) << c.library;
+        EXPECT_EQ(pictures.MessageOption(), c.picturesUncounted ? 0u : 1u) << c.library;
+    }
 }
 
 // The group sheet of the message parts (code 92): the display page on a merged record keeps every
