@@ -1062,4 +1062,53 @@ TEST_F(RegisteredTextPageTest, TheGroupPageLeavesAnEmptyMessageNumberAsItIs)
             }
         }
 }
+// The size lists hold the series' scales: nine in the Seva build, six (half, 1, 2, 3, 4 and 8) in the
+// older ones. Each listed code opens at its place and is written back; a code the list lacks opens as
+// the second entry and is written back as 1.
+TEST_F(RegisteredTextPageTest, TheSizeListsHoldTheSeriesScales)
+{
+    const struct
+    {
+        const char* library;
+        uint32_t stored;
+        LRESULT entries;
+        LRESULT place;
+        uint32_t written;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 5, 9, 5, 5},  {"Seva\\SevaDlg.dll", 8, 9, 8, 8},   {"Seva\\SevaDlg.dll", 200, 9, 1, 1},
+        {"Lobi\\LobiDlg.dll", 0, 6, 0, 0},  {"Lobi\\LobiDlg.dll", 1, 6, 1, 1},   {"Lobi\\LobiDlg.dll", 2, 6, 2, 2},
+        {"Lobi\\LobiDlg.dll", 3, 6, 3, 3},  {"Lobi\\LobiDlg.dll", 4, 6, 4, 4},   {"Lobi\\LobiDlg.dll", 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", 5, 6, 1, 1},  {"Lobi\\LobiDlg.dll", 7, 6, 1, 1},   {"Lobi\\LobiDlg.dll", 200, 6, 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MultiButtonRecord part;
+        part.m_HorizontalMagnification = c.stored;
+        part.m_VerticalMagnification = c.stored;
+        LRESULT entries[2] = {};
+        LRESULT places[2] = {-1, -1};
+        EXPECT_EQ(RunOnText(
+                      part,
+                      [&](CPropertySheet&, HWND page) {
+                          int i = 0;
+                          for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
+                          {
+                              entries[i] = ::SendDlgItemMessageA(page, list, CB_GETCOUNT, 0, 0);
+                              places[i++] = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
+                          }
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library << " " << c.stored;
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(entries[i], c.entries) << c.library << " " << c.stored;
+            EXPECT_EQ(places[i], c.place) << c.library << " " << c.stored;
+        }
+        EXPECT_EQ(part.m_HorizontalMagnification, c.written) << c.library << " " << c.stored;
+        EXPECT_EQ(part.m_VerticalMagnification, c.written) << c.library << " " << c.stored;
+    }
+}
+
 } // namespace RegisteredTextPageTests
