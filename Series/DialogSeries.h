@@ -77,6 +77,11 @@ struct DialogSeries
     // disables it), and a message part drawn from pictures takes no count (5134 cleared and disabled).
     bool messageModeFirstFont;
     bool picturePartsUncounted;
+    // The bar graph's General page: each of the base, minimum and maximum takes a constant or an
+    // address on its own (else the base's radio pair sets all three), and the data types it lists
+    // (from type 0; the seventh is the real type).
+    bool barSourcePerValue;
+    int barDataTypes;
 };
 
 const DialogSeries& SevaDialogSeries();
