@@ -219,7 +219,10 @@ void PartSheetPageFixture::KeepStoredAddresses(uint32_t firstHandle)
 LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DM_VALIDATE_ADDRESS)
-        return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+    {
+        const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+        return text == "BAD" ? 0 : (text == kStationAnswerText ? kStationAnswer : 1);
+    }
     if (message == WM_DM_FIND_TAG)
     {
         auto* request = reinterpret_cast<AddressTextRequest*>(wParam);

@@ -76,8 +76,11 @@ protected:
     // Puts the window in the dialog loader's slot to hand every run to the installed library, as the
     // program's loader does, adding each code it ran to the codes.
     void RunDialogsInLibrary(RecordingWindow& loader, std::vector<int>& codes);
-    // The device manager takes any text but "BAD" as an address; each stored text (kind and text,
-    // "2:D100") gets the next handle from the first one, whose text it then shows.
+    // The device manager takes any text but "BAD" as an address, "STATION" with its station answer (4,
+    // which only a series with range refusals refuses); each stored text (kind and text, "2:D100")
+    // gets the next handle from the first one, whose text it then shows.
+    static constexpr const char* kStationAnswerText = "STATION";
+    static constexpr LRESULT kStationAnswer = 4;
     void KeepStoredAddresses(uint32_t firstHandle);
     LRESULT AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam);
     // Opens the part sheet on the record (a part in the editor always has a size: one without gets

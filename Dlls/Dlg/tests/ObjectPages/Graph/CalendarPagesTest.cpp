@@ -446,6 +446,44 @@ TEST_F(CalendarPagesTest, OkWritesTheAlarmAndOnlyTheSourcesInUse)
     EXPECT_EQ(addresses.m_AlarmEndSources[CalendarAlarmChecks::kSecond], 0u) << "no end time";
 }
 
+// The Seva build refuses the device manager's station answer with its message and the focus on the
+// output; an older build takes every positive answer and stores the address.
+TEST_F(CalendarPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
+{
+    const struct
+    {
+        const char* library;
+        bool refused;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        m_stored.clear();
+        CalendarRecord calendar = AlarmCalendar();
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunAndPress(calendar, kAlarm,
+                              [&](CPropertySheet&, HWND page) {
+                                  Click(page, IDC_CALALARM_FROM_CONSTANTS);
+                                  Click(page, IDC_CALALARM_HOUR);
+                                  Type(page, IDC_CALALARM_START_HOUR, "7");
+                                  Type(page, IDC_CALALARM_OUTPUT, kStationAnswerText);
+                              }),
+                  c.refused ? IDCANCEL : IDOK)
+            << c.library;
+        ASSERT_EQ(m_boxes.Count() - before, c.refused ? 1u : 0u) << c.library;
+        if (c.refused)
+        {
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
+            EXPECT_EQ(m_focus, IDC_CALALARM_OUTPUT);
+            EXPECT_TRUE(m_stored.empty());
+            continue;
+        }
+        ASSERT_EQ(m_stored.size(), 1u) << c.library;
+        EXPECT_EQ(m_stored[0], std::string("4:") + kStationAnswerText);
+        EXPECT_EQ(calendar.m_AlarmOutputAddress, kFirstHandle);
+    }
+}
+
 // Apply on a refused page sets the sheet's apply result to 0 and writes nothing; on a page that passes
 // it writes the record, hands it to the screen-object library and sets the result to 1.
 TEST_F(CalendarPagesTest, ApplyWritesOnlyWhatPasses)
