@@ -40,7 +40,10 @@ protected:
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_DM_VALIDATE_ADDRESS)
-                    return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+                {
+                    const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+                    return text == "BAD" ? 0 : (text == kStationAnswerText ? kStationAnswer : 1);
+                }
                 if (message == WM_DM_FIND_TAG)
                 {
                     const std::string text(
@@ -462,6 +465,43 @@ TEST_F(BarGraphPagesTest, ApplyWritesThePagesWhileTheSheetStaysOpen)
     EXPECT_EQ(applied, 2);
 }
 
+// The Bar page of the Seva build refuses the device manager's station answer with its message and
+// keeps the row empty; an older build's takes it into the row and OK writes the bar.
+TEST_F(BarGraphPagesTest, AnOlderBarPageTakesEveryPositiveAnswer)
+{
+    const struct
+    {
+        const char* library;
+        bool refused;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        BarGraphRecord graph = OneBarGraph();
+        const size_t before = m_boxes.Count();
+        std::string row;
+        EXPECT_EQ(RunOnPage(
+                      graph, kBarPage,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          ClickRow(page, 1);
+                          SetAddress(page, kStationAnswerText, IDC_BARS_SET);
+                          row = ListCellText(page, IDC_BARS_LIST, 1, 1);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(LastBoxText(before), c.refused ? MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID) : "<no box>")
+            << c.library;
+        EXPECT_EQ(row, c.refused ? UiTextOf(TXT_UI_BAR_NOT_SET) : kStationAnswerText) << c.library;
+        ASSERT_EQ(graph.m_Bars.GetSize(), c.refused ? 1 : 2) << c.library;
+        if (!c.refused)
+        {
+            EXPECT_EQ(m_texts.at(graph.m_Bars.GetAt(1).m_Address - kFirstHandle), kStationAnswerText);
+        }
+    }
+}
+
 TEST_F(BarGraphPagesTest, ABarPageWithoutBarsRefusesOkWith123)
 {
     BarGraphRecord graph;
@@ -618,7 +658,7 @@ TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
     EXPECT_EQ(modeSwitches, 2) << "on before the check, off after it";
     ASSERT_EQ(graph.m_Bars.GetSize(), 2);
     EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Address - kFirstHandle), "D100");
-    EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Address - kFirstHandle), "Tank.Level");
+    EXPECT_EQ(m_texts.at(graph.m_Bars.GetAt(1).m_Address - kFirstHandle), "Tank.Level");
 }
 
 // The data-type list gives every constant its type's default text and shows the spins only for the

@@ -108,8 +108,9 @@ TEST(GroupSheetConversions, MagnificationCodesAndListPositions)
     }
 }
 
-// Each code builds its sheet on the merged record: the title by the record's kind, the Apply button
-// with its preview caption, and the group pages of the kind's list that this build has.
+// Each code builds its sheet on the merged record, in the Seva build and in an older one: the title by
+// the record's kind, the Apply button with its preview caption, and the group pages of the kind's list
+// that this build has.
 TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
 {
     BitButtonRecord bits;
@@ -136,34 +137,38 @@ TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
         {DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, &messages, "CGroupPropertiesMsgDispPSheet", TXT_UI_KIND_TEXT_MESSAGE_DISPLAY},
         {DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, &switches, "CGroupPropertiesMsgDispPSheet", TXT_UI_KIND_TEXT_MESSAGE_SWITCH},
     };
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        std::string title, sheetClass, applyCaption;
-        bool applyShown = false;
-        std::vector<std::string> pages;
-        EXPECT_EQ(RunSheet(c.code, *c.record,
-                           [&](CPropertySheet& sheet) {
-                               sheetClass = ClassOf(sheet);
-                               title = DialogDriver::WindowText(sheet.GetSafeHwnd());
-                               HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
-                               applyShown = apply != nullptr && ::IsWindowVisible(apply);
-                               applyCaption = DialogDriver::WindowText(apply);
-                               for (int i = 0; i < sheet.GetPageCount(); ++i)
-                                   pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
-                           }),
-                  IDCANCEL);
-        EXPECT_EQ(sheetClass, c.sheetClass) << "code " << c.code;
-        EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)), std::string::npos)
-            << "code " << c.code << " title " << title;
-        EXPECT_TRUE(applyShown) << "code " << c.code;
-        EXPECT_EQ(applyCaption, UiTextOf(TXT_UI_SHEET_APPLY_CAPTION)) << "code " << c.code;
-        ASSERT_FALSE(pages.empty()) << "code " << c.code;
-        EXPECT_EQ(pages.front(), "CGroupCommonViewPPage") << "code " << c.code;
-        for (const std::string& page : pages)
-            EXPECT_EQ(page.rfind("CGroup", 0), 0u) << "code " << c.code << " has page " << page;
-        // the keypad's simple view goes without the list's last page
-        const bool hasOptions = std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
-        EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET) << "code " << c.code;
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            std::string title, sheetClass, applyCaption;
+            bool applyShown = false;
+            std::vector<std::string> pages;
+            EXPECT_EQ(RunSheet(c.code, *c.record,
+                               [&](CPropertySheet& sheet) {
+                                   sheetClass = ClassOf(sheet);
+                                   title = DialogDriver::WindowText(sheet.GetSafeHwnd());
+                                   HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
+                                   applyShown = apply != nullptr && ::IsWindowVisible(apply);
+                                   applyCaption = DialogDriver::WindowText(apply);
+                                   for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                       pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+                               }),
+                      IDCANCEL);
+            EXPECT_EQ(sheetClass, c.sheetClass) << library << " code " << c.code;
+            EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)), std::string::npos)
+                << library << " code " << c.code << " title " << title;
+            EXPECT_TRUE(applyShown) << library << " code " << c.code;
+            EXPECT_EQ(applyCaption, UiTextOf(TXT_UI_SHEET_APPLY_CAPTION)) << library << " code " << c.code;
+            ASSERT_FALSE(pages.empty()) << library << " code " << c.code;
+            EXPECT_EQ(pages.front(), "CGroupCommonViewPPage") << library << " code " << c.code;
+            for (const std::string& page : pages)
+                EXPECT_EQ(page.rfind("CGroup", 0), 0u) << library << " code " << c.code << " has page " << page;
+            // the keypad's simple view goes without the list's last page
+            const bool hasOptions = std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
+            EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET) << library << " code " << c.code;
+        }
     }
 }
 
