@@ -81,6 +81,17 @@ protected:
     // gets the next handle from the first one, whose text it then shows.
     static constexpr const char* kStationAnswerText = "STATION";
     static constexpr LRESULT kStationAnswer = 4;
+    // The Seva build refuses the station answer with its message, an older build takes it.
+    struct StationRule
+    {
+        const char* library;
+        bool refused;
+    };
+    static constexpr StationRule kStationRules[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    // After a run through KeepStoredAddresses with the station text typed into the edit: the refusal's
+    // one message with the focus on the edit and nothing stored, or no message and the text stored
+    // once under its kind.
+    void ExpectStationRule(const StationRule& rule, size_t boxesBefore, int focus, int edit, int kind);
     void KeepStoredAddresses(uint32_t firstHandle);
     LRESULT AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam);
     // Opens the part sheet on the record (a part in the editor always has a size: one without gets

@@ -238,12 +238,7 @@ TEST_F(ButtonGeneralPagesTest, AnswerThreeIsRefusedOnlyForTheBitButtonsWrittenAd
 TEST_F(ButtonGeneralPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
 {
     m_book.SetAnswer("X0010", 4);
-    const struct
-    {
-        const char* library;
-        bool refused;
-    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
-    for (const auto& c : cases)
+    for (const StationRule& c : kStationRules)
     {
         UseSeriesLibrary(c.library);
         BitButtonRecord button = WordButton();

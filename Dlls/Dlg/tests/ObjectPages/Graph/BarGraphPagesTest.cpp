@@ -469,12 +469,7 @@ TEST_F(BarGraphPagesTest, ApplyWritesThePagesWhileTheSheetStaysOpen)
 // keeps the row empty; an older build's takes it into the row and OK writes the bar.
 TEST_F(BarGraphPagesTest, AnOlderBarPageTakesEveryPositiveAnswer)
 {
-    const struct
-    {
-        const char* library;
-        bool refused;
-    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
-    for (const auto& c : cases)
+    for (const StationRule& c : kStationRules)
     {
         UseSeriesLibrary(c.library);
         BarGraphRecord graph = OneBarGraph();

@@ -450,14 +450,9 @@ TEST_F(CalendarPagesTest, OkWritesTheAlarmAndOnlyTheSourcesInUse)
 // output; an older build takes every positive answer and stores the address.
 TEST_F(CalendarPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
 {
-    const struct
+    for (const StationRule& rule : kStationRules)
     {
-        const char* library;
-        bool refused;
-    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
-    for (const auto& c : cases)
-    {
-        UseSeriesLibrary(c.library);
+        UseSeriesLibrary(rule.library);
         m_stored.clear();
         CalendarRecord calendar = AlarmCalendar();
         const size_t before = m_boxes.Count();
@@ -468,19 +463,10 @@ TEST_F(CalendarPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
                                   Type(page, IDC_CALALARM_START_HOUR, "7");
                                   Type(page, IDC_CALALARM_OUTPUT, kStationAnswerText);
                               }),
-                  c.refused ? IDCANCEL : IDOK)
-            << c.library;
-        ASSERT_EQ(m_boxes.Count() - before, c.refused ? 1u : 0u) << c.library;
-        if (c.refused)
-        {
-            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
-            EXPECT_EQ(m_focus, IDC_CALALARM_OUTPUT);
-            EXPECT_TRUE(m_stored.empty());
-            continue;
-        }
-        ASSERT_EQ(m_stored.size(), 1u) << c.library;
-        EXPECT_EQ(m_stored[0], std::string("4:") + kStationAnswerText);
-        EXPECT_EQ(calendar.m_AlarmOutputAddress, kFirstHandle);
+                  rule.refused ? IDCANCEL : IDOK)
+            << rule.library;
+        ExpectStationRule(rule, before, m_focus, IDC_CALALARM_OUTPUT, 4);
+        EXPECT_EQ(calendar.m_AlarmOutputAddress, rule.refused ? 0u : kFirstHandle) << rule.library;
     }
 }
 

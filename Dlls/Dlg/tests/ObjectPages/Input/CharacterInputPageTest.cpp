@@ -144,31 +144,17 @@ TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
 // address; an older build takes every positive answer and stores the address.
 TEST_F(CharacterInputPageTest, AnOlderBuildTakesEveryPositiveAnswer)
 {
-    const struct
+    for (const StationRule& rule : kStationRules)
     {
-        const char* library;
-        bool refused;
-    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
-    for (const auto& c : cases)
-    {
-        UseSeriesLibrary(c.library);
+        UseSeriesLibrary(rule.library);
         m_stored.clear();
         ChrInputRecord input;
         const size_t before = m_boxes.Count();
         EXPECT_EQ(RunAndPress(input, [&](CPropertySheet&, HWND page) { Type(page, IDC_CHRIN_ADDRESS, kStationAnswerText); }),
-                  c.refused ? IDCANCEL : IDOK)
-            << c.library;
-        ASSERT_EQ(m_boxes.Count() - before, c.refused ? 1u : 0u) << c.library;
-        if (c.refused)
-        {
-            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
-            EXPECT_EQ(m_focus, IDC_CHRIN_ADDRESS);
-            EXPECT_TRUE(m_stored.empty());
-            continue;
-        }
-        ASSERT_EQ(m_stored.size(), 1u) << c.library;
-        EXPECT_EQ(m_stored[0], std::string("2:") + kStationAnswerText);
-        EXPECT_EQ(input.m_CharacterAddress, kFirstHandle);
+                  rule.refused ? IDCANCEL : IDOK)
+            << rule.library;
+        ExpectStationRule(rule, before, m_focus, IDC_CHRIN_ADDRESS, 2);
+        EXPECT_EQ(input.m_CharacterAddress, rule.refused ? 0u : kFirstHandle) << rule.library;
     }
 }
 
