@@ -403,21 +403,61 @@ TEST_F(GroupViewPageTest, DifferingViewKindAndTheDesignLock)
     EXPECT_EQ(locked.ButtonOption(), 0u);
 }
 
-// Apply Now previews the merged record with the group update code.
+// A group of numeric displays chooses its view kind in the Seva build only; an older build hides the
+// radios, and OK keeps the kind the parts share or the -1 of parts that differ.
+TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
+{
+    const struct
+    {
+        const char* library;
+        bool radios;
+        int32_t kind;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, -1}, {"Lobi\\LobiDlg.dll", false, -1}, {"Lobi\\LobiDlg.dll", false, 1}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        NumDisplayRecord group;
+        group.m_AppearanceMode = c.kind;
+        group.SecondDesignNumber() = group.FirstDesignNumber() = 3;
+        ShareSizeOnly(group);
+        bool radios = !c.radios;
+        EXPECT_EQ(RunOnGroupView(
+                      DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
+                      [&](CPropertySheet&, HWND page) {
+                          radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library << " " << c.kind;
+        EXPECT_EQ(radios, c.radios) << c.library << " " << c.kind;
+        EXPECT_EQ(group.m_AppearanceMode, c.kind) << c.library;
+        EXPECT_EQ(group.SecondDesignNumber(), 3u) << c.library;
+    }
+}
+
+// Apply Now previews the merged record with the group update code, in the Seva build and in an older
+// one.
 TEST_F(GroupViewPageTest, ApplyNowPreviewsWithTheGroupCode)
 {
-    NumDisplayRecord group;
-    ShareSizeOnly(group);
-    EXPECT_EQ(RunOnGroupView(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
-                             [this](CPropertySheet& sheet, HWND page) {
-                                 DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
-                                 m_screenObjects.Clear();
-                                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
-                             },
-                             IDCANCEL),
-              IDCANCEL);
-    EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{CGroupPropertiesPSheet::kGroupUpdateCode});
-    EXPECT_EQ(group.m_StartPoint, CPoint(-1, 12));
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        NumDisplayRecord group;
+        ShareSizeOnly(group);
+        EXPECT_EQ(RunOnGroupView(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
+                                 [this](CPropertySheet& sheet, HWND page) {
+                                     DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
+                                     m_screenObjects.Clear();
+                                     ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
+                                 },
+                                 IDCANCEL),
+                  IDCANCEL)
+            << library;
+        EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES),
+                  std::vector<WPARAM>{CGroupPropertiesPSheet::kGroupUpdateCode})
+            << library;
+        EXPECT_EQ(group.m_StartPoint, CPoint(-1, 12)) << library;
+    }
 }
 
 // A keypad group in the simple view has no last page; the extra button brings it and takes it away
