@@ -142,7 +142,8 @@ bool CCommonViewPPage::IsPilotLamp() const
 bool CCommonViewPPage::OffersViewKindChoice() const
 {
     const ViewPageLayout& layout = Layout();
-    return layout.viewKindChoice && (layout.singlePictureArea == 0 || DialogLibraryState::Series().valuePartViews);
+    return layout.viewKindChoice &&
+           (layout.singlePictureArea == 0 || DialogLibraryState::Series().valuePartViews);
 }
 
 bool CCommonViewPPage::OffersPlainFrame() const

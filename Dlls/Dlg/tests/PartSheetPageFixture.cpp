@@ -208,7 +208,8 @@ LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
     return 1;
 }
 
-void PartSheetPageFixture::ExpectStationRule(const StationRule& rule, size_t boxesBefore, int focus, int edit, int kind)
+void PartSheetPageFixture::ExpectStationRule(const StationRule& rule, size_t boxesBefore, int focus, int edit,
+                                             int kind)
 {
     ASSERT_EQ(m_boxes.Count() - boxesBefore, rule.refused ? 1u : 0u) << rule.library;
     if (rule.refused)

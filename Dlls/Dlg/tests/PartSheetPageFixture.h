@@ -87,7 +87,8 @@ protected:
         const char* library;
         bool refused;
     };
-    static constexpr StationRule kStationRules[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    static constexpr StationRule kStationRules[] = {{"Seva\\SevaDlg.dll", true},
+                                                    {"Lobi\\LobiDlg.dll", false}};
     // After a run through KeepStoredAddresses with the station text typed into the edit: the refusal's
     // one message with the focus on the edit and nothing stored, or no message and the text stored
     // once under its kind.

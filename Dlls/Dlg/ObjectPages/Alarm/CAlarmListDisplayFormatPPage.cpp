@@ -111,8 +111,9 @@ BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
                               {IDC_ALFMT_HEIGHT, alarms.m_VerticalMagnification}})
     {
         ValueFontSteps::FillMagnifications(*this, list);
-        ::SendDlgItemMessageA(m_hWnd, list, CB_SETCURSEL,
-                              static_cast<WPARAM>(CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(code))), 0);
+        ::SendDlgItemMessageA(
+            m_hWnd, list, CB_SETCURSEL,
+            static_cast<WPARAM>(CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(code))), 0);
     }
 
     m_colour = alarms.m_FormatColor;

@@ -1078,13 +1078,20 @@ TEST_F(RegisteredTextPageTest, TheSizeListsHoldTheSeriesScales)
         LRESULT place;
         uint32_t written;
     } cases[] = {
-        {"Seva\\SevaDlg.dll", false, 5, 9, 5, 5},   {"Seva\\SevaDlg.dll", false, 8, 9, 8, 8},
-        {"Seva\\SevaDlg.dll", false, 200, 9, 1, 1}, {"Lobi\\LobiDlg.dll", false, 0, 6, 0, 0},
-        {"Lobi\\LobiDlg.dll", false, 1, 6, 1, 1},   {"Lobi\\LobiDlg.dll", false, 2, 6, 2, 2},
-        {"Lobi\\LobiDlg.dll", false, 3, 6, 3, 3},   {"Lobi\\LobiDlg.dll", false, 4, 6, 4, 4},
-        {"Lobi\\LobiDlg.dll", false, 8, 6, 5, 8},   {"Lobi\\LobiDlg.dll", false, 5, 6, 1, 1},
-        {"Lobi\\LobiDlg.dll", false, 7, 6, 1, 1},   {"Lobi\\LobiDlg.dll", false, 200, 6, 1, 1},
-        {"Lobi\\LobiDlg.dll", true, 8, 6, 5, 8},    {"Lobi\\LobiDlg.dll", true, kDiffers, 6, -1, kDiffers},
+        {"Seva\\SevaDlg.dll", false, 5, 9, 5, 5},
+        {"Seva\\SevaDlg.dll", false, 8, 9, 8, 8},
+        {"Seva\\SevaDlg.dll", false, 200, 9, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 0, 6, 0, 0},
+        {"Lobi\\LobiDlg.dll", false, 1, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 2, 6, 2, 2},
+        {"Lobi\\LobiDlg.dll", false, 3, 6, 3, 3},
+        {"Lobi\\LobiDlg.dll", false, 4, 6, 4, 4},
+        {"Lobi\\LobiDlg.dll", false, 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", false, 5, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 7, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 200, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", true, 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", true, kDiffers, 6, -1, kDiffers},
         {"Seva\\SevaDlg.dll", true, kDiffers, 9, -1, kDiffers},
     };
     for (const auto& c : cases)
@@ -1096,10 +1103,12 @@ TEST_F(RegisteredTextPageTest, TheSizeListsHoldTheSeriesScales)
         part.m_VerticalMagnification = c.stored;
         LRESULT entries[2] = {};
         LRESULT places[2] = {-2, -2};
-        const std::string where = std::string(c.library) + (c.group ? " group " : " part ") + std::to_string(c.stored);
+        const std::string where =
+            std::string(c.library) + (c.group ? " group " : " part ") + std::to_string(c.stored);
         EXPECT_EQ(RunOnPage(
                       part, c.group ? "CGroupCommonRegTextPPage" : "CCommonRegTextPPage",
-                      [&](CPropertySheet&, HWND page) {
+                      [&](CPropertySheet&, HWND page)
+                      {
                           int i = 0;
                           for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
                           {

@@ -613,7 +613,8 @@ TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
         const auto applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         RunOnPage(
             messages, kDisplayPage,
-            [&](CPropertySheet&, HWND page) {
+            [&](CPropertySheet&, HWND page)
+            {
                 selected = ::SendDlgItemMessageA(page, IDC_DISPLAY_FONT, CB_GETCURSEL, 0, 0);
                 fontEnabled = Enabled(page, IDC_DISPLAY_FONT);
             },
@@ -630,7 +631,8 @@ TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
         bool checked = c.picturesUncounted, enabled = c.picturesUncounted;
         RunOnPage(
             pictures, kDisplayPage,
-            [&](CPropertySheet& sheet, HWND page) {
+            [&](CPropertySheet& sheet, HWND page)
+            {
                 static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
                 ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
                 checked = Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
@@ -669,29 +671,32 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             std::vector<std::string> shown;
             bool anyChecked = true;
             std::string value = "?";
-            EXPECT_EQ(RunOnPage(group, "CGroupCommonDisplayPPage",
-                                [&](CPropertySheet& sheet, HWND page) {
-                                    for (int list : {IDC_DISPLAY_FONT, IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X,
-                                                     IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL})
-                                        shown.push_back(SelectedText(page, list));
-                                    anyChecked = Checked(page, IDC_DISPLAY_PLACEMENT) ||
-                                                 Checked(page, IDC_DISPLAY_EXTRA_OPTION) ||
-                                                 Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
-                                    value = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
-                                    if (choose)
-                                    {
-                                        ::SendDlgItemMessageA(page, IDC_DISPLAY_WEIGHT, CB_SETCURSEL, 1, 0);
-                                        Click(page, IDC_DISPLAY_MESSAGE_OPTION);
-                                        DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "7");
-                                    }
-                                    DialogDriver::ShowPage(sheet, 0);
-                                    ShowPageOfClass(sheet, "CGroupCommonDisplayPPage");
-                                },
-                                IDOK),
+            EXPECT_EQ(RunOnPage(
+                          group, "CGroupCommonDisplayPPage",
+                          [&](CPropertySheet& sheet, HWND page)
+                          {
+                              for (int list :
+                                   {IDC_DISPLAY_FONT, IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X,
+                                    IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL})
+                                  shown.push_back(SelectedText(page, list));
+                              anyChecked = Checked(page, IDC_DISPLAY_PLACEMENT) ||
+                                           Checked(page, IDC_DISPLAY_EXTRA_OPTION) ||
+                                           Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
+                              value = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
+                              if (choose)
+                              {
+                                  ::SendDlgItemMessageA(page, IDC_DISPLAY_WEIGHT, CB_SETCURSEL, 1, 0);
+                                  Click(page, IDC_DISPLAY_MESSAGE_OPTION);
+                                  DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "7");
+                              }
+                              DialogDriver::ShowPage(sheet, 0);
+                              ShowPageOfClass(sheet, "CGroupCommonDisplayPPage");
+                          },
+                          IDOK),
                       IDOK)
                 << library << " choose " << choose;
-            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), "<none>",
-                                                       "<none>", "<none>"}));
+            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1),
+                                                       "<none>", "<none>", "<none>"}));
             EXPECT_FALSE(anyChecked);
             EXPECT_EQ(value, "3") << "the message option off shows the default value";
             EXPECT_EQ(group.m_FontNumber, kDiffers);
@@ -736,8 +741,8 @@ TEST_F(ValuePagesTest, TheGroupDisplayPagesMessageControlsAndTheirRange)
 }
 
 // The group sheet of numeric displays (code 91), in both builds: the format page keeps every field the
-// parts do not share; switching pages writes nothing; a differing message number may stay empty with the message
-// on and keeps -1.
+// parts do not share; switching pages writes nothing; a differing message number may stay empty with the
+// message on and keeps -1.
 TEST_F(ValuePagesTest, TheGroupFormatPageKeepsEveryDifferingField)
 {
     constexpr uint32_t kDiffers = 0xFFFFFFFFu;
@@ -758,20 +763,23 @@ TEST_F(ValuePagesTest, TheGroupFormatPageKeepsEveryDifferingField)
             group.m_LabelMessageNumber = kDiffers;
             std::vector<std::string> shown;
             std::string number = "?";
-            EXPECT_EQ(RunOnPage(group, "CGroupCommonFormatPPage",
-                                [&](CPropertySheet& sheet, HWND page) {
-                                    for (int list : {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X,
-                                                     IDC_FORMAT_MAGNIFY_Y, IDC_FORMAT_ALIGNMENT})
-                                        shown.push_back(SelectedText(page, list));
-                                    number = ControlText(page, IDC_FORMAT_MESSAGE_NUMBER);
-                                    Click(page, IDC_FORMAT_MESSAGE_ON);
-                                    ::SendDlgItemMessageA(page, IDC_FORMAT_WEIGHT, CB_SETCURSEL, 1, 0);
-                                    DialogDriver::ShowPage(sheet, 0);
-                                    ShowPageOfClass(sheet, "CGroupCommonFormatPPage");
-                                },
-                                button),
+            EXPECT_EQ(RunOnPage(
+                          group, "CGroupCommonFormatPPage",
+                          [&](CPropertySheet& sheet, HWND page)
+                          {
+                              for (int list : {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X,
+                                               IDC_FORMAT_MAGNIFY_Y, IDC_FORMAT_ALIGNMENT})
+                                  shown.push_back(SelectedText(page, list));
+                              number = ControlText(page, IDC_FORMAT_MESSAGE_NUMBER);
+                              Click(page, IDC_FORMAT_MESSAGE_ON);
+                              ::SendDlgItemMessageA(page, IDC_FORMAT_WEIGHT, CB_SETCURSEL, 1, 0);
+                              DialogDriver::ShowPage(sheet, 0);
+                              ShowPageOfClass(sheet, "CGroupCommonFormatPPage");
+                          },
+                          button),
                       button);
-            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), "<none>", "<none>"}));
+            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1),
+                                                       "<none>", "<none>"}));
             EXPECT_EQ(number, "");
             const bool ok = button == IDOK;
             EXPECT_EQ(group.m_StyleWord, ok ? 1u : kDiffers) << "switching pages writes nothing";

@@ -1004,7 +1004,8 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         bool radios = !c.radios, plainFrame = !c.plainFrame;
         EXPECT_EQ(RunOnView(
                       *part,
-                      [&](HWND page) {
+                      [&](HWND page)
+                      {
                           radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES);
                           plainFrame = Shown(page, IDC_VIEW_KIND_NONE);
                           QueuePictureChoice(c.position);
@@ -1036,7 +1037,8 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
     bool anyChecked = true, chooseShown = true;
     EXPECT_EQ(RunOnView(
                   plain,
-                  [&](HWND page) {
+                  [&](HWND page)
+                  {
                       anyChecked = false;
                       for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE})
                           anyChecked = anyChecked || Checked(page, id);
@@ -1072,7 +1074,8 @@ TEST_F(ViewPageTest, EachBuildWritesTheDetailFlagInItsTurn)
         bool optionShown = false;
         EXPECT_EQ(RunOnView(
                       lamp,
-                      [&](HWND page) {
+                      [&](HWND page)
+                      {
                           ::SendMessageA(::GetParent(page), WM_COMMAND, kExtraButton, 0);
                           afterSwitch = lamp.ExtendedOptionFlag();
                           optionShown = Shown(page, IDC_VIEW_LAMP_OPTION);
@@ -1108,8 +1111,10 @@ TEST_F(ViewPageTest, EachBuildRepaintsItsOwnPreviewArea)
         bool found = false;
         EXPECT_EQ(RunOnView(
                       part,
-                      [&](HWND page) {
-                          ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                      [&](HWND page)
+                      {
+                          ::RedrawWindow(page, nullptr, nullptr,
+                                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
                           RECT frame = {};
                           ::GetWindowRect(::GetDlgItem(page, IDC_VIEW_PREVIEW), &frame);
                           POINT corner = {frame.left, frame.top};

@@ -101,8 +101,9 @@ TEST_F(AlarmListFormatPageTest, TheSizeListsHoldTheSeriesScales)
         LRESULT place;
         uint32_t written;
     } cases[] = {
-        {"Seva\\SevaDlg.dll", 5, 9, 5, 5}, {"Lobi\\LobiDlg.dll", 8, 6, 5, 8}, {"Lobi\\LobiDlg.dll", 4, 6, 4, 4},
-        {"Lobi\\LobiDlg.dll", 5, 6, 1, 1}, {"Lobi\\LobiDlg.dll", 200, 6, 1, 1},
+        {"Seva\\SevaDlg.dll", 5, 9, 5, 5},   {"Lobi\\LobiDlg.dll", 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", 4, 6, 4, 4},   {"Lobi\\LobiDlg.dll", 5, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", 200, 6, 1, 1},
     };
     for (const auto& c : cases)
     {

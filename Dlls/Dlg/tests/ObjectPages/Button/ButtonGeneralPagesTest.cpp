@@ -247,7 +247,9 @@ TEST_F(ButtonGeneralPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
         for (PartsRecord* part : {static_cast<PartsRecord*>(&button), static_cast<PartsRecord*>(&command)})
         {
             const size_t before = m_boxes.Count();
-            EXPECT_EQ(Run(*part, [](CPropertySheet&, HWND) {}, IDOK), c.refused ? IDCANCEL : IDOK)
+            EXPECT_EQ(Run(
+                          *part, [](CPropertySheet&, HWND) {}, IDOK),
+                      c.refused ? IDCANCEL : IDOK)
                 << c.library << " " << part->m_TypeCode;
             ASSERT_EQ(m_boxes.Count() - before, c.refused ? 1u : 0u) << c.library << " " << part->m_TypeCode;
             if (c.refused)

@@ -331,8 +331,9 @@ TEST_F(BarGraphPagesTest, AnOlderBuildListsSixTypesAndSharesOneSource)
                 types = ::SendDlgItemMessageA(page, IDC_BARGEN_DATA_TYPE, CB_GETCOUNT, 0, 0);
                 selected = ::SendDlgItemMessageA(page, IDC_BARGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
                 basePair = Shown(page, IDC_BARGEN_BASE_CONSTANT) && Shown(page, IDC_BARGEN_BASE_DEVICE);
-                otherPairs = Shown(page, IDC_BARGEN_MINIMUM_DEVICE) || Shown(page, IDC_BARGEN_MAXIMUM_DEVICE) ||
-                             Shown(page, IDC_BARGEN_MINIMUM_CONSTANT) || Shown(page, IDC_BARGEN_MAXIMUM_CONSTANT);
+                otherPairs =
+                    Shown(page, IDC_BARGEN_MINIMUM_DEVICE) || Shown(page, IDC_BARGEN_MAXIMUM_DEVICE) ||
+                    Shown(page, IDC_BARGEN_MINIMUM_CONSTANT) || Shown(page, IDC_BARGEN_MAXIMUM_CONSTANT);
                 minimumBrowse = Shown(page, IDC_BARGEN_MINIMUM_BROWSE);
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
                 pages = sheet.GetPageCount();
@@ -342,7 +343,8 @@ TEST_F(BarGraphPagesTest, AnOlderBuildListsSixTypesAndSharesOneSource)
         EXPECT_EQ(selected, c.types == 7 ? 6 : 0) << c.library;
         EXPECT_TRUE(basePair) << c.library;
         EXPECT_EQ(otherPairs, c.ownPairs) << c.library;
-        EXPECT_EQ(minimumBrowse, c.ownPairs) << c.library << ": the minimum's own source, or the base's constant";
+        EXPECT_EQ(minimumBrowse, c.ownPairs)
+            << c.library << ": the minimum's own source, or the base's constant";
         EXPECT_EQ(pages, c.simplePages) << c.library;
     }
 
@@ -356,7 +358,8 @@ TEST_F(BarGraphPagesTest, AnOlderBuildListsSixTypesAndSharesOneSource)
                   [&](CPropertySheet&, HWND page)
                   {
                       Click(page, IDC_BARGEN_BASE_DEVICE);
-                      browses = Shown(page, IDC_BARGEN_BASE_BROWSE) && Shown(page, IDC_BARGEN_MINIMUM_BROWSE) &&
+                      browses = Shown(page, IDC_BARGEN_BASE_BROWSE) &&
+                                Shown(page, IDC_BARGEN_MINIMUM_BROWSE) &&
                                 Shown(page, IDC_BARGEN_MAXIMUM_BROWSE);
                       DialogDriver::SetControlText(page, IDC_BARGEN_BASE, "D300");
                       DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, "D301");
@@ -486,7 +489,8 @@ TEST_F(BarGraphPagesTest, AnOlderBarPageTakesEveryPositiveAnswer)
                       IDOK),
                   IDOK)
             << c.library;
-        EXPECT_EQ(LastBoxText(before), c.refused ? MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID) : "<no box>")
+        EXPECT_EQ(LastBoxText(before),
+                  c.refused ? MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID) : "<no box>")
             << c.library;
         EXPECT_EQ(row, c.refused ? UiTextOf(TXT_UI_BAR_NOT_SET) : kStationAnswerText) << c.library;
         ASSERT_EQ(graph.m_Bars.GetSize(), c.refused ? 1 : 2) << c.library;

@@ -457,7 +457,8 @@ TEST_F(CalendarPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
         CalendarRecord calendar = AlarmCalendar();
         const size_t before = m_boxes.Count();
         EXPECT_EQ(RunAndPress(calendar, kAlarm,
-                              [&](CPropertySheet&, HWND page) {
+                              [&](CPropertySheet&, HWND page)
+                              {
                                   Click(page, IDC_CALALARM_FROM_CONSTANTS);
                                   Click(page, IDC_CALALARM_HOUR);
                                   Type(page, IDC_CALALARM_START_HOUR, "7");

@@ -146,7 +146,8 @@ TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
             bool applyShown = false;
             std::vector<std::string> pages;
             EXPECT_EQ(RunSheet(c.code, *c.record,
-                               [&](CPropertySheet& sheet) {
+                               [&](CPropertySheet& sheet)
+                               {
                                    sheetClass = ClassOf(sheet);
                                    title = DialogDriver::WindowText(sheet.GetSafeHwnd());
                                    HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
@@ -157,17 +158,21 @@ TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
                                }),
                       IDCANCEL);
             EXPECT_EQ(sheetClass, c.sheetClass) << library << " code " << c.code;
-            EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)), std::string::npos)
+            EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)),
+                      std::string::npos)
                 << library << " code " << c.code << " title " << title;
             EXPECT_TRUE(applyShown) << library << " code " << c.code;
             EXPECT_EQ(applyCaption, UiTextOf(TXT_UI_SHEET_APPLY_CAPTION)) << library << " code " << c.code;
             ASSERT_FALSE(pages.empty()) << library << " code " << c.code;
             EXPECT_EQ(pages.front(), "CGroupCommonViewPPage") << library << " code " << c.code;
             for (const std::string& page : pages)
-                EXPECT_EQ(page.rfind("CGroup", 0), 0u) << library << " code " << c.code << " has page " << page;
+                EXPECT_EQ(page.rfind("CGroup", 0), 0u)
+                    << library << " code " << c.code << " has page " << page;
             // the keypad's simple view goes without the list's last page
-            const bool hasOptions = std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
-            EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET) << library << " code " << c.code;
+            const bool hasOptions =
+                std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
+            EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET)
+                << library << " code " << c.code;
         }
     }
 }
@@ -412,7 +417,8 @@ TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
         const char* library;
         bool radios;
         int32_t kind;
-    } cases[] = {{"Seva\\SevaDlg.dll", true, -1}, {"Lobi\\LobiDlg.dll", false, -1}, {"Lobi\\LobiDlg.dll", false, 1}};
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", true, -1}, {"Lobi\\LobiDlg.dll", false, -1}, {"Lobi\\LobiDlg.dll", false, 1}};
     for (const auto& c : cases)
     {
         UseSeriesLibrary(c.library);
@@ -423,9 +429,8 @@ TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
         bool radios = !c.radios;
         EXPECT_EQ(RunOnGroupView(
                       DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
-                      [&](CPropertySheet&, HWND page) {
-                          radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES);
-                      },
+                      [&](CPropertySheet&, HWND page)
+                      { radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES); },
                       IDOK),
                   IDOK)
             << c.library << " " << c.kind;
@@ -444,13 +449,15 @@ TEST_F(GroupViewPageTest, ApplyNowPreviewsWithTheGroupCode)
         UseSeriesLibrary(library);
         NumDisplayRecord group;
         ShareSizeOnly(group);
-        EXPECT_EQ(RunOnGroupView(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
-                                 [this](CPropertySheet& sheet, HWND page) {
-                                     DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
-                                     m_screenObjects.Clear();
-                                     ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
-                                 },
-                                 IDCANCEL),
+        EXPECT_EQ(RunOnGroupView(
+                      DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
+                      [this](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
+                          m_screenObjects.Clear();
+                          ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
+                      },
+                      IDCANCEL),
                   IDCANCEL)
             << library;
         EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES),

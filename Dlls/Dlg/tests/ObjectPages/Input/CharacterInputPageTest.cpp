@@ -150,7 +150,8 @@ TEST_F(CharacterInputPageTest, AnOlderBuildTakesEveryPositiveAnswer)
         m_stored.clear();
         ChrInputRecord input;
         const size_t before = m_boxes.Count();
-        EXPECT_EQ(RunAndPress(input, [&](CPropertySheet&, HWND page) { Type(page, IDC_CHRIN_ADDRESS, kStationAnswerText); }),
+        EXPECT_EQ(RunAndPress(input, [&](CPropertySheet&, HWND page)
+                              { Type(page, IDC_CHRIN_ADDRESS, kStationAnswerText); }),
                   rule.refused ? IDCANCEL : IDOK)
             << rule.library;
         ExpectStationRule(rule, before, m_focus, IDC_CHRIN_ADDRESS, 2);
