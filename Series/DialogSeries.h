@@ -82,6 +82,9 @@ struct DialogSeries
     // (from type 0; the seventh is the real type).
     bool barSourcePerValue;
     int barDataTypes;
+    // The view page shows the ON group's caption of the parts that show a value, which have no ON
+    // colours (else it hides it with the group).
+    bool valuePartOnCaption;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -12,6 +12,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Module.h"
 #include "Choosers/PatternTable.h"
@@ -126,7 +127,9 @@ void CCommonViewPPage::ApplyLayout()
         Show(id, layout.stateRadios && layout.appearance);
     for (int id : kOnGroup)
         Show(id, layout.onGroup);
-    Show(IDC_VIEW_ON_CAPTION, layout.onCaption);
+    // a part without ON colours shows the caption only where the series does
+    Show(IDC_VIEW_ON_CAPTION,
+         layout.onCaption && (layout.onGroup || DialogLibraryState::Series().valuePartOnCaption));
     for (int id : {IDC_VIEW_PLATE, IDC_VIEW_PLATE_LABEL})
         Show(id, layout.plate);
     for (int id : {IDC_VIEW_KNOB, IDC_VIEW_KNOB_LABEL})

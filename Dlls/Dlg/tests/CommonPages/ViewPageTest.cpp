@@ -972,26 +972,27 @@ TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
-// The older builds give the parts that show a value no view kind radios and no plain frame, and take a
-// picture for the state shown only, without a size check; buttons keep their radios in every build.
-// A stored plain frame (kind 2) opens in the older build with no kind checked and nothing to choose,
-// and OK keeps it without design numbers.
+
+// The older builds give the parts that show a value no view kind radios, no plain frame and no ON
+// caption beside their lone colour group, and take a picture for the state shown only, without a size
+// check; buttons keep their radios in every build. A stored plain frame (kind 2) opens in the older
+// build with no kind checked and nothing to choose, and OK keeps it without design numbers.
 TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
 {
     const struct
     {
         const char* library;
         int32_t type;
-        bool radios, plainFrame;
+        bool radios, plainFrame, onCaption;
         int position; // the picture chosen: Arrow (64 x 48) or Wire (19 x 20)
         bool offTaken, onTaken;
         size_t messages;
     } cases[] = {
-        {"Seva\\SevaDlg.dll", 507, true, true, 2, false, false, 1}, // too small for an input's text
-        {"Lobi\\LobiDlg.dll", 507, false, false, 2, true, false, 0},
-        {"Seva\\SevaDlg.dll", 515, true, true, 2, true, true, 0},
-        {"Lobi\\LobiDlg.dll", 515, false, false, 2, true, false, 0},
-        {"Lobi\\LobiDlg.dll", 535, true, false, 0, true, false, 0},
+        {"Seva\\SevaDlg.dll", 507, true, true, true, 2, false, false, 1}, // too small for an input's text
+        {"Lobi\\LobiDlg.dll", 507, false, false, false, 2, true, false, 0},
+        {"Seva\\SevaDlg.dll", 515, true, true, true, 2, true, true, 0},
+        {"Lobi\\LobiDlg.dll", 515, false, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 535, true, false, true, 0, true, false, 0},
     };
     for (const auto& c : cases)
     {
@@ -1001,13 +1002,14 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         part->SecondDesignNumber() = part->FirstDesignNumber() = kTank;
         Place(*part, 0, 0, 49, 29);
         const size_t before = m_boxes.Count();
-        bool radios = !c.radios, plainFrame = !c.plainFrame;
+        bool radios = !c.radios, plainFrame = !c.plainFrame, onCaption = !c.onCaption;
         EXPECT_EQ(RunOnView(
                       *part,
                       [&](HWND page)
                       {
                           radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES);
                           plainFrame = Shown(page, IDC_VIEW_KIND_NONE);
+                          onCaption = Shown(page, IDC_VIEW_ON_CAPTION);
                           QueuePictureChoice(c.position);
                           Click(page, IDC_VIEW_CHOOSE);
                       },
@@ -1017,6 +1019,7 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         const char* where = c.library;
         EXPECT_EQ(radios, c.radios) << where << " " << c.type;
         EXPECT_EQ(plainFrame, c.plainFrame) << where << " " << c.type;
+        EXPECT_EQ(onCaption, c.onCaption) << where << " " << c.type;
         EXPECT_EQ(m_boxes.Count() - before, c.messages) << where << " " << c.type;
         // the page opens on the OFF state, whose picture is the second design number
         const uint32_t chosen = c.position == 0 ? kArrow : s_wire;
