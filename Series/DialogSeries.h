@@ -65,6 +65,26 @@ struct DialogSeries
     // The text pages list fonts sized in points, with their one-byte point size edit, and the format
     // page chooses the font kind (1020).
     bool pointSizeEdits;
+    // The view page: the parts that show a value (inputs, displays, meters) choose between a design,
+    // one picture for both states (of a least size) and, but for the meter, a plain frame; without it
+    // they keep the view kind they have and a picture serves the state shown only.
+    bool valuePartViews;
+    // The view page repaints this far right of and below the preview's corner.
+    int previewRepaintMargin;
+    // The view page's detail switch writes the record's detail flag at once (else when the page is left).
+    bool detailFlagAtOnce;
+    // The display page: message mode also sets the font list to its first font (else it only
+    // disables it), and a message part drawn from pictures takes no count (5134 cleared and disabled).
+    bool messageModeFirstFont;
+    bool picturePartsUncounted;
+    // The bar graph's General page: each of the base, minimum and maximum takes a constant or an
+    // address on its own (else the base's radio pair sets all three), and the data types it lists
+    // (from type 0; the seventh is the real type).
+    bool barSourcePerValue;
+    int barDataTypes;
+    // The view page shows the ON group's caption of the parts that show a value, which have no ON
+    // colours (else it hides it with the group).
+    bool valuePartOnCaption;
 };
 
 const DialogSeries& SevaDialogSeries();

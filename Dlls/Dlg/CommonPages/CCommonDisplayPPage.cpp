@@ -289,10 +289,11 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     return TRUE;
 }
 
-// A message part drawn from two state pictures takes no message option.
+// A message part drawn from two state pictures takes no message option where the series says so.
 void CCommonDisplayPPage::LoadMessageOption()
 {
-    const bool pictures = IsMessagePart() && Parts()->m_AppearanceMode == kTwoPictures;
+    const bool pictures = DialogLibraryState::Series().picturePartsUncounted && IsMessagePart() &&
+                          Parts()->m_AppearanceMode == kTwoPictures;
     if (pictures)
         Parts()->MessageOption() = 0;
     Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, !pictures && Parts()->MessageOption() != 0);
@@ -304,7 +305,7 @@ BOOL CCommonDisplayPPage::OnSetActive()
     if (Parts() == nullptr)
         return CPartPropertyPage::OnSetActive();
     Steps::Enable(*this, {IDC_DISPLAY_FONT, IDC_DISPLAY_FONT_LABEL}, !MessageSource());
-    if (MessageSource())
+    if (MessageSource() && DialogLibraryState::Series().messageModeFirstFont)
         Font::Select(*this, IDC_DISPLAY_FONT, 0);
     if (!IsSelectorSwitch())
     {

@@ -19,6 +19,7 @@
 #include "SlotTable.h"
 #include "CommonPages/ViewPageLayout.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNCREATE(CCommonViewPPage, CPartPropertyPage)
 
@@ -135,6 +136,24 @@ const ViewPageLayout& CCommonViewPPage::Layout() const
 bool CCommonViewPPage::IsPilotLamp() const
 {
     return TypeCode() == kPilotLampKind;
+}
+
+// The parts that show a value have a view kind choice of their own only where the series offers it.
+bool CCommonViewPPage::OffersViewKindChoice() const
+{
+    const ViewPageLayout& layout = Layout();
+    return layout.viewKindChoice &&
+           (layout.singlePictureArea == 0 || DialogLibraryState::Series().valuePartViews);
+}
+
+bool CCommonViewPPage::OffersPlainFrame() const
+{
+    return Layout().plainFrame && DialogLibraryState::Series().valuePartViews;
+}
+
+bool CCommonViewPPage::TakesOnePicture() const
+{
+    return Layout().singlePictureArea != 0 && DialogLibraryState::Series().valuePartViews;
 }
 
 bool CCommonViewPPage::CarriesLampOptions() const
@@ -394,7 +413,8 @@ BOOL CCommonViewPPage::OnKillActive()
 void CCommonViewPPage::OnExtraButton()
 {
     m_extraState = m_extraState == 1 ? 0 : 1;
-    if (Parts() != nullptr)
+    // else the record takes the flag when the page is left
+    if (Parts() != nullptr && DialogLibraryState::Series().detailFlagAtOnce)
         Parts()->ExtendedOptionFlag() = m_extraState;
     const CString simple = UiText(TXT_UI_SHOW_SIMPLE_VIEW);
     const CString detail = UiText(TXT_UI_SHOW_DETAIL_VIEW);

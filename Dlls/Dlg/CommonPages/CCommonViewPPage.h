@@ -67,6 +67,11 @@ protected:
     int32_t ViewKind() const;
     const ViewPageLayout& Layout() const;
     bool IsPilotLamp() const;
+    // The series' view kinds of the part: whether its kind radios show, whether the plain frame is
+    // one of them, and whether one picture serves both states.
+    bool OffersViewKindChoice() const;
+    bool OffersPlainFrame() const;
+    bool TakesOnePicture() const;
     // Only the lamps show the lamp boxes; in a button's record the same words hold its operation.
     bool CarriesLampOptions() const;
     bool Checked(int id) const;

@@ -12,6 +12,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Module.h"
 #include "Choosers/PatternTable.h"
@@ -126,7 +127,9 @@ void CCommonViewPPage::ApplyLayout()
         Show(id, layout.stateRadios && layout.appearance);
     for (int id : kOnGroup)
         Show(id, layout.onGroup);
-    Show(IDC_VIEW_ON_CAPTION, layout.onCaption);
+    // a part without ON colours shows the caption only where the series does
+    Show(IDC_VIEW_ON_CAPTION,
+         layout.onCaption && (layout.onGroup || DialogLibraryState::Series().valuePartOnCaption));
     for (int id : {IDC_VIEW_PLATE, IDC_VIEW_PLATE_LABEL})
         Show(id, layout.plate);
     for (int id : {IDC_VIEW_KNOB, IDC_VIEW_KNOB_LABEL})
@@ -166,17 +169,19 @@ void CCommonViewPPage::ApplyLayout()
         ShowViewKindChoice();
 }
 
-// The record's view kind checks its radio; a kind outside the table checks none and is kept.
+// The record's view kind checks its radio, also where the radios stay hidden, so that the choice
+// and the page's activation follow the kind; a kind outside the table checks none and is kept. A
+// plain frame has nothing to choose.
 void CCommonViewPPage::ShowViewKindChoice()
 {
-    const ViewPageLayout& layout = Layout();
+    const bool offered = OffersViewKindChoice();
     for (int id : {IDC_VIEW_KIND_FRAME, IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES})
-        Show(id, true);
-    Show(IDC_VIEW_KIND_NONE, layout.plainFrame);
+        Show(id, offered);
+    Show(IDC_VIEW_KIND_NONE, offered && OffersPlainFrame());
     const int32_t kind = ViewKind();
     Check(IDC_VIEW_KIND_DESIGN, kind == kDesignView);
     Check(IDC_VIEW_KIND_PICTURES, kind == kPictureView);
-    Check(IDC_VIEW_KIND_NONE, kind == kPlainView && layout.plainFrame);
+    Check(IDC_VIEW_KIND_NONE, kind == kPlainView && OffersPlainFrame());
     if (kind == kPlainView)
         Show(IDC_VIEW_CHOOSE, false);
 }
@@ -413,7 +418,7 @@ void CCommonViewPPage::OnPictureView()
 
 void CCommonViewPPage::OnPlainView()
 {
-    if (!Layout().plainFrame)
+    if (!OffersPlainFrame())
         return;
     CheckViewKindRadio(IDC_VIEW_KIND_NONE);
     Parts()->DesignKind() = kPlainView;

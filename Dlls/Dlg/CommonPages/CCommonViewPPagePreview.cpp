@@ -19,11 +19,11 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "SlotTable.h"
 #include "CommonPages/ViewPageLayout.h"
+#include "Frame/DialogLibraryState.h"
 
 namespace
 {
 constexpr int kPicturePreviewSide = 120;
-constexpr int kPreviewMargin = 180;
 
 // The manager works with zoom 1.0 and the page's state word while it draws or measures, and has
 // its own options back afterwards.
@@ -168,7 +168,8 @@ void CCommonViewPPage::RepaintPreview()
     ::GetWindowRect(preview, &area);
     POINT corner = {area.left, area.top};
     ::ScreenToClient(m_hWnd, &corner);
-    const RECT dirty = {0, 0, corner.x + kPreviewMargin, corner.y + kPreviewMargin};
+    const int margin = DialogLibraryState::Series().previewRepaintMargin;
+    const RECT dirty = {0, 0, corner.x + margin, corner.y + margin};
     ::InvalidateRect(m_hWnd, &dirty, TRUE);
     ::UpdateWindow(m_hWnd);
 }
@@ -198,7 +199,7 @@ void CCommonViewPPage::ChoosePicture()
     choice.m_LastWord = 1;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, kPictureCallerKind, reinterpret_cast<LPARAM>(&choice)) != 1)
         return;
-    if (Layout().singlePictureArea != 0)
+    if (TakesOnePicture())
         TakeSinglePicture(choice.m_PictureNumber);
     else
         TakeStatePicture(choice.m_PictureNumber);

@@ -208,6 +208,21 @@ LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
     return 1;
 }
 
+void PartSheetPageFixture::ExpectStationRule(const StationRule& rule, size_t boxesBefore, int focus, int edit,
+                                             int kind)
+{
+    ASSERT_EQ(m_boxes.Count() - boxesBefore, rule.refused ? 1u : 0u) << rule.library;
+    if (rule.refused)
+    {
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
+        EXPECT_EQ(focus, edit);
+        EXPECT_TRUE(m_stored.empty());
+        return;
+    }
+    ASSERT_EQ(m_stored.size(), 1u) << rule.library;
+    EXPECT_EQ(m_stored[0], std::to_string(kind) + ":" + kStationAnswerText);
+}
+
 void PartSheetPageFixture::KeepStoredAddresses(uint32_t firstHandle)
 {
     m_firstHandle = firstHandle;
@@ -219,7 +234,10 @@ void PartSheetPageFixture::KeepStoredAddresses(uint32_t firstHandle)
 LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DM_VALIDATE_ADDRESS)
-        return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+    {
+        const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+        return text == "BAD" ? 0 : (text == kStationAnswerText ? kStationAnswer : 1);
+    }
     if (message == WM_DM_FIND_TAG)
     {
         auto* request = reinterpret_cast<AddressTextRequest*>(wParam);

@@ -76,8 +76,23 @@ protected:
     // Puts the window in the dialog loader's slot to hand every run to the installed library, as the
     // program's loader does, adding each code it ran to the codes.
     void RunDialogsInLibrary(RecordingWindow& loader, std::vector<int>& codes);
-    // The device manager takes any text but "BAD" as an address; each stored text (kind and text,
-    // "2:D100") gets the next handle from the first one, whose text it then shows.
+    // The device manager takes any text but "BAD" as an address, "STATION" with its station answer (4,
+    // which only a series with range refusals refuses); each stored text (kind and text, "2:D100")
+    // gets the next handle from the first one, whose text it then shows.
+    static constexpr const char* kStationAnswerText = "STATION";
+    static constexpr LRESULT kStationAnswer = 4;
+    // The Seva build refuses the station answer with its message, an older build takes it.
+    struct StationRule
+    {
+        const char* library;
+        bool refused;
+    };
+    static constexpr StationRule kStationRules[] = {{"Seva\\SevaDlg.dll", true},
+                                                    {"Lobi\\LobiDlg.dll", false}};
+    // After a run through KeepStoredAddresses with the station text typed into the edit: the refusal's
+    // one message with the focus on the edit and nothing stored, or no message and the text stored
+    // once under its kind.
+    void ExpectStationRule(const StationRule& rule, size_t boxesBefore, int focus, int edit, int kind);
     void KeepStoredAddresses(uint32_t firstHandle);
     LRESULT AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam);
     // Opens the part sheet on the record (a part in the editor always has a size: one without gets

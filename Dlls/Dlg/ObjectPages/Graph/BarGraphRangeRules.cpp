@@ -67,7 +67,12 @@ bool BarGraphRangeRules::RangeOf(int dataType, IntegerRange& range)
 
 int BarGraphRangeRules::OfferedType(int storedType)
 {
-    return storedType >= 1 && storedType < kOfferedTypes ? storedType : 0;
+    return OfferedType(storedType, kOfferedTypes);
+}
+
+int BarGraphRangeRules::OfferedType(int storedType, int offeredTypes)
+{
+    return storedType >= 1 && storedType < offeredTypes ? storedType : 0;
 }
 
 bool BarGraphRangeRules::PassesDecimalRule(const CString& text)

@@ -35,8 +35,10 @@ public:
 
     // The range of a data type; false, with the range unchanged, for a type outside 0 to 10.
     static bool RangeOf(int dataType, IntegerRange& range);
-    // The type the data-type list shows for a stored type (and writes back): 1 to 6 stay, all else 0.
+    // The type the data-type list shows for a stored type (and writes back): 1 to 6 stay, all else 0;
+    // of a shorter list, the types it lists from 1 stay.
     static int OfferedType(int storedType);
+    static int OfferedType(int storedType, int offeredTypes);
     static bool IsHexadecimal(int dataType, int hexNotation)
     {
         return hexNotation == 1 && dataType != kRealType;

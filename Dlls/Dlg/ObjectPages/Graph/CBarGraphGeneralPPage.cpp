@@ -7,6 +7,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/Graph/DataPartDetailReset.h"
 #include "MessageBox.h"
@@ -79,7 +80,30 @@ BarGraphRecord& CBarGraphGeneralPPage::Graph() const
 int CBarGraphGeneralPPage::SelectedType() const
 {
     const LRESULT index = ::SendDlgItemMessageA(m_hWnd, IDC_BARGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
-    return Rules::OfferedType(static_cast<int>(index));
+    return Rules::OfferedType(static_cast<int>(index), OfferedTypes());
+}
+
+bool CBarGraphGeneralPPage::SharesOneSource()
+{
+    return !DialogLibraryState::Series().barSourcePerValue;
+}
+
+int CBarGraphGeneralPPage::OfferedTypes()
+{
+    return DialogLibraryState::Series().barDataTypes;
+}
+
+// A radio of one value; with one source for all, the base's radio sets the three.
+void CBarGraphGeneralPPage::SetSource(Value value, bool device)
+{
+    for (Value each : kAllValues)
+        if (each == value || SharesOneSource())
+        {
+            if (device)
+                OnDeviceRadio(each);
+            else if (m_sources[each] == 1 || GeneralPageSteps::IsChecked(*this, kValues[each].constant))
+                OnConstantRadio(each);
+        }
 }
 
 int CBarGraphGeneralPPage::HexNotation() const
@@ -122,14 +146,15 @@ BOOL CBarGraphGeneralPPage::OnInitDialog()
     FillCombo(m_hWnd, IDC_BARGEN_DIRECTION, kDirectionTexts, 4);
     const uint32_t direction = graph.Direction();
     ::SendDlgItemMessageA(m_hWnd, IDC_BARGEN_DIRECTION, CB_SETCURSEL, direction < 4 ? direction : 0, 0);
-    FillCombo(m_hWnd, IDC_BARGEN_DATA_TYPE, kTypeTexts, Rules::kOfferedTypes);
-    const int type = Rules::OfferedType(static_cast<int>(graph.DataType()));
+    FillCombo(m_hWnd, IDC_BARGEN_DATA_TYPE, kTypeTexts, OfferedTypes());
+    const int type = Rules::OfferedType(static_cast<int>(graph.DataType()), OfferedTypes());
     ::SendDlgItemMessageA(m_hWnd, IDC_BARGEN_DATA_TYPE, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
 
     UDACCEL step = {1, 1};
     for (Value value : kAllValues)
     {
-        m_sources[value] = SourceField(value) == 1 ? 1 : 0;
+        // one source for all: a record whose three differ opens on the base's
+        m_sources[value] = SourceField(SharesOneSource() ? Rules::kBase : value) == 1 ? 1 : 0;
         ::SendDlgItemMessageA(m_hWnd, kValues[value].edit, EM_LIMITTEXT, kBarValueLength, 0);
         ::SendDlgItemMessageA(m_hWnd, kValues[value].spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     }
@@ -172,10 +197,12 @@ void CBarGraphGeneralPPage::ShowSourceControls(Value value)
 
 void CBarGraphGeneralPPage::ShowSourceRadios(bool shown)
 {
-    for (const ValueControls& controls : kValues)
+    for (Value value : kAllValues)
     {
-        GeneralPageSteps::Show(*this, {controls.constant, controls.device}, shown);
-        GeneralPageSteps::Enable(*this, {controls.constant, controls.device}, shown);
+        const ValueControls& controls = kValues[value];
+        const bool own = shown && (value == Rules::kBase || !SharesOneSource());
+        GeneralPageSteps::Show(*this, {controls.constant, controls.device}, own);
+        GeneralPageSteps::Enable(*this, {controls.constant, controls.device}, own);
     }
 }
 
@@ -282,13 +309,8 @@ bool CBarGraphGeneralPPage::OnControl(int id, int code)
     for (Value value : kAllValues)
     {
         const ValueControls& controls = kValues[value];
-        if (code == BN_CLICKED && id == controls.device)
-            OnDeviceRadio(value);
-        else if (code == BN_CLICKED && id == controls.constant)
-        {
-            if (m_sources[value] == 1 || GeneralPageSteps::IsChecked(*this, controls.constant))
-                OnConstantRadio(value);
-        }
+        if (code == BN_CLICKED && (id == controls.device || id == controls.constant))
+            SetSource(value, id == controls.device);
         else if (code == BN_CLICKED && id == controls.browse)
             Browse(FieldOf(value));
         else if (code == EN_KILLFOCUS && id == controls.edit)

@@ -1,8 +1,8 @@
 // The bar graph's General page (template 124): the name, the bar direction (told to the
 // representation manager for the part's design), the data type and the three range values, each a
-// constant or a device address. It owns the sheet's simple and detail views: the simple view takes
-// the data-over, scale, label, trigger-condition and option pages out of the sheet. The number rules
-// of the values are BarGraphRangeRules'.
+// constant or a device address (in the older builds one choice for all three). It owns the sheet's
+// simple and detail views: the simple view takes the data-over, scale, label, trigger-condition and
+// option pages out of the sheet. The number rules of the values are BarGraphRangeRules'.
 #pragma once
 #include "CustomControls/CImeControlEdit.h"
 #include "ObjectPages/PartSheet/CPartGeneralPage.h"
@@ -56,6 +56,11 @@ private:
     bool CheckValue(Value value);
     void Refuse(Value value, int message);
     uint32_t& SourceField(Value value) const;
+    // The series' rules: one source for all three values, taken from the base's radios; the data
+    // types listed.
+    static bool SharesOneSource();
+    static int OfferedTypes();
+    void SetSource(Value value, bool device);
 
     CImeControlEdit m_nameEdit;
     CImeControlEdit m_valueEdits[BarGraphRangeRules::kValueCount];

@@ -1062,4 +1062,71 @@ TEST_F(RegisteredTextPageTest, TheGroupPageLeavesAnEmptyMessageNumberAsItIs)
             }
         }
 }
+// The size lists hold the series' scales: nine in the Seva build, six (half, 1, 2, 3, 4 and 8) in the
+// older ones, on the part's page and on the group's. Each listed code opens at its place and is written
+// back; a code the list lacks opens as the second entry and is written back as 1; a group's size the
+// parts do not share (-1) opens without a choice and is kept.
+TEST_F(RegisteredTextPageTest, TheSizeListsHoldTheSeriesScales)
+{
+    constexpr uint32_t kDiffers = 0xFFFFFFFFu;
+    const struct
+    {
+        const char* library;
+        bool group;
+        uint32_t stored;
+        LRESULT entries;
+        LRESULT place;
+        uint32_t written;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", false, 5, 9, 5, 5},
+        {"Seva\\SevaDlg.dll", false, 8, 9, 8, 8},
+        {"Seva\\SevaDlg.dll", false, 200, 9, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 0, 6, 0, 0},
+        {"Lobi\\LobiDlg.dll", false, 1, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 2, 6, 2, 2},
+        {"Lobi\\LobiDlg.dll", false, 3, 6, 3, 3},
+        {"Lobi\\LobiDlg.dll", false, 4, 6, 4, 4},
+        {"Lobi\\LobiDlg.dll", false, 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", false, 5, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 7, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", false, 200, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", true, 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", true, kDiffers, 6, -1, kDiffers},
+        {"Seva\\SevaDlg.dll", true, kDiffers, 9, -1, kDiffers},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        m_sheetCode = c.group ? DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET : DLG_PARTS_OBJECT_PSHEET;
+        MultiButtonRecord part;
+        part.m_HorizontalMagnification = c.stored;
+        part.m_VerticalMagnification = c.stored;
+        LRESULT entries[2] = {};
+        LRESULT places[2] = {-2, -2};
+        const std::string where =
+            std::string(c.library) + (c.group ? " group " : " part ") + std::to_string(c.stored);
+        EXPECT_EQ(RunOnPage(
+                      part, c.group ? "CGroupCommonRegTextPPage" : "CCommonRegTextPPage",
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          int i = 0;
+                          for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
+                          {
+                              entries[i] = ::SendDlgItemMessageA(page, list, CB_GETCOUNT, 0, 0);
+                              places[i++] = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
+                          }
+                      },
+                      IDOK),
+                  IDOK)
+            << where;
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(entries[i], c.entries) << where;
+            EXPECT_EQ(places[i], c.place) << where;
+        }
+        EXPECT_EQ(part.m_HorizontalMagnification, c.written) << where;
+        EXPECT_EQ(part.m_VerticalMagnification, c.written) << where;
+    }
+}
+
 } // namespace RegisteredTextPageTests

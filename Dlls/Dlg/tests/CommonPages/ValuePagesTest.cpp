@@ -17,6 +17,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -590,66 +591,125 @@ TEST_F(ValuePagesTest, TheKindsDecideWhichFontAndColourControlsThePagesOffer)
     EXPECT_EQ(selector.OnTextColour(), 0x654321u);
 }
 
-// The group sheet of the message parts (code 92): the display page on a merged record keeps every
-// field the parts do not share, a magnification code no position has opens at 1x, and a chosen
-// value reaches every part.
+// In message mode the Seva display page also goes back to its first font, the older builds' page only
+// disables the font list; a message display drawn from pictures takes no message option in the Seva
+// build only (the older one keeps and offers it). Apply writes the page into the record.
+TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
+{
+    const struct
+    {
+        const char* library;
+        bool firstFont;
+        bool picturesUncounted;
+    } cases[] = {{"Seva\\SevaDlg.dll", true, true}, {"Lobi\\LobiDlg.dll", false, false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MessageDisplayRecord messages;
+        messages.m_TextSource = 1;
+        messages.m_FontNumber = 3;
+        LRESULT selected = -1;
+        bool fontEnabled = true;
+        const auto applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+        RunOnPage(
+            messages, kDisplayPage,
+            [&](CPropertySheet&, HWND page)
+            {
+                selected = ::SendDlgItemMessageA(page, IDC_DISPLAY_FONT, CB_GETCURSEL, 0, 0);
+                fontEnabled = Enabled(page, IDC_DISPLAY_FONT);
+            },
+            kSheetApplyNow);
+        EXPECT_FALSE(fontEnabled) << c.library;
+        EXPECT_EQ(selected, c.firstFont ? 0 : 3) << c.library;
+        EXPECT_EQ(messages.m_FontNumber, c.firstFont ? 0u : 3u) << c.library;
+        EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - applied, 1) << c.library;
+
+        MessageDisplayRecord pictures;
+        pictures.m_AppearanceMode = 1;
+        pictures.SecondDesignNumber() = pictures.FirstDesignNumber() = 5;
+        pictures.MessageOption() = 1;
+        bool checked = c.picturesUncounted, enabled = c.picturesUncounted;
+        RunOnPage(
+            pictures, kDisplayPage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
+                ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+                checked = Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
+                enabled = Enabled(page, IDC_DISPLAY_MESSAGE_OPTION);
+            },
+            kSheetApplyNow);
+        EXPECT_EQ(checked, !c.picturesUncounted) << c.library;
+        EXPECT_EQ(enabled, !c.picturesUncounted) << c.library;
+        EXPECT_EQ(pictures.MessageOption(), c.picturesUncounted ? 0u : 1u) << c.library;
+    }
+}
+
+// The group sheet of the message parts (code 92), in the Seva build and in an older one: the display
+// page on a merged record keeps every field the parts do not share, a magnification code no position
+// has opens at 1x, and a chosen value reaches every part.
 TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
 {
     constexpr uint32_t kDiffers = 0xFFFFFFFFu;
     m_sheetCode = DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET;
-    for (bool choose : {false, true})
-    {
-        MessageDisplayRecord group;
-        group.m_CommentFlag = 1;
-        group.m_FontNumber = kDiffers;
-        group.m_StyleWord = kDiffers;
-        group.m_HorizontalMagnification = 6;
-        group.m_VerticalMagnification = kDiffers;
-        group.m_VerticalAlignment = kDiffers;
-        group.m_HorizontalAlignment = kDiffers;
-        group.m_PlacementOption = kDiffers;
-        group.m_ExtraDisplayOption = kDiffers;
-        group.MessageOption() = kDiffers;
-        group.MessageOptionValue() = 0xFF;
-        std::vector<std::string> shown;
-        bool anyChecked = true;
-        std::string value = "?";
-        EXPECT_EQ(RunOnPage(group, "CGroupCommonDisplayPPage",
-                            [&](CPropertySheet& sheet, HWND page) {
-                                for (int list : {IDC_DISPLAY_FONT, IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X,
-                                                 IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL})
-                                    shown.push_back(SelectedText(page, list));
-                                anyChecked = Checked(page, IDC_DISPLAY_PLACEMENT) ||
-                                             Checked(page, IDC_DISPLAY_EXTRA_OPTION) ||
-                                             Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
-                                value = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
-                                if (choose)
-                                {
-                                    ::SendDlgItemMessageA(page, IDC_DISPLAY_WEIGHT, CB_SETCURSEL, 1, 0);
-                                    Click(page, IDC_DISPLAY_MESSAGE_OPTION);
-                                    DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "7");
-                                }
-                                DialogDriver::ShowPage(sheet, 0);
-                                ShowPageOfClass(sheet, "CGroupCommonDisplayPPage");
-                            },
-                            IDOK),
-                  IDOK)
-            << "choose " << choose;
-        EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), "<none>",
-                                                   "<none>", "<none>"}));
-        EXPECT_FALSE(anyChecked);
-        EXPECT_EQ(value, "3") << "the message option off shows the default value";
-        EXPECT_EQ(group.m_FontNumber, kDiffers);
-        EXPECT_EQ(group.m_StyleWord, choose ? 1u : kDiffers);
-        EXPECT_EQ(group.m_HorizontalMagnification, 1u) << "shown at 1x, saved as 1";
-        EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
-        EXPECT_EQ(group.m_VerticalAlignment, kDiffers);
-        EXPECT_EQ(group.m_HorizontalAlignment, kDiffers);
-        EXPECT_EQ(group.m_PlacementOption, kDiffers);
-        EXPECT_EQ(group.m_ExtraDisplayOption, kDiffers);
-        EXPECT_EQ(group.MessageOption(), choose ? 1u : kDiffers);
-        EXPECT_EQ(group.MessageOptionValue(), choose ? 7 : 0xFF);
-    }
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (bool choose : {false, true})
+        {
+            UseSeriesLibrary(library);
+            MessageDisplayRecord group;
+            group.m_CommentFlag = 1;
+            group.m_FontNumber = kDiffers;
+            group.m_StyleWord = kDiffers;
+            group.m_HorizontalMagnification = 6;
+            group.m_VerticalMagnification = kDiffers;
+            group.m_VerticalAlignment = kDiffers;
+            group.m_HorizontalAlignment = kDiffers;
+            group.m_PlacementOption = kDiffers;
+            group.m_ExtraDisplayOption = kDiffers;
+            group.MessageOption() = kDiffers;
+            group.MessageOptionValue() = 0xFF;
+            std::vector<std::string> shown;
+            bool anyChecked = true;
+            std::string value = "?";
+            EXPECT_EQ(RunOnPage(
+                          group, "CGroupCommonDisplayPPage",
+                          [&](CPropertySheet& sheet, HWND page)
+                          {
+                              for (int list :
+                                   {IDC_DISPLAY_FONT, IDC_DISPLAY_WEIGHT, IDC_DISPLAY_MAGNIFY_X,
+                                    IDC_DISPLAY_MAGNIFY_Y, IDC_DISPLAY_VERTICAL, IDC_DISPLAY_HORIZONTAL})
+                                  shown.push_back(SelectedText(page, list));
+                              anyChecked = Checked(page, IDC_DISPLAY_PLACEMENT) ||
+                                           Checked(page, IDC_DISPLAY_EXTRA_OPTION) ||
+                                           Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
+                              value = ControlText(page, IDC_DISPLAY_MESSAGE_VALUE);
+                              if (choose)
+                              {
+                                  ::SendDlgItemMessageA(page, IDC_DISPLAY_WEIGHT, CB_SETCURSEL, 1, 0);
+                                  Click(page, IDC_DISPLAY_MESSAGE_OPTION);
+                                  DialogDriver::SetControlText(page, IDC_DISPLAY_MESSAGE_VALUE, "7");
+                              }
+                              DialogDriver::ShowPage(sheet, 0);
+                              ShowPageOfClass(sheet, "CGroupCommonDisplayPPage");
+                          },
+                          IDOK),
+                      IDOK)
+                << library << " choose " << choose;
+            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1),
+                                                       "<none>", "<none>", "<none>"}));
+            EXPECT_FALSE(anyChecked);
+            EXPECT_EQ(value, "3") << "the message option off shows the default value";
+            EXPECT_EQ(group.m_FontNumber, kDiffers);
+            EXPECT_EQ(group.m_StyleWord, choose ? 1u : kDiffers);
+            EXPECT_EQ(group.m_HorizontalMagnification, 1u) << "shown at 1x, saved as 1";
+            EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
+            EXPECT_EQ(group.m_VerticalAlignment, kDiffers);
+            EXPECT_EQ(group.m_HorizontalAlignment, kDiffers);
+            EXPECT_EQ(group.m_PlacementOption, kDiffers);
+            EXPECT_EQ(group.m_ExtraDisplayOption, kDiffers);
+            EXPECT_EQ(group.MessageOption(), choose ? 1u : kDiffers);
+            EXPECT_EQ(group.MessageOptionValue(), choose ? 7 : 0xFF);
+        }
 }
 
 // The message controls need the extended settings; a value outside 1 to 10 is refused.
@@ -680,52 +740,57 @@ TEST_F(ValuePagesTest, TheGroupDisplayPagesMessageControlsAndTheirRange)
     EXPECT_EQ(m_boxes.Last().text, std::string(range));
 }
 
-// The group sheet of numeric displays (code 91): the format page keeps every field the parts do not
-// share; switching pages writes nothing; a differing message number may stay empty with the message
-// on and keeps -1.
+// The group sheet of numeric displays (code 91), in both builds: the format page keeps every field the
+// parts do not share; switching pages writes nothing; a differing message number may stay empty with the
+// message on and keeps -1.
 TEST_F(ValuePagesTest, TheGroupFormatPageKeepsEveryDifferingField)
 {
     constexpr uint32_t kDiffers = 0xFFFFFFFFu;
     m_sheetCode = DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET;
-    for (int button : {IDOK, IDCANCEL})
-    {
-        NumDisplayRecord group;
-        group.m_CommentFlag = 1;
-        group.PanelFontChoice() = kDiffers;
-        group.m_StyleWord = kDiffers;
-        group.m_HorizontalMagnification = 5;
-        group.m_VerticalMagnification = kDiffers;
-        group.Placement() = kDiffers;
-        group.TextColour() = kDiffers;
-        group.m_LabelFlag = kDiffers;
-        group.m_LabelMessageNumber = kDiffers;
-        std::vector<std::string> shown;
-        std::string number = "?";
-        EXPECT_EQ(RunOnPage(group, "CGroupCommonFormatPPage",
-                            [&](CPropertySheet& sheet, HWND page) {
-                                for (int list : {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X,
-                                                 IDC_FORMAT_MAGNIFY_Y, IDC_FORMAT_ALIGNMENT})
-                                    shown.push_back(SelectedText(page, list));
-                                number = ControlText(page, IDC_FORMAT_MESSAGE_NUMBER);
-                                Click(page, IDC_FORMAT_MESSAGE_ON);
-                                ::SendDlgItemMessageA(page, IDC_FORMAT_WEIGHT, CB_SETCURSEL, 1, 0);
-                                DialogDriver::ShowPage(sheet, 0);
-                                ShowPageOfClass(sheet, "CGroupCommonFormatPPage");
-                            },
-                            button),
-                  button);
-        EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1), "<none>", "<none>"}));
-        EXPECT_EQ(number, "");
-        const bool ok = button == IDOK;
-        EXPECT_EQ(group.m_StyleWord, ok ? 1u : kDiffers) << "switching pages writes nothing";
-        EXPECT_EQ(group.m_LabelFlag, ok ? 1u : kDiffers);
-        EXPECT_EQ(group.m_LabelMessageNumber, kDiffers);
-        EXPECT_EQ(group.PanelFontChoice(), kDiffers);
-        EXPECT_EQ(group.m_HorizontalMagnification, ok ? 1u : 5u);
-        EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
-        EXPECT_EQ(group.Placement(), kDiffers);
-        EXPECT_EQ(group.TextColour(), kDiffers);
-    }
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (int button : {IDOK, IDCANCEL})
+        {
+            UseSeriesLibrary(library);
+            NumDisplayRecord group;
+            group.m_CommentFlag = 1;
+            group.PanelFontChoice() = kDiffers;
+            group.m_StyleWord = kDiffers;
+            group.m_HorizontalMagnification = 5;
+            group.m_VerticalMagnification = kDiffers;
+            group.Placement() = kDiffers;
+            group.TextColour() = kDiffers;
+            group.m_LabelFlag = kDiffers;
+            group.m_LabelMessageNumber = kDiffers;
+            std::vector<std::string> shown;
+            std::string number = "?";
+            EXPECT_EQ(RunOnPage(
+                          group, "CGroupCommonFormatPPage",
+                          [&](CPropertySheet& sheet, HWND page)
+                          {
+                              for (int list : {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X,
+                                               IDC_FORMAT_MAGNIFY_Y, IDC_FORMAT_ALIGNMENT})
+                                  shown.push_back(SelectedText(page, list));
+                              number = ControlText(page, IDC_FORMAT_MESSAGE_NUMBER);
+                              Click(page, IDC_FORMAT_MESSAGE_ON);
+                              ::SendDlgItemMessageA(page, IDC_FORMAT_WEIGHT, CB_SETCURSEL, 1, 0);
+                              DialogDriver::ShowPage(sheet, 0);
+                              ShowPageOfClass(sheet, "CGroupCommonFormatPPage");
+                          },
+                          button),
+                      button);
+            EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "<none>", UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1),
+                                                       "<none>", "<none>"}));
+            EXPECT_EQ(number, "");
+            const bool ok = button == IDOK;
+            EXPECT_EQ(group.m_StyleWord, ok ? 1u : kDiffers) << "switching pages writes nothing";
+            EXPECT_EQ(group.m_LabelFlag, ok ? 1u : kDiffers);
+            EXPECT_EQ(group.m_LabelMessageNumber, kDiffers);
+            EXPECT_EQ(group.PanelFontChoice(), kDiffers);
+            EXPECT_EQ(group.m_HorizontalMagnification, ok ? 1u : 5u);
+            EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
+            EXPECT_EQ(group.Placement(), kDiffers);
+            EXPECT_EQ(group.TextColour(), kDiffers);
+        }
 }
 
 // A shared message number outside 1 to 32000 is refused with its text and the sheet stays open; a

@@ -972,4 +972,181 @@ TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
+
+// The older builds give the parts that show a value no view kind radios, no plain frame and no ON
+// caption beside their lone colour group, and take a picture for the state shown only, without a size
+// check; buttons keep their radios in every build. A stored plain frame (kind 2) opens in the older
+// build with no kind checked and nothing to choose, and OK keeps it without design numbers.
+TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
+{
+    const struct
+    {
+        const char* library;
+        int32_t type;
+        bool radios, plainFrame, onCaption;
+        int position; // the picture chosen: Arrow (64 x 48) or Wire (19 x 20)
+        bool offTaken, onTaken;
+        size_t messages;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 507, true, true, true, 2, false, false, 1}, // too small for an input's text
+        {"Lobi\\LobiDlg.dll", 507, false, false, false, 2, true, false, 0},
+        {"Seva\\SevaDlg.dll", 515, true, true, true, 2, true, true, 0},
+        {"Lobi\\LobiDlg.dll", 515, false, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 535, true, false, true, 0, true, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        std::unique_ptr<PartsRecord> part = KindRecord(c.type);
+        part->DesignKind() = 1;
+        part->SecondDesignNumber() = part->FirstDesignNumber() = kTank;
+        Place(*part, 0, 0, 49, 29);
+        const size_t before = m_boxes.Count();
+        bool radios = !c.radios, plainFrame = !c.plainFrame, onCaption = !c.onCaption;
+        EXPECT_EQ(RunOnView(
+                      *part,
+                      [&](HWND page)
+                      {
+                          radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES);
+                          plainFrame = Shown(page, IDC_VIEW_KIND_NONE);
+                          onCaption = Shown(page, IDC_VIEW_ON_CAPTION);
+                          QueuePictureChoice(c.position);
+                          Click(page, IDC_VIEW_CHOOSE);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library << " " << c.type;
+        const char* where = c.library;
+        EXPECT_EQ(radios, c.radios) << where << " " << c.type;
+        EXPECT_EQ(plainFrame, c.plainFrame) << where << " " << c.type;
+        EXPECT_EQ(onCaption, c.onCaption) << where << " " << c.type;
+        EXPECT_EQ(m_boxes.Count() - before, c.messages) << where << " " << c.type;
+        // the page opens on the OFF state, whose picture is the second design number
+        const uint32_t chosen = c.position == 0 ? kArrow : s_wire;
+        EXPECT_EQ(part->SecondDesignNumber(), c.offTaken ? chosen : kTank) << where << " " << c.type;
+        EXPECT_EQ(part->FirstDesignNumber(), c.onTaken ? chosen : kTank) << where << " " << c.type;
+        const CSize size = c.position == 0 ? CSize(64, 48) : CSize(kWireWidth, kWireHeight);
+        if (c.offTaken)
+        {
+            EXPECT_EQ(part->PartRect(), CRect(0, 0, size.cx - 1, size.cy - 1)) << where << " " << c.type;
+        }
+    }
+
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    NumInputRecord plain;
+    plain.DesignKind() = 2;
+    plain.SecondDesignNumber() = plain.FirstDesignNumber() = 4;
+    Place(plain, 0, 0, 49, 29);
+    bool anyChecked = true, chooseShown = true;
+    EXPECT_EQ(RunOnView(
+                  plain,
+                  [&](HWND page)
+                  {
+                      anyChecked = false;
+                      for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE})
+                          anyChecked = anyChecked || Checked(page, id);
+                      chooseShown = Shown(page, IDC_VIEW_CHOOSE);
+                      DialogDriver::PressButton(page, IDC_VIEW_KIND_NONE); // hidden: no handler takes it
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_FALSE(anyChecked);
+    EXPECT_FALSE(chooseShown);
+    EXPECT_EQ(plain.DesignKind(), 2);
+    EXPECT_EQ(plain.SecondDesignNumber(), 0u);
+    EXPECT_EQ(plain.FirstDesignNumber(), 0u);
+}
+
+// The Seva detail switch writes the record's detail flag at once, the older one when the page is left;
+// OK leaves it written in both.
+TEST_F(ViewPageTest, EachBuildWritesTheDetailFlagInItsTurn)
+{
+    const struct
+    {
+        const char* library;
+        bool atOnce;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        LampRecord lamp;
+        lamp.DesignKind() = 0;
+        lamp.SecondDesignNumber() = lamp.FirstDesignNumber() = 1;
+        Place(lamp, 0, 0, 29, 29);
+        uint32_t afterSwitch = 2;
+        bool optionShown = false;
+        EXPECT_EQ(RunOnView(
+                      lamp,
+                      [&](HWND page)
+                      {
+                          ::SendMessageA(::GetParent(page), WM_COMMAND, kExtraButton, 0);
+                          afterSwitch = lamp.ExtendedOptionFlag();
+                          optionShown = Shown(page, IDC_VIEW_LAMP_OPTION);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        EXPECT_TRUE(optionShown) << c.library;
+        EXPECT_EQ(afterSwitch, c.atOnce ? 1u : 0u) << c.library;
+        EXPECT_EQ(lamp.ExtendedOptionFlag(), 1u) << c.library;
+    }
+}
+
+// A state change repaints the page from its corner to 180 pixels right of and below the preview's
+// corner in the Seva build, 130 in the older one: a mark 155 pixels below the corner is painted over in
+// the first only.
+TEST_F(ViewPageTest, EachBuildRepaintsItsOwnPreviewArea)
+{
+    const struct
+    {
+        const char* library;
+        bool repainted;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    constexpr COLORREF kMark = RGB(255, 0, 255);
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        MultiButtonRecord part;
+        part.DesignKind() = 0;
+        part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
+        Place(part, 0, 0, 39, 29);
+        COLORREF marked = 0, after = 0;
+        bool found = false;
+        EXPECT_EQ(RunOnView(
+                      part,
+                      [&](HWND page)
+                      {
+                          ::RedrawWindow(page, nullptr, nullptr,
+                                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                          RECT frame = {};
+                          ::GetWindowRect(::GetDlgItem(page, IDC_VIEW_PREVIEW), &frame);
+                          POINT corner = {frame.left, frame.top};
+                          ::ScreenToClient(page, &corner);
+                          // a point of the page itself, clear of every shown control
+                          POINT mark = {0, corner.y + 155};
+                          for (int x = corner.x + 120; x >= 0 && !found; --x)
+                          {
+                              mark.x = x;
+                              found = ::ChildWindowFromPointEx(page, mark, CWP_SKIPINVISIBLE) == page;
+                          }
+                          if (!found)
+                              return;
+                          HDC dc = ::GetDC(page);
+                          ::SetPixel(dc, mark.x, mark.y, kMark);
+                          marked = ::GetPixel(dc, mark.x, mark.y);
+                          ::ReleaseDC(page, dc);
+                          Click(page, IDC_VIEW_STATE_ON);
+                          dc = ::GetDC(page);
+                          after = ::GetPixel(dc, mark.x, mark.y);
+                          ::ReleaseDC(page, dc);
+                      },
+                      IDCANCEL),
+                  IDCANCEL)
+            << c.library;
+        ASSERT_TRUE(found) << c.library;
+        ASSERT_EQ(marked, kMark) << c.library;
+        EXPECT_EQ(after != kMark, c.repainted) << c.library;
+    }
+}
+
 } // namespace ViewPageTests

@@ -89,6 +89,47 @@ TEST_F(AlarmListFormatPageTest, TheMultipleOpensFromTheHeightAndGivesTheDots)
     }
 }
 
+// The size lists hold the series' scales: nine in the Seva build, six in the older ones, where a code
+// the list lacks opens as the second entry and is written back as 1.
+TEST_F(AlarmListFormatPageTest, TheSizeListsHoldTheSeriesScales)
+{
+    const struct
+    {
+        const char* library;
+        uint32_t stored;
+        LRESULT entries;
+        LRESULT place;
+        uint32_t written;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 5, 9, 5, 5},   {"Lobi\\LobiDlg.dll", 8, 6, 5, 8},
+        {"Lobi\\LobiDlg.dll", 4, 6, 4, 4},   {"Lobi\\LobiDlg.dll", 5, 6, 1, 1},
+        {"Lobi\\LobiDlg.dll", 200, 6, 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        AlarmListDisplayRecord alarms = DetailRecord(16, 1, 0);
+        alarms.m_HorizontalMagnification = c.stored;
+        LRESULT entries[2] = {};
+        LRESULT place = -1;
+        EXPECT_EQ(RunOnPage(
+                      alarms, kFormatPage,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          entries[0] = ::SendDlgItemMessageA(page, IDC_ALFMT_WIDTH, CB_GETCOUNT, 0, 0);
+                          entries[1] = ::SendDlgItemMessageA(page, IDC_ALFMT_HEIGHT, CB_GETCOUNT, 0, 0);
+                          place = ::SendDlgItemMessageA(page, IDC_ALFMT_WIDTH, CB_GETCURSEL, 0, 0);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library << " " << c.stored;
+        EXPECT_EQ(entries[0], c.entries) << c.library;
+        EXPECT_EQ(entries[1], c.entries) << c.library;
+        EXPECT_EQ(place, c.place) << c.library << " " << c.stored;
+        EXPECT_EQ(alarms.m_HorizontalMagnification, c.written) << c.library << " " << c.stored;
+    }
+}
+
 // Each check refuses with its message and writes nothing; the dots mode takes the typed dots.
 TEST_F(AlarmListFormatPageTest, OkRefusesAMultipleARowHeightAndAnOptionOutsideTheirRanges)
 {

@@ -233,6 +233,35 @@ TEST_F(ButtonGeneralPagesTest, AnswerThreeIsRefusedOnlyForTheBitButtonsWrittenAd
     EXPECT_EQ(m_boxes.Count(), 1u);
 }
 
+// The Seva build refuses the device manager's station answer (4) with its message; an older build
+// takes every positive answer, on the bit button and on the bit-write command alike.
+TEST_F(ButtonGeneralPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
+{
+    m_book.SetAnswer("X0010", 4);
+    for (const StationRule& c : kStationRules)
+    {
+        UseSeriesLibrary(c.library);
+        BitButtonRecord button = WordButton();
+        BitCommandRecord command;
+        command.OperationAddress() = kWritable;
+        for (PartsRecord* part : {static_cast<PartsRecord*>(&button), static_cast<PartsRecord*>(&command)})
+        {
+            const size_t before = m_boxes.Count();
+            EXPECT_EQ(Run(
+                          *part, [](CPropertySheet&, HWND) {}, IDOK),
+                      c.refused ? IDCANCEL : IDOK)
+                << c.library << " " << part->m_TypeCode;
+            ASSERT_EQ(m_boxes.Count() - before, c.refused ? 1u : 0u) << c.library << " " << part->m_TypeCode;
+            if (c.refused)
+            {
+                EXPECT_EQ(m_boxes.Last().text, Message(TXT_MSG_ADDRESS_STATION_INVALID)) << part->m_TypeCode;
+            }
+        }
+        EXPECT_EQ(button.OperationAddress(), kWritable) << c.library;
+        EXPECT_EQ(command.OperationAddress(), kWritable) << c.library;
+    }
+}
+
 // The bit-write command has no action 3: its items 3 and 4 stand for the actions 4 and 5, and a
 // stored 3 opens on item 0 and is stored as 0.
 TEST_F(ButtonGeneralPagesTest, TheBitWriteCommandMapsItsItemsToItsActions)

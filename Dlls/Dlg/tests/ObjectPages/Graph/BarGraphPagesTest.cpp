@@ -40,7 +40,10 @@ protected:
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_DM_VALIDATE_ADDRESS)
-                    return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+                {
+                    const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+                    return text == "BAD" ? 0 : (text == kStationAnswerText ? kStationAnswer : 1);
+                }
                 if (message == WM_DM_FIND_TAG)
                 {
                     const std::string text(
@@ -297,6 +300,102 @@ TEST_F(BarGraphPagesTest, EachBuildAssemblesItsOwnList)
     }
 }
 
+// The Seva build lists seven data types and a radio pair for each range value; the older builds list
+// six (a stored real type opens and is written as the first) and one pair, the base's, for all three:
+// a record whose three sources differ opens on the base's, and the pair sets and writes all three.
+// Their simple view takes four of the eight pages out.
+TEST_F(BarGraphPagesTest, AnOlderBuildListsSixTypesAndSharesOneSource)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT types;
+        bool ownPairs;
+        int simplePages;
+    } cases[] = {{"Seva\\SevaDlg.dll", 7, true, 4}, {"Lobi\\LobiDlg.dll", 6, false, 4}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        BarGraphRecord graph = OneBarGraph();
+        graph.m_CommentFlag = 1;
+        graph.DataType() = 6;
+        graph.m_MinimumSource = 1;
+        graph.MinimumAddress() = kFirstHandle;
+        LRESULT types = 0, selected = -1;
+        bool basePair = false, otherPairs = !c.ownPairs, minimumBrowse = !c.ownPairs;
+        int pages = 0;
+        RunOnFirstPage(
+            graph,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                types = ::SendDlgItemMessageA(page, IDC_BARGEN_DATA_TYPE, CB_GETCOUNT, 0, 0);
+                selected = ::SendDlgItemMessageA(page, IDC_BARGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
+                basePair = Shown(page, IDC_BARGEN_BASE_CONSTANT) && Shown(page, IDC_BARGEN_BASE_DEVICE);
+                otherPairs =
+                    Shown(page, IDC_BARGEN_MINIMUM_DEVICE) || Shown(page, IDC_BARGEN_MAXIMUM_DEVICE) ||
+                    Shown(page, IDC_BARGEN_MINIMUM_CONSTANT) || Shown(page, IDC_BARGEN_MAXIMUM_CONSTANT);
+                minimumBrowse = Shown(page, IDC_BARGEN_MINIMUM_BROWSE);
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
+                pages = sheet.GetPageCount();
+            },
+            IDCANCEL);
+        EXPECT_EQ(types, c.types) << c.library;
+        EXPECT_EQ(selected, c.types == 7 ? 6 : 0) << c.library;
+        EXPECT_TRUE(basePair) << c.library;
+        EXPECT_EQ(otherPairs, c.ownPairs) << c.library;
+        EXPECT_EQ(minimumBrowse, c.ownPairs)
+            << c.library << ": the minimum's own source, or the base's constant";
+        EXPECT_EQ(pages, c.simplePages) << c.library;
+    }
+
+    // the older build: the base's pair sets all three, OK writes one source and the listed type
+    BarGraphRecord graph = OneBarGraph();
+    graph.m_CommentFlag = 1;
+    graph.DataType() = 6;
+    bool browses = false;
+    EXPECT_EQ(RunOnFirstPage(
+                  graph,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      Click(page, IDC_BARGEN_BASE_DEVICE);
+                      browses = Shown(page, IDC_BARGEN_BASE_BROWSE) &&
+                                Shown(page, IDC_BARGEN_MINIMUM_BROWSE) &&
+                                Shown(page, IDC_BARGEN_MAXIMUM_BROWSE);
+                      DialogDriver::SetControlText(page, IDC_BARGEN_BASE, "D300");
+                      DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, "D301");
+                      DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "D302");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_TRUE(browses);
+    EXPECT_EQ(graph.DataType(), 0u) << "a stored real type is written as the first";
+    EXPECT_EQ(graph.m_BaseSource, 1u);
+    EXPECT_EQ(graph.m_MinimumSource, 1u);
+    EXPECT_EQ(graph.m_MaximumSource, 1u);
+    EXPECT_EQ(m_texts.at(graph.OriginAddress() - kFirstHandle), "D300");
+    EXPECT_EQ(m_texts.at(graph.MinimumAddress() - kFirstHandle), "D301");
+    EXPECT_EQ(m_texts.at(graph.MaximumAddress() - kFirstHandle), "D302");
+
+    std::string texts[3];
+    EXPECT_EQ(RunOnFirstPage(
+                  graph,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      Click(page, IDC_BARGEN_BASE_CONSTANT);
+                      int i = 0;
+                      for (int edit : {IDC_BARGEN_BASE, IDC_BARGEN_MINIMUM, IDC_BARGEN_MAXIMUM})
+                          texts[i++] = ControlText(page, edit);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(texts[0], "0");
+    EXPECT_EQ(texts[1], "0");
+    EXPECT_EQ(texts[2], "100");
+    EXPECT_EQ(graph.m_BaseSource, 0u);
+    EXPECT_EQ(graph.m_MinimumSource, 0u);
+    EXPECT_EQ(graph.m_MaximumSource, 0u);
+}
+
 // Hiding the details asks 5015 on OK: Cancel keeps the sheet, OK resets the detail settings and
 // switches a device value back to its constant.
 TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings)
@@ -367,6 +466,39 @@ TEST_F(BarGraphPagesTest, ApplyWritesThePagesWhileTheSheetStaysOpen)
     EXPECT_EQ(maximum, 500.0);
     EXPECT_EQ(bars, 2u);
     EXPECT_EQ(applied, 2);
+}
+
+// The Bar page of the Seva build refuses the device manager's station answer with its message and
+// keeps the row empty; an older build's takes it into the row and OK writes the bar.
+TEST_F(BarGraphPagesTest, AnOlderBarPageTakesEveryPositiveAnswer)
+{
+    for (const StationRule& c : kStationRules)
+    {
+        UseSeriesLibrary(c.library);
+        BarGraphRecord graph = OneBarGraph();
+        const size_t before = m_boxes.Count();
+        std::string row;
+        EXPECT_EQ(RunOnPage(
+                      graph, kBarPage,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          ClickRow(page, 1);
+                          SetAddress(page, kStationAnswerText, IDC_BARS_SET);
+                          row = ListCellText(page, IDC_BARS_LIST, 1, 1);
+                      },
+                      IDOK),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(LastBoxText(before),
+                  c.refused ? MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID) : "<no box>")
+            << c.library;
+        EXPECT_EQ(row, c.refused ? UiTextOf(TXT_UI_BAR_NOT_SET) : kStationAnswerText) << c.library;
+        ASSERT_EQ(graph.m_Bars.GetSize(), c.refused ? 1 : 2) << c.library;
+        if (!c.refused)
+        {
+            EXPECT_EQ(m_texts.at(graph.m_Bars.GetAt(1).m_Address - kFirstHandle), kStationAnswerText);
+        }
+    }
 }
 
 TEST_F(BarGraphPagesTest, ABarPageWithoutBarsRefusesOkWith123)
@@ -525,7 +657,7 @@ TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
     EXPECT_EQ(modeSwitches, 2) << "on before the check, off after it";
     ASSERT_EQ(graph.m_Bars.GetSize(), 2);
     EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Address - kFirstHandle), "D100");
-    EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Address - kFirstHandle), "Tank.Level");
+    EXPECT_EQ(m_texts.at(graph.m_Bars.GetAt(1).m_Address - kFirstHandle), "Tank.Level");
 }
 
 // The data-type list gives every constant its type's default text and shows the spins only for the

@@ -446,6 +446,31 @@ TEST_F(CalendarPagesTest, OkWritesTheAlarmAndOnlyTheSourcesInUse)
     EXPECT_EQ(addresses.m_AlarmEndSources[CalendarAlarmChecks::kSecond], 0u) << "no end time";
 }
 
+// The Seva build refuses the device manager's station answer with its message and the focus on the
+// output; an older build takes every positive answer and stores the address.
+TEST_F(CalendarPagesTest, AnOlderBuildTakesEveryPositiveAnswer)
+{
+    for (const StationRule& rule : kStationRules)
+    {
+        UseSeriesLibrary(rule.library);
+        m_stored.clear();
+        CalendarRecord calendar = AlarmCalendar();
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunAndPress(calendar, kAlarm,
+                              [&](CPropertySheet&, HWND page)
+                              {
+                                  Click(page, IDC_CALALARM_FROM_CONSTANTS);
+                                  Click(page, IDC_CALALARM_HOUR);
+                                  Type(page, IDC_CALALARM_START_HOUR, "7");
+                                  Type(page, IDC_CALALARM_OUTPUT, kStationAnswerText);
+                              }),
+                  rule.refused ? IDCANCEL : IDOK)
+            << rule.library;
+        ExpectStationRule(rule, before, m_focus, IDC_CALALARM_OUTPUT, 4);
+        EXPECT_EQ(calendar.m_AlarmOutputAddress, rule.refused ? 0u : kFirstHandle) << rule.library;
+    }
+}
+
 // Apply on a refused page sets the sheet's apply result to 0 and writes nothing; on a page that passes
 // it writes the record, hands it to the screen-object library and sets the result to 1.
 TEST_F(CalendarPagesTest, ApplyWritesOnlyWhatPasses)

@@ -108,8 +108,9 @@ TEST(GroupSheetConversions, MagnificationCodesAndListPositions)
     }
 }
 
-// Each code builds its sheet on the merged record: the title by the record's kind, the Apply button
-// with its preview caption, and the group pages of the kind's list that this build has.
+// Each code builds its sheet on the merged record, in the Seva build and in an older one: the title by
+// the record's kind, the Apply button with its preview caption, and the group pages of the kind's list
+// that this build has.
 TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
 {
     BitButtonRecord bits;
@@ -136,34 +137,43 @@ TEST_F(GroupSheetsTest, EachCodeOpensItsSheetWithItsTitleAndTheApplyButton)
         {DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, &messages, "CGroupPropertiesMsgDispPSheet", TXT_UI_KIND_TEXT_MESSAGE_DISPLAY},
         {DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, &switches, "CGroupPropertiesMsgDispPSheet", TXT_UI_KIND_TEXT_MESSAGE_SWITCH},
     };
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        std::string title, sheetClass, applyCaption;
-        bool applyShown = false;
-        std::vector<std::string> pages;
-        EXPECT_EQ(RunSheet(c.code, *c.record,
-                           [&](CPropertySheet& sheet) {
-                               sheetClass = ClassOf(sheet);
-                               title = DialogDriver::WindowText(sheet.GetSafeHwnd());
-                               HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
-                               applyShown = apply != nullptr && ::IsWindowVisible(apply);
-                               applyCaption = DialogDriver::WindowText(apply);
-                               for (int i = 0; i < sheet.GetPageCount(); ++i)
-                                   pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
-                           }),
-                  IDCANCEL);
-        EXPECT_EQ(sheetClass, c.sheetClass) << "code " << c.code;
-        EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)), std::string::npos)
-            << "code " << c.code << " title " << title;
-        EXPECT_TRUE(applyShown) << "code " << c.code;
-        EXPECT_EQ(applyCaption, UiTextOf(TXT_UI_SHEET_APPLY_CAPTION)) << "code " << c.code;
-        ASSERT_FALSE(pages.empty()) << "code " << c.code;
-        EXPECT_EQ(pages.front(), "CGroupCommonViewPPage") << "code " << c.code;
-        for (const std::string& page : pages)
-            EXPECT_EQ(page.rfind("CGroup", 0), 0u) << "code " << c.code << " has page " << page;
-        // the keypad's simple view goes without the list's last page
-        const bool hasOptions = std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
-        EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET) << "code " << c.code;
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            std::string title, sheetClass, applyCaption;
+            bool applyShown = false;
+            std::vector<std::string> pages;
+            EXPECT_EQ(RunSheet(c.code, *c.record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   sheetClass = ClassOf(sheet);
+                                   title = DialogDriver::WindowText(sheet.GetSafeHwnd());
+                                   HWND apply = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
+                                   applyShown = apply != nullptr && ::IsWindowVisible(apply);
+                                   applyCaption = DialogDriver::WindowText(apply);
+                                   for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                       pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+                               }),
+                      IDCANCEL);
+            EXPECT_EQ(sheetClass, c.sheetClass) << library << " code " << c.code;
+            EXPECT_NE(title.find(UiTextOf(TXT_UI_SHEET_TITLE_PREFIX) + UiTextOf(c.kindText)),
+                      std::string::npos)
+                << library << " code " << c.code << " title " << title;
+            EXPECT_TRUE(applyShown) << library << " code " << c.code;
+            EXPECT_EQ(applyCaption, UiTextOf(TXT_UI_SHEET_APPLY_CAPTION)) << library << " code " << c.code;
+            ASSERT_FALSE(pages.empty()) << library << " code " << c.code;
+            EXPECT_EQ(pages.front(), "CGroupCommonViewPPage") << library << " code " << c.code;
+            for (const std::string& page : pages)
+                EXPECT_EQ(page.rfind("CGroup", 0), 0u)
+                    << library << " code " << c.code << " has page " << page;
+            // the keypad's simple view goes without the list's last page
+            const bool hasOptions =
+                std::find(pages.begin(), pages.end(), "CGroupCommonOptionsPPage") != pages.end();
+            EXPECT_EQ(hasOptions, c.code == DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET)
+                << library << " code " << c.code;
+        }
     }
 }
 
@@ -398,21 +408,63 @@ TEST_F(GroupViewPageTest, DifferingViewKindAndTheDesignLock)
     EXPECT_EQ(locked.ButtonOption(), 0u);
 }
 
-// Apply Now previews the merged record with the group update code.
+// A group of numeric displays chooses its view kind in the Seva build only; an older build hides the
+// radios, and OK keeps the kind the parts share or the -1 of parts that differ.
+TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
+{
+    const struct
+    {
+        const char* library;
+        bool radios;
+        int32_t kind;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", true, -1}, {"Lobi\\LobiDlg.dll", false, -1}, {"Lobi\\LobiDlg.dll", false, 1}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        NumDisplayRecord group;
+        group.m_AppearanceMode = c.kind;
+        group.SecondDesignNumber() = group.FirstDesignNumber() = 3;
+        ShareSizeOnly(group);
+        bool radios = !c.radios;
+        EXPECT_EQ(RunOnGroupView(
+                      DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
+                      [&](CPropertySheet&, HWND page)
+                      { radios = Shown(page, IDC_VIEW_KIND_DESIGN) && Shown(page, IDC_VIEW_KIND_PICTURES); },
+                      IDOK),
+                  IDOK)
+            << c.library << " " << c.kind;
+        EXPECT_EQ(radios, c.radios) << c.library << " " << c.kind;
+        EXPECT_EQ(group.m_AppearanceMode, c.kind) << c.library;
+        EXPECT_EQ(group.SecondDesignNumber(), 3u) << c.library;
+    }
+}
+
+// Apply Now previews the merged record with the group update code, in the Seva build and in an older
+// one.
 TEST_F(GroupViewPageTest, ApplyNowPreviewsWithTheGroupCode)
 {
-    NumDisplayRecord group;
-    ShareSizeOnly(group);
-    EXPECT_EQ(RunOnGroupView(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
-                             [this](CPropertySheet& sheet, HWND page) {
-                                 DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
-                                 m_screenObjects.Clear();
-                                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
-                             },
-                             IDCANCEL),
-              IDCANCEL);
-    EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{CGroupPropertiesPSheet::kGroupUpdateCode});
-    EXPECT_EQ(group.m_StartPoint, CPoint(-1, 12));
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        NumDisplayRecord group;
+        ShareSizeOnly(group);
+        EXPECT_EQ(RunOnGroupView(
+                      DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
+                      [this](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_VIEW_Y, "12");
+                          m_screenObjects.Clear();
+                          ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
+                      },
+                      IDCANCEL),
+                  IDCANCEL)
+            << library;
+        EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES),
+                  std::vector<WPARAM>{CGroupPropertiesPSheet::kGroupUpdateCode})
+            << library;
+        EXPECT_EQ(group.m_StartPoint, CPoint(-1, 12)) << library;
+    }
 }
 
 // A keypad group in the simple view has no last page; the extra button brings it and takes it away

@@ -140,6 +140,25 @@ TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
     EXPECT_EQ(input.OptionFlagC(), -1) << "the simple view writes no options";
 }
 
+// The Seva build refuses the device manager's station answer with its message and the focus on the
+// address; an older build takes every positive answer and stores the address.
+TEST_F(CharacterInputPageTest, AnOlderBuildTakesEveryPositiveAnswer)
+{
+    for (const StationRule& rule : kStationRules)
+    {
+        UseSeriesLibrary(rule.library);
+        m_stored.clear();
+        ChrInputRecord input;
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunAndPress(input, [&](CPropertySheet&, HWND page)
+                              { Type(page, IDC_CHRIN_ADDRESS, kStationAnswerText); }),
+                  rule.refused ? IDCANCEL : IDOK)
+            << rule.library;
+        ExpectStationRule(rule, before, m_focus, IDC_CHRIN_ADDRESS, 2);
+        EXPECT_EQ(input.m_CharacterAddress, rule.refused ? 0u : kFirstHandle) << rule.library;
+    }
+}
+
 // The refusals of OK with their messages and focus; nothing is written.
 TEST_F(CharacterInputPageTest, OkRefusesBadValuesWithTheirMessages)
 {
