@@ -9,8 +9,8 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records (the main addresses of the part kinds that name one by the
 // device manager's texts, against their goldens'), and the converted screen list, message files, security
-// groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
-// working copy; the settings the 4.10 files gave against the reopened project's, field by field,
+// groups, tag files, recipe and script files with the 4.10 folder's and with those the open's rebuild
+// wrote into the working copy; the settings the 4.10 files gave against the reopened project's, field by field,
 // and its project, communication and logging files, written back through the 4.10 serializer,
 // against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
 // and no field differs. The
@@ -76,6 +76,7 @@
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedTags.h"
 #include "FolderServices.h"
@@ -559,6 +560,17 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
+    ConvertedRecipesAndScripts::Files recipeFiles;
+    recipeFiles.olderFolder = spec.folder;
+    recipeFiles.convertedFolder = convertedFolder;
+    recipeFiles.name = spec.name;
+    recipeFiles.recipeExtension = spec.recipeExtension;
+    recipeFiles.scriptExtension = spec.scriptExtension;
+    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
+    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
+    recipeFiles.bitDevices = tagFiles.bitDevices;
+    printf("  recipes: %s\n", ConvertedRecipesAndScripts::BitRule());
+    ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
     return ok;
 }
 

@@ -252,8 +252,8 @@ void SecurityGroupsFile(const Project410Spec& spec, Files& files)
     files["PSec.dat"] = SectionFile(sections);
 }
 
-// The tags of the project file's and the logging settings' addresses (device, station, bit, address;
-// bit 255 a word), as the
+// The tags of the project file's, the logging settings' and the recipes' addresses (device, station,
+// bit, address; bit 255 a word), as the
 // tag information document lays out a device's tag: hexadecimal device and address, decimal port
 // and bit.
 struct GeneratedTag
@@ -280,7 +280,10 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               // the address of "Counter" on another station: a tag of its own
                               {"Other station", 1, 0, 255, 0x55, Area::None, false},
                               // an address the input relays (octal digits) refuse: kept as stored
-                              {"Refused", 1, 0, 255, 0x59, Area::None, false}};
+                              {"Refused", 1, 0, 255, 0x59, Area::None, false},
+                              // the recipe file's block address and its entry's (golden410::RecipeFile)
+                              {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                              {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout); "Alarm group" is
 // the address of every alarm channel of a layout without addresses of their own, unused here.
 const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None, false},
@@ -344,8 +347,8 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
 
 // A 4.50 folder's tags: the addresses of its project file and logging settings (the logging entry's
 // source, which the project file names too, the message format's switch, the alarm groups' address, the
-// general block's addresses and the operation log's mode address), a word of no use and the panel's own
-// data word.
+// general block's addresses and the operation log's mode address), a word of no use, the panel's own
+// data word and the recipes' addresses.
 const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                                  {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                                  {"Message switch", 1, 0, 255, 7, Area::MessageDefaults, false},
@@ -353,7 +356,10 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                  {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
-                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
+                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                                 // the recipe file's block address and its entry's (golden410::RecipeFile)
+                                 {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                                 {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
 // The tags of the format's folder.
 std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)

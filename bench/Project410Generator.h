@@ -103,6 +103,9 @@ enum class GeneratedTagArea
     // the alarm log's own addresses and the general block's logging address: the rebuild's collector
     // lists them, the converted project registers no use for them; their uses are not compared
     UsesNotRegistered,
+    // the recipe file's block and entry addresses: a use of the recipes in the converted project, none
+    // from the open's rebuild
+    Recipe,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.
