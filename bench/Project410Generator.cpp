@@ -25,6 +25,7 @@
 #include "ProjectFileGoldenBytes.h"
 #include "ScreenDocumentFixtures.h"
 #include "Screens410Goldens.h"
+#include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/MessageBankFile.h"
 
 namespace
@@ -619,6 +620,37 @@ int PartObjects(const std::vector<golden410::PartGolden>& parts)
     return count;
 }
 
+// The bytes packed as the picture packages are, through two scratch files of the temporary folder.
+std::string Packed(const std::string& bytes)
+{
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    const std::string plain = std::string(folder) + "package.plain", packed = std::string(folder) + "package.packed";
+    {
+        std::ofstream out(plain, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    CPictureLibraryCodec().CompressFile(plain.c_str(), packed.c_str());
+    std::ifstream in(packed, std::ios::binary);
+    std::ostringstream result;
+    result << in.rdbuf();
+    in.close();
+    ::DeleteFileA(plain.c_str());
+    ::DeleteFileA(packed.c_str());
+    return result.str();
+}
+
+// "Picture.dat" and the packed package of the 4.50 pictures, as a save leaves them.
+void PictureFiles450(const Project410Spec& spec, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat450())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] =
+        Packed(golden450::PicturePackage(Project410Generator::Pictures450()));
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -629,7 +661,8 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
                             &PopupScreens450,      &RecipeFile,             &ScriptCodeFile,
                             &CommSettingsFile450,  &LoggingSettingsFile450, &MessageSetFiles,
-                            &SecurityGroupsFile,   &TagArchive,             &ScreenList};
+                            &SecurityGroupsFile,   &TagArchive,             &ScreenList,
+                            &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,
@@ -781,6 +814,16 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     else // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
+}
+
+std::vector<golden450::GoldenPicture> Project410Generator::Pictures450()
+{
+    return golden450::GoldenPictures450(false);
+}
+
+SectionKeys Project410Generator::PictureDat450()
+{
+    return golden450::PictureDat(Pictures450(), {});
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)

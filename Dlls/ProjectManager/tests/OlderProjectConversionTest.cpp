@@ -30,7 +30,9 @@
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
-// unpacked, and its recipe and script files are the 4.50 files as for format 4.10.
+// unpacked, and its recipe and script files are the 4.50 files as for format 4.10. Its pictures, restored
+// by the open's rebuild from the packed package into the installed picture manager, are the package's,
+// and its "Picture.dat" holds the 4.50 file's keys but for the last used library.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the figure screens,
 // the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
@@ -128,12 +130,12 @@ const OlderFormat kFormats[] = {
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
     {"Rask450", "Rask", "4.50",
-     {"format 4.50\n", "generated 14 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+     {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n"})},
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the display parts and every operation part, the popup
     // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm
