@@ -3,12 +3,11 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "FileBytes.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -25,28 +24,6 @@ constexpr int32_t kBitUnit = 0; // the device unit of a device that counts in bi
 // The station the device manager registers a stored address of no station (255) at, as the tag files
 // name it.
 constexpr uint8_t kRegisteredStation = 0;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::string();
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// "" when equal, else where they part.
-std::string Compare(const std::string& expected, const std::string& found)
-{
-    if (expected == found)
-        return std::string();
-    size_t at = 0;
-    while (at < expected.size() && at < found.size() && expected[at] == found[at])
-        ++at;
-    return "differs from byte " + std::to_string(at) + " (" + std::to_string(expected.size()) + " / " +
-           std::to_string(found.size()) + " bytes)";
-}
 
 // The devices of the open project that count in bits.
 std::set<uint8_t> BitDevices()
@@ -145,7 +122,7 @@ std::string WrittenCommSettings(const ConvertedSideFiles::Files& files, const Pr
     if (SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) !=
         1)
         return std::string();
-    return Read(folder + files.name + "." + files.commSettingsExtension);
+    return FileBytes::Read(folder + files.name + "." + files.commSettingsExtension);
 }
 
 std::string WrittenProjectFile(const ConvertedSideFiles::Files& files, const ProjectSettingsBundle& bundle,
@@ -157,7 +134,7 @@ std::string WrittenProjectFile(const ConvertedSideFiles::Files& files, const Pro
     copy->m_Settings.m_ProjectName = files.name.c_str();
     if (SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(copy.get())) != 1)
         return std::string();
-    return Read(folder + files.name + "." + files.projectFileExtension);
+    return FileBytes::Read(folder + files.name + "." + files.projectFileExtension);
 }
 
 std::string WrittenLoggingSettings(const ConvertedSideFiles::Files& files,
@@ -170,7 +147,7 @@ std::string WrittenLoggingSettings(const ConvertedSideFiles::Files& files,
     if (SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0,
                    reinterpret_cast<LPARAM>(copy.get())) != 1)
         return std::string();
-    return Read(folder + files.name + "." + files.loggingExtension);
+    return FileBytes::Read(folder + files.name + "." + files.loggingExtension);
 }
 
 // The project's text table of the bundle (the comma format, no recipes, messages or users: the
@@ -187,7 +164,7 @@ std::string WrittenTextTable(const ConvertedSideFiles::Files& files, const Proje
     request->m_Bundle.m_Settings.m_ProjectName = files.name.c_str();
     if (SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_TABLE, reinterpret_cast<WPARAM>(request.get()), 0) != 1)
         return std::string();
-    return Read(folder + files.name + ".csv");
+    return FileBytes::Read(folder + files.name + ".csv");
 }
 } // namespace
 
@@ -197,16 +174,16 @@ std::vector<std::string> CommSettingsDifferences(const Files& files, const Proje
                                                  const ProjectSettingsBundle& reopened)
 {
     std::vector<std::string> found;
-    const std::string comm410 = Read(files.folder410 + files.name + "." + files.commSettingsExtension);
+    const std::string comm410 = FileBytes::Read(files.folder410 + files.name + "." + files.commSettingsExtension);
     // As the open took them: a difference here is the 4.10 reader's, not the conversion's.
     const std::string commOpened = WrittenCommSettings(files, by410, MadeFolder(files.scratch + "As410\\"));
-    if (const std::string where = Compare(comm410, commOpened); !where.empty())
+    if (const std::string where = FileBytes::Difference(comm410, commOpened); !where.empty())
         found.push_back("communication settings as opened: " + where);
     const std::string commWritten =
         WrittenCommSettings(files, reopened, MadeFolder(files.scratch + "Converted\\"));
     if (commWritten.empty())
         found.push_back("communication settings: not written");
-    else if (const std::string where = Compare(comm410, commWritten); !where.empty())
+    else if (const std::string where = FileBytes::Difference(comm410, commWritten); !where.empty())
         found.push_back("communication settings: " + where);
     return found;
 }
@@ -215,7 +192,7 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
                                      const ProjectSettingsBundle& reopened)
 {
     std::vector<std::string> found = CommSettingsDifferences(files, by410, reopened);
-    const std::string logging410 = Read(files.folder410 + files.name + "." + files.loggingExtension);
+    const std::string logging410 = FileBytes::Read(files.folder410 + files.name + "." + files.loggingExtension);
     if (logging410 != golden410::LoggingSettingsFile(files.logging))
         found.push_back("logging settings: the 4.10 file is not the one its layout gives");
     for (const LoggingFileWriteBack::Rule& rule : LoggingFileWriteBack::Rules())
@@ -236,7 +213,7 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
         else if (const std::string where =
-                     Compare(ExpectedLoggingSettings(files.logging, write.converted), written);
+                     FileBytes::Difference(ExpectedLoggingSettings(files.logging, write.converted), written);
                  !where.empty())
             found.push_back(write.place + where);
     }
@@ -245,7 +222,7 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     const std::string tableWritten = WrittenTextTable(files, reopened, MadeFolder(files.scratch + "Converted\\"));
     if (table410.empty() || tableWritten.empty())
         found.push_back("text table: not written");
-    else if (const std::string where = Compare(table410, tableWritten); !where.empty())
+    else if (const std::string where = FileBytes::Difference(table410, tableWritten); !where.empty())
         found.push_back("text table: " + where);
     return found;
 }
@@ -255,7 +232,7 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
                                                const ProjectSettingsBundle& reopened)
 {
     std::vector<std::string> found;
-    const std::string logging450 = Read(files.folder410 + files.name + "." + files.loggingExtension);
+    const std::string logging450 = FileBytes::Read(files.folder410 + files.name + "." + files.loggingExtension);
     if (logging450 != golden450::LoggingSettingsFile(generated))
         found.push_back("logging settings: the 4.50 file is not the one its layout gives");
     golden450::LoggingFile expected = generated;
@@ -275,7 +252,7 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
             WrittenLoggingSettings(files, write.bundle, MadeFolder(files.scratch + write.scratch));
         if (written.empty())
             found.push_back(std::string(write.place) + "not written");
-        else if (const std::string where = Compare(written450, written); !where.empty())
+        else if (const std::string where = FileBytes::Difference(written450, written); !where.empty())
             found.push_back(write.place + where);
     }
     return found;
@@ -284,7 +261,7 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
 std::vector<std::string> ProjectFile450Differences(const Files& files, const ProjectSettingsBundle& opened,
                                                    const ProjectSettingsBundle& reopened)
 {
-    const std::string project450 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
+    const std::string project450 = FileBytes::Read(files.folder410 + files.name + "." + files.projectFileExtension);
     const std::string expected = ProjectFileWriteBack::Expected450(project450, WriteBackContext());
     std::vector<std::string> found;
     if (expected.empty())
@@ -311,7 +288,7 @@ std::vector<std::string> ProjectFile450Differences(const Files& files, const Pro
 std::vector<std::string> ProjectFileDifferences(const Files& files, const ProjectSettingsBundle& by410,
                                                 const ProjectSettingsBundle& reopened)
 {
-    const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
+    const std::string project410 = FileBytes::Read(files.folder410 + files.name + "." + files.projectFileExtension);
     const ProjectFileWriteBack::Context context = WriteBackContext();
     std::vector<std::string> found;
     const struct

@@ -26,6 +26,7 @@ bool SameAddress(const TagInfoEntry& a, const TagInfoEntry& b)
 // kind in its screen number; the logging entries' is 3, the message defaults' 7, the operation log's
 // 12, the condition entries' (the logging file's channel block) 13, the alarm table's 18.
 constexpr int32_t kLoggingArea = 3;
+constexpr int32_t kRecipeArea = 4;
 constexpr int32_t kMessageDefaultsArea = 7;
 constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
@@ -62,10 +63,11 @@ std::string Named(const std::set<int32_t>& areas)
 // converted project's come from the project manager's registration of its settings areas, so a
 // logging entry's address has a use of the logging area, the channel block's of the condition area,
 // an alarm channel's of the alarm table, the operation log's of its own area, the message format's
-// switch of the message defaults, and the binary project file's other addresses none (the registration
+// switch of the message defaults, a recipe's of the recipes, and the binary project file's other
+// addresses none (the registration
 // names no area for them); where the open's rebuild wrote
 // the tag files, it gave a use to the addresses its collector lists (the project file's, a logging
-// entry's source and fifth optional address, the alarm channels') and to no other.
+// entry's source and fifth optional address, the alarm channels') and to no other (a recipe's none).
 void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
                         const std::string& place, std::vector<std::string>& found)
 {
@@ -87,6 +89,8 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
             expected.insert(kOperationLogArea);
         if (area == Area::MessageDefaults)
             expected.insert(kMessageDefaultsArea);
+        if (area == Area::Recipe)
+            expected.insert(kRecipeArea);
         listed = listed || area == Area::ProjectFile || area == Area::LoggingListed ||
                  area == Area::AlarmChannel || area == Area::MessageDefaults;
     }

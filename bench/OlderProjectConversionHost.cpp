@@ -9,8 +9,8 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records (the main addresses of the part kinds that name one by the
 // device manager's texts, against their goldens'), and the converted screen list, message files, security
-// groups and tag files with the 4.10 folder's and with those the open's rebuild wrote into the
-// working copy; the settings the 4.10 files gave against the reopened project's, field by field,
+// groups, tag files, recipe and script files (and the 4.50 pictures) with the 4.10 folder's and with
+// those the open's rebuild wrote into the working copy; the settings the 4.10 files gave against the reopened project's, field by field,
 // and its project, communication and logging files, written back through the 4.10 serializer,
 // against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
 // and no field differs. The
@@ -78,6 +78,8 @@
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedPictures.h"
+#include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedTags.h"
 #include "FolderServices.h"
@@ -126,13 +128,15 @@ struct OlderFormat
     // with it, the 4.50 logging settings and binary project files written back through the version
     // serializer
     bool files450WrittenBack = false;
+    // the 4.50 pictures generated and compared
+    bool pictures450 = false;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
-    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true},
+    {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
@@ -561,7 +565,25 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
-    return ok;
+    ConvertedRecipesAndScripts::Files recipeFiles;
+    recipeFiles.olderFolder = spec.folder;
+    recipeFiles.convertedFolder = convertedFolder;
+    recipeFiles.name = spec.name;
+    recipeFiles.recipeExtension = spec.recipeExtension;
+    recipeFiles.scriptExtension = spec.scriptExtension;
+    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
+    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
+    recipeFiles.bitDevices = tagFiles.bitDevices;
+    printf("  recipes: %s\n", ConvertedRecipesAndScripts::BitRule());
+    ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
+    if (!format.pictures450)
+        return ok;
+    for (const std::string& rule : ConvertedPictures::Rules())
+        printf("  pictures: %s\n", rule.c_str());
+    return Reported("picture differences",
+                    ConvertedPictures::Differences(Project410Generator::Pictures450(),
+                                                   Project410Generator::PictureDat450(), convertedFolder)) &&
+           ok;
 }
 
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
@@ -602,6 +624,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
+    spec.packedPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
     spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
     CString suffix;
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);

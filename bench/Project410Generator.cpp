@@ -26,6 +26,7 @@
 #include "ProjectFileGoldenBytes.h"
 #include "ScreenDocumentFixtures.h"
 #include "Screens410Goldens.h"
+#include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/MessageBankFile.h"
 
 namespace
@@ -253,8 +254,8 @@ void SecurityGroupsFile(const Project410Spec& spec, Files& files)
     files["PSec.dat"] = SectionFile(sections);
 }
 
-// The tags of the project file's and the logging settings' addresses (device, station, bit, address;
-// bit 255 a word), as the
+// The tags of the project file's, the logging settings' and the recipes' addresses (device, station,
+// bit, address; bit 255 a word), as the
 // tag information document lays out a device's tag: hexadecimal device and address, decimal port
 // and bit.
 struct GeneratedTag
@@ -281,7 +282,10 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               // the address of "Counter" on another station: a tag of its own
                               {"Other station", 1, 0, 255, 0x55, Area::None, false},
                               // an address the input relays (octal digits) refuse: kept as stored
-                              {"Refused", 1, 0, 255, 0x59, Area::None, false}};
+                              {"Refused", 1, 0, 255, 0x59, Area::None, false},
+                              // the recipe file's block address and its entry's (golden410::RecipeFile)
+                              {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                              {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout); "Alarm group" is
 // the address of every alarm channel of a layout without addresses of their own, unused here.
 const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None, false},
@@ -345,8 +349,8 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
 
 // A 4.50 folder's tags: the addresses of its project file and logging settings (the logging entry's
 // source, which the project file names too, the message format's switch, the alarm groups' address, the
-// general block's addresses and the operation log's mode address), a word of no use and the panel's own
-// data word.
+// general block's addresses and the operation log's mode address), a word of no use, the panel's own
+// data word and the recipes' addresses.
 const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                                  {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                                  {"Message switch", 1, 0, 255, 7, Area::MessageDefaults, false},
@@ -354,7 +358,10 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                  {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
-                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true}};
+                                 {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
+                                 // the recipe file's block address and its entry's (golden410::RecipeFile)
+                                 {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                                 {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
 // The tags of the format's folder.
 std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
@@ -632,6 +639,37 @@ int PartObjects(const std::vector<golden410::PartGolden>& parts)
     return count;
 }
 
+// The bytes packed as the picture packages are, through two scratch files of the temporary folder.
+std::string Packed(const std::string& bytes)
+{
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    const std::string plain = std::string(folder) + "package.plain", packed = std::string(folder) + "package.packed";
+    {
+        std::ofstream out(plain, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    CPictureLibraryCodec().CompressFile(plain.c_str(), packed.c_str());
+    std::ifstream in(packed, std::ios::binary);
+    std::ostringstream result;
+    result << in.rdbuf();
+    in.close();
+    ::DeleteFileA(plain.c_str());
+    ::DeleteFileA(packed.c_str());
+    return result.str();
+}
+
+// "Picture.dat" and the packed package of the 4.50 pictures, as a save leaves them.
+void PictureFiles450(const Project410Spec& spec, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat450())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] =
+        Packed(golden450::PicturePackage(Project410Generator::Pictures450()));
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -642,7 +680,8 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
                             &PopupScreens450,      &RecipeFile,             &ScriptCodeFile,
                             &CommSettingsFile450,  &LoggingSettingsFile450, &MessageSetFiles,
-                            &SecurityGroupsFile,   &TagArchive,             &ScreenList};
+                            &SecurityGroupsFile,   &TagArchive,             &ScreenList,
+                            &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,
@@ -794,6 +833,16 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     else // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
+}
+
+std::vector<golden450::GoldenPicture> Project410Generator::Pictures450()
+{
+    return golden450::GoldenPictures450(false);
+}
+
+SectionKeys Project410Generator::PictureDat450()
+{
+    return golden450::PictureDat(Pictures450(), {});
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)

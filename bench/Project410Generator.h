@@ -13,7 +13,8 @@
 // the binary project file of the designed bundle in the 4.50 Rask layout, "Project.dat", the screen
 // list, the recipe, script code, communication settings and logging-settings files, the message text
 // set files, the security groups file, the tag archive (or the tag files unpacked) with the tags of its
-// project file's and logging settings' addresses, and the fixture screens of the 4.50 documents (a
+// project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
+// package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
 // A format-2.70 folder (270) holds the binary project file of no alarm-log blocks, the base screens of
 // a figure of each kind 0 to 12 a round, empty popup screens and the screen list, from the 2.70 goldens.
@@ -31,6 +32,7 @@
 #include "CommSettings410Golden.h"
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings450Golden.h"
+#include "PictureFiles450Golden.h"
 
 struct Project410Spec
 {
@@ -50,6 +52,7 @@ struct Project410Spec
     std::string scriptExtension;
     std::string commSettingsExtension;
     std::string loggingExtension;
+    std::string packedPictureExtension; // the packed picture package's
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
     // The logging-settings file's alarm groups and the texts it takes from the installation (the
     // project's name is the one described here).
@@ -103,6 +106,9 @@ enum class GeneratedTagArea
     // the alarm log's own addresses and the general block's logging address: the rebuild's collector
     // lists them, the converted project registers no use for them; their uses are not compared
     UsesNotRegistered,
+    // the recipe file's block and entry addresses: a use of the recipes in the converted project, none
+    // from the open's rebuild
+    Recipe,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.
@@ -155,6 +161,10 @@ public:
     static std::vector<GeneratedTagPlace> TagPlaces(const Project410Spec& spec);
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups(const Project410Spec& spec);
+    // The pictures of a 4.50 folder's package (none kept on the card), in number order, and its
+    // "Picture.dat".
+    static std::vector<golden450::GoldenPicture> Pictures450();
+    static SectionKeys PictureDat450();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <utility>
 
@@ -232,6 +233,11 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
 {
     if (libraries == nullptr)
         return 0;
+    if (!m_taken.IsEmpty())
+    {
+        m_taken.List(*libraries);
+        return 1;
+    }
     CPictureLibrary* library = FirstLibrary(*libraries);
     for (int32_t number : m_store.Numbers())
     {
@@ -258,6 +264,8 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
 
 LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const
 {
+    if (!m_taken.IsEmpty())
+        return entry != nullptr && request != nullptr && m_taken.Data(*entry, *request) ? 1 : 0;
     const StoredPicture* picture = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
     if (picture == nullptr || request == nullptr)
         return 0;
@@ -274,7 +282,7 @@ LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileD
     return WriteWhole(*path, data->m_Data, data->m_Size) ? 1 : 0;
 }
 
-LRESULT PictureManager::StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows) const
+LRESULT PictureManager::StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows)
 {
     if (entry == nullptr || rows == nullptr || entry->m_Width < 0 || entry->m_Height < 0)
         return 0;
@@ -282,7 +290,11 @@ LRESULT PictureManager::StorePictureRows(const CPictureEntry* entry, const Pictu
     if (rows->m_Size != paddedRow * static_cast<uint64_t>(entry->m_Height))
         return 0;
     const CString path = entry->m_PictureName;
-    return StorePictureFile(&path, rows);
+    if (StorePictureFile(&path, rows) == 0)
+        return 0;
+    m_taken.Take(*entry, rows->m_Size > 0 ? std::string(reinterpret_cast<const char*>(rows->m_Data), rows->m_Size)
+                                          : std::string());
+    return 1;
 }
 
 LRESULT PictureManager::SaveBitmap(const PictureSaveRequest* request, HBITMAP bitmap)

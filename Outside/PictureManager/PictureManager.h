@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PictureStore.h"
+#include "TakenPictures.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 struct PictureDataRequest;
@@ -54,16 +55,17 @@ public:
     // The picture containers' source: every stored picture, in number order, as an entry of the first
     // library (made when the list has none), a bitmap whose data is a 32-bit bitmap file of its
     // pixels; and that file's bytes in a new buffer of the request (m_Data), which the caller frees with
-    // delete[]; the request's header is the caller's.
+    // delete[]; the request's header is the caller's. Once a transfer file's rows were taken, the
+    // pictures taken stand in place of the stored ones (TakenPictures.h).
     LRESULT GetLibraryList(CPictureLibraryList* libraries) const;
     LRESULT GetPictureData(const CPictureEntry* entry, PictureDataRequest* request) const;
     // A picture file read out of a container: its bytes written whole under the path (beside first,
     // so that a failed write keeps an old file); 1 when written.
     LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
     // A transfer file's bitmap: its rows written whole (as above) under the entry's name, its ".SBP"
-    // path; 0, and nothing written, unless the rows are the entry's height of rows of its width (row
-    // length in bytes) padded to a multiple of 4.
-    LRESULT StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows) const;
+    // path, and the picture taken by its number; 0, and nothing written or taken, unless the rows are
+    // the entry's height of rows of its width (row length in bytes) padded to a multiple of 4.
+    LRESULT StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows);
     // The project's picture data written under the path (beside first, as above): the count of the
     // stored pictures, then each in number order as its number, its name's length and bytes, and the
     // length and bytes of its bitmap file (32-bit fields, little-endian); 1 when written.
@@ -143,6 +145,7 @@ private:
     LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
 
     PictureStore m_store;
+    TakenPictures m_taken;
     std::map<uint32_t, std::map<int32_t, uint32_t>> m_screenUses; // screen key -> picture -> uses
     int m_batchDepth = 0;
     std::vector<CString> m_libraryNames{CString("Pic_Lib")};

@@ -14,7 +14,8 @@
 // file's bytes; its logging settings and its binary project file, written back, equal the 4.10 files but
 // for the named rules. Its message files, security groups and tag files, read back, hold what the 4.10
 // folder's do, whether the folder keeps its tag files in their archive or unpacked beside none (the
-// open's rebuild then keeps the tags they hold). The base screens hold, three times over, every figure
+// open's rebuild then keeps the tags they hold); its recipe settings and script code files are the 4.10
+// files but for the named rule, with a recipe data file for each recipe entry in use. The base screens hold, three times over, every figure
 // kind but the picture and every part kind of the goldens but the print parts (operation, display and
 // input parts, the lamp and the message parts), each on the word device of the generated controller and
 // in the installation's fonts and designs; the potentiometer and the selector switch, whose designs the
@@ -29,11 +30,12 @@
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
-// unpacked.
+// unpacked, and its recipe and script files are the 4.50 files as for format 4.10. Its pictures, restored
+// by the open's rebuild from the packed package into the installed picture manager, are the package's,
+// and its "Picture.dat" holds the 4.50 file's keys but for the last used library.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the popup screen
-// and the screen list, opened
-// and converted through the series' 2.70 serializer.
+// and the screen list, opened and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -126,13 +128,15 @@ const OlderFormat kFormats[] = {
       "4.10 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n"})},
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n"})},
     {"Rask450", "Rask", "4.50",
-     {"format 4.50\n", "generated 14 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
+     {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n"})},
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the display parts and every operation part, the popup
     // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm

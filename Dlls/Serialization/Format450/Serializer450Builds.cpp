@@ -156,7 +156,7 @@ const FormatProfile kRask450Profile = {
     {&MakeRaskRecord, &MakeRaskEditorRecord},
     {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv450, &kRaskProjectFile450,
-     &RecipeFilesFormat::kRaskFormat450, &PictureLibraryFiles::kLayout450},
+     &RecipeFilesFormat::kRaskSeries, &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kRaskSerializerSeries,
     &kRebuild450,

@@ -20,6 +20,7 @@
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 
 namespace
@@ -193,6 +194,11 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
+// The Rask series keeps its recipe files as format 4.50 does.
+constexpr FormatLayouts kRaskLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
+                                           &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
+                                           &NewLoggingSettingsCsv470,      nullptr,
+                                           &RecipeFilesFormat::kRaskSeries};
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
@@ -200,11 +206,11 @@ constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::Valu
 const FormatProfile kSeva470Profile = {
     "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRask470Profile = {
-    "4.70", 470, &Rask470Build, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
+    "4.70", 470, &Rask470Build, kRecords470, kRaskLayouts470, kSwitches470, &kRaskSerializerSeries};
 const FormatProfile kSevaCurrentProfile = {
     "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRaskCurrentProfile = {
-    "4.70", 470, &RaskCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kRaskSerializerSeries};
+    "4.70", 470, &RaskCurrentBuild, kRecords470, kRaskLayouts470, kSwitches470, &kRaskSerializerSeries};
 // clang-format on
 
 const SerializerBuild& Seva470Build()

@@ -108,7 +108,8 @@ public:
     LRESULT RestorePackages(CPictureLibraryList& list);
     // The import of a package: every picture named "<name>.NMF" (type 12, its figures handed to the
     // current format's serializer) or "<name>.SBP" (type 13, its rows unpacked or taken, put in reverse
-    // order and handed to the picture manager); a picture kept on the card takes its data from the card
+    // order and handed to the picture manager with its entry, which names the path they are stored
+    // under, WM_PIC_STORE_PICTURE_ROWS); a picture kept on the card takes its data from the card
     // container when there is one. The record's colour-key word becomes the worker's. 0, adding
     // nothing, for a missing or damaged container; 0 with message 264 when the picture manager does not
     // store a picture (what was stored and listed before it stays).

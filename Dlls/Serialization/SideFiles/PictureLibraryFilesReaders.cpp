@@ -377,6 +377,28 @@ bool StorePictureFile(CString& path, const std::string& data)
     return false;
 }
 
+// A package's raster picture handed to the picture manager as its rows, with its entry named by the
+// path the rows are stored under; false, told with message 264, when the picture manager does not
+// store them.
+bool StorePictureRows(const CPictureEntry& picture, const CString& path, const ContainerRecord& record)
+{
+    CPictureEntry entry(picture);
+    entry.m_PictureName = path;
+    entry.m_Width = record.header.m_Width;
+    entry.m_Height = record.header.m_Height;
+    entry.m_DataSize = static_cast<int32_t>(record.data.size());
+    PictureFileData rows;
+    rows.m_Data = reinterpret_cast<const uint8_t*>(record.data.data());
+    rows.m_Size = static_cast<uint32_t>(record.data.size());
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry),
+                   reinterpret_cast<LPARAM>(&rows)) != 0)
+        return true;
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 // A vector picture's figures written as an objects file by the current format's serializer.
 void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
 {
@@ -502,7 +524,7 @@ LRESULT PictureLibraryFiles::ImportPackage(const CString& folder, const CString&
         }
         if (record.data.empty())
             continue;
-        if (!StorePictureFile(path, record.data))
+        if (!StorePictureRows(picture, path, record))
             return 0; // what was stored and listed so far stays
     }
     return 1;

@@ -5,8 +5,8 @@
 const RecipeFilesFormat RecipeFilesFormat::kFormat470 = {};
 const RecipeFilesFormat RecipeFilesFormat::kFormat410 = {RecipeChannelLayout::HexSwitchAndName, false,
                                                          nullptr};
-const RecipeFilesFormat RecipeFilesFormat::kRaskFormat450 = {RecipeChannelLayout::HexSwitchAndName, false,
-                                                             &kRaskSerializerSeries};
+const RecipeFilesFormat RecipeFilesFormat::kRaskSeries = {RecipeChannelLayout::HexSwitchAndName, false,
+                                                          &kRaskSerializerSeries};
 
 const SerializerSeries& RecipeFilesFormat::AddressSeries() const
 {

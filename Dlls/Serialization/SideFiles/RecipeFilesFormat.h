@@ -11,15 +11,16 @@ struct RecipeFilesFormat
 {
     RecipeChannelLayout channelLayout = RecipeChannelLayout::NotUsedFlagAndFileName;
     bool namedDataFiles = true;
-    // none: the current format's, which every series writes
+    // none: the Seva series' current format's
     const SerializerSeries* addressSeries = nullptr;
 
     const SerializerSeries& AddressSeries() const;
 
-    // The later format's files; format 4.10's (the hexadecimal switch and the channel's name, numbered
-    // data files); and the Rask files of format 4.50, which store format 4.10's layout with the Rask
-    // address rule (the number of an address of kind 2 as it stands).
+    // The Seva series' files of formats 4.50 and 4.70; format 4.10's (the hexadecimal switch and the
+    // channel's name, numbered data files); and the Rask series' files of formats 4.50 and 4.70, which
+    // store format 4.10's layout with the Rask address rule (the number of an address of kind 2 as it
+    // stands).
     static const RecipeFilesFormat kFormat470;
     static const RecipeFilesFormat kFormat410;
-    static const RecipeFilesFormat kRaskFormat450;
+    static const RecipeFilesFormat kRaskSeries;
 };

@@ -636,6 +636,74 @@ TEST_F(PictureManagerTest, ATransferFilesBitmapRowsAreStoredUnderItsEntrysPathOr
     }
 }
 
+// Pictures taken as rows are the project's pictures from then on: the containers' list holds them in
+// place of the samples, each in its library with its number, name, size and flags (the rows held
+// unpacked), and a picture's data is its rows top row first, as the files they came from store them.
+// A later take of a number replaces the picture.
+TEST_F(PictureManagerTest, PicturesTakenAsRowsAreTheContainersSourceAndGiveTheirRowsBackInFileOrder)
+{
+    TempFolder folder;
+    ::CreateDirectoryA(folder.File("LIB").c_str(), nullptr);
+    auto take = [&](int32_t number, const char* name, const char* library, uint32_t flags, int width,
+                    const std::string& rows)
+    {
+        CPictureEntry entry;
+        entry.m_PictureNumber = number;
+        entry.m_PictureName = folder.File(std::string("LIB\\") + name + ".SBP").c_str();
+        entry.m_LibraryName = library;
+        entry.m_Flags = flags;
+        entry.m_Width = width;
+        entry.m_Height = static_cast<int32_t>(rows.size()) / ((width + 3) & ~3);
+        PictureFileData data;
+        data.m_Data = reinterpret_cast<const uint8_t*>(rows.data());
+        data.m_Size = static_cast<uint32_t>(rows.size());
+        return Ask(WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry), &data);
+    };
+    constexpr uint32_t kPacked = PictureEntryBase::kCompressed, kCard = PictureEntryBase::kStoredInConfiguration;
+    ASSERT_EQ(take(7, "Old", "Plant", 0, 1, std::string("a\0\0\0", 4)), 1);
+    ASSERT_EQ(take(7, "Tank", "Plant", kPacked | kCard, 3, std::string("EFG\0ABC\0", 8)), 1);
+    ASSERT_EQ(take(4, "Logo", "Pic_Lib", 0, 2, std::string("zw\0\0xy\0\0", 8)), 1);
+
+    CPictureLibraryList libraries;
+    ASSERT_EQ(Ask(WM_PIC_GET_LIBRARY_LIST, 0, &libraries), 1);
+    ASSERT_EQ(libraries.m_Libraries.GetSize(), 2) << "the samples are not listed any more";
+    const struct
+    {
+        const char* library;
+        int32_t number;
+        const char* name;
+        uint32_t flags;
+        int32_t width, height;
+        std::string fileRows;
+    } expected[] = {{"Pic_Lib", 4, "Logo", 0, 2, 2, std::string("xy\0\0zw\0\0", 8)},
+                    {"Plant", 7, "Tank", kCard, 3, 2, std::string("ABC\0EFG\0", 8)}};
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto& e = expected[i];
+        const CPictureLibrary& library = *libraries.GetLibrary(i);
+        EXPECT_STREQ(library.m_LibraryName, e.library);
+        ASSERT_EQ(library.m_Pictures.GetSize(), 1) << e.name;
+        const CPictureEntry& entry = *library.m_Pictures[0];
+        EXPECT_EQ(entry.m_PictureNumber, e.number) << e.name;
+        EXPECT_STREQ(entry.m_PictureName, e.name);
+        EXPECT_STREQ(entry.m_LibraryName, e.library);
+        EXPECT_EQ(entry.m_Flags, e.flags) << e.name;
+        EXPECT_EQ(entry.m_FileType, 13) << e.name;
+        EXPECT_EQ(entry.m_Width, e.width) << e.name;
+        EXPECT_EQ(entry.m_Height, e.height) << e.name;
+        EXPECT_EQ(entry.m_DataSize, 8) << e.name;
+        PictureDataRequest request;
+        ASSERT_EQ(Ask(WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry), &request), 1) << e.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(request.m_Data), 8), e.fileRows) << e.name;
+        delete[] request.m_Data;
+    }
+    CPictureEntry sample;
+    sample.m_PictureNumber = kArrow;
+    PictureDataRequest none;
+    EXPECT_EQ(Ask(WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&sample), &none), 0);
+    EXPECT_EQ(none.m_Data, nullptr);
+}
+
 TEST_F(PictureManagerTest, TheModifiedFlagIsSetCollectedAndClearedWhenAProjectsPicturesAreRead)
 {
     int32_t modified = 0;

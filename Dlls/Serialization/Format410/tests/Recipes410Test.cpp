@@ -1,5 +1,5 @@
-// The recipe files of format 4.10 and of the Rask format 4.50, which keeps 4.10's layout, through each
-// installed serializer: the recipe file byte for byte from its layout tables (1054, 1055), damaged files
+// The recipe files of format 4.10 and of the Rask formats 4.50 and 4.70, which keep 4.10's layout, through
+// each installed serializer: the recipe file byte for byte from its layout tables (1054, 1055), damaged files
 // that leave the settings as they were, and the numbered recipe data files (1056, 1057) with their
 // widths, deletions and the value bound.
 #include "DataFiles410Fixture.h"
@@ -12,6 +12,7 @@
 #include "ExpectedBytes.h"
 #include "Records/Project/RecipeSettings.h"
 #include "SeededMutation.h"
+#include "SlotTable.h"
 
 namespace Recipes410Tests
 {
@@ -22,11 +23,14 @@ struct RecipeFormatRow
     // The stored number of address 20 of device 2, whose address kind is 2: moved into the upper word by
     // the current format's address rule, which format 4.10 writes, and as it stands in the Rask 4.50 one.
     uint32_t kind2StoredNumber;
+    int slot; // the slot the serializer answers in
 };
 
 const RecipeFormatRow kFormats[] = {
-    {"Format410", "Rask\\RaskSerialization_410.dll", 20u << 16},
-    {"RaskFormat450", "Rask\\RaskSerialization_450.dll", 20u},
+    {"Format410", "Rask\\RaskSerialization_410.dll", 20u << 16, SLOT_SERIALIZER},
+    {"RaskFormat450", "Rask\\RaskSerialization_450.dll", 20u, SLOT_SERIALIZER},
+    // the Rask series' current format keeps the recipe files of its format 4.50
+    {"RaskFormat470", "Rask\\RaskSerialization.dll", 20u, SLOT_CURRENT_SERIALIZER},
 };
 
 class Recipes410Test : public DataFiles410Fixture, public ::testing::WithParamInterface<RecipeFormatRow>
@@ -36,6 +40,13 @@ protected:
     {
         m_blockAddress = m_addresses.Add(1, 0, 10, 255);
         m_itemAddress = m_addresses.Add(1, 1, 20, 4);
+    }
+
+    // A request to the row's serializer.
+    static LRESULT Ask(UINT request, const void* wParam, const void* lParam)
+    {
+        return SendToSlot(GetParam().slot, request, reinterpret_cast<WPARAM>(wParam),
+                          reinterpret_cast<LPARAM>(lParam));
     }
 
     static CRecipeBlockRecord& Item(CRecipeSettings& settings, int block, int item, uint32_t kind,

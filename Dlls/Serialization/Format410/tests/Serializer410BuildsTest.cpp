@@ -92,9 +92,11 @@ TEST(Serializer410Builds, TheProfileNamesTheFormatsOwnRows)
     EXPECT_NE(own.loggingSettings, later.loggingSettings);
     EXPECT_NE(own.commSettings, later.commSettings);
     EXPECT_NE(own.screensFile, later.screensFile);
-    // The recipe file's hexadecimal switch and numbered data files; the later format's row is none.
+    // The recipe file's hexadecimal switch and numbered data files, which the Rask series' later format
+    // keeps with its own address rule; the Seva series' later format's row is none.
     EXPECT_EQ(own.recipeFiles, &RecipeFilesFormat::kFormat410);
-    EXPECT_EQ(later.recipeFiles, nullptr);
+    EXPECT_EQ(later.recipeFiles, &RecipeFilesFormat::kRaskSeries);
+    EXPECT_EQ(kSeva470Profile.layouts.recipeFiles, nullptr);
     const std::unique_ptr<CLoggingSettingsCsv> codec = own.loggingSettings();
     EXPECT_NE(dynamic_cast<ser410::CLoggingSettingsCodec410*>(codec.get()), nullptr);
     const std::unique_ptr<CLoggingSettingsCsv> laterCodec = later.loggingSettings();

@@ -24,6 +24,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
 #include "PictureLibraryRows.h"
+#include "PictureProject450.h"
 #include "Format450/Files/PictureRebuild450.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
@@ -107,15 +108,11 @@ std::string RestoreCompanion()
         .Bytes();
 }
 
-const std::map<UINT, const char*> kExtensions = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
-                                                 {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
-                                                 {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
-                                                 {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"}};
-
 struct StoredPicture
 {
     std::string path;
     std::string data;
+    int32_t width, height, number;
 };
 
 class PictureFiles450Test : public ::testing::Test
@@ -123,43 +120,8 @@ class PictureFiles450Test : public ::testing::Test
 protected:
     PictureFiles450Test()
     {
-        m_projects.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PM_GET_PROJECT_FOLDER)
-                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
-                else if (message == WM_PM_GET_PROJECT_NAME)
-                    *reinterpret_cast<CString*>(lParam) = "Line";
-                else if (message == WM_PM_GET_FLAG_32)
-                    *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
-                else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
-                    reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
-                else
-                    return 0;
-                return 1;
-            });
-        m_database.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                const auto found = kExtensions.find(message);
-                if (found == kExtensions.end())
-                    return 0;
-                *reinterpret_cast<CString*>(lParam) = found->second;
-                return 1;
-            });
-        m_strings.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_STR_GET_MESSAGE_TEXT)
-                    return 0;
-                reinterpret_cast<CString*>(lParam)->Format("message %u", static_cast<unsigned>(wParam));
-                return 1;
-            });
         m_pictureManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
                                    { return AnswerPictureRequest(message, wParam, lParam); });
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
         m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictureManager.Handle());
         m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_450.dll").c_str());
         EXPECT_NE(m_serializer, nullptr);
@@ -168,8 +130,7 @@ protected:
     {
         if (m_serializer != nullptr)
             AfxFreeLibrary(m_serializer);
-        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER})
-            m_process.Table().RegisterSlot(slot, nullptr);
+        m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
     }
 
     // The picture manager double: its libraries from the rows, a picture's data by number, and the
@@ -183,11 +144,13 @@ protected:
         }
         if (message == WM_PIC_GET_PICTURE_DATA)
             return m_giveData ? PictureLibraryRows::AnswerPictureData(m_pictures, wParam, lParam) : 0;
-        if (message == WM_PIC_STORE_PICTURE_FILE)
+        if (message == WM_PIC_STORE_PICTURE_ROWS)
         {
-            const auto& file = *reinterpret_cast<const PictureFileData*>(lParam);
-            m_stored.push_back({static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam)),
-                                std::string(reinterpret_cast<const char*>(file.m_Data), file.m_Size)});
+            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
+            const auto& rows = *reinterpret_cast<const PictureFileData*>(lParam);
+            m_stored.push_back({static_cast<LPCSTR>(entry.m_PictureName),
+                                std::string(reinterpret_cast<const char*>(rows.m_Data), rows.m_Size), entry.m_Width,
+                                entry.m_Height, entry.m_PictureNumber});
             return m_storeAnswer;
         }
         return 0;
@@ -206,35 +169,24 @@ protected:
         return SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&path),
                           reinterpret_cast<LPARAM>(&list));
     }
-    std::string ProjectFile(const char* ending) const { return m_project.File(std::string("Line.") + ending); }
+    std::string ProjectFile(const char* ending) const { return m_files.File(ending); }
     static bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-    std::string Expanded(const std::string& packed) const
-    {
-        const std::string target = m_project.File("expanded.bin");
-        EXPECT_EQ(CPictureLibraryCodec().ExpandFile(packed.c_str(), target.c_str()), 1);
-        return TempFolder::Read(target);
-    }
-    void WritePacked(const std::string& path, const std::string& bytes)
-    {
-        const std::string plain = path + ".plain";
-        m_project.Write(plain.substr(m_project.Path().size()), bytes);
-        ASSERT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), path.c_str()), 1);
-        DeleteFileA(plain.c_str());
-    }
+    std::string Expanded(const std::string& packed) const { return m_files.Expanded(packed); }
+    void WritePacked(const std::string& path, const std::string& bytes) { m_files.WritePacked(path, bytes); }
     static const CPictureEntry& Picture(const CPictureLibraryList& list, int library, int picture)
     {
         return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
     }
 
     std::vector<PictureRow> m_pictures = GoldenPictures();
-    int32_t m_cardFlag = 1;
     bool m_giveData = true;
     LRESULT m_storeAnswer = 1;
     std::vector<StoredPicture> m_stored;
 
     SlotTableProcess m_process;
-    TempFolder m_project;
-    RecordingWindow m_projects, m_database, m_strings, m_pictureManager;
+    PictureProject450 m_files{m_process};
+    TempFolder& m_project = m_files.Folder();
+    RecordingWindow m_pictureManager;
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_serializer = nullptr;
 };
@@ -333,8 +285,8 @@ TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsIsRefusedWhole)
 }
 
 // The import names every picture "<name>.SBP" in the folder's "LIB\" with type 13 and hands its rows
-// over bottom row first (a packed one unpacked first); the picture kept on the card has no data without
-// its companion.
+// over with its entry, bottom row first (a packed one unpacked first); the picture kept on the card has
+// no data without its companion.
 TEST_F(PictureFiles450Test, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirRowsReversed)
 {
     TempFolder source;
@@ -368,6 +320,12 @@ TEST_F(PictureFiles450Test, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirR
     EXPECT_EQ(m_stored[0].data, std::string("EFG\0ABC\0", 8));
     EXPECT_EQ(m_stored[1].path, source.Path() + "LIB\\Logo.SBP");
     EXPECT_EQ(m_stored[1].data, std::string("zw\0\0xy\0\0", 8));
+    // Each hand-over's entry carries the picture's number and size, by which the picture manager gives
+    // it back to a later write.
+    EXPECT_EQ((std::vector<int32_t>{m_stored[0].number, m_stored[0].width, m_stored[0].height}),
+              (std::vector<int32_t>{3, 3, 2}));
+    EXPECT_EQ((std::vector<int32_t>{m_stored[1].number, m_stored[1].width, m_stored[1].height}),
+              (std::vector<int32_t>{9, 2, 2}));
     EXPECT_FALSE(Exists(source.File("TempCompressed.sbp")));
     EXPECT_FALSE(Exists(source.File("TempDeCompressed.sbp")));
 
@@ -456,7 +414,7 @@ TEST_F(PictureFiles450Test, TheRestoreImportsThePackedPackageWithItsCompanion)
 // The rebuild's picture step writes "Picture.dat" of the restored pictures in this format's keys.
 TEST_F(PictureFiles450Test, TheRebuildStepWritesPictureDatOfTheRestoredPictures)
 {
-    m_cardFlag = 0;
+    m_files.cardFlag = 0;
     WritePacked(ProjectFile("pcz"), RestorePackage(7));
     CCrossRefRegistry collector;
     ASSERT_EQ(ser450::RebuildPictureStep(ser450::kRask450Profile, m_project.Path().c_str(), "Line", collector), 1);

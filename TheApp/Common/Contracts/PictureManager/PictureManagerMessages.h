@@ -128,7 +128,13 @@ constexpr UINT WM_PIC_NOTE_DESIGN_LIBRARY = 1069;
 // transfer file is stored by its own request: wParam the new CPictureEntry (its name the path of its
 // ".SBP" file, its data size that of the rows), lParam the PictureFileData of its rows, bottom row first;
 // nonzero when stored. The 4.10 numbering sends it as 1045, which the current one gives the file store
-// above: the sender turns its number into this one by its series' routes (PictureManagerSeries.h).
+// above: the sender turns its number into this one by its series' routes (PictureManagerSeries.h). The
+// format-4.50 package import sends it too, its entry also carrying the picture's number, library, flags,
+// width and height. The rows' order is the manager's contract both ways: it takes them bottom row first
+// (the files' rows reversed, each padded to a multiple of 4), keeps the picture, and from then on 1058
+// lists the pictures so taken (type 13, the data size that of their rows, no packed flag) and 1041
+// hands their rows back top row first, as the files store them, so that a file written again holds
+// the rows it was read from.
 constexpr UINT WM_PIC_STORE_PICTURE_ROWS = 1300;
 
 // The picture library browser's requests (it edits the PictureChoiceSet the manager gave it in place).

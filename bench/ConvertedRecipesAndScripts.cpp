@@ -1,0 +1,154 @@
+#include "ConvertedRecipesAndScripts.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "FileBytes.h"
+
+namespace
+{
+constexpr size_t kHeadSize = 8;
+constexpr size_t kEntries = 16;
+constexpr size_t kEntryOffsets = 24;     // the entry offsets' place in a recipe record
+constexpr size_t kAddressSize = 8;       // device, station, bit, a reserved byte, the address number
+constexpr uint32_t kDataFileStride = 16; // the data files of a record, numbered by the settings' stride
+
+bool Exists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+template <typename T> bool ValueAt(const std::string& bytes, size_t at, T& value)
+{
+    if (at > bytes.size() || bytes.size() - at < sizeof value)
+        return false;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return true;
+}
+
+// The recipe settings file's records: where each starts.
+std::vector<size_t> RecordStarts(const std::string& recipes)
+{
+    std::vector<size_t> starts;
+    uint8_t count = 0;
+    ValueAt(recipes, 4, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        uint32_t start = 0;
+        if (ValueAt(recipes, kHeadSize + 4 * i, start))
+            starts.push_back(start);
+    }
+    return starts;
+}
+
+// The places of a record's addresses: its two block addresses and each entry's.
+std::vector<size_t> AddressPlaces(const std::string& recipes, size_t record)
+{
+    std::vector<size_t> places = {record + 8, record + 16};
+    for (size_t entry = 0; entry < kEntries; ++entry)
+    {
+        uint32_t offset = 0;
+        if (ValueAt(recipes, record + kEntryOffsets + 4 * entry, offset))
+            places.push_back(record + offset);
+    }
+    return places;
+}
+
+// The older recipe settings file as the converted project writes it again: the bit number of an
+// address of a device that counts in bits is 0.
+std::string WithBitRule(std::string recipes, const std::set<uint8_t>& bitDevices)
+{
+    for (size_t record : RecordStarts(recipes))
+        for (size_t place : AddressPlaces(recipes, record))
+            if (place + kAddressSize <= recipes.size() &&
+                bitDevices.count(static_cast<uint8_t>(recipes[place])) != 0)
+                recipes[place + 2] = 0;
+    return recipes;
+}
+
+// The data file names of the entries in use (bit i of a record's use mask), numbered from 1 by record
+// and entry.
+std::set<std::string> DataFilesInUse(const ConvertedRecipesAndScripts::Files& files,
+                                     const std::string& recipes)
+{
+    std::set<std::string> names;
+    const std::vector<size_t> records = RecordStarts(recipes);
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        uint16_t mask = 0;
+        ValueAt(recipes, records[i] + 6, mask);
+        for (uint32_t entry = 0; entry < kEntries; ++entry)
+            if ((mask & (1u << entry)) != 0)
+            {
+                char number[16];
+                snprintf(number, sizeof number, "%.4u",
+                         static_cast<unsigned>(i * kDataFileStride + entry + 1));
+                names.insert(files.dataFilePrefix + number + "." + files.dataFileExtension);
+            }
+    }
+    return names;
+}
+
+// The recipe data files of a folder, by the database's naming.
+std::set<std::string> DataFilesIn(const ConvertedRecipesAndScripts::Files& files, const std::string& folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search =
+        ::FindFirstFileA((folder + files.dataFilePrefix + "????." + files.dataFileExtension).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.insert(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+} // namespace
+
+namespace ConvertedRecipesAndScripts
+{
+const char* BitRule()
+{
+    return "an address of a device that counts in bits comes back with bit 0: the device manager registers "
+           "it without its bit number";
+}
+
+std::vector<std::string> Differences(const Files& files)
+{
+    std::vector<std::string> found;
+    const std::string recipeFile = files.name + "." + files.recipeExtension;
+    const std::string older = FileBytes::Read(files.olderFolder + recipeFile);
+    if (older.empty())
+        found.push_back(recipeFile + ": not in the older folder");
+    const std::string recipeDifference = FileBytes::Difference(
+        WithBitRule(older, files.bitDevices), FileBytes::Read(files.convertedFolder + recipeFile));
+    if (!recipeDifference.empty())
+        found.push_back(recipeFile + ": " + recipeDifference);
+    const std::string scriptFile = files.name + "." + files.scriptExtension;
+    const std::string scriptDifference = FileBytes::Difference(
+        FileBytes::Read(files.olderFolder + scriptFile), FileBytes::Read(files.convertedFolder + scriptFile));
+    if (!Exists(files.olderFolder + scriptFile))
+        found.push_back(scriptFile + ": not in the older folder");
+    else if (!scriptDifference.empty())
+        found.push_back(scriptFile + ": " + scriptDifference);
+    const std::set<std::string> inUse = DataFilesInUse(files, older);
+    const std::set<std::string> converted = DataFilesIn(files, files.convertedFolder);
+    for (const std::string& name : inUse)
+        if (converted.count(name) == 0)
+            found.push_back(name + ": the data file of an entry in use is not in the converted project");
+        else if (Exists(files.olderFolder + name))
+        {
+            const std::string difference = FileBytes::Difference(
+                FileBytes::Read(files.olderFolder + name), FileBytes::Read(files.convertedFolder + name));
+            if (!difference.empty())
+                found.push_back(name + ": " + difference);
+        }
+    for (const std::string& name : converted)
+        if (inUse.count(name) == 0)
+            found.push_back(name + ": a data file of no entry in use");
+    return found;
+}
+} // namespace ConvertedRecipesAndScripts

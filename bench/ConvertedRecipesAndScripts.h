@@ -1,0 +1,31 @@
+// The recipe and script files of a converted project against the older folder's, file by file: the
+// recipe settings file and the script code file as the older folder holds them, but for the one rule
+// of the device manager (an address of a device that counts in bits is registered without its bit
+// number, so it comes back with bit 0), and the recipe data files: exactly one a recipe entry in use,
+// numbered by its record and entry, each equal to the older folder's file of that name where it has one.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ConvertedRecipesAndScripts
+{
+struct Files
+{
+    std::string olderFolder;     // ending in a backslash
+    std::string convertedFolder; // likewise
+    std::string name;            // the project's name
+    std::string recipeExtension;
+    std::string scriptExtension;
+    // the project database's naming of the recipe data files: prefix, number, extension
+    std::string dataFilePrefix;
+    std::string dataFileExtension;
+    std::set<uint8_t> bitDevices; // the devices that count in bits
+};
+
+// The rule the recipe settings file may differ by, to be printed.
+const char* BitRule();
+// Each file that differs, naming it and where; empty when none does.
+std::vector<std::string> Differences(const Files& files);
+} // namespace ConvertedRecipesAndScripts
