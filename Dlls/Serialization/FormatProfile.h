@@ -111,6 +111,11 @@ struct RecordProfile
     // series with size fonts): a size font keeps its size in the first magnification byte, a registered
     // text stores 255 in both, and a fresh record starts with both magnification bytes 0.
     bool seriesTextSettings = false;
+    // A numeric input keeps no input mode (the stored byte stays as it was, a load leaves the editor's),
+    // stores the keypad design of the picture kind as the fixed design of four elements and reads every
+    // design back as a library one, keeps its input flag on every panel model, and writes and reads the
+    // address columns of its CSV row while that flag is off.
+    bool olderNumericInputs = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -2,7 +2,11 @@
 // (series row, kind, editor values, stored values) for each rule. A Rask numeric input magnifies every
 // font and stores the default font code, where a Seva one stores a size font's code and size; a Rask lamp
 // stores its area in the scaled size and its inner size one greater, where a Seva lamp stores the area as
-// drawn; a Rask pie chart knows the codes of the four data types of the older panels only.
+// drawn; a Rask pie chart knows the codes of the four data types of the older panels only; a Rask
+// selector switch gives an empty position the scale bytes 1 and 1, a Rask text figure reads its second
+// placement code from three bits, a Rask figure scales its size with its last pixel, and a Rask timer
+// stores a kind-2 address's number as it is; a Rask picture display shows the second kind on the later
+// models where a Seva one shows the first on the older models.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,13 +15,23 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "FormatProfile.h"
+#include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 #include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
+#include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "ServiceDoubles.h"
@@ -213,6 +227,135 @@ TEST_F(SeriesConversions450, APieChartOfTheRaskRowReadsOnlyTheFourOlderDataTypeC
         back.DataKind() = 3;
         loaded->ToEditorObject(back);
         EXPECT_EQ(c.dataType, back.DataKind()) << c.profile->series->name << " bits " << int(c.storedBits);
+    }
+}
+TEST_F(SeriesConversions450, AnEmptySelectorPositionHoldsTheScaleBytesOfItsRow)
+{
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        SelectorSwitchRecord selector;
+        selector.NameText() = "Sel";
+        selector.m_PositionMode = 2;
+        selector.m_Positions.RemoveAll();
+        for (const char* text : {"Off", "On"})
+        {
+            StateTextRecord position;
+            position.m_Text = text;
+            selector.m_Positions.Add(position);
+        }
+        std::unique_ptr<CSelectorSwitchFileRecord> record =
+            Made<CSelectorSwitchFileRecord>(*profile, TYPE_SELECTOR_SWITCH);
+        record->FromEditorObject(selector);
+        // a two-position switch fills the outer blocks and leaves the middle one empty
+        const uint8_t scale = profile == &kRask ? 1 : 0;
+        EXPECT_EQ("", std::string(record->m_PositionTexts[1])) << profile->series->name;
+        EXPECT_EQ(scale, record->m_Positions[1].m_Alignment[0]) << profile->series->name;
+        EXPECT_EQ(scale, record->m_Positions[1].m_Alignment[1]) << profile->series->name;
+        LoadedBack<CSelectorSwitchFileRecord>(*profile, TYPE_SELECTOR_SWITCH, Store(*record));
+    }
+}
+
+TEST_F(SeriesConversions450, ATextFiguresSecondPlacementCodeComesFromTheBitsOfItsRow)
+{
+    // (row, stored placement byte, first code, second code); the editor held 0 and 3 before.
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t placement;
+        int32_t first, second;
+    } cases[] = {{&kRask, 0x21, 1, 4}, {&kRask, 0x90, 0, 1}, {&kRask, 0x19, 5, 1},
+                 {&kSeva, 0x21, 1, 4}, {&kSeva, 0x90, 0, 8}, {&kSeva, 0x19, 5, 1}};
+    for (const auto& c : cases)
+    {
+        TextFigureRecord text;
+        text.m_FigureText = "Tank";
+        text.m_EndPoint = CPoint(40, 10);
+        std::unique_ptr<CTextFigureFileRecord> record = Made<CTextFigureFileRecord>(*c.profile, TYPE_TEXT);
+        record->FromEditorObject(text);
+        record->m_Header.m_Alignment = c.placement;
+        std::unique_ptr<CTextFigureFileRecord> loaded =
+            LoadedBack<CTextFigureFileRecord>(*c.profile, TYPE_TEXT, Store(*record));
+        TextFigureRecord back;
+        back.m_HorizontalAlignment = 0;
+        back.m_VerticalAlignment = 3;
+        loaded->ToEditorObject(back);
+        const std::string name = std::string(c.profile->series->name) + " " + std::to_string(c.placement);
+        EXPECT_EQ(c.first, back.m_HorizontalAlignment) << name;
+        EXPECT_EQ(c.second, back.m_VerticalAlignment) << name;
+    }
+}
+
+TEST_F(SeriesConversions450, AFiguresSizeIsScaledWithItsLastPixelOnTheRaskRow)
+{
+    // A rectangle from (10, 10) to (19, 14); a conversion doubles every pair.
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t conversionMode; // 1: no model conversion
+        int16_t width, height;
+    } cases[] = {{&kRask, 1, 10, 5}, {&kSeva, 1, 10, 5}, {&kRask, 0, 20, 10}, {&kSeva, 0, 19, 9}};
+    for (const auto& c : cases)
+    {
+        m_services.m_conversionScaleMode = c.conversionMode;
+        RectangleFigureRecord rectangle;
+        rectangle.m_StartPoint = CPoint(10, 10);
+        rectangle.m_EndPoint = CPoint(19, 14);
+        std::unique_ptr<CRectangleFigureFileRecord> record =
+            Made<CRectangleFigureFileRecord>(*c.profile, TYPE_RECTANGLE);
+        record->FromEditorObject(rectangle);
+        EXPECT_EQ(c.width, record->m_Block.m_Width) << c.profile->series->name << c.conversionMode;
+        EXPECT_EQ(c.height, record->m_Block.m_Height) << c.profile->series->name << c.conversionMode;
+    }
+}
+
+TEST_F(SeriesConversions450, ATimerStoresAKind2AddressAsItIsOnTheRaskRow)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t stored;
+    } cases[] = {{&kRask, 5}, {&kSeva, 0x50000}};
+    for (const auto& c : cases)
+    {
+        TimerRecord timer;
+        timer.NameText() = "T1";
+        timer.TimeAddressHandle() = m_devices.Add(2, 0, 5, 255, "T5");
+        std::unique_ptr<CTimerFileRecord> record = Made<CTimerFileRecord>(*c.profile, TYPE_TIMER);
+        record->FromEditorObject(timer);
+        EXPECT_EQ(c.stored, record->m_TimeAddress.m_AddressNumber) << c.profile->series->name;
+        std::unique_ptr<CTimerFileRecord> loaded =
+            LoadedBack<CTimerFileRecord>(*c.profile, TYPE_TIMER, Store(*record));
+        TimerRecord back;
+        loaded->ToEditorObject(back);
+        ASSERT_NE(0u, back.TimeAddressHandle()) << c.profile->series->name;
+        EXPECT_EQ(5u, m_devices.m_addresses[back.TimeAddressHandle() - 1].m_AddressNumber)
+            << c.profile->series->name;
+    }
+}
+TEST_F(SeriesConversions450, APictureDisplaysKindFollowsTheModelsOfItsRow)
+{
+    // (row, project model, editor kind, bit 1 of the stored flags: the first kind)
+    const struct
+    {
+        const FormatProfile* profile;
+        int32_t model;
+        uint32_t kind;
+        bool firstKind;
+    } cases[] = {{&kRask, 52, 1, false}, {&kRask, 48, 1, false}, {&kRask, 54, 2, false},
+                 {&kRask, 13, 2, false}, {&kRask, -1, 1, true},  {&kSeva, 52, 1, true},
+                 {&kSeva, 13, 2, true},  {&kSeva, -1, 2, false}, {&kSeva, -1, 0, true}};
+    for (const auto& c : cases)
+    {
+        m_services.m_modelCode = c.model;
+        PictureDisplayRecord display;
+        display.NameText() = "P1";
+        display.m_EndPoint = CPoint(39, 19);
+        display.DisplayOption() = c.kind;
+        std::unique_ptr<CPictureDisplayFileRecord> record =
+            Made<CPictureDisplayFileRecord>(*c.profile, TYPE_PICTURE_DISPLAY);
+        record->FromEditorObject(display);
+        EXPECT_EQ(c.firstKind, (record->m_Pictures.m_DisplayFlags & 0x02) != 0)
+            << c.profile->series->name << " model " << c.model << " kind " << c.kind;
     }
 }
 } // namespace SeriesConversions450Test
