@@ -116,6 +116,10 @@ struct RecordProfile
     // design back as a library one, keeps its input flag on every panel model, and writes and reads the
     // address columns of its CSV row while that flag is off.
     bool olderNumericInputs = false;
+    // The message display, the message switch and the multi lamp know no size fonts whatever the
+    // series (both magnification bytes always hold magnifications), and store the font manager's
+    // code 8 as it is (else as 2).
+    bool olderMessageFonts = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

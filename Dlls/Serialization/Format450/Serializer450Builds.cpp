@@ -115,8 +115,9 @@ const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
 
 // The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number),
-// an arc's radii as the editor gives them, unscaled by a conversion, and the numeric inputs' older form.
-constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false, false, false, true};
+// an arc's radii as the editor gives them, unscaled by a conversion, and the older forms of the numeric
+// input and of the message parts' fonts.
+constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false, false, false, true, true};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)

@@ -6,6 +6,7 @@
 #include "CArchiveException.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "SlotTable.h"
 
@@ -263,4 +264,15 @@ bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const SerializerSe
 bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const SerializerSeries& series)
 {
     return series.sizeFonts && (IsVariableHeightFont(fontKind, series) || fontKind == 66);
+}
+
+bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart)
+{
+    return !messagePart.Profile().recordFields.olderMessageFonts &&
+           IsVariableHeightFont(fontKind, messagePart.Series());
+}
+
+bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const CFileRecord& messagePart)
+{
+    return !messagePart.Profile().recordFields.olderMessageFonts && IsDotFont(fontKind, messagePart.Series());
 }

@@ -54,6 +54,10 @@ public:
     // magnification, in a series that knows them; in another every font is magnified.
     static bool IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series);
     static bool IsDotFont(uint8_t fontKind, const SerializerSeries& series);
+    // The same for a message part (message display and switch, multi lamp) of the record's build: a
+    // format whose message parts know no size fonts magnifies every font whatever its series.
+    static bool IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart);
+    static bool IsDotFont(uint8_t fontKind, const CFileRecord& messagePart);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);
