@@ -86,6 +86,8 @@ struct SerializerSeries
     // Whether a picture display's first display kind becomes the second on the panel models 48, 52
     // and 54 (else the older models show the first kind only, and kind 0 is stored as the first).
     bool pictureKindByLaterModels = false;
+    // Whether a button stores the font manager's code 8 as it is (else as 2).
+    bool buttonFontCodeEightKept = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

@@ -6,7 +6,7 @@
 // selector switch gives an empty position the scale bytes 1 and 1, a Rask text figure reads its second
 // placement code from three bits, a Rask figure scales its size with its last pixel, and a Rask timer
 // stores a kind-2 address's number as it is; a Rask picture display shows the second kind on the later
-// models where a Seva one shows the first on the older models.
+// models where a Seva one shows the first on the older models; a Rask button keeps the font code 8.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "FormatProfile.h"
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 #include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
 #include "Records/Figures/CRectangleFigureFileRecord.h"
@@ -24,6 +25,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -356,6 +358,30 @@ TEST_F(SeriesConversions450, APictureDisplaysKindFollowsTheModelsOfItsRow)
         record->FromEditorObject(display);
         EXPECT_EQ(c.firstKind, (record->m_Pictures.m_DisplayFlags & 0x02) != 0)
             << c.profile->series->name << " model " << c.model << " kind " << c.kind;
+    }
+}
+TEST_F(SeriesConversions450, AButtonKeepsTheFontCodeEightOnTheRaskRow)
+{
+    m_services.m_typeOfFont[6] = 2;
+    m_services.m_codeOfFont[6] = 8;
+    m_services.m_typeOfFont[7] = 2;
+    m_services.m_codeOfFont[7] = 5;
+    const struct
+    {
+        const FormatProfile* profile;
+        int32_t font;
+        uint8_t stored;
+    } cases[] = {{&kRask, 6, 8}, {&kSeva, 6, 2}, {&kRask, 7, 5}, {&kSeva, 7, 5}};
+    for (const auto& c : cases)
+    {
+        BitButtonRecord button;
+        button.NameText() = "B1";
+        button.m_EndPoint = CPoint(40, 20);
+        button.PanelFontNumber() = static_cast<uint32_t>(c.font);
+        std::unique_ptr<CBitButtonFileRecord> record = Made<CBitButtonFileRecord>(*c.profile, TYPE_BIT_BUTTON);
+        record->FromEditorObject(button);
+        EXPECT_EQ(c.stored, record->m_ButtonLabelBlock.m_FontNumber) << c.profile->series->name << " font " << c.font;
+        LoadedBack<CBitButtonFileRecord>(*c.profile, TYPE_BIT_BUTTON, Store(*record));
     }
 }
 } // namespace SeriesConversions450Test

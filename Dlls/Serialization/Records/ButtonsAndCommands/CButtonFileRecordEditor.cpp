@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -186,7 +187,8 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
-        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind, true);
+        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind, true,
+        Series().buttonFontCodeEightKept);
     if (labels.m_TextSource == 1)
     {
         if (!RecordLabelSteps::MessageTextFontKind(labels.m_FontKind))

@@ -82,12 +82,8 @@ bool IsWithoutDesignColour(const DataPartsRecord& part)
 PanelFontDescription FontFromEditor(const CFileRecord& record, PartsRecord& part, bool fromMessages,
                                     uint8_t& sizeCode, uint8_t& fontNumber, bool storesFontCode)
 {
-    constexpr uint8_t kEight = 8, kEightAsStored = 2;
-    PanelFontDescription font =
-        RecordLabelSteps::LabelFontFromEditor(Font1(part), fromMessages, sizeCode, fontNumber, storesFontCode);
-    const uint8_t described = storesFontCode ? font.code : font.cell;
-    if (record.Profile().recordFields.olderMessageFonts && described == kEight && sizeCode == kEightAsStored)
-        sizeCode = kEight;
+    PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
+        Font1(part), fromMessages, sizeCode, fontNumber, storesFontCode, record.Profile().recordFields.olderMessageFonts);
     font.codePage = FontCodePage(Font1(part));
     return font;
 }

@@ -73,12 +73,13 @@ public:
 
     // The label font's two stored bytes from the editor's panel font number: the font manager's
     // description of it gives the first byte (the size code, or with storesFontCode the font's code;
-    // 8 stored as 2) and the font kind; a label whose texts come from message numbers takes the kind
-    // the project database names for the model's message texts (1, or 2 for its answer 0). A byte
-    // whose component does not answer keeps its value. The description (its character cell and code
-    // page) is answered for the label's layout.
+    // 8 stored as 2 but with keepsEight) and the font kind; a label whose texts come from message
+    // numbers takes the kind the project database names for the model's message texts (1, or 2 for its
+    // answer 0). A byte whose component does not answer keeps its value. The description (its
+    // character cell and code page) is answered for the label's layout.
     static PanelFontDescription LabelFontFromEditor(int32_t fontNumber, bool fromMessages, uint8_t& sizeCode,
-                                                    uint8_t& fontKind, bool storesFontCode = false);
+                                                    uint8_t& fontKind, bool storesFontCode = false,
+                                                    bool keepsEight = false);
     // The editor's panel font number of a stored font kind, and of its stored font code where the
     // record keeps one (0: none); unanswered leaves it.
     static void LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber);
