@@ -88,6 +88,9 @@ struct SerializerSeries
     bool pictureKindByLaterModels = false;
     // Whether a button stores the font manager's code 8 as it is (else as 2).
     bool buttonFontCodeEightKept = false;
+    // Whether a button's or lamp's label rendered in a font the panel lacks stores the editor's scales
+    // (else 255 in both scale bytes).
+    bool renderedLabelsScaled = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

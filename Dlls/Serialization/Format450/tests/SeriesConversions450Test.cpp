@@ -6,7 +6,8 @@
 // selector switch gives an empty position the scale bytes 1 and 1, a Rask text figure reads its second
 // placement code from three bits, a Rask figure scales its size with its last pixel, and a Rask timer
 // stores a kind-2 address's number as it is; a Rask picture display shows the second kind on the later
-// models where a Seva one shows the first on the older models; a Rask button keeps the font code 8.
+// models where a Seva one shows the first on the older models; a Rask button keeps the font code 8,
+// and a Rask lamp's or button's label rendered in a font the panel lacks keeps its scales.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -382,6 +384,59 @@ TEST_F(SeriesConversions450, AButtonKeepsTheFontCodeEightOnTheRaskRow)
         record->FromEditorObject(button);
         EXPECT_EQ(c.stored, record->m_ButtonLabelBlock.m_FontNumber) << c.profile->series->name << " font " << c.font;
         LoadedBack<CBitButtonFileRecord>(*c.profile, TYPE_BIT_BUTTON, Store(*record));
+    }
+}
+// Both labels in a Windows font, scaled 2 high and 3 wide.
+void RenderedLabelOf(PartsRecord& part)
+{
+    for (FontRecord* font : {&part.m_Font, &part.m_SecondFont})
+    {
+        lstrcpyA(font->m_LogFont.lfFaceName, "Arial");
+        font->m_LogFont.lfHeight = 20;
+    }
+    part.HeightScale() = 2;
+    part.WidthScale() = 3;
+}
+
+TEST_F(SeriesConversions450, ARenderedLampLabelKeepsItsScalesOnTheRaskRow)
+{
+    m_services.m_typeOfFont[7] = RecordLabelSteps::kDefaultSystemFontKind; // a font the panel lacks
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        LampRecord lamp;
+        lamp.NameText() = "Pilot";
+        lamp.m_EndPoint = CPoint(39, 19);
+        lamp.PanelFontNumber() = 7;
+        lamp.SystemFontFlag() = 1;
+        lamp.m_OffStateText = "Run";
+        lamp.m_OnStateText = "Stop";
+        RenderedLabelOf(lamp);
+        std::unique_ptr<CLampFileRecord> record = Made<CLampFileRecord>(*profile, TYPE_LAMP);
+        record->FromEditorObject(lamp);
+        const bool rask = profile == &kRask;
+        EXPECT_EQ(rask ? 2 : 255, record->m_Label.m_VerticalScale) << profile->series->name;
+        EXPECT_EQ(rask ? 3 : 255, record->m_Label.m_HorizontalScale) << profile->series->name;
+        EXPECT_LT(0, record->m_Label1DataLength) << profile->series->name << ": the label is rendered";
+        LoadedBack<CLampFileRecord>(*profile, TYPE_LAMP, Store(*record));
+    }
+}
+TEST_F(SeriesConversions450, ARenderedButtonLabelKeepsItsScalesOnTheRaskRow)
+{
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        BitButtonRecord button;
+        button.NameText() = "B1";
+        button.m_EndPoint = CPoint(40, 20);
+        button.m_OffStateText = "Go";
+        RenderedLabelOf(button);
+        std::unique_ptr<CBitButtonFileRecord> record = Made<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON);
+        record->m_LabelFontValid = 1; // as a loaded label of a font the panel lacks
+        record->FromEditorObject(button);
+        const bool rask = profile == &kRask;
+        EXPECT_EQ(rask ? 2 : 255, record->m_ButtonLabelBlock.m_VerticalScale) << profile->series->name;
+        EXPECT_EQ(rask ? 3 : 255, record->m_ButtonLabelBlock.m_HorizontalScale) << profile->series->name;
+        EXPECT_LT(0, record->m_Label1DataLength) << profile->series->name << ": the label is rendered";
+        LoadedBack<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON, Store(*record));
     }
 }
 } // namespace SeriesConversions450Test

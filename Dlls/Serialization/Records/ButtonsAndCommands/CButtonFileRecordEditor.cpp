@@ -201,7 +201,8 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
 }
 
 // The scales follow a running model conversion: the dot size of a variable-height font, or the two
-// scale codes (a zero code counting as a half); a rendered label keeps neither.
+// scale codes (a zero code counting as a half); a rendered label keeps neither but on a series that
+// scales it too.
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
@@ -213,7 +214,7 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
         labels.m_HorizontalScale = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[1]), 8, 128));
         return;
     }
-    if (m_LabelFontValid == 1)
+    if (m_LabelFontValid == 1 && !Series().renderedLabelsScaled)
     {
         labels.m_VerticalScale = labels.m_HorizontalScale = kRenderedLabelScale;
         return;
