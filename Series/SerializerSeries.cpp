@@ -46,20 +46,24 @@ const SerializerSeries kSevaSerializerSeries = {
     true, true, false,
     true, true, kSevaFilteredKeys, CountOf(kSevaFilteredKeys), true,
     true, true, false, false, false,
-    true};
+    true, false, false, false, false, false, false, false};
 
 // The Rask rebuild knows no native-tag link and leaves the controller files' names as they are; its
 // files store every address number as it is, know no video display and keep a popup's boolean option
 // in byte 54; its part records magnify every font, scale a position in every model conversion and keep
 // no second condition for the Seva panel models, scale a lamp's area and know four pie chart data
-// types; its scripts keep their text as the script manager holds it.
+// types, keep a numeric input's frame colour by its palette index, give an empty selector position the
+// scale bytes 1 and 1, read a text figure's second placement code from three bits, scale a figure's
+// size with its last pixel, show a picture display's second kind on the models 48, 52 and 54 and keep a
+// button's font code 8 and the scales of a rendered label; its scripts keep their text as the script manager holds it.
 const SerializerSeries kRaskSerializerSeries = {
     "Rask",
     kRaskModels, CountOf(kRaskModels), 36,
     kRaskDropped, CountOf(kRaskDropped), kRaskAnswersAs, CountOf(kRaskAnswersAs), nullptr, 0,
     false, false, false,
     false, false, nullptr, 0, false,
-    false, false, true, true, true};
+    false, false, true, true, true,
+    false, true, true, true, true, true, true, true};
 // clang-format on
 
 bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const

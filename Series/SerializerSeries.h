@@ -72,6 +72,25 @@ struct SerializerSeries
     // Whether a stored script's text takes the current names of the tags of kind 2 it uses (else the
     // text is stored as the script manager holds it).
     bool scriptsRenameTags = false;
+    // Whether a numeric input's frame colour under a picture design reads as palette colour 255 (else
+    // white), and is stored by its palette index whatever the keypad design (else as 248, no colour,
+    // under the picture and plain keypad designs).
+    bool inputFrameByIndex = false;
+    // Whether a selector switch's position block the editor leaves empty holds the scale bytes 1 and 1
+    // (else 0 and 0); whether a text figure's second placement code is read from bits 4 to 6 of its
+    // placement byte (else from bits 4 to 7, where 0x90 is a code of its own); and whether a figure's
+    // size is scaled in a model conversion with its last pixel counted (else the pixel is added after).
+    bool freshLabelScalesOne = false;
+    bool placementInThreeBits = false;
+    bool figureSizeScaledWithEdge = false;
+    // Whether a picture display's first display kind becomes the second on the panel models 48, 52
+    // and 54 (else the older models show the first kind only, and kind 0 is stored as the first).
+    bool pictureKindByLaterModels = false;
+    // Whether a button stores the font manager's code 8 as it is (else as 2).
+    bool buttonFontCodeEightKept = false;
+    // Whether a button's or lamp's label rendered in a font the panel lacks stores the editor's scales
+    // (else 255 in both scale bytes).
+    bool renderedLabelsScaled = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

@@ -118,6 +118,15 @@ struct RecordProfile
     // A key button of the keys 0xFFB2, 0xFFB3, 0xFFF2 and 0xFFF3 gives the editor the key value 1, whatever
     // value it stores.
     bool fixedValueKeys = false;
+    // A numeric input keeps no input mode (the stored byte stays as it was, a load leaves the editor's),
+    // stores the keypad design of the picture kind as the fixed design of four elements and reads every
+    // design back as a library one, keeps its input flag on every panel model, and writes and reads the
+    // address columns of its CSV row while that flag is off.
+    bool olderNumericInputs = false;
+    // The message display, the message switch and the multi lamp know no size fonts whatever the
+    // series (both magnification bytes always hold magnifications), and store the font manager's
+    // code 8 as it is (else as 2).
+    bool olderMessageFonts = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -114,9 +114,11 @@ const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
 // logging settings and recipe files of its rows and the pictures restored from the packed containers.
 const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
 
-// The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number)
-// and an arc's radii as the editor gives them, unscaled by a conversion.
-constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false};
+// The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number),
+// an arc's radii as the editor gives them, unscaled by a conversion, and the older forms of the numeric
+// input and of the message parts' fonts.
+// (security levels kept, no keys of a fixed value; the older numeric inputs and message fonts)
+constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false, false, false, true, false, true, true};
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)

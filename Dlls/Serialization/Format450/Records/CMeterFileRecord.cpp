@@ -1,7 +1,7 @@
 #include "Format450/Records/CMeterFileRecord.h"
 
-#include "Format450/Records/FixedDesigns450.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/FixedDesigns.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 
@@ -55,7 +55,7 @@ void CMeterFileRecord::PicturesFromEditor(MeterRecord& meter)
         pictures ? kFixedDesignColour : ColourNumberOf(NumericEditorFields::PlateColour(meter));
     m_Body.m_PlateColour = m_Head.m_PlateColour;
     if (pictures)
-        FixedDesigns450::Store(*this, DesignOf(m_Design), FixedDesigns450::kMeter);
+        FixedDesigns::Store(*this, DesignOf(m_Design), FixedDesigns::kMeter);
 }
 
 // Format 4.70's conversion on a plain background: a stored picture background gives colour 247; the

@@ -1,7 +1,7 @@
 // The shared part conversions by the series of the 4.50 profile that made the record: a Rask part's
 // position is scaled in a model conversion whatever the project's no-rescale flag, and its second
-// condition is stored as none in a project of the Seva panel models; a Rask message display
-// magnifies every font, where the Seva display reads a size font's size.
+// condition is stored as none in a project of the Seva panel models; a message display of either
+// series magnifies every font, the format knowing no size fonts in its message parts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,7 +97,7 @@ TEST_F(PartConversions450, ARaskSecondConditionIsStoredAsNoneForTheSevaPanelMode
     }
 }
 
-TEST_F(PartConversions450, ARaskMessageDisplayMagnifiesEveryFont)
+TEST_F(PartConversions450, AMessageDisplayMagnifiesEveryFontOnBothSeries)
 {
     for (const FormatProfile* profile : kProfiles)
     {
@@ -111,16 +111,9 @@ TEST_F(PartConversions450, ARaskMessageDisplayMagnifiesEveryFont)
         display.m_TypeCode = TYPE_MESSAGE_DISPLAY;
         OutlineFontSize(display) = 7;
         record->ToEditorObject(display);
-        if (profile->series->sizeFonts)
-        {
-            EXPECT_EQ(12, OutlineFontSize(display)) << "the second byte is the size";
-        }
-        else
-        {
-            EXPECT_EQ(7, OutlineFontSize(display)) << "the size is left as it was";
-            EXPECT_EQ(3, MagnifyY(display));
-            EXPECT_EQ(1, MagnifyX(display)) << "a code above 8 reads as 1";
-        }
+        EXPECT_EQ(7, OutlineFontSize(display)) << profile->series->name << ": the size is left as it was";
+        EXPECT_EQ(3, MagnifyY(display)) << profile->series->name;
+        EXPECT_EQ(1, MagnifyX(display)) << profile->series->name << ": a code above 8 reads as 1";
     }
 }
 } // namespace PartConversions450Test

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -23,6 +24,7 @@
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "DeviceManagerDouble.h"
 #include "GroupedScreen.h"
+#include "InstallationFolder.h"
 #include "SeededMutation.h"
 #include "Format450/Documents/ScreenDocumentFormat450.h"
 #include "Format450/Serializer450Builds.h"
@@ -30,13 +32,18 @@
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "ScreenDocumentFixtures.h"
@@ -71,6 +78,19 @@ protected:
         m_window->SetDocumentFactory(build.documents);
         ASSERT_EQ(m_window->Initialize(), 1);
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+        AnswerScreenServices();
+    }
+
+    // The installed library of the series in the serializer's slot, in place of a window of the test's.
+    void OpenInstalled(const char* library)
+    {
+        m_installed = AfxLoadLibrary(InstalledFile(library).c_str());
+        ASSERT_NE(m_installed, nullptr) << library;
+        AnswerScreenServices();
+    }
+
+    void AnswerScreenServices()
+    {
         // The last component told of a saved screen gives the save its answer.
         m_users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
         m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
@@ -97,6 +117,9 @@ protected:
 
     void TearDown() override
     {
+        if (m_installed != nullptr)
+            AfxFreeLibrary(m_installed);
+        m_installed = nullptr;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
         if (m_window)
             m_window->DestroyWindow();
@@ -206,6 +229,88 @@ protected:
         return parts + 16 <= stored.size() ? stored.substr(parts, 16) : std::string();
     }
 
+    void SaveAndLoadOwnKindsInAGroup()
+    {
+        m_entities.m_keepPartsWhole = true;
+        std::vector<std::unique_ptr<FigureRecord>> records;
+        auto add = [&records](FigureRecord* record, int32_t typeCode)
+        {
+            record->m_TypeCode = typeCode;
+            records.emplace_back(record);
+        };
+        add(new BarGraphRecord, TYPE_BAR_GRAPH);
+        add(new MeterRecord, TYPE_METER);
+        add(new MultiLampRecord, TYPE_MULTI_LAMP);
+        auto* display = new PictureDisplayRecord;
+        display->m_PictureNumbers.Add(1);
+        add(display, TYPE_PICTURE_DISPLAY);
+        add(new TrendChartRecord, TYPE_TREND_CHART);
+        add(new NumInputRecord, TYPE_NUM_INPUT);
+        add(new SelectorSwitchRecord, TYPE_SELECTOR_SWITCH);
+        auto* key = new KeyButtonRecord;
+        key->KeyCode() = 0x0D;
+        add(key, TYPE_KEY_BUTTON);
+        auto* keyCommand = new KeyCommandRecord;
+        keyCommand->m_KeyCode = 0xFFC1;
+        add(keyCommand, KeyCommandRecord::kTypeCode);
+        auto* buttons = new MultiButtonRecord;
+        auto* member = new KeyButtonRecord;
+        member->m_TypeCode = TYPE_KEY_BUTTON;
+        member->NameText() = "M1";
+        member->KeyCode() = 0x1B;
+        buttons->m_SubOperations.Add(member);
+        add(buttons, TYPE_MULTI_BUTTON);
+        auto* command = new MultiFunctionCommandRecord;
+        auto* action = new KeyButtonRecord;
+        action->m_TypeCode = TYPE_KEY_BUTTON;
+        action->KeyCode() = 0xFFC0;
+        command->m_SubOperations.Add(action);
+        add(command, TYPE_MULTI_FUNCTION_COMMAND);
+
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("own-group.scr"));
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kBegin, 0, "G1"), 1, -1);
+        std::vector<int32_t> kinds;
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            kinds.push_back(records[i]->m_TypeCode);
+            static_cast<PartsRecord&>(*records[i]).NameText().Format("P%d", static_cast<int>(i));
+            records[i]->m_StartPoint = CPoint(10 + 30 * static_cast<int>(i), 20);
+            records[i]->m_EndPoint = CPoint(39 + 30 * static_cast<int>(i), 69);
+            request.m_Objects.InsertAt(
+                new CObjectGroupItem(m_entities.AddRecord(std::move(records[i])), 0, ""), 1, -1);
+        }
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kEnd, 0, "G1"), 1, -1);
+        ASSERT_EQ(Save(request), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const std::string stored = TempFolder::Read(m_folder.File("own-group.scr"));
+        EXPECT_EQ(PartSectionStart(stored).substr(0, 4), ExpectedBytes().U8(0).U8(100).U16(uint16_t(kinds.size())).Bytes())
+            << "the group's record names its members";
+
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        loaded.m_ScreenKind = 0;
+        loaded.m_FilePath = m_folder.File("own-group.scr").c_str();
+        ASSERT_EQ(Load(loaded), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1" + std::string(kinds.size(), 'o') + ")");
+        ASSERT_EQ(m_entities.m_createdReferences.size(), created + kinds.size());
+        for (size_t i = 0; i < kinds.size(); ++i)
+            EXPECT_EQ(kinds[i], m_entities.Object(m_entities.m_createdReferences[created + i])->m_TypeCode)
+                << i;
+        const auto* buttonsBack = dynamic_cast<const MultiButtonRecord*>(
+            m_entities.Object(m_entities.m_createdReferences[created + kinds.size() - 2]));
+        ASSERT_NE(nullptr, buttonsBack);
+        ASSERT_EQ(1, buttonsBack->m_SubOperations.GetSize());
+        const auto* memberBack = dynamic_cast<const KeyButtonRecord*>(buttonsBack->m_SubOperations.GetAt(0));
+        ASSERT_NE(nullptr, memberBack);
+        EXPECT_EQ(0x1B, const_cast<KeyButtonRecord*>(memberBack)->KeyCode());
+        loaded.m_FilePath = m_folder.File("own-group-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("own-group-again.scr")), stored);
+        EXPECT_EQ(m_boxes.Count(), 0u);
+    }
+
     DWORD SavedSize() const
     {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -221,6 +326,7 @@ protected:
     RecordingWindow m_users;
     RecordingWindow m_pictures;
     std::unique_ptr<CSerializerWnd> m_window;
+    HINSTANCE m_installed = nullptr;
     int32_t m_model = 10;
     int m_pathQueries = 0;
 };
@@ -634,6 +740,36 @@ TEST_F(ScreenDocuments450, TheKindsOfTheOwnRecordsStoreAndLoadBackThroughTheDocu
         ASSERT_EQ(Save(loaded), 1);
         EXPECT_EQ(TempFolder::Read(m_folder.File("own-again.scr")), stored);
         EXPECT_EQ(m_boxes.Count(), 0u);
+        TearDown();
+    }
+}
+// Every kind whose 4.50 stream is its own, inside the part group "G1" on a base screen: the key button
+// and key command alone, a key action of a multi button and of a multi-function command as group
+// members, and the bar graph, meter, multi lamp, picture display and trend chart; with them a numeric
+// input and a selector switch, whose conversions take the series' and the format's rules.
+// The group's record opens the part section, the screen loads back into the same group of the same
+// kinds and stores again to the same bytes.
+TEST_F(ScreenDocuments450, TheKindsOfTheOwnRecordsInAPartGroupAndAsMembersLoadBackAsTheyWere)
+{
+    for (const Build* build : {&kRask, &kSeva})
+    {
+        SCOPED_TRACE(build->name);
+        Open(*build);
+        AnswerFixtureServices();
+        SaveAndLoadOwnKindsInAGroup();
+        TearDown();
+    }
+}
+
+// The same screen saved (1025) and loaded (1026) through the installed library of each series.
+TEST_F(ScreenDocuments450, TheOwnKindsInAPartGroupComeBackThroughTheInstalledLibraries)
+{
+    for (const char* library : {"Rask\\RaskSerialization_450.dll", "Seva\\SevaSerialization_450.dll"})
+    {
+        SCOPED_TRACE(library);
+        OpenInstalled(library);
+        AnswerFixtureServices();
+        SaveAndLoadOwnKindsInAGroup();
         TearDown();
     }
 }

@@ -2,7 +2,12 @@
 // (series row, kind, editor values, stored values) for each rule. A Rask numeric input magnifies every
 // font and stores the default font code, where a Seva one stores a size font's code and size; a Rask lamp
 // stores its area in the scaled size and its inner size one greater, where a Seva lamp stores the area as
-// drawn; a Rask pie chart knows the codes of the four data types of the older panels only.
+// drawn; a Rask pie chart knows the codes of the four data types of the older panels only; a Rask
+// selector switch gives an empty position the scale bytes 1 and 1, a Rask text figure reads its second
+// placement code from three bits, a Rask figure scales its size with its last pixel, and a Rask timer
+// stores a kind-2 address's number as it is; a Rask picture display shows the second kind on the later
+// models where a Seva one shows the first on the older models; a Rask button keeps the font code 8,
+// and a Rask lamp's or button's label rendered in a font the panel lacks keeps its scales.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,13 +16,26 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "FormatProfile.h"
+#include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CTimerFileRecord.h"
 #include "Records/ChartsAndGraphs/CPieChartFileRecord.h"
+#include "Records/Figures/CRectangleFigureFileRecord.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
+#include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
+#include "Records/PartBases/RecordLabelSteps.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "ServiceDoubles.h"
@@ -213,6 +231,212 @@ TEST_F(SeriesConversions450, APieChartOfTheRaskRowReadsOnlyTheFourOlderDataTypeC
         back.DataKind() = 3;
         loaded->ToEditorObject(back);
         EXPECT_EQ(c.dataType, back.DataKind()) << c.profile->series->name << " bits " << int(c.storedBits);
+    }
+}
+TEST_F(SeriesConversions450, AnEmptySelectorPositionHoldsTheScaleBytesOfItsRow)
+{
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        SelectorSwitchRecord selector;
+        selector.NameText() = "Sel";
+        selector.m_PositionMode = 2;
+        selector.m_Positions.RemoveAll();
+        for (const char* text : {"Off", "On"})
+        {
+            StateTextRecord position;
+            position.m_Text = text;
+            selector.m_Positions.Add(position);
+        }
+        std::unique_ptr<CSelectorSwitchFileRecord> record =
+            Made<CSelectorSwitchFileRecord>(*profile, TYPE_SELECTOR_SWITCH);
+        record->FromEditorObject(selector);
+        // a two-position switch fills the outer blocks and leaves the middle one empty
+        const uint8_t scale = profile == &kRask ? 1 : 0;
+        EXPECT_EQ("", std::string(record->m_PositionTexts[1])) << profile->series->name;
+        EXPECT_EQ(scale, record->m_Positions[1].m_Alignment[0]) << profile->series->name;
+        EXPECT_EQ(scale, record->m_Positions[1].m_Alignment[1]) << profile->series->name;
+        LoadedBack<CSelectorSwitchFileRecord>(*profile, TYPE_SELECTOR_SWITCH, Store(*record));
+    }
+}
+
+TEST_F(SeriesConversions450, ATextFiguresSecondPlacementCodeComesFromTheBitsOfItsRow)
+{
+    // (row, stored placement byte, first code, second code); the editor held 0 and 3 before.
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t placement;
+        int32_t first, second;
+    } cases[] = {{&kRask, 0x21, 1, 4}, {&kRask, 0x90, 0, 1}, {&kRask, 0x19, 5, 1},
+                 {&kSeva, 0x21, 1, 4}, {&kSeva, 0x90, 0, 8}, {&kSeva, 0x19, 5, 1}};
+    for (const auto& c : cases)
+    {
+        TextFigureRecord text;
+        text.m_FigureText = "Tank";
+        text.m_EndPoint = CPoint(40, 10);
+        std::unique_ptr<CTextFigureFileRecord> record = Made<CTextFigureFileRecord>(*c.profile, TYPE_TEXT);
+        record->FromEditorObject(text);
+        record->m_Header.m_Alignment = c.placement;
+        std::unique_ptr<CTextFigureFileRecord> loaded =
+            LoadedBack<CTextFigureFileRecord>(*c.profile, TYPE_TEXT, Store(*record));
+        TextFigureRecord back;
+        back.m_HorizontalAlignment = 0;
+        back.m_VerticalAlignment = 3;
+        loaded->ToEditorObject(back);
+        const std::string name = std::string(c.profile->series->name) + " " + std::to_string(c.placement);
+        EXPECT_EQ(c.first, back.m_HorizontalAlignment) << name;
+        EXPECT_EQ(c.second, back.m_VerticalAlignment) << name;
+    }
+}
+
+TEST_F(SeriesConversions450, AFiguresSizeIsScaledWithItsLastPixelOnTheRaskRow)
+{
+    // A rectangle from (10, 10) to (19, 14); a conversion doubles every pair.
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t conversionMode; // 1: no model conversion
+        int16_t width, height;
+    } cases[] = {{&kRask, 1, 10, 5}, {&kSeva, 1, 10, 5}, {&kRask, 0, 20, 10}, {&kSeva, 0, 19, 9}};
+    for (const auto& c : cases)
+    {
+        m_services.m_conversionScaleMode = c.conversionMode;
+        RectangleFigureRecord rectangle;
+        rectangle.m_StartPoint = CPoint(10, 10);
+        rectangle.m_EndPoint = CPoint(19, 14);
+        std::unique_ptr<CRectangleFigureFileRecord> record =
+            Made<CRectangleFigureFileRecord>(*c.profile, TYPE_RECTANGLE);
+        record->FromEditorObject(rectangle);
+        EXPECT_EQ(c.width, record->m_Block.m_Width) << c.profile->series->name << c.conversionMode;
+        EXPECT_EQ(c.height, record->m_Block.m_Height) << c.profile->series->name << c.conversionMode;
+    }
+}
+
+TEST_F(SeriesConversions450, ATimerStoresAKind2AddressAsItIsOnTheRaskRow)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint32_t stored;
+    } cases[] = {{&kRask, 5}, {&kSeva, 0x50000}};
+    for (const auto& c : cases)
+    {
+        TimerRecord timer;
+        timer.NameText() = "T1";
+        timer.TimeAddressHandle() = m_devices.Add(2, 0, 5, 255, "T5");
+        std::unique_ptr<CTimerFileRecord> record = Made<CTimerFileRecord>(*c.profile, TYPE_TIMER);
+        record->FromEditorObject(timer);
+        EXPECT_EQ(c.stored, record->m_TimeAddress.m_AddressNumber) << c.profile->series->name;
+        std::unique_ptr<CTimerFileRecord> loaded =
+            LoadedBack<CTimerFileRecord>(*c.profile, TYPE_TIMER, Store(*record));
+        TimerRecord back;
+        loaded->ToEditorObject(back);
+        ASSERT_NE(0u, back.TimeAddressHandle()) << c.profile->series->name;
+        EXPECT_EQ(5u, m_devices.m_addresses[back.TimeAddressHandle() - 1].m_AddressNumber)
+            << c.profile->series->name;
+    }
+}
+TEST_F(SeriesConversions450, APictureDisplaysKindFollowsTheModelsOfItsRow)
+{
+    // (row, project model, editor kind, bit 1 of the stored flags: the first kind)
+    const struct
+    {
+        const FormatProfile* profile;
+        int32_t model;
+        uint32_t kind;
+        bool firstKind;
+    } cases[] = {{&kRask, 52, 1, false}, {&kRask, 48, 1, false}, {&kRask, 54, 2, false},
+                 {&kRask, 13, 2, false}, {&kRask, -1, 1, true},  {&kSeva, 52, 1, true},
+                 {&kSeva, 13, 2, true},  {&kSeva, -1, 2, false}, {&kSeva, -1, 0, true}};
+    for (const auto& c : cases)
+    {
+        m_services.m_modelCode = c.model;
+        PictureDisplayRecord display;
+        display.NameText() = "P1";
+        display.m_EndPoint = CPoint(39, 19);
+        display.DisplayOption() = c.kind;
+        std::unique_ptr<CPictureDisplayFileRecord> record =
+            Made<CPictureDisplayFileRecord>(*c.profile, TYPE_PICTURE_DISPLAY);
+        record->FromEditorObject(display);
+        EXPECT_EQ(c.firstKind, (record->m_Pictures.m_DisplayFlags & 0x02) != 0)
+            << c.profile->series->name << " model " << c.model << " kind " << c.kind;
+    }
+}
+TEST_F(SeriesConversions450, AButtonKeepsTheFontCodeEightOnTheRaskRow)
+{
+    m_services.m_typeOfFont[6] = 2;
+    m_services.m_codeOfFont[6] = 8;
+    m_services.m_typeOfFont[7] = 2;
+    m_services.m_codeOfFont[7] = 5;
+    const struct
+    {
+        const FormatProfile* profile;
+        int32_t font;
+        uint8_t stored;
+    } cases[] = {{&kRask, 6, 8}, {&kSeva, 6, 2}, {&kRask, 7, 5}, {&kSeva, 7, 5}};
+    for (const auto& c : cases)
+    {
+        BitButtonRecord button;
+        button.NameText() = "B1";
+        button.m_EndPoint = CPoint(40, 20);
+        button.PanelFontNumber() = static_cast<uint32_t>(c.font);
+        std::unique_ptr<CBitButtonFileRecord> record = Made<CBitButtonFileRecord>(*c.profile, TYPE_BIT_BUTTON);
+        record->FromEditorObject(button);
+        EXPECT_EQ(c.stored, record->m_ButtonLabelBlock.m_FontNumber) << c.profile->series->name << " font " << c.font;
+        LoadedBack<CBitButtonFileRecord>(*c.profile, TYPE_BIT_BUTTON, Store(*record));
+    }
+}
+// Both labels in a Windows font, scaled 2 high and 3 wide.
+void RenderedLabelOf(PartsRecord& part)
+{
+    for (FontRecord* font : {&part.m_Font, &part.m_SecondFont})
+    {
+        lstrcpyA(font->m_LogFont.lfFaceName, "Arial");
+        font->m_LogFont.lfHeight = 20;
+    }
+    part.HeightScale() = 2;
+    part.WidthScale() = 3;
+}
+
+TEST_F(SeriesConversions450, ARenderedLampLabelKeepsItsScalesOnTheRaskRow)
+{
+    m_services.m_typeOfFont[7] = RecordLabelSteps::kDefaultSystemFontKind; // a font the panel lacks
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        LampRecord lamp;
+        lamp.NameText() = "Pilot";
+        lamp.m_EndPoint = CPoint(39, 19);
+        lamp.PanelFontNumber() = 7;
+        lamp.SystemFontFlag() = 1;
+        lamp.m_OffStateText = "Run";
+        lamp.m_OnStateText = "Stop";
+        RenderedLabelOf(lamp);
+        std::unique_ptr<CLampFileRecord> record = Made<CLampFileRecord>(*profile, TYPE_LAMP);
+        record->FromEditorObject(lamp);
+        const bool rask = profile == &kRask;
+        EXPECT_EQ(rask ? 2 : 255, record->m_Label.m_VerticalScale) << profile->series->name;
+        EXPECT_EQ(rask ? 3 : 255, record->m_Label.m_HorizontalScale) << profile->series->name;
+        EXPECT_LT(0, record->m_Label1DataLength) << profile->series->name << ": the label is rendered";
+        LoadedBack<CLampFileRecord>(*profile, TYPE_LAMP, Store(*record));
+    }
+}
+TEST_F(SeriesConversions450, ARenderedButtonLabelKeepsItsScalesOnTheRaskRow)
+{
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        BitButtonRecord button;
+        button.NameText() = "B1";
+        button.m_EndPoint = CPoint(40, 20);
+        button.m_OffStateText = "Go";
+        RenderedLabelOf(button);
+        std::unique_ptr<CBitButtonFileRecord> record = Made<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON);
+        record->m_LabelFontValid = 1; // as a loaded label of a font the panel lacks
+        record->FromEditorObject(button);
+        const bool rask = profile == &kRask;
+        EXPECT_EQ(rask ? 2 : 255, record->m_ButtonLabelBlock.m_VerticalScale) << profile->series->name;
+        EXPECT_EQ(rask ? 3 : 255, record->m_ButtonLabelBlock.m_HorizontalScale) << profile->series->name;
+        EXPECT_LT(0, record->m_Label1DataLength) << profile->series->name << ": the label is rendered";
+        LoadedBack<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON, Store(*record));
     }
 }
 } // namespace SeriesConversions450Test

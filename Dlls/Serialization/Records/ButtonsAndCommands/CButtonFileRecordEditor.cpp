@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -186,7 +187,8 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
-        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind, true);
+        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind, true,
+        Series().buttonFontCodeEightKept);
     if (labels.m_TextSource == 1)
     {
         if (!RecordLabelSteps::MessageTextFontKind(labels.m_FontKind))
@@ -199,7 +201,8 @@ PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& b
 }
 
 // The scales follow a running model conversion: the dot size of a variable-height font, or the two
-// scale codes (a zero code counting as a half); a rendered label keeps neither.
+// scale codes (a zero code counting as a half); a rendered label keeps neither but on a series that
+// scales it too.
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
@@ -211,7 +214,7 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
         labels.m_HorizontalScale = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[1]), 8, 128));
         return;
     }
-    if (m_LabelFontValid == 1)
+    if (m_LabelFontValid == 1 && !Series().renderedLabelsScaled)
     {
         labels.m_VerticalScale = labels.m_HorizontalScale = kRenderedLabelScale;
         return;

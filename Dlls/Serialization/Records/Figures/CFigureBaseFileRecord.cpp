@@ -8,6 +8,7 @@
 #include "Records/PartBases/RecordCodes.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/PartBases/RecordColours.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -68,11 +69,13 @@ void CFigureBaseFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     ScaleForConversion(position);
     m_Block.m_Left = static_cast<int16_t>(position[0]);
     m_Block.m_Top = static_cast<int16_t>(position[1]);
-    int32_t size[2] = {std::abs(figure.m_StartPoint.x - figure.m_EndPoint.x),
-                       std::abs(figure.m_StartPoint.y - figure.m_EndPoint.y)};
+    // the last pixel is counted before or after the conversion's scaling, by the series
+    const int32_t edge = Series().figureSizeScaledWithEdge ? 1 : 0;
+    int32_t size[2] = {std::abs(figure.m_StartPoint.x - figure.m_EndPoint.x) + edge,
+                       std::abs(figure.m_StartPoint.y - figure.m_EndPoint.y) + edge};
     ScaleForConversion(size);
-    m_Block.m_Width = static_cast<int16_t>(size[0] + 1);
-    m_Block.m_Height = static_cast<int16_t>(size[1] + 1);
+    m_Block.m_Width = static_cast<int16_t>(size[0] + 1 - edge);
+    m_Block.m_Height = static_cast<int16_t>(size[1] + 1 - edge);
     m_Block.m_OptionFlag = IsLowByteOne(figure.m_StyleWords[0]) ? 1 : 0;
     m_Block.m_ForegroundColour = ColourNumberOf(figure.m_LineColour);
     m_Block.m_BackgroundColour = ColourNumberOf(figure.m_SecondColour);

@@ -15,6 +15,7 @@
 #include "Records/PartBases/RecordColours.h"
 #include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "TextBitmaps/CTextBitmapWnd.h"
 
@@ -103,7 +104,8 @@ void CTextFigureFileRecord::TextToEditor(TextFigureRecord& text) const
 void CTextFigureFileRecord::CodesToEditor(TextFigureRecord& text) const
 {
     CodeOf(kHorizontalBits, static_cast<uint8_t>(m_Header.m_Alignment & 0x0F), text.m_HorizontalAlignment);
-    CodeOf(kVerticalBits, static_cast<uint8_t>(m_Header.m_Alignment & 0xF0), text.m_VerticalAlignment);
+    const uint8_t verticalMask = Series().placementInThreeBits ? 0x70 : 0xF0;
+    CodeOf(kVerticalBits, static_cast<uint8_t>(m_Header.m_Alignment & verticalMask), text.m_VerticalAlignment);
     text.m_MessageFlag = m_Header.m_RegisteredTextFlag;
     text.m_MessageNumber = m_Header.m_RegisteredTextNumber;
     if (m_Header.m_DisplayOption == 1 || m_Header.m_DisplayOption == 3)

@@ -62,13 +62,13 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     m_Body.m_MessageNumber = static_cast<int16_t>(display.MessageNumber());
     SetLevelPair(0, LevelB(display));
     const PanelFontDescription font =
-        FontFromEditor(display, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
+        FontFromEditor(*this, display, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
     TextFromEditor(display, font);
     m_Body.m_TextColour = ColourNumberOf(TextColour(display));
     m_Body.m_PlateColour = WithoutDesignColour(display) ? kNoColour : ColourNumberOf(PlateColour(display));
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(display));
     NumericPartSteps::MagnificationFromEditor(
-        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, Series()), MagnifyX(display),
+        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(display),
         MagnifyY(display), OutlineFontSize(display), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
     SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
@@ -178,7 +178,7 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextColour(display) = ColourValueOf(m_Body.m_TextColour, TextColour(display));
     PlateColour(display) = ColourValueOf(m_Body.m_PlateColour, PlateColour(display));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
-                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, display, Series());
+                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, display, *this);
     Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;

@@ -27,8 +27,8 @@ public:
     void Serialize(CArchive& ar) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
-    // CSV mode 0: name and kind and, while the input writes an address (address mode 0), the input
-    // address, the display condition, the second address when used, the limits and the third address
+    // CSV mode 0: name and kind and, while the input writes an address (address mode 0, or in the
+    // older form the input flag off), the input address, the display condition, the second address when used, the limits and the third address
     // when used.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
@@ -93,10 +93,13 @@ private:
     void BodyFromEditor(NumInputRecord& input);
     void SettingFromEditor(NumInputRecord& input);
     void OptionsFromEditor(NumInputRecord& input);
+    uint8_t FrameColourFromEditor(NumInputRecord& input) const;
+    void KeypadDesignFromEditor(NumInputRecord& input);
     void BodyToEditor(NumInputRecord& input) const;
     void SettingToEditor(NumInputRecord& input) const;
     static NumericPartSteps::EditorLimits LimitFields(NumInputRecord& input);
     BOOL ReadCsvLimits(NumInputRecord& input, int& column, CCsvFile& csv);
+    bool WritesAddress(NumInputRecord& input) const;
     void AddAddressCrossRefs(CCrossRefRegistry& registry);
     void ExpressionFromEditor(PartExpression& expression, uint8_t bit, bool used, const CString& text,
                               int dataType);

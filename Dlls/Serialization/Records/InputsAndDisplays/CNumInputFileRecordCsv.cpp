@@ -6,6 +6,7 @@
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "Format470/CsvTextIds.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -27,7 +28,7 @@ BOOL CNumInputFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
 {
     auto& input = static_cast<NumInputRecord&>(*editorRecord);
     BOOL written = WriteCsvRowNumber(csv, row) && WriteCsvBlock1(input, csv);
-    if (written && AddressMode(input) == 0)
+    if (written && WritesAddress(input))
     {
         written = WriteCsvBlock7(csv, InputAddressHandle(input)) && WriteCsvBlock8(input, csv);
         if (written && NumInputFields::UseSecondAddress(input) == 1)
@@ -43,7 +44,7 @@ BOOL CNumInputFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
 {
     auto& input = static_cast<NumInputRecord&>(*editorRecord);
     // The optional blocks follow the record as it stands before the row is read.
-    const bool addressed = AddressMode(input) == 0;
+    const bool addressed = WritesAddress(input);
     const bool secondAddress = NumInputFields::UseSecondAddress(input) == 1;
     const bool thirdAddress = NumInputFields::UseThirdAddress(input) == 1;
     int column = 0;
@@ -64,6 +65,14 @@ BOOL CNumInputFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
             return FALSE;
     }
     return EndCsvRowCheck(csv, column + 1, TRUE);
+}
+
+// The older form knows no input mode: its input flag tells an input that writes no address.
+bool CNumInputFileRecord::WritesAddress(NumInputRecord& input) const
+{
+    if (Profile().recordFields.olderNumericInputs)
+        return NoAddress(input) == 0;
+    return AddressMode(input) == 0;
 }
 
 BOOL CNumInputFileRecord::ReadCsvLimits(NumInputRecord& input, int& column, CCsvFile& csv)

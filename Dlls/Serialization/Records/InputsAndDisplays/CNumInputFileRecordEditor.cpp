@@ -9,11 +9,14 @@
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 #include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "FormatProfile.h"
+#include "Records/PartBases/FixedDesigns.h"
 #include "Records/PartBases/NumericPartSteps.h"
 #include "Records/PartBases/RecordLabelSteps.h"
 #include "SerializerSeries.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/PartBases/RecordColours.h"
+#include "Records/Values/CByteTripleArrays.h"
 #include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
@@ -24,6 +27,13 @@ using namespace NumericPartSteps;
 namespace
 {
 constexpr uint8_t kNoColour = 248;
+// The older form's frame colour byte under the keypad design of the picture kind, and the colour such a
+// frame reads back as on a series that keeps the frame colour by its index.
+constexpr uint8_t kKeypadFrameByte = 255;
+constexpr uint32_t kIndexedPictureFrameColour = 255;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr int32_t kPictureKeypad = 1, kPlainKeypad = 2;
+constexpr uint8_t kPictureDesignKind = 3;
 constexpr uint8_t kTypeFlagBit = 0x10, kDataTypeBits = 0x0F;
 constexpr uint8_t kOptionBOffBit = 0x02, kSecondAddressBit = 0x04, kOptionCBit = 0x08, kOptionDBit = 0x10;
 constexpr uint8_t kOptionABit = 0x01, kOptionBBit = 0x02, kNoAddressBit = 0x04, kOptionDOptionBit = 0x10,
@@ -78,7 +88,10 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
         m_SecondAddress = TagRefFromAddress(NumInputFields::SecondAddressHandle(input));
     m_Field.m_Width = static_cast<uint16_t>(std::abs(input.m_EndPoint.x - input.m_StartPoint.x) + 1);
     m_Field.m_Height = static_cast<uint16_t>(std::abs(input.m_EndPoint.y - input.m_StartPoint.y) + 1);
-    DesignFromEditor(*this, input, m_Field, true);
+    if (Profile().recordFields.olderNumericInputs)
+        KeypadDesignFromEditor(input);
+    else
+        DesignFromEditor(*this, input, m_Field, true);
     OptionsFromEditor(input);
     NumericPartSteps::LimitsFromEditor(LimitFields(input), m_Options.m_LimitBits, m_LowerLimit, m_UpperLimit,
                                        Series());
@@ -116,10 +129,10 @@ void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
     if (optionB == 0 || optionB == 1)
         SetFlagBit(body.m_FormatFlags, kOptionBOffBit, optionB == 0 ? 1 : 0);
     body.m_DecimalPoint = DecimalPointToFile(NumInputFields::DecimalPointChar(input), body.m_DecimalPoint);
-    body.m_AddressMode = static_cast<uint8_t>(AddressMode(input) & 0xFF);
+    if (!Profile().recordFields.olderNumericInputs)
+        body.m_AddressMode = static_cast<uint8_t>(AddressMode(input) & 0xFF);
     body.m_TextColour = ColourNumberOf(ValueTextColour(input));
-    const int32_t design = DesignType(input);
-    body.m_PlateColour = design == 1 || design == 2 ? kNoColour : ColourNumberOf(PlateColour(input));
+    body.m_PlateColour = FrameColourFromEditor(input);
     SetLevelPair(LevelA(input), LevelB(input));
     body.m_SecondColour = ColourNumberOf(SecondColour(input));
     if (ModeA(input) <= 1)
@@ -130,6 +143,37 @@ void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
     std::array<int32_t, 2> keypad = {KeypadPositionX(input), KeypadPositionY(input)};
     ScaleWhileConverting(keypad);
     m_KeypadPosition = {static_cast<int16_t>(keypad[0]), static_cast<int16_t>(keypad[1])};
+}
+
+// The older form marks the picture keypad's frame by its own byte; a series that keeps the frame
+// colour by its index stores it so under every other design, where the others store no colour under
+// the picture and plain keypads.
+uint8_t CNumInputFileRecord::FrameColourFromEditor(NumInputRecord& input) const
+{
+    const int32_t design = DesignType(input);
+    if (design == kPictureKeypad && Profile().recordFields.olderNumericInputs)
+        return kKeypadFrameByte;
+    if ((design == kPictureKeypad || design == kPlainKeypad) && !Series().inputFrameByIndex)
+        return kNoColour;
+    return ColourNumberOf(PlateColour(input));
+}
+
+// The older form knows no picture keypads: one is stored as the fixed keypad design; any other takes
+// the representation manager's design and lists, its design bytes kept.
+void CNumInputFileRecord::KeypadDesignFromEditor(NumInputRecord& input)
+{
+    if (DesignType(input) == kPictureKeypad)
+    {
+        FixedDesigns::StoreLists(*this, FixedDesigns::kKeypad, m_Field.m_CountB, m_Field.m_CountA);
+        m_Field.m_DesignWord = FixedDesigns::kKeypad.number;
+        m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = FixedDesigns::kStyleByte;
+        return;
+    }
+    CByteTripleArrays design;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&input),
+               reinterpret_cast<LPARAM>(&design));
+    m_Field.m_DesignWord = design.m_FirstValue;
+    DesignListsFromAttributes(design, m_Field.m_CountB, m_Field.m_CountA);
 }
 
 // The text area follows a running model conversion in the editor record too.
@@ -168,7 +212,7 @@ void CNumInputFileRecord::OptionsFromEditor(NumInputRecord& input)
         bits = static_cast<uint8_t>(bits & ~kOptionBBit);
     else
         SetFlagBit(bits, kOptionBBit, static_cast<uint32_t>(OptionB(input)));
-    if (NoAddress(input) == 1 && ProjectRefusesNoAddress())
+    if (NoAddress(input) == 1 && !Profile().recordFields.olderNumericInputs && ProjectRefusesNoAddress())
     {
         NoAddress(input) = 0;
         m_Body.m_AddressMode = kAddressModeWithoutAddress;
@@ -200,6 +244,8 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     NumInputFields::FormatOptionC(input) = BitFlag(m_Body.m_FormatFlags, kOptionCBit);
     FormatOptionD(input) = BitFlag(m_Body.m_FormatFlags, kOptionDBit);
     DesignToEditor(*this, m_Field, input);
+    if (Profile().recordFields.olderNumericInputs)
+        DesignType(input) = 0;
     const uint8_t options = m_Options.m_OptionBits;
     OptionA(input) = static_cast<int32_t>(BitFlag(options, kOptionABit));
     OptionB(input) = static_cast<int32_t>(BitFlag(options, kOptionBBit));
@@ -241,11 +287,14 @@ void CNumInputFileRecord::BodyToEditor(NumInputRecord& input) const
     TypeFlag(input) = BitFlag(body.m_TypeByte, kTypeFlagBit);
     NumInputFields::FormatOptionB(input) = (body.m_FormatFlags & kOptionBOffBit) ? 0 : 1;
     NumInputFields::DecimalPointChar(input) = DecimalPointToEditor(body.m_DecimalPoint, NumInputFields::DecimalPointChar(input));
-    AddressMode(input) = body.m_AddressMode <= 3 ? body.m_AddressMode : 0;
+    if (!Profile().recordFields.olderNumericInputs)
+        AddressMode(input) = body.m_AddressMode <= 3 ? body.m_AddressMode : 0;
     ValueTextColour(input) = ColourValueOf(body.m_TextColour, ValueTextColour(input));
-    PlateColour(input) = m_Field.m_DesignKind1 == 3 && m_Field.m_DesignKind2 == 3
-                             ? 0xFFFFFFu
-                             : ColourValueOf(body.m_PlateColour, PlateColour(input));
+    const bool pictureDesign = m_Field.m_DesignKind1 == kPictureDesignKind && m_Field.m_DesignKind2 == kPictureDesignKind;
+    if (pictureDesign)
+        PlateColour(input) = Series().inputFrameByIndex ? kIndexedPictureFrameColour : kWhite;
+    else
+        PlateColour(input) = ColourValueOf(body.m_PlateColour, PlateColour(input));
     GetLevelPair(input);
     SecondColour(input) = ColourValueOf(body.m_SecondColour, SecondColour(input));
     ModeA(input) = body.m_ModeA == 1 ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "FetchedProjectSettings.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -27,8 +28,10 @@ constexpr uint32_t kFixedBlocksSize = 100;
 constexpr uint32_t kTablesPerPicture = sizeof(PictureTableEntry) + sizeof(PictureEntry);
 constexpr uint32_t kTableHeadSize = sizeof(PictureTableEntry) + sizeof(PictureEntry); // head and default entry
 constexpr int32_t kPictureSource = 1;
-// The older models show only the pictures' first display option.
+// The older models show only the pictures' first display option; on a series whose rows know the
+// later models, those show only the second.
 const int32_t kFirstOptionModels[] = {2, 3, 6, 13, 14, 15, 16, 17, 19, 21, 23, 36, 38, 40, 42};
+const int32_t kSecondOptionModels[] = {48, 52, 54};
 
 PictureDisplayRecord& AsPictureDisplay(const ScreenObjectRecord& editorRecord)
 {
@@ -51,9 +54,16 @@ void StoreInterval(UsedTagEntry& reference, uint32_t tenths)
     reference.m_Reserved = static_cast<uint8_t>(tenths >> 24);
 }
 
-uint8_t StoredDisplayOption(uint32_t option)
+uint8_t StoredDisplayOption(uint32_t option, const SerializerSeries& series)
 {
     const FetchedProjectSettings settings;
+    if (series.pictureKindByLaterModels)
+    {
+        for (int32_t model : kSecondOptionModels)
+            if (settings->m_ModelCode == model && option == 1)
+                return 2;
+        return static_cast<uint8_t>(option);
+    }
     for (int32_t model : kFirstOptionModels)
         if (settings->m_ModelCode == model && option == 2)
             return 1;
@@ -166,7 +176,7 @@ void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     m_Kind.m_Head.m_Length = StoredBlockLength(8 + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     PicturesFromEditor(display.m_PictureNumbers, display.m_PictureFlag == 1);
     SetBit(m_Pictures.m_DisplayFlags, kDisplayFlagBit, display.DisplayFlag() == 1);
-    const uint8_t option = StoredDisplayOption(display.DisplayOption());
+    const uint8_t option = StoredDisplayOption(display.DisplayOption(), Series());
     if (option == 1 || option == 2)
         SetBit(m_Pictures.m_DisplayFlags, kDisplayOptionOneBit, option == 1);
     const uint32_t mode = display.SwitchingMode();

@@ -1,5 +1,6 @@
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 
+#include "FormatProfile.h"
 #include "HubTextSplit.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -78,23 +79,23 @@ bool IsWithoutDesignColour(const DataPartsRecord& part)
     return part.m_AppearanceMode == kPictureDesign || part.m_AppearanceMode == kNoDesign;
 }
 
-PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_t& sizeCode, uint8_t& fontNumber,
-                                    bool storesFontCode)
+PanelFontDescription FontFromEditor(const CFileRecord& record, PartsRecord& part, bool fromMessages,
+                                    uint8_t& sizeCode, uint8_t& fontNumber, bool storesFontCode)
 {
-    PanelFontDescription font =
-        RecordLabelSteps::LabelFontFromEditor(Font1(part), fromMessages, sizeCode, fontNumber, storesFontCode);
+    PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
+        Font1(part), fromMessages, sizeCode, fontNumber, storesFontCode, record.Profile().recordFields.olderMessageFonts);
     font.codePage = FontCodePage(Font1(part));
     return font;
 }
 
 void FontToEditor(uint8_t fontNumber, uint8_t fontCode, uint8_t styleCode, uint8_t verticalScale,
-                  uint8_t horizontalScale, DataPartsRecord& part, const SerializerSeries& series)
+                  uint8_t horizontalScale, DataPartsRecord& part, const CFileRecord& record)
 {
     uint32_t font = static_cast<uint32_t>(Font1(part));
     RecordLabelSteps::LabelFontToEditor(fontNumber, fontCode, font);
     Font1(part) = static_cast<int32_t>(font);
     StyleCode(part) = NumericPartSteps::StyleToEditor(styleCode);
-    if (RecordLabelSteps::IsVariableHeightFont(fontNumber, series))
+    if (RecordLabelSteps::IsVariableHeightFont(fontNumber, record))
         OutlineFontSize(part) = horizontalScale;
     else
     {

@@ -10,8 +10,8 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 
+class CFileRecord;
 class CPartFileRecord;
-struct SerializerSeries;
 
 namespace MessagePartSteps
 {
@@ -35,15 +35,15 @@ uint32_t VerticalOf(uint8_t bits);
 bool IsWithoutDesignColour(const DataPartsRecord& part);
 
 // The font manager's description of the editor's first font: its code (with storesFontCode; else its
-// cell) and its type go into the two bytes, 8 stored as 2, a text from the message file taking the
-// font the project database names for messages; the cell and the code page are answered for the
-// layout.
-PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_t& sizeCode,
-                                    uint8_t& fontNumber, bool storesFontCode);
+// cell) and its type go into the two bytes, 8 stored as 2 unless the record's format keeps it, a text
+// from the message file taking the font the project database names for messages; the cell and the
+// code page are answered for the layout.
+PanelFontDescription FontFromEditor(const CFileRecord& record, PartsRecord& part, bool fromMessages,
+                                    uint8_t& sizeCode, uint8_t& fontNumber, bool storesFontCode);
 // The editor's first font, style and scales (or dot size) from the stored bytes: the font of the
 // stored type and code, so that of two fonts of one type the stored one comes back.
 void FontToEditor(uint8_t fontNumber, uint8_t fontCode, uint8_t styleCode, uint8_t verticalScale,
-                  uint8_t horizontalScale, DataPartsRecord& part, const SerializerSeries& series);
+                  uint8_t horizontalScale, DataPartsRecord& part, const CFileRecord& record);
 
 // The design bytes of a message part.
 struct DesignBytes

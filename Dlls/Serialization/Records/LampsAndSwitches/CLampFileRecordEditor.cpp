@@ -166,7 +166,8 @@ void CLampFileRecord::FontFromEditor(LampRecord& lamp)
 }
 
 // The scales follow a running model conversion: the point size of a variable-height font, or the two
-// font codes (a zero code counting as a half); a rendered label keeps neither.
+// font codes (a zero code counting as a half); a rendered label keeps neither but on a series that
+// scales it too.
 void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool variableHeight)
 {
     if (variableHeight)
@@ -177,7 +178,7 @@ void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool variableHeight)
         m_Label.m_HorizontalScale = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[1]), 8, 128));
         return;
     }
-    if (m_LabelFontValid == 1)
+    if (m_LabelFontValid == 1 && !Series().renderedLabelsScaled)
     {
         m_Label.m_VerticalScale = m_Label.m_HorizontalScale = RecordLabelSteps::kRenderedLabelScale;
         return;

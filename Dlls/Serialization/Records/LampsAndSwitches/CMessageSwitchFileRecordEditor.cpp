@@ -69,10 +69,10 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_Body.m_PlateColour = WithoutDesignColour(messages) ? kNoColour : ColourNumberOf(PlateColour(messages));
     const bool fromMessages = UseMessageNumber(messages) == 1;
     const PanelFontDescription font =
-        FontFromEditor(messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
+        FontFromEditor(*this, messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber, true);
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(messages));
     NumericPartSteps::MagnificationFromEditor(
-        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, Series()), MagnifyX(messages),
+        !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(messages),
         MagnifyY(messages), OutlineFontSize(messages), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(messages) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(messages) == 1);
@@ -151,7 +151,7 @@ void CMessageSwitchFileRecord::LayoutFromEditor(MessageSwitchRecord& messages, c
         width = static_cast<int32_t>(lines * font.width * mx);
         height = static_cast<int32_t>(widest * font.height * my);
     }
-    else if (RecordLabelSteps::IsDotFont(m_Body.m_FontNumber, Series()))
+    else if (RecordLabelSteps::IsDotFont(m_Body.m_FontNumber, *this))
     {
         width = m_Body.m_HorizontalScale * widest;
         height = 2 * lines * m_Body.m_HorizontalScale;
@@ -181,7 +181,7 @@ void CMessageSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextColour(messages) = ColourValueOf(m_Body.m_TextColour, TextColour(messages));
     PlateColour(messages) = pictures ? kNoColour : ColourValueOf(m_Body.m_PlateColour, PlateColour(messages));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
-                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, messages, Series());
+                                   m_Body.m_VerticalScale, m_Body.m_HorizontalScale, messages, *this);
     Vertical(messages) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     TextFlagB(messages) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     HorizontalAlign(messages) = HorizontalOf(m_Body.m_AlignmentBits);

@@ -14,6 +14,7 @@
 #include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -92,6 +93,9 @@ void CSelectorSwitchFileRecord::PositionsFromEditor(SelectorSwitchRecord& select
     const int entries = std::min<int>(selector.m_Positions.GetSize(), selector.GetPositionCount());
     const int textNumberMode = static_cast<int>(selector.MessageTextFlag());
     m_Positions = {};
+    if (Series().freshLabelScalesOne)
+        for (SelectorPositionBlock& block : m_Positions)
+            block.m_Alignment = {1, 1};
     m_PositionTexts = {};
     m_Addresses = {};
     for (int entry = 0; entry < entries; ++entry)

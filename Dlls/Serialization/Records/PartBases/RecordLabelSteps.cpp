@@ -6,6 +6,7 @@
 #include "CArchiveException.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "SlotTable.h"
 
@@ -136,15 +137,16 @@ uint8_t RecordLabelSteps::SystemFontKind()
 }
 
 PanelFontDescription RecordLabelSteps::LabelFontFromEditor(int32_t fontNumber, bool fromMessages,
-                                                           uint8_t& sizeCode, uint8_t& fontKind, bool storesFontCode)
+                                                           uint8_t& sizeCode, uint8_t& fontKind, bool storesFontCode,
+                                                           bool keepsEight)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
     PanelFontDescription font;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
     {
         font = PanelFontRequest::ReadDescription(request);
-        sizeCode = storesFontCode ? StoredFontCode(font.code)
-                                  : font.cell == kLargeCell ? kStoredLargeCell : font.cell;
+        const uint8_t described = storesFontCode ? font.code : font.cell;
+        sizeCode = keepsEight || described != kLargeCell ? described : kStoredLargeCell;
         if (!fromMessages)
             fontKind = PanelFontRequest::ReadFontType(request);
     }
@@ -263,4 +265,15 @@ bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const SerializerSe
 bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const SerializerSeries& series)
 {
     return series.sizeFonts && (IsVariableHeightFont(fontKind, series) || fontKind == 66);
+}
+
+bool RecordLabelSteps::IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart)
+{
+    return !messagePart.Profile().recordFields.olderMessageFonts &&
+           IsVariableHeightFont(fontKind, messagePart.Series());
+}
+
+bool RecordLabelSteps::IsDotFont(uint8_t fontKind, const CFileRecord& messagePart)
+{
+    return !messagePart.Profile().recordFields.olderMessageFonts && IsDotFont(fontKind, messagePart.Series());
 }

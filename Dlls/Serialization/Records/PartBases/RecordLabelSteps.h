@@ -54,6 +54,10 @@ public:
     // magnification, in a series that knows them; in another every font is magnified.
     static bool IsVariableHeightFont(uint8_t fontKind, const SerializerSeries& series);
     static bool IsDotFont(uint8_t fontKind, const SerializerSeries& series);
+    // The same for a message part (message display and switch, multi lamp) of the record's build: a
+    // format whose message parts know no size fonts magnifies every font whatever its series.
+    static bool IsVariableHeightFont(uint8_t fontKind, const CFileRecord& messagePart);
+    static bool IsDotFont(uint8_t fontKind, const CFileRecord& messagePart);
     // A scale code 0 to 8 as stored, larger ones as the largest; a stored code outside as 1.
     static uint8_t StoredScale(int32_t code);
     static int32_t EditorScale(uint8_t stored);
@@ -69,12 +73,13 @@ public:
 
     // The label font's two stored bytes from the editor's panel font number: the font manager's
     // description of it gives the first byte (the size code, or with storesFontCode the font's code;
-    // 8 stored as 2) and the font kind; a label whose texts come from message numbers takes the kind
-    // the project database names for the model's message texts (1, or 2 for its answer 0). A byte
-    // whose component does not answer keeps its value. The description (its character cell and code
-    // page) is answered for the label's layout.
+    // 8 stored as 2 but with keepsEight) and the font kind; a label whose texts come from message
+    // numbers takes the kind the project database names for the model's message texts (1, or 2 for its
+    // answer 0). A byte whose component does not answer keeps its value. The description (its
+    // character cell and code page) is answered for the label's layout.
     static PanelFontDescription LabelFontFromEditor(int32_t fontNumber, bool fromMessages, uint8_t& sizeCode,
-                                                    uint8_t& fontKind, bool storesFontCode = false);
+                                                    uint8_t& fontKind, bool storesFontCode = false,
+                                                    bool keepsEight = false);
     // The editor's panel font number of a stored font kind, and of its stored font code where the
     // record keeps one (0: none); unanswered leaves it.
     static void LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber);
