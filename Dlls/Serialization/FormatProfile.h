@@ -111,6 +111,12 @@ struct RecordProfile
     // series with size fonts): a size font keeps its size in the first magnification byte, a registered
     // text stores 255 in both, and a fresh record starts with both magnification bytes 0.
     bool seriesTextSettings = false;
+    // The design blocks of the meter, the selector switch and the potentiometer keep their constant
+    // ones (the two bytes after the design word) where format 4.10 stores zeros.
+    bool designBlockOnes = false;
+    // The picture display has the animation mode 2, which keeps its interval in the selection block,
+    // and its frame options start with bit 0 set.
+    bool animatedPictures = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -2,6 +2,7 @@
 
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
@@ -25,6 +26,12 @@ CNumInputFileRecord::CNumInputFileRecord()
     m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = 0;
 }
 
+void CNumInputFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Setting.m_VerticalScale = m_Setting.m_HorizontalScale = 0;
+}
+
 void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     NumInputRecord& input = AsNumInput(editorRecord);
@@ -34,15 +41,23 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Body.m_Constant = 0;
     m_Body.m_AddressMode = 0;
     m_Body.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(input));
-    m_Setting.m_FontCode = kWrittenFontKind;
-    m_Setting.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(input));
-    m_Setting.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(input));
+    // the series' rules keep the editor's font type, which the shared step stored
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    if (!seriesRules)
+        m_Setting.m_FontCode = kWrittenFontKind;
+    TextPartSteps::PartScalesFromEditor(input, seriesRules && RecordLabelSteps::IsDotFont(m_Setting.m_FontCode, Series()),
+                                        m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, input, m_Field);
 }
 
 void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     NumInputRecord& input = AsNumInput(editorRecord);
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+    {
+        SeriesFontToEditor(input);
+        return;
+    }
     // the design's kind, the address mode, the font code and the dot size are not stored here
     const int32_t designType = NumericEditorFields::DesignType(input);
     const uint32_t addressMode = NumInputFields::AddressMode(input);
@@ -57,6 +72,33 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     NumericEditorFields::OutlineFontSize(input) = dotSize;
     NumericEditorFields::MagnifyY(input) = TextPartSteps::SizeCodeOf(m_Setting.m_VerticalScale);
     NumericEditorFields::MagnifyX(input) = TextPartSteps::SizeCodeOf(m_Setting.m_HorizontalScale);
+    NumInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Options.m_InputOrder);
+}
+
+void CNumInputFileRecord::SeriesFontToEditor(NumInputRecord& input)
+{
+    const int32_t designType = NumericEditorFields::DesignType(input);
+    const uint32_t addressMode = NumInputFields::AddressMode(input);
+    const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
+    const int32_t magnifyY = NumericEditorFields::MagnifyY(input);
+    const int32_t magnifyX = NumericEditorFields::MagnifyX(input);
+    const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
+    // The font manager is asked by the font number alone: the shared step reads the font type it
+    // finds here, so the stored one is put back after it.
+    const uint8_t fontType = m_Setting.m_FontCode;
+    m_Setting.m_FontCode = 0;
+    ::CNumInputFileRecord::ToEditorObject(input);
+    m_Setting.m_FontCode = fontType;
+    NumInputFields::FontCode(input) = fontType;
+    NumericEditorFields::PartFontCode(input) = partFontCode;
+    NumericEditorFields::DesignType(input) = designType;
+    NumInputFields::AddressMode(input) = addressMode;
+    // the shared step took the stored codes of a font type 0: the editor's are put back first
+    NumericEditorFields::MagnifyY(input) = magnifyY;
+    NumericEditorFields::MagnifyX(input) = magnifyX;
+    NumericEditorFields::OutlineFontSize(input) = dotSize;
+    TextPartSteps::PartScalesToEditor(input, RecordLabelSteps::IsDotFont(fontType, Series()),
+                                      m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
     NumInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Options.m_InputOrder);
 }
 } // namespace ser410
