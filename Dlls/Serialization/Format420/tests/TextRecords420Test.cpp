@@ -1,4 +1,4 @@
-// The font steps of the 4.20 numeric display and input, character input and calendar, the button's
+// The font steps of the 4.20 numeric display and input, character input, calendar and multi lamp, the button's
 // label place in a size font and the picture display's interval mode, each through a record the series'
 // 4.20 documents make: the Seva records keep the editor's font type or kind and store a size font's
 // size in the group's last byte (0 before it); the Rask 4.20 records keep the 4.10 font type 1 and the
@@ -13,12 +13,15 @@
 #include "DeviceManagerDouble.h"
 #include "Format410/Records/CCalendarFileRecord.h"
 #include "Format410/Records/CChrInputFileRecord.h"
+#include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPictureDisplayFileRecord.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
 #include "FormatProfile.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
@@ -215,6 +218,57 @@ TEST_F(TextRecords420, TheCalendarKeepsItsFontTypeBySeries)
         const uint8_t designKind = c.series == &kSevaSerializerSeries ? 1 : 0;
         EXPECT_EQ(designKind, record->m_Design.m_DesignKind1);
         EXPECT_EQ(designKind, record->m_Design.m_DesignKind2);
+    }
+}
+
+// The multi lamp's size fonts are 34 and 50 of the font manager's answer (66 is magnified), in the Seva
+// lamp alone.
+TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
+{
+    constexpr uint32_t kPanelFont = 3;
+    constexpr size_t kSecondByte = 54, kFirstByte = 55;
+    const struct
+    {
+        const char* name;
+        const SerializerSeries* series;
+        uint8_t fontType;
+        uint8_t storedSecond, storedFirst;
+        bool readsSize;
+    } cases[] = {
+        {"SevaFont34", &kSevaSerializerSeries, 34, 0, kFontSize, true},
+        {"SevaFont66IsMagnified", &kSevaSerializerSeries, 66, 2, 1, false},
+        {"RaskFont34IsMagnified", &kRaskSerializerSeries, 34, 2, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_services.m_typeOfFont = {{kPanelFont, c.fontType}};
+        m_services.m_fontOfType = {{c.fontType, kPanelFont}};
+        auto record = Made<ser410::CMultiLampFileRecord>(*c.series, 534);
+        ASSERT_NE(nullptr, record);
+        MultiLampRecord editor;
+        editor.m_StartPoint = CPoint(0, 0);
+        editor.m_EndPoint = CPoint(99, 39);
+        MultiLampEditorFields::TextFontNumber(editor) = kPanelFont;
+        editor.HeightScale() = 2;
+        editor.WidthScale() = 5;
+        editor.PartsRecord::m_TextSize = kFontSize;
+        LampStateRecord state;
+        MultiLampEditorFields::StateText(state) = "On";
+        editor.m_StateTexts.Add(state);
+        editor.m_StateCount = 1;
+        record->FromEditorObject(editor);
+        EXPECT_EQ(c.storedSecond, record->m_Display[kSecondByte]);
+        EXPECT_EQ(c.storedFirst, record->m_Display[kFirstByte]);
+
+        MultiLampRecord back;
+        back.HeightScale() = kUntouchedCode;
+        back.WidthScale() = kUntouchedCode;
+        back.PartsRecord::m_TextSize = kUntouchedSize;
+        record->ToEditorObject(back);
+        EXPECT_EQ(c.readsSize ? kFontSize : kUntouchedSize, back.PartsRecord::m_TextSize);
+        EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedSecond, static_cast<int32_t>(back.HeightScale()));
+        EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedFirst, static_cast<int32_t>(back.WidthScale()));
     }
 }
 
