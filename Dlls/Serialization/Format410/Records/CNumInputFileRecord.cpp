@@ -83,17 +83,15 @@ void CNumInputFileRecord::SeriesFontToEditor(NumInputRecord& input)
     const int32_t magnifyY = NumericEditorFields::MagnifyY(input);
     const int32_t magnifyX = NumericEditorFields::MagnifyX(input);
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
-    // The font manager is asked by the font number alone: the shared step reads the font type it
-    // finds here, so the stored one is put back after it.
-    const uint8_t fontType = m_Setting.m_FontCode;
-    m_Setting.m_FontCode = 0;
+    // The font manager is asked with the stored font type, as every other input asks it: asked by
+    // the number alone it gives another size choice, and a converted input would change its font.
     ::CNumInputFileRecord::ToEditorObject(input);
-    m_Setting.m_FontCode = fontType;
+    const uint8_t fontType = m_Setting.m_FontCode;
     NumInputFields::FontCode(input) = fontType;
     NumericEditorFields::PartFontCode(input) = partFontCode;
     NumericEditorFields::DesignType(input) = designType;
     NumInputFields::AddressMode(input) = addressMode;
-    // the shared step took the stored codes of a font type 0: the editor's are put back first
+    // the shared step read the codes its own way: the editor's are put back first
     NumericEditorFields::MagnifyY(input) = magnifyY;
     NumericEditorFields::MagnifyX(input) = magnifyX;
     NumericEditorFields::OutlineFontSize(input) = dotSize;

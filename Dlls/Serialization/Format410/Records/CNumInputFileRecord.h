@@ -6,8 +6,7 @@
 // representation manager gives it. An input order of -1 reads back as -1; group numbers a half byte
 // cannot hold are refused on base and popup screens; an expression holding ";" is refused. With the
 // series' text settings the font type is the editor's, the size fonts 34, 50 and 66 keep their size in
-// the last byte of the group (0 before it), the font is asked by its number alone, and a fresh
-// record starts with both magnification bytes 0.
+// the last byte of the group (0 before it), and a fresh record starts with both magnification bytes 0.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"

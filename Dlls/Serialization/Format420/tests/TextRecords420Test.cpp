@@ -168,9 +168,9 @@ TEST_F(TextRecords420, TheNumericDisplayKeepsItsFontKindBySeries)
         Check(kNumDisplay, c, true);
 }
 
-// The size fonts of the numeric input are 34, 50 and 66; the Seva input asks the font manager by the
-// font number alone.
-TEST_F(TextRecords420, TheNumericInputKeepsItsFontTypeBySeriesAndIsAskedByItsNumberAlone)
+// The size fonts of the numeric input are 34, 50 and 66; the font manager is asked with the stored font
+// type, whose size choice a request of no type would lose.
+TEST_F(TextRecords420, TheNumericInputKeepsItsFontTypeBySeriesAndAsksItsFontWithIt)
 {
     const FontCase cases[] = {
         {"SevaFont66", &kSevaSerializerSeries, 66, 2, 3, 66, 0, kFontSize, true},
@@ -182,7 +182,7 @@ TEST_F(TextRecords420, TheNumericInputKeepsItsFontTypeBySeriesAndIsAskedByItsNum
     {
         Check(kNumInput, c, true);
         ASSERT_FALSE(m_services.m_fontTypesAsked.empty());
-        EXPECT_EQ(c.series == &kSevaSerializerSeries ? 0 : c.storedType, m_services.m_fontTypesAsked.back());
+        EXPECT_EQ(c.storedType, m_services.m_fontTypesAsked.back());
     }
 }
 
