@@ -53,11 +53,6 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
 void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     NumInputRecord& input = AsNumInput(editorRecord);
-    if (TextPartSteps::KeepsSeriesTextSettings(*this))
-    {
-        SeriesFontToEditor(input);
-        return;
-    }
     // the design's kind, the address mode, the font code and the dot size are not stored here
     const int32_t designType = NumericEditorFields::DesignType(input);
     const uint32_t addressMode = NumInputFields::AddressMode(input);
@@ -65,38 +60,18 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
     ::CNumInputFileRecord::ToEditorObject(editorRecord);
-    NumInputFields::FontCode(input) = fontCode;
+    // the series' rules give the editor the stored font type, and a size font its size (the shared
+    // step's), its magnifications left as they were
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    NumInputFields::FontCode(input) = seriesRules ? m_Setting.m_FontCode : fontCode;
     NumericEditorFields::PartFontCode(input) = partFontCode;
     NumericEditorFields::DesignType(input) = designType;
     NumInputFields::AddressMode(input) = addressMode;
-    NumericEditorFields::OutlineFontSize(input) = dotSize;
-    NumericEditorFields::MagnifyY(input) = TextPartSteps::SizeCodeOf(m_Setting.m_VerticalScale);
-    NumericEditorFields::MagnifyX(input) = TextPartSteps::SizeCodeOf(m_Setting.m_HorizontalScale);
-    NumInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Options.m_InputOrder);
-}
-
-void CNumInputFileRecord::SeriesFontToEditor(NumInputRecord& input)
-{
-    const int32_t designType = NumericEditorFields::DesignType(input);
-    const uint32_t addressMode = NumInputFields::AddressMode(input);
-    const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
-    const int32_t magnifyY = NumericEditorFields::MagnifyY(input);
-    const int32_t magnifyX = NumericEditorFields::MagnifyX(input);
-    const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
-    // The font manager is asked with the stored font type, as every other input asks it: asked by
-    // the number alone it gives another size choice, and a converted input would change its font.
-    ::CNumInputFileRecord::ToEditorObject(input);
-    const uint8_t fontType = m_Setting.m_FontCode;
-    NumInputFields::FontCode(input) = fontType;
-    NumericEditorFields::PartFontCode(input) = partFontCode;
-    NumericEditorFields::DesignType(input) = designType;
-    NumInputFields::AddressMode(input) = addressMode;
-    // the shared step read the codes its own way: the editor's are put back first
-    NumericEditorFields::MagnifyY(input) = magnifyY;
-    NumericEditorFields::MagnifyX(input) = magnifyX;
-    NumericEditorFields::OutlineFontSize(input) = dotSize;
-    TextPartSteps::PartScalesToEditor(input, RecordLabelSteps::IsDotFont(fontType, Series()),
-                                      m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
+    if (!seriesRules || !RecordLabelSteps::IsDotFont(m_Setting.m_FontCode, Series()))
+    {
+        NumericEditorFields::OutlineFontSize(input) = dotSize;
+        TextPartSteps::PartScalesToEditor(input, false, m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
+    }
     NumInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Options.m_InputOrder);
 }
 } // namespace ser410

@@ -11,8 +11,6 @@
 #include "Format410/Records/ExtendedInputRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 
-class NumInputRecord;
-
 namespace ser410
 {
 class CNumInputFileRecord : public ExtendedInputRecord<::CNumInputFileRecord>
@@ -27,9 +25,5 @@ public:
 
 protected:
     void TakeProfileDefaults() override;
-
-private:
-    // The series' font step back to the editor, around the shared step.
-    void SeriesFontToEditor(NumInputRecord& input);
 };
 } // namespace ser410
