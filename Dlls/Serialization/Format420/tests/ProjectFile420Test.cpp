@@ -78,17 +78,23 @@ protected:
         EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == image);
     }
 
+    // The bundle a load goes into: named, with a setting value and a list entry no file stores.
+    void PresetForLoad(ProjectSettingsBundle& loaded) const
+    {
+        Name(loaded.m_Settings);
+        loaded.m_Settings.m_Opt134 = 99;
+        auto* kept = new PortAddressEntry();
+        kept->Name() = "kept";
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
+    }
+
     // A load of the file in place that must be refused: it answers 0 and leaves the list, the settings
     // and the file as they were.
     void ExpectRefused(const std::string& damaged, const char* name)
     {
         m_folder.Write("Line.prj", damaged);
         ProjectSettingsBundle loaded;
-        Name(loaded.m_Settings);
-        loaded.m_Settings.m_Opt134 = 99;
-        auto* kept = new PortAddressEntry();
-        kept->Name() = "kept";
-        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
+        PresetForLoad(loaded);
         EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << name;
         EXPECT_EQ(loaded.m_Settings.m_Opt134, 99) << name;
         ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1) << name;
@@ -106,11 +112,7 @@ protected:
     {
         m_folder.Write("Line.prj", bytes);
         ProjectSettingsBundle loaded;
-        Name(loaded.m_Settings);
-        loaded.m_Settings.m_Opt134 = 99;
-        auto* kept = new PortAddressEntry();
-        kept->Name() = "kept";
-        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
+        PresetForLoad(loaded);
         const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded);
         EXPECT_TRUE(answer == 0 || answer == 1) << label;
         AddressListSetting summary;
