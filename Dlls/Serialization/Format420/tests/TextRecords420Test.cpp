@@ -13,6 +13,7 @@
 #include "DeviceManagerDouble.h"
 #include "Format410/Records/CCalendarFileRecord.h"
 #include "Format410/Records/CChrInputFileRecord.h"
+#include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -24,6 +25,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -269,6 +271,38 @@ TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
         EXPECT_EQ(c.readsSize ? kFontSize : kUntouchedSize, back.PartsRecord::m_TextSize);
         EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedSecond, static_cast<int32_t>(back.HeightScale()));
         EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedFirst, static_cast<int32_t>(back.WidthScale()));
+    }
+}
+
+// The message display takes the later formats' font step, whose size fonts are the series row's: 34
+// and 50 of the font manager's answer in the Seva display, none in the Rask one.
+TEST_F(TextRecords420, TheMessageDisplayStoresASizeFontsSizeBySeries)
+{
+    constexpr int32_t kPanelFont = 3;
+    for (const SerializerSeries* series : {&kSevaSerializerSeries, &kRaskSerializerSeries})
+    {
+        SCOPED_TRACE(series->name);
+        m_services.m_typeOfFont = {{kPanelFont, 50}};
+        m_services.m_fontOfType = {{50, kPanelFont}};
+        auto record = Made<ser410::CMessageDisplayFileRecord>(*series, 511);
+        ASSERT_NE(nullptr, record);
+        MessageDisplayRecord editor;
+        Place(editor);
+        Font1(editor) = kPanelFont;
+        MagnifyY(editor) = 2;
+        MagnifyX(editor) = 3;
+        OutlineFontSize(editor) = kFontSize;
+        record->FromEditorObject(editor);
+        const bool seva = series == &kSevaSerializerSeries;
+        EXPECT_EQ(seva ? 0 : 2, record->m_Body.m_VerticalScale);
+        EXPECT_EQ(seva ? kFontSize : 3, record->m_Body.m_HorizontalScale);
+
+        MessageDisplayRecord back;
+        Prefill(back);
+        record->ToEditorObject(back);
+        EXPECT_EQ(seva ? kFontSize : kUntouchedSize, OutlineFontSize(back));
+        EXPECT_EQ(seva ? kUntouchedCode : 2, MagnifyY(back));
+        EXPECT_EQ(seva ? kUntouchedCode : 3, MagnifyX(back));
     }
 }
 
