@@ -17,7 +17,7 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30; --series=Cimo,
+// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -35,7 +35,7 @@
 // the screen list) with the
 // recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -130,6 +130,9 @@ struct OlderFormat
     bool files450WrittenBack = false;
     // the 4.50 pictures generated and compared
     bool pictures450 = false;
+    // the version serializer reads the communication settings of its format (its ports and hosts are
+    // then compared)
+    bool commSettingsRead = true;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -137,6 +140,9 @@ struct OlderFormat
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
+    // the binary project file of 4.20 is not the 4.10 golden the write-back compares with, and the
+    // project holds no communication settings file
+    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, false, false, false, false},
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
@@ -228,6 +234,18 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
         AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return differences;
+}
+
+// A format whose serializer does not read its communication settings yet opens with no ports and no
+// hosts, where the converted project holds the current format's defaults: those fields are kept apart.
+std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
+{
+    printf("  settings kept apart: ports and hosts: the version serializer reads no communication settings "
+           "of its format, so the opened project has none and the converted one the current defaults\n");
+    const auto portOrHost = [](const std::string& difference)
+    { return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0; };
+    found.erase(std::remove_if(found.begin(), found.end(), portOrHost), found.end());
+    return found;
 }
 
 // The side files written again through the installed 4.10 serializer, loaded here as for the screens,
@@ -788,8 +806,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         for (const std::string& rule : ConvertedSettingsFields::Rules())
             printf("  settings (converted): %s\n", rule.c_str());
-        const std::vector<std::string> settingsFound =
+        std::vector<std::string> settingsFound =
             ConvertedSettingsFields::Differences(fields410, ConvertedSettingsFields::Of(*reopened));
+        if (!format.commSettingsRead)
+            settingsFound = WithoutPortsAndHosts(std::move(settingsFound));
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
@@ -831,7 +851,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.50|3.30|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|2.70]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

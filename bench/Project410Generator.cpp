@@ -23,6 +23,7 @@
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
+#include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "ScreenDocumentFixtures.h"
 #include "Screens410Goldens.h"
@@ -54,10 +55,23 @@ std::string FigureArea()
     return area;
 }
 
+const std::vector<golden410::User>& ProjectUsers()
+{
+    static const std::vector<golden410::User> users = {{"operator", 2, 0x0002, "0123456789ABCDEF"},
+                                                       {"admin", 9, 0xFFFF, ""}};
+    return users;
+}
+
 void BinaryProjectFile(const Project410Spec& spec, Files& files)
 {
-    const std::vector<golden410::User> users = {{"operator", 2, 0x0002, "0123456789ABCDEF"}, {"admin", 9, 0xFFFF, ""}};
-    files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(users, spec.model);
+    files[spec.name + "." + spec.projectFileExtension] = golden410::ExpectedImage(ProjectUsers(), spec.model);
+}
+
+// The 4.20 layout of the same settings, with the 4.20 values the project-file tests design.
+void BinaryProjectFile420(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] =
+        golden420::ExpectedImage(ProjectUsers(), spec.model, golden420::Values420());
 }
 
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
@@ -675,6 +689,11 @@ using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
+// Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
+// file, whose 4.20 layout the 4.20 serializer does not read yet (the project opens without one).
+const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens,     &PopupScreens,      &RecipeFile,
+                            &ScriptCodeFile,       &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
+                            &TagArchive,           &ScreenList};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
@@ -701,6 +720,7 @@ struct FormatRows
     const FileRow* end;
 };
 const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)},
+                                  {420, std::begin(kRows420), std::end(kRows420)},
                                   {450, std::begin(kRows450), std::end(kRows450)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {270, std::begin(kRows270), std::end(kRows270)}};
@@ -880,7 +900,7 @@ std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project4
 {
     // The fixture parts of the 4.50 screens name no main address.
     if (spec.format != 330)
-        return spec.format == 410 ? MainAddresses() : std::map<int32_t, std::string>();
+        return spec.format == 410 || spec.format == 420 ? MainAddresses() : std::map<int32_t, std::string>();
     return MainAddressesOf(PartArea330(spec));
 }
 

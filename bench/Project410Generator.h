@@ -71,7 +71,8 @@ struct Project410Spec
     // The tag files stand in the folder beside no archive, as a save whose archive library was
     // missing leaves them.
     bool tagFilesUnpacked = false;
-    // The project format: 410, 450 (the files of format 4.50 that its readers read), 330 or 270.
+    // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
+    // format 4.50 that its readers read), 330 or 270.
     int format = 410;
 };
 

@@ -127,6 +127,12 @@ struct RecordProfile
     // series (both magnification bytes always hold magnifications), and store the font manager's
     // code 8 as it is (else as 2).
     bool olderMessageFonts = false;
+    // The design blocks of the meter, the selector switch and the potentiometer keep their constant
+    // ones (the two bytes after the design word) where format 4.10 stores zeros.
+    bool designBlockOnes = false;
+    // The picture display has the animation mode 2, which keeps its interval in the selection block,
+    // and its frame options start with bit 0 set.
+    bool animatedPictures = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -1,6 +1,7 @@
 // A project of an older format opened as the core sends it and converted to the current format, through
-// the installed project manager, serializer and managers, the version serializer of format 4.44 beside
-// the test program and the installed model-independent dialog library, whose dialogs the test answers
+// the installed project manager, serializer and managers, the version serializer of its format beside
+// the test program (the fixture library of format 4.44; the installed "Seva\SevaSerialization_420.dll")
+// and the installed model-independent dialog library, whose dialogs the test answers
 // as a user would. The project database, the hub's folder services, the security, sound and picture
 // components and the string resources are the test's windows.
 #include <gtest/gtest.h>
@@ -53,10 +54,51 @@ const SeriesLibrary kLibraries[] = {
     {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
 };
 const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
-constexpr float kOlderFormat = 4.44f;
 constexpr float kCurrentFormat = 4.7f;
 constexpr LRESULT kDeclined = -101;
-constexpr const char* kOlderSerializer = "SevaSerialization_444.dll";
+
+// An older format the project is saved in, and the version serializer beside the test program that
+// reads it. The fixture library of format 4.44 serves the current files under that version. The
+// installed library of format 4.20 reads the binary project file in its own layout and the files its
+// 4.10 readers share with the current format; the project holds no communication or logging settings
+// file, whose 4.20 layouts that library does not read yet.
+struct OlderFormat
+{
+    const char* label;       // the test's name
+    const char* name;        // "4.44"
+    float version;           // the project database's version while the project is saved
+    const char* versionText; // the version the files carry
+    const char* serializer;  // the library's file name in "Seva\"
+    bool ownProjectFile;     // the binary project file in the format's layout, no settings files
+};
+const OlderFormat kOlderFormats[] = {
+    {"Format444", "4.44", 4.44f, "4.4400", "SevaSerialization_444.dll", false},
+    {"Format420", "4.20", 4.2f, "4.2000", "SevaSerialization_420.dll", true},
+};
+void PrintTo(const OlderFormat& format, std::ostream* out)
+{
+    *out << format.name;
+}
+
+// A format-4.20 binary project file of no accounts, as its layout table gives it: the body length 600,
+// the version bytes 20 00 04, model 52, the account list's size word 280 at 312 and the trailing
+// section's length word 8 at 592 with its count 0; every other field 0.
+std::string ProjectFile420()
+{
+    std::string image(600, '\0');
+    auto word = [&image](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            image[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    word(0, 600);
+    image[4] = 0x20;
+    image[6] = 0x04;
+    image[16] = 52;
+    word(312, 280);
+    word(592, 8);
+    return image;
+}
 
 SeriesTable ProjectLibraries()
 {
@@ -121,7 +163,7 @@ int CountEntries(const std::string& folder)
     return count;
 }
 
-class SevaOlderFormat : public ::testing::Test
+class SevaOlderFormat : public ::testing::TestWithParam<OlderFormat>
 {
 protected:
     void SetUp() override
@@ -201,17 +243,25 @@ protected:
         record.m_ProtocolName = "Modbus TCP";
         return record;
     }
-    // A project saved by an editor of format 4.44, whose files carry that version; then closed.
+    // A project saved by an editor of the older format, whose files carry that version; then closed.
+    // A format of its own layout gets its binary project file in that layout and keeps no
+    // communication settings ("x1142") or logging settings ("x1145") file.
     void WriteOlderProject()
     {
-        m_version = kOlderFormat;
+        m_version = GetParam().version;
         ProjectOpenRecord record = OpenRecord();
-        record.m_FormatVersionText = "4.4400";
+        record.m_FormatVersionText = GetParam().versionText;
         ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 25, reinterpret_cast<LPARAM>(&record)), 1);
         Send(WM_PM_SHOW_PROJECT, 0);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
         ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
-        ASSERT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+        if (GetParam().ownProjectFile)
+        {
+            m_project.Write("Line.t2f", ProjectFile420());
+            for (const char* settingsFile : {"Line.x1142", "Line.x1145"})
+                ASSERT_TRUE(::DeleteFileA((m_project.Path() + settingsFile).c_str())) << settingsFile;
+        }
+        ASSERT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText);
         m_oldFileCount = CountEntries(m_project.Path());
         m_version = kCurrentFormat;
         m_dialogCodes.clear();
@@ -228,13 +278,16 @@ protected:
             return "unreadable";
         return std::string(bundle.m_Settings.m_FormatVersionText);
     }
+    static HMODULE OlderSerializer() { return ::GetModuleHandleA(GetParam().serializer); }
+    // How many requests of the kind the version serializer served: the fixture library counts them;
+    // the installed one, which keeps no count, has served once it is loaded in the open's place (1).
     static int OlderSerializerServed(UINT request)
     {
-        HMODULE library = ::GetModuleHandleA(kOlderSerializer);
+        HMODULE library = OlderSerializer();
         if (library == nullptr)
             return -1;
         auto served = reinterpret_cast<int (*)(UINT)>(::GetProcAddress(library, "ServedRequests"));
-        return served != nullptr ? served(request) : -1;
+        return served != nullptr ? served(request) : 1;
     }
 
     WorkspaceHost m_host;
@@ -260,7 +313,7 @@ protected:
     MessageBoxAnswerer m_boxes;
 };
 
-TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFilesStay)
+TEST_P(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFilesStay)
 {
     std::string question;
     m_dialogs.Queue(
@@ -283,7 +336,7 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
     ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), 1);
     EXPECT_EQ(m_dialogCodes,
               (std::vector<int>{DLG_CONVERT_PROJECT_CONFIRM, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
-    EXPECT_EQ(question, "The project is of format 4.44. Convert it to format 4.70?");
+    EXPECT_EQ(question, std::string("The project is of format ") + GetParam().name + ". Convert it to format 4.70?");
     EXPECT_EQ(offeredName, "Line.vqz") << "the old name with the model's save-as text";
     EXPECT_EQ(m_saveAsPurpose, 86u) << "the conversion's save-as";
     EXPECT_EQ(record.m_ConversionPending, 1u);
@@ -292,7 +345,7 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
 
     Send(WM_PM_SHOW_PROJECT, 0);
     ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&record)), 1);
-    EXPECT_EQ(::GetModuleHandleA(kOlderSerializer), nullptr) << "the version serializer is freed";
+    EXPECT_EQ(OlderSerializer(), nullptr) << "the version serializer is freed";
     EXPECT_EQ(record.m_ConversionPending, 0u);
     EXPECT_EQ(record.m_FormatVersionText, "4.7000") << "the current version, as the save wrote it";
     EXPECT_EQ(record.m_ProjectName, "Line2");
@@ -302,11 +355,11 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
     EXPECT_EQ(working.rfind(m_host.TempFolderPath(), 0), 0u) << "a working folder of the hub's: " << working;
     EXPECT_EQ(StoredVersion(working, "Line2"), "4.7000") << "the converted project is of the current format";
     EXPECT_TRUE(Exists(chosen + "\\Line2.vqz")) << "the packed project in the chosen folder";
-    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400") << "the old project is not changed";
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText) << "the old project is not changed";
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount) << "and keeps its files";
 }
 
-TEST_F(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
+TEST_P(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
 {
     m_dialogs.Queue(DialogDriver::Press(IDCANCEL));
     ProjectOpenRecord record = OpenRecord();
@@ -315,13 +368,13 @@ TEST_F(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0);
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "no working folder";
     EXPECT_EQ(record.m_ConversionPending, 0u);
-    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText);
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
 }
 
 // The user presses Cancel in the progress window as soon as it shows: the open stops at the next
 // question, and only the working copy goes.
-TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorkingCopy)
+TEST_P(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorkingCopy)
 {
     m_dialogs.Queue(DialogDriver::Press(IDOK));
     m_dialogs.Queue(DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, m_target.Path() + "Converted"}}, IDOK));
@@ -334,8 +387,10 @@ TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorki
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 1) << "the copy was made";
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "and removed again";
     EXPECT_EQ(record.m_ConversionPending, 0u) << "no conversion follows";
-    EXPECT_EQ(::GetModuleHandleA(kOlderSerializer), nullptr) << "the version serializer is freed";
-    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+    EXPECT_EQ(OlderSerializer(), nullptr) << "the version serializer is freed";
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText);
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
 }
+INSTANTIATE_TEST_SUITE_P(Formats, SevaOlderFormat, ::testing::ValuesIn(kOlderFormats),
+                         [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
 } // namespace SevaOlderFormatTests

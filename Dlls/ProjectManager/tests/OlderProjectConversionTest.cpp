@@ -1,10 +1,11 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// takes as its parameters (Rask 4.10, 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
-// serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_450.dll"), whose rebuild lists
+// serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
+// "Rask\RaskSerialization_450.dll"), whose rebuild lists
 // the copy's three screens, and left for its conversion, while the older folder keeps every byte and
 // gains no file. Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current
 // project of its model, every object of every screen has the editor record its older file gives, and the
@@ -22,6 +23,9 @@
 // installed libraries lack, keep the size they were drawn with. The parts with a main address name the
 // 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
 // holding none.
+// Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
+// of the project-file goldens, and the communication settings file, whose 4.20 layout the 4.20 serializer
+// does not read yet: its ports and hosts are kept apart, with the host's reason.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files and the
@@ -130,6 +134,14 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
+    // Format 4.20: the files of 4.10 with the binary project file of 4.20 and no communication settings
+    // file, read through "Rask\RaskSerialization_420.dll".
+    {"Rask420", "Rask", "4.20",
+     {"generated 12 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+      "4.20 folder changed: nothing\n"},
+     {"convert"},
+     ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n"})},
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},

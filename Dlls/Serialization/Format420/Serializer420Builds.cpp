@@ -162,8 +162,10 @@ const SerializerBuild& Rask420Build()
 // Both series keep the 4.10 layouts of the communication settings, the font image, "Screens.dat", the
 // tag, logging-settings and recipe files, and its switches; the binary project file takes the 4.20
 // layout and the 4.10 rebuild reads it. Each profile names its series' row.
-// The records keep the 4.10 fields and take their series' text settings of format 4.20.
-constexpr RecordProfile kRecordFields420 = {nullptr, 0, 128, 13, true, false, true};
+// The records keep the 4.10 fields and take their series' text settings of format 4.20, the design
+// blocks' constant ones and the animated picture display.
+// (security levels kept, no keys of a fixed value, the later numeric inputs and message fonts)
+constexpr RecordProfile kRecordFields420 = {nullptr, 0, 128, 13, true, false, true, true, false, false, false, true, true};
 // clang-format off
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,

@@ -181,6 +181,7 @@ ServiceDoubles::ServiceDoubles()
             if (message == WM_FONT_VALUES_OF_NUMBER)
             {
                 auto& request = *ParamAs<FontValuesRequest>(lParam);
+                m_fontTypesAsked.push_back(request.m_FontCode);
                 request.m_Font1 = request.m_FontNumber / 10;
                 request.m_Font2 = request.m_FontNumber % 10;
                 return 1;

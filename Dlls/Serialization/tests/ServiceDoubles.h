@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "CString.h"
 #include "RecordingWindow.h"
@@ -40,6 +41,8 @@ public:
     std::map<int, int> m_typeOfFont;
     // The code the description of a font number gives (a font not listed describes the code 0).
     std::map<int, uint8_t> m_codeOfFont;
+    // The font type of each request for a font number's values (1043), in order.
+    std::vector<uint8_t> m_fontTypesAsked;
     // The system-font kind the font manager names; -1: it does not answer.
     int m_systemFontKind = -1;
     // The project's model-conversion mode (1: none), the factor a conversion scales pairs by, and the

@@ -4,6 +4,7 @@
 
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
+#include "Format410/Records/TextPartSteps.h"
 #include "Format410/Records/TriggerConditionBlock.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
@@ -13,6 +14,12 @@ CButtonFileRecord::CButtonFileRecord()
 {
     m_ButtonLabelBlock.m_VerticalScale = 1;
     m_ButtonLabelBlock.m_HorizontalScale = 1;
+}
+
+void CButtonFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_ButtonLabelBlock.m_VerticalScale = m_ButtonLabelBlock.m_HorizontalScale = 0;
 }
 
 BOOL CButtonFileRecord::IsSupportedType(int32_t editorKind) const

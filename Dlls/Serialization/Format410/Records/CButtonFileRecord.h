@@ -40,6 +40,8 @@ public:
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
 
 protected:
+    // With the series' text settings a fresh button starts with both magnification bytes 0.
+    void TakeProfileDefaults() override;
     // The kind section's second text: stored empty by format 4.10, whose load drops a stored one; a
     // format that carries the comment there keeps it.
     virtual bool KeepsKindSectionText() const { return false; }
@@ -71,7 +73,8 @@ protected:
     void ScalesFromEditor(ButtonPartsRecord& button) override;
     void ScalesToEditor(ButtonPartsRecord& button) const override;
     // The label's place by the alignment codes over the button's width and height less one, centred
-    // codes by the extent of the first label's text (the larger bitmap of a Windows-font label).
+    // codes by the extent of the first label's text (the larger bitmap of a Windows-font label); with
+    // the series' text settings a dot font's text is its size a character wide and twice as high.
     void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font) override;
     // A label section: the padded text, and for a Windows-font label its header, bitmap, font and face.
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const override;

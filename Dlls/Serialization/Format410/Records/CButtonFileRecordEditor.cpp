@@ -196,7 +196,15 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     int32_t textWidth = button.m_ButtonSize.cx;
     int32_t textHeight = button.m_ButtonSize.cy;
-    if (m_LabelFontValid != 1)
+    if (TextPartSteps::KeepsSeriesTextSettings(*this) && RecordLabelSteps::IsDotFont(labels.m_FontKind, Series()))
+    {
+        // a size font is as wide as its size a character and twice as high, whatever the group's
+        // magnification bytes hold
+        const TextExtent extent = RecordLabelSteps::ExtentOf(m_Label1Text);
+        textWidth = extent.longest * labels.m_HorizontalScale;
+        textHeight = extent.lines * labels.m_HorizontalScale * 2;
+    }
+    else if (m_LabelFontValid != 1)
     {
         const TextExtent extent = RecordLabelSteps::ExtentOf(m_Label1Text);
         textWidth = static_cast<int32_t>(std::trunc(RecordLabelSteps::ScaleFactor(labels.m_HorizontalScale) *

@@ -11,7 +11,10 @@ namespace ser410
 {
 namespace
 {
+// the font type drawn with magnifications, which format 4.10 always writes
 constexpr uint8_t kWrittenFontFlag = 1;
+// the design kinds the series' rules keep, which no conversion reads
+constexpr uint8_t kSeriesDesignKind = 1;
 constexpr uint32_t kCalendarModeOne = 1;
 constexpr uint8_t kDateByteOfModeOne = 2;
 constexpr int32_t kNoDesign = 2, kLibraryDesign = 0;
@@ -36,16 +39,29 @@ CCalendarFileRecord::CCalendarFileRecord()
     m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = 0;
 }
 
+void CCalendarFileRecord::TakeProfileDefaults()
+{
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this))
+        return;
+    m_Display.m_VerticalScale = m_Display.m_HorizontalScale = 0;
+    m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = kSeriesDesignKind;
+}
+
 void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CalendarRecord& calendar = AsCalendar(editorRecord);
     ::CCalendarFileRecord::FromEditorObject(editorRecord);
     m_Display.m_PartsOption = 0;
     m_Display.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(calendar));
-    m_Display.m_FontCode = kWrittenFontFlag;
-    m_Display.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(calendar));
-    m_Display.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(calendar));
+    // the series' rules keep the editor's font type, which the shared step stored
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    if (!seriesRules)
+        m_Display.m_FontCode = kWrittenFontFlag;
+    TextPartSteps::PartScalesFromEditor(calendar, seriesRules && m_Display.m_FontCode != kWrittenFontFlag,
+                                        m_Display.m_VerticalScale, m_Display.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, calendar, m_Design);
+    if (seriesRules)
+        m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = kSeriesDesignKind;
 }
 
 void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -61,9 +77,13 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         calendar.Content() = displayKind;
     NumericEditorFields::PlateColour(calendar) = plateColour;
     PartsOption(calendar) = partsOption;
-    NumericEditorFields::OutlineFontSize(calendar) = dotSize;
-    NumericEditorFields::MagnifyY(calendar) = TextPartSteps::SizeCodeOf(m_Display.m_VerticalScale);
-    NumericEditorFields::MagnifyX(calendar) = TextPartSteps::SizeCodeOf(m_Display.m_HorizontalScale);
+    // with the series' rules the editor keeps the stored font type (the shared step's), and a size
+    // font its size
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this) || m_Display.m_FontCode == kWrittenFontFlag)
+    {
+        NumericEditorFields::OutlineFontSize(calendar) = dotSize;
+        TextPartSteps::PartScalesToEditor(calendar, false, m_Display.m_VerticalScale, m_Display.m_HorizontalScale);
+    }
     NumericEditorFields::DesignType(calendar) = calendar.AddressMode() == kCalendarModeOne ? kNoDesign : kLibraryDesign;
 }
 

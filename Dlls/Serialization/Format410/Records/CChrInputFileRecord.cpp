@@ -2,6 +2,7 @@
 
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 
@@ -24,6 +25,18 @@ CChrInputFileRecord::CChrInputFileRecord()
     m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = 0;
 }
 
+void CChrInputFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Setting.m_VerticalScale = m_Setting.m_HorizontalScale = 0;
+}
+
+bool CChrInputFileRecord::HasSizeFont() const
+{
+    return TextPartSteps::KeepsSeriesTextSettings(*this) &&
+           RecordLabelSteps::IsVariableHeightFont(m_Setting.m_FontCode, Series());
+}
+
 void CChrInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     ChrInputRecord& input = AsChrInput(editorRecord);
@@ -31,8 +44,7 @@ void CChrInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     RefuseWideGroups(NumericEditorFields::LevelA(input), NumericEditorFields::LevelB(input));
     ::CChrInputFileRecord::FromEditorObject(editorRecord);
     m_Body.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(input));
-    m_Setting.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(input));
-    m_Setting.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(input));
+    TextPartSteps::PartScalesFromEditor(input, HasSizeFont(), m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, input, m_Field);
 }
 
@@ -44,9 +56,12 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
     ::CChrInputFileRecord::ToEditorObject(editorRecord);
     NumericEditorFields::DesignType(input) = designType;
-    NumericEditorFields::OutlineFontSize(input) = dotSize;
-    NumericEditorFields::MagnifyY(input) = TextPartSteps::SizeCodeOf(m_Setting.m_VerticalScale);
-    NumericEditorFields::MagnifyX(input) = TextPartSteps::SizeCodeOf(m_Setting.m_HorizontalScale);
+    // a size font of the series' rules has its size from the shared step
+    if (!HasSizeFont())
+    {
+        NumericEditorFields::OutlineFontSize(input) = dotSize;
+        TextPartSteps::PartScalesToEditor(input, false, m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
+    }
     ChrInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Addresses.m_OrderNumber);
 }
 } // namespace ser410

@@ -2,6 +2,7 @@
 
 #include "CArchiveException.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/TextPartSteps.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 
 namespace ser410
@@ -17,6 +18,12 @@ void CMessageSwitchFileRecord::ClearReservedBytes()
 {
     m_Count.m_Fixed = 0;
     m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = 0;
+}
+
+void CMessageSwitchFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Body.m_VerticalScale = m_Body.m_HorizontalScale = 0;
 }
 
 uint32_t CMessageSwitchFileRecord::MostMessages() const

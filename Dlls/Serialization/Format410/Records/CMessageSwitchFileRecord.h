@@ -36,6 +36,8 @@ public:
 protected:
     // The design kinds are kept zero: a switch always takes its design from the design lists.
     bool StoresDesignKinds() const override { return false; }
+    // With the series' text settings a fresh switch starts with both magnification bytes 0.
+    void TakeProfileDefaults() override;
 
 private:
     void ClearReservedBytes();

@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -27,13 +28,23 @@ MeterRecord& AsMeter(const ScreenObjectRecord& editorRecord)
 
 CMeterFileRecord::CMeterFileRecord()
 {
-    m_Design.m_DesignKind1 = 0;
-    m_Design.m_DesignKind2 = 0;
+    ClearDesignKinds();
     m_Design.m_Length = 0;
     m_Scale.m_Fixed2 = 0;
     m_Scale.m_Length = 0;
     m_TextArea.m_Fixed = 0;
     m_Label.m_Bytes[21] = 0;
+}
+
+void CMeterFileRecord::TakeProfileDefaults()
+{
+    ClearDesignKinds();
+}
+
+void CMeterFileRecord::ClearDesignKinds()
+{
+    const uint8_t kept = Profile().recordFields.designBlockOnes ? 1 : 0;
+    m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = kept;
 }
 
 void CMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -43,8 +54,7 @@ void CMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     // a picture design keeps its first colour here
     m_Head.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(meter));
     m_Body.m_PlateColour = m_Head.m_PlateColour;
-    m_Design.m_DesignKind1 = 0;
-    m_Design.m_DesignKind2 = 0;
+    ClearDesignKinds();
     OlderLengthsFromEditor(meter);
     WholeLimitsFromEditor(meter);
     ReportLostScaleText(meter);

@@ -29,7 +29,13 @@ public:
     // The screen's numbering starts a new save: its first lost scale text is reported again.
     void ResetObjectNumbers() override;
 
+protected:
+    // The design kinds of the record's format.
+    void TakeProfileDefaults() override;
+
 private:
+    // Zeros in format 4.10; a format whose design blocks keep their ones keeps them 1.
+    void ClearDesignKinds();
     void ReportLostScaleText(MeterRecord& meter) const;
 
     static bool s_ScaleTextLossReported;

@@ -6,6 +6,7 @@
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"
@@ -61,8 +62,18 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     m_Display[kThirdFlagByte] = 0;
     const uint32_t code = lamp.TextAttribute();
     m_Display[kLabelCodeByte] = code == 2 || code == 3 ? static_cast<uint8_t>(code - 1) : 0;
-    m_Display[kVerticalScaleByte] = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.HeightScale()));
-    m_Display[kHorizontalScaleByte] = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.WidthScale()));
+    const TextPartSteps::GroupScales scales = TextPartSteps::GroupScalesFromEditor(
+        {static_cast<int32_t>(lamp.HeightScale()), static_cast<int32_t>(lamp.WidthScale()),
+         lamp.PartsRecord::m_TextSize},
+        HasSizeFont(), TextPartSteps::KeepsSeriesTextSettings(*this) && m_LabelFontValid == 1);
+    m_Display[kVerticalScaleByte] = scales.second;
+    m_Display[kHorizontalScaleByte] = scales.first;
+}
+
+bool CMultiLampFileRecord::HasSizeFont() const
+{
+    return TextPartSteps::KeepsSeriesTextSettings(*this) &&
+           RecordLabelSteps::IsVariableHeightFont(m_Display[kFontTypeByte], Series());
 }
 
 void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -77,8 +88,12 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     MultiLampEditorFields::TextColour(lamp) = labelColour;
     const uint8_t code = m_Display[kLabelCodeByte];
     lamp.TextAttribute() = code == 1 || code == 2 ? code + 1u : 1u;
-    lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Display[kVerticalScaleByte]);
-    lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Display[kHorizontalScaleByte]);
+    // a size font of the series' rules has its size from the shared step
+    if (!HasSizeFont())
+    {
+        lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Display[kVerticalScaleByte]);
+        lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Display[kHorizontalScaleByte]);
+    }
     PlainStatesToEditor(lamp);
 }
 

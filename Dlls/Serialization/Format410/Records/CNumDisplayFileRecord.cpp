@@ -9,6 +9,7 @@ namespace ser410
 {
 namespace
 {
+// the font kind drawn with magnifications, which format 4.10 always writes
 constexpr uint8_t kWrittenFontKind = 1;
 
 NumDisplayRecord& AsNumDisplay(const ScreenObjectRecord& editorRecord)
@@ -24,15 +25,24 @@ CNumDisplayFileRecord::CNumDisplayFileRecord()
     m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = 0;
 }
 
+void CNumDisplayFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Body.m_VerticalScale = m_Body.m_HorizontalScale = 0;
+}
+
 void CNumDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     NumDisplayRecord& display = AsNumDisplay(editorRecord);
     ::CNumDisplayFileRecord::FromEditorObject(editorRecord);
     m_Format.m_DisplayMode = 0;
     m_Body.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(display));
-    m_Body.m_FontCode = kWrittenFontKind;
-    m_Body.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(display));
-    m_Body.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(display));
+    // the series' rules keep the editor's font kind, which the shared step stored
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    if (!seriesRules)
+        m_Body.m_FontCode = kWrittenFontKind;
+    TextPartSteps::PartScalesFromEditor(display, seriesRules && m_Body.m_FontCode != kWrittenFontKind,
+                                        m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, display, m_Field);
 }
 
@@ -47,9 +57,14 @@ void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     ::CNumDisplayFileRecord::ToEditorObject(editorRecord);
     NumericEditorFields::DesignType(display) = designType;
     NumericEditorFields::DisplayMode(display) = displayMode;
-    NumericEditorFields::PartFontCode(display) = fontCode;
+    // the series' rules give the editor the stored font kind, and a size font its size (the shared
+    // step's), its magnifications left as they were
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    if (!seriesRules)
+        NumericEditorFields::PartFontCode(display) = fontCode;
+    if (seriesRules && m_Body.m_FontCode != kWrittenFontKind)
+        return;
     NumericEditorFields::OutlineFontSize(display) = dotSize;
-    NumericEditorFields::MagnifyY(display) = TextPartSteps::SizeCodeOf(m_Body.m_VerticalScale);
-    NumericEditorFields::MagnifyX(display) = TextPartSteps::SizeCodeOf(m_Body.m_HorizontalScale);
+    TextPartSteps::PartScalesToEditor(display, false, m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
 }
 } // namespace ser410

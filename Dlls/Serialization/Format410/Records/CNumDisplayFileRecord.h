@@ -3,7 +3,9 @@
 // numbering, index entry, limits, expression, cross references and text-table rows. Format 4.10 keeps
 // a zero where format 4.70 stores its display mode, writes the font kind as 1, stores the first colour
 // whatever the design, the width and height codes in place of the magnifications and the design as the
-// representation manager gives it; an expression holding ";" is refused.
+// representation manager gives it; an expression holding ";" is refused. With the series' text
+// settings the font kind is the editor's, any kind but 1 keeps its font size in the last byte of the
+// group (0 before it), and a fresh record starts with both magnification bytes 0.
 #pragma once
 #include "Format410/Records/CCommandFileRecord.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
@@ -19,5 +21,8 @@ public:
     // overridables
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+protected:
+    void TakeProfileDefaults() override;
 };
 } // namespace ser410

@@ -2,6 +2,7 @@
 
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
@@ -25,6 +26,12 @@ CNumInputFileRecord::CNumInputFileRecord()
     m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = 0;
 }
 
+void CNumInputFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Setting.m_VerticalScale = m_Setting.m_HorizontalScale = 0;
+}
+
 void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     NumInputRecord& input = AsNumInput(editorRecord);
@@ -34,9 +41,12 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Body.m_Constant = 0;
     m_Body.m_AddressMode = 0;
     m_Body.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(input));
-    m_Setting.m_FontCode = kWrittenFontKind;
-    m_Setting.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(input));
-    m_Setting.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(input));
+    // the series' rules keep the editor's font type, which the shared step stored
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    if (!seriesRules)
+        m_Setting.m_FontCode = kWrittenFontKind;
+    TextPartSteps::PartScalesFromEditor(input, seriesRules && RecordLabelSteps::IsDotFont(m_Setting.m_FontCode, Series()),
+                                        m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, input, m_Field);
 }
 
@@ -50,13 +60,18 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
     ::CNumInputFileRecord::ToEditorObject(editorRecord);
-    NumInputFields::FontCode(input) = fontCode;
+    // the series' rules give the editor the stored font type, and a size font its size (the shared
+    // step's), its magnifications left as they were
+    const bool seriesRules = TextPartSteps::KeepsSeriesTextSettings(*this);
+    NumInputFields::FontCode(input) = seriesRules ? m_Setting.m_FontCode : fontCode;
     NumericEditorFields::PartFontCode(input) = partFontCode;
     NumericEditorFields::DesignType(input) = designType;
     NumInputFields::AddressMode(input) = addressMode;
-    NumericEditorFields::OutlineFontSize(input) = dotSize;
-    NumericEditorFields::MagnifyY(input) = TextPartSteps::SizeCodeOf(m_Setting.m_VerticalScale);
-    NumericEditorFields::MagnifyX(input) = TextPartSteps::SizeCodeOf(m_Setting.m_HorizontalScale);
+    if (!seriesRules || !RecordLabelSteps::IsDotFont(m_Setting.m_FontCode, Series()))
+    {
+        NumericEditorFields::OutlineFontSize(input) = dotSize;
+        TextPartSteps::PartScalesToEditor(input, false, m_Setting.m_VerticalScale, m_Setting.m_HorizontalScale);
+    }
     NumInputFields::InputOrder(input) = TextPartSteps::InputOrderOf(m_Options.m_InputOrder);
 }
 } // namespace ser410

@@ -4,7 +4,9 @@
 // constant 2 and its address mode, writes the font kind as 1, stores the first colour whatever the
 // design, the width and height codes in place of the magnifications and the design as the
 // representation manager gives it. An input order of -1 reads back as -1; group numbers a half byte
-// cannot hold are refused on base and popup screens; an expression holding ";" is refused.
+// cannot hold are refused on base and popup screens; an expression holding ";" is refused. With the
+// series' text settings the font type is the editor's, the size fonts 34, 50 and 66 keep their size in
+// the last byte of the group (0 before it), and a fresh record starts with both magnification bytes 0.
 #pragma once
 #include "Format410/Records/ExtendedInputRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
@@ -20,5 +22,8 @@ public:
     // overridables
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+protected:
+    void TakeProfileDefaults() override;
 };
 } // namespace ser410

@@ -1,6 +1,7 @@
 #include "Format410/Records/CPictureDisplayFileRecord.h"
 
 #include "CArchive.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
@@ -12,6 +13,7 @@ namespace
 {
 constexpr uint8_t kDisplayFlagBit = 0x01, kAlwaysSetBit = 0x10;
 constexpr uint8_t kHighestListMode = 1;
+constexpr uint8_t kAnimatedFrameFlags = 0x01;
 
 PictureDisplayRecord& AsPictureDisplay(const ScreenObjectRecord& editorRecord)
 {
@@ -25,8 +27,24 @@ CPictureDisplayFileRecord::CPictureDisplayFileRecord()
     m_TablesWithoutHead = true;
 }
 
+bool CPictureDisplayFileRecord::Animates() const
+{
+    return Profile().recordFields.animatedPictures;
+}
+
+void CPictureDisplayFileRecord::TakeProfileDefaults()
+{
+    if (Animates())
+        m_Geometry.m_Flags = kAnimatedFrameFlags;
+}
+
 void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
+    if (Animates())
+    {
+        ::CPictureDisplayFileRecord::FromEditorObject(editorRecord);
+        return;
+    }
     PictureDisplayRecord& display = AsPictureDisplay(editorRecord);
     const uint8_t modeBefore = m_Pictures.m_SwitchingMode;
     const uint8_t reservedBefore = m_SwitchingRef.m_Reserved;
@@ -42,6 +60,11 @@ void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
 // The display option and the interval have no bytes here and stay as they are.
 void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
+    if (Animates())
+    {
+        ::CPictureDisplayFileRecord::ToEditorObject(editorRecord);
+        return;
+    }
     PictureDisplayRecord& display = AsPictureDisplay(editorRecord);
     const uint32_t optionBefore = display.DisplayOption(), intervalBefore = display.Interval();
     const uint32_t modeBefore = display.SwitchingMode();

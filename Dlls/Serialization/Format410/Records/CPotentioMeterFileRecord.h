@@ -16,6 +16,10 @@ public:
 
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
 
+protected:
+    // The constant bytes of the record's format.
+    void TakeProfileDefaults() override { ClearConstantBytes(); }
+
 private:
     void ClearConstantBytes();
 };

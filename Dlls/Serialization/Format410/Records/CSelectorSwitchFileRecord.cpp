@@ -22,6 +22,15 @@ CSelectorSwitchFileRecord::CSelectorSwitchFileRecord()
     }
 }
 
+void CSelectorSwitchFileRecord::TakeProfileDefaults()
+{
+    ClearConstantBytes();
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this))
+        return;
+    for (SelectorPositionBlock& state : m_Positions)
+        state.m_Alignment = {0, 0};
+}
+
 void CSelectorSwitchFileRecord::ClearConstantBytes()
 {
     ClearDesignOnes(m_Levers);

@@ -19,6 +19,11 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     const CsvForm& GetCsvForm() const override;
 
+protected:
+    // The constant bytes of the record's format; with the series' text settings the labels' fresh
+    // magnification bytes are 0.
+    void TakeProfileDefaults() override;
+
 private:
     void ClearConstantBytes();
 };

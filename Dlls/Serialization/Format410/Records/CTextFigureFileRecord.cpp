@@ -21,6 +21,12 @@ CTextFigureFileRecord::CTextFigureFileRecord()
     m_Header.m_HeightMagnification = 1;
 }
 
+void CTextFigureFileRecord::TakeProfileDefaults()
+{
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Header.m_WidthMagnification = m_Header.m_HeightMagnification = 0;
+}
+
 void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     auto& text = static_cast<TextFigureRecord&>(editorRecord);

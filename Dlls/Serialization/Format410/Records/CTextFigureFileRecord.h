@@ -23,5 +23,9 @@ public:
     // overridables
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+
+protected:
+    // With the series' text settings a fresh text starts with both magnification bytes 0.
+    void TakeProfileDefaults() override;
 };
 } // namespace ser410

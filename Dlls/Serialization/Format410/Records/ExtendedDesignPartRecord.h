@@ -12,6 +12,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CExtendedPartFileRecord.h"
 #include "Format410/Records/TextPartSteps.h"
+#include "FormatProfile.h"
 
 namespace ser410
 {
@@ -45,11 +46,13 @@ public:
     }
 
 protected:
+    // Zeros in format 4.10; a format whose design blocks keep their ones keeps the later formats' ones.
     template <class ItemSets> void ClearDesignOnes(ItemSets& sets)
     {
-        this->m_Body.m_Ones = {0, 0};
+        const uint8_t kept = this->Profile().recordFields.designBlockOnes ? 1 : 0;
+        this->m_Body.m_Ones = {kept, kept};
         for (auto& set : sets)
-            set.m_Block.m_Ones = {0, 0};
+            set.m_Block.m_Ones = {kept, kept};
     }
 };
 } // namespace ser410

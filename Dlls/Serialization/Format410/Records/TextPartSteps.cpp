@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "FormatProfile.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/PartFamilyHeader.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
@@ -74,6 +75,27 @@ GroupScales GroupScalesFromEditor(const EditorTextScales& editor, bool sizeFont,
     if (registeredText)
         return {kRegisteredTextScale, kRegisteredTextScale};
     return {SizeCodeOf(editor.second), SizeCodeOf(editor.first)};
+}
+
+void PartScalesFromEditor(PartsRecord& part, bool sizeFont, uint8_t& second, uint8_t& first)
+{
+    const GroupScales scales = GroupScalesFromEditor(
+        {NumericEditorFields::MagnifyY(part), NumericEditorFields::MagnifyX(part),
+         NumericEditorFields::OutlineFontSize(part)},
+        sizeFont, false);
+    second = scales.second;
+    first = scales.first;
+}
+
+void PartScalesToEditor(PartsRecord& part, bool sizeFont, uint8_t second, uint8_t first)
+{
+    if (sizeFont)
+    {
+        NumericEditorFields::OutlineFontSize(part) = first;
+        return;
+    }
+    NumericEditorFields::MagnifyY(part) = SizeCodeOf(second);
+    NumericEditorFields::MagnifyX(part) = SizeCodeOf(first);
 }
 
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& design)

@@ -45,6 +45,12 @@ struct GroupScales
     uint8_t first;
 };
 GroupScales GroupScalesFromEditor(const EditorTextScales& editor, bool sizeFont, bool registeredText);
+// The same for a part's own magnification codes and font size (no registered text), into the group's
+// second and first magnification bytes.
+void PartScalesFromEditor(PartsRecord& part, bool sizeFont, uint8_t& second, uint8_t& first);
+// Back to the part: a size font's size from the first byte, its codes left; else both codes as
+// SizeCodeOf reads them.
+void PartScalesToEditor(PartsRecord& part, bool sizeFont, uint8_t second, uint8_t first);
 // The design number and both design lists that the representation manager answers (1054).
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& design);
 } // namespace TextPartSteps

@@ -14,6 +14,7 @@
 #include "ProjectFile420Golden.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
+#include "SeededMutation.h"
 
 namespace ProjectFile420Test
 {
@@ -77,17 +78,23 @@ protected:
         EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == image);
     }
 
+    // The bundle a load goes into: named, with a setting value and a list entry no file stores.
+    void PresetForLoad(ProjectSettingsBundle& loaded) const
+    {
+        Name(loaded.m_Settings);
+        loaded.m_Settings.m_Opt134 = 99;
+        auto* kept = new PortAddressEntry();
+        kept->Name() = "kept";
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
+    }
+
     // A load of the file in place that must be refused: it answers 0 and leaves the list, the settings
     // and the file as they were.
     void ExpectRefused(const std::string& damaged, const char* name)
     {
         m_folder.Write("Line.prj", damaged);
         ProjectSettingsBundle loaded;
-        Name(loaded.m_Settings);
-        loaded.m_Settings.m_Opt134 = 99;
-        auto* kept = new PortAddressEntry();
-        kept->Name() = "kept";
-        loaded.m_UserAccountSettings.m_PortAddresses.Add(TakeOwnership(kept));
+        PresetForLoad(loaded);
         EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << name;
         EXPECT_EQ(loaded.m_Settings.m_Opt134, 99) << name;
         ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1) << name;
@@ -97,6 +104,35 @@ protected:
             << name;
         ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1) << name;
         EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == damaged) << name;
+    }
+
+    // A mutant loaded in place: refused, it fills nothing and keeps the list; taken, it is a file of
+    // the golden's length whose entries the summary lists alike. Neither changes the file. The answer.
+    LRESULT LoadMutant(const std::string& bytes, const std::string& golden, const std::string& label)
+    {
+        m_folder.Write("Line.prj", bytes);
+        ProjectSettingsBundle loaded;
+        PresetForLoad(loaded);
+        const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded);
+        EXPECT_TRUE(answer == 0 || answer == 1) << label;
+        AddressListSetting summary;
+        ProjectSettings project; // a taken file names the project as it does
+        Name(project);
+        const LRESULT listed = Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&project), &summary);
+        EXPECT_EQ(answer, listed) << label;
+        if (answer == 0)
+        {
+            EXPECT_EQ(loaded.m_Settings.m_Opt134, 99) << label;
+            EXPECT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1) << label;
+        }
+        else
+        {
+            EXPECT_EQ(bytes.size(), golden.size()) << label;
+            EXPECT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), summary.m_PortAddresses.GetSize())
+                << label;
+        }
+        EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == bytes) << label;
+        return answer;
     }
 };
 
@@ -217,6 +253,26 @@ TEST_F(ProjectFile420, AFileOfAnotherFormatOrLengthIsRefusedAndFillsNothing)
     };
     for (const auto& c : cases)
         ExpectRefused(c.bytes, c.name);
+}
+
+// Seeded mutants (bytes changed, cut short, grown) of the file with 0, 1 and 16 entries: each is read
+// whole or refused with nothing filled.
+TEST_F(ProjectFile420, EveryMutantOfTheFileReadsWholeOrFillsNothing)
+{
+    constexpr int kMutants = 120;
+    std::mt19937 random(420);
+    for (size_t users : {0u, 1u, 16u})
+    {
+        std::vector<User> stored;
+        for (size_t i = 0; i < users; ++i)
+            stored.push_back({"user" + std::to_string(i), static_cast<uint8_t>(i + 1), 1, "second"});
+        const std::string golden = Saved(stored, 52);
+        ASSERT_EQ(LoadMutant(golden, golden, "golden"), 1) << users;
+        const int refused = RefusedMutants(golden, random, kMutants, std::to_string(users) + " users, ",
+                                           [&](const std::string& bytes, const std::string& label)
+                                           { return LoadMutant(bytes, golden, label); });
+        EXPECT_GT(refused, kMutants / 3) << users << " users: a damaged file is mostly refused";
+    }
 }
 
 // The trailing entries are read and dropped: a file holding other bytes there saves them back as zeros.

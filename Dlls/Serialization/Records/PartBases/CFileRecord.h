@@ -35,8 +35,13 @@ public:
     int32_t GetScreenKind() const { return m_ScreenKind; }
     // The build whose rows the record follows where a format or a series stores a field its own way
     // (an address of kind 2 in the upper word, a picture background): its format's documents tell it;
-    // a record made elsewhere follows the current format's profile.
-    void SetProfile(const FormatProfile& profile) { m_Profile = &profile; }
+    // a record made elsewhere follows the current format's profile. The documents tell a record right
+    // after making it, before anything is read or filled into it.
+    void SetProfile(const FormatProfile& profile)
+    {
+        m_Profile = &profile;
+        TakeProfileDefaults();
+    }
     const FormatProfile& Profile() const;
     const SerializerSeries& Series() const;
 
@@ -98,6 +103,9 @@ protected:
 
     // The label at the column: unreadable and different are reported with their ids.
     BOOL CheckCsvLabel(CCsvFile& csv, int column, UINT labelId);
+    // A record whose fresh blocks differ by format or series sets them here once it knows its profile
+    // (its constructor cannot: the record is told after it is made).
+    virtual void TakeProfileDefaults() {}
 
 private:
     int32_t m_ScreenKind = -1;
