@@ -9,8 +9,9 @@
 // "Device.dat" read (1044) by the profile's device row, the screen list (1040, 1041) in the profile's
 // layout and the project rebuild (1043) by the profile's rebuild rows. The binary project file with
 // "Project.dat" (1038, 1039), its header (1042) and its default user's summary (1048, on the later
-// formats' contract) and the scripts (1061, 1062: the 4.10 code file with the later formats'
-// "Script.dat") are the 2.70 workers'.
+// formats' contract), the scripts (1061, 1062: the 4.10 code file with the later formats'
+// "Script.dat") and the pictures (1033, 1035: the 4.10 transfer files in this format's layout) are the
+// 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -29,6 +30,7 @@
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Files/CommSettingsRequests270.h"
+#include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
@@ -77,6 +79,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
     {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
+    {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
+    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
 };
 
 bool KeepsThe410Row(UINT laterNumber)

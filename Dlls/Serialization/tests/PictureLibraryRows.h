@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Contracts/PictureManager/PictureDataRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -108,5 +109,23 @@ inline LRESULT AnswerPictureData(const std::vector<PictureRow>& pictures, WPARAM
             return 1;
         }
     return 0;
+}
+// The picture manager's answers from the rows: its library list, and a picture's data (none while
+// giveData is false). False for any other request, which the caller answers.
+inline bool AnswerListOrData(const std::vector<PictureRow>& pictures, bool giveData, UINT message, WPARAM wParam,
+                             LPARAM lParam, LRESULT& answer)
+{
+    if (message == WM_PIC_GET_LIBRARY_LIST)
+    {
+        FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), pictures);
+        answer = 1;
+        return true;
+    }
+    if (message == WM_PIC_GET_PICTURE_DATA)
+    {
+        answer = giveData ? AnswerPictureData(pictures, wParam, lParam) : 0;
+        return true;
+    }
+    return false;
 }
 } // namespace PictureLibraryRows

@@ -1,14 +1,15 @@
 // The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
-// or security file the rebuild reads; its message files and its script files (the later formats'
-// "Script.dat") are read and their uses written anew; its communication settings, pictures and device
-// file wait for their 2.70 workers, so the rebuild leaves those files as they are (a packed tag archive
-// is still unpacked, which needs no reader of ours).
+// or security file the rebuild reads; its message files, its script files (the later formats'
+// "Script.dat") and "Picture.dat" are read and their uses written anew; its communication settings and
+// device file wait for their 2.70 workers, so the rebuild leaves those files as they are (a packed tag
+// archive is still unpacked, which needs no reader of ours).
 #include "Format270/Files/CrossReferenceRebuild270.h"
 
 #include <memory>
 
 #include "CCrossRefRegistry.h"
 #include "Format270/Files/CProjectDatFile.h"
+#include "Format270/Files/PictureFileRequests270.h"
 #include "Format470/CProjectDatFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
@@ -22,9 +23,9 @@ constexpr int32_t kOutsideScreens = -1;
 
 // clang-format off
 const RebuildFormat kRebuild270 = {
-    &RebuildProjectFileStep, nullptr,
+    &RebuildProjectFileStep, &RebuildPictureStep,
     /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
-    /*readsPictures*/ false, /*readsScripts*/ true, /*readsMessages*/ true,
+    /*readsPictures*/ true, /*readsScripts*/ true, /*readsMessages*/ true,
     /*readsSecurityGroups*/ false, /*writesTagFiles*/ false};
 // clang-format on
 

@@ -23,6 +23,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
+#include "PictureFileSlots.h"
 #include "PictureLibraryRows.h"
 #include "Format450/Files/PictureRebuild450.h"
 #include "FormatProfile.h"
@@ -121,68 +122,24 @@ struct StoredPicture
 class PictureFiles450Test : public ::testing::Test
 {
 protected:
-    PictureFiles450Test()
+    LRESULT AnswerProjectRequest(UINT message, WPARAM, LPARAM lParam) const
     {
-        m_projects.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PM_GET_PROJECT_FOLDER)
-                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
-                else if (message == WM_PM_GET_PROJECT_NAME)
-                    *reinterpret_cast<CString*>(lParam) = "Line";
-                else if (message == WM_PM_GET_FLAG_32)
-                    *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
-                else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
-                    reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
-                else
-                    return 0;
-                return 1;
-            });
-        m_database.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                const auto found = kExtensions.find(message);
-                if (found == kExtensions.end())
-                    return 0;
-                *reinterpret_cast<CString*>(lParam) = found->second;
-                return 1;
-            });
-        m_strings.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_STR_GET_MESSAGE_TEXT)
-                    return 0;
-                reinterpret_cast<CString*>(lParam)->Format("message %u", static_cast<unsigned>(wParam));
-                return 1;
-            });
-        m_pictureManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
-                                   { return AnswerPictureRequest(message, wParam, lParam); });
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
-        m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictureManager.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_450.dll").c_str());
-        EXPECT_NE(m_serializer, nullptr);
-    }
-    ~PictureFiles450Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER})
-            m_process.Table().RegisterSlot(slot, nullptr);
+        if (message == WM_PM_GET_FLAG_32)
+            *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
+        else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
+            reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
+        else
+            return 0;
+        return 1;
     }
 
     // The picture manager double: its libraries from the rows, a picture's data by number, and the
     // files it is given to store.
     LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_PIC_GET_LIBRARY_LIST)
-        {
-            PictureLibraryRows::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures);
-            return 1;
-        }
-        if (message == WM_PIC_GET_PICTURE_DATA)
-            return m_giveData ? PictureLibraryRows::AnswerPictureData(m_pictures, wParam, lParam) : 0;
+        LRESULT answer = 0;
+        if (PictureLibraryRows::AnswerListOrData(m_pictures, m_giveData, message, wParam, lParam, answer))
+            return answer;
         if (message == WM_PIC_STORE_PICTURE_FILE)
         {
             const auto& file = *reinterpret_cast<const PictureFileData*>(lParam);
@@ -234,9 +191,12 @@ protected:
 
     SlotTableProcess m_process;
     TempFolder m_project;
-    RecordingWindow m_projects, m_database, m_strings, m_pictureManager;
     MessageBoxAnswerer m_boxes;
-    HINSTANCE m_serializer = nullptr;
+    PictureFileSlots m_slots{m_process, m_project, "Rask\\RaskSerialization_450.dll", kExtensions,
+                             [this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerPictureRequest(message, wParam, lParam); },
+                             [this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerProjectRequest(message, wParam, lParam); }};
 };
 
 TEST_F(PictureFiles450Test, SaveWritesThePackageAndCompanionByTheirTablesWithTheirPackedCopies)
