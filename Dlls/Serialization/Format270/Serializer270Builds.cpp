@@ -6,7 +6,7 @@
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
 // the build's screen rules give, "Project.dat" alone (1066), which the 4.70 section writer writes
 // over the profile's switch, the message files (1036, 1037), which this format keeps as 4.10 does,
-// "Device.dat" read (1044) by the profile's device row, the screen list (1040, 1041) in the profile's
+// "Device.dat" read (1044) and written and packed (1045) by the profile's device row, the screen list (1040, 1041) in the profile's
 // layout and the project rebuild (1043) by the profile's rebuild rows. The binary project file with
 // "Project.dat" (1038, 1039), its header (1042) and its default user's summary (1048, on the later
 // formats' contract), the scripts (1061, 1062: the 4.10 code file with the later formats'
@@ -66,7 +66,7 @@ const UINT kShared410Rows[] = {
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
-    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_READ_BINARY_SETTINGS,
+    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_READ_BINARY_SETTINGS,
 };
 // clang-format on
 
@@ -117,7 +117,7 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 // that no row is missing: every request that reads them answers 0 in this format until its own layout
 // is built.
 constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout410,
-                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
+                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
                                        &ser410::NewLoggingSettingsCsv};
 // "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel.
 constexpr FormatSwitches kSwitches270 = {

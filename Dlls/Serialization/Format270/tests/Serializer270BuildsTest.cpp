@@ -78,7 +78,7 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
 {
     // clang-format off
     const UINT differing[] = {
-        1029, 1033, 1034, 1035, 1038, 1039, 1042, 1045, 1046, 1047,
+        1029, 1033, 1034, 1035, 1038, 1039, 1042, 1046, 1047,
         1048, 1049, 1050, 1051, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
         1078, 1079, 1080};
     // clang-format on
