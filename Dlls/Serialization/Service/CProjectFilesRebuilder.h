@@ -103,6 +103,7 @@ private:
     LRESULT TagFileStep(const ProjectSettings& record);
     LRESULT UnpackTagArchive(const CString& archive);
     LRESULT WriteTagFiles(const ProjectSettings& record);
+    LRESULT WriteDeviceDatOfUses(const ProjectSettings& record);
     LRESULT PictureStep();
     LRESULT MessageStep();
     LRESULT SecurityStep();

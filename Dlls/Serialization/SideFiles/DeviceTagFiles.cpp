@@ -347,6 +347,11 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
 {
     if (name.IsEmpty())
         return 0;
+    if (m_format.deviceDatOnly)
+    {
+        m_path = folder + kDeviceDat;
+        return projectTags.m_Addresses.GetSize() == 0 && Exists(m_path) ? 1 : DeviceDatFile::Write(m_path, projectTags);
+    }
     const int32_t kind = KindToWrite(settings);
     m_path = folder + name + TagFileSuffix();
     // No tags to write keeps a file that is there: it may hold what no list knows (a file that does
@@ -367,6 +372,11 @@ BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name,
                                     const ProjectSettings& settings, DeviceFileRecord& projectTags,
                                     DeviceFileRecord& internalTags)
 {
+    if (m_format.deviceDatOnly)
+    {
+        const CString path = folder + kDeviceDat;
+        return !Exists(path) || DeviceDatFile(1).Read(path, projectTags) == 1 ? TRUE : FALSE;
+    }
     BOOL read = TRUE;
     if (KindToWrite(settings) == TAG_FILE_PLAIN)
     {

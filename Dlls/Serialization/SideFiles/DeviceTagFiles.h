@@ -72,12 +72,14 @@ public:
     LRESULT WriteTagFiles(const CString* folder, DeviceFileRecord* list);
     // The rebuild's: the tag files of folder + name of a project of that record from the two lists
     // given (the project's tags of its writing kind and the internal device's); 1 when both were written.
-    // An empty list leaves a file that is there as it is.
+    // An empty list leaves a file that is there as it is. A format of "Device.dat" alone writes the
+    // project's tags there.
     LRESULT WriteTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
                             const DeviceFileRecord& projectTags, const DeviceFileRecord& internalTags);
     // The rebuild's: the tags the tag files of folder + name hold, appended to the two lists (the
-    // plain tag file's only when the record's writing kind is the plain one); FALSE when a file was
-    // refused, its tags not taken.
+    // plain tag file's only when the record's writing kind is the plain one; the folder's "Device.dat"
+    // to the project's in a format of that file alone); FALSE when a file was refused, its tags not
+    // taken.
     BOOL ReadTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
                         DeviceFileRecord& projectTags, DeviceFileRecord& internalTags);
     // 1 when the device was written, or when nothing needed writing; 0 when the writing or the

@@ -1,8 +1,8 @@
 // The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
 // or security file the rebuild reads; its message files, its script files (the later formats'
-// "Script.dat") and "Picture.dat" are read and their uses written anew; its communication settings and
-// device file wait for their 2.70 workers, so the rebuild leaves those files as they are (a packed tag
-// archive is still unpacked, which needs no reader of ours).
+// "Script.dat") and "Picture.dat" are read and their uses written anew, and so is "Device.dat" when
+// the folder has no packed tag archive (one that is there is unpacked); its communication settings
+// wait for their 2.70 worker, so the rebuild leaves that file as it is.
 #include "Format270/Files/CrossReferenceRebuild270.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ const RebuildFormat kRebuild270 = {
     &RebuildProjectFileStep, &RebuildPictureStep,
     /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
     /*readsPictures*/ true, /*readsScripts*/ true, /*readsMessages*/ true,
-    /*readsSecurityGroups*/ false, /*writesTagFiles*/ false};
+    /*readsSecurityGroups*/ false, /*writesTagFiles*/ true};
 // clang-format on
 
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
