@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CIniFile.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "ExpectedBytes.h"
@@ -127,5 +130,23 @@ inline bool AnswerListOrData(const std::vector<PictureRow>& pictures, bool giveD
         return true;
     }
     return false;
+}
+// A "Picture.dat" of one library with one picture of one use, whose counts say the numbers given:
+// a count above one names entries the file does not hold.
+inline void WriteCountedPictureDat(const std::string& path, int libraries, int pictures, int uses)
+{
+    ::DeleteFileA(path.c_str());
+    CIniFile ini(path.c_str(), 1);
+    ini.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(ini.Open(TRUE));
+    ini.WriteInt("LCNT", libraries, "LIB");
+    ini.WriteString("LASTLNM", "Lib", "LIB");
+    ini.WriteInt("PCNT", pictures, "LIB1");
+    ini.WriteString("LNM", "Lib", "LIB1");
+    ini.WriteInt("PID", 4, "PIC1-1");
+    ini.WriteString("PNAME", "Old", "PIC1-1");
+    ini.WriteInt("OC", uses, "PIC1-1");
+    ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
+    ini.Save();
 }
 } // namespace PictureLibraryRows

@@ -18,12 +18,15 @@ class CSerializerWnd;
 namespace ser410
 {
 constexpr CAddressListCsv::Form kSettingsCsvForm = {true};
-constexpr CAddressCommentFile::Form kItemListForm = {true, true};
+constexpr CAddressCommentFile::Form kItemListForm = {true, true, false, false, false};
 constexpr CLinkRegisterCsv::Form kAddressListForm = {true};
 
 LRESULT ImportSettingsCsv(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1046
 LRESULT ExportSettingsCsv(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1047
 LRESULT ReadItemList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);      // 1073
 LRESULT WriteItemList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1074
+// 1073 and 1074 in another form of the item lists.
+LRESULT ReadItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam);
+LRESULT WriteItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam);
 LRESULT ImportAddressList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1098
 } // namespace ser410

@@ -267,21 +267,7 @@ TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsIsRefusedWhole)
     const std::string path = m_project.File("Picture.dat");
     for (const auto& c : cases)
     {
-        DeleteFileA(path.c_str());
-        {
-            CIniFile ini(path.c_str(), 1);
-            ini.SetWholeFileMode(TRUE);
-            ASSERT_TRUE(ini.Open(TRUE));
-            ini.WriteInt("LCNT", c.libraries, "LIB");
-            ini.WriteString("LASTLNM", "Lib", "LIB");
-            ini.WriteInt("PCNT", c.pictures, "LIB1");
-            ini.WriteString("LNM", "Lib", "LIB1");
-            ini.WriteInt("PID", 4, "PIC1-1");
-            ini.WriteString("PNAME", "Old", "PIC1-1");
-            ini.WriteInt("OC", c.uses, "PIC1-1");
-            ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
-            ini.Save();
-        }
+        PictureLibraryRows::WriteCountedPictureDat(path, c.libraries, c.pictures, c.uses);
         CPictureLibraryList read;
         const size_t boxes = m_boxes.Count();
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)),
