@@ -12,8 +12,9 @@
 // rebuild (1043) by the profile's rebuild rows. The binary project file with "Project.dat" (1038,
 // 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
 // scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
-// 1035: the 4.10 transfer files in this format's layout) and the item lists (1073, 1074: the 4.10
-// address comment files in this format's form) are the 2.70 workers'.
+// 1035: the 4.10 transfer files in this format's layout), the address list read (1046; written by the
+// 4.10 row, 1047) and the item lists (1073, 1074: the 4.10 address comment files in this format's form)
+// are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -71,6 +72,7 @@ const UINT kShared410Rows[] = {
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
     WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_READ_BINARY_SETTINGS,
     WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_TRANSFER_PROJECT_INFO, WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+    WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
 };
 // clang-format on
 
@@ -85,6 +87,7 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportAddressList},
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
 };

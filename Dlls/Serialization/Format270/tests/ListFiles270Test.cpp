@@ -1,12 +1,16 @@
-// The item lists of format 2.70 through the installed Cimo 2.70 library (1073, 1074): the tab kind
-// with both numbers without their leading zeros and a line without a number kept as number 0, the
-// station prefix the project's mode asks for, the fixed kinds, and the tab kind written once per
-// address; no name table is asked for, the names standing as the file and the entries give them.
+// The list files of format 2.70 through the installed Cimo 2.70 library. The item lists (1073, 1074):
+// the tab kind with both numbers without their leading zeros and a line without a number kept as
+// number 0, the station prefix the project's mode asks for, the fixed kinds, and the tab kind written
+// once per address; no name table is asked for. The address list (1046): each line's first field in
+// the normal address form of the project's prefix mode, the next CSV field its comment; a field of two
+// words refuses the file.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "CPtrArray.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
 #include "Records/Devices/BrowserAddressEntry.h"
@@ -30,11 +34,34 @@ class ItemLists270Test : public DataFiles410Fixture
 protected:
     ItemLists270Test() : DataFiles410Fixture("Cimo\\CimoSerialization_270.dll") { m_stationFlag = 0; }
 
-    LRESULT Read(const std::string& name, const std::string& bytes, CPtrArray& entries)
+    LRESULT Read(const std::string& name, const std::string& bytes, CPtrArray& entries,
+                 UINT request = WM_SER_READ_ITEM_LIST)
     {
         m_folder.Write(name, bytes);
         const CString path = File(name).c_str();
-        return Ask(WM_SER_READ_ITEM_LIST, &path, &entries);
+        return Ask(request, &path, &entries);
+    }
+};
+
+// The device manager reads a field naming "EM" as device 120, which takes no prefix, any other as 1.
+class AddressList270Test : public ItemLists270Test
+{
+protected:
+    AddressList270Test()
+    {
+        m_devices.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_PARSE_ADDRESS_TEXT)
+                    return 0;
+                const CString& text = *reinterpret_cast<const CString*>(wParam);
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_Address.m_DeviceNumber = text.Find("EM") >= 0 ? 120 : 1;
+                return 1;
+            });
+    }
+    LRESULT ReadList(const std::string& bytes, CPtrArray& entries)
+    {
+        return Read("list.csv", bytes, entries, WM_SER_IMPORT_PROJECT_SETTINGS_CSV);
     }
 };
 
@@ -114,5 +141,38 @@ TEST_F(ItemLists270Test, TheTabKindIsWrittenOncePerAddressAndReadsBack)
     EXPECT_EQ(TempFolder::Read(File("out.txt")), written);
     Free(back);
     Free(entries);
+}
+
+TEST_F(AddressList270Test, WithoutPrefixesAFieldTakesTheNormalFormAndAFieldWithOneStands)
+{
+    CPtrArray read;
+    ASSERT_EQ(ReadList("D0100-0120,Pump main\r\n\r\n1:D100,c\r\nD5,\"Valve, \"\"left\"\"\",more\r\nM 7\r\n", read), 1);
+    ASSERT_EQ(read.GetSize(), 4);
+    EXPECT_STREQ(EntryAt(read, 0).m_AddressText, "D 100-120");
+    EXPECT_STREQ(EntryAt(read, 0).m_Comment, "Pump main");
+    EXPECT_STREQ(EntryAt(read, 1).m_AddressText, "1:D100") << "a field with a prefix stands in mode 0";
+    EXPECT_STREQ(EntryAt(read, 2).m_AddressText, "D 5");
+    EXPECT_STREQ(EntryAt(read, 2).m_Comment, "Valve, \"left\"") << "a quoted field keeps its commas";
+    EXPECT_STREQ(EntryAt(read, 3).m_AddressText, "M 7");
+    EXPECT_STREQ(EntryAt(read, 3).m_Comment, "");
+    Free(read);
+
+    read.Add(new BrowserAddressEntry);
+    EXPECT_EQ(ReadList("D1,ok\r\nPump Motor,c\r\nD2,later\r\n", read), 0) << "two words are no address";
+    EXPECT_EQ(read.GetSize(), 1) << "the requester's own entry only";
+    Free(read);
+}
+
+TEST_F(AddressList270Test, WithPrefixesTheDevicePartStaysWhereTheDeviceTakesOne)
+{
+    m_stationFlag = 1;
+    CPtrArray read;
+    ASSERT_EQ(ReadList("2:D100,a\r\nD100,b\r\nEM100,c\r\n2:EM5-6,d\r\n", read), 1);
+    ASSERT_EQ(read.GetSize(), 4);
+    EXPECT_STREQ(EntryAt(read, 0).m_AddressText, "2:D 100");
+    EXPECT_STREQ(EntryAt(read, 1).m_AddressText, "D100") << "a device with a prefix but none given stands";
+    EXPECT_STREQ(EntryAt(read, 2).m_AddressText, "EM 100");
+    EXPECT_STREQ(EntryAt(read, 3).m_AddressText, "EM 5-6") << "a device without a prefix drops it";
+    Free(read);
 }
 } // namespace

@@ -80,7 +80,7 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
 {
     // clang-format off
     const UINT differing[] = {
-        1033, 1034, 1035, 1038, 1039, 1042, 1046, 1047,
+        1033, 1034, 1035, 1038, 1039, 1042, 1046,
         1048, 1050, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
         1078, 1079, 1080};
     // clang-format on
@@ -94,6 +94,7 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_WRITE_BINARY_SETTINGS, &ser270::WriteCommSettings},
         {WM_SER_SAVE_PICTURE_LIBRARY, &ser270::SavePictureLibrary},
         {WM_SER_LOAD_PICTURE_LIBRARY, &ser270::LoadPictureLibrary},
+        {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ser270::ImportAddressList},
         {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
         {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
     };

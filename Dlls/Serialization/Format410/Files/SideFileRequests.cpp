@@ -66,11 +66,17 @@ bool Take(WPARAM wParam, LPARAM lParam, const CString*& path, CPtrArray*& entrie
 
 LRESULT ImportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
+    return ImportSettingsCsvWith(&ReadSettingsList, wParam, lParam);
+}
+
+LRESULT ImportSettingsCsvWith(LRESULT (*read)(const CString& path, CPtrArray& entries), WPARAM wParam,
+                              LPARAM lParam)
+{
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries) || !Readable(*path))
         return 0;
-    return ReadWhole(*entries, &ReadSettingsList, *path);
+    return ReadWhole(*entries, read, *path);
 }
 
 LRESULT ExportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
