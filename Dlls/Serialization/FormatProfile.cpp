@@ -12,6 +12,16 @@ int32_t FormatProfile::ModelOfHeader(uint8_t stored) const
     return KeepsHeaderModel(stored) ? stored : -1;
 }
 
+int32_t FormatProfile::ModelOfTransferHeader(uint8_t stored) const
+{
+    if (transferHeaderModels == nullptr)
+        return ModelOfHeader(stored);
+    for (int32_t i = 0; i < transferHeaderModelCount; ++i)
+        if (transferHeaderModels[i] == stored)
+            return stored;
+    return -1;
+}
+
 uint16_t RecordProfile::RevisionOf(int32_t typeCode, uint16_t laterRevision) const
 {
     for (int32_t i = 0; i < revisionCount; ++i)

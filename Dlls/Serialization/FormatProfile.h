@@ -83,6 +83,8 @@ struct FormatSwitches
     // A rectangle a text table gives lies on the screen when its right and bottom edges stay within the
     // screen's last column and row; where this is off they may reach its width and height.
     bool tableRectangleWithinLastPixel = false;
+    // The transfer file bears the project's own name (else the name "Project.dat" gives, taken over).
+    bool transferFileOfProjectName = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.
@@ -151,12 +153,18 @@ struct FormatProfile
     const RebuildFormat* rebuild = nullptr;
     // What the format's records store their own way; none given: the later formats' fields.
     RecordProfile recordFields = {};
+    // The model codes a transfer-file header keeps where they are not the project header's; none: the
+    // project header's.
+    const int32_t* transferHeaderModels = nullptr;
+    int32_t transferHeaderModelCount = 0;
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
     bool KeepsHeaderModel(int32_t model) const;
     // The stored model code when the build keeps it, else -1.
     int32_t ModelOfHeader(uint8_t stored) const;
+    // The same for a transfer-file header.
+    int32_t ModelOfTransferHeader(uint8_t stored) const;
 };
 
 // The builds over the format-4.70 records: the Seva and Rask version serializers in SLOT_SERIALIZER

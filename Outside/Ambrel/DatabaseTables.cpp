@@ -65,7 +65,9 @@ const char* const kPanelFontFiles[kPanelFontSlots] = {
     "FONTS\\PanelFont16.fnt", "FONTS\\PanelFont17.fnt",
 };
 
-const char* const kLanguageTexts[] = {"ENG", "JPN", "CHS", "CHT", "KOR", "DEU", "FRA", "ITA"};
+// Sixteen display languages, as many as a project keeps message tables.
+const char* const kLanguageTexts[] = {"ENG", "JPN", "CHS", "CHT", "KOR", "DEU", "FRA", "ITA",
+                                      "ESP", "PTG", "RUS", "NLD", "SWE", "POL", "TUR", "CES"};
 const int kLanguageTextCount = static_cast<int>(sizeof(kLanguageTexts) / sizeof(kLanguageTexts[0]));
 
 static const ControllerModelRow kControllerModels[] = {

@@ -6,11 +6,15 @@
 // library-screen scope (1027, 1028) and the screen requests (1025, 1026, 1030, 1058), whose brackets
 // the build's screen rules give, "Project.dat" alone (1066), which the 4.70 section writer writes
 // over the profile's switch, the message files (1036, 1037), which this format keeps as 4.10 does,
-// "Device.dat" read (1044) by the profile's device row, the screen list (1040, 1041) in the profile's
-// layout and the project rebuild (1043) by the profile's rebuild rows. The binary project file with
-// "Project.dat" (1038, 1039), its header (1042) and its default user's summary (1048, on the later
-// formats' contract) and the scripts (1061, 1062: the 4.10 code file with the later formats'
-// "Script.dat") are the 2.70 workers'.
+// "Device.dat" read (1044) and written and packed (1045) by the profile's device row, the font download
+// file (1029) in the profile's image layout, the transfer header (1049, 1051) by the profile's ".t2f"
+// rules and transfer models, the screen list (1040, 1041) in the profile's layout and the project
+// rebuild (1043) by the profile's rebuild rows. The binary project file with "Project.dat" (1038,
+// 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
+// scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
+// 1035: the 4.10 transfer files in this format's layout), the address list read (1046; written by the
+// 4.10 row, 1047) and the item lists (1073, 1074: the 4.10 address comment files in this format's form)
+// are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -29,6 +33,8 @@
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Files/CommSettingsRequests270.h"
+#include "Format270/Files/ItemListRequests270.h"
+#include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
@@ -64,7 +70,9 @@ const UINT kShared410Rows[] = {
     WM_SER_LOAD_TEXT_FILE, WM_SER_SAVE_TEXT_FILE, WM_SER_IMPORT_SCREEN_FILES, WM_SER_EXPORT_TEXT_FILE,
     WM_SER_IMPORT_TEXT_FILE, WM_SER_COPY_SCREEN_FILE, WM_SER_SAVE_PROJECT_SECTIONS,
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
-    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_READ_BINARY_SETTINGS,
+    WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_READ_BINARY_SETTINGS,
+    WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_TRANSFER_PROJECT_INFO, WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+    WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
 };
 // clang-format on
 
@@ -77,6 +85,11 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
     {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
+    {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
+    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportAddressList},
+    {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
+    {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
 };
 
 bool KeepsThe410Row(UINT laterNumber)
@@ -109,15 +122,20 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
     return Format270Records().CreateEditorRecord(typeCode);
 }
 
-// The screen list numbers 27 part types. The font image and logging rows are the 4.10 ones only so
-// that no row is missing: every request that reads them answers 0 in this format until its own layout
-// is built.
-constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout410,
-                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat410,
+// The screen list numbers 27 part types. The font image is format 3.30's: fourteen fonts, no unused
+// word, blocks of 128 KiB. The logging row is the 4.10 one only so that no row is missing: no request
+// of this format reads it.
+constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
+                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
                                        &ser410::NewLoggingSettingsCsv};
-// "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel.
+// "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel;
+// the transfer header is read from the project's own ".t2f", else from its project file.
 constexpr FormatSwitches kSwitches270 = {
-    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, false, false, true};
+    false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, true, false, true, true};
+
+// The Cimo transfer-file header keeps the models of the formats around this one, where its project
+// header keeps 15 and 16; the other series' keep their project header's.
+constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 
 // The button base's head carries revision 1 in every button kind. The alarm table, the screen changes
 // and the arcs are the later formats'; the label bitmaps in the later formats' rows; no security levels
@@ -128,11 +146,12 @@ constexpr RecordProfile kRecordFields270 = {
 
 // clang-format off
 template <const FormatProfile& kProfile>
-constexpr FormatProfile Profile270(const SerializerSeries& series)
+constexpr FormatProfile Profile270(const SerializerSeries& series, const int32_t* transferModels = nullptr,
+                                   int32_t transferModelCount = 0)
 {
     return {"2.70", 270, &Build270<kProfile>,
             {&MakeRecord270<kProfile>, &MakeEditorRecord270},
-            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270};
+            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270, transferModels, transferModelCount};
 }
 // clang-format on
 } // namespace
@@ -195,7 +214,8 @@ template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINS
     return window;
 }
 
-const FormatProfile kCimo270Profile = Profile270<kCimo270Profile>(kCimoSerializerSeries);
+const FormatProfile kCimo270Profile = Profile270<kCimo270Profile>(
+    kCimoSerializerSeries, kCimoTransferModels, static_cast<int32_t>(std::size(kCimoTransferModels)));
 const FormatProfile kBrax270Profile = Profile270<kBrax270Profile>(kBraxSerializerSeries);
 const FormatProfile kMivo270Profile = Profile270<kMivo270Profile>(kMivoSerializerSeries);
 const FormatProfile kLobi270Profile = Profile270<kLobi270Profile>(kLobiSerializerSeries);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "SideFiles/PictureLibraryFiles.h"
 
 class CCrossRefRegistry;
 class CLoggingSettingsCsv;
@@ -76,6 +77,10 @@ public:
     void RenameTagFiles();
     // The message that a file of the folder could not be read.
     static void ReportUnreadable(const CString& path);
+    // The folder's "Picture.dat" of the layout's keys read, its uses replaced by the collected ones and
+    // written back: 1, or the answer of the read or write that failed.
+    static LRESULT RewritePictureUses(const CString& folder, CCrossRefRegistry& collector,
+                                      const PictureLibraryFiles::DatLayout& layout);
     // The uses of the bundle's project's logging settings, when it has a file of them: 1, or 0 for a
     // file that does not read (told). The file is read by the codec of its format's layout; without
     // one, by the later format's.
@@ -98,6 +103,7 @@ private:
     LRESULT TagFileStep(const ProjectSettings& record);
     LRESULT UnpackTagArchive(const CString& archive);
     LRESULT WriteTagFiles(const ProjectSettings& record);
+    LRESULT WriteDeviceDatOfUses(const ProjectSettings& record);
     LRESULT PictureStep();
     LRESULT MessageStep();
     LRESULT SecurityStep();

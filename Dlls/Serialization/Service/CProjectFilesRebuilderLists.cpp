@@ -77,9 +77,15 @@ LRESULT CProjectFilesRebuilder::PictureStep()
 {
     if (m_format.pictureStep != nullptr)
         return m_format.pictureStep(m_profile, m_folder, m_collector->m_ProjectName, *m_collector);
+    return RewritePictureUses(m_folder, *m_collector, PictureLibraryFiles::kDatLayout470);
+}
+
+LRESULT CProjectFilesRebuilder::RewritePictureUses(const CString& folder, CCrossRefRegistry& collector,
+                                                   const PictureLibraryFiles::DatLayout& layout)
+{
     PictureLibraryFiles files;
     CPictureLibraryList libraries;
-    LRESULT answer = files.ReadPictureDat(m_folder, libraries);
+    LRESULT answer = files.ReadPictureDat(folder, libraries, layout);
     if (answer != 1)
         return answer;
     for (int l = 0; l < libraries.m_Libraries.GetSize(); ++l)
@@ -88,8 +94,8 @@ LRESULT CProjectFilesRebuilder::PictureStep()
         for (int p = 0; library != nullptr && p < library->m_Pictures.GetSize(); ++p)
             library->m_Pictures[p]->m_References.DeleteAll();
     }
-    answer = m_collector->MergeInto(libraries);
-    return answer == TRUE ? files.WritePictureDat(m_folder, libraries) : 0;
+    answer = collector.MergeInto(libraries);
+    return answer == TRUE ? files.WritePictureDat(folder, libraries, layout) : 0;
 }
 
 LRESULT CProjectFilesRebuilder::MessageStep()

@@ -1,6 +1,7 @@
 // The rebuild's tag files: unpacked from the packed tag archive when the folder has one, else written
 // anew through the device files' writer with the device manager's tags and those the folder's tag
-// files hold, with the uses the collector found; then every tag file of the folder renamed from the
+// files hold (a format of "Device.dat" alone: that file's tags and the addresses collected), with the
+// uses the collector found; then every tag file of the folder renamed from the
 // previous project name to the current one.
 #include "Service/CProjectFilesRebuilder.h"
 
@@ -59,6 +60,22 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
                 tag.m_Uses.Add(TakeOwnership(copy));
             }
         }
+    }
+}
+
+// A tag for every address the collector found that none of the list has, appended in the order found.
+void AddCollectedAddresses(const CCrossRefRegistry& collector, DeviceFileRecord& tags)
+{
+    for (const auto& entry : collector.TagUses())
+    {
+        bool listed = false;
+        for (int i = 0; i < tags.m_Addresses.GetSize() && !listed; ++i)
+            listed = SameAddress(static_cast<const AddressUseRecord*>(tags.m_Addresses[i])->m_Address, entry->m_Address);
+        if (listed)
+            continue;
+        auto* tag = new AddressUseRecord;
+        tag->m_Address = entry->m_Address;
+        tags.m_Addresses.Add(tag);
     }
 }
 
@@ -138,6 +155,8 @@ LRESULT CProjectFilesRebuilder::UnpackTagArchive(const CString& archive)
 
 LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
 {
+    if (m_profile.layouts.deviceFiles->deviceDatOnly)
+        return WriteDeviceDatOfUses(record);
     DeviceFileRecord projectTags;
     DeviceFileRecord internalTags;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA,
@@ -155,6 +174,23 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
     TakeCollectedUses(*m_collector, projectTags);
     TakeCollectedUses(*m_collector, internalTags);
     return files.WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags, internalTags);
+}
+
+// The tags "Device.dat" holds, then every other address the collector found, each with the uses found
+// for it; a file that does not read is told and kept.
+LRESULT CProjectFilesRebuilder::WriteDeviceDatOfUses(const ProjectSettings& record)
+{
+    DeviceTagFiles files(*m_profile.layouts.deviceFiles);
+    DeviceFileRecord tags;
+    DeviceFileRecord none;
+    if (!files.ReadTagFilesOf(m_folder, m_collector->m_ProjectName, record, tags, none))
+    {
+        ReportUnreadable(m_folder + "Device.dat");
+        return 0;
+    }
+    AddCollectedAddresses(*m_collector, tags);
+    TakeCollectedUses(*m_collector, tags);
+    return files.WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, tags, none);
 }
 
 void CProjectFilesRebuilder::RenameTagFiles()

@@ -33,7 +33,7 @@ LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries,
                                       const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
-    if (!LoadMapping(mapping, "_IMPORT"))
+    if (!form.namesAsTheyStand && !LoadMapping(mapping, "_IMPORT"))
         return 0;
     return CAddressCommentFile(entries, mapping, StationPrefixFlag(), form).Import(path);
 }
@@ -42,6 +42,7 @@ LRESULT AddressCommentRequest::Export(const CString& path, CPtrArray& entries,
                                       const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
-    LoadMapping(mapping, "_EXPORT");
+    if (!form.namesAsTheyStand)
+        LoadMapping(mapping, "_EXPORT");
     return CAddressCommentFile(entries, mapping, StationPrefixFlag(), form).Export(path);
 }

@@ -11,7 +11,8 @@
 class AddressCommentRequest
 {
 public:
-    // 1 when the file was read to its end; 0 without a definition file or for a refused line.
+    // 1 when the file was read to its end; 0 without a definition file (where the form maps names) or
+    // for a refused line.
     static LRESULT Import(const CString& path, CPtrArray& entries,
                           const CAddressCommentFile::Form& form = CAddressCommentFile::kCurrentForm);
     // 1 when written; without a definition file the names are not replaced.

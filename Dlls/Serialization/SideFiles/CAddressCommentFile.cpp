@@ -150,10 +150,12 @@ bool CAddressCommentFile::ReadTab(const CString& line, BrowserAddressEntry& entr
     DeviceField field = ParseDeviceField(rest.Mid(firstTab + 1, secondTab - firstTab - 1));
     if (m_form.decimalTabNumber)
     {
-        if (field.number.IsEmpty())
+        if (field.number.IsEmpty() && !m_form.keepsLineWithoutNumber)
             return false;
         field.number = Decimal(field.number);
     }
+    if (m_form.decimalTabBit && field.isBit)
+        field.bit = Decimal(field.bit);
     entry.m_DeviceText = m_mapping.Mapped(field.name, std::atoi(field.number));
     CString address;
     if (field.isBit)

@@ -27,8 +27,14 @@ public:
         // A written entry's number itself is looked up in the name table's ranges (the current
         // format looks up its hexadecimal digits read as a decimal number).
         bool rangeByNumber;
+        // The tab kind's bit number without its leading zeros too.
+        bool decimalTabBit;
+        // A tab-kind line without a number is kept, as number 0.
+        bool keepsLineWithoutNumber;
+        // No name table: the names stand as the file and the entries give them, and none is needed.
+        bool namesAsTheyStand;
     };
-    static constexpr Form kCurrentForm = {false, false};
+    static constexpr Form kCurrentForm = {false, false, false, false, false};
 
     // stationPrefix: 1 when the tab kind's addresses carry a "station:" prefix.
     CAddressCommentFile(CPtrArray& entries, const DeviceNameMapping& mapping, int stationPrefix,

@@ -4,11 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "CException.h"
 #include "CIniFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SideFiles/DataFileLine.h"
 #include "SideFiles/UsageLine.h"
+#include "UiText.h"
 
 namespace
 {
@@ -22,6 +26,46 @@ CString Numbered(LPCSTR format, int number)
     CString text;
     text.Format(format, static_cast<unsigned>(number));
     return text;
+}
+
+constexpr int kTagsABatch = 200; // the sections gathered before they are written out
+
+// A use of a base or popup screen with its part name; any other use as its code 0, a 0 and its last
+// three numbers.
+CString UseLine(const AddressUseEntry& use)
+{
+    const uint32_t code = UsageLine::EncodeScreenKind(use.m_ScreenKind);
+    CString line;
+    if (code == 0)
+        line.Format("0,0,%u,%u,%u", static_cast<uint32_t>(use.m_Carried1), static_cast<uint32_t>(use.m_Carried2),
+                    static_cast<uint32_t>(use.m_ObjectNumber));
+    else
+        line.Format("%u,%u,%u,%u,%u,%s", code, static_cast<uint32_t>(use.m_ScreenNumber),
+                    static_cast<uint32_t>(use.m_Carried1), static_cast<uint32_t>(use.m_Carried2),
+                    static_cast<uint32_t>(use.m_ObjectNumber), static_cast<LPCSTR>(use.m_Name));
+    return line;
+}
+
+void WriteTag(CIniFile& file, const AddressUseRecord& tag, int number)
+{
+    const CString section = Numbered("D%u", number);
+    CString address;
+    address.Format("%d,%d,%d,%d", tag.m_Address.m_StationNumber, tag.m_Address.m_DeviceNumber,
+                   static_cast<int32_t>(tag.m_Address.m_AddressNumber), tag.m_Address.m_BitNumber);
+    file.WriteString("DD", address, section);
+    if (!tag.m_Comment.IsEmpty())
+        file.WriteString("COM", tag.m_Comment, section);
+    file.WriteInt("OC", tag.m_Uses.GetSize(), section);
+    for (int k = 0; k < tag.m_Uses.GetSize(); ++k)
+        file.WriteString(Numbered("%u", k + 1), UseLine(*static_cast<const AddressUseEntry*>(tag.m_Uses[k])),
+                         section);
+}
+
+void ShowDiskFull()
+{
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 // The tag of section "D<number>"; null when the section is missing (every writer stores "DD") or its
@@ -100,5 +144,40 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
     }
     for (std::unique_ptr<AddressUseRecord>& tag : tags)
         list.m_Addresses.Add(tag.release());
+    return 1;
+}
+
+LRESULT DeviceDatFile::Write(const CString& path, const DeviceFileRecord& list)
+{
+    const CString written = path + ".new";
+    try
+    {
+        ::DeleteFileA(written);
+        CIniFile file(written, kHeadSection, 1);
+        file.SetWholeFileMode(TRUE);
+        if (!file.Open(TRUE))
+            AfxThrowFileException(CFileException::genericException, -1, written);
+        file.WriteInt("DC", list.m_Addresses.GetSize(), kHeadSection);
+        for (int i = 0; i < list.m_Addresses.GetSize(); ++i)
+        {
+            if (i > 0 && i % kTagsABatch == 0)
+                file.Save();
+            WriteTag(file, *static_cast<const AddressUseRecord*>(list.m_Addresses[i]), i + 1);
+        }
+        file.Save();
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        ::DeleteFileA(written);
+        ShowDiskFull();
+        return 0;
+    }
+    if (!::MoveFileExA(written, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    {
+        ::DeleteFileA(written);
+        ShowDiskFull();
+        return 0;
+    }
     return 1;
 }

@@ -1,6 +1,7 @@
 // "Device.dat", the tags of a project of an earlier format in a scrambled section/key file: for every
-// tag its address, comment and the places where it is used. This format only reads it, and fills the
-// list only from a file whose counts its sections and keys bear out and whose stations lie within 0 to 15.
+// tag its address, comment and the places where it is used. The list is filled only from a file whose
+// counts its sections and keys bear out and whose stations lie within 0 to 15; a format that keeps its
+// tags there writes it beside the old file, which it replaces only once every tag is written.
 #pragma once
 #include <windows.h>
 
@@ -21,6 +22,9 @@ public:
     // 1 with the file's tags appended to the list; 0 for a file that cannot be read or is refused (the
     // list is then as it was).
     LRESULT Read(const CString& path, DeviceFileRecord& list) const;
+    // 1 when the file holds every tag of the list; 0, with message 264 and the old file kept, when it
+    // could not be written.
+    static LRESULT Write(const CString& path, const DeviceFileRecord& list);
 
     // "DD": four numbers give station, device, address and bit; three device, address and bit; two
     // address and bit; one the bit; any other count sets nothing.

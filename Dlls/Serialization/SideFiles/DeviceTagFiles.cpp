@@ -70,6 +70,7 @@ const DeviceFilesFormat DeviceTagFiles::kFormat470 = {};
 const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false};
 const DeviceFilesFormat DeviceTagFiles::kFormat330 = {false, true, false, false, true};
 const DeviceFilesFormat DeviceTagFiles::kFormat450 = {true, false, true, true, false, false};
+const DeviceFilesFormat DeviceTagFiles::kFormat270 = {false, true, false, false, false, true, true};
 
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
@@ -244,6 +245,8 @@ BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
 
 LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileRecord* list)
 {
+    if (m_format.deviceDatOnly)
+        return WriteDeviceDat(folderGiven, list);
     const ProjectSettings settings = ProjectSettingsNow();
     LRESULT nameAnswer = 0;
     const CString folder =
@@ -283,6 +286,25 @@ LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileReco
     }
     const BOOL internalFile = WritePlainTagFile(m_path, *tags);
     return projectFile && internalFile ? 1 : 0;
+}
+
+LRESULT DeviceTagFiles::WriteDeviceDat(const CString* folderGiven, DeviceFileRecord* list)
+{
+    LRESULT folderAnswer = 1;
+    const CString folder =
+        folderGiven != nullptr ? *folderGiven : AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, &folderAnswer);
+    if (folderAnswer == 0 || folder.IsEmpty())
+        return 0;
+    std::unique_ptr<DeviceFileRecord> created;
+    if (list == nullptr)
+    {
+        created = std::make_unique<DeviceFileRecord>();
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, 0, reinterpret_cast<LPARAM>(created.get())) == 0)
+            return 0;
+        list = created.get();
+    }
+    m_path = folder + kDeviceDat;
+    return DeviceDatFile::Write(m_path, *list);
 }
 
 bool DeviceTagFiles::NamesTagsByAddress()
@@ -325,6 +347,11 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
 {
     if (name.IsEmpty())
         return 0;
+    if (m_format.deviceDatOnly)
+    {
+        m_path = folder + kDeviceDat;
+        return projectTags.m_Addresses.GetSize() == 0 && Exists(m_path) ? 1 : DeviceDatFile::Write(m_path, projectTags);
+    }
     const int32_t kind = KindToWrite(settings);
     m_path = folder + name + TagFileSuffix();
     // No tags to write keeps a file that is there: it may hold what no list knows (a file that does
@@ -345,6 +372,11 @@ BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name,
                                     const ProjectSettings& settings, DeviceFileRecord& projectTags,
                                     DeviceFileRecord& internalTags)
 {
+    if (m_format.deviceDatOnly)
+    {
+        const CString path = folder + kDeviceDat;
+        return !Exists(path) || DeviceDatFile(1).Read(path, projectTags) == 1 ? TRUE : FALSE;
+    }
     BOOL read = TRUE;
     if (KindToWrite(settings) == TAG_FILE_PLAIN)
     {

@@ -36,6 +36,8 @@ struct DeviceFilesFormat
     // The host files of the native-tag link; a format with host files but without this link (4.50)
     // keeps such a project's tags in the plain tag file, as a plain protocol's.
     bool nativeTagLink = true;
+    // The project's tags are "Device.dat" alone, written from one list and packed by itself.
+    bool deviceDatOnly = false;
 };
 
 class DeviceTagFiles
@@ -49,6 +51,8 @@ public:
     static const DeviceFilesFormat kFormat450;
     // Format 3.30's: format 4.10's with "Device.dat" in the given folder.
     static const DeviceFilesFormat kFormat330;
+    // Format 2.70's: format 4.10's reading, its tags written to "Device.dat" alone.
+    static const DeviceFilesFormat kFormat270;
 
     explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470);
 
@@ -62,16 +66,20 @@ public:
     // 1 with the tags appended to the list; 0 when the project folder is unknown or a file is refused.
     LRESULT LoadDevices(const CString* basePath, DeviceFileRecord& list);
     // The project's file and the internal device's, from the list given or the device manager's; 1
-    // when both were written, 0 when a list or a name was missing or a file could not be written.
+    // when both were written, 0 when a list or a name was missing or a file could not be written. A
+    // format of "Device.dat" alone writes it into the folder given or the project's, from the list
+    // given or the device manager's whole list.
     LRESULT WriteTagFiles(const CString* folder, DeviceFileRecord* list);
     // The rebuild's: the tag files of folder + name of a project of that record from the two lists
     // given (the project's tags of its writing kind and the internal device's); 1 when both were written.
-    // An empty list leaves a file that is there as it is.
+    // An empty list leaves a file that is there as it is. A format of "Device.dat" alone writes the
+    // project's tags there.
     LRESULT WriteTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
                             const DeviceFileRecord& projectTags, const DeviceFileRecord& internalTags);
     // The rebuild's: the tags the tag files of folder + name hold, appended to the two lists (the
-    // plain tag file's only when the record's writing kind is the plain one); FALSE when a file was
-    // refused, its tags not taken.
+    // plain tag file's only when the record's writing kind is the plain one; the folder's "Device.dat"
+    // to the project's in a format of that file alone); FALSE when a file was refused, its tags not
+    // taken.
     BOOL ReadTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
                         DeviceFileRecord& projectTags, DeviceFileRecord& internalTags);
     // 1 when the device was written, or when nothing needed writing; 0 when the writing or the
@@ -92,6 +100,7 @@ private:
     BOOL ReadHostFiles(const CString& basePath, int32_t kind);
     BOOL WritePlainTagFile(const CString& path, const DeviceFileRecord& tags);
     BOOL WriteHostTagFiles(const CString& basePath, int32_t kind, const DeviceFileRecord& tags);
+    LRESULT WriteDeviceDat(const CString* folderGiven, DeviceFileRecord* list);
     // The name a tag takes from its address when the project names tags so.
     static bool NamesTagsByAddress();
     CString NameFromAddress(const AddressUseRecord& tag) const;

@@ -186,12 +186,13 @@ void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& pictu
     const CString section = PictureSection(library, index);
     ini.WriteInt("PID", picture.m_PictureNumber, section);
     ini.WriteString("PNAME", picture.m_PictureName, section);
-    ini.WriteInt("PFILETYPE", picture.m_FileType, section);
+    if (layout.keepsTypeAndCard)
+        ini.WriteInt("PFILETYPE", picture.m_FileType, section);
     ini.WriteInt("OC", picture.m_References.GetSize(), section);
     if (layout.keyColourKey)
         ini.WriteInt("%d", picture.m_KeyColourFlag, section); // the key is these two characters
     ini.WriteInt("COMPRESS", (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0, section);
-    if ((picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
+    if (layout.keepsTypeAndCard && (picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
         ini.WriteInt("STOREINCF", 1, section);
     for (int k = 0; k < picture.m_References.GetSize(); ++k)
         ini.WriteString(Number(k + 1),
@@ -246,7 +247,8 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
     picture->m_LibraryName = libraryName;
     picture->m_PictureNumber = ini.GetInt("PID", 0, section);
     picture->m_PictureName = ini.GetString("PNAME", "", section);
-    picture->m_FileType = ini.GetInt("PFILETYPE", 0, section);
+    if (layout.keepsTypeAndCard)
+        picture->m_FileType = ini.GetInt("PFILETYPE", 0, section);
     if (layout.oldBitmapTypeAsBitmap && picture->m_FileType == kPictureFileTypeOldBitmap)
         picture->m_FileType = kPictureFileTypeBitmap;
     const int uses = ini.GetInt("OC", 0, section);
@@ -254,7 +256,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_KeyColourFlag = ini.GetInt("%d", 0, section);
     if (ini.GetInt("COMPRESS", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kCompressed;
-    if (ini.GetInt("STOREINCF", 0, section) != 0)
+    if (layout.keepsTypeAndCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
     for (int k = 1; k <= uses; ++k)
     {

@@ -22,17 +22,21 @@ class PictureLibraryFiles
 {
 public:
     // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture,
-    // the file type 13 of old bitmaps read as a bitmap, and a file that counts more libraries, pictures
-    // or uses than it holds refused whole (else what is missing reads as its default).
+    // the file type 13 of old bitmaps read as a bitmap, a file that counts more libraries, pictures
+    // or uses than it holds refused whole (else what is missing reads as its default), and a picture's
+    // file type ("PFILETYPE") and memory-card flag ("STOREINCF") kept.
     struct DatLayout
     {
         bool keyColourKey;
         bool oldBitmapTypeAsBitmap;
         bool refusesMissingEntries;
+        bool keepsTypeAndCard;
     };
-    static constexpr DatLayout kDatLayout470 = {true, true, false};
-    static constexpr DatLayout kDatLayout410 = {false, false, false};
-    static constexpr DatLayout kDatLayout450 = {false, false, true};
+    static constexpr DatLayout kDatLayout470 = {true, true, false, true};
+    static constexpr DatLayout kDatLayout410 = {false, false, false, true};
+    static constexpr DatLayout kDatLayout450 = {false, false, true, true};
+    // Format 2.70: no type, no card, refused when it counts more than it holds.
+    static constexpr DatLayout kDatLayout270 = {false, false, true, false};
 
     // What the formats' picture containers differ in: the index's key byte and the record's key word
     // from the picture's key colour (else the byte 0 and the worker's colour-key word, which an import

@@ -22,3 +22,10 @@ void TagFilePackList::Fill(int32_t kind, const CString& folder, const CString& n
     list.m_Files.Add(base + ".Qen.tag");
     list.m_Files.Add(base + "." + archiveExtension);
 }
+
+void TagFilePackList::FillDeviceDat(const CString& folder, const CString& name, const CString& archiveExtension,
+                                    FileListRecord& list)
+{
+    list.m_Files.Add(folder + "Device.dat");
+    list.m_Files.Add(folder + name + "." + archiveExtension);
+}

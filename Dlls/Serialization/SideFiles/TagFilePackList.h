@@ -13,4 +13,7 @@ public:
     // folder ends with a backslash; kind is the project's tag-file kind for writing.
     static void Fill(int32_t kind, const CString& folder, const CString& name, const CString& suffix,
                      const CString& archiveExtension, FileListRecord& list);
+    // A format whose tags are "Device.dat" alone: that file, then the archive.
+    static void FillDeviceDat(const CString& folder, const CString& name, const CString& archiveExtension,
+                              FileListRecord& list);
 };

@@ -44,7 +44,10 @@ LRESULT TagFilePacking::WriteAndPack(const DeviceFilesFormat& format, const CStr
     if (extension.IsEmpty())
         return 0;
     FileListRecord list;
-    TagFilePackList::Fill(files.KindToWrite(settings), folder, name, suffix, extension, list);
+    if (format.deviceDatOnly)
+        TagFilePackList::FillDeviceDat(folderGiven != nullptr ? *folderGiven : folder, name, extension, list);
+    else
+        TagFilePackList::Fill(files.KindToWrite(settings), folder, name, suffix, extension, list);
     // An archive library that does not load leaves the slot empty, and the pack then answers 0.
     HINSTANCE archive = AfxLoadLibrary(MainProgramFolder() + kArchiveLibrary);
     const LRESULT packed = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK_LIST, 0, reinterpret_cast<LPARAM>(&list));

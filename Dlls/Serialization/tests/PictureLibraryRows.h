@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CIniFile.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -108,5 +112,41 @@ inline LRESULT AnswerPictureData(const std::vector<PictureRow>& pictures, WPARAM
             return 1;
         }
     return 0;
+}
+// The picture manager's answers from the rows: its library list, and a picture's data (none while
+// giveData is false). False for any other request, which the caller answers.
+inline bool AnswerListOrData(const std::vector<PictureRow>& pictures, bool giveData, UINT message, WPARAM wParam,
+                             LPARAM lParam, LRESULT& answer)
+{
+    if (message == WM_PIC_GET_LIBRARY_LIST)
+    {
+        FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), pictures);
+        answer = 1;
+        return true;
+    }
+    if (message == WM_PIC_GET_PICTURE_DATA)
+    {
+        answer = giveData ? AnswerPictureData(pictures, wParam, lParam) : 0;
+        return true;
+    }
+    return false;
+}
+// A "Picture.dat" of one library with one picture of one use, whose counts say the numbers given:
+// a count above one names entries the file does not hold.
+inline void WriteCountedPictureDat(const std::string& path, int libraries, int pictures, int uses)
+{
+    ::DeleteFileA(path.c_str());
+    CIniFile ini(path.c_str(), 1);
+    ini.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(ini.Open(TRUE));
+    ini.WriteInt("LCNT", libraries, "LIB");
+    ini.WriteString("LASTLNM", "Lib", "LIB");
+    ini.WriteInt("PCNT", pictures, "LIB1");
+    ini.WriteString("LNM", "Lib", "LIB1");
+    ini.WriteInt("PID", 4, "PIC1-1");
+    ini.WriteString("PNAME", "Old", "PIC1-1");
+    ini.WriteInt("OC", uses, "PIC1-1");
+    ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
+    ini.Save();
 }
 } // namespace PictureLibraryRows

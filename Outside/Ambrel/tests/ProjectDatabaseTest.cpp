@@ -320,8 +320,10 @@ TEST_F(ProjectDatabaseTest, AnswersATextForEachDisplayLanguageItKnows)
     EXPECT_STREQ(text, "ENG");
     ASSERT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 1, &text), 1);
     EXPECT_STREQ(text, "JPN");
+    ASSERT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 15, &text), 1) << "as many languages as message tables";
+    EXPECT_STREQ(text, "CES");
     text = "untouched";
-    EXPECT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 8, &text), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 16, &text), 0);
     EXPECT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, static_cast<WPARAM>(-1), &text), 0);
     EXPECT_STREQ(text, "untouched");
 }

@@ -1,14 +1,15 @@
 // The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
-// or security file the rebuild reads; its message files and its script files (the later formats'
-// "Script.dat") are read and their uses written anew; its communication settings, pictures and device
-// file wait for their 2.70 workers, so the rebuild leaves those files as they are (a packed tag archive
-// is still unpacked, which needs no reader of ours).
+// or security file the rebuild reads; its message files, its script files (the later formats'
+// "Script.dat") and "Picture.dat" are read and their uses written anew, and so is "Device.dat" when
+// the folder has no packed tag archive (one that is there is unpacked); its communication settings
+// wait for their 2.70 worker, so the rebuild leaves that file as it is.
 #include "Format270/Files/CrossReferenceRebuild270.h"
 
 #include <memory>
 
 #include "CCrossRefRegistry.h"
 #include "Format270/Files/CProjectDatFile.h"
+#include "Format270/Files/PictureFileRequests270.h"
 #include "Format470/CProjectDatFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
@@ -22,10 +23,10 @@ constexpr int32_t kOutsideScreens = -1;
 
 // clang-format off
 const RebuildFormat kRebuild270 = {
-    &RebuildProjectFileStep, nullptr,
+    &RebuildProjectFileStep, &RebuildPictureStep,
     /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
-    /*readsPictures*/ false, /*readsScripts*/ true, /*readsMessages*/ true,
-    /*readsSecurityGroups*/ false, /*writesTagFiles*/ false};
+    /*readsPictures*/ true, /*readsScripts*/ true, /*readsMessages*/ true,
+    /*readsSecurityGroups*/ false, /*writesTagFiles*/ true};
 // clang-format on
 
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,

@@ -7,9 +7,11 @@
 // layout and rebuilds "Project.dat" from the project file, or answers 0 with the folder as it was.
 #include "Screens270Fixture.h"
 
+#include <map>
 #include <string>
 
 #include "CIniFile.h"
+#include "SectionKeyImage.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Goldens270.h"
@@ -207,6 +209,21 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     m_folder.Write("B3.scr", golden270::BaseScreen(figures));
     m_folder.Write("P2.scr", golden270::PopupScreen(0));
     const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+    {
+        CIniFile devices(m_folder.File("Device.dat").c_str(), "DEV", 1);
+        devices.WriteInt("DC", 1, "DEV");
+        devices.WriteString("DD", "0,1,77,255", "D1");
+        devices.WriteString("COM", "Stored", "D1");
+        devices.WriteInt("OC", 1, "D1");
+        devices.WriteString("1", "1,9,0,0,1,Gone", "D1");
+        CIniFile pictures(m_folder.File("Picture.dat").c_str(), "LIB", 1);
+        pictures.WriteInt("LCNT", 1, "LIB");
+        pictures.WriteInt("PCNT", 1, "LIB1");
+        pictures.WriteString("LNM", "Pumps", "LIB1");
+        pictures.WriteInt("PID", 4, "PIC1-1");
+        pictures.WriteInt("OC", 1, "PIC1-1");
+        pictures.WriteString("1", "1,9,0,0,1,Gone", "PIC1-1");
+    }
 
     ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     CScreenIndexRecord list;
@@ -233,7 +250,36 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
     // a project without scripts gets a "Script.dat" of none, in the later formats' keys
     EXPECT_EQ(CIniFile(m_folder.File("Script.dat").c_str(), "SSG", 1).GetInt("SC", -1), 0);
+    // without a packed tag archive "Device.dat" keeps its tags with the uses found, and "Picture.dat"
+    // its pictures, both with the old uses gone
+    const SectionKeys devices = ReadSectionKeys(m_folder.File("Device.dat"), true);
+    const std::map<std::string, std::string> stored = {{"DD", "0,1,77,255"}, {"COM", "Stored"}, {"OC", "0"}};
+    EXPECT_EQ(devices.at("D1"), stored);
+    const std::map<std::string, std::string> picture = {
+        {"PID", "4"}, {"PNAME", ""}, {"OC", "0"}, {"COMPRESS", "0"}};
+    EXPECT_EQ(ReadSectionKeys(m_folder.File("Picture.dat"), true).at("PIC1-1"), picture);
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A "Device.dat" naming more tags than it holds fails the rebuild, told, with the folder as it was.
+TEST_F(RebuiltProject270, ADamagedDeviceDatAnswersZeroWithTheFolderAsItWas)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    m_folder.Write("B1.scr", golden270::BaseScreen());
+    {
+        CIniFile devices(m_folder.File("Device.dat").c_str(), "DEV", 1);
+        devices.WriteInt("DC", 2, "DEV");
+        devices.WriteString("DD", "0,1,77,255", "D1");
+    }
+    const std::string deviceDat = TempFolder::Read(m_folder.File("Device.dat"));
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Device.dat")), deviceDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A project file cut short fails the rebuild, told, and puts back every file it wrote.

@@ -14,6 +14,8 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Files/CommSettingsRequests270.h"
+#include "Format270/Files/ItemListRequests270.h"
+#include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
@@ -70,17 +72,32 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 }
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
-// (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062) and the
-// communication settings write (1078) by the 2.70 workers and the others as a worker still to come;
+// (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
+// pictures (1033, 1035), the item lists (1073, 1074) and the communication settings write (1078) by the
+// 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
     // clang-format off
     const UINT differing[] = {
-        1029, 1033, 1034, 1035, 1038, 1039, 1042, 1045, 1046, 1047,
-        1048, 1049, 1050, 1051, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
+        1033, 1034, 1035, 1038, 1039, 1042, 1046,
+        1048, 1050, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
         1078, 1079, 1080};
     // clang-format on
+    const std::map<UINT, SerializerWorker> kOwnWorkers = {
+        {WM_SER_SAVE_PROJECT_FILE, &ser270::SaveProjectFile},
+        {WM_SER_LOAD_PROJECT_FILE, &ser270::LoadProjectFile},
+        {WM_SER_READ_PROJECT_SETTINGS, &ser270::ReadProjectSettings},
+        {1048, &ser270::ReadProjectSummary},
+        {WM_SER_LOAD_SCRIPT_FILE, &ser270::LoadScriptFile},
+        {WM_SER_SAVE_SCRIPT_FILE, &ser270::SaveScriptFile},
+        {WM_SER_WRITE_BINARY_SETTINGS, &ser270::WriteCommSettings},
+        {WM_SER_SAVE_PICTURE_LIBRARY, &ser270::SavePictureLibrary},
+        {WM_SER_LOAD_PICTURE_LIBRARY, &ser270::LoadPictureLibrary},
+        {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ser270::ImportAddressList},
+        {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
+        {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
+    };
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
     {
@@ -93,33 +110,10 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             differs += same ? 0 : 1;
             const bool listed = std::find(std::begin(differing), std::end(differing), number) != std::end(differing);
             EXPECT_EQ(same, !listed) << row.series << " " << number;
-            if (listed && number == WM_SER_SAVE_PROJECT_FILE)
+            const auto own = kOwnWorkers.find(number);
+            if (listed && own != kOwnWorkers.end())
             {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::SaveProjectFile);
-            }
-            else if (listed && number == WM_SER_LOAD_PROJECT_FILE)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::LoadProjectFile);
-            }
-            else if (listed && number == WM_SER_READ_PROJECT_SETTINGS)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSettings);
-            }
-            else if (listed && number == 1048)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::ReadProjectSummary);
-            }
-            else if (listed && number == WM_SER_LOAD_SCRIPT_FILE)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::LoadScriptFile);
-            }
-            else if (listed && number == WM_SER_SAVE_SCRIPT_FILE)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::SaveScriptFile);
-            }
-            else if (listed && number == WM_SER_WRITE_BINARY_SETTINGS)
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser270::WriteCommSettings);
+                EXPECT_TRUE(request.handler == nullptr && request.worker == own->second) << row.series << " " << number;
             }
             else if (listed)
             {

@@ -11,6 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "FontImageBytes.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -21,18 +22,8 @@
 
 namespace SideFiles330Test
 {
-constexpr uint32_t kUnused = 0xFFFFFFFF;
-
-uint32_t XorOfWords(const std::string& bytes)
-{
-    uint32_t check = 0;
-    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
-        check ^= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) << 16 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24;
-    return check;
-}
+using FontImageBytes::kUnused;
+using FontImageBytes::WithClosingBlock;
 
 // A project of one user-communication protocol whose command holds a hex key table of one key of
 // `digits` digits.
@@ -50,19 +41,6 @@ ProjectSettings HexDataProject(const TempFolder& folder, size_t digits)
     protocol->m_UserComms.Add(TakeOwnership(command));
     settings.m_CommInterfaces.m_Interfaces.Add(TakeOwnership(protocol));
     return settings;
-}
-
-// The 3.30 closing block after `fontsAndFiller`: 188 bytes 0xFF, the addresses of fonts 13 down to 0,
-// the magic, the size and the check word.
-std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (&addresses)[14])
-{
-    ExpectedBytes bytes;
-    bytes.Raw(fontsAndFiller).Raw(std::string(188, '\xFF'));
-    for (uint32_t address : addresses)
-        bytes.U32(address);
-    bytes.U32(0x12345678).U32(static_cast<uint32_t>(fontsAndFiller.size()) + 256);
-    std::string image = bytes.Bytes();
-    return ExpectedBytes().Raw(image).U32(XorOfWords(image)).Bytes();
 }
 
 class SideFiles330 : public SideFiles410Fixture

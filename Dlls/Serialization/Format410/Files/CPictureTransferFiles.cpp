@@ -21,6 +21,7 @@
 #include "SideFiles/SystemFreeSpaceQuery.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "WholeFileWriter.h"
 
 namespace ser410
 {
@@ -83,11 +84,13 @@ struct CPictureTransferFiles::Built
 
 LRESULT CPictureTransferFiles::SaveLibrary(const CPictureLibraryList& list)
 {
-    LRESULT answer = m_files.WritePictureDat(m_files.GetFolder(), list, PictureLibraryFiles::kDatLayout410);
+    LRESULT answer = m_files.WritePictureDat(m_files.GetFolder(), list, m_layout->dat);
     if (answer == 1)
         answer = BuildTransferFiles();
     if (answer == 1)
         answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
+    if (!m_layout->cardAndVectors)
+        return answer; // a format without card files has no card extension: nothing of it is touched
     const bool card = CardFileWanted();
     if (!card)
         ::DeleteFileA(m_files.PackedCardContainerPath());
@@ -98,7 +101,7 @@ LRESULT CPictureTransferFiles::SaveLibrary(const CPictureLibraryList& list)
 
 LRESULT CPictureTransferFiles::ReadPictureDat(const CString& folder, CPictureLibraryList& list) const
 {
-    return m_files.ReadPictureDat(folder, list, PictureLibraryFiles::kDatLayout410);
+    return m_files.ReadPictureDat(folder, list, m_layout->dat);
 }
 
 LRESULT CPictureTransferFiles::ExportPictures()
@@ -106,7 +109,8 @@ LRESULT CPictureTransferFiles::ExportPictures()
     LRESULT answer = BuildTransferFiles();
     if (answer == 1)
         answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
-    ::DeleteFileA(m_files.PackedCardContainerPath()); // no card file leaves the folder mode
+    if (m_layout->cardAndVectors)
+        ::DeleteFileA(m_files.PackedCardContainerPath()); // no card file leaves the folder mode
     return answer;
 }
 
@@ -118,7 +122,7 @@ LRESULT CPictureTransferFiles::Pack(const CString& source, const CString& target
 // The folder mode asks the hub, which keeps no card setting; a project asks its project manager.
 bool CPictureTransferFiles::CardFileWanted() const
 {
-    if (m_folderMode)
+    if (m_folderMode || !m_layout->cardAndVectors)
         return false;
     int32_t flag = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FLAG_32, PM_FLAG_KEY, reinterpret_cast<LPARAM>(&flag));
@@ -145,17 +149,26 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     Built transfer, cardTransfer;
     if (!WriteRecords(pictures, card, transfer, cardTransfer))
         return 0; // the old files stay as they were
-    if (!PictureLibraryFiles::WriteContainerFile(m_files.GetContainerPath(), kTransferVersion, transfer.index,
-                                                 transfer.data) ||
-        (card && !PictureLibraryFiles::WriteContainerFile(m_files.GetCardContainerPath(), kCardTransferVersion,
-                                                          cardTransfer.index, cardTransfer.data)))
+    if (!WriteTransferFile(m_files.GetContainerPath(), kTransferVersion, transfer) ||
+        (card && !WriteTransferFile(m_files.GetCardContainerPath(), kCardTransferVersion, cardTransfer)))
     {
         ShowMessage(TXT_MSG_SER_DISK_FULL);
         return 0;
     }
-    if (!card)
+    if (!card && m_layout->cardAndVectors)
         ::DeleteFileA(m_files.GetCardContainerPath()); // a stale one of an earlier build
     return 1;
+}
+
+bool CPictureTransferFiles::WriteTransferFile(const CString& path, uint16_t version, const Built& file) const
+{
+    if (m_layout->markedHead)
+        return PictureLibraryFiles::WriteContainerFile(path, version, file.index, file.data);
+    std::string bytes;
+    Put(bytes, kPlainHeadSize + static_cast<uint32_t>(file.index.size()));
+    bytes += file.index;
+    bytes += file.data;
+    return WholeFileWriter::Write(path, bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
 bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const
@@ -188,7 +201,8 @@ bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries
             picture.entry = entry;
             picture.storedName = entry->m_LibraryName.IsEmpty() ? entry->m_PictureName
                                                                 : entry->m_LibraryName + "\\" + entry->m_PictureName;
-            picture.onCard = (entry->m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
+            picture.onCard =
+                m_layout->cardAndVectors && (entry->m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
             pictures.push_back(picture);
         }
     }
@@ -216,12 +230,17 @@ bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, Built& fil
     std::string payload;
     if (!full)
         payload.assign(kPlaceholderLength, '\0');
-    else if (picture.entry->m_FileType == kVectorFileType ? !m_files.VectorPayload(*picture.entry, payload)
-                                                          : !BitmapPayload(picture, payload))
+    else if (m_layout->cardAndVectors && picture.entry->m_FileType == kVectorFileType
+                 ? !m_files.VectorPayload(*picture.entry, payload)
+                 : !BitmapPayload(picture, payload))
         return false;
-    file.offset += kRecordHeadSize + static_cast<uint32_t>(payload.size()) + PaddedText::StoredSize(picture.storedName);
-    Put(file.data, file.offset);
-    Put(file.data, static_cast<uint32_t>(payload.size()));
+    const uint32_t recordHead = m_layout->recordHeads ? kRecordHeadSize : 0;
+    file.offset += recordHead + static_cast<uint32_t>(payload.size()) + PaddedText::StoredSize(picture.storedName);
+    if (m_layout->recordHeads)
+    {
+        Put(file.data, file.offset);
+        Put(file.data, static_cast<uint32_t>(payload.size()));
+    }
     file.data += payload;
     PutPadded(file.data, picture.storedName);
     return true;

@@ -3,7 +3,8 @@
 // picture by ascending number as a 12-byte header, its data and "library\name", and the pictures kept
 // on the memory card as placeholders there and in full in the card transfer file. Both are built whole
 // in memory and written beside the old files, so a build that fails keeps the old files and packs
-// nothing. Made for one request.
+// nothing. Made for one request. An older format's library data file, which these files grew from, is
+// a row of its layout.
 #pragma once
 #include <windows.h>
 
@@ -29,6 +30,7 @@ public:
     static constexpr uint16_t kTransferVersion = 9;
     static constexpr uint16_t kCardTransferVersion = 23;
     static constexpr uint32_t kHeadSize = 12;
+    static constexpr uint32_t kPlainHeadSize = 4; // the data start alone
     static constexpr uint32_t kIndexEntrySize = 8;
     static constexpr int32_t kHighestNumber = 65535; // the index keeps 16 bits
     static constexpr int32_t kVectorFileType = 12;
@@ -44,8 +46,23 @@ public:
     };
 #pragma pack(pop)
 
-    // construction: the open project's folder and name
-    CPictureTransferFiles() = default;
+    // What the formats' transfer files differ in: the keys of "Picture.dat"; a head of the data start,
+    // mark and version (else the data start alone); each record opened by the next record's offset and
+    // its length (else its header, data and name follow each other); the pictures kept on the memory
+    // card with the card transfer file, and vector pictures (else neither, and a picture of the file is
+    // always rows); and a picture read back listed as packed, the way the picture manager keeps it.
+    struct Layout
+    {
+        PictureLibraryFiles::DatLayout dat;
+        bool markedHead;
+        bool recordHeads;
+        bool cardAndVectors;
+        bool listsReadPicturesPacked;
+    };
+    static constexpr Layout kLayout410 = {PictureLibraryFiles::kDatLayout410, true, true, true, false};
+
+    // construction: the open project's folder and name, the files of the layout
+    explicit CPictureTransferFiles(const Layout& layout = kLayout410) : m_layout(&layout) {}
 
     // The volume's free bytes are asked of the query instead of the system.
     void SetFreeSpaceQuery(const IFreeSpaceQuery& query) { m_freeSpace = &query; }
@@ -94,7 +111,9 @@ private:
     bool WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer, Built& cardTransfer) const;
     bool AppendRecord(Picture& picture, bool full, Built& file) const;
     bool BitmapPayload(Picture& picture, std::string& payload) const;
+    bool WriteTransferFile(const CString& path, uint16_t version, const Built& file) const;
     LRESULT Pack(const CString& source, const CString& target) const;
+    uint32_t HeadSize() const { return m_layout->markedHead ? kHeadSize : kPlainHeadSize; }
 
     enum class ParseResult
     {
@@ -109,9 +128,17 @@ private:
                      const CString& cardName, std::vector<Parsed>& pictures) const;
     bool Expand(const CString& packedPath, CScreenFileImage& expanded) const;
     bool ReadPayload(CScreenFileImage& source, uint32_t recordStart, Parsed& picture) const;
+    // A record without a head: its header, data and stored name from the start given; the start of the
+    // next record after it.
+    bool ReadPlainRecord(CScreenFileImage& source, uint32_t& position, Parsed& picture) const;
+    bool TakeRows(const std::string& data, Parsed& picture) const;
+    // The library and picture names of a stored "library\name" or "name"; false for a picture name
+    // that would leave the picture folder.
+    static bool TakeName(const CString& storedName, Parsed& picture);
     bool Unpack(const std::string& packed, std::string& expanded) const;
     LRESULT Store(std::vector<Parsed>& pictures, CPictureLibraryList& list) const;
 
+    const Layout* m_layout;
     PictureLibraryFiles m_files;
     bool m_folderMode = false;
     const IFreeSpaceQuery* m_freeSpace = &SystemFreeSpaceQuery::Instance();

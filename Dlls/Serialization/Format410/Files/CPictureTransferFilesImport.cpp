@@ -96,15 +96,14 @@ private:
     uint32_t m_position;
 };
 
-bool ReadIndex(CScreenFileImage& image, uint32_t& dataStart, std::vector<IndexEntry>& entries)
+bool ReadIndex(CScreenFileImage& image, uint32_t headSize, uint32_t& dataStart, std::vector<IndexEntry>& entries)
 {
     Cursor cursor(image);
     std::string head;
-    if (!cursor.Value(dataStart) || !cursor.Bytes(CPictureTransferFiles::kHeadSize - sizeof dataStart, head) ||
-        dataStart < CPictureTransferFiles::kHeadSize || dataStart > image.GetLength() ||
-        (dataStart - CPictureTransferFiles::kHeadSize) % CPictureTransferFiles::kIndexEntrySize != 0)
+    if (!cursor.Value(dataStart) || !cursor.Bytes(headSize - sizeof dataStart, head) || dataStart < headSize ||
+        dataStart > image.GetLength() || (dataStart - headSize) % CPictureTransferFiles::kIndexEntrySize != 0)
         return false;
-    entries.resize((dataStart - CPictureTransferFiles::kHeadSize) / CPictureTransferFiles::kIndexEntrySize);
+    entries.resize((dataStart - headSize) / CPictureTransferFiles::kIndexEntrySize);
     std::set<uint16_t> numbers;
     for (IndexEntry& entry : entries)
         if (!cursor.Value(entry) || !numbers.insert(entry.m_Number).second)
@@ -171,8 +170,9 @@ LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPict
     }
     // The project manager reads the settings of the project file beside the packed file.
     ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packed),
-               reinterpret_cast<LPARAM>(&settings));
+    if (m_layout->cardAndVectors)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packed),
+                   reinterpret_cast<LPARAM>(&settings));
     // Without a packed card file the card pictures are passed over, as by 1094; one that is there but
     // does not expand is damaged.
     const bool withCard =
@@ -248,16 +248,23 @@ CPictureTransferFiles::ParseResult CPictureTransferFiles::Parse(CScreenFileImage
 {
     uint32_t dataStart = 0, cardStart = 0;
     std::vector<IndexEntry> entries, cardEntries;
-    if (!ReadIndex(transfer, dataStart, entries))
+    if (!ReadIndex(transfer, HeadSize(), dataStart, entries))
         return ParseResult::TransferDamaged;
     if (card != nullptr &&
-        (!ReadIndex(*card, cardStart, cardEntries) || cardEntries.size() != entries.size()))
+        (!ReadIndex(*card, HeadSize(), cardStart, cardEntries) || cardEntries.size() != entries.size()))
         return ParseResult::CardDamaged;
     uint32_t recordStart = dataStart;
     for (size_t k = 0; k < entries.size(); ++k)
     {
         Parsed picture;
         picture.entry = entries[k];
+        if (!m_layout->recordHeads)
+        {
+            if (!ReadPlainRecord(transfer, recordStart, picture))
+                return ParseResult::TransferDamaged;
+            pictures.push_back(std::move(picture));
+            continue;
+        }
         Cursor cursor(transfer, recordStart);
         uint32_t next = 0, length = 0;
         if (!cursor.Value(next) || !cursor.Value(length) || length > transfer.GetLength() - cursor.Position())
@@ -277,11 +284,7 @@ CPictureTransferFiles::ParseResult CPictureTransferFiles::Parse(CScreenFileImage
         if (!name.Name(storedName))
             return ParseResult::TransferDamaged;
         recordStart = name.Position();
-        const int split = storedName.Find('\\');
-        picture.hasLibrary = split >= 0;
-        picture.libraryName = picture.hasLibrary ? storedName.Left(split) : CString();
-        picture.pictureName = picture.hasLibrary ? storedName.Mid(split + 1) : storedName;
-        if (!IsSafeFileName(picture.pictureName))
+        if (!TakeName(storedName, picture))
             return ParseResult::TransferDamaged;
         if (onCard && card == nullptr)
             continue; // its data lies in the card transfer file, which is not read here
@@ -315,10 +318,36 @@ bool CPictureTransferFiles::ReadPayload(CScreenFileImage& source, uint32_t recor
     if (picture.header.m_DataSize > length - sizeof(PictureDataHeader) ||
         !cursor.Bytes(picture.header.m_DataSize, data))
         return false;
+    return TakeRows(data, picture);
+}
+
+bool CPictureTransferFiles::ReadPlainRecord(CScreenFileImage& source, uint32_t& position, Parsed& picture) const
+{
+    Cursor cursor(source, position);
+    std::string data;
+    CString storedName;
+    if (!cursor.Value(picture.header) || !cursor.Bytes(picture.header.m_DataSize, data) ||
+        !TakeRows(data, picture) || !cursor.Name(storedName) || !TakeName(storedName, picture))
+        return false;
+    position = cursor.Position();
+    return true;
+}
+
+bool CPictureTransferFiles::TakeRows(const std::string& data, Parsed& picture) const
+{
     if (picture.header.m_Compressed != 1)
         return ReverseRows(data, picture.header, picture.rows);
     std::string expanded;
     return Unpack(data, expanded) && ReverseRows(expanded, picture.header, picture.rows);
+}
+
+bool CPictureTransferFiles::TakeName(const CString& storedName, Parsed& picture)
+{
+    const int split = storedName.Find('\\');
+    picture.hasLibrary = split >= 0;
+    picture.libraryName = picture.hasLibrary ? storedName.Left(split) : CString();
+    picture.pictureName = picture.hasLibrary ? storedName.Mid(split + 1) : storedName;
+    return IsSafeFileName(picture.pictureName);
 }
 
 // One packed bitmap through the two scratch files of the folder, removed again.
@@ -402,6 +431,8 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
                 break;
             }
         }
+        if (m_layout->listsReadPicturesPacked)
+            entry->m_Flags |= PictureEntryBase::kCompressed;
         entry->m_PictureName = picture.pictureName;
         current->m_Pictures.Add(TakeOwnership(entry.release()));
     }

@@ -33,6 +33,7 @@ int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
     if (bundle == nullptr)
         return 0;
     ProjectSettings& settings = bundle->m_Settings;
+    if (!m_profile.switches.transferFileOfProjectName)
     {
         CIniFile projectDat(settings.m_ProjectFolder + "Project.dat", "PRJ", 1);
         const CString stored = projectDat.GetString("PN", settings.m_ProjectName);
@@ -50,7 +51,7 @@ int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
         return 0;
     m_header = header;
     settings.m_FileLength = header.lengthLow;
-    settings.m_ModelCode = m_profile.ModelOfHeader(header.model);
+    settings.m_ModelCode = m_profile.ModelOfTransferHeader(header.model);
     settings.m_FormatVersionText = ::CProjectDatFile::FormatVersion(header);
     settings.m_Opt8 = header.opt8;
     settings.m_ModelVariant = header.mode;

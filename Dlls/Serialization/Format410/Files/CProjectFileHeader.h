@@ -19,9 +19,10 @@ public:
     virtual ~CProjectFileHeader();
 
     // operations
-    // Request 1048: the header of the project's transfer file into the bundle's settings. 0 for a null
-    // bundle, a name from "Project.dat" that would leave the project folder, or a missing or short
-    // file; a name taken over from "Project.dat" stays taken over.
+    // Request 1048: the header of the project's transfer file into the bundle's settings, its model by
+    // the profile's transfer-header models. 0 for a null bundle, a name from "Project.dat" that would
+    // leave the project folder, or a missing or short file; a name taken over from "Project.dat" stays
+    // taken over (a format whose transfer file bears the project's own name takes none).
     int ReadTransferHeader(ProjectSettingsBundle* bundle);
 
     ProjectFileHeader m_header;

@@ -6,23 +6,33 @@
 
 namespace ser410
 {
-LRESULT SavePictureLibrary(CSerializerWnd&, WPARAM, LPARAM lParam)
+LRESULT SavePictureLibraryIn(const CPictureTransferFiles::Layout& layout, LPARAM lParam)
 {
     const auto* list = reinterpret_cast<const CPictureLibraryList*>(lParam);
     if (list == nullptr)
         return 0;
-    return CPictureTransferFiles().SaveLibrary(*list);
+    return CPictureTransferFiles(layout).SaveLibrary(*list);
 }
 
 // While a library screen is open, its project's "Picture.dat" is read, whatever folder is open.
-LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
+LRESULT LoadPictureLibraryIn(const CPictureTransferFiles::Layout& layout, CSerializerWnd& window, LPARAM lParam)
 {
     auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
     if (list == nullptr)
         return 0;
-    CPictureTransferFiles files;
+    CPictureTransferFiles files(layout);
     return files.ReadPictureDat(window.LibraryNesting() > 0 ? window.LibraryFolder() : files.Files().GetFolder(),
                                 *list);
+}
+
+LRESULT SavePictureLibrary(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    return SavePictureLibraryIn(CPictureTransferFiles::kLayout410, lParam);
+}
+
+LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
+{
+    return LoadPictureLibraryIn(CPictureTransferFiles::kLayout410, window, lParam);
 }
 
 LRESULT ImportPictures(CSerializerWnd&, WPARAM wParam, LPARAM lParam)

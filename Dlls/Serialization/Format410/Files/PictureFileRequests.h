@@ -3,10 +3,16 @@
 #pragma once
 #include <windows.h>
 
+#include "Format410/Files/CPictureTransferFiles.h"
+
 class CSerializerWnd;
 
 namespace ser410
 {
+// 1033 and 1035 over the transfer files of a layout.
+LRESULT SavePictureLibraryIn(const CPictureTransferFiles::Layout& layout, LPARAM lParam);
+LRESULT LoadPictureLibraryIn(const CPictureTransferFiles::Layout& layout, CSerializerWnd& window, LPARAM lParam);
+
 LRESULT SavePictureLibrary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1033
 LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1035
 LRESULT ImportPictures(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1094

@@ -24,7 +24,7 @@ bool Readable(const CString& path)
 
 // A reader's entries go to the requester only when the whole file was read; a refused file leaves
 // the requester's array as it was.
-LRESULT ReadWhole(CPtrArray& entries, LRESULT (*read)(const CString&, CPtrArray&), const CString& path)
+template <typename Read> LRESULT ReadWhole(CPtrArray& entries, const Read& read, const CString& path)
 {
     CPtrArray staged;
     const LRESULT result = read(path, staged);
@@ -41,10 +41,6 @@ LRESULT ReadSettingsList(const CString& path, CPtrArray& entries)
     return CAddressListCsv::Import(path, entries, kSettingsCsvForm);
 }
 
-LRESULT ReadItems(const CString& path, CPtrArray& entries)
-{
-    return AddressCommentRequest::Import(path, entries, kItemListForm);
-}
 
 // A writer's answer; a file that could not be written is shown with the system's reason.
 LRESULT Written(LRESULT result, const CString& path)
@@ -70,11 +66,17 @@ bool Take(WPARAM wParam, LPARAM lParam, const CString*& path, CPtrArray*& entrie
 
 LRESULT ImportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
+    return ImportSettingsCsvWith(&ReadSettingsList, wParam, lParam);
+}
+
+LRESULT ImportSettingsCsvWith(LRESULT (*read)(const CString& path, CPtrArray& entries), WPARAM wParam,
+                              LPARAM lParam)
+{
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries) || !Readable(*path))
         return 0;
-    return ReadWhole(*entries, &ReadSettingsList, *path);
+    return ReadWhole(*entries, read, *path);
 }
 
 LRESULT ExportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
@@ -88,20 +90,32 @@ LRESULT ExportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 
 LRESULT ReadItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
+    return ReadItemListIn(kItemListForm, wParam, lParam);
+}
+
+LRESULT WriteItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    return WriteItemListIn(kItemListForm, wParam, lParam);
+}
+
+LRESULT ReadItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam)
+{
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries) || !Readable(*path))
         return 0;
-    return ReadWhole(*entries, &ReadItems, *path);
+    return ReadWhole(
+        *entries, [&form](const CString& file, CPtrArray& read) { return AddressCommentRequest::Import(file, read, form); },
+        *path);
 }
 
-LRESULT WriteItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT WriteItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam)
 {
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries))
         return 0;
-    return Written(AddressCommentRequest::Export(*path, *entries, kItemListForm), *path);
+    return Written(AddressCommentRequest::Export(*path, *entries, form), *path);
 }
 
 LRESULT ImportAddressList(CSerializerWnd&, WPARAM, LPARAM lParam)

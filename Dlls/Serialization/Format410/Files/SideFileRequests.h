@@ -18,12 +18,18 @@ class CSerializerWnd;
 namespace ser410
 {
 constexpr CAddressListCsv::Form kSettingsCsvForm = {true};
-constexpr CAddressCommentFile::Form kItemListForm = {true, true};
+constexpr CAddressCommentFile::Form kItemListForm = {true, true, false, false, false};
 constexpr CLinkRegisterCsv::Form kAddressListForm = {true};
 
 LRESULT ImportSettingsCsv(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1046
 LRESULT ExportSettingsCsv(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1047
 LRESULT ReadItemList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);      // 1073
 LRESULT WriteItemList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1074
+// 1046 over another reader of the list: the whole file's entries, or none.
+LRESULT ImportSettingsCsvWith(LRESULT (*read)(const CString& path, CPtrArray& entries), WPARAM wParam,
+                              LPARAM lParam);
+// 1073 and 1074 in another form of the item lists.
+LRESULT ReadItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam);
+LRESULT WriteItemListIn(const CAddressCommentFile::Form& form, WPARAM wParam, LPARAM lParam);
 LRESULT ImportAddressList(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1098
 } // namespace ser410

@@ -7,21 +7,11 @@
 #include "Contracts/Serializer/FontDownloadRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "FontImageBytes.h"
 
 namespace FontDownload410Tests
 {
-constexpr uint32_t kUnused = 0xFFFFFFFF;
-
-uint32_t XorOfWords(const std::string& bytes)
-{
-    uint32_t check = 0;
-    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
-        check ^= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) << 16 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24;
-    return check;
-}
+using FontImageBytes::kUnused;
 
 // The closing block after `fontsAndFiller` bytes, the addresses given for fonts 14 down to 0.
 std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (&addresses)[15])
@@ -31,8 +21,7 @@ std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (
     for (int i = 1; i < 15; ++i)
         bytes.U32(addresses[i]);
     bytes.U32(0x12345678).U32(static_cast<uint32_t>(fontsAndFiller.size()) + 256);
-    std::string image = bytes.Bytes();
-    return ExpectedBytes().Raw(image).U32(XorOfWords(image)).Bytes();
+    return FontImageBytes::Checked(bytes);
 }
 
 struct FontImageRow

@@ -29,6 +29,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "ObjectsFileBytes.h"
+#include "PictureFileSlots.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -99,73 +100,40 @@ std::string GoldenCardTransfer()
         .Bytes();
 }
 
+const std::map<UINT, const char*> kExtensions = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                                                 {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
+                                                 {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                                                 {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}};
+
+// A vector picture's figures: colour numbers as the low byte of their colours both ways, and the
+// current format's version for the objects file of an import.
+LRESULT AnswerColoursAndVersion(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PDB_RGB_TO_COLOUR || message == WM_PDB_COLOUR_TO_RGB)
+        *reinterpret_cast<uint32_t*>(lParam) =
+            message == WM_PDB_RGB_TO_COLOUR ? wParam & 0xFF : static_cast<uint32_t>(wParam) * 0x010101u;
+    else if (message == WM_PDB_GET_VERSION)
+        *reinterpret_cast<float*>(lParam) = 4.7f;
+    else
+        return 0;
+    return 1;
+}
+
 class PictureFiles410Test : public ::testing::Test
 {
 protected:
-    PictureFiles410Test()
+    LRESULT AnswerProjectRequest(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        m_projects.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PM_GET_PROJECT_FOLDER)
-                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
-                else if (message == WM_PM_GET_PROJECT_NAME)
-                    *reinterpret_cast<CString*>(lParam) = "Line";
-                else if (message == WM_PM_GET_FLAG_32)
-                    *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
-                else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
-                {
-                    m_settingsReadFrom = static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam));
-                    reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
-                }
-                else
-                    return 0;
-                return 1;
-            });
-        m_database.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                static const std::map<UINT, const char*> extensions = {
-                    {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
-                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
-                    {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
-                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}};
-                // A vector picture's figures: colour numbers as the low byte of their colours both
-                // ways, and the current format's version for the objects file of an import.
-                if (message == WM_PDB_RGB_TO_COLOUR || message == WM_PDB_COLOUR_TO_RGB)
-                    *reinterpret_cast<uint32_t*>(lParam) =
-                        message == WM_PDB_RGB_TO_COLOUR ? wParam & 0xFF : static_cast<uint32_t>(wParam) * 0x010101u;
-                else if (message == WM_PDB_GET_VERSION)
-                    *reinterpret_cast<float*>(lParam) = 4.7f;
-                const auto found = extensions.find(message);
-                if (found != extensions.end())
-                    *reinterpret_cast<CString*>(lParam) = found->second;
-                return found != extensions.end() || message == WM_PDB_RGB_TO_COLOUR ||
-                       message == WM_PDB_COLOUR_TO_RGB || message == WM_PDB_GET_VERSION;
-            });
-        m_strings.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_STR_GET_MESSAGE_TEXT)
-                    return 0;
-                reinterpret_cast<CString*>(lParam)->Format("message %u", static_cast<unsigned>(wParam));
-                return 1;
-            });
-        m_pictureManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
-                                   { return AnswerPictureRequest(message, wParam, lParam); });
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
-        m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictureManager.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-        EXPECT_NE(m_serializer, nullptr);
-    }
-    ~PictureFiles410Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER})
-            m_process.Table().RegisterSlot(slot, nullptr);
+        if (message == WM_PM_GET_FLAG_32)
+            *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
+        else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
+        {
+            m_settingsReadFrom = static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam));
+            reinterpret_cast<ProjectSettings*>(lParam)->m_CardContainerFlag = static_cast<uint32_t>(m_cardFlag);
+        }
+        else
+            return 0;
+        return 1;
     }
 
     // The picture manager double: its library list from the rows and a picture's data block by number.
@@ -252,9 +220,13 @@ protected:
 
     SlotTableProcess m_process;
     TempFolder m_project;
-    RecordingWindow m_projects, m_database, m_strings, m_pictureManager;
     MessageBoxAnswerer m_boxes;
-    HINSTANCE m_serializer = nullptr;
+    PictureFileSlots m_slots{m_process, m_project, "Rask\\RaskSerialization_410.dll", kExtensions,
+                             [this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerPictureRequest(message, wParam, lParam); },
+                             [this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerProjectRequest(message, wParam, lParam); },
+                             &AnswerColoursAndVersion};
 };
 
 TEST_F(PictureFiles410Test, SaveWritesBothTransferFilesByNumberWithTheirPackedCopies)
@@ -730,7 +702,7 @@ protected:
     PictureImportMutation410Test()
     {
         // The picture manager stores every bitmap's rows it is handed.
-        m_pictureManager.SetScript(
+        m_slots.AnswerPictureRequestsBy(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_PIC_STORE_PICTURE_ROWS)

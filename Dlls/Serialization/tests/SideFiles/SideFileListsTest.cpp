@@ -15,6 +15,7 @@
 #include "Contracts/Serializer/FontDownloadRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "FontImageBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "SideFiles/CAddressListCsv.h"
@@ -103,16 +104,7 @@ BrowserAddressEntry* NewEntry(const char* key, const char* value)
     return entry;
 }
 
-uint32_t XorOfWords(const std::string& bytes)
-{
-    uint32_t check = 0;
-    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
-        check ^= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) << 16 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24;
-    return check;
-}
+using FontImageBytes::XorOfWords;
 
 void DeleteEntries(CPtrArray& entries)
 {

@@ -1,0 +1,29 @@
+#include "Format270/Files/PictureFileRequests270.h"
+
+#include "Format410/Files/PictureFileRequests.h"
+#include "Service/CProjectFilesRebuilder.h"
+
+namespace ser270
+{
+// A picture read back from the library data file is listed as packed: the picture manager keeps what
+// it is handed packed.
+const ser410::CPictureTransferFiles::Layout kPictureFiles270 = {
+    PictureLibraryFiles::kDatLayout270, /*markedHead*/ false, /*recordHeads*/ false,
+    /*cardAndVectors*/ false, /*listsReadPicturesPacked*/ true};
+
+LRESULT SavePictureLibrary(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    return ser410::SavePictureLibraryIn(kPictureFiles270, lParam);
+}
+
+LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
+{
+    return ser410::LoadPictureLibraryIn(kPictureFiles270, window, lParam);
+}
+
+LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString&,
+                           CCrossRefRegistry& collector)
+{
+    return CProjectFilesRebuilder::RewritePictureUses(folder, collector, kPictureFiles270.dat);
+}
+} // namespace ser270
