@@ -585,6 +585,32 @@ TEST_F(HostIFNetworkPageTest, TheStationDialogsAddressChoiceAndOctalSpin)
     EXPECT_EQ(below, "0");
 }
 
+// The station dialog of a host of controller-native tags offers its tag file import (5293) and tag
+// editor (5294) in the Seva build only.
+TEST_F(HostIFNetworkPageTest, OnlyTheSevaStationDialogOffersTheTagFile)
+{
+    m_tagEditorStarted = 1;
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record = Record(kLogix, 2, 1);
+        record.m_CurrentHostIndex = 5;
+        Describe(record);
+        bool tagFileShown = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                // the dialog itself is not shown yet: the buttons' own styles say
+                for (int id : {IDC_HSD_IMPORT_TAG_FILE, IDC_HSD_TAG_BROWSER})
+                    tagFileShown = tagFileShown ||
+                                   (::GetWindowLongA(::GetDlgItem(dialog.GetSafeHwnd(), id), GWL_STYLE) & WS_VISIBLE) != 0;
+                dialog.EndDialog(IDCANCEL);
+            });
+        m_createDialog(DLG_HOST_TAG_IMPORT, &record);
+        EXPECT_EQ(tagFileShown, std::string(library).find("Seva") == 0) << library;
+    }
+}
+
 // The station dialog's import offers the file dialog again while the chosen file does not exist;
 // the existing one becomes the host's tag file, the host joins the import list, and the hub clears and
 // then announces the host's tag files.
