@@ -28,8 +28,8 @@ struct DialogSeries
     const MessageRoutes* projectManagerMessages;
     const MessageRoutes* deviceManagerMessages;
     // Address checks: whether a project may address controller data by tag name (the device manager's
-    // tag-name mode switched on around a check, its tag protocol kind asked after a browse, the device
-    // browser's tag modes and their closing step), and whether the device manager's station (4), 0-255
+    // tag-name mode switched on around a check, tag-name texts kept in place of addresses, its tag
+    // protocol kind asked after a browse, the device browser's tag tree emptied at a system close), and whether the device manager's station (4), 0-255
     // range (5) and out-of-range answers are refusals with their own messages; without them every
     // positive answer passes.
     bool addressTags;
@@ -85,6 +85,41 @@ struct DialogSeries
     // The view page shows the ON group's caption of the parts that show a value, which have no ON
     // colours (else it hides it with the group).
     bool valuePartOnCaption;
+    // The device browser shows the devices of the two tag protocols (controller tags, ROC points) as
+    // tag trees, told apart by the project's protocol name, also where the pages keep no tag names.
+    bool browserTagTrees;
+    // The graph pages take real-number limits and boundaries for the real data type (6): exponent
+    // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
+    // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.
+    bool realNumberLimits;
+    // The trigger-condition page edits a second condition and offers each part kind its own display
+    // modes (0 to 2). Without it the page edits one condition, offers modes 0 and 1 to the numerical
+    // display and the bar graph only, and checks a condition under the no-trigger flag but for the
+    // inputs.
+    bool secondTriggerCondition;
+    // The input Format page offers both inputs the fonts 1, 2, 6, 7 and 8 of every entry of the font
+    // manager's list (font 2 first where the project's text kind is 0), without a point size: the two
+    // magnifications are always stored. Else each input has its own list, with fonts sized in points.
+    bool fiveInputFonts;
+    // The request kind under which that page registers the character input's own address.
+    int characterInputAddressKind;
+    // The System page has its five later controls: the sound number's spin (1303), the value switch
+    // 1304 with its edit, and the check boxes 5278 and 5343. Without them the page leaves their
+    // settings as they are.
+    bool systemPageLaterControls;
+    // The device browser writes a decimal station's spin step into the station edit itself; without
+    // it the spin control keeps its edit (octal stations are written in every series).
+    bool stationSpinWritesDecimal;
+    // The most array dimensions whose indexes the device browser's controller tag panel takes (1 to 3):
+    // an array of more is chosen only as a whole tag.
+    int browserTagIndexGroups;
+    // The trend chart's General page offers the date and time cursor page (check box 5294) and asks
+    // before leaving the detail view drops it; without it the box is hidden and the view switches at
+    // once.
+    bool trendCursorPage;
+    // The open screens dialog (code 2) repaints its hidden button (5061) at once after each of its own
+    // paintings.
+    bool openScreensRepaintsHiddenButton;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -13,8 +13,8 @@ DialogSeries OlderRow(const char* name, const char* library, const ProjectManage
     return DialogSeries{name, library, DialogCaseSet::Older, false, &projectManager.messages, deviceManager.messages,
                         false, false, kSixCharacterScales, kSixCharacterScaleCount, kSixCharacterScales,
                         kSixCharacterScaleCount, 1023, true, 14, 20, 64, 1024, 1024, 4,
-                        false, false, false, 130, false, false, false,
-                        false, 6, false};
+                        false, false, false, 130, false, false, false, false, 6, false,
+                        false, true, true, false, 6, true, true, 3, true, false};
 }
 } // namespace
 
@@ -25,10 +25,16 @@ const DialogSeries& LobiDialogSeries()
     return lobi;
 }
 
+// Mivo's open screens dialog repaints its hidden button after each painting.
 const DialogSeries& MivoDialogSeries()
 {
-    static const DialogSeries mivo =
-        OlderRow("Mivo", "Mivo\\MivoDlg.dll", MivoProjectManagerSeries(), MivoDeviceManagerSeries());
+    static const DialogSeries mivo = []
+    {
+        DialogSeries row =
+            OlderRow("Mivo", "Mivo\\MivoDlg.dll", MivoProjectManagerSeries(), MivoDeviceManagerSeries());
+        row.openScreensRepaintsHiddenButton = true;
+        return row;
+    }();
     return mivo;
 }
 

@@ -1,5 +1,7 @@
 // The dialog library's row of the Rask build: the Seva build's codes over its own page lists, its
-// requests under the Rask managers' numbers.
+// requests under the Rask managers' numbers. Its pages keep no tag names: every typed address is
+// validated and registered (the device browser still shows the tag protocols' trees), and its graph
+// limits are whole numbers.
 #include "DialogSeries.h"
 
 #include "DeviceManagerSeriesTable.h"
@@ -13,9 +15,9 @@ constexpr int kNineScales[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 const DialogSeries& RaskDialogSeries()
 {
     static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
-                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true,
-                                      kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1,
-                                      64, 2048, 11660, 5, true, true, true, 180, true,
-                                      true, true, true, 7, true};
+                                      &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, false, true,
+                                      kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, true, 18, 1,
+                                      64, 2048, 11660, 5, true, true, true, 180, true, true, true, true, 7, true,
+                                      true, false, false, true, 2, false, false, 1, false, false};
     return rask;
 }

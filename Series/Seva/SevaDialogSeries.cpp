@@ -16,7 +16,7 @@ const DialogSeries& SevaDialogSeries()
     static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
                                       &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true,
                                       kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1,
-                                      64, 2048, 11660, 5, true, true, true, 180, true,
-                                      true, true, true, 7, true};
+                                      64, 2048, 11660, 5, true, true, true, 180, true, true, true, true, 7, true,
+                                      true, true, true, false, 6, true, true, 3, true, false};
     return seva;
 }

@@ -6,6 +6,7 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "SlotTable.h"
 #include "TagDimensions.h"
@@ -244,11 +245,17 @@ void CControllerTagPanel::ShowTagDetails(IXMLDOMNode* node)
         }
 }
 
+// An array of more dimensions than the series takes indexes for shows no index group.
+bool CControllerTagPanel::TakesIndexes() const
+{
+    return m_dimensions >= 1 && m_dimensions <= DialogLibraryState::Series().browserTagIndexGroups;
+}
+
 void CControllerTagPanel::ShowIndexGroups()
 {
     for (int group = 0; group < 3; ++group)
     {
-        const bool shown = group < m_dimensions;
+        const bool shown = TakesIndexes() && group < m_dimensions;
         for (int id : kIndexControls[group])
             Show(id, shown);
         if (!shown || m_sizes[group] <= 0)
@@ -381,7 +388,7 @@ bool CControllerTagPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& 
     CString composed;
     const bool plain = tag.m_UsedMark.CompareNoCase("N") == 0;
     const bool structure = tag.m_UsedMark.CompareNoCase("Y") == 0;
-    if (plain && m_dimensions >= 1 && m_dimensions <= 3)
+    if (plain && TakesIndexes() && m_dimensions <= 3)
     {
         int index[3] = {0, 0, 0};
         for (int group = 0; group < m_dimensions; ++group)

@@ -59,6 +59,7 @@ private:
     void WalkScopes(IXMLDOMNode* node);
     void ApplyMemberBitRule();
     void ShowIndexGroups();
+    bool TakesIndexes() const;
 
     XmlComRef<IXMLDOMNode> m_current;
     std::vector<CString> m_scopes;

@@ -250,7 +250,7 @@ void CDeviceBrowserDlg::ListAreas(int mode)
 
 int CDeviceBrowserDlg::ControllerClass() const
 {
-    if (!DialogLibraryState::Series().addressTags)
+    if (!DialogLibraryState::Series().browserTagTrees)
         return DM_TEXT_DEVICE_ADDRESS;
     if (m_protocolName.CompareNoCase(kLogixProtocol) == 0)
         return DM_TEXT_CONTROLLER_TAG;
@@ -571,7 +571,7 @@ LRESULT CDeviceBrowserDlg::OnStationSpin(int position, int delta)
         const int next = std::atoi(shown) + (delta == 1 ? -1 : 1);
         ::SendDlgItemMessageA(m_hWnd, IDC_STATION_SPIN, UDM_SETPOS32, 0, next);
     }
-    else if (m_stationRadix == 10)
+    else if (m_stationRadix == 10 && DialogLibraryState::Series().stationSpinWritesDecimal)
     {
         shown.Format("%d", position + delta);
         ::SetDlgItemTextA(m_hWnd, IDC_STATION, shown);

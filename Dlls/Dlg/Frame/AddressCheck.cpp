@@ -75,6 +75,15 @@ bool AddressCheck::IsTagNameProject(const ProjectSettings& settings)
            settings.m_ProtocolName.CompareNoCase("Ethernet/IP(Logix Native Tag)") == 0;
 }
 
+bool AddressCheck::KeepsTagNames()
+{
+    if (!DialogLibraryState::Series().addressTags)
+        return false;
+    ProjectSettings settings;
+    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    return settings.m_TagProtocolKind == kTagNameProtocolKind;
+}
+
 LRESULT AddressCheck::Validate(AddressTextRequest& request, bool switchTagMode)
 {
     TagNameMode mode(switchTagMode && IsTagNameProject());

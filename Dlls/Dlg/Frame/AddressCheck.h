@@ -26,6 +26,9 @@ public:
     // which asks nothing.
     static bool IsTagNameProject();
     static bool IsTagNameProject(const ProjectSettings& settings);
+    // Whether a page keeps the tag-name texts of its addresses: the project's tag protocol kind is 2
+    // in a series with tag addresses (a series without asks nothing).
+    static bool KeepsTagNames();
     // The device manager's answer for the request's text; 0 without a device manager. A dialog whose
     // caller keeps the tag-name mode on around it checks without switching it.
     static LRESULT Validate(AddressTextRequest& request, bool switchTagMode = true);

@@ -8,6 +8,7 @@
 #include "Frame/AddressCheck.h"
 #include "LogSettings/CAlarmLogSettingPSheet.h"
 #include "Frame/ColumnWidths.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -108,9 +109,10 @@ DeviceAddressRef* CAlarmLogSettingChannelPPage::Item(int row) const
     return &m_record->m_Cells[static_cast<int>(index)];
 }
 
+// A series without tag-name addresses treats every protocol alike.
 bool CAlarmLogSettingChannelPPage::IsTagProtocol() const
 {
-    return m_protocol.CompareNoCase(kTagProtocol) == 0;
+    return DialogLibraryState::Series().addressTags && m_protocol.CompareNoCase(kTagProtocol) == 0;
 }
 
 // The address without the bit a word channel's row shows after it: after the last "]" for the ROC
@@ -443,7 +445,7 @@ void CAlarmLogSettingChannelPPage::RunEditDialog()
             rows.push_back(row);
     if (rows.empty())
         return;
-    TagNameMode tagMode(IsTagProtocol() || m_tagKind == 2);
+    TagNameMode tagMode(IsTagProtocol() || (DialogLibraryState::Series().addressTags && m_tagKind == 2));
     const bool roc = m_protocol == kRocProtocol;
     DeviceAddressRef edited(*Item(rows[0]));
     edited.m_AddressText = m_word ? WithoutBit(m_texts[static_cast<size_t>(rows[0])], roc) : m_texts[static_cast<size_t>(rows[0])];

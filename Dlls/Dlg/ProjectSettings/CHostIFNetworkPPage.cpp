@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ProjectSettings/CProjectSettingPSheet.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/ColumnWidths.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -105,9 +106,10 @@ bool CHostIFNetworkPPage::IsRoc() const
     return m_record->m_TagProtocolKind == HostStationValues::kRocTags;
 }
 
+// A series without tag-name addresses keeps no tag files of the host stations.
 bool CHostIFNetworkPPage::IsLogix() const
 {
-    return m_record->m_TagProtocolKind == HostStationValues::kLogixTags;
+    return DialogLibraryState::Series().addressTags && m_record->m_TagProtocolKind == HostStationValues::kLogixTags;
 }
 
 void CHostIFNetworkPPage::DoDataExchange(CDataExchange* pDX)
@@ -405,7 +407,8 @@ void CHostIFNetworkPPage::ResetStation(int row)
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&hostType),
                    reinterpret_cast<LPARAM>(&defaults)) != 0)
         station.m_Port = defaults.m_Port;
-    ClearTagFile(row);
+    if (DialogLibraryState::Series().addressTags)
+        ClearTagFile(row);
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_HOST_VALUES, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(m_record));
     m_values.SetDefaults(row);
@@ -414,6 +417,16 @@ void CHostIFNetworkPPage::ResetStation(int row)
 void CHostIFNetworkPPage::OnResetStations()
 {
     const std::vector<int> rows = SelectedRows();
+    if (!DialogLibraryState::Series().addressTags)
+    {
+        // no tag files: the selected stations go back to their defaults without a question
+        for (int row : rows)
+            ResetStation(row);
+        for (int row = 0; row < m_rows; ++row)
+            FillRowTexts(row);
+        FillValueColumns();
+        return;
+    }
     CDWordArray touched;
     if (!rows.empty() && EverySelectedHasTagFile(rows))
     {

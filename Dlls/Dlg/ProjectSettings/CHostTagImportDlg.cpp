@@ -11,6 +11,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
@@ -119,7 +120,8 @@ void CHostTagImportDlg::ShowBlock(int n)
     const Block& block = kBlocks[n - 1];
     const bool shown = m_values.IsShown(n);
     Steps::Show(*this, {block.caption, block.edit, block.spin, block.check, block.choice}, shown);
-    if (HasSpecialRange(n))
+    // a series without tag-name addresses offers no host tag file
+    if (HasSpecialRange(n) && DialogLibraryState::Series().addressTags)
     {
         CString hostType = m_record->m_ProtocolName;
         int32_t usesTagFile = 0;

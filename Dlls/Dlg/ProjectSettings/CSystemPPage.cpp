@@ -11,6 +11,7 @@
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
@@ -76,6 +77,11 @@ int ListCount(CWnd& page, int list)
     return static_cast<int>(::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_GETCOUNT, 0, 0));
 }
 } // namespace
+
+bool CSystemPPage::HasLaterControls()
+{
+    return DialogLibraryState::Series().systemPageLaterControls;
+}
 
 CSystemPPage::CSystemPPage() : CPropertyPage(IDD_SEVA_SYSTEM_PAGE) {}
 
@@ -208,8 +214,13 @@ BOOL CSystemPPage::OnInitDialog()
     Steps::Check(*this, IDC_SYS_CHECK_5123, On(r.m_Switch5123));
     FillLists();
     Steps::Check(*this, IDC_SYS_CHECK_5149, On(r.m_Switch5149));
-    Steps::Check(*this, IDC_SYS_CHECK_5278, On(r.m_Switch5278));
-    Steps::Check(*this, IDC_SYS_CHECK_5343, On(r.m_Switch5343));
+    if (HasLaterControls())
+    {
+        Steps::Check(*this, IDC_SYS_CHECK_5278, On(r.m_Switch5278));
+        Steps::Check(*this, IDC_SYS_CHECK_5343, On(r.m_Switch5343));
+    }
+    else
+        Steps::Check(*this, IDC_SYS_CHECK_1304, false);
     SetDlgItemText(IDC_SYS_ADDRESS_5150, m_addressTexts[3]);
     Rule1281();
     RuleSoundChoice();
@@ -397,6 +408,11 @@ void CSystemPPage::ShowDetails(bool shown)
     for (int id : kDetailControls)
         Steps::Show(*this, {id}, shown);
     Steps::Show(*this, {IDC_SYS_LIST_1302, IDC_SYS_LABEL_1102}, shown && HasList1302());
+    if (!HasLaterControls())
+        Steps::Show(*this,
+                    {IDC_SYS_SPIN_1303, IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305, IDC_SYS_SPIN_1306, IDC_SYS_CHECK_5278,
+                     IDC_SYS_CHECK_5343},
+                    false);
 }
 
 void CSystemPPage::ToggleDetails()

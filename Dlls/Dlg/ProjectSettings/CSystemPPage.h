@@ -42,6 +42,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
+    // Whether the series' page has the five later controls (the sound spin, 1304 and its edit, 5278, 5343).
+    static bool HasLaterControls();
     // One of the four address edits: its switch, browse button and the kind it is checked and stored as.
     struct Address
     {

@@ -75,8 +75,9 @@ void CSystemPPage::ResetDetailSettings()
     ProjectSettings& r = *m_record;
     r.m_Switch1001 = 1;
     r.m_Switch1022 = 1;
-    r.m_Switch1021 = r.m_Switch1015 = r.m_Switch1019 = r.m_Switch5149 = r.m_Switch5343 = r.m_Switch5123 = 0;
-    r.m_Switch5278 = 0;
+    r.m_Switch1021 = r.m_Switch1015 = r.m_Switch1019 = r.m_Switch5149 = r.m_Switch5123 = 0;
+    if (HasLaterControls())
+        r.m_Switch5343 = r.m_Switch5278 = 0;
     r.m_Value1016 = 0;
     r.m_List1301 = 0;
     r.m_List1302 = 0;
@@ -144,7 +145,12 @@ void CSystemPPage::OnOK()
     ProjectSettings& r = *m_record;
     auto checked = [this](int box) { return Flag(Steps::IsChecked(*this, box)); };
     r.m_Value1291 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1291));
-    r.m_Value1305 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1305));
+    if (HasLaterControls())
+    {
+        r.m_Value1305 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1305));
+        r.m_Switch5278 = checked(IDC_SYS_CHECK_5278);
+        r.m_Switch5343 = checked(IDC_SYS_CHECK_5343);
+    }
     r.m_Value1293 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1293));
     r.m_Choice1280 = Steps::IsChecked(*this, IDC_SYS_RADIO_1280) ? 0 : 1;
     r.m_Switch1013 = checked(IDC_SYS_CHECK_1013);
@@ -163,7 +169,6 @@ void CSystemPPage::OnOK()
     r.m_List1301 = Selection(*this, IDC_SYS_LIST_1301);
     r.m_Switch5149 =
         Flag(Steps::IsChecked(*this, IDC_SYS_CHECK_5149) && Steps::IsEnabled(*this, IDC_SYS_CHECK_5149));
-    r.m_Switch5278 = checked(IDC_SYS_CHECK_5278);
     r.m_Switch1015 = checked(IDC_SYS_CHECK_1015);
     r.m_Value1016 =
         r.m_Switch1015 == 1
@@ -178,7 +183,6 @@ void CSystemPPage::OnOK()
     r.m_List1302 = static_cast<uint16_t>(Selection(*this, IDC_SYS_LIST_1302));
     r.m_List1290Copy = r.m_List1290;
     r.m_Choice5238 = Steps::IsChecked(*this, IDC_SYS_RADIO_5239) ? 1 : 0;
-    r.m_Switch5343 = checked(IDC_SYS_CHECK_5343);
     // Each address in use is registered with the kind it was checked as.
     for (int i = 0; i < 4; ++i)
     {

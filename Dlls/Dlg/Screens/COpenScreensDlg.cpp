@@ -1,6 +1,8 @@
 #include "Screens/COpenScreensDlg.h"
 
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenFileDialogIds.h"
+#include "Frame/DialogLibraryState.h"
 #include "Screens/ScreenListRows.h"
 
 namespace
@@ -31,9 +33,19 @@ BOOL COpenScreensDlg::OnInitDialog()
     return FALSE;
 }
 
-// The release of the button that ended the double click confirms the dialog.
+// The release of the button that ended the double click confirms the dialog. A series that asks for it
+// repaints the hidden button after the dialog's own painting.
 BOOL COpenScreensDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == WM_PAINT && DialogLibraryState::Series().openScreensRepaintsHiddenButton)
+    {
+        const LRESULT painted = Default();
+        if (HWND button = ::GetDlgItem(GetSafeHwnd(), IDC_SCREENS_HIDDEN_BUTTON))
+            ::RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        if (pResult != nullptr)
+            *pResult = painted;
+        return TRUE;
+    }
     const auto* notice = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam) : nullptr;
     if (notice != nullptr && notice->hwndFrom == List().GetSafeHwnd() && notice->code == NM_DBLCLK &&
         ScreenListRows::SelectedCount(List()) == 1)

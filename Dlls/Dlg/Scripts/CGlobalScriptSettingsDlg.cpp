@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Frame/AddressCheck.h"
 #include "Frame/ColumnWidths.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -59,9 +60,7 @@ CString TriggerKindText(uint32_t kind)
 
 bool ReadsTagNames()
 {
-    ProjectSettings settings;
-    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings.m_TagProtocolKind == 2;
+    return AddressCheck::KeepsTagNames();
 }
 
 void ShowBox(HWND owner, int text, int caption, UINT icon)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Frame/AddressCheck.h"
 #include "Frame/CBasePSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -33,7 +34,6 @@ namespace
 {
 using Steps = GeneralPageSteps;
 
-constexpr int32_t kControllerTags = 2;
 constexpr int kNoCondition = 0;
 constexpr int kInterval = 7;
 constexpr int kLowestInterval = 1;
@@ -53,16 +53,9 @@ bool IsExpressionKind(int kind)
     return kind == 3 || kind == 6;
 }
 
-ProjectSettings CurrentSettings()
-{
-    ProjectSettings settings;
-    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings;
-}
-
 bool UsesControllerTags()
 {
-    return static_cast<int32_t>(CurrentSettings().m_TagProtocolKind) == kControllerTags;
+    return AddressCheck::KeepsTagNames();
 }
 
 // A whole positive number, as an interval is written.

@@ -20,6 +20,7 @@
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -158,7 +159,8 @@ void CScriptEditorDlg::OnOK()
     SendToDeviceManager(WM_DM_RESOLVE_BRACKETED_TAGS, 0, reinterpret_cast<LPARAM>(&m_Record->m_SourceText));
     if (!ValidateForClose())
         return;
-    if (result == 1 && settings.m_TagProtocolKind != kControllerTagKind)
+    const bool tagNames = DialogLibraryState::Series().addressTags && settings.m_TagProtocolKind == kControllerTagKind;
+    if (result == 1 && !tagNames)
         RegisterAddressReferences();
     CResizableDlg::OnOK();
 }

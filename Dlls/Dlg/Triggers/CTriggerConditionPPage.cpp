@@ -114,6 +114,11 @@ CTriggerConditionPPage::CTriggerConditionPPage(PartsRecord* record)
 {
     if (record == nullptr)
         return;
+    if (m_kind != nullptr && !EditsSecond())
+    {
+        m_oneConditionKind = TriggerPageKinds::WithOneCondition(*m_kind);
+        m_kind = &m_oneConditionKind;
+    }
     TriggerConditionSetting& trigger = record->m_Trigger;
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, trigger.m_ConditionNumbers[0], reinterpret_cast<LPARAM>(&m_firstText));
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT_2, trigger.m_ConditionNumbers[1], reinterpret_cast<LPARAM>(&m_secondText));
@@ -474,9 +479,11 @@ bool CTriggerConditionPPage::InputSwitchesFirstOff() const
     return mode >= 1 && mode <= 3;
 }
 
+// A page of one condition skips only the inputs' condition under the no-trigger flag.
 bool CTriggerConditionPPage::FirstLocked() const
 {
-    return Parts()->m_InputFlag == 1;
+    const int32_t type = Parts()->m_TypeCode;
+    return Parts()->m_InputFlag == 1 && (EditsSecond() || type == TYPE_NUM_INPUT || type == TYPE_CHR_INPUT);
 }
 
 void CTriggerConditionPPage::EnableFirstForInput()

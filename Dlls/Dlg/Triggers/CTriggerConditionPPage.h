@@ -7,12 +7,12 @@
 #include "CustomControls/CImeControlEdit.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "CString.h"
+#include "Triggers/TriggerPageKinds.h"
 
 class FigureTextRecord;
 class PartsRecord;
 class ProjectSettings;
 class TriggerConditionSetting;
-struct TriggerPageKind;
 
 class CTriggerConditionPPage : public CPartPropertyPage
 {
@@ -82,7 +82,12 @@ private:
     bool EditExpression(int trigger);
     static ProjectSettings CurrentSettings();
 
+    // Whether the bound series edits a second condition.
+    static bool EditsSecond();
+
+    // the table's row, or the page's own copy of it where the series edits one condition
     const TriggerPageKind* m_kind = nullptr;
+    TriggerPageKind m_oneConditionKind = {};
     CString m_firstText;
     CString m_secondText;
     int m_previousFirst = -1;

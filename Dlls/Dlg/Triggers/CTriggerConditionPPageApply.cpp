@@ -5,6 +5,7 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -48,6 +49,11 @@ bool IsBitKind(int kind)
 }
 } // namespace
 
+bool CTriggerConditionPPage::EditsSecond()
+{
+    return DialogLibraryState::Series().secondTriggerCondition;
+}
+
 ProjectSettings CTriggerConditionPPage::CurrentSettings()
 {
     ProjectSettings settings;
@@ -78,9 +84,12 @@ void CTriggerConditionPPage::ReadFirst()
 }
 
 // A part kind without a second condition keeps "none" (65): its combo has no selection, and a kind
-// read from it would be stored where no condition stands.
+// read from it would be stored where no condition stands. A page of one condition leaves the record's
+// second condition as it is.
 void CTriggerConditionPPage::ReadSecond()
 {
+    if (!EditsSecond())
+        return;
     TriggerConditionSetting& trigger = Trigger();
     if (!m_kind->second)
     {
@@ -172,8 +181,9 @@ BOOL CTriggerConditionPPage::OnApply()
     if (Parts() == nullptr || m_kind == nullptr)
         return TRUE;
     const ProjectSettings settings = CurrentSettings();
-    const bool tagNames = AddressCheck::IsTagNameProject(settings);
-    const bool commitNow = static_cast<int32_t>(settings.m_TagProtocolKind) != kControllerTags;
+    const bool tagSeries = DialogLibraryState::Series().addressTags;
+    const bool tagNames = tagSeries && AddressCheck::IsTagNameProject(settings);
+    const bool commitNow = !tagSeries || static_cast<int32_t>(settings.m_TagProtocolKind) != kControllerTags;
     ReadFirst();
     ReadSecond();
     if (m_kind->calendar && static_cast<CalendarRecord*>(Record())->DisplayKind() == 1)
@@ -197,6 +207,8 @@ BOOL CTriggerConditionPPage::OnApply()
             CommitFirst(request, true);
         }
     }
+    if (!EditsSecond())
+        return TRUE;
     FigureTextRecord second = SecondRequest(SelectedData(IDC_TRIG_SECOND_TYPE));
     if (TriggerPageKinds::HasSecondCheck(Parts()->m_TypeCode))
     {
@@ -223,7 +235,8 @@ BOOL CTriggerConditionPPage::OnApply()
 // page has applied.
 void CTriggerConditionPPage::OnOK()
 {
-    if (Parts() != nullptr && m_kind != nullptr && AddressCheck::IsTagNameProject(CurrentSettings()))
+    if (Parts() != nullptr && m_kind != nullptr && DialogLibraryState::Series().addressTags &&
+        AddressCheck::IsTagNameProject(CurrentSettings()))
     {
         if (!FirstLocked())
         {
@@ -243,12 +256,11 @@ void CTriggerConditionPPage::OnOK()
 
 void CTriggerConditionPPage::OnBrowse(int trigger)
 {
-    const ProjectSettings settings = CurrentSettings();
     const int kind = SelectedData(trigger == 2 ? IDC_TRIG_SECOND_KIND : IDC_TRIG_FIRST_KIND);
     const int editId = trigger == 2 ? IDC_TRIG_SECOND_CONDITION : IDC_TRIG_FIRST_CONDITION;
     if (IsExpressionKind(kind))
     {
-        TagNameMode mode(AddressCheck::IsTagNameProject(settings));
+        TagNameMode mode(AddressCheck::IsTagNameProject());
         if (EditExpression(trigger))
             ::SetDlgItemTextA(m_hWnd, editId, trigger == 2 ? m_secondText : m_firstText);
         return;

@@ -60,6 +60,20 @@ const TriggerPageKind* TriggerPageKinds::Find(int32_t typeCode)
     return nullptr;
 }
 
+TriggerPageKind TriggerPageKinds::WithOneCondition(const TriggerPageKind& row)
+{
+    TriggerPageKind one = row;
+    one.second = false;
+    one.checkRowHidden = true;
+    one.calendar = false;
+    one.noOptionZero = false;
+    const bool modes = row.typeCode == TYPE_NUM_DISPLAY || row.typeCode == TYPE_BAR_GRAPH;
+    one.optionTexts[0] = modes ? row.optionTexts[0] : 0;
+    one.optionTexts[1] = modes ? row.optionTexts[1] : 0;
+    one.optionTexts[2] = 0;
+    return one;
+}
+
 bool TriggerPageKinds::HasSecondCheck(int32_t typeCode)
 {
     for (int32_t code : kNoSecondCheck)

@@ -24,6 +24,9 @@ public:
     static const TriggerPageKind* Find(int32_t typeCode);
     // The part kinds without a second condition, whose second check is skipped.
     static bool HasSecondCheck(int32_t typeCode);
+    // The row as a page of one condition offers it: no second condition, no check row or calendar
+    // check box, and display modes 0 and 1 for the numerical display and the bar graph only.
+    static TriggerPageKind WithOneCondition(const TriggerPageKind& row);
 
     static constexpr int32_t kSecondNone = 65;
 };

@@ -81,9 +81,7 @@ CUserCommSettingDlg::~CUserCommSettingDlg() = default;
 
 bool CUserCommSettingDlg::UsesControllerTags() const
 {
-    ProjectSettings settings;
-    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings.m_TagProtocolKind == 2;
+    return AddressCheck::KeepsTagNames();
 }
 
 BOOL CUserCommSettingDlg::OnInitDialog()

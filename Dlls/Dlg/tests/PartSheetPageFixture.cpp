@@ -19,6 +19,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
@@ -29,6 +30,7 @@
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -275,6 +277,19 @@ void PartSheetPageFixture::UseSeriesLibrary(const char* library)
     ASSERT_NE(m_seriesLibrary, nullptr) << library;
     m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_seriesLibrary, "CreateVQDlg"));
     ASSERT_NE(m_createDialog, nullptr) << library;
+}
+
+void PartSheetPageFixture::UseTagNameProject()
+{
+    m_tagNameProject.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, m_tagNameProject.Handle());
 }
 
 void PartSheetPageFixture::RegisterSlot(int slot, HWND window)

@@ -73,6 +73,9 @@ protected:
     void UseSeriesLibrary(const char* library);
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
+    // Puts a project manager in its slot whose project addresses controller data by tag name (tag
+    // protocol kind 2).
+    void UseTagNameProject();
     // Puts the window in the dialog loader's slot to hand every run to the installed library, as the
     // program's loader does, adding each code it ran to the codes.
     void RunDialogsInLibrary(RecordingWindow& loader, std::vector<int>& codes);
@@ -125,6 +128,7 @@ protected:
     RecordingWindow m_devices;
     RecordingWindow m_triggers;
     RecordingWindow m_hub;
+    RecordingWindow m_tagNameProject;
     // the core as far as the grid lists draw: the fill patterns' bitmap ids, and the workspace's row
     // height of dialog lists where a test gives one (0: the core answers none)
     RecordingWindow m_core;

@@ -15,6 +15,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "CWinApp.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -495,5 +496,6 @@ void ActionListEditor::BrowseCell(int row, PartsRecord& action, int usage)
     AddressHandle handle = 0;
     m_sheet->FindTagByName(usage, request.m_AddressText, &handle);
     *addresses.front().handle = handle;
-    *addresses.front().tagText = request.m_AddressText;
+    if (DialogLibraryState::Series().addressTags)
+        *addresses.front().tagText = request.m_AddressText;
 }

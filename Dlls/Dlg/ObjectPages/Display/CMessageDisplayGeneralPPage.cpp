@@ -16,6 +16,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageMarkers.h"
@@ -104,9 +105,10 @@ bool CMessageDisplayGeneralPPage::MessageMode() const
     return m_sheet != nullptr ? m_sheet->m_MessageSource == 1 : Display().MessageTextFlag() == 1;
 }
 
+// A series without tag-name addresses keeps no entry's text, whatever the project's kind.
 bool CMessageDisplayGeneralPPage::IsTagProject() const
 {
-    return m_tagKind == kTagNameKind;
+    return DialogLibraryState::Series().addressTags && m_tagKind == kTagNameKind;
 }
 
 int CMessageDisplayGeneralPPage::TypedLength(const CString& text)

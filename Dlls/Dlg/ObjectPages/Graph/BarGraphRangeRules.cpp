@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Frame/DialogLibraryState.h"
+
 namespace
 {
 constexpr BarGraphRangeRules::IntegerRange kRanges[BarGraphRangeRules::kTypeCount] = {
@@ -65,6 +67,11 @@ bool BarGraphRangeRules::RangeOf(int dataType, IntegerRange& range)
     return true;
 }
 
+bool BarGraphRangeRules::TakesRealLimits(int dataType)
+{
+    return dataType == kRealType && DialogLibraryState::Series().realNumberLimits;
+}
+
 int BarGraphRangeRules::OfferedType(int storedType)
 {
     return OfferedType(storedType, kOfferedTypes);
@@ -114,14 +121,14 @@ CString BarGraphRangeRules::DefaultText(Value value, int dataType, int hexNotati
 {
     if (IsHexadecimal(dataType, hexNotation))
         return Hexadecimal(static_cast<int64_t>(kDefaults[value]));
-    if (dataType == kRealType)
+    if (TakesRealLimits(dataType))
         return Formatted(value == kMaximum ? "%.1f" : "%e", kDefaults[value]);
     return Formatted("%.0f", kDefaults[value]);
 }
 
 CString BarGraphRangeRules::InitialText(Value value, double constant, int dataType, int hexNotation)
 {
-    if (dataType == kRealType)
+    if (TakesRealLimits(dataType))
     {
         CString text = Formatted("%e", constant);
         if (WithinRealLimits(constant))
@@ -157,7 +164,7 @@ CString BarGraphRangeRules::TrimFractionZeros(const CString& text)
 CString BarGraphRangeRules::Normalise(const CString& text, int dataType)
 {
     const CString lower = Lower(text);
-    if (dataType != kRealType)
+    if (!TakesRealLimits(dataType))
         return lower;
     const double value = std::atof(lower);
     if (static_cast<float>(value) == 0.0f)
@@ -169,8 +176,11 @@ CString BarGraphRangeRules::Normalise(const CString& text, int dataType)
     return TrimFractionZeros(lower);
 }
 
+// A series of whole-number limits keeps every text as typed.
 CString BarGraphRangeRules::KillFocusText(const CString& text, int dataType, int hexNotation)
 {
+    if (!DialogLibraryState::Series().realNumberLimits)
+        return text;
     const CString lower = Lower(text);
     if (IsHexadecimal(dataType, hexNotation) || !PassesDecimalRule(lower))
         return lower;
@@ -240,7 +250,7 @@ bool BarGraphRangeRules::CheckConstant(Value value, const CString& text, int dat
     const CString unsignedPart = LeadingInteger(lower) < 0 ? lower.Mid(1) : lower;
     if (!PassesDecimalRule(unsignedPart))
         return false;
-    if (dataType == kRealType)
+    if (TakesRealLimits(dataType))
         return WithinRealLimits(std::atof(lower));
     if (value == kBase)
     {
@@ -295,7 +305,7 @@ int BarGraphRangeRules::CheckOrder(const CString (&texts)[kValueCount], const in
 
 double BarGraphRangeRules::ReadConstant(const CString& text, int dataType, int hexNotation)
 {
-    if (dataType == kRealType)
+    if (TakesRealLimits(dataType))
         return std::atof(text);
     if (IsHexadecimal(dataType, hexNotation))
     {

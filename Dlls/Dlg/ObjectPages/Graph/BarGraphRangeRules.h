@@ -39,6 +39,9 @@ public:
     // of a shorter list, the types it lists from 1 stay.
     static int OfferedType(int storedType);
     static int OfferedType(int storedType, int offeredTypes);
+    // Whether the limits of a data type are real numbers: the real type, where the bound series takes
+    // real-number limits; every other limit is a whole number.
+    static bool TakesRealLimits(int dataType);
     static bool IsHexadecimal(int dataType, int hexNotation)
     {
         return hexNotation == 1 && dataType != kRealType;
@@ -58,7 +61,8 @@ public:
     static CString Normalise(const CString& text, int dataType);
     // The digits after a '.' without their trailing zeros (no change to a text with an exponent).
     static CString TrimFractionZeros(const CString& text);
-    // The text an edit shows once it loses the focus (a decimal text outside the real limits stays).
+    // The text an edit shows once it loses the focus (a decimal text outside the real limits stays;
+    // every text stays in a series without real-number limits).
     static CString KillFocusText(const CString& text, int dataType, int hexNotation);
     // The text a page shows when it becomes active; the base value loses its fraction's zeros first.
     static CString SetActiveText(Value value, const CString& text, int dataType, int hexNotation);

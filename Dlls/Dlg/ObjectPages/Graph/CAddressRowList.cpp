@@ -60,9 +60,7 @@ CAddressRowList::~CAddressRowList()
 
 bool CAddressRowList::IsTagMode()
 {
-    ProjectSettings settings;
-    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings.m_TagProtocolKind == 2;
+    return AddressCheck::KeepsTagNames();
 }
 
 HWND CAddressRowList::Page() const

@@ -191,7 +191,7 @@ BOOL CBarGraphGeneralPPage::OnInitDialog()
 void CBarGraphGeneralPPage::ShowSourceControls(Value value)
 {
     const bool device = m_sources[value] == 1;
-    GeneralPageSteps::Show(*this, {kValues[value].spin}, !device && SelectedType() != Rules::kRealType);
+    GeneralPageSteps::Show(*this, {kValues[value].spin}, !device && !Rules::TakesRealLimits(SelectedType()));
     GeneralPageSteps::Show(*this, {kValues[value].browse}, device);
 }
 

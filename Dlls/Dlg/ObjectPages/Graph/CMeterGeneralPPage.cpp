@@ -203,7 +203,7 @@ BOOL CMeterGeneralPPage::OnInitDialog()
 void CMeterGeneralPPage::ShowSourceControls(Value value)
 {
     const bool device = m_sources[value] == 1;
-    GeneralPageSteps::Show(*this, {kBounds[value].spin}, !device && SelectedType() != Rules::kRealType);
+    GeneralPageSteps::Show(*this, {kBounds[value].spin}, !device && !Rules::TakesRealLimits(SelectedType()));
     GeneralPageSteps::Show(*this, {kBounds[value].browse}, device);
 }
 
@@ -318,7 +318,7 @@ BOOL CMeterGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
         for (Value value : kBothBounds)
             if (header->idFrom == static_cast<UINT_PTR>(kBounds[value].spin))
             {
-                if (m_sources[value] == 0 && SelectedType() != Rules::kRealType)
+                if (m_sources[value] == 0 && !Rules::TakesRealLimits(SelectedType()))
                     StepValue(value, reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta);
                 if (pResult != nullptr)
                     *pResult = 1; // the spin does not move by itself
@@ -388,7 +388,7 @@ bool CMeterGeneralPPage::IsValidConstant(Value value, const CString& typed) cons
     text.MakeLower();
     const int type = SelectedType();
     const CString digits = _atoi64(text) < 0 ? text.Mid(1) : text;
-    const bool number = type == Rules::kRealType || IsIntegerText(digits);
+    const bool number = Rules::TakesRealLimits(type) || IsIntegerText(digits);
     return number && Rules::CheckConstant(value, text, type, kNoHex, m_range);
 }
 

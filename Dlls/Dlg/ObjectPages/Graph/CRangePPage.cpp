@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "CustomControls/CColorButton.h"
+#include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -53,13 +55,6 @@ AddressField FieldOf(int boundary)
     return {kBoundaries[boundary].address, kBoundaries[boundary].browse, kAddressKind, 0};
 }
 
-ProjectSettings CurrentSettings()
-{
-    ProjectSettings settings;
-    SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings;
-}
-
 bool IsIntegerText(const CString& text)
 {
     for (int i = 0; i < text.GetLength(); ++i)
@@ -99,7 +94,7 @@ int CRangePPage::DataType() const
 
 bool CRangePPage::IsReal() const
 {
-    return DataType() == Rules::kRealType;
+    return Rules::TakesRealLimits(DataType());
 }
 
 BOOL CRangePPage::OnInitDialog()
@@ -145,7 +140,7 @@ void CRangePPage::WriteCount(int count)
 void CRangePPage::Load()
 {
     MeterRecord& meter = Meter();
-    const ProjectSettings settings = CurrentSettings();
+    const bool tagNames = AddressCheck::KeepsTagNames();
     m_checked = meter.m_ZonesFlag == 1;
     m_count = meter.m_ZoneCount >= 1 && meter.m_ZoneCount <= kRangeCount ? static_cast<int>(meter.m_ZoneCount) : 1;
     for (int j = 0; j < kBoundaryCount; ++j)
@@ -161,7 +156,7 @@ void CRangePPage::Load()
         if (m_sources[at] == 0)
             ::SetDlgItemTextA(m_hWnd, kBoundaries[j].edit,
                               Formatted(IsReal() ? "%e" : "%.0f", meter.m_ZoneBoundaries[at]));
-        else if (settings.m_TagProtocolKind == 2 && !meter.m_BoundaryAddressTexts[at].IsEmpty())
+        else if (tagNames && !meter.m_BoundaryAddressTexts[at].IsEmpty())
             ::SetDlgItemTextA(m_hWnd, kBoundaries[j].address, meter.m_BoundaryAddressTexts[at]);
         else
             GeneralPageSteps::ShowAddress(*this, kBoundaries[j].address, meter.m_BoundaryAddresses[at]);
@@ -513,7 +508,9 @@ BOOL CRangePPage::OnApply()
 void CRangePPage::Save(bool final)
 {
     MeterRecord& meter = Meter();
-    const ProjectSettings settings = CurrentSettings();
+    // a series without tag addresses leaves the tag-name texts as they are
+    const bool tagTexts = DialogLibraryState::Series().addressTags;
+    const bool tagNames = tagTexts && AddressCheck::KeepsTagNames();
     meter.m_ZonesFlag = m_checked ? 1 : 0;
     if (m_checked)
     {
@@ -534,13 +531,18 @@ void CRangePPage::Save(bool final)
             }
             else if (m_sources[at] == 1)
             {
-                if (settings.m_TagProtocolKind == 2 && !final)
+                if (tagNames && !final)
                     meter.m_BoundaryAddressTexts[at] = GeneralPageSteps::TextOf(*this, kBoundaries[j].address);
                 else
                     meter.m_BoundaryAddresses[at] = GeneralPageSteps::StoreAddress(*this, nullptr, FieldOf(j));
             }
             else
-                meter.m_ZoneBoundaries[at] = std::atof(GeneralPageSteps::TextOf(*this, kBoundaries[j].edit));
+            {
+                // a text the Apply check refuses is not stored: another page's Apply would ship it
+                const CString text = GeneralPageSteps::TextOf(*this, kBoundaries[j].edit);
+                if (final || (!text.IsEmpty() && BoundaryTextPasses(text)))
+                    meter.m_ZoneBoundaries[at] = std::atof(text);
+            }
         }
     }
     else
@@ -548,11 +550,12 @@ void CRangePPage::Save(bool final)
         meter.m_ZoneCount = 1;
         meter.m_ZoneBoundaries = {};
         meter.m_BoundaryAddresses = {};
-        for (CString& text : meter.m_BoundaryAddressTexts)
-            text.Empty();
+        if (tagTexts)
+            for (CString& text : meter.m_BoundaryAddressTexts)
+                text.Empty();
         meter.m_BoundaryFromAddressFlags = {};
     }
-    if (final)
+    if (final && tagTexts)
         for (CString& text : meter.m_BoundaryAddressTexts)
             text.Empty();
 }

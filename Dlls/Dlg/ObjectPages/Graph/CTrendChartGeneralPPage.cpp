@@ -9,6 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Graph/DataPartDetailReset.h"
@@ -116,8 +117,8 @@ bool IsWholeNumberText(const CString& text)
 CString RestartText(Value value, int type)
 {
     if (value == Value::kMinimum)
-        return type == Rules::kRealType ? "0.0" : "0";
-    return type == Rules::kRealType ? "100.0" : "100";
+        return Rules::TakesRealLimits(type) ? "0.0" : "0";
+    return Rules::TakesRealLimits(type) ? "100.0" : "100";
 }
 
 Rules::Value RulesValue(Value value)
@@ -266,7 +267,7 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     if (detail)
     {
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_CONTROL, chart.ControlAddressesEnabled() == 1);
-        GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, chart.DateTimeCursorPageShown() == 1);
+        GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, HasCursorPage() && chart.DateTimeCursorPageShown() == 1);
         if (chart.ControlAddressesEnabled() == 1)
             for (int i = 0; i < kControlFields; ++i)
             {
@@ -362,7 +363,7 @@ void CTrendChartGeneralPPage::ApplyStates()
     const bool detail = IsDetail();
     const int source = SelectedSource();
     const bool device = source == static_cast<int>(kDeviceSource);
-    const bool real = SelectedType() == Rules::kRealType;
+    const bool real = Rules::TakesRealLimits(SelectedType());
 
     if (device)
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_LOG_SOURCE, false);
@@ -380,6 +381,8 @@ void CTrendChartGeneralPPage::ApplyStates()
         EnableControlGroup(false);
     }
     ShowControlGroup(detail && !device);
+    if (!HasCursorPage())
+        GeneralPageSteps::Show(*this, {IDC_TRENDGEN_CURSOR}, false);
     GeneralPageSteps::Enable(*this, {IDC_TRENDGEN_CONTROL}, detail);
     if (detail && !device)
         EnableControlGroup(GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CONTROL));
@@ -417,9 +420,14 @@ void CTrendChartGeneralPPage::ApplyStates()
     }
 }
 
+bool CTrendChartGeneralPPage::HasCursorPage()
+{
+    return DialogLibraryState::Series().trendCursorPage;
+}
+
 void CTrendChartGeneralPPage::OnExtraButton()
 {
-    if (IsDetail())
+    if (IsDetail() && HasCursorPage())
     {
         if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TREND_DROP_CURSOR_PAGE), nullptr, MB_YESNO | MB_ICONWARNING,
                               0) != IDYES)
@@ -608,7 +616,7 @@ BOOL CTrendChartGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
                 const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
                 if (value == kFirstCount || value == kSecondCount)
                     StepCount(value, delta);
-                else if (m_sources[value] == 0 && SelectedType() != Rules::kRealType)
+                else if (m_sources[value] == 0 && !Rules::TakesRealLimits(SelectedType()))
                     StepBound(value, delta);
                 if (pResult != nullptr)
                     *pResult = 1; // the spin does not move by itself
@@ -661,7 +669,7 @@ bool CTrendChartGeneralPPage::IsValidBound(const CString& typed, int dataType)
 {
     CString text = typed;
     text.MakeLower();
-    if (dataType == Rules::kRealType)
+    if (Rules::TakesRealLimits(dataType))
         return !text.IsEmpty() && Rules::PassesDecimalRule(text) && Rules::WithinRealLimits(std::atof(text));
     Rules::IntegerRange range = {0, 0};
     if (!IsWholeNumberText(text) || !Rules::RangeOf(dataType, range))
@@ -782,7 +790,7 @@ void CTrendChartGeneralPPage::CommitToRecord()
         if (m_sources[value] != 0)
             continue;
         const CString text = ConstantText(value);
-        const double constant = type == Rules::kRealType ? std::atof(text) : static_cast<double>(_atoi64(text));
+        const double constant = Rules::TakesRealLimits(type) ? std::atof(text) : static_cast<double>(_atoi64(text));
         if (value == kMinimum)
             chart.SetScaleMinimum(constant);
         else

@@ -57,6 +57,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
+    // Whether the series' sheet has the date and time cursor page (and this page its check box 5294).
+    static bool HasCursorPage();
     static constexpr DWORD kHelpContext = 196818;
 
     TrendChartRecord& Chart() const;

@@ -75,9 +75,15 @@ CNumericalCharacterInputFormatPPage::~CNumericalCharacterInputFormatPPage()
 
 // The input values also draw the value font of type 11 in points; a build without point sizes sizes
 // every font by magnification and leaves the record's point size as it is.
+bool CNumericalCharacterInputFormatPPage::TakesPointSizes()
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    return series.pointSizeEdits && !series.fiveInputFonts;
+}
+
 bool CNumericalCharacterInputFormatPPage::IsPointSizedKind(int kind)
 {
-    return DialogLibraryState::Series().pointSizeEdits && (ValueFontSteps::IsSizedInPoints(kind) || kind == 11);
+    return TakesPointSizes() && (ValueFontSteps::IsSizedInPoints(kind) || kind == 11);
 }
 
 bool CNumericalCharacterInputFormatPPage::IsCharacter() const
@@ -472,8 +478,7 @@ BOOL CNumericalCharacterInputFormatPPage::OnApply()
             return FALSE;
         }
     }
-    if (DialogLibraryState::Series().pointSizeEdits &&
-        (m_pointSize < kSmallestPointSize || m_pointSize > kLargestPointSize))
+    if (TakesPointSizes() && (m_pointSize < kSmallestPointSize || m_pointSize > kLargestPointSize))
     {
         RefusePointSize();
         return FALSE;
@@ -519,7 +524,8 @@ void CNumericalCharacterInputFormatPPage::Save()
         if (fontId > 0)
             data->CharacterFontId() = static_cast<uint8_t>(fontId);
         data->OwnAddressUsed() = GeneralPageSteps::IsChecked(*this, IDC_INFMT_OWN_ADDRESS_USED) ? 1 : 0;
-        const AddressField field = {IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE, 6, 0};
+        const AddressField field = {IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE,
+                                    DialogLibraryState::Series().characterInputAddressKind, 0};
         data->OwnAddressHandle() = GeneralPageSteps::StoreAddress(*this, PartSheet(), field);
     }
     else if (fontId > 0)

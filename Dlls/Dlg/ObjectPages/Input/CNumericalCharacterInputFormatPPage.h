@@ -33,7 +33,8 @@ public:
 
     // The message number after a step of the spin (delta above 0 upwards); -1 when it stays.
     static int SteppedMessageNumber(int number, int delta);
-    // Fonts of these kinds are sized in points.
+    // Whether the series' page takes point sizes, and fonts of which kinds it sizes in points.
+    static bool TakesPointSizes();
     static bool IsPointSizedKind(int kind);
 
     // overridables

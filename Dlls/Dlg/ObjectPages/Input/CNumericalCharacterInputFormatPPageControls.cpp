@@ -14,6 +14,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
@@ -67,7 +68,15 @@ void CNumericalCharacterInputFormatPPage::FillFontList()
         m_fonts.push_back({std::string(list.GetAt(i)->m_FirstText), list.GetAt(i)->m_FontNumber});
     std::vector<std::string> names;
     int selection = -1;
-    if (IsCharacter())
+    if (DialogLibraryState::Series().fiveInputFonts)
+    {
+        int32_t languageKind = 0;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&languageKind));
+        names = InputFontChoice::FiveNames(m_fonts, languageKind);
+        const uint8_t fontId = IsCharacter() ? Data()->CharacterFontId() : Data()->NumericalFontIdCopy();
+        selection = InputFontChoice::CharacterSelection(m_fonts, names, fontId);
+    }
+    else if (IsCharacter())
     {
         int32_t languageKind = 0;
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&languageKind));

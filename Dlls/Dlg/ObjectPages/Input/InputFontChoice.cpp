@@ -42,6 +42,16 @@ std::vector<std::string> InputFontChoice::CharacterNames(const std::vector<Panel
     return names;
 }
 
+std::vector<std::string> InputFontChoice::FiveNames(const std::vector<PanelFontListEntry>& fonts, int languageKind)
+{
+    const std::vector<uint8_t> order =
+        languageKind == 0 ? std::vector<uint8_t>{2, 1, 6, 7, 8} : std::vector<uint8_t>{1, 2, 6, 7, 8};
+    std::vector<std::string> names;
+    for (uint8_t id : order)
+        AddNamesOf(fonts, fonts.size(), id, names);
+    return names;
+}
+
 int InputFontChoice::NumericalSelection(const std::vector<PanelFontListEntry>& fonts,
                                         const std::vector<std::string>& names, uint8_t fontId)
 {

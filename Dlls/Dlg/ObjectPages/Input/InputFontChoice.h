@@ -22,6 +22,8 @@ public:
     // The names of the list, in its order.
     static std::vector<std::string> NumericalNames(const std::vector<PanelFontListEntry>& fonts);
     static std::vector<std::string> CharacterNames(const std::vector<PanelFontListEntry>& fonts, int languageKind);
+    // The five fonts 1, 2, 6, 7 and 8 of every entry, 2 before 1 where the language kind is 0.
+    static std::vector<std::string> FiveNames(const std::vector<PanelFontListEntry>& fonts, int languageKind);
     // The list position of a numerical input's font: the entry of its id, for id 1 the thirteenth
     // entry's name; -1 when that entry is missing or its name is not in the list.
     static int NumericalSelection(const std::vector<PanelFontListEntry>& fonts, const std::vector<std::string>& names,

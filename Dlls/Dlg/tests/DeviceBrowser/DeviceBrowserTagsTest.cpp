@@ -653,6 +653,40 @@ TEST_F(DeviceBrowserTagsTest, AControllerTagPickHandsItsTextBackThroughAddressHe
     EXPECT_EQ(program.m_Address.m_DeviceNumber, 3) << "the INT area";
 }
 
+// The Rask build takes the index of a one-dimensional array only: a tag of three dimensions shows no
+// index group and is handed back whole, one of one dimension as its element.
+TEST_F(DeviceBrowserTagsTest, TheRaskBuildComposesOneIndexOnly)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    OpenLogixProject();
+    const struct
+    {
+        const char* tag;
+        bool indexShown;
+        const char* picked;
+    } cases[] = {{"Wide", false, "0:Wide"}, {"Motor", true, "0:Motor[3]"}};
+    for (const auto& c : cases)
+    {
+        AddressTextRequest field;
+        field.m_Usage = 1;
+        field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+        bool indexShown = !c.indexShown;
+        EXPECT_EQ(Pick(field,
+                       [&](HWND browser)
+                       {
+                           ASSERT_NE(browser, nullptr);
+                           SelectLabel(browser, kTagTree, c.tag);
+                           indexShown = Shown(browser, 5322);
+                           ::SetDlgItemTextA(browser, 5322, "3");
+                           Press(browser, kSelect);
+                       }),
+                  1)
+            << c.tag;
+        EXPECT_EQ(indexShown, c.indexShown) << c.tag;
+        EXPECT_EQ(std::string(field.m_AddressText), c.picked);
+    }
+}
+
 // A bit field (use kind 3) takes a member bit as "name.bit" in the BOOL area; a tag without member bit
 // is refused there by the device manager's check and the browser stays open; a word field (use kind 2)
 // is offered no member bit at all.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "DeviceBrowser/CDeviceBrowserDlg.h"
 #include "CIniFile.h"
@@ -451,7 +452,8 @@ void SpinStation(HWND window, int position, int delta)
 }
 
 // The station spin counts in the project's radix: octal positions are octal digits, capped at 255;
-// the panel's own device has no station.
+// a decimal step is written by the Seva build and left to the spin control by the Rask build. The
+// panel's own device has no station.
 TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDeviceHasNoStation)
 {
     struct Case
@@ -459,24 +461,30 @@ TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDevi
         int radix;
         int position;
         int delta;
-        const char* text;
+        const char* seva;
+        const char* rask;
     };
-    const Case cases[] = {
-        {8, 17, 1, "20"}, {8, 377, 1, "377"}, {8, 0, -1, "kept"}, {10, 9, 1, "10"}, {10, 0, -1, "kept"}};
+    const Case cases[] = {{8, 17, 1, "20", "20"},       {8, 377, 1, "377", "377"}, {8, 0, -1, "kept", "kept"},
+                          {10, 9, 1, "10", "kept"},     {10, 0, -1, "kept", "kept"}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.radix) + " " + std::to_string(c.position));
-        DeviceBrowserRequest request;
-        FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
-        request.m_StationMode = 1;
-        request.m_StationRadix = c.radix;
-        Open(request);
-        const HWND window = m_browser.GetSafeHwnd();
-        DialogDriver::SetControlText(window, kStation, "kept");
-        SpinStation(window, c.position, c.delta);
-        EXPECT_EQ(ControlText(window, kStation), c.text);
-        m_browser.DestroyWindow();
+        for (const DialogSeries* row : {&SevaDialogSeries(), &RaskDialogSeries()})
+        {
+            SCOPED_TRACE(std::string(row->name) + " " + std::to_string(c.radix) + " " + std::to_string(c.position));
+            DialogLibraryState::SetSeries(*row);
+            DeviceBrowserRequest request;
+            FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+            request.m_StationMode = 1;
+            request.m_StationRadix = c.radix;
+            Open(request);
+            const HWND window = m_browser.GetSafeHwnd();
+            DialogDriver::SetControlText(window, kStation, "kept");
+            SpinStation(window, c.position, c.delta);
+            EXPECT_EQ(ControlText(window, kStation), row == &SevaDialogSeries() ? c.seva : c.rask);
+            m_browser.DestroyWindow();
+        }
     }
+    DialogLibraryState::SetSeries(SevaDialogSeries());
 
     DeviceBrowserRequest request;
     FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
@@ -499,24 +507,28 @@ TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDevi
 }
 
 // A station edit enabled again after a device without stations starts from the range's low end in the
-// Seva build, from 0 in an older one.
+// Seva build, from 0 written in the project's radix in the Rask and older ones.
 TEST_F(DeviceBrowserWindowTest, TheStationRestartsByTheSeriesRow)
 {
     struct Case
     {
         const DialogSeries& series;
+        int radix;
         const char* restarted;
     };
-    const Case cases[] = {{SevaDialogSeries(), "0x0005"}, {LobiDialogSeries(), "0x0000"}, {TavoDialogSeries(), "0x0000"}};
+    const Case cases[] = {{SevaDialogSeries(), 16, "0x0005"}, {SevaDialogSeries(), 10, "5"},
+                          {RaskDialogSeries(), 16, "0x0000"}, {RaskDialogSeries(), 10, "0"},
+                          {RaskDialogSeries(), 8, "0"},       {LobiDialogSeries(), 16, "0x0000"},
+                          {TavoDialogSeries(), 16, "0x0000"}};
     m_stationLow = 5;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.series.name);
+        SCOPED_TRACE(std::string(c.series.name) + " radix " + std::to_string(c.radix));
         DialogLibraryState::SetSeries(c.series);
         DeviceBrowserRequest request;
         FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
         request.m_StationMode = 1;
-        request.m_StationRadix = 16;
+        request.m_StationRadix = c.radix;
         Open(request);
         const HWND window = m_browser.GetSafeHwnd();
         for (int item : {1, 0})

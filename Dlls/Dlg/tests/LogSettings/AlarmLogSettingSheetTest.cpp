@@ -850,20 +850,22 @@ TEST_F(AlarmLogSettingSheetTest, MessageNumbersTypedInPlaceAreBounded)
 // tag protocol (named in any case) locks the batch button, runs the edit dialog and checks each address
 // with the tag-name mode on, off again afterwards, and empties the addresses on a switch to bit channels; "ROC Protocol"
 // locks the batch too and cuts a word address's bit only after its last "]"; any other protocol cuts
-// it from the first "-".
+// it from the first "-". The Rask build, which keeps no tag names, treats the tag protocol as any other.
 TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPaths)
 {
     const struct Case
     {
+        const char* library;
         const char* protocol;
         bool batch;
         const char* bitCell; // row 3's address after the switch to bit channels
         const char* stored;  // the word channel's address after OK
         bool tagMode;
     } cases[] = {
-        {"ethernet/ip(LOGIX native tag)", false, "", "N", true},
-        {"ROC Protocol", false, "N-1[2]-3", "N-1[2]", false},
-        {"Host Link", true, "N-1[2]", "N", false},
+        {"Seva\\SevaDlg.dll", "ethernet/ip(LOGIX native tag)", false, "", "N", true},
+        {"Seva\\SevaDlg.dll", "ROC Protocol", false, "N-1[2]-3", "N-1[2]", false},
+        {"Seva\\SevaDlg.dll", "Host Link", true, "N-1[2]", "N", false},
+        {"Rask\\RaskDlg.dll", "ethernet/ip(LOGIX native tag)", true, "N-1[2]", "N", false},
     };
     bool tagMode = false;
     std::vector<std::pair<std::string, bool>> checked; // each address checked, with the mode then
@@ -879,6 +881,7 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
         });
     for (const Case& c : cases)
     {
+        UseSeriesLibrary(c.library);
         m_stored = {"6:N-1[2]"};
         RecordingWindow projects(
             [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT

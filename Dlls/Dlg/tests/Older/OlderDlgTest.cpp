@@ -206,20 +206,26 @@ TEST_F(DialogSeriesRows, EachRowNamesItsLibraryItsCasesAndItsComRule)
         const char* library;
         DialogCaseSet cases;
         bool com;
+        bool tagNames;
+        bool tagTrees;
+        bool realLimits;
     } rows[] = {
-        {SevaDialogSeries(), "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true},
-        {RaskDialogSeries(), "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true},
-        {LobiDialogSeries(), "Lobi\\LobiDlg.dll", DialogCaseSet::Older, false},
-        {MivoDialogSeries(), "Mivo\\MivoDlg.dll", DialogCaseSet::Older, false},
-        {BraxDialogSeries(), "Brax\\BraxDlg.dll", DialogCaseSet::Older, false},
-        {CimoDialogSeries(), "Cimo\\CimoDlg.dll", DialogCaseSet::Older, false},
-        {TavoDialogSeries(), "Tavo\\TavoDlg.dll", DialogCaseSet::Older, false},
+        {SevaDialogSeries(), "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true, true, true, true},
+        {RaskDialogSeries(), "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true, false, true, false},
+        {LobiDialogSeries(), "Lobi\\LobiDlg.dll", DialogCaseSet::Older, false, false, false, true},
+        {MivoDialogSeries(), "Mivo\\MivoDlg.dll", DialogCaseSet::Older, false, false, false, true},
+        {BraxDialogSeries(), "Brax\\BraxDlg.dll", DialogCaseSet::Older, false, false, false, true},
+        {CimoDialogSeries(), "Cimo\\CimoDlg.dll", DialogCaseSet::Older, false, false, false, true},
+        {TavoDialogSeries(), "Tavo\\TavoDlg.dll", DialogCaseSet::Older, false, false, false, true},
     };
     for (const auto& r : rows)
     {
         EXPECT_STREQ(r.row.library, r.library) << r.row.name;
         EXPECT_EQ(r.row.cases, r.cases) << r.row.name;
         EXPECT_EQ(r.row.initializesCom, r.com) << r.row.name;
+        EXPECT_EQ(r.row.addressTags, r.tagNames) << r.row.name;
+        EXPECT_EQ(r.row.browserTagTrees, r.tagTrees) << r.row.name;
+        EXPECT_EQ(r.row.realNumberLimits, r.realLimits) << r.row.name;
     }
 }
 
@@ -294,8 +300,8 @@ TEST_F(DialogSeriesRows, TheAddressAnswersPassOrRefuseByTheRowsRule)
     EXPECT_TRUE(AddressCheck::IsRangeRefusal(4, SevaDialogSeries()));
 }
 
-// A project of Logix native tags switches the tag-name mode in the Seva build; an older build asks the
-// project manager nothing and never switches it.
+// A project of Logix native tags switches the tag-name mode in the Seva build; the Rask and older
+// builds ask the project manager nothing and never switch it.
 TEST_F(DialogSeriesRows, OnlyASeriesWithTagAddressesAsksForTagNames)
 {
     SlotTableProcess process;
@@ -312,12 +318,15 @@ TEST_F(DialogSeriesRows, OnlyASeriesWithTagAddressesAsksForTagNames)
     DialogLibraryState::SetSeries(SevaDialogSeries());
     EXPECT_TRUE(AddressCheck::IsTagNameProject());
     EXPECT_EQ(projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 1);
-    for (const DialogSeries* row : {&LobiDialogSeries(), &TavoDialogSeries()})
+    for (const DialogSeries* row : {&RaskDialogSeries(), &LobiDialogSeries(), &TavoDialogSeries()})
     {
         DialogLibraryState::SetSeries(*row);
         EXPECT_FALSE(AddressCheck::IsTagNameProject()) << row->name;
+        EXPECT_FALSE(AddressCheck::KeepsTagNames()) << row->name;
     }
     EXPECT_EQ(projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 1);
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+    EXPECT_TRUE(AddressCheck::KeepsTagNames());
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
 }
 // The magnification lists: nine places for the codes 0 to 8 in the Seva and Rask builds, six for 0, 1,

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <set>
 
@@ -402,6 +404,55 @@ TEST_F(HostIFNetworkPageTest, ResetAnsweredNoClearsTheTagFilesAndCancelRereadsTh
     EXPECT_EQ(m_devices.Count(WM_DM_OPEN_TAG_FILE) - opensBefore, 1) << "the cancel reads them once";
 }
 
+// The Rask build keeps no host tag files, also for a host of controller-native tags: the list has no
+// tag file column and no import or editor button, and Reset puts the selected stations back to
+// 0.0.0.0 without a question, leaving their tag file names alone; with none selected it resets nothing.
+TEST_F(HostIFNetworkPageTest, TheRaskBuildResetsStationsWithoutTagFiles)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    ProjectSettings record = Record(kLogix, 2, 1);
+    record.m_StationNames.SetSize(32);
+    record.m_StationNames[3] = "Plant.L5K";
+    const size_t before = m_boxes.Count();
+    std::vector<std::string> headings;
+    bool tagButtons = true;
+    std::string untouched;
+    std::string reset;
+    RunOnNetworkPage(
+        record,
+        [&](CPropertySheet&, HWND page)
+        {
+            HWND header = ListView_GetHeader(::GetDlgItem(page, IDC_HNP_STATION_LIST));
+            const int columns = static_cast<int>(::SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+            for (int column = 0; column < columns; ++column)
+            {
+                char text[128] = {};
+                HDITEMA item = {};
+                item.mask = HDI_TEXT;
+                item.pszText = text;
+                item.cchTextMax = sizeof(text);
+                ::SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+                headings.emplace_back(text);
+            }
+            tagButtons = Shown(page, IDC_HNP_IMPORT_TAG_FILE) || Shown(page, IDC_HNP_TAG_BROWSER);
+            Click(page, IDC_HNP_RESET);
+            untouched = ListCellText(page, IDC_HNP_STATION_LIST, 3, 1);
+            Select(page, {3});
+            Click(page, IDC_HNP_RESET);
+            reset = ListCellText(page, IDC_HNP_STATION_LIST, 3, 1);
+        },
+        IDCANCEL);
+    ASSERT_GE(headings.size(), 3u);
+    EXPECT_EQ(std::count(headings.begin(), headings.end(), UiTextOf(TXT_UI_HOST_STATION_COLUMN_TAG_FILE)), 0)
+        << "no tag file column";
+    EXPECT_FALSE(tagButtons);
+    EXPECT_EQ(untouched, "10.0.0.4") << "nothing selected, nothing reset";
+    EXPECT_EQ(reset, "0.0.0.0");
+    EXPECT_EQ(m_boxes.Count(), before) << "no question";
+    EXPECT_STREQ(record.m_StationNames[3], "Plant.L5K");
+    EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST2), 0);
+}
+
 // The station dialog for a row through the loader: its answer refills the row, a cancel restores the
 // record.
 TEST_F(HostIFNetworkPageTest, TheStationDialogEditsTheRowAndACancelRestoresTheRecord)
@@ -532,6 +583,32 @@ TEST_F(HostIFNetworkPageTest, TheStationDialogsAddressChoiceAndOctalSpin)
     m_createDialog(DLG_HOST_TAG_IMPORT, &roc);
     EXPECT_EQ(stepped, "10") << "octal 7 and one";
     EXPECT_EQ(below, "0");
+}
+
+// The station dialog of a host of controller-native tags offers its tag file import (5293) and tag
+// editor (5294) in the Seva build only.
+TEST_F(HostIFNetworkPageTest, OnlyTheSevaStationDialogOffersTheTagFile)
+{
+    m_tagEditorStarted = 1;
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record = Record(kLogix, 2, 1);
+        record.m_CurrentHostIndex = 5;
+        Describe(record);
+        bool tagFileShown = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                // the dialog itself is not shown yet: the buttons' own styles say
+                for (int id : {IDC_HSD_IMPORT_TAG_FILE, IDC_HSD_TAG_BROWSER})
+                    tagFileShown = tagFileShown ||
+                                   (::GetWindowLongA(::GetDlgItem(dialog.GetSafeHwnd(), id), GWL_STYLE) & WS_VISIBLE) != 0;
+                dialog.EndDialog(IDCANCEL);
+            });
+        m_createDialog(DLG_HOST_TAG_IMPORT, &record);
+        EXPECT_EQ(tagFileShown, std::string(library).find("Seva") == 0) << library;
+    }
 }
 
 // The station dialog's import offers the file dialog again while the chosen file does not exist;

@@ -458,4 +458,42 @@ TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitch
     EXPECT_EQ(record.m_List1290, 1);
     EXPECT_EQ(record.m_List1290Copy, 1);
 }
+// The Rask build's page has no sound spin, value switch 1304 with its edit, or check boxes 5278 and
+// 5343: they are hidden and OK leaves their settings as they were; the Seva build writes them.
+TEST_F(SystemPageTest, TheLaterFiveControlsByTheBuild)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool rask = std::string(library).find("Rask") == 0;
+        ProjectSettings record;
+        record.m_ShowDetails = 1;
+        record.m_Value1305 = 77;
+        record.m_Switch5278 = 1;
+        record.m_Switch5343 = 1;
+        std::vector<bool> shown;
+        EXPECT_EQ(RunOnSystemPage(record,
+                                  [&](CPropertySheet&, HWND page)
+                                  {
+                                      for (int id : {IDC_SYS_SPIN_1303, IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305,
+                                                     IDC_SYS_CHECK_5278, IDC_SYS_CHECK_5343})
+                                          shown.push_back(Shown(page, id));
+                                      if (!rask)
+                                      {
+                                          DialogDriver::SetControlText(page, IDC_SYS_EDIT_1305, "300");
+                                          Click(page, IDC_SYS_CHECK_5278);
+                                          Click(page, IDC_SYS_CHECK_5343);
+                                      }
+                                  }),
+                  IDOK)
+            << library;
+        if (rask)
+        {
+            EXPECT_EQ(shown, std::vector<bool>(5, false));
+        }
+        EXPECT_EQ(record.m_Value1305, rask ? 77 : 300) << library;
+        EXPECT_EQ(record.m_Switch5278, rask ? 1 : 0) << library;
+        EXPECT_EQ(record.m_Switch5343, rask ? 1 : 0) << library;
+    }
+}
 } // namespace SystemPageTests

@@ -13,6 +13,7 @@
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenFileDialogIds.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -206,6 +207,74 @@ TEST_F(ScreenFileDialogsTest, OpenConfirmsADoubleClickedRowAndOffersNothingWitho
     });
     EXPECT_EQ(Run(DLG_OPEN_SCREENS, &offered.Get()), IDOK);
     EXPECT_EQ(offered.ChosenKeys(), (std::vector<uint32_t>{13}));
+}
+
+// The paintings a window receives, counted by a window procedure put in front of its own.
+class PaintCounter
+{
+public:
+    explicit PaintCounter(HWND window) : m_window(window)
+    {
+        s_counter = this;
+        m_previous = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintCounter::Procedure)));
+    }
+    ~PaintCounter()
+    {
+        ::SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous));
+        s_counter = nullptr;
+    }
+    int Count() const { return m_paints; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT)
+            ++s_counter->m_paints;
+        return ::CallWindowProcA(s_counter->m_previous, window, message, wParam, lParam);
+    }
+    static PaintCounter* s_counter;
+    HWND m_window;
+    WNDPROC m_previous = nullptr;
+    int m_paints = 0;
+};
+PaintCounter* PaintCounter::s_counter = nullptr;
+
+// The hidden button (5061) of the open screens dialog: hidden at the start in every build; the Mivo
+// build repaints it at once after each painting of the dialog, so it is painted once more than in the
+// Lobi build.
+TEST_F(ScreenFileDialogsTest, TheMivoBuildRepaintsTheHiddenButtonAfterTheDialog)
+{
+    std::vector<int> counts;
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll"})
+    {
+        auto offered = Project();
+        bool hiddenAtStart = false;
+        int paints = -1;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            HWND button = ::GetDlgItem(window, IDC_SCREENS_HIDDEN_BUTTON);
+            hiddenAtStart = button != nullptr && !::IsWindowVisible(button);
+            // the dialog appears only after its start; a window paints only while it is shown
+            ::ShowWindow(window, SW_SHOWNA);
+            ::ShowWindow(button, SW_SHOWNA);
+            ::UpdateWindow(window);
+            ::UpdateWindow(button);
+            {
+                // the dialog alone is painted: its children keep their update regions empty
+                PaintCounter counter(button);
+                ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+                paints = counter.Count();
+            }
+            Click(window, IDCANCEL);
+        });
+        EXPECT_EQ(RunInSeries(library, DLG_OPEN_SCREENS, &offered.Get()), IDCANCEL) << library;
+        EXPECT_TRUE(hiddenAtStart) << library;
+        counts.push_back(paints);
+    }
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_GE(counts[0], 0);
+    EXPECT_EQ(counts[1], counts[0] + 1) << "Lobi " << counts[0] << ", Mivo " << counts[1];
 }
 
 // The preselected number chooses the row that shows its entry, even when removed entries come before it

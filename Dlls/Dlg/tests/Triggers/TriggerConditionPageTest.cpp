@@ -481,4 +481,111 @@ TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePag
     EXPECT_EQ(toggled, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
+
+// The display-mode choices by the build: the Seva build offers each kind its own, the Rask build modes
+// 0 and 1 to the numerical display and the bar graph only; no Rask kind shows the second condition or
+// the calendar's check box.
+TEST_F(TriggerConditionPageTest, EachBuildOffersTheDisplayModesOfItsRow)
+{
+    using Options = std::vector<bool>; // 5104, 5105, 5106, the check box 5338
+    const struct
+    {
+        const char* name;
+        std::function<PartsRecord*()> make;
+        Options seva;
+        Options rask;
+    } cases[] = {
+        {"numerical display", [] { return new NumDisplayRecord; }, {true, true, true, false}, {true, true, false, false}},
+        {"bar graph", [] { return new BarGraphRecord; }, {true, true, false, false}, {true, true, false, false}},
+        {"message display", [] { return new MessageDisplayRecord; }, {true, false, true, false}, {false, false, false, false}},
+        {"picture display", [] { return new PictureDisplayRecord; }, {false, true, true, false}, {false, false, false, false}},
+        {"calendar", [] { return new CalendarRecord; }, {false, false, false, true}, {false, false, false, false}},
+        {"bit button", [] { return new BitButtonRecord; }, {false, false, false, false}, {false, false, false, false}},
+    };
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool rask = std::string(library).find("Rask") == 0;
+        for (const auto& c : cases)
+        {
+            std::unique_ptr<PartsRecord> part(c.make());
+            Options seen;
+            bool second = true;
+            OnPage(*part, [&](CPropertySheet&, HWND page) {
+                for (int id : {IDC_TRIG_OPTION_0, IDC_TRIG_OPTION_1, IDC_TRIG_OPTION_2, IDC_TRIG_OPTION_CHECK})
+                    seen.push_back(Shown(page, id));
+                second = Shown(page, IDC_TRIG_SECOND_KIND);
+            });
+            EXPECT_EQ(seen, rask ? c.rask : c.seva) << library << " " << c.name;
+            if (rask)
+            {
+                EXPECT_FALSE(second) << c.name;
+            }
+        }
+    }
+}
+
+// A Rask page edits one condition: Apply checks and commits the first, and the record's second
+// condition stays as it was (kind, handle and text).
+TEST_F(TriggerConditionPageTest, TheRaskPageLeavesTheSecondConditionAlone)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    BitButtonRecord part;
+    part.m_Trigger.m_SecondConditionKind = 6;
+    part.m_Trigger.m_SecondModeWord = 3;
+    part.m_Trigger.m_ConditionNumbers[1] = 4242;
+    part.m_Trigger.m_SecondNote = "kept";
+    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
+        SelectData(page, IDC_TRIG_FIRST_KIND, 6);
+        SetText(page, IDC_TRIG_FIRST_CONDITION, "Level > 5");
+        ApplyNow(sheet);
+        Pump();
+    });
+    EXPECT_EQ(part.m_Trigger.m_ConditionKind, 6u);
+    ASSERT_NE(part.m_Trigger.m_ConditionNumbers[0], 0u);
+    EXPECT_EQ(LibraryText(part.m_Trigger.m_ConditionNumbers[0], 1), "Level > 5");
+    EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 6u);
+    EXPECT_EQ(part.m_Trigger.m_SecondModeWord, 3);
+    EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[1], 4242u);
+    EXPECT_STREQ(part.m_Trigger.m_SecondNote, "kept");
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
+}
+
+// The no-trigger flag: the Seva build skips the check for every kind, the Rask build for the inputs
+// only, so a Rask bit button's faulty condition is still refused (focus on the condition).
+TEST_F(TriggerConditionPageTest, TheNoTriggerFlagSkipsTheCheckByTheRow)
+{
+    const struct
+    {
+        const char* library;
+        std::function<PartsRecord*()> make;
+        const char* name;
+        bool checked;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", [] { return new BitButtonRecord; }, "bit button", false},
+        {"Rask\\RaskDlg.dll", [] { return new BitButtonRecord; }, "bit button", true},
+        {"Rask\\RaskDlg.dll", [] { return new ChrInputRecord; }, "character input", false},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        std::unique_ptr<PartsRecord> part(c.make());
+        part->m_InputFlag = 1;
+        part->m_Trigger.m_ConditionKind = 6;
+        const size_t before = m_boxes.Count();
+        bool focused = false;
+        const int applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+        OnPage(*part, [&](CPropertySheet& sheet, HWND page) {
+            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100 =");
+            ApplyNow(sheet);
+            Pump();
+            focused = ::GetFocus() == ::GetDlgItem(page, IDC_TRIG_FIRST_CONDITION);
+        });
+        const std::string label = std::string(c.library) + " " + c.name;
+        EXPECT_EQ(m_boxes.Count() > before, c.checked) << label;
+        EXPECT_EQ(focused, c.checked) << label;
+        EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - applied, c.checked ? 0 : 1) << label;
+        EXPECT_EQ(part->m_Trigger.m_ConditionNumbers[0], 0u) << label;
+    }
+}
 } // namespace TriggerConditionPageTests

@@ -358,6 +358,39 @@ TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandle
     EXPECT_TRUE(unknown->m_Texts[0].IsEmpty());
 }
 
+// The Rask build keeps no tag names, also in a project of tag protocol kind 2: the list shows the
+// registered addresses, an action's dialog runs without the tag-name mode, a browse stores the handle
+// only, and the actions' tag texts stay as they were.
+TEST_F(MultiFunctionButtonPageTest, TheRaskBuildEditsActionsWithoutTagNames)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    m_tagKind = 2;
+    MultiButtonRecord button;
+    auto* known = NewBitAction("A", kBitHandle);
+    known->m_Texts[0] = "Kept";
+    button.m_SubOperations.Add(known);
+    std::vector<std::string> shown;
+    bool modeInDialog = true;
+    m_answer = IDCANCEL;
+    m_edit = [&](PartsRecord&) { modeInDialog = m_tagModeOn; };
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet&, HWND page) {
+                                 shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, 2));
+                                 SelectRow(page, 0);
+                                 Press(page, IDC_MBTN_EDIT);
+                                 DoubleClickCell(page, 0, 2);
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(m_codes, std::vector<int>{122});
+    EXPECT_FALSE(modeInDialog);
+    EXPECT_EQ(shown, std::vector<std::string>{"M10"});
+    EXPECT_EQ(m_browsed, std::vector<std::string>{"4:M10"});
+    EXPECT_EQ(known->m_TargetAddress, kTagHandle) << "the browsed address's handle";
+    EXPECT_EQ(std::string(known->m_Texts[0]), "Kept");
+    EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0);
+}
+
 // A double click in the address column edits, browses or empties the cell by the action's kind; a
 // browse stores the chosen address's handle and text in the action.
 TEST_F(MultiFunctionButtonPageTest, ADoubleClickInTheAddressColumnFollowsTheActionsKind)

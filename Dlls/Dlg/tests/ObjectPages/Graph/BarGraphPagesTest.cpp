@@ -270,8 +270,8 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
     }
 }
 
-// The sheet assembles the build's list: in the detail view the Seva build's nine pages, an older
-// build's eight without the label page.
+// The sheet assembles the build's list: in the detail view the Seva build's nine pages, the Rask and
+// older builds' eight without the label page.
 TEST_F(BarGraphPagesTest, EachBuildAssemblesItsOwnList)
 {
     const struct
@@ -279,7 +279,10 @@ TEST_F(BarGraphPagesTest, EachBuildAssemblesItsOwnList)
         const char* library;
         int pages;
         bool label;
-    } cases[] = {{"Seva\\SevaDlg.dll", 9, true}, {"Lobi\\LobiDlg.dll", 8, false}, {"Tavo\\TavoDlg.dll", 8, false}};
+    } cases[] = {{"Seva\\SevaDlg.dll", 9, true},
+                 {"Rask\\RaskDlg.dll", 8, false},
+                 {"Lobi\\LobiDlg.dll", 8, false},
+                 {"Tavo\\TavoDlg.dll", 8, false}};
     for (const auto& c : cases)
     {
         UseSeriesLibrary(c.library);
@@ -628,15 +631,7 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
 // check, and the name becomes a handle only when OK writes the record.
 TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
 {
-    RecordingWindow project(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_PM_GET_PROJECT_SETTINGS)
-                return 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
-            return 1;
-        });
-    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    UseTagNameProject();
     BarGraphRecord graph = OneBarGraph();
     std::string shown;
     size_t storedBeforeOk = 0;
@@ -699,5 +694,46 @@ TEST_F(BarGraphPagesTest, TheTypeChangeTheKillFocusAndTheSpinFollowTheRules)
     EXPECT_EQ(normalised, "2.5");
     EXPECT_EQ(graph.DataType(), 6u);
     EXPECT_EQ(graph.Maximum(), 2.5);
+}
+
+// The Rask build's limits are whole numbers kept as typed: a real-type graph opens and restarts its
+// constants with "%.0f", keeps its spins, leaves a typed text alone when the edit is left and stores
+// its whole part.
+TEST_F(BarGraphPagesTest, TheRaskBuildKeepsTheRealTypesLimitsAsTypedWholeNumbers)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    BarGraphRecord graph = OneBarGraph();
+    graph.DataType() = 6;
+    graph.m_MaximumValue = 250.0;
+    std::string opened;
+    std::vector<std::string> restarted;
+    bool spin = false;
+    std::vector<std::string> left;
+    EXPECT_EQ(RunOnFirstPage(
+                  graph,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      opened = ControlText(page, IDC_BARGEN_MAXIMUM);
+                      DialogDriver::ChooseListItem(page, IDC_BARGEN_DATA_TYPE, UiTextOf(TXT_UI_MONITOR_TYPE_INT16));
+                      DialogDriver::ChooseListItem(page, IDC_BARGEN_DATA_TYPE, UiTextOf(TXT_UI_MONITOR_TYPE_REAL));
+                      for (int id : {IDC_BARGEN_BASE, IDC_BARGEN_MINIMUM, IDC_BARGEN_MAXIMUM})
+                          restarted.push_back(ControlText(page, id));
+                      spin = Shown(page, IDC_BARGEN_MAXIMUM_SPIN);
+                      for (const char* typed : {"1E+2", "2.500"})
+                      {
+                          DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, typed);
+                          ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_BARGEN_MAXIMUM, EN_KILLFOCUS),
+                                         reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_BARGEN_MAXIMUM)));
+                          left.push_back(ControlText(page, IDC_BARGEN_MAXIMUM));
+                      }
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(opened, "250");
+    EXPECT_EQ(restarted, (std::vector<std::string>{"0", "0", "100"}));
+    EXPECT_TRUE(spin);
+    EXPECT_EQ(left, (std::vector<std::string>{"1E+2", "2.500"}));
+    EXPECT_EQ(graph.DataType(), 6u);
+    EXPECT_EQ(graph.Maximum(), 2.0);
 }
 } // namespace BarGraphPagesTests

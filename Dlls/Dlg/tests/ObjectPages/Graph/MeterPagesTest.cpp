@@ -706,15 +706,7 @@ TEST_F(MeterPagesTest, ACountOutsideOneToFiveIsRefusedAndNotStored)
 // comes back with it; OK registers it and empties the kept texts.
 TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
 {
-    RecordingWindow project(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_PM_GET_PROJECT_SETTINGS)
-                return 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
-            return 1;
-        });
-    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    UseTagNameProject();
     MeterRecord meter = RangedMeter(2);
     meter.m_BoundaryFromAddressFlags = {1, 0, 0, 0};
     std::string kept;
@@ -741,5 +733,165 @@ TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
     EXPECT_EQ(shownAgain, "Tank.Level");
     EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "Tank.Level");
     EXPECT_TRUE(meter.m_BoundaryAddressTexts[0].IsEmpty());
+}
+// The real type's limits by the build: the Seva build opens, rewrites and takes real numbers; the
+// Rask build shows a whole number, keeps a typed text as it is and refuses a fraction (125, focus on
+// the minimum, nothing written).
+TEST_F(MeterPagesTest, EachBuildTakesTheRealTypesLimitsByItsRow)
+{
+    const struct
+    {
+        const char* library;
+        const char* opened;
+        const char* leftAs; // "5" typed into the maximum, then left
+        bool takesFraction;
+    } builds[] = {{"Seva\\SevaDlg.dll", "2.2500e+000", "5.0", true}, {"Rask\\RaskDlg.dll", "2", "5", false}};
+    for (const auto& b : builds)
+    {
+        UseSeriesLibrary(b.library);
+        MeterRecord meter = WatchingMeter();
+        meter.m_DataType = 6;
+        meter.SetScaleMinimum(2.25);
+        const size_t before = m_boxes.Count();
+        std::string opened;
+        std::string left;
+        HWND focus = nullptr;
+        HWND minimum = nullptr;
+        const int result = RunOnFirstPage(
+            meter,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                opened = ControlText(page, IDC_METERGEN_MINIMUM);
+                DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, "5");
+                LeaveEdit(page, IDC_METERGEN_MAXIMUM);
+                left = ControlText(page, IDC_METERGEN_MAXIMUM);
+                DialogDriver::SetControlText(page, IDC_METERGEN_MINIMUM, "2.5");
+                minimum = ::GetDlgItem(page, IDC_METERGEN_MINIMUM);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+                focus = ::GetFocus();
+            },
+            IDOK);
+        EXPECT_EQ(opened, b.opened) << b.library;
+        EXPECT_EQ(left, b.leftAs) << b.library;
+        if (b.takesFraction)
+        {
+            EXPECT_EQ(result, IDOK) << b.library << ": " << LastBoxText(before);
+            EXPECT_EQ(meter.m_ScaleMaximum, 5.0) << b.library;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << b.library;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_LOWER_LIMIT_INVALID)) << b.library;
+        EXPECT_EQ(focus, minimum) << b.library;
+        EXPECT_EQ(meter.m_ScaleMaximum, 100.0) << b.library << ": nothing written";
+    }
+}
+
+// The Range page of a real-type meter: the Seva build opens a boundary in exponent form and takes a
+// fraction; the Rask build opens it with "%.0f" and refuses a typed fraction, which the record never
+// gets, not even when the refused OK leaves the page.
+TEST_F(MeterPagesTest, EachBuildTakesTheRealTypesBoundariesByItsRow)
+{
+    const struct
+    {
+        const char* library;
+        const char* opened;
+        bool takesFraction;
+    } builds[] = {{"Seva\\SevaDlg.dll", "2.2500e+000", true}, {"Rask\\RaskDlg.dll", "2", false}};
+    for (const auto& b : builds)
+    {
+        UseSeriesLibrary(b.library);
+        MeterRecord meter = RangedMeter(2, 6);
+        meter.m_ZoneBoundaries[0] = 2.25;
+        const size_t before = m_boxes.Count();
+        std::string opened;
+        const int result = RunOnPage(
+            meter, kRangePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                opened = ControlText(page, IDC_RANGE_BOUNDARY_1);
+                DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, "12.5");
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+            },
+            IDOK);
+        EXPECT_EQ(opened, b.opened) << b.library;
+        if (b.takesFraction)
+        {
+            EXPECT_EQ(result, IDOK) << b.library << ": " << LastBoxText(before);
+            EXPECT_EQ(meter.m_ZoneBoundaries[0], 12.5) << b.library;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << b.library;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_RANGE_BOUNDARY_INVALID)) << b.library;
+        EXPECT_EQ(meter.m_ZoneBoundaries[0], 2.25) << b.library << ": nothing written";
+    }
+}
+
+// A Rask project of tag protocol kind 2 keeps no tag-name texts: a device boundary is registered when
+// the page is left, the record's texts stay as they were and the tag-name mode is never switched.
+TEST_F(MeterPagesTest, TheRaskRangePageRegistersATagProjectsBoundaryAtOnce)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    UseTagNameProject();
+    MeterRecord meter = RangedMeter(2);
+    meter.m_BoundaryFromAddressFlags = {1, 0, 0, 0};
+    meter.m_BoundaryAddressTexts[0] = "Kept";
+    uint32_t handleWhileLeft = 0;
+    EXPECT_EQ(RunOnPage(
+                  meter, kRangePage,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "D300");
+                      DialogDriver::ShowPage(sheet, 0);
+                      handleWhileLeft = meter.m_BoundaryAddresses[0];
+                  },
+                  IDOK),
+              IDOK);
+    ASSERT_NE(handleWhileLeft, 0u);
+    EXPECT_EQ(m_texts.at(handleWhileLeft - kFirstHandle), "D300");
+    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "D300");
+    EXPECT_EQ(std::string(meter.m_BoundaryAddressTexts[0]), "Kept");
+    EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0);
+}
+
+// A negative answer of the device manager refuses a device bound with the message numbered by its
+// negation, the focus on the edit with its text selected, and registers nothing (both builds).
+TEST_F(MeterPagesTest, ANegativeValidationAnswerRefusesADeviceBound)
+{
+    m_devices.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_VALIDATE_ADDRESS)
+                return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "D999" ? -TXT_MSG_ADDRESS_STATION_INVALID : 1;
+            return 0;
+        });
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MeterRecord meter = WatchingMeter();
+        const size_t before = m_boxes.Count();
+        HWND focus = nullptr;
+        HWND edit = nullptr;
+        DWORD selection = 0;
+        const int result = RunOnFirstPage(
+            meter,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Click(page, IDC_METERGEN_MAXIMUM_DEVICE);
+                DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, "D999");
+                edit = ::GetDlgItem(page, IDC_METERGEN_MAXIMUM);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+                focus = ::GetFocus();
+                selection = static_cast<DWORD>(::SendMessageA(edit, EM_GETSEL, 0, 0));
+            },
+            IDOK);
+        EXPECT_EQ(result, IDCANCEL) << library;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)) << library;
+        EXPECT_EQ(focus, edit) << library;
+        EXPECT_EQ(selection, MAKELONG(0, 4)) << library << ": the whole text selected";
+        EXPECT_EQ(meter.m_MaximumAddress, 0u) << library;
+    }
 }
 } // namespace MeterPagesTests

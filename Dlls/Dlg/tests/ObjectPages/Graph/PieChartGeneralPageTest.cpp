@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -277,14 +279,7 @@ TEST_F(PieChartGeneralPageTest, ARefusedAddressAndAnEmptyFirstRow)
 // dropped there, so OK refuses it with 47, the row selected, and writes nothing.
 TEST_F(PieChartGeneralPageTest, ATagNameThatCannotRegisterRefusesOkWith47)
 {
-    RecordingWindow project;
-    project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_PM_GET_PROJECT_SETTINGS)
-            return 0;
-        reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
-        return 1;
-    });
-    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    UseTagNameProject();
     PieChartRecord chart = OneChannelChart();
     const size_t before = m_boxes.Count();
     int selected = -1;
@@ -303,6 +298,34 @@ TEST_F(PieChartGeneralPageTest, ATagNameThatCannotRegisterRefusesOkWith47)
     EXPECT_EQ(selected, 1);
     ASSERT_EQ(chart.m_Sectors.GetSize(), 1) << "nothing written";
     EXPECT_EQ(chart.m_Sectors[0].m_Values[0], kFirstHandle);
+}
+
+// The channels of a tag-name project by the build: the Seva build keeps a set text until OK, the Rask
+// build, which keeps no tag names, registers it as it is set.
+TEST_F(PieChartGeneralPageTest, EachBuildRegistersASetChannelByItsRow)
+{
+    UseTagNameProject();
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool rask = std::string(library).find("Rask") == 0;
+        PieChartRecord chart = OneChannelChart();
+        const std::string text = rask ? "D301" : "D302";
+        bool registeredAtSet = !rask;
+        EXPECT_EQ(RunOnFirstPage(
+                      chart,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          SetAddress(page, text.c_str(), IDC_PIEGEN_SET);
+                          registeredAtSet = std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end();
+                      },
+                      IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(registeredAtSet, rask) << library;
+        ASSERT_EQ(chart.m_Sectors.GetSize(), 2) << library;
+        EXPECT_EQ(m_texts.at(chart.m_Sectors[1].m_Values[0] - kFirstHandle), text) << library;
+    }
 }
 
 TEST_F(PieChartGeneralPageTest, ARectangleThatDoesNotSuitTheChartTypeIsTurned)

@@ -533,6 +533,37 @@ TEST_F(TrendChartPagesTest, LeavingTheDetailViewAsksAndResets)
     }
 }
 
+// The Rask build's chart has no date and time cursor page: check box 5294 is hidden, the detail view
+// shows the Rask list's pages, and leaving it asks nothing about the cursor page (only OK's question
+// of the simple view) and takes the detail pages out at once.
+TEST_F(TrendChartPagesTest, TheRaskBuildSwitchesItsPageSetWithoutTheCursorQuestion)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    TrendChartRecord chart;
+    chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+    chart.m_CommentFlag = 1;
+    chart.DateTimeCursorPageShown() = 1;
+    std::vector<std::string> opened;
+    std::vector<std::string> simple;
+    bool cursorBox = true;
+    m_boxes.SetDefaultAnswer(IDOK);
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(RunAndOk(chart, kGeneral, [&](CPropertySheet& sheet, HWND page) {
+                  opened = PageClasses(sheet);
+                  cursorBox = Shown(page, IDC_TRENDGEN_CURSOR);
+                  Command(page, CPartsObjectPSheet::ID_EXTRA_BUTTON);
+                  simple = PageClasses(sheet);
+              }),
+              IDOK);
+    EXPECT_EQ(opened, (std::vector<std::string>{kGeneral, "CCommonViewPPage", kPenLog, "CCommonDataOverPPage",
+                                                "CScalePPage", "CTriggerConditionPPage", "COptionsPPage",
+                                                "CCommonCommentPPage"}));
+    EXPECT_FALSE(cursorBox);
+    EXPECT_EQ(simple, (std::vector<std::string>{kGeneral, "CCommonViewPPage", kPenLog, "CCommonCommentPPage"}));
+    EXPECT_EQ(BoxTextsSince(before), (std::vector<std::string>{MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)}));
+    EXPECT_EQ(chart.m_CommentFlag, 0u);
+}
+
 // The detail view with addresses: a bound and a count from the device are stored under kind 6, the
 // control addresses under kind 5; the device source forces the counts to 100 and 40.
 TEST_F(TrendChartPagesTest, DetailAddressesAndTheDeviceCounts)

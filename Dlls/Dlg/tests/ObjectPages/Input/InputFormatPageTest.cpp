@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -429,6 +430,59 @@ TEST_F(InputFormatPageTest, ACharacterInputOffersTheKeyFontsAndInTheDetailViewAn
     EXPECT_EQ(text, "");
     EXPECT_EQ(simple.OwnAddressUsed(), 0u);
     EXPECT_EQ(simple.OwnAddressHandle(), 0u);
+}
+
+// The Rask build offers both inputs the five fonts 1, 2, 6, 7 and 8 (font 2 first for text kind 0),
+// has no point size, stores the magnifications whatever the font, and registers the character input's
+// own address under request kind 2.
+TEST_F(InputFormatPageTest, TheRaskBuildOffersFiveFontsWithoutPointSizes)
+{
+    for (int32_t languageKind : {0, 1})
+    {
+        m_languageKind = languageKind;
+        ChrInputRecord keys;
+        std::vector<std::string> keyFonts;
+        RunOnPage(keys, kPage, [&](CPropertySheet&, HWND page) { keyFonts = ListTexts(page, IDC_INFMT_FONT); }, IDCANCEL);
+        ASSERT_EQ(keyFonts.size(), 5u) << "the Seva character input's fonts 1, 2, 6, 7 and 8";
+
+        UseSeriesLibrary("Rask\\RaskDlg.dll");
+        for (bool character : {false, true})
+        {
+            std::unique_ptr<DataPartsRecord> input;
+            if (character)
+                input = std::make_unique<ChrInputRecord>();
+            else
+                input = std::make_unique<NumInputRecord>();
+            input->m_TextSize = 5;
+            std::vector<std::string> names;
+            bool pointSize = true;
+            EXPECT_EQ(RunOnPage(*input, kPage, [&](CPropertySheet&, HWND page) {
+                          names = ListTexts(page, IDC_INFMT_FONT);
+                          DialogDriver::ChooseListItem(page, IDC_INFMT_FONT, keyFonts[4].c_str());
+                          pointSize = Shown(page, IDC_INFMT_POINT_SIZE) || Shown(page, IDC_INFMT_POINT_SIZE_SPIN);
+                          ::SendDlgItemMessageA(page, IDC_INFMT_FIRST_MAGNIFICATION, CB_SETCURSEL, 3, 0);
+                      }, IDOK),
+                      IDOK)
+                << languageKind << " " << character;
+            EXPECT_EQ(names, keyFonts) << languageKind << " " << character;
+            EXPECT_FALSE(pointSize) << character;
+            EXPECT_EQ(input->m_TextSize, 5) << character << ": no point size written";
+            EXPECT_EQ(input->m_HorizontalMagnification, 3u) << character;
+        }
+        UseSeriesLibrary("Seva\\SevaDlg.dll");
+    }
+
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    KeepStoredAddresses(0x900);
+    ChrInputRecord detail;
+    detail.m_CommentFlag = 1;
+    EXPECT_EQ(RunOnPage(detail, kPage, [&](CPropertySheet&, HWND page) {
+                  Click(page, IDC_INFMT_OWN_ADDRESS_USED);
+                  DialogDriver::SetControlText(page, IDC_INFMT_OWN_ADDRESS, "D300");
+              }, IDOK),
+              IDOK);
+    ASSERT_FALSE(m_stored.empty());
+    EXPECT_EQ(m_stored.back(), "2:D300");
 }
 
 // The sheet's view switch with the Format page active: the page follows the General page's new view.

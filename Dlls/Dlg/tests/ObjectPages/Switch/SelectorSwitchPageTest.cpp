@@ -262,6 +262,38 @@ TEST_F(SelectorSwitchPageTest, InsertMovesTheNotchesDownAndDeleteMovesThemUp)
     EXPECT_FALSE(insertEnabled);
 }
 
+// The Rask build, in a project of tag protocol kind 2 too, edits a notch through dialog 80 without the
+// tag-name mode: an insertion shifts the rows below it down, a cancelled one changes no row.
+TEST_F(SelectorSwitchPageTest, TheRaskBuildInsertsNotchesWithoutTagNames)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    m_tagKind = 2;
+    SelectorSwitchRecord selector;
+    selector.m_PositionMode = 3;
+    SetNotches(selector, {Notch(11), Notch(12), Notch(0)});
+    std::vector<std::string> cancelled;
+    std::vector<std::string> inserted;
+    EXPECT_EQ(RunGeneral(selector,
+                         [&](CPropertySheet&, HWND page) {
+                             SelectRow(page, 1);
+                             m_driver.Queue(DialogDriver::FillAndPress({{IDC_NOTCHDLG_ADDRESS, "GONE"}}, IDCANCEL));
+                             Click(page, IDC_SELSW_INSERT);
+                             for (int row = 0; row < 3; ++row)
+                                 cancelled.push_back(Cell(page, row, 1));
+                             SelectRow(page, 1);
+                             QueueNotch("NEW");
+                             Click(page, IDC_SELSW_INSERT);
+                             for (int row = 0; row < 3; ++row)
+                                 inserted.push_back(Cell(page, row, 1));
+                         }),
+              IDOK);
+    EXPECT_EQ(cancelled, (std::vector<std::string>{"H11", "H12", UiTextOf(TXT_UI_LAMP_STATE)}));
+    EXPECT_EQ(inserted[0], "H11");
+    EXPECT_EQ(inserted[2], "H12");
+    EXPECT_EQ(Handles(selector)[2], 12u);
+    EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0);
+}
+
 // Message mode gives every notch message number 1 and is kept in the record; back in text mode every
 // label is empty and the button-face colour is stored as 0. A notch without a colour is refused.
 TEST_F(SelectorSwitchPageTest, TheMessageModeResetsTheLabels)
