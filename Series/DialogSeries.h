@@ -65,6 +65,36 @@ struct DialogSeries
     // The text pages list fonts sized in points, with their one-byte point size edit, and the format
     // page chooses the font kind (1020).
     bool pointSizeEdits;
+    // The alarm-log settings sheet: the alarm records the general page's memory size takes; the channel
+    // page's most word and bit channels, its count edit's digits for word channels (one fewer for bit
+    // channels) and the message of a count out of range; whether the memory-card output page offers its
+    // internal addresses, folder names and write selections, and the printing page its order in place of
+    // the three print options.
+    int alarmLogMemoryLowest;
+    int alarmLogMemoryHighest;
+    int alarmLogWordChannels;
+    int alarmLogBitChannels;
+    int alarmLogCountDigits;
+    int alarmLogCountMessage;
+    bool alarmLogCardExtras;
+    bool alarmLogPrintOrder;
+    // The trend chart channels show the samples their logs keep in the older memory allocation, with its
+    // three numbers and buttons, in place of the panel's sample count.
+    bool trendMemoryEstimate;
+    // User communication: the characters of a constant text or hexadecimal entry and of a conversion
+    // table's texts, and the bytes of a whole command that sends (mode 0) or receives (mode 1).
+    int userCommMostCharacters;
+    int userCommMostSendBytes;
+    int userCommMostReceiveBytes;
+    // The project's file details: the series' font manager (below the program folder), the models whose
+    // font manager reads the model's own settings file instead of "VQ.INI", and how many entries at the
+    // end of its font list the page leaves out.
+    const char* fontManagerLibrary;
+    const int32_t* ownSettingsModels;
+    int ownSettingsModelCount;
+    int unlistedFonts;
+    // The project's memory-card page: its output choices, of which one at least is taken (3 or 4).
+    int cardOutputChoices;
 };
 
 const DialogSeries& SevaDialogSeries();

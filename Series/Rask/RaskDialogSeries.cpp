@@ -2,8 +2,10 @@
 // requests under the Rask managers' numbers.
 #include "DialogSeries.h"
 
+#include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
+#include "SevaOwnSettingsModels.h"
 
 namespace
 {
@@ -15,6 +17,9 @@ const DialogSeries& RaskDialogSeries()
     static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
                                       &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true,
                                       kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1,
-                                      64, 2048, 11660, 5, true, true};
+                                      64, 2048, 11660, 5, true, true, 1, 32767, 128, 8, 3,
+                                      TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, true, true, false, 3000,
+                                      1500, 1500, "Seva\\SevaFontManager.dll", kSevaOwnSettingsModels,
+                                      kSevaOwnSettingsModelCount, 5, 4};
     return rask;
 }

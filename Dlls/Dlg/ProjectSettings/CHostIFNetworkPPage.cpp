@@ -102,12 +102,12 @@ CString CHostIFNetworkPPage::PathBase() const
 
 bool CHostIFNetworkPPage::IsRoc() const
 {
-    return m_record->m_TagProtocolKind == HostStationValues::kRocTags;
+    return HostStationValues::TagProtocolKind(*m_record) == HostStationValues::kRocTags;
 }
 
 bool CHostIFNetworkPPage::IsLogix() const
 {
-    return m_record->m_TagProtocolKind == HostStationValues::kLogixTags;
+    return HostStationValues::TagProtocolKind(*m_record) == HostStationValues::kLogixTags;
 }
 
 void CHostIFNetworkPPage::DoDataExchange(CDataExchange* pDX)
