@@ -95,6 +95,9 @@ struct DialogSeries
     int unlistedFonts;
     // The project's memory-card page: its output choices, of which one at least is taken (3 or 4).
     int cardOutputChoices;
+    // The host interface driver page's link address and station address block of a network of stations,
+    // checked and registered through the device manager.
+    bool hostLinkAddresses;
 };
 
 const DialogSeries& SevaDialogSeries();
