@@ -98,6 +98,8 @@ struct DialogSeries
     // The host interface driver page's link address and station address block of a network of stations,
     // checked and registered through the device manager.
     bool hostLinkAddresses;
+    // The communication interface page offers host communication the further baud rate 187500.
+    bool fastHostBaud;
 };
 
 const DialogSeries& SevaDialogSeries();
