@@ -120,6 +120,41 @@ struct DialogSeries
     // The open screens dialog (code 2) repaints its hidden button (5061) at once after each of its own
     // paintings.
     bool openScreensRepaintsHiddenButton;
+    // The alarm-log settings sheet: the alarm records the general page's memory size takes; the channel
+    // page's most word and bit channels, its count edit's digits for word channels (one fewer for bit
+    // channels) and the message of a count out of range; whether the memory-card output page offers its
+    // internal addresses, folder names and write selections, and the printing page its order in place of
+    // the three print options.
+    int alarmLogMemoryLowest;
+    int alarmLogMemoryHighest;
+    int alarmLogWordChannels;
+    int alarmLogBitChannels;
+    int alarmLogCountDigits;
+    int alarmLogCountMessage;
+    bool alarmLogCardExtras;
+    bool alarmLogPrintOrder;
+    // The trend chart channels show the samples their logs keep in the older memory allocation, with its
+    // three numbers and buttons, in place of the panel's sample count.
+    bool trendMemoryEstimate;
+    // User communication: the characters of a constant text or hexadecimal entry and of a conversion
+    // table's texts, and the bytes of a whole command that sends (mode 0) or receives (mode 1).
+    int userCommMostCharacters;
+    int userCommMostSendBytes;
+    int userCommMostReceiveBytes;
+    // The project's file details: the series' font manager (below the program folder), the models whose
+    // font manager reads the model's own settings file instead of "VQ.INI", and how many entries at the
+    // end of its font list the page leaves out.
+    const char* fontManagerLibrary;
+    const int32_t* ownSettingsModels;
+    int ownSettingsModelCount;
+    int unlistedFonts;
+    // The project's memory-card page: its output choices, of which one at least is taken (3 or 4).
+    int cardOutputChoices;
+    // The host interface driver page's link address and station address block of a network of stations,
+    // checked and registered through the device manager.
+    bool hostLinkAddresses;
+    // The communication interface page offers host communication the further baud rate 187500.
+    bool fastHostBaud;
 };
 
 const DialogSeries& SevaDialogSeries();

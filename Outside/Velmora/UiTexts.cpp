@@ -1460,6 +1460,8 @@ static const TextRow kRows[] = {
     {TXT_UI_TREND_COLUMN_AUX, "Control Bit"},
     {TXT_UI_TREND_COLUMN_OPTION, "Keep at Stop"},
     {TXT_UI_TREND_COLUMN_WORDS, "Words"},
+    {TXT_UI_TREND_ESTIMATE_ALLOCATED, "Samples (allocated memory):"},
+    {TXT_UI_TREND_ESTIMATE_WHOLE, "Samples (log memory):"},
     {TXT_UI_TREND_ONE_WORD, "1 word"},
     {TXT_UI_TREND_TWO_WORDS, "2 words"},
     {TXT_UI_TREND_EVENT_BIT, "Event bit"},

@@ -4,8 +4,10 @@
 // limits are whole numbers.
 #include "DialogSeries.h"
 
+#include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
+#include "SevaOwnSettingsModels.h"
 
 namespace
 {
@@ -18,6 +20,10 @@ const DialogSeries& RaskDialogSeries()
                                       &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, false, true,
                                       kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, true, 18, 1,
                                       64, 2048, 11660, 5, true, true, true, 180, true, true, true, true, 7, true,
-                                      true, false, false, true, 2, false, false, 1, false, false};
+                                      true, false, false, true, 2, false, false, 1, false, false,
+                                      1, 32767, 128, 8, 3,
+                                      TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, true, true, false, 3000,
+                                      1500, 1500, "Seva\\SevaFontManager.dll", kSevaOwnSettingsModels,
+                                      kSevaOwnSettingsModelCount, 5, 4, true, true};
     return rask;
 }

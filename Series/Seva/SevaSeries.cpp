@@ -9,6 +9,7 @@
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "PrintManagerSeries.h"
 #include "SerializerSeries.h"
+#include "SevaOwnSettingsModels.h"
 #include "SlotTable.h"
 
 namespace
@@ -48,7 +49,6 @@ const int32_t kTemporaryFree[] = {4, 7, 9, 3, 8, 11, 0, 1, 13};
 // Device manager, protocol manager, trigger conditions, serializer.
 const int32_t kTakenFromHub[] = {9, 12, 7, 3};
 
-const int32_t kOwnSettingsModels[] = {54, 52, 48};
 
 // --- the workspace ---
 
@@ -179,7 +179,7 @@ SeriesTable SevaTable()
 {
     SeriesTable seva = {"Seva", "Seva\\", kLibraries, kLibraryCount, kFreeOrder, kTemporaryLoad, 10,
                         kTemporaryRequired, 7, kTemporaryFree, 9, kTakenFromHub, 4, 89, 115, 2000,
-                        kOwnSettingsModels, 3};
+                        kSevaOwnSettingsModels, kSevaOwnSettingsModelCount};
     CoreWorkspaceSeries& workspace = seva.workspace;
     workspace.closeTellsTagEditor = true;
     workspace.fileRefusedText = TXT3_PANEL_REFUSES_FILE;

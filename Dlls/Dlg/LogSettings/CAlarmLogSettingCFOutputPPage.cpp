@@ -11,6 +11,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingCFOutputPPage, CAlarmLogSettingPage)
 
@@ -47,6 +48,21 @@ constexpr int kDetailControls[] = {
     IDC_ALSC_CONTINUOUS_BIT_BROWSE,
 };
 constexpr int kEvents[] = {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3};
+// Where the series' page has one word address per output and no folder names or selections, these stay
+// hidden and their record fields untouched.
+constexpr int kExtraControls[] = {
+    IDC_ALSC_TRIGGERED_LABEL,        IDC_ALSC_TRIGGERED_FOLDER,          IDC_ALSC_TRIGGERED_CAPTION,
+    IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_TRIGGERED_INTERNAL,        IDC_ALSC_TRIGGERED_INTERNAL_BROWSE,
+    IDC_ALSC_TRIGGERED_SELECT_LABEL, IDC_ALSC_TRIGGERED_SELECT,          IDC_ALSC_CONTINUOUS_LABEL_2,
+    IDC_ALSC_CONTINUOUS_FOLDER,      IDC_ALSC_CONTINUOUS_CAPTION,        IDC_ALSC_CONTINUOUS_USE_INTERNAL,
+    IDC_ALSC_CONTINUOUS_INTERNAL,    IDC_ALSC_CONTINUOUS_INTERNAL_BROWSE, IDC_ALSC_CONTINUOUS_SELECT_LABEL,
+    IDC_ALSC_CONTINUOUS_SELECT,      IDC_ALSC_CONTINUOUS_USE_BIT,        IDC_ALSC_CONTINUOUS_BIT,
+    IDC_ALSC_CONTINUOUS_BIT_BROWSE,
+};
+constexpr int kWordDetailControls[] = {
+    IDC_ALSC_TRIGGERED_USE_WORD,  IDC_ALSC_TRIGGERED_WORD,  IDC_ALSC_TRIGGERED_WORD_BROWSE,
+    IDC_ALSC_CONTINUOUS_USE_WORD, IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_WORD_BROWSE,
+};
 
 const CardOutputPageSteps::Layout kLayout = {
     IDC_ALSC_TRIGGERED,
@@ -65,6 +81,17 @@ const CardOutputPageSteps::Layout kLayout = {
     {kContinuousControls, std::size(kContinuousControls)},
     {kDetailControls, std::size(kDetailControls)},
 };
+CardOutputPageSteps::Layout WordDetailsOnly(CardOutputPageSteps::Layout layout)
+{
+    layout.detailControls = {kWordDetailControls, std::size(kWordDetailControls)};
+    return layout;
+}
+const CardOutputPageSteps::Layout kWordDetailsLayout = WordDetailsOnly(kLayout);
+
+bool HasExtras()
+{
+    return DialogLibraryState::Series().alarmLogCardExtras;
+}
 
 void ShowHandle(CWnd& page, int edit, uint32_t handle)
 {
@@ -76,7 +103,8 @@ void ShowHandle(CWnd& page, int edit, uint32_t handle)
 } // namespace
 
 CAlarmLogSettingCFOutputPPage::CAlarmLogSettingCFOutputPPage(CellTableSetting* record)
-    : CAlarmLogSettingPage(IDD_SEVA_ALARM_LOG_SETTING_CARD, record, kHelpContext), m_steps(*this, kLayout)
+    : CAlarmLogSettingPage(IDD_SEVA_ALARM_LOG_SETTING_CARD, record, kHelpContext),
+      m_steps(*this, HasExtras() ? kLayout : kWordDetailsLayout)
 {
 }
 
@@ -105,8 +133,12 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
     Steps::Check(*this, IDC_ALSC_EVENT_1, r.m_CardOptions[0] == 1);
     Steps::Check(*this, IDC_ALSC_EVENT_2, r.m_CardOptions[1] == 1);
     Steps::Check(*this, IDC_ALSC_EVENT_3, r.m_CardOptions[2] == 1);
-    const uint32_t options[] = {r.m_OutputOption2, r.m_OutputOption3, r.m_Signal1Enabled, r.m_Signal2Enabled,
-                                r.m_OutputOption4};
+    const bool extras = HasExtras();
+    if (!extras)
+        for (int id : kExtraControls)
+            Steps::Show(*this, {id}, false);
+    const uint32_t options[] = {r.m_OutputOption2, r.m_OutputOption3, extras ? r.m_Signal1Enabled : 0,
+                                extras ? r.m_Signal2Enabled : 0, extras ? r.m_OutputOption4 : 0};
     for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
         Steps::Check(*this, kLayout.options[i].box, options[i] == 1);
     m_steps.FillSelections(r.m_Signal1Width, r.m_Signal2Width);
@@ -184,10 +216,12 @@ BOOL CAlarmLogSettingCFOutputPPage::ConfirmDropDetails()
         return FALSE;
     }
     CellTableSetting& r = *m_record;
-    for (uint32_t* word : {&r.m_OutputOption2, &r.m_OutputTag2, &r.m_OutputOption3, &r.m_OutputTag3,
-                           &r.m_Signal1Enabled, &r.m_Signal1Tag, &r.m_Signal2Enabled, &r.m_Signal2Tag,
-                           &r.m_OutputOption4, &r.m_OutputTag4})
+    for (uint32_t* word : {&r.m_OutputOption2, &r.m_OutputTag2, &r.m_OutputOption3, &r.m_OutputTag3})
         *word = 0;
+    if (HasExtras())
+        for (uint32_t* word : {&r.m_Signal1Enabled, &r.m_Signal1Tag, &r.m_Signal2Enabled, &r.m_Signal2Tag,
+                               &r.m_OutputOption4, &r.m_OutputTag4})
+            *word = 0;
     for (const CardOutputPageSteps::Option& option : kLayout.options)
     {
         Steps::Check(*this, option.box, false);
@@ -217,7 +251,8 @@ BOOL CAlarmLogSettingCFOutputPPage::OnApply()
         Steps::FocusAndSelect(*this, IDC_ALSC_TRIGGER);
         return FALSE;
     }
-    if (!m_steps.CheckFolders([this] { MakeActive(); }, UiText(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER),
+    if (HasExtras() &&
+        !m_steps.CheckFolders([this] { MakeActive(); }, UiText(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER),
                               UiText(TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER)))
         return FALSE;
     return TRUE;
@@ -234,23 +269,31 @@ void CAlarmLogSettingCFOutputPPage::OnOK()
     r.m_CardOptions = {flag(IDC_ALSC_EVENT_1), flag(IDC_ALSC_EVENT_2), flag(IDC_ALSC_EVENT_3)};
     r.m_OutputOption2 = flag(IDC_ALSC_TRIGGERED_USE_WORD);
     r.m_OutputOption3 = flag(IDC_ALSC_CONTINUOUS_USE_WORD);
+    r.m_TriggerAddressText = Steps::TextOf(*this, IDC_ALSC_TRIGGER);
+    r.m_OutputTag1 = Steps::StoreAddress(*this, Sheet(), kTriggerField);
+    r.m_OutputTag2 = Steps::StoreAddress(*this, Sheet(), kTriggeredWordField);
+    r.m_OutputTag3 = Steps::StoreAddress(*this, Sheet(), kContinuousWordField);
+    if (HasExtras())
+        StoreExtras();
+    CAlarmLogSettingPage::OnOK();
+}
+
+void CAlarmLogSettingCFOutputPPage::StoreExtras()
+{
+    CellTableSetting& r = *m_record;
+    const auto flag = [this](int box) { return Steps::IsChecked(*this, box) ? 1u : 0u; };
     r.m_Signal1Enabled = flag(IDC_ALSC_TRIGGERED_USE_INTERNAL);
     r.m_Signal2Enabled = flag(IDC_ALSC_CONTINUOUS_USE_INTERNAL);
     r.m_OutputOption4 = flag(IDC_ALSC_CONTINUOUS_USE_BIT);
-    r.m_TriggerAddressText = Steps::TextOf(*this, IDC_ALSC_TRIGGER);
-    r.m_OutputTag1 = Steps::StoreAddress(*this, Sheet(), kTriggerField);
     if (r.m_FileName1Enabled == 1)
         r.m_FileName1 = Steps::TextOf(*this, IDC_ALSC_TRIGGERED_FOLDER);
     if (r.m_FileName2Enabled == 1)
         r.m_FileName2 = Steps::TextOf(*this, IDC_ALSC_CONTINUOUS_FOLDER);
-    r.m_OutputTag2 = Steps::StoreAddress(*this, Sheet(), kTriggeredWordField);
-    r.m_OutputTag3 = Steps::StoreAddress(*this, Sheet(), kContinuousWordField);
     r.m_Signal1Tag = Steps::StoreAddress(*this, Sheet(), kTriggeredInternalField);
     r.m_Signal2Tag = Steps::StoreAddress(*this, Sheet(), kContinuousInternalField);
     r.m_OutputTag4 = Steps::StoreAddress(*this, Sheet(), kContinuousBitField);
     r.m_Signal1Width = static_cast<uint32_t>(m_steps.m_triggeredSelection);
     r.m_Signal2Width = static_cast<uint32_t>(m_steps.m_continuousSelection);
-    CAlarmLogSettingPage::OnOK();
 }
 
 CPropertyPage* __cdecl CreateAlarmLogSettingCFOutputPage(void* record)

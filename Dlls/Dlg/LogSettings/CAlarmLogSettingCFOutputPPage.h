@@ -39,6 +39,8 @@ private:
     void OnContinuous();
     // The question 5015 after a return to the simple view: TRUE when the apply may go on.
     BOOL ConfirmDropDetails();
+    // The internal addresses, folder names and selections, where the series' page offers them.
+    void StoreExtras();
 
     CardOutputPageSteps m_steps;
 };

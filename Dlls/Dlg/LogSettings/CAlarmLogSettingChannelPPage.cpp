@@ -31,6 +31,7 @@
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingChannelPPage, CAlarmLogSettingPage)
 
@@ -90,9 +91,16 @@ CAlarmLogSettingChannelPPage::CAlarmLogSettingChannelPPage(CellTableSetting* rec
 {
 }
 
+int CAlarmLogSettingChannelPPage::MostChannels() const
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    return m_word ? series.alarmLogWordChannels : series.alarmLogBitChannels;
+}
+
 int CAlarmLogSettingChannelPPage::UsableChannels(int count) const
 {
-    return std::max(0, std::min(count, static_cast<int>(std::min<uint32_t>(m_record->m_RowCount, kMostWordChannels))));
+    const int most = DialogLibraryState::Series().alarmLogWordChannels;
+    return std::max(0, std::min(count, static_cast<int>(std::min<uint32_t>(m_record->m_RowCount, most))));
 }
 
 DeviceAddressRef* CAlarmLogSettingChannelPPage::Item(int row) const
@@ -170,7 +178,7 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
     ProjectSettings settings;
     SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     m_protocol = settings.m_ProtocolName;
-    m_tagKind = settings.m_TagProtocolKind;
+    m_tagKind = DialogLibraryState::Series().addressTags ? settings.m_TagProtocolKind : 0;
     HWND choice = ::GetDlgItem(m_hWnd, IDC_ALSH_SELECTION);
     for (UINT text : kChoices)
         ::SendMessageA(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
@@ -202,7 +210,7 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
             m_grid.SetCellFontName(face, column, -1);
     }
 
-    const int channels = UsableChannels(kMostWordChannels);
+    const int channels = UsableChannels(DialogLibraryState::Series().alarmLogWordChannels);
     m_texts.assign(static_cast<size_t>(channels) * kBits, CString());
     for (int row = 0; row < channels * kBits; ++row)
     {
@@ -222,7 +230,8 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
 void CAlarmLogSettingChannelPPage::SetCountLimits()
 {
     Steps::SetSpinRange(*this, IDC_ALSH_COUNT_SPIN, 0, MostChannels());
-    ::SendDlgItemMessageA(m_hWnd, IDC_ALSH_COUNT, EM_LIMITTEXT, m_word ? 3 : 2, 0);
+    const int digits = DialogLibraryState::Series().alarmLogCountDigits;
+    ::SendDlgItemMessageA(m_hWnd, IDC_ALSH_COUNT, EM_LIMITTEXT, m_word ? digits : digits - 1, 0);
 }
 
 void CAlarmLogSettingChannelPPage::ShowRow(int row)
@@ -292,7 +301,8 @@ void CAlarmLogSettingChannelPPage::OnWordChannels()
 void CAlarmLogSettingChannelPPage::OnBitChannels()
 {
     // A count typed but not yet taken is the one switched.
-    const int typed = std::max(0, std::min(ReadCount(), UsableChannels(kMostWordChannels)));
+    const int typed =
+        std::max(0, std::min(ReadCount(), UsableChannels(DialogLibraryState::Series().alarmLogWordChannels)));
     if (typed != m_count)
     {
         m_count = typed;
@@ -302,9 +312,9 @@ void CAlarmLogSettingChannelPPage::OnBitChannels()
     for (int row = 0; row < rows && row < static_cast<int>(m_texts.size()); ++row)
         m_texts[static_cast<size_t>(row)] = IsTagProtocol() ? CString() : m_grid.GetItemText(row, COL_ADDRESS);
     m_word = false;
-    if (m_count > kMostBitChannels)
+    if (m_count > MostChannels())
     {
-        m_count = kMostBitChannels;
+        m_count = MostChannels();
         Steps::SetNumber(*this, IDC_ALSH_COUNT, m_count);
     }
     SetCountLimits();
@@ -703,7 +713,7 @@ BOOL CAlarmLogSettingChannelPPage::OnApply()
     if (count < 0 || count > MostChannels())
     {
         MakeActive();
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE), nullptr, MB_OK, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(DialogLibraryState::Series().alarmLogCountMessage), nullptr, MB_OK, 0);
         Steps::FocusAndSelect(*this, IDC_ALSH_COUNT);
         return FALSE;
     }

@@ -25,8 +25,6 @@ class CAlarmLogSettingChannelPPage : public CAlarmLogSettingPage
 public:
     static constexpr DWORD kHelpContext = 196743;
     static constexpr int kBits = 16;
-    static constexpr int kMostWordChannels = 128;
-    static constexpr int kMostBitChannels = 8;
     static constexpr int kMostMessageNumber = 32000;
     static constexpr int kMostExtraNumber = 3000;
     static constexpr int kColumns = 9;
@@ -45,7 +43,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    int MostChannels() const { return m_word ? kMostWordChannels : kMostBitChannels; }
+    // The series' most channels of the chosen kind.
+    int MostChannels() const;
     // The channels the record's cells hold: a damaged record with fewer rows shows and stores fewer.
     int UsableChannels(int count) const;
     // The item of an alarm; null outside the cells.

@@ -20,6 +20,7 @@
 #include "SlotTable.h"
 #include "ObjectPages/Button/WordConstantText.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingGeneralPPage, CAlarmLogSettingPage)
 
@@ -29,8 +30,6 @@ namespace
 {
 constexpr WPARAM kBaseScreens = 0;
 constexpr WPARAM kPopupScreens = 1;
-constexpr int kSizeLowest = 1;
-constexpr int kSizeHighest = 32767; // the record keeps a signed 16-bit size
 
 // The four optional addresses in the order OK checks them, each with its box and the record's words.
 struct AddressRow
@@ -111,8 +110,8 @@ BOOL CAlarmLogSettingGeneralPPage::OnInitDialog()
     Steps::Check(*this, IDC_ALSG_USE_NUMBERS, r.m_ChannelOption3 == 1);
     OnUseNumbers();
     Steps::SetSpinRange(*this, IDC_ALSG_NUMBER_1_SPIN, 1, m_limit);
-    Steps::SetSpinRange(*this, IDC_ALSG_NUMBER_2_SPIN, 0, m_screenSize[0] - 1);
-    Steps::SetSpinRange(*this, IDC_ALSG_NUMBER_3_SPIN, 0, m_screenSize[1] - 1);
+    SetPositionSpin(IDC_ALSG_NUMBER_2_SPIN, m_screenSize[0]);
+    SetPositionSpin(IDC_ALSG_NUMBER_3_SPIN, m_screenSize[1]);
     for (int edit : {IDC_ALSG_NUMBER_2, IDC_ALSG_NUMBER_3, IDC_ALSG_COUNT})
         ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, 3, 0);
     for (int edit : {IDC_ALSG_NUMBER_1, IDC_ALSG_ALLOCATED_SIZE})
@@ -132,6 +131,17 @@ BOOL CAlarmLogSettingGeneralPPage::OnInitDialog()
                reinterpret_cast<LPARAM>(m_hWnd));
     m_registered = true;
     return TRUE;
+}
+
+// A popup position lies within the panel less one step of the series' grid; the spin moves by the step.
+void CAlarmLogSettingGeneralPPage::SetPositionSpin(int spin, int extent)
+{
+    const int step = DialogLibraryState::Series().popupPositionStep;
+    Steps::SetSpinRange(*this, spin, 0, extent - step);
+    if (step <= 1)
+        return;
+    UDACCEL accel = {0, static_cast<UINT>(step)};
+    ::SendDlgItemMessageA(m_hWnd, spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 void CAlarmLogSettingGeneralPPage::ShowAllocatedSize(int size)
@@ -237,21 +247,26 @@ BOOL CAlarmLogSettingGeneralPPage::CheckNumberRanges()
         int edit;
         int spin;
         UINT message;
+        UINT offGrid;
     } checks[] = {
-        {IDC_ALSG_NUMBER_2, IDC_ALSG_NUMBER_2_SPIN, TXT_MSG_ALARM_LIST_POPUP_X_RANGE},
-        {IDC_ALSG_NUMBER_3, IDC_ALSG_NUMBER_3_SPIN, TXT_MSG_ALARM_LIST_POPUP_Y_RANGE},
+        {IDC_ALSG_NUMBER_2, IDC_ALSG_NUMBER_2_SPIN, TXT_MSG_ALARM_LIST_POPUP_X_RANGE, TXT_MSG_ALOG_POPUP_X_STEP},
+        {IDC_ALSG_NUMBER_3, IDC_ALSG_NUMBER_3_SPIN, TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, TXT_MSG_ALOG_POPUP_Y_STEP},
     };
+    const int step = DialogLibraryState::Series().popupPositionStep;
     for (const auto& c : checks)
     {
         int value = 0;
-        if (Steps::InSpinRange(*this, c.edit, c.spin, value))
-            continue;
-        int lowest = 0;
-        int highest = 0;
-        Steps::SpinRange(*this, c.spin, lowest, highest);
-        CString text;
-        text.Format(MessageText(c.message), lowest, highest);
-        return Refuse(c.edit, text);
+        if (!Steps::InSpinRange(*this, c.edit, c.spin, value))
+        {
+            int lowest = 0;
+            int highest = 0;
+            Steps::SpinRange(*this, c.spin, lowest, highest);
+            CString text;
+            text.Format(MessageText(c.message), lowest, highest);
+            return Refuse(c.edit, text);
+        }
+        if (value % step != 0)
+            return Refuse(c.edit, MessageText(c.offGrid));
     }
     return TRUE;
 }
@@ -273,17 +288,21 @@ BOOL CAlarmLogSettingGeneralPPage::CheckCounts()
     return TRUE;
 }
 
-// A size below 1 leaves the log no memory, and the record keeps it in a signed 16-bit word: both are
-// refused like a text that is no number.
+// The series bounds the alarm records its memory takes. Where it takes any count, a count below 1 leaves
+// the log no memory and the record keeps it in a signed 16-bit word: those are refused like a text that
+// is no number.
 BOOL CAlarmLogSettingGeneralPPage::CheckAllocatedSize()
 {
+    const DialogSeries& series = DialogLibraryState::Series();
     const CString text = Steps::TextOf(*this, IDC_ALSG_ALLOCATED_SIZE);
     const long size = std::strtol(text, nullptr, 10);
-    if (!IsInteger(text) || size < kSizeLowest || size > kSizeHighest)
+    if (!IsInteger(text) || size < series.alarmLogMemoryLowest || size > series.alarmLogMemoryHighest)
     {
         MakeActive();
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE), nullptr, MB_OK | MB_ICONEXCLAMATION,
-                          0);
+        CString message;
+        message.Format(MessageText(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE), series.alarmLogMemoryLowest,
+                       series.alarmLogMemoryHighest);
+        AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
         Steps::FocusAndSelect(*this, IDC_ALSG_ALLOCATED_SIZE);
         return FALSE;
     }

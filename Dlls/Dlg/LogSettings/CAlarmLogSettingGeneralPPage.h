@@ -34,6 +34,7 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    void SetPositionSpin(int spin, int extent);
     void OnUseAddress(int box);
     void OnUseNumbers();
     void OnAllocateButton();

@@ -7,6 +7,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/Project/CellTableSetting.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CAlarmLogSettingPrintingPPage, CAlarmLogSettingPage)
 
@@ -17,6 +18,12 @@ namespace
 constexpr int kFlagBoxes[6] = {IDC_ALSP_PRINT,    IDC_ALSP_OPTION_1, IDC_ALSP_OPTION_2,
                                IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4, IDC_ALSP_OPTION_5};
 const AddressField kPrintField = {IDC_ALSP_ADDRESS, IDC_ALSP_BROWSE, 5, 1};
+
+// The series' page offers the print order, or else the three print options under their switch.
+bool OffersOrder()
+{
+    return DialogLibraryState::Series().alarmLogPrintOrder;
+}
 } // namespace
 
 CAlarmLogSettingPrintingPPage::CAlarmLogSettingPrintingPPage(CellTableSetting* record)
@@ -45,8 +52,8 @@ BOOL CAlarmLogSettingPrintingPPage::OnInitDialog()
     m_choice2 = r.m_OrderFlagB;
     Steps::Show(*this, {IDC_ALSP_OPTION_1, IDC_ALSP_OPTION_2, IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4,
                         IDC_ALSP_OPTION_1_LABEL},
-                false);
-    Steps::Show(*this, {IDC_ALSP_CHOICE_FRAME, IDC_ALSP_CHOICE_1, IDC_ALSP_CHOICE_2}, true);
+                !OffersOrder());
+    Steps::Show(*this, {IDC_ALSP_CHOICE_FRAME, IDC_ALSP_CHOICE_1, IDC_ALSP_CHOICE_2}, OffersOrder());
     if (r.m_AlarmTag5 != 0)
         Steps::ShowAddress(*this, IDC_ALSP_ADDRESS, r.m_AlarmTag5);
     Steps::ApplyImeSetting({&m_addressEdit});
@@ -57,7 +64,18 @@ BOOL CAlarmLogSettingPrintingPPage::OnInitDialog()
     // The hidden options keep their stored state.
     for (int i = 1; i < 5; ++i)
         Steps::Check(*this, kFlagBoxes[i], m_flags[i] == 1);
+    if (!OffersOrder())
+        StartOptions();
     return TRUE;
+}
+
+// The shown options start disabled under an unchecked switch; the recoveries box is open while either
+// switch is checked.
+void CAlarmLogSettingPrintingPPage::StartOptions()
+{
+    const bool options = Steps::IsChecked(*this, IDC_ALSP_OPTION_1);
+    Steps::Enable(*this, {IDC_ALSP_OPTION_2, IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4, IDC_ALSP_OPTION_1_LABEL}, options);
+    Steps::Enable(*this, {IDC_ALSP_OPTION_5}, options || Steps::IsChecked(*this, IDC_ALSP_PRINT));
 }
 
 void CAlarmLogSettingPrintingPPage::OnPrint()
@@ -67,9 +85,13 @@ void CAlarmLogSettingPrintingPPage::OnPrint()
                   {IDC_ALSP_ADDRESS_LABEL, IDC_ALSP_ADDRESS, IDC_ALSP_BROWSE, IDC_ALSP_OPTION_5, IDC_ALSP_CHOICE_1,
                    IDC_ALSP_CHOICE_2},
                   on);
+    const bool optionsOn = !OffersOrder() && Steps::IsChecked(*this, IDC_ALSP_OPTION_1);
+    if (optionsOn)
+        Steps::Enable(*this, {IDC_ALSP_OPTION_5}, true);
     if (!on)
     {
-        Steps::Check(*this, IDC_ALSP_OPTION_5, false);
+        if (!optionsOn)
+            Steps::Check(*this, IDC_ALSP_OPTION_5, false);
         m_choice1 = 1;
         m_choice2 = 0;
         SetDlgItemText(IDC_ALSP_ADDRESS, "");
@@ -82,6 +104,8 @@ void CAlarmLogSettingPrintingPPage::OnFirstOption()
 {
     const bool on = Steps::IsChecked(*this, IDC_ALSP_OPTION_1);
     Steps::Enable(*this, {IDC_ALSP_OPTION_2, IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4, IDC_ALSP_OPTION_1_LABEL}, on);
+    for (int option : {IDC_ALSP_OPTION_2, IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4})
+        Steps::Check(*this, option, on);
     if (on)
         Steps::Enable(*this, {IDC_ALSP_OPTION_5}, true);
     else if (!Steps::IsChecked(*this, IDC_ALSP_PRINT))
@@ -155,8 +179,11 @@ void CAlarmLogSettingPrintingPPage::OnOK()
     r.m_AlarmTag5Enabled = m_flags[0];
     for (int i = 0; i < 5; ++i)
         r.m_RecordOptions[i] = m_flags[i + 1];
-    r.m_OrderFlagA = m_choice1;
-    r.m_OrderFlagB = m_choice2;
+    if (OffersOrder())
+    {
+        r.m_OrderFlagA = m_choice1;
+        r.m_OrderFlagB = m_choice2;
+    }
     r.m_PrintAddressText = Steps::TextOf(*this, IDC_ALSP_ADDRESS);
     r.m_AlarmTag5 = Steps::StoreAddress(*this, Sheet(), kPrintField);
     CAlarmLogSettingPage::OnOK();

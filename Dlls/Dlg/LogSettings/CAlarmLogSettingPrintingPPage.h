@@ -31,6 +31,7 @@ protected:
 private:
     void OnPrint();
     void OnFirstOption();
+    void StartOptions();
     // The six flags from their check boxes.
     void TakeFlags();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "LogSettings/LogMemoryRules.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -64,11 +65,6 @@ COlderMemoryAllocationDlg::COlderMemoryAllocationDlg(ProjectSettingsBundle* bund
 {
 }
 
-int32_t COlderMemoryAllocationDlg::FreeBytes(int32_t records, int32_t lk, int32_t lkr)
-{
-    return 2 * (kWords - 8 * records - (lk + 15) / 16 - lkr);
-}
-
 bool COlderMemoryAllocationDlg::Fits(int32_t records, int32_t lk, int32_t lkr)
 {
     return 2 * ((lk + 15) / 16 + 8 * records + lkr) < kCapacityBytes;
@@ -77,25 +73,13 @@ bool COlderMemoryAllocationDlg::Fits(int32_t records, int32_t lk, int32_t lkr)
 CString COlderMemoryAllocationDlg::FreeText(const ProjectSettingsBundle& bundle, int32_t records, int32_t lk,
                                             int32_t lkr)
 {
-    const LogSettingsTable& logs = bundle.m_LoggingSettings;
-    int64_t sizes = 0;
-    int64_t inUse = 0;
-    const int count = static_cast<int>(logs.m_EntryCount) < logs.m_Entries.GetSize()
-                          ? static_cast<int>(logs.m_EntryCount)
-                          : static_cast<int>(logs.m_Entries.GetSize());
-    for (int i = 0; i < count; ++i)
-    {
-        const LogSettings& entry = logs.m_Entries[i];
-        if (entry.m_LoggingCode != 0)
-            continue;
-        sizes += static_cast<int32_t>(entry.m_ItemCount);
-        ++inUse;
-    }
+    const LogMemoryRules::LogsInUse inUse = LogMemoryRules::InUse(bundle.m_LoggingSettings);
     CString text;
-    if (sizes <= 0)
+    if (LogMemoryRules::SampleBytes(inUse) <= 0)
         return text;
-    const int64_t free = FreeBytes(records, lk, lkr);
-    text.Format("%d", static_cast<int>(CountsRecords(bundle) ? free / (2 * (sizes + 3 * inUse)) : free));
+    const int64_t free = CountsRecords(bundle) ? LogMemoryRules::SamplesInFree(inUse, records, lk, lkr)
+                                               : LogMemoryRules::FreeBytes(records, lk, lkr);
+    text.Format("%d", static_cast<int>(free));
     return text;
 }
 

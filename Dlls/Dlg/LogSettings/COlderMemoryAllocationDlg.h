@@ -16,7 +16,6 @@
 class COlderMemoryAllocationDlg : public CBaseDlg
 {
 public:
-    static constexpr int32_t kWords = 9280;
     // 2 x the words in use must stay below this.
     static constexpr int32_t kCapacityBytes = 18562;
 
@@ -33,12 +32,11 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // The free bytes of the numbers: 2 x (9280 - 8 x records - (LK + 15) / 16 - LKR).
-    static int32_t FreeBytes(int32_t records, int32_t lk, int32_t lkr);
     // Whether the numbers fit: 2 x ((LK + 15) / 16 + 8 x records + LKR) below 18562.
     static bool Fits(int32_t records, int32_t lk, int32_t lkr);
     // The free amount's text: empty while no log entry is in use (or their sizes add to 0 or less),
-    // else the bytes, or the records of that many bytes where the record counts them so.
+    // else the free bytes (LogMemoryRules), or the samples of the logs in use they hold where the
+    // record counts them so.
     static CString FreeText(const ProjectSettingsBundle& bundle, int32_t records, int32_t lk, int32_t lkr);
 
 protected:

@@ -25,6 +25,8 @@
 #include "SlotTable.h"
 #include "Frame/TagNameMode.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
+#include "LogSettings/TrendMemoryPanel.h"
 
 namespace
 {
@@ -184,6 +186,11 @@ BOOL CTrendChartChannelSettingsDlg::OnInitDialog()
     ProjectSettingsBundle bundle;
     SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle));
     ShowSamples(bundle.m_Settings.m_LogSampleCount);
+    if (DialogLibraryState::Series().trendMemoryEstimate)
+    {
+        m_memory = std::make_unique<TrendMemoryPanel>(*this, *m_record);
+        m_memory->Open();
+    }
 
     ::CheckDlgButton(m_hWnd, IDC_TREND_SHARED_BIT, m_record->m_CommonAddressEnable == 1 ? BST_CHECKED : BST_UNCHECKED);
     if (m_record->m_CommonAddressEnable == 1)
@@ -231,6 +238,8 @@ void CTrendChartChannelSettingsDlg::SetUpGrid()
 
 void CTrendChartChannelSettingsDlg::ShowChannelCells(int row)
 {
+    if (m_memory)
+        m_memory->ShowEstimate();
     const LogSettings& channel = m_record->m_Entries[row];
     const bool on = IsOn(channel);
     m_grid.SetItemText(row, COL_USE, UiText(on ? TXT_UI_CHANNEL_USED_ON : TXT_UI_CHANNEL_USED_OFF));
@@ -322,6 +331,8 @@ BOOL CTrendChartChannelSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != BN_CLICKED)
         return CBaseDlg::OnCommand(wParam, lParam);
+    if (m_memory && m_memory->OnCommand(LOWORD(wParam)))
+        return TRUE;
     switch (LOWORD(wParam))
     {
     case IDC_TREND_EDIT:
@@ -381,8 +392,11 @@ void CTrendChartChannelSettingsDlg::Move(int step)
     SelectOnly(to);
 }
 
+// The series with the memory estimate keeps no sample count in the panel settings.
 void CTrendChartChannelSettingsDlg::PushSampleCount()
 {
+    if (m_memory)
+        return;
     ProjectSettingsBundle bundle;
     if (SendToProjectManager(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
         return;
@@ -777,6 +791,12 @@ void CTrendChartChannelSettingsDlg::RunMemoryAllocation()
 
 LRESULT CTrendChartChannelSettingsDlg::OnAllocationNotice(WPARAM, LPARAM lParam)
 {
+    if (m_memory)
+    {
+        if (lParam != 0)
+            m_memory->TakeAllocation(*reinterpret_cast<const ProjectSettingsBundle*>(lParam));
+        return 1;
+    }
     if (lParam != 0)
         ShowSamples(reinterpret_cast<const ProjectSettingsBundle*>(lParam)->m_Settings.m_LogSampleCount);
     int words = 0;
@@ -931,7 +951,7 @@ void CTrendChartChannelSettingsDlg::OnOK()
     bool anyOn = false;
     for (int i = 0; i < count; ++i)
         anyOn = anyOn || IsOn(m_record->m_Entries[i]);
-    if (ShownSamples() == 0 && anyOn &&
+    if (!m_memory && ShownSamples() == 0 && anyOn &&
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TREND_NO_SAMPLES), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) == IDYES)
     {
         ProjectSettingsBundle bundle;

@@ -17,12 +17,15 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Frame/CBaseDlg.h"
 #include "CustomControls/CImeControlEdit.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Project/LogSettingsTable.h"
+
+class TrendMemoryPanel;
 
 class CTrendChartChannelSettingsDlg : public CBaseDlg
 {
@@ -97,4 +100,6 @@ private:
     bool m_busy = false;
     bool m_several = false;
     uint32_t m_tagProtocolKind = 1;
+    // The series' memory estimate in place of the sample count.
+    std::unique_ptr<TrendMemoryPanel> m_memory;
 };

@@ -18,6 +18,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "UserComm/UserProtocolLists.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNCREATE(CCFCardPPage, CPropertyPage)
 
@@ -26,6 +27,12 @@ namespace
 using Steps = GeneralPageSteps;
 
 const int kOptionBoxes[4] = {IDC_CARD_OPTION_1, IDC_CARD_OPTION_2, IDC_CARD_OPTION_3, IDC_CARD_OPTION_4};
+
+// The series' options: the first N of four.
+int Choices()
+{
+    return DialogLibraryState::Series().cardOutputChoices;
+}
 
 // The four options: three words after the address-used word, and the fourth of its own.
 uint32_t& OptionOf(ProjectSettings& record, int index)
@@ -89,13 +96,15 @@ BOOL CCFCardPPage::OnInitDialog()
     m_addressUsed = AddressUsed(*m_record) == 1 ? TRUE : FALSE;
     m_folder = m_record->m_MemoryCardFolder;
     UpdateData(FALSE);
+    for (int i = Choices(); i < 4; ++i)
+        Steps::Show(*this, {kOptionBoxes[i]}, false);
     OnAddressUsed();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < Choices(); ++i)
         Steps::Check(*this, kOptionBoxes[i], OptionOf(*m_record, i) == 1);
     return TRUE;
 }
 
-// The address group follows the box; switching it on sets all four options, off clears them and the address.
+// The address group follows the box; switching it on sets all the options, off clears them and the address.
 void CCFCardPPage::OnAddressUsed()
 {
     m_addressUsed = Steps::IsChecked(*this, IDC_CARD_ADDRESS_USED) ? TRUE : FALSE;
@@ -104,8 +113,8 @@ void CCFCardPPage::OnAddressUsed()
                   {IDC_CARD_ADDRESS, IDC_CARD_OPTION_1, IDC_CARD_OPTION_2, IDC_CARD_OPTION_3, IDC_CARD_OPTION_4,
                    IDC_CARD_BROWSE, IDC_CARD_ADDRESS_LABEL},
                   on);
-    for (int box : kOptionBoxes)
-        Steps::Check(*this, box, on);
+    for (int i = 0; i < Choices(); ++i)
+        Steps::Check(*this, kOptionBoxes[i], on);
     if (!on)
         SetDlgItemText(IDC_CARD_ADDRESS, "");
 }
@@ -148,8 +157,8 @@ bool CCFCardPPage::CheckAddress()
     request.m_Usage = kAddressKind;
     if (AddressCheck::CheckEdit(*this, IDC_CARD_ADDRESS, request) == FALSE)
         return false;
-    for (int box : kOptionBoxes)
-        if (Steps::IsChecked(*this, box))
+    for (int i = 0; i < Choices(); ++i)
+        if (Steps::IsChecked(*this, kOptionBoxes[i]))
             return true;
     UserProtocolLists::ShowStop(m_hWnd, TXT_MSG_CARD_NO_OPTION);
     ::SetFocus(::GetDlgItem(m_hWnd, IDC_CARD_OPTION_1));
@@ -186,7 +195,7 @@ void CCFCardPPage::OnOK()
         }
         else
             AddressHandleOf(*m_record) = 0;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Choices(); ++i)
             OptionOf(*m_record, i) = on && Steps::IsChecked(*this, kOptionBoxes[i]) ? 1 : 0;
         m_record->m_MemoryCardFolder = m_folder;
     }

@@ -5,6 +5,7 @@
 #include "ProjectSettings/CommInterfaceTables.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
 
@@ -128,7 +129,8 @@ std::vector<uint32_t> CCommInterfacePPage::SerialChoices(const LinkSetting* entr
         if (use == USE_HOST && kind != PORT_OILINK)
         {
             std::vector<uint32_t> bauds = kAllBauds;
-            bauds.push_back(187500);
+            if (DialogLibraryState::Series().fastHostBaud)
+                bauds.push_back(187500);
             return bauds;
         }
         return {};

@@ -1,5 +1,6 @@
 #include "ProjectSettings/CFileDetailsPPage.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "CDataExchange.h"
@@ -20,6 +21,7 @@
 #include "SlotTable.h"
 #include "UserComm/UserProtocolLists.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNCREATE(CFileDetailsPPage, CPropertyPage)
 
@@ -148,8 +150,10 @@ void CFileDetailsPPage::BringUpFontManager()
     CString config;
     SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&config));
     const int32_t model = ModelCode();
+    const DialogSeries& series = DialogLibraryState::Series();
     CString settingsFile = "VQ.INI";
-    if (model == 54 || model == 52 || model == 48)
+    if (std::find(series.ownSettingsModels, series.ownSettingsModels + series.ownSettingsModelCount, model) !=
+        series.ownSettingsModels + series.ownSettingsModelCount)
     {
         CString modelFile;
         if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
@@ -169,7 +173,7 @@ void CFileDetailsPPage::FillFonts()
     HWND combo = ::GetDlgItem(m_hWnd, IDC_FDET_FONT);
     ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     int selected = 0;
-    for (int i = 0; i + kUnlistedFonts < m_fonts.GetSize(); ++i)
+    for (int i = 0; i + DialogLibraryState::Series().unlistedFonts < m_fonts.GetSize(); ++i)
     {
         const FontEntry* entry = m_fonts.GetAt(i);
         ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(entry->m_FirstText)));
@@ -191,7 +195,7 @@ BOOL CFileDetailsPPage::OnInitDialog()
     HINSTANCE fontManager = nullptr;
     if (stepMode)
     {
-        fontManager = AfxLoadLibrary(MainProgramFolder() + kFontManagerLibrary);
+        fontManager = AfxLoadLibrary(MainProgramFolder() + DialogLibraryState::Series().fontManagerLibrary);
         BringUpFontManager();
     }
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&m_fonts));

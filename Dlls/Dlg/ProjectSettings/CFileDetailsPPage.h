@@ -23,10 +23,7 @@ class CFileDetailsPPage : public CPropertyPage
 public:
     static constexpr DWORD kHelpContext = 196727;
     static constexpr int kTextLimit = 40;
-    // The last entries of the font manager's list are not panel fonts to choose.
-    static constexpr int kUnlistedFonts = 5;
     static constexpr COLORREF kOverLimitColour = RGB(255, 0, 0);
-    static constexpr char kFontManagerLibrary[] = "Seva\\SevaFontManager.dll";
 
     // construction: for run-time class creation only (no record)
     CFileDetailsPPage();

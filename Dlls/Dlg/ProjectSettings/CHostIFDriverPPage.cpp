@@ -13,6 +13,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "ProjectSettings/HostParameterWords.h"
 #include "ProjectSettings/RadixNumber.h"
+#include "ProjectSettings/HostStationValues.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -201,7 +202,7 @@ void CHostIFDriverPPage::SetUpBases()
 
 int CHostIFDriverPPage::ParameterLowest(int parameter) const
 {
-    return parameter == 2 && m_record != nullptr && m_record->m_TagProtocolKind == kRocTags ? 1 : 0;
+    return parameter == 2 && m_record != nullptr && HostStationValues::TagProtocolKind(*m_record) == kRocTags ? 1 : 0;
 }
 
 BOOL CHostIFDriverPPage::OnInitDialog()

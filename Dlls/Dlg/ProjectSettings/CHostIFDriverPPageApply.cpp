@@ -13,6 +13,7 @@
 #include "ProjectSettings/HostParameterWords.h"
 #include "MessageBox.h"
 #include "ProjectSettings/RadixNumber.h"
+#include "ProjectSettings/HostStationValues.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -75,7 +76,7 @@ BOOL CHostIFDriverPPage::CheckParameters()
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_PARAMETER_USE, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(&use));
     const int used[3] = {HostParameter1(use), HostParameter2(use), HostParameter3(use)};
-    const bool roc = m_record->m_TagProtocolKind == kRocTags;
+    const bool roc = HostStationValues::TagProtocolKind(*m_record) == kRocTags;
     for (int n = 0; n < 3; ++n)
     {
         if (used[n] != 1)

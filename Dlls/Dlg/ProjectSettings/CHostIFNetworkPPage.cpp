@@ -103,13 +103,13 @@ CString CHostIFNetworkPPage::PathBase() const
 
 bool CHostIFNetworkPPage::IsRoc() const
 {
-    return m_record->m_TagProtocolKind == HostStationValues::kRocTags;
+    return HostStationValues::TagProtocolKind(*m_record) == HostStationValues::kRocTags;
 }
 
 // A series without tag-name addresses keeps no tag files of the host stations.
 bool CHostIFNetworkPPage::IsLogix() const
 {
-    return DialogLibraryState::Series().addressTags && m_record->m_TagProtocolKind == HostStationValues::kLogixTags;
+    return HostStationValues::TagProtocolKind(*m_record) == HostStationValues::kLogixTags;
 }
 
 void CHostIFNetworkPPage::DoDataExchange(CDataExchange* pDX)

@@ -61,7 +61,7 @@ int CHostTagImportDlg::Host() const
 
 bool CHostTagImportDlg::HasSpecialRange(int n) const
 {
-    return n == 1 && m_record->m_TagProtocolKind == HostStationValues::kLogixTags;
+    return n == 1 && HostStationValues::TagProtocolKind(*m_record) == HostStationValues::kLogixTags;
 }
 
 BOOL CHostTagImportDlg::OnInitDialog()

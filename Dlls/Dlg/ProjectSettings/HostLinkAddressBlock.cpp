@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Frame/DialogLibraryState.h"
 #include "Frame/AddressCheck.h"
 #include "CWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -61,9 +62,10 @@ HostLinkAddressBlock::HostLinkAddressBlock(CWnd& page, ProjectSettings* record)
 {
 }
 
+// A series without the block never shows, checks or stores it.
 bool HostLinkAddressBlock::NetworkMode() const
 {
-    return m_record != nullptr && m_record->m_LinkFlag == 1;
+    return DialogLibraryState::Series().hostLinkAddresses && m_record != nullptr && m_record->m_LinkFlag == 1;
 }
 
 int HostLinkAddressBlock::StationCount() const
@@ -427,7 +429,7 @@ void HostLinkAddressBlock::Release(uint32_t handle)
 // A handle dropped from the record has its reference released first, so no reference is left behind.
 void HostLinkAddressBlock::Store()
 {
-    if (m_record == nullptr)
+    if (m_record == nullptr || !DialogLibraryState::Series().hostLinkAddresses)
         return;
     ProjectSettings& r = *m_record;
     r.m_LinkAddressEnabled = m_linkOn ? 1 : 0;

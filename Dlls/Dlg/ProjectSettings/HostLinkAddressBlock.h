@@ -1,7 +1,8 @@
 // The host interface driver page's block of linked device addresses, used while the host link serves
 // a network of stations: a link address, and a station address block of one address per station from
 // a first address on, whose last address the block computes and shows. Its record words change only
-// when the page stores; each stored address is registered and referenced by the host link's owner.
+// when the page stores; each stored address is registered and referenced by the host link's owner. A
+// series without the block (its row) leaves it hidden and its record words untouched.
 #pragma once
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "ProjectSettings/RadixNumber.h"
 #include "Records/Project/ProjectSettings.h"
@@ -73,7 +74,7 @@ void HostStationValues::LoadBounds(int n)
 
 void HostStationValues::LoadPageChoices()
 {
-    const uint32_t kind = m_record->m_TagProtocolKind;
+    const uint32_t kind = TagProtocolKind(*m_record);
     for (int n = 1; n <= kValueCount; ++n)
     {
         const bool bounds = (n == 1 && (kind == kLogixTags || kind == kRocTags)) || (n == 2 && kind == kRocTags);
@@ -88,7 +89,7 @@ void HostStationValues::LoadDialogChoices()
 {
     for (int n = 1; n <= kValueCount; ++n)
     {
-        if (n == 1 && m_record->m_TagProtocolKind == kLogixTags)
+        if (n == 1 && TagProtocolKind(*m_record) == kLogixTags)
             LoadBounds(n);
         else
             LoadNamesAndValues(n);
@@ -193,3 +194,9 @@ CString HostStationValues::CellText(int n, uint16_t value) const
         return NameOf(n, value);
     return value != 0 ? "ON" : "OFF";
 }
+
+uint32_t HostStationValues::TagProtocolKind(const ProjectSettings& record)
+{
+    return DialogLibraryState::Series().addressTags ? record.m_TagProtocolKind : 0;
+}
+

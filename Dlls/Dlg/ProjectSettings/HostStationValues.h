@@ -27,6 +27,10 @@ public:
 
     explicit HostStationValues(ProjectSettings* record) : m_record(record) {}
 
+    // The record's tag protocol kind where the series has tag protocols (their host tag files, ROC
+    // defaults and bounds), else 0: the older builds' host pages are those of a plain host type.
+    static uint32_t TagProtocolKind(const ProjectSettings& record);
+
     // The kinds (1156) and number bases (1157) of the values the host type has.
     void ReadDescriptors();
     // The choices as the network page asks them: value 1 of a tag-name or ROC host type, and value 2

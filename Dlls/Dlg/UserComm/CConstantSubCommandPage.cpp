@@ -2,6 +2,7 @@
 
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "UserComm/SubCommandKinds.h"
 #include "UserComm/SubCommandSteps.h"
@@ -14,7 +15,7 @@ CConstantSubCommandPage::CConstantSubCommandPage(UINT templateId, int editId, CS
 BOOL CConstantSubCommandPage::OnInitDialog()
 {
     CSubCommandPage::OnInitDialog();
-    ::SendDlgItemMessageA(m_hWnd, m_editId, EM_LIMITTEXT, kMostCharacters, 0);
+    ::SendDlgItemMessageA(m_hWnd, m_editId, EM_LIMITTEXT, MostCharacters(), 0);
     return FALSE;
 }
 
@@ -50,4 +51,9 @@ BOOL CConstantSubCommandPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CSubCommandPage::OnCommand(wParam, lParam);
+}
+
+int CConstantSubCommandPage::MostCharacters()
+{
+    return DialogLibraryState::Series().userCommMostCharacters;
 }

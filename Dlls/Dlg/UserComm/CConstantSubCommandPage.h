@@ -1,5 +1,5 @@
-// The base of the constant text and constant hexadecimal pages: one edit of up to 3000 characters for
-// the record's one text, the dialog's OK enabled while the edit is not empty.
+// The base of the constant text and constant hexadecimal pages: one edit of up to the series' most
+// characters for the record's one text, the dialog's OK enabled while the edit is not empty.
 #pragma once
 #include "CString.h"
 #include "UserComm/CSubCommandPage.h"
@@ -7,8 +7,6 @@
 class CConstantSubCommandPage : public CSubCommandPage
 {
 public:
-    static constexpr int kMostCharacters = 3000;
-
     CConstantSubCommandPage(UINT templateId, int editId, CSubPageHostDlg* host);
 
     void LoadRecord(SubCommand* record) override;
@@ -22,6 +20,8 @@ protected:
     // The record's text (kind 0 or 1); null before a record is loaded.
     CString* Value() const;
     CString EditText();
+    // The series' bound of the text.
+    static int MostCharacters();
 
     int m_editId;
 };

@@ -13,7 +13,7 @@ CHexSubCommandPage::CHexSubCommandPage(CSubPageHostDlg* host)
 int CHexSubCommandPage::Validate()
 {
     const CString text = EditText();
-    if (text.GetLength() <= kMostCharacters && SubCommandSteps::IsHexText(text))
+    if (text.GetLength() <= MostCharacters() && SubCommandSteps::IsHexText(text))
         return 1;
     return SubCommandSteps::Refuse(*this, m_editId, TXT_MSG_DATA_TEXT_INVALID);
 }

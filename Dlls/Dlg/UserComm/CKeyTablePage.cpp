@@ -15,6 +15,7 @@
 #include "SlotTable.h"
 #include "UserComm/SubCommandSteps.h"
 #include "Frame/SeriesRequests.h"
+#include "Frame/DialogLibraryState.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ BOOL CKeyTablePage::OnInitDialog()
     CSubCommandPage::OnInitDialog();
     GeneralPageSteps::SetSpinRange(*this, m_layout.countSpin, 1, kMostRows);
     GeneralPageSteps::SetSpinRange(*this, m_layout.valueSpin, 0, 65535);
-    ::SendDlgItemMessageA(m_hWnd, m_layout.key, EM_LIMITTEXT, 3000, 0);
+    ::SendDlgItemMessageA(m_hWnd, m_layout.key, EM_LIMITTEXT, DialogLibraryState::Series().userCommMostCharacters, 0);
     ::SendDlgItemMessageA(m_hWnd, m_layout.count, EM_LIMITTEXT, 3, 0);
     ::SendDlgItemMessageA(m_hWnd, m_layout.value, EM_LIMITTEXT, 5, 0);
     SetDlgItemText(m_layout.value, "0");

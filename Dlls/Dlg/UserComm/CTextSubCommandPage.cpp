@@ -12,7 +12,7 @@ CTextSubCommandPage::CTextSubCommandPage(CSubPageHostDlg* host)
 
 int CTextSubCommandPage::Validate()
 {
-    if (EditText().GetLength() <= kMostCharacters)
+    if (EditText().GetLength() <= MostCharacters())
         return 1;
     return SubCommandSteps::Refuse(*this, m_editId, TXT_MSG_DATA_TEXT_INVALID);
 }

@@ -4,6 +4,7 @@
 
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "SlotTable.h"
 #include "UserComm/SubCommandKinds.h"
@@ -18,11 +19,12 @@ uint32_t CommandRules::TotalLength(const UserCommSetting& command)
 
 int CommandRules::LengthMessage(uint32_t mode, uint32_t length)
 {
-    if (length <= kMostBytes)
-        return 0;
+    const DialogSeries& series = DialogLibraryState::Series();
     if (mode == 0)
-        return TXT_MSG_COMMAND_TOO_LONG;
-    return mode == 1 ? TXT_MSG_RECEIVE_COMMAND_TOO_LONG : 0;
+        return length <= static_cast<uint32_t>(series.userCommMostSendBytes) ? 0 : TXT_MSG_COMMAND_TOO_LONG;
+    if (mode == 1)
+        return length <= static_cast<uint32_t>(series.userCommMostReceiveBytes) ? 0 : TXT_MSG_RECEIVE_COMMAND_TOO_LONG;
+    return 0;
 }
 
 bool CommandRules::CheckCodeFirst(const UserCommSetting& command)

@@ -1,5 +1,6 @@
 // The rules a whole user-communication command must keep, shared by the data settings dialog and the
-// command dialog: the total length as the protocol manager counts it, at most 1500 bytes; no check
+// command dialog: the total length as the protocol manager counts it, within the series' bound of the
+// command's mode; no check
 // code first; a variable-length device data entry followed, when the next entry's mode is not 0, only
 // by a constant text or hexadecimal entry.
 #pragma once
@@ -13,8 +14,6 @@ class UserCommSetting;
 class CommandRules
 {
 public:
-    static constexpr uint32_t kMostBytes = 1500;
-
     // The protocol manager's count of the command's bytes, in 32 bits; 0 without an answer.
     static uint32_t TotalLength(const UserCommSetting& command);
     // The message that refuses the length for the command's mode; 0 when it passes.

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/Alarm/AlarmEntrySteps.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
@@ -136,10 +137,15 @@ bool CAlarmBatchSettingDlg::CheckStartNumber(int editId, int highest)
     return false;
 }
 
+int CAlarmBatchSettingDlg::NumberMargin()
+{
+    return DialogLibraryState::Series().alarmLogWordChannels - 1;
+}
+
 void CAlarmBatchSettingDlg::OnOK()
 {
-    if (!CheckStartNumber(IDC_ALBATCH_MESSAGE, kHighestMessage - kNumberMargin) ||
-        !CheckStartNumber(IDC_ALBATCH_SCREEN, SpinHighest(*this, IDC_ALBATCH_SCREEN_SPIN) - kNumberMargin))
+    if (!CheckStartNumber(IDC_ALBATCH_MESSAGE, kHighestMessage - NumberMargin()) ||
+        !CheckStartNumber(IDC_ALBATCH_SCREEN, SpinHighest(*this, IDC_ALBATCH_SCREEN_SPIN) - NumberMargin()))
         return;
     const int32_t useKind = AlarmEntrySteps::UseKindOf(*m_item);
     if (!AlarmEntrySteps::CheckAddress(*this, IDC_ALBATCH_ADDRESS, useKind, false))

@@ -14,8 +14,6 @@ class CAlarmBatchSettingDlg : public CBaseDlg
 public:
     static constexpr DWORD kHelpContext = 0x3008C;
     static constexpr int kHighestMessage = 32000;
-    // the start numbers leave room for the alarms that follow the first
-    static constexpr int kNumberMargin = 127;
     static constexpr int kDefaultScreenLimit = 3000;
 
     explicit CAlarmBatchSettingDlg(DeviceAddressRef* item, CWnd* pParentWnd = nullptr);
@@ -28,6 +26,8 @@ private:
     void UpdateControls();
     void OnMessageNoSwitch();
     bool CheckStartNumber(int editId, int highest);
+    // The start numbers leave room for the series' word channels after the first.
+    static int NumberMargin();
 
     DeviceAddressRef* m_item;
     CImeControlEdit m_address;

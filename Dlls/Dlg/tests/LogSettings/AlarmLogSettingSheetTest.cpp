@@ -119,6 +119,21 @@ protected:
                             active = ActiveClass(sheet);
                         });
     }
+    // OK on the general page with the text in one of its number edits, the popup numbers in use: the
+    // focused control and the active page after OK, and how the sheet ended.
+    int OkWithNumber(CellTableSetting& record, int edit, const std::string& text, int& focused, std::string& active)
+    {
+        return RunSheet(record,
+                        [&](CPropertySheet& sheet)
+                        {
+                            HWND page = Page(sheet, kGeneralPage);
+                            Click(page, IDC_ALSG_USE_NUMBERS);
+                            Set(page, edit, text);
+                            Press(sheet, IDOK);
+                            focused = ::GetDlgCtrlID(::GetFocus());
+                            active = ActiveClass(sheet);
+                        });
+    }
     static HWND Page(CPropertySheet& sheet, const char* pageClass)
     {
         EXPECT_TRUE(ShowPageOfClass(sheet, pageClass)) << pageClass;
@@ -218,7 +233,7 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageRefusesNumbersOutsideTheirRanges)
     }();
     const std::string count = Formatted(TXT_MSG_ALARM_LOG_COUNT_RANGE, 6, 500);
     const std::string x = Formatted(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 0, m_screen[0] - 1);
-    const std::string size = MessageTextOf(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE);
+    const std::string size = Formatted(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, 1, 32767);
     const struct Case
     {
         int edit;
@@ -249,16 +264,7 @@ TEST_F(AlarmLogSettingSheetTest, TheGeneralPageRefusesNumbersOutsideTheirRanges)
         const size_t before = m_boxes.Count();
         int focused = 0;
         std::string active;
-        const int result = RunSheet(record,
-                                    [&](CPropertySheet& sheet)
-                                    {
-                                        HWND page = Page(sheet, kGeneralPage);
-                                        Click(page, IDC_ALSG_USE_NUMBERS);
-                                        Set(page, c.edit, c.text);
-                                        Press(sheet, IDOK);
-                                        focused = ::GetDlgCtrlID(::GetFocus());
-                                        active = ActiveClass(sheet);
-                                    });
+        const int result = OkWithNumber(record, c.edit, c.text, focused, active);
         if (c.refusal.empty())
         {
             EXPECT_EQ(result, IDOK) << c.edit << " " << c.text << ": " << LastBox();
@@ -866,6 +872,8 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
         {"Seva\\SevaDlg.dll", "ROC Protocol", false, "N-1[2]-3", "N-1[2]", false},
         {"Seva\\SevaDlg.dll", "Host Link", true, "N-1[2]", "N", false},
         {"Rask\\RaskDlg.dll", "ethernet/ip(LOGIX native tag)", true, "N-1[2]", "N", false},
+        // an older build has no tag addresses: that protocol's addresses are kept like any other's
+        {"Lobi\\LobiDlg.dll", "ethernet/ip(LOGIX native tag)", true, "N-1[2]", "N", false},
     };
     bool tagMode = false;
     std::vector<std::pair<std::string, bool>> checked; // each address checked, with the mode then
@@ -948,5 +956,206 @@ TEST_F(AlarmLogSettingSheetTest, TheAlarmRowsTakeTheWorkspacesRowHeight)
         height = DialogDriver::RowHeightOf(::GetDlgItem(Page(sheet, kChannelPage), IDC_ALSH_GRID));
     });
     EXPECT_EQ(height, 27);
+}
+
+// The channel count by the series: word channels up to 128 (three digits) and bit channels up to 8 in
+// the Seva build, 64 (two digits) and 7 in the older builds, each with its own refusal; the switch to
+// bit channels cuts a larger count.
+TEST_F(AlarmLogSettingSheetTest, EachSeriesBoundsTheChannelCountsAndCutsThemOnTheSwitchToBits)
+{
+    const struct
+    {
+        const char* library;
+        int rows;
+        int words;
+        int bits;
+        int digits;
+        UINT refusal;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 128, 128, 8, 3, TXT_MSG_ALARM_CHANNEL_COUNT_RANGE},
+        {"Lobi\\LobiDlg.dll", 64, 64, 7, 2, TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE},
+        {"Cimo\\CimoDlg.dll", 64, 64, 7, 2, TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        CellTableSetting record(static_cast<uint32_t>(c.rows), 16);
+        record.m_ChannelCount = 1;
+        for (int i = 0; i < record.m_Cells.GetSize(); ++i)
+            record.m_Cells[i].m_NotUsed = 1; // no bit channel needs an address
+        std::string tooMany, tooManyBits, afterBits;
+        int wordDigits = 0, bitDigits = 0, wordSpin = 0, bitSpin = 0;
+        ASSERT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, kChannelPage);
+                               wordDigits = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_COUNT, EM_GETLIMITTEXT, 0, 0));
+                               wordSpin = LOWORD(::SendDlgItemMessageA(page, IDC_ALSH_COUNT_SPIN, UDM_GETRANGE, 0, 0));
+                               Set(page, IDC_ALSH_COUNT, std::to_string(c.words + 1));
+                               Press(sheet, IDOK);
+                               tooMany = LastBox();
+                               Set(page, IDC_ALSH_COUNT, std::to_string(c.words));
+                               Click(page, IDC_ALSH_BIT_CHANNELS);
+                               afterBits = ControlText(page, IDC_ALSH_COUNT);
+                               bitDigits = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_COUNT, EM_GETLIMITTEXT, 0, 0));
+                               bitSpin = LOWORD(::SendDlgItemMessageA(page, IDC_ALSH_COUNT_SPIN, UDM_GETRANGE, 0, 0));
+                               Set(page, IDC_ALSH_COUNT, std::to_string(c.bits + 1));
+                               Press(sheet, IDOK);
+                               tooManyBits = LastBox();
+                               Set(page, IDC_ALSH_COUNT, "1");
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << c.library << ": " << LastBox();
+        EXPECT_EQ(tooMany, MessageTextOf(c.refusal)) << c.library;
+        EXPECT_EQ(tooManyBits, MessageTextOf(c.refusal)) << c.library;
+        EXPECT_EQ(afterBits, std::to_string(c.bits)) << c.library;
+        EXPECT_EQ(wordDigits, c.digits) << c.library;
+        EXPECT_EQ(bitDigits, c.digits - 1) << c.library;
+        EXPECT_EQ(wordSpin, c.words) << c.library;
+        EXPECT_EQ(bitSpin, c.bits) << c.library;
+        EXPECT_EQ(record.m_ChannelCount, 1u) << c.library;
+        EXPECT_EQ(record.m_SingleChannelAddress, 0u) << c.library;
+    }
+}
+
+// The general page by the series: the memory's alarm records within 0 to 1024 in the older builds (1 to
+// 32767 in the Seva build), and the popup position within the panel less 20 on multiples of 20 there
+// (any pixel in the Seva build); a refusal names the range, keeps the page and stores nothing.
+TEST_F(AlarmLogSettingSheetTest, EachSeriesBoundsTheMemoryRecordsAndThePopupPosition)
+{
+    ASSERT_GT(m_screen[0], 40);
+    const std::string seva = "Seva\\SevaDlg.dll";
+    const std::string lobi = "Lobi\\LobiDlg.dll";
+    const std::string olderRecords = Formatted(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, 0, 1024);
+    const std::string olderX = Formatted(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 0, m_screen[0] - 20);
+    const std::string olderY = Formatted(TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, 0, m_screen[1] - 20);
+    const struct
+    {
+        std::string library;
+        int edit;
+        std::string text;
+        std::string refusal; // empty: accepted
+    } cases[] = {
+        {lobi, IDC_ALSG_ALLOCATED_SIZE, "1024", ""},
+        {lobi, IDC_ALSG_ALLOCATED_SIZE, "0", ""},
+        {lobi, IDC_ALSG_ALLOCATED_SIZE, "1025", olderRecords},
+        {lobi, IDC_ALSG_ALLOCATED_SIZE, "", olderRecords},
+        {seva, IDC_ALSG_ALLOCATED_SIZE, "0", Formatted(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, 1, 32767)},
+        {seva, IDC_ALSG_ALLOCATED_SIZE, "2000", ""},
+        {lobi, IDC_ALSG_NUMBER_2, "21", MessageTextOf(TXT_MSG_ALOG_POPUP_X_STEP)},
+        {lobi, IDC_ALSG_NUMBER_2, std::to_string(m_screen[0] - 20), ""},
+        {lobi, IDC_ALSG_NUMBER_2, std::to_string(m_screen[0] - 19), olderX},
+        {lobi, IDC_ALSG_NUMBER_3, "30", MessageTextOf(TXT_MSG_ALOG_POPUP_Y_STEP)},
+        {lobi, IDC_ALSG_NUMBER_3, std::to_string(m_screen[1]), olderY},
+        {seva, IDC_ALSG_NUMBER_2, "21", ""},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library.c_str());
+        CellTableSetting record = Record();
+        record.m_AlarmLogEntryCount = 512;
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        std::string active;
+        const int result = OkWithNumber(record, c.edit, c.text, focused, active);
+        const std::string label = c.library + " " + std::to_string(c.edit) + " " + c.text;
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(result, IDOK) << label << ": " << LastBox();
+            if (c.edit == IDC_ALSG_ALLOCATED_SIZE)
+            {
+                EXPECT_EQ(record.m_AlarmLogEntryCount, std::atoi(c.text.c_str())) << label;
+            }
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << label;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << label;
+        EXPECT_EQ(LastBox(), c.refusal) << label;
+        EXPECT_EQ(focused, c.edit) << label;
+        EXPECT_EQ(active, kGeneralPage) << label;
+        EXPECT_EQ(record.m_AlarmLogEntryCount, 512) << label;
+    }
+}
+
+// The older builds' memory-card page: one word address per output in the detail view, no internal
+// addresses, folder names or selections, whose record fields stay as they were; the return to the
+// simple view drops the two word addresses only. Their printing page shows the three options under
+// their switch (checked together, one of them needed) and not the order, which the record keeps.
+TEST_F(AlarmLogSettingSheetTest, TheOlderCardAndPrintingPagesKeepToTheirOwnControls)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    const auto shown = [](HWND page, int id) { return (::GetWindowLongA(::GetDlgItem(page, id), GWL_STYLE) & WS_VISIBLE) != 0; };
+    CellTableSetting record = DetailedCardRecord();
+    record.m_FileName1 = "KEPT";
+    record.m_OrderFlagA = 7;
+    std::vector<int> shownExtras;
+    bool wordShown = false, optionsShown = false, orderShown = true, allChecked = false;
+    std::string refusal, refusedOn;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND card = Page(sheet, kCardPage);
+                           for (int id : {IDC_ALSC_TRIGGERED_FOLDER, IDC_ALSC_CONTINUOUS_FOLDER,
+                                          IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_CONTINUOUS_USE_INTERNAL,
+                                          IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT,
+                                          IDC_ALSC_TRIGGERED_SELECT, IDC_ALSC_CONTINUOUS_SELECT})
+                               if (shown(card, id))
+                                   shownExtras.push_back(id);
+                           wordShown = shown(card, IDC_ALSC_TRIGGERED_WORD) && shown(card, IDC_ALSC_CONTINUOUS_WORD);
+                           Set(card, IDC_ALSC_TRIGGER, "M1");
+                           Set(card, IDC_ALSC_TRIGGERED_WORD, "D1");
+                           Set(card, IDC_ALSC_CONTINUOUS_WORD, "D2");
+                           HWND printing = Page(sheet, kPrintingPage);
+                           optionsShown = shown(printing, IDC_ALSP_OPTION_1) && shown(printing, IDC_ALSP_OPTION_4);
+                           orderShown = shown(printing, IDC_ALSP_CHOICE_1);
+                           Click(printing, IDC_ALSP_OPTION_1);
+                           allChecked = Checked(printing, IDC_ALSP_OPTION_2) && Checked(printing, IDC_ALSP_OPTION_3) &&
+                                        Checked(printing, IDC_ALSP_OPTION_4);
+                           for (int option : {IDC_ALSP_OPTION_2, IDC_ALSP_OPTION_3, IDC_ALSP_OPTION_4})
+                               Click(printing, option);
+                           Press(sheet, IDOK);
+                           refusal = LastBox();
+                           refusedOn = ActiveClass(sheet);
+                           Click(Page(sheet, kPrintingPage), IDC_ALSP_OPTION_3);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_TRUE(shownExtras.empty()) << shownExtras.front();
+    EXPECT_TRUE(wordShown);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_FALSE(orderShown);
+    EXPECT_TRUE(allChecked);
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_LOG_EVENT_MISSING));
+    EXPECT_EQ(refusedOn, kPrintingPage);
+    EXPECT_EQ(record.m_RecordOptions[0], 1u);
+    EXPECT_EQ(record.m_RecordOptions[2], 1u);
+    EXPECT_EQ(record.m_RecordOptions[1], 0u);
+    EXPECT_EQ(record.m_OrderFlagA, 7u) << "the order the page does not show";
+    EXPECT_EQ(StoredText(record.m_OutputTag2), "6:D1");
+    EXPECT_EQ(StoredText(record.m_OutputTag3), "6:D2");
+    // the fields of the Seva page's extra controls are neither read nor written
+    EXPECT_EQ(record.m_Signal1Enabled, 1u);
+    EXPECT_EQ(record.m_OutputOption4, 1u);
+    EXPECT_EQ(record.m_Signal1Width, 3u);
+    EXPECT_EQ(std::string(record.m_FileName1), "KEPT");
+
+    // Back to the simple view and answered OK: the word addresses go, the extras stay.
+    m_boxes.SetDefaultAnswer(IDOK);
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           Page(sheet, kCardPage);
+                           Press(sheet, kModeButton);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(record.m_OutputOption2, 0u);
+    EXPECT_EQ(record.m_OutputTag2, 0u);
+    EXPECT_EQ(record.m_OutputOption3, 0u);
+    EXPECT_EQ(record.m_Signal1Enabled, 1u);
+    EXPECT_EQ(record.m_OutputOption4, 1u);
 }
 } // namespace AlarmLogSettingSheetTests

@@ -18,6 +18,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogSeries.h"
 #include "LogSettings/COlderMemoryAllocationDlg.h"
+#include "LogSettings/LogMemoryRules.h"
 #include "MemoryAllocationFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -47,8 +48,8 @@ ProjectSettingsBundle Bundle(std::initializer_list<uint32_t> sizesInUse = {10})
 
 TEST(OlderMemoryAllocationArithmeticTest, TheFreeAmountAndTheCapacityFollowTheWordsInUse)
 {
-    EXPECT_EQ(COlderMemoryAllocationDlg::FreeBytes(0, 1024, 1024), 16384);
-    EXPECT_EQ(COlderMemoryAllocationDlg::FreeBytes(0, 1025, 1024), 16382) << "LK rounds up to 16 bits";
+    EXPECT_EQ(LogMemoryRules::FreeBytes(0, 1024, 1024), 16384);
+    EXPECT_EQ(LogMemoryRules::FreeBytes(0, 1025, 1024), 16382) << "LK rounds up to 16 bits";
     const struct
     {
         int32_t records, lk, lkr;

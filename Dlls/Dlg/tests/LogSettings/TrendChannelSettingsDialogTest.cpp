@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "LogSettings/CTrendChartChannelSettingsDlg.h"
+#include "LogSettings/COlderMemoryAllocationDlg.h"
+#include "LogSettings/TrendMemoryPanel.h"
+#include "DialogSeries.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -586,5 +589,124 @@ TEST_F(TrendChannelSettingsDialogTest, LeavingTheDetailStateResetsTheDetailSetti
     EXPECT_EQ(table.m_Entries[0].m_Control4Value, 90u);
     EXPECT_EQ(table.m_Entries[0].m_OutputOption2, 0u);
     EXPECT_EQ(table.m_Entries[0].m_LogItems.GetSize(), 1);
+}
+
+// Channels in use of the given word counts, and two more that are off.
+LogSettingsTable ChannelsOfWords(std::initializer_list<uint32_t> words)
+{
+    LogSettingsTable table(static_cast<uint32_t>(words.size() + 2));
+    table.m_EntryCount = static_cast<uint32_t>(words.size() + 2);
+    int i = 0;
+    for (uint32_t count : words)
+    {
+        table.m_Entries[i].m_LoggingCode = 0;
+        table.m_Entries[i++].m_ItemCount = count;
+    }
+    for (; i < static_cast<int>(table.m_EntryCount); ++i)
+    {
+        table.m_Entries[i].m_LoggingCode = 1;
+        table.m_Entries[i].m_ItemCount = 300;
+    }
+    return table;
+}
+
+// With the memory option the estimate is the memory allocation dialog's free amount in records, on the
+// same numbers (A alarm records, B the LKR words, C the LK bits) and channels; without it the samples
+// of the whole log memory, at most 1024; empty while no channel in use takes words.
+TEST(TrendMemoryEstimateTest, TheEstimateIsTheMemoryAllocationsFreeAmountOfTheChannels)
+{
+    const struct
+    {
+        int32_t a, b, c;
+        std::initializer_list<uint32_t> words;
+        int64_t withOption;
+        int64_t without;
+    } cases[] = {
+        {100, 1024, 1024, {10}, 568, 1024},     // 14784 / 26; 327680 / 26 is past 1024
+        {100, 1024, 1024, {10, 20}, 205, 1024}, // 14784 / 72
+        {0, 1024, 1025, {5}, 1023, 1024},       // LK rounds up: 16382 / 16
+        {1024, 1024, 1024, {200, 200}, 0, 403}, // nothing free; 327680 / 812
+        {0, 1024, 1024, {}, -1, -1},
+        {0, 1024, 1024, {0}, -1, -1},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_LoggingSettings = ChannelsOfWords(c.words);
+        bundle.m_LoggingSettings.m_field9 = 1;
+        const LogSettingsTable& channels = bundle.m_LoggingSettings;
+        const int64_t estimate = TrendMemoryPanel::Estimate(channels, true, c.a, c.c, c.b);
+        const std::string freeText = std::string(COlderMemoryAllocationDlg::FreeText(bundle, c.a, c.c, c.b));
+        EXPECT_EQ(freeText, estimate < 0 ? "" : std::to_string(estimate)) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(TrendMemoryPanel::Estimate(channels, false, c.a, c.c, c.b), c.without) << c.a;
+        EXPECT_EQ(estimate, c.withOption) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+// The older builds' dialog: the memory option, its estimate and the allocation's three numbers in place
+// of the sample count, whose request to the project is never sent; a button runs the allocation (code
+// 121) on the project's record with these channels and takes its numbers, as its notice does; the
+// option is the record's and the estimate follows the channels.
+TEST_F(TrendChannelSettingsDialogTest, TheOlderBuildsEstimateTheSamplesOfTheMemoryAllocation)
+{
+    LogSettingsTable table = Channels(); // channels of 2 and 1 words in use
+    table.m_AlarmLogEntryCount = 100;
+    const auto shown = [](HWND dialog, int id) { return (::GetWindowLongA(::GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0; };
+    m_sheet = [](int code, void* record) -> LRESULT
+    {
+        if (code != DLG_MEMORY_ALLOCATION)
+            return 2;
+        auto* bundle = static_cast<ProjectSettingsBundle*>(record);
+        EXPECT_EQ(bundle->m_LoggingSettings.m_EntryCount, 20u) << "the allocation counts these channels";
+        bundle->m_CellTable.m_AlarmLogEntryCount = 200;
+        bundle->m_Settings.m_LinkAreaSizes = {2048, 512};
+        return 1;
+    };
+    bool samplesShown = true, panelShown = false, allocationEnabled = true;
+    std::string before, label, withOption, records, lk, lkr, afterAllocation, afterNotice, afterSwitch;
+    m_driver.Queue(
+        [&](CDialog& window)
+        {
+            const HWND dialog = window.GetSafeHwnd();
+            samplesShown = shown(dialog, IDC_TREND_SAMPLES) || shown(dialog, IDC_TREND_MEMORY);
+            panelShown = shown(dialog, IDC_TREND_MEMORY_OPTION) && shown(dialog, IDC_TREND_ESTIMATE) &&
+                         shown(dialog, IDC_TREND_LKR_BUTTON);
+            allocationEnabled = IsEnabled(dialog, IDC_TREND_ALARM_RECORDS_BUTTON);
+            before = Text(dialog, IDC_TREND_ESTIMATE);
+            ::SendDlgItemMessageA(dialog, IDC_TREND_MEMORY_OPTION, BM_CLICK, 0, 0);
+            label = Text(dialog, IDC_TREND_ESTIMATE_LABEL);
+            withOption = Text(dialog, IDC_TREND_ESTIMATE);
+            records = Text(dialog, IDC_TREND_ALARM_RECORDS);
+            lk = Text(dialog, IDC_TREND_LK);
+            lkr = Text(dialog, IDC_TREND_LKR);
+            Press(dialog, IDC_TREND_LK_BUTTON);
+            afterAllocation = Text(dialog, IDC_TREND_ESTIMATE);
+            ProjectSettingsBundle notice;
+            notice.m_CellTable.m_AlarmLogEntryCount = 0;
+            notice.m_Settings.m_LinkAreaSizes = {1024, 1024};
+            ::SendMessageA(dialog, WM_DLGLOADER_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+            afterNotice = Text(dialog, IDC_TREND_ESTIMATE);
+            DoubleClick(::GetDlgItem(dialog, IDC_TREND_LIST), 0, 1); // the first channel off
+            afterSwitch = Text(dialog, IDC_TREND_ESTIMATE);
+            Click(dialog, IDOK);
+        });
+    EXPECT_EQ(RunInSeries(LobiDialogSeries().library, DLG_TREND_CHART_CHANNEL_SETTINGS, &table), IDOK);
+    EXPECT_FALSE(samplesShown);
+    EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(allocationEnabled) << "the numbers wait for the option";
+    // S = 3 words of N = 2 channels: 2 x (3 + 6) = 18 bytes a sample
+    EXPECT_EQ(before, "1024") << "327680 / 18, at most 1024";
+    EXPECT_EQ(label, Ui(TXT_UI_TREND_ESTIMATE_ALLOCATED));
+    EXPECT_EQ(records, "100");
+    EXPECT_EQ(lk, "1024");
+    EXPECT_EQ(lkr, "1024");
+    EXPECT_EQ(withOption, "821") << "2 x (9280 - 800 - 64 - 1024) / 18";
+    EXPECT_EQ(afterAllocation, "782") << "2 x (9280 - 1600 - 128 - 512) / 18";
+    EXPECT_EQ(afterNotice, "910") << "2 x (9280 - 64 - 1024) / 18";
+    EXPECT_EQ(afterSwitch, "2048") << "one channel of one word: 16384 / 8";
+    EXPECT_EQ(m_runs, (std::vector<int>{DLG_MEMORY_ALLOCATION}));
+    EXPECT_TRUE(m_pushed.empty()) << "the sample count is not the older builds'";
+    EXPECT_EQ(table.m_field9, 1u);
+    EXPECT_EQ(table.m_AlarmLogEntryCount, 0) << "the allocation's alarm records, which the project took";
 }
 } // namespace TrendChannelSettingsDialogTests

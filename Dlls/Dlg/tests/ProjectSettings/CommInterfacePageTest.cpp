@@ -189,6 +189,20 @@ TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheL
     EXPECT_EQ(record.m_UserCommFlag, 1);
 }
 
+// The older builds offer host communication no 187500 baud.
+TEST_F(CommInterfacePageTest, TheOlderBuildsOfferHostCommunicationNoFurtherBaudRate)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    ProjectSettings record;
+    record.PortList().m_PortListVariant = 1;
+    AddPort<LinkSetting0>(record, 0, {0, 2, 4});
+    AddPort<LinkSetting1>(record, 1, kSerialUses);
+    std::vector<int> hostBauds;
+    EXPECT_EQ(RunOnPage(record, [&](CPropertySheet&, HWND page) { hostBauds = ListData(page, IDC_CIF_BAUD_RATE); }),
+              IDOK);
+    EXPECT_EQ(hostBauds, (std::vector<int>{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}));
+}
+
 // A ticked channel tag is checked and registered by the channel's own use although another port is
 // selected; an empty tag refuses OK with the empty-address message.
 TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)

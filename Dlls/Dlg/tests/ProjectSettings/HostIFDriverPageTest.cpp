@@ -311,6 +311,34 @@ TEST_F(HostIFDriverPageTest, TheLinkAddressBlockRegistersReferencesAndReleasesIt
     EXPECT_EQ(record.m_StationBlockEnabled, 0u);
 }
 
+// The older builds have no link address block: hidden on a network of stations, nothing checked or
+// registered through the device manager, and its record words left as they were.
+TEST_F(HostIFDriverPageTest, TheOlderBuildsHaveNoLinkAddressBlock)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    ProjectSettings record = Record("MODBUS TCP");
+    record.m_LinkFlag = 1;
+    record.m_LinkAddressEnabled = 1;
+    record.m_LinkAddressHandle = 7;
+    record.m_StationBlockCount = 9;
+    std::vector<int> shown;
+    EXPECT_EQ(RunOnDriverPage(record,
+                              [&](CPropertySheet&, HWND page)
+                              {
+                                  for (int id : {IDC_HIF_LINK_ENABLED, IDC_HIF_LINK_ADDRESS, IDC_HIF_BLOCK_ENABLED,
+                                                 IDC_HIF_BLOCK_ADDRESS, IDC_HIF_BLOCK_COUNT, IDC_HIF_BLOCK_COUNT_SPIN})
+                                      if ((::GetWindowLongA(::GetDlgItem(page, id), GWL_STYLE) & WS_VISIBLE) != 0)
+                                          shown.push_back(id);
+                              }),
+              IDOK);
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_TRUE(m_stored.empty());
+    EXPECT_TRUE(m_uses.empty());
+    EXPECT_EQ(record.m_LinkAddressEnabled, 1u);
+    EXPECT_EQ(record.m_LinkAddressHandle, 7u);
+    EXPECT_EQ(record.m_StationBlockCount, 9);
+}
+
 TEST_F(HostIFDriverPageTest, TheStationCountMustLieWithinTheNetworksStations)
 {
     for (const char* count : {"0", "33", ""})

@@ -184,8 +184,11 @@ protected:
 // One row or the station range, the address and port columns, the buttons, by host kind.
 TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
 {
+    const char* seva = "Seva\\SevaDlg.dll";
+    const char* lobi = "Lobi\\LobiDlg.dll";
     const struct
     {
+        const char* library;
         const char* hostType;
         uint32_t tagKind;
         uint32_t network;
@@ -194,15 +197,20 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
         bool stationButtons;
         bool rocDefaults;
         bool tagButtons;
-        int columns;
+        int columns; // -1: as the host type's value names give them
     } cases[] = {
-        {kModbus, 1, 0, 1, 100, true, false, false, 7},
-        {kModbus, 1, 1, 32, 100, true, false, false, 7},
-        {kRoc, 3, 0, 32, 0, false, true, false, 5},
-        {kLogix, 2, 1, 32, 100, true, false, true, 5},
+        {seva, kModbus, 1, 0, 1, 100, true, false, false, 7},
+        {seva, kModbus, 1, 1, 32, 100, true, false, false, 7},
+        {seva, kRoc, 3, 0, 32, 0, false, true, false, 5},
+        {seva, kLogix, 2, 1, 32, 100, true, false, true, 5},
+        // the older builds have no tag protocols: every host type is shown as a plain one
+        {lobi, kModbus, 1, 1, 32, 100, true, false, false, 7},
+        {lobi, kRoc, 3, 1, 32, 100, true, false, false, -1},
+        {lobi, kLogix, 2, 1, 32, 100, true, false, false, -1},
     };
     for (const auto& c : cases)
     {
+        UseSeriesLibrary(c.library);
         ProjectSettings record = Record(c.hostType, c.tagKind, c.network);
         int rows = 0, addressWidth = -1, columns = 0;
         bool stationButtons = false, rocDefaults = false, tagButtons = false, tagButtonsEnabled = true;
@@ -224,9 +232,13 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
                 firstAddress = ListCellText(page, IDC_HNP_STATION_LIST, 0, 1);
             },
             IDCANCEL);
-        const std::string name = std::string(c.hostType) + " network " + std::to_string(c.network);
+        const std::string name =
+            std::string(c.library) + " " + c.hostType + " network " + std::to_string(c.network);
         EXPECT_EQ(rows, c.rows) << name;
-        EXPECT_EQ(columns, c.columns) << name;
+        if (c.columns >= 0)
+        {
+            EXPECT_EQ(columns, c.columns) << name;
+        }
         EXPECT_EQ(addressWidth, c.addressWidth) << name;
         EXPECT_EQ(stationButtons, c.stationButtons) << name;
         EXPECT_EQ(rocDefaults, c.rocDefaults) << name;
@@ -236,7 +248,7 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
             EXPECT_FALSE(tagButtonsEnabled) << "the tag editor does not run: " << name;
         }
         EXPECT_EQ(firstNumber, "0") << name;
-        EXPECT_EQ(firstAddress, c.tagKind == 3 ? "" : "10.0.0.1") << "ROC never fills the address: " << name;
+        EXPECT_EQ(firstAddress, c.addressWidth == 0 ? "" : "10.0.0.1") << "ROC never fills the address: " << name;
     }
 }
 

@@ -222,6 +222,50 @@ TEST_F(ProjectPagesTest, TheCardPageChecksTheFolderAndTheAddressBeforeItWrites)
     }
 }
 
+// The older builds' page has three output choices: the fourth stays hidden, takes no part in the
+// at-least-one rule and keeps its stored word.
+TEST_F(ProjectPagesTest, TheOlderBuildsCardPageHasThreeOutputChoices)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    const struct
+    {
+        int options; // bit 0 option 1 ... bit 2 option 3
+        int message;
+    } cases[] = {{0, TXT_MSG_CARD_NO_OPTION}, {4, 0}};
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.m_MemoryCardFolder = "OLD";
+        record.m_MemoryCardWords = {0, 1, 1, 1, 77};
+        record.m_MemoryCardOption4 = 1;
+        bool fourthShown = true, fourthChecked = false;
+        const size_t boxes = m_boxes.Count();
+        const int result = RunOnPage(record, "CCFCardPPage", [&](CPropertySheet&, HWND page) {
+            Click(page, IDC_CARD_ADDRESS_USED);
+            fourthShown = (::GetWindowLongA(::GetDlgItem(page, IDC_CARD_OPTION_4), GWL_STYLE) & WS_VISIBLE) != 0;
+            fourthChecked = Checked(page, IDC_CARD_OPTION_4);
+            SetText(page, IDC_CARD_ADDRESS, "D100");
+            const int boxesIds[3] = {IDC_CARD_OPTION_1, IDC_CARD_OPTION_2, IDC_CARD_OPTION_3};
+            for (int i = 0; i < 3; ++i)
+                SetCheck(page, boxesIds[i], (c.options >> i & 1) != 0);
+        });
+        EXPECT_FALSE(fourthShown);
+        EXPECT_FALSE(fourthChecked) << "the switch sets the series' choices only";
+        EXPECT_EQ(record.m_MemoryCardOption4, 1u) << "the hidden choice is neither read nor written";
+        if (c.message != 0)
+        {
+            EXPECT_NE(result, IDOK);
+            ASSERT_GT(m_boxes.Count(), boxes);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message));
+            EXPECT_EQ(record.m_MemoryCardWords[1], 1u);
+            continue;
+        }
+        ASSERT_EQ(result, IDOK) << (m_boxes.Count() != 0 ? m_boxes.Last().text : "");
+        EXPECT_EQ(record.m_MemoryCardWords[1], 0u);
+        EXPECT_EQ(record.m_MemoryCardWords[3], 1u);
+    }
+}
+
 // A new record's folder is the default text; the edit takes 8 characters; the address switch sets all
 // four options on and clears them off; an address out of range names its range, checked in tag-name
 // mode for a controller-native host type.
@@ -401,6 +445,25 @@ TEST_F(ProjectPagesTest, TheFontListLeavesOutTheLastFiveAndOkStoresTheChosenNumb
     });
     EXPECT_EQ(count, 0);
     EXPECT_EQ(few.ProjectFontNumber(), 3);
+}
+
+// The older builds' list leaves out the font manager's last entry only.
+TEST_F(ProjectPagesTest, TheOlderBuildsFontListLeavesOutTheLastEntryOnly)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    m_fontNames = {"Standard", "Large", "A", "B", "C", "D", "E"};
+    ProjectSettings record;
+    record.ProjectFontNumber() = 15; // "D"
+    LRESULT count = 0;
+    std::string selected;
+    RunOnPage(record, "CFileDetailsPPage", [&](CPropertySheet&, HWND page) {
+        count = ::SendDlgItemMessageA(page, IDC_FDET_FONT, CB_GETCOUNT, 0, 0);
+        selected = SelectedText(page, IDC_FDET_FONT);
+        ::SendDlgItemMessageA(page, IDC_FDET_FONT, CB_SETCURSEL, 4, 0);
+    });
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(selected, "D");
+    EXPECT_EQ(record.ProjectFontNumber(), 14) << "the fifth entry, \"C\"";
 }
 
 // The colour static: colours set and read back (-1 the system's), the blink periods, each timer tick

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "UserComm/CommandRules.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UserComm/SubCommandKinds.h"
 #include "UserComm/SubCommandSteps.h"
 #include "Records/Communication/UserCommSetting.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "UserCommFixture.h"
 
 namespace
@@ -58,21 +62,36 @@ TEST(SubCommandSteps, TheHexadecimalDescriptionPairsTheDigitsAfterALeadingZeroFo
         EXPECT_STREQ(SubCommandSteps::HexDescription(c.digits), c.description) << c.digits;
 }
 
-TEST(CommandRules, TheLengthLimitIs1500BytesInEitherModeAndNoneInOthers)
+// 1500 bytes in either mode in the Seva build; 200 sending and 500 receiving in the older builds; no
+// bound in other modes.
+TEST(CommandRules, TheLengthLimitIsTheSeriesBoundOfTheModeAndNoneInOthers)
 {
+    const DialogSeries& seva = SevaDialogSeries();
+    const DialogSeries& lobi = LobiDialogSeries();
     const struct
     {
+        const DialogSeries* series;
         uint32_t mode;
         uint32_t length;
         int message;
-    } cases[] = {{0, 1500, 0},
-                 {0, 1501, TXT_MSG_COMMAND_TOO_LONG},
-                 {1, 1500, 0},
-                 {1, 1501, TXT_MSG_RECEIVE_COMMAND_TOO_LONG},
-                 {1, 70000, TXT_MSG_RECEIVE_COMMAND_TOO_LONG},
-                 {2, 5000, 0}};
+    } cases[] = {{&seva, 0, 1500, 0},
+                 {&seva, 0, 1501, TXT_MSG_COMMAND_TOO_LONG},
+                 {&seva, 1, 1500, 0},
+                 {&seva, 1, 1501, TXT_MSG_RECEIVE_COMMAND_TOO_LONG},
+                 {&seva, 1, 70000, TXT_MSG_RECEIVE_COMMAND_TOO_LONG},
+                 {&seva, 2, 5000, 0},
+                 {&lobi, 0, 200, 0},
+                 {&lobi, 0, 201, TXT_MSG_COMMAND_TOO_LONG},
+                 {&lobi, 1, 500, 0},
+                 {&lobi, 1, 501, TXT_MSG_RECEIVE_COMMAND_TOO_LONG},
+                 {&lobi, 2, 5000, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(CommandRules::LengthMessage(c.mode, c.length), c.message) << c.mode << " " << c.length;
+    {
+        DialogLibraryState::SetSeries(*c.series);
+        EXPECT_EQ(CommandRules::LengthMessage(c.mode, c.length), c.message)
+            << c.series->name << " " << c.mode << " " << c.length;
+    }
+    DialogLibraryState::SetSeries(seva);
 }
 
 // The entries by kind (V: variable-length device data), the modes of the entries after it, and the
@@ -498,4 +517,80 @@ TEST_F(DataSettingsTest, ACommandWithoutTheEntryToEditOrWithAForeignEntryIsRefus
     EXPECT_EQ(m_boxes.Count(), boxes + 2);
     command.m_SubCommands.DeleteAt(1);
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, nullptr), IDCANCEL);
+}
+
+// The constant text, hexadecimal and conversion-table texts take the series' most characters: 3000 in
+// the Seva build (whose whole command then holds 1500 bytes), 80 in the older builds; one more is
+// refused with message 149 and stores nothing, and the whole command's bound is the series' (older:
+// 200 bytes sending).
+TEST_F(DataSettingsTest, TheTextsAndTheWholeCommandKeepToTheSeriesLimits)
+{
+    const struct
+    {
+        const char* library;
+        int kindRadio;
+        int edit;
+        size_t length;
+        char fill;
+        bool accepted;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", IDC_DSET_KIND_TEXT, IDC_SUBTXT_TEXT, 3001, 'x', false},
+        {"Lobi\\LobiDlg.dll", IDC_DSET_KIND_TEXT, IDC_SUBTXT_TEXT, 80, 'x', true},
+        {"Lobi\\LobiDlg.dll", IDC_DSET_KIND_TEXT, IDC_SUBTXT_TEXT, 81, 'x', false},
+        {"Lobi\\LobiDlg.dll", IDC_DSET_KIND_HEX, IDC_SUBHEX_TEXT, 80, 'A', true},
+        {"Lobi\\LobiDlg.dll", IDC_DSET_KIND_HEX, IDC_SUBHEX_TEXT, 81, 'A', false},
+    };
+    // The entries an older build's dialog makes are its own objects: the build stays loaded while they live.
+    const HINSTANCE older = AfxLoadLibrary(InstalledFile("Lobi\\LobiDlg.dll").c_str());
+    ASSERT_NE(older, nullptr);
+    for (const auto& c : cases)
+    {
+        UserCommSetting command = NewEntryCommand(1);
+        int limit = 0;
+        const size_t boxes = m_boxes.Count();
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, c.kindRadio);
+            HWND page = ShownPage(window);
+            limit = static_cast<int>(::SendDlgItemMessageA(page, c.edit, EM_GETLIMITTEXT, 0, 0));
+            // pasted past the edit's limit, as a damaged entry could hold it
+            ::SendDlgItemMessageA(page, c.edit, EM_SETLIMITTEXT, 0, 0);
+            Type(page, c.edit, std::string(c.length, c.fill));
+            Click(window, IDOK);
+        });
+        const int result = RunInSeries(c.library, DLG_DATA_SETTINGS, &command);
+        const std::string label = std::string(c.library) + " " + std::to_string(c.length);
+        EXPECT_EQ(limit, c.accepted ? static_cast<int>(c.length) : static_cast<int>(c.length) - 1) << label;
+        if (c.accepted)
+        {
+            EXPECT_EQ(result, IDOK) << label;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << label;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << label;
+        EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_DATA_TEXT_INVALID)) << label;
+        EXPECT_EQ(Entry(command, 0)->m_Kind, SUBCMD_TEXT) << label << ": the entry stays as it was";
+    }
+    for (const char* typed : {"A", "AB"})
+    {
+        UserCommSetting command = NewEntryCommand(0);
+        AddText(command, std::string(199, 'x'));
+        m_driver.Queue([&](CDialog& dialog) {
+            Type(ShownPage(dialog.GetSafeHwnd()), IDC_SUBTXT_TEXT, typed);
+            Click(dialog.GetSafeHwnd(), IDOK);
+        });
+        const size_t boxes = m_boxes.Count();
+        const int result = RunInSeries("Lobi\\LobiDlg.dll", DLG_DATA_SETTINGS, &command);
+        if (std::string(typed) == "A")
+        {
+            EXPECT_EQ(result, IDOK) << "200 bytes";
+        }
+        else
+        {
+            EXPECT_EQ(result, IDCANCEL) << "201 bytes";
+            ASSERT_EQ(m_boxes.Count(), boxes + 1);
+            EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_COMMAND_TOO_LONG));
+        }
+    }
+    AfxFreeLibrary(older);
 }

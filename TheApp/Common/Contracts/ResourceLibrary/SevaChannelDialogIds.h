@@ -77,3 +77,17 @@
 #define IDC_TREND_DETAIL 5127
 #define IDC_TREND_SAMPLES 5192
 #define IDC_TREND_MEMORY 5193
+/* the older series' memory option, its label and estimate, and the memory allocation's alarm records,
+   LK and LKR with their captions and buttons (hidden unless the series shows them) */
+#define IDC_TREND_MEMORY_OPTION 5005
+#define IDC_TREND_ESTIMATE 5006
+#define IDC_TREND_ALARM_RECORDS 5007
+#define IDC_TREND_ALARM_RECORDS_BUTTON 5008
+#define IDC_TREND_LK 5009
+#define IDC_TREND_LK_BUTTON 5010
+#define IDC_TREND_LKR 5011
+#define IDC_TREND_LKR_BUTTON 5012
+#define IDC_TREND_ESTIMATE_LABEL 5046
+#define IDC_TREND_ALARM_RECORDS_CAPTION 5047
+#define IDC_TREND_LK_CAPTION 5049
+#define IDC_TREND_LKR_CAPTION 5050

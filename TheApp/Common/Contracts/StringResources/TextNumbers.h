@@ -1038,6 +1038,9 @@
     X(TXT_UI_TREND_COLUMN_AUX, 5277) \
     X(TXT_UI_TREND_COLUMN_OPTION, 5278) \
     X(TXT_UI_TREND_COLUMN_WORDS, 5413) \
+    /* the older series' estimate label: samples in the allocated memory, or in the whole log memory */ \
+    X(TXT_UI_TREND_ESTIMATE_ALLOCATED, 5415) \
+    X(TXT_UI_TREND_ESTIMATE_WHOLE, 5416) \
     X(TXT_UI_TREND_ONE_WORD, 510) \
     X(TXT_UI_TREND_TWO_WORDS, 511) \
     X(TXT_UI_TREND_FIXED_PERIOD, 49) \
@@ -1959,6 +1962,7 @@
     X(TXT_MSG_CARD_FOLDER_NAME_CHARACTER, 532) \
     /* the alarm channel page: the channel count, a message number, a second number */ \
     X(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, 5115) \
+    X(TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE, 5100) \
     X(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE, 25044) \
     X(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE, 150) \
     /* the individual device log pages: the period (%d, %d), the copy count, last and first item numbers, \

@@ -5,6 +5,8 @@
 // tag-name mode). Each checks what OK writes, what a refusal shows and that it writes nothing.
 #include "PartSheetPageFixture.h"
 
+#include <cstdlib>
+
 #include "CDialog.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -193,6 +195,82 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogRefusesStartNumbersAndAddressesWitho
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.message << " " << c.screen;
         EXPECT_EQ(m_boxes.Last().text, c.shown);
         EXPECT_TRUE(SameItem(item, before)) << c.message << " " << c.screen;
+    }
+}
+
+// The start numbers leave room for the series' word channels after the first: 127 in the Seva build,
+// 63 in the older builds, of 32000 messages and of the largest screen number (3000 without a project
+// database).
+TEST_F(AlarmEntryDialogsTest, TheBatchDialogsStartNumbersLeaveRoomForTheSeriesChannels)
+{
+    UseInstalledDeviceManager();
+    const struct
+    {
+        const char* library;
+        const char* message;
+        const char* screen;
+        bool accepted;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", "31873", "2873", true},  {"Seva\\SevaDlg.dll", "31874", "1", false},
+        {"Seva\\SevaDlg.dll", "1", "2874", false},     {"Lobi\\LobiDlg.dll", "31937", "2937", true},
+        {"Lobi\\LobiDlg.dll", "31938", "1", false},    {"Lobi\\LobiDlg.dll", "1", "2938", false},
+        {"Tavo\\TavoDlg.dll", "31937", "2937", true},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        DeviceAddressRef item = BatchItem();
+        const DeviceAddressRef before = item;
+        const size_t boxes = m_boxes.Count();
+        const int result = RunDialog(DLG_ALARM_BATCH_SETTING, item,
+                                     [&](HWND dialog)
+                                     {
+                                         DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D100");
+                                         DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, c.message);
+                                         DialogDriver::SetControlText(dialog, IDC_ALBATCH_SCREEN, c.screen);
+                                     });
+        const std::string label = std::string(c.library) + " " + c.message + " " + c.screen;
+        if (c.accepted)
+        {
+            EXPECT_EQ(result, IDOK) << label;
+            EXPECT_EQ(item.m_MessageNo, static_cast<uint16_t>(std::atoi(c.message))) << label;
+            EXPECT_EQ(item.m_ScreenNo, static_cast<uint16_t>(std::atoi(c.screen))) << label;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << label;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << label;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ALARM_START_NUMBER_RANGE));
+        EXPECT_TRUE(SameItem(item, before)) << label;
+    }
+}
+
+// An unused bit without an address is stored only once its numbers pass, in the older builds too.
+TEST_F(AlarmEntryDialogsTest, AnUnusedBitWithARefusedNumberIsNotStoredInAnyBuild)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        DeviceAddressRef item;
+        item.m_MessageNo = 4;
+        item.m_ScreenNo = 6;
+        item.m_ScreenMode = 1;
+        item.m_WordMode = 0;
+        item.m_BitTag = 0x77;
+        item.m_AddressText = "OLD";
+        const DeviceAddressRef before = item;
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(RunDialog(DLG_ALARM_ITEM_SETTING, item,
+                            [&](HWND dialog)
+                            {
+                                DialogDriver::SetControlText(dialog, IDC_ALITEM_ADDRESS, "");
+                                Click(dialog, IDC_ALITEM_NOT_USED);
+                                DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, "32001");
+                            }),
+                  IDCANCEL)
+            << library;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << library;
+        EXPECT_EQ(m_boxes.Last().text, "Enter a value of 1 to 32000.");
+        EXPECT_TRUE(SameItem(item, before)) << library;
     }
 }
 
