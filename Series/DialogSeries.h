@@ -29,9 +29,9 @@ struct DialogSeries
     const MessageRoutes* deviceManagerMessages;
     // Address checks: whether a project may address controller data by tag name (the device manager's
     // tag-name mode switched on around a check, tag-name texts kept in place of addresses, its tag
-    // protocol kind asked after a browse, the device browser's tag tree emptied at a system close), and whether the device manager's station (4), 0-255
-    // range (5) and out-of-range answers are refusals with their own messages; without them every
-    // positive answer passes.
+    // protocol kind asked after a browse, the device browser's tag tree emptied at a system close),
+    // and whether the device manager's station (4), 0-255 range (5) and out-of-range answers are
+    // refusals with their own messages; without them every positive answer passes.
     bool addressTags;
     bool addressRangeRefusals;
     // The character-scale codes of the object pages' magnification lists, in list order (code 0 is half
@@ -159,7 +159,8 @@ struct DialogSeries
 
 const DialogSeries& SevaDialogSeries();
 const DialogSeries& RaskDialogSeries();
-// The older series' rows, which differ in name and place only.
+// The older series' rows, which differ in name and place only, and Mivo's in the open screens
+// dialog's repaint.
 const DialogSeries& LobiDialogSeries();
 const DialogSeries& MivoDialogSeries();
 const DialogSeries& BraxDialogSeries();
