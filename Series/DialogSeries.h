@@ -65,6 +65,11 @@ struct DialogSeries
     // The text pages list fonts sized in points, with their one-byte point size edit, and the format
     // page chooses the font kind (1020).
     bool pointSizeEdits;
+    // The trigger-condition page holds a second condition beside the first, and its kind lists and
+    // display options are the Seva build's; with one condition the page keeps the first's text across
+    // kind changes, locks every input part's condition on its input option, and leaves the record's
+    // second condition as it came.
+    bool twoTriggerConditions;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -13,7 +13,7 @@ DialogSeries OlderRow(const char* name, const char* library, const ProjectManage
     return DialogSeries{name, library, DialogCaseSet::Older, false, &projectManager.messages, deviceManager.messages,
                         false, false, kSixCharacterScales, kSixCharacterScaleCount, kSixCharacterScales,
                         kSixCharacterScaleCount, 1023, true, 14, 20, 64, 1024, 1024, 4,
-                        false, false};
+                        false, false, false};
 }
 } // namespace
 

@@ -15,6 +15,6 @@ const DialogSeries& RaskDialogSeries()
     static const DialogSeries rask = {"Rask", "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true,
                                       &RaskProjectManagerSeries().messages, RaskDeviceManagerSeries().messages, true, true,
                                       kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1,
-                                      64, 2048, 11660, 5, true, true};
+                                      64, 2048, 11660, 5, true, true, true};
     return rask;
 }

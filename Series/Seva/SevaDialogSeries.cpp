@@ -16,6 +16,6 @@ const DialogSeries& SevaDialogSeries()
     static const DialogSeries seva = {"Seva", "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true,
                                       &SevaProjectManagerSeries().messages, SevaDeviceManagerSeries().messages, true, true,
                                       kNineScales, 9, kSixCharacterScales, kSixCharacterScaleCount, 1004, false, 18, 1,
-                                      64, 2048, 11660, 5, true, true};
+                                      64, 2048, 11660, 5, true, true, true};
     return seva;
 }

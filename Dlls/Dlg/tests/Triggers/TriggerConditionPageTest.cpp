@@ -222,21 +222,28 @@ TEST_F(TriggerConditionPageTest, ApplyCommitsTheConditionAndKeepsNoneForTheKinds
         std::function<PartsRecord*()> make;
     } cases[] = {
         {"print command", [] { return new PrintCommandRecord; }},
-        {"multi-function command", [] { return new MultiFunctionCommandRecord; }},
-        {"bit command", [] { return new BitCommandRecord; }},
+        {"multi-function command",
+         [] {
+             auto* command = new MultiFunctionCommandRecord; // its General page takes OK with an action
+             command->m_SubOperations.Add(new BitCommandRecord);
+             return command;
+         }},
     };
     for (const auto& c : cases)
     {
         std::unique_ptr<PartsRecord> part(c.make());
         part->m_Trigger.m_SecondConditionKind = static_cast<uint32_t>(-1);
         m_screenObjects.Clear();
-        OnPage(*part, [&](CPropertySheet& sheet, HWND page) {
-            SelectData(page, IDC_TRIG_FIRST_KIND, 4);
-            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
-            SetText(page, IDC_TRIG_FIRST_NOTE, "pump on");
-            ApplyNow(sheet);
-            Pump();
-        });
+        OnPage(
+            *part,
+            [&](CPropertySheet& sheet, HWND page) {
+                SelectData(page, IDC_TRIG_FIRST_KIND, 4);
+                SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
+                SetText(page, IDC_TRIG_FIRST_NOTE, "pump on");
+                ApplyNow(sheet);
+                Pump();
+            },
+            IDOK);
         const TriggerConditionSetting& trigger = part->m_Trigger;
         EXPECT_EQ(trigger.m_ConditionKind, 4u) << c.name;
         ASSERT_NE(trigger.m_ConditionNumbers[0], 0u) << c.name;
@@ -248,17 +255,20 @@ TEST_F(TriggerConditionPageTest, ApplyCommitsTheConditionAndKeepsNoneForTheKinds
     }
 }
 
-// A button's second condition is checked and committed with the second requests.
-TEST_F(TriggerConditionPageTest, ApplyCommitsTheSecondConditionOfAButton)
+// An input's second condition is checked and committed with the second requests.
+TEST_F(TriggerConditionPageTest, ApplyCommitsTheSecondConditionOfAnInput)
 {
-    BitButtonRecord part;
-    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
-        SelectData(page, IDC_TRIG_SECOND_KIND, 6);
-        SelectData(page, IDC_TRIG_SECOND_TYPE, 3);
-        SetText(page, IDC_TRIG_SECOND_CONDITION, "Level > 5");
-        ApplyNow(sheet);
-        Pump();
-    });
+    NumInputRecord part;
+    OnPage(
+        part,
+        [&](CPropertySheet& sheet, HWND page) {
+            SelectData(page, IDC_TRIG_SECOND_KIND, 6);
+            SelectData(page, IDC_TRIG_SECOND_TYPE, 3);
+            SetText(page, IDC_TRIG_SECOND_CONDITION, "Level > 5");
+            ApplyNow(sheet);
+            Pump();
+        },
+        IDOK);
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 6u);
     EXPECT_EQ(part.m_Trigger.m_SecondModeWord, 3);
     EXPECT_EQ(part.m_Trigger.m_SecondMarker, 66) << "the second marker of an expression";
@@ -334,7 +344,7 @@ TEST_F(TriggerConditionPageTest, TheButtonsOpenTheConditionEditorOrTheDeviceBrow
         edited = ControlText(page, IDC_TRIG_FIRST_CONDITION);
         ApplyNow(sheet);
         Pump();
-    });
+    }, IDOK);
     EXPECT_EQ(browsed, "D300");
     EXPECT_EQ(m_editorRuns, 1);
     EXPECT_EQ(edited, "D100 = 5");
@@ -388,10 +398,20 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         });
         EXPECT_EQ(enabled, mode == 0) << mode;
         EXPECT_EQ(part.m_Trigger.m_ConditionKind, mode == 0 ? 1u : 0u) << mode;
-        EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0] != 0, mode == 0) << mode;
+        EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0], 0u) << mode << ": a cancelled sheet hands the record no number";
         EXPECT_EQ(part.m_ReferenceHandle, mode == 0 ? 77u : 0u) << mode;
         EXPECT_EQ(part.Address3004(), mode == 0 ? 55u : 0u) << "the numeric input's own address, mode " << mode;
     }
+    NumInputRecord taking;
+    OnPage(
+        taking,
+        [&](CPropertySheet&, HWND page) {
+            SelectData(page, IDC_TRIG_FIRST_KIND, 1);
+            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
+        },
+        IDOK);
+    ASSERT_NE(taking.m_Trigger.m_ConditionNumbers[0], 0u) << "OK hands the record its condition";
+    EXPECT_EQ(LibraryText(taking.m_Trigger.m_ConditionNumbers[0], 1), "D100");
 }
 
 // The device browser of the second condition puts its address into the second field, and the page's
