@@ -85,6 +85,7 @@ private:
     void Hold(int trigger, uint32_t number);
     void ReleaseHeld(int trigger);
     void TakeHeld();
+    static bool SameText(uint32_t first, uint32_t second, int trigger);
     bool RefuseCommit(int messageText, int editId);
     static bool TwoConditions();
     void OnBrowse(int trigger);

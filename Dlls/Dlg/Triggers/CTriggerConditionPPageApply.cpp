@@ -226,15 +226,32 @@ void CTriggerConditionPPage::ReleaseHeld(int trigger)
     held = {};
 }
 
-// OK: the record takes the numbers the last Apply kept its conditions under.
+// OK: the record takes the numbers the last Apply kept its conditions under. A condition that reads
+// as the one the record came with keeps the record's number (and its part stays unchanged), and the
+// library gives back the copy.
 void CTriggerConditionPPage::TakeHeld()
 {
-    for (int i = 0; i < 2; ++i)
-        if (m_held[i].held)
-        {
-            Trigger().m_ConditionNumbers[i] = m_held[i].number;
-            m_held[i] = {};
-        }
+    for (int trigger : {1, 2})
+    {
+        HeldCondition& held = m_held[trigger - 1];
+        if (!held.held)
+            continue;
+        uint32_t& number = Trigger().m_ConditionNumbers[trigger - 1];
+        if (held.number != 0 && number != 0 && SameText(number, held.number, trigger))
+            ReleaseHeld(trigger);
+        else
+            number = held.number;
+        held = {};
+    }
+}
+
+bool CTriggerConditionPPage::SameText(uint32_t first, uint32_t second, int trigger)
+{
+    const UINT get = trigger == 2 ? WM_TRIG_GET_TEXT_2 : WM_TRIG_GET_TEXT;
+    CString firstText, secondText;
+    return SendToSlot(SLOT_TRIGGER_CONDITIONS, get, first, reinterpret_cast<LPARAM>(&firstText)) != 0 &&
+           SendToSlot(SLOT_TRIGGER_CONDITIONS, get, second, reinterpret_cast<LPARAM>(&secondText)) != 0 &&
+           firstText == secondText;
 }
 
 BOOL CTriggerConditionPPage::OnApply()

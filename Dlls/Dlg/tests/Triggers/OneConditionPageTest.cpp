@@ -257,16 +257,22 @@ TEST_F(OneConditionPageTest, AnInputWithInputOptionOneHasItsConditionLocked)
 
 // Apply, in every build, keeps the condition under a new number: a cancelled sheet leaves the record
 // and the library's condition of its number as they were and releases the new one; after OK the
-// record holds the new number, and a Preview before OK releases the number it kept.
+// record holds the new number, and a Preview before OK releases the number it kept; an OK that
+// changed nothing keeps the record's number and releases both copies.
 TEST_F(OneConditionPageTest, OnlyOkHandsTheKeptConditionToTheRecord)
 {
     RecordLibraryRequests();
+    const struct
+    {
+        int button;
+        const char* typed;
+    } runs[] = {{IDCANCEL, "D200"}, {IDOK, "D200"}, {IDOK, "D100"}};
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll", "Tavo\\TavoDlg.dll"})
     {
         UseSeriesLibrary(library);
         const uint32_t before = StoredCondition("D100");
         ASSERT_NE(before, 0u);
-        for (int button : {IDCANCEL, IDOK})
+        for (const auto& run : runs)
         {
             PrintCommandRecord part;
             part.m_Trigger.m_ConditionKind = 4;
@@ -276,29 +282,37 @@ TEST_F(OneConditionPageTest, OnlyOkHandsTheKeptConditionToTheRecord)
             OnPage(
                 part,
                 [&](CPropertySheet& sheet, HWND page) {
-                    SetText(page, IDC_TRIG_FIRST_CONDITION, "D200");
+                    SetText(page, IDC_TRIG_FIRST_CONDITION, run.typed);
                     ApplyNow(sheet);
                     Pump();
                     kept = part.m_Trigger.m_ConditionNumbers[0];
                 },
-                button);
-            EXPECT_EQ(kept, before) << library << ": Apply leaves the record's number";
-            EXPECT_EQ(LibraryText(before, 1), "D100") << library << " " << button;
+                run.button);
+            const std::string name = std::string(library) + " " + run.typed + (run.button == IDOK ? " OK" : " Cancel");
+            EXPECT_EQ(kept, before) << name << ": Apply leaves the record's number";
+            EXPECT_EQ(LibraryText(before, 1), "D100") << name;
             const std::vector<WPARAM> released = m_triggers.WParamsOf(WM_TRIG_RELEASE_CONDITION);
-            if (button == IDCANCEL)
+            const uint32_t after = part.m_Trigger.m_ConditionNumbers[0];
+            if (run.button == IDCANCEL)
             {
-                EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0], before) << library;
-                ASSERT_EQ(released.size(), 1u) << library;
-                EXPECT_NE(released[0], before) << library;
-                EXPECT_EQ(LibraryText(static_cast<uint32_t>(released[0]), 1), "D200") << library;
+                EXPECT_EQ(after, before) << name;
+                ASSERT_EQ(released.size(), 1u) << name;
+                EXPECT_NE(released[0], before) << name;
+                EXPECT_EQ(LibraryText(static_cast<uint32_t>(released[0]), 1), "D200") << name;
+            }
+            else if (std::string(run.typed) == "D200")
+            {
+                EXPECT_NE(after, before) << name;
+                EXPECT_EQ(LibraryText(after, 1), "D200") << name;
+                ASSERT_EQ(released.size(), 1u) << name << ": the Preview's number, which OK's Apply replaced";
+                EXPECT_NE(released[0], after) << name;
             }
             else
             {
-                const uint32_t after = part.m_Trigger.m_ConditionNumbers[0];
-                EXPECT_NE(after, before) << library;
-                EXPECT_EQ(LibraryText(after, 1), "D200") << library;
-                ASSERT_EQ(released.size(), 1u) << library << ": the Preview's number, which OK's Apply replaced";
-                EXPECT_NE(released[0], after) << library;
+                EXPECT_EQ(after, before) << name << ": nothing changed";
+                ASSERT_EQ(released.size(), 2u) << name << ": the Preview's copy and OK's";
+                EXPECT_NE(released[0], before) << name;
+                EXPECT_NE(released[1], before) << name;
             }
         }
     }
