@@ -203,6 +203,28 @@ TEST_F(OlderPartSheetTest, EveryKindOpensWithItsPagesAndItsButtonRow)
     }
 }
 
+// A start page past the list, or a negative one, opens the sheet on a page of its own; Cancel leaves
+// the record as it came.
+TEST_F(OlderPartSheetTest, AStartPagePastTheListOpensTheSheet)
+{
+    UseSeriesLibrary("Mivo\\MivoDlg.dll");
+    for (int32_t start : {40, -3})
+    {
+        std::unique_ptr<PartsRecord> lamp = KindRecord(509);
+        lamp->m_StartPageIndex = start;
+        int active = -2, count = 0;
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            active = sheet.GetActiveIndex();
+            count = sheet.GetPageCount();
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+        EXPECT_EQ(Run(*lamp), IDCANCEL) << start;
+        EXPECT_GE(active, 0) << start;
+        EXPECT_LT(active, count) << start;
+        EXPECT_EQ(lamp->m_StartPageIndex, start);
+    }
+}
+
 // A kind without a list, in any older library, opens no sheet and leaves the record as it came.
 TEST_F(OlderPartSheetTest, AKindWithoutAListEndsWithoutASheet)
 {

@@ -439,49 +439,54 @@ TEST_F(TriggerConditionPageTest, TheSecondBrowseFillsTheSecondFieldUnderThePages
     EXPECT_EQ(title, UiTextOf(TXT_UI_TRIGGER_PAGE_TITLE));
 }
 
-// A damaged record opens with the fallbacks: a kind or data type outside the lists shows the first
-// item, an unknown handle an empty text; the library's texts of known handles are shown.
+// A damaged record opens with the fallbacks, in the Seva build and an older one: a kind or data type
+// outside the lists shows the first item, an unknown handle an empty text; the library's texts of
+// known handles are shown.
 TEST_F(TriggerConditionPageTest, ADamagedRecordOpensWithTheFirstItemsAndTheLibrarysTexts)
 {
-    TriggerConditionSetting stored;
-    FigureTextRecord request;
-    request.m_FirstConditionText = "D100 = 4";
-    ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&stored),
-                         reinterpret_cast<LPARAM>(&request)),
-              1);
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&stored), reinterpret_cast<LPARAM>(&request));
-    ASSERT_NE(stored.m_ConditionNumbers[0], 0u);
-    const struct
+    for (const char* library : {"Seva\\SevaDlg.dll", "Brax\\BraxDlg.dll"})
     {
-        uint32_t kind;
-        int32_t type;
-        uint32_t handle;
-        int shownKind;
-        int shownType;
-        std::string text;
-    } cases[] = {
-        {3, 2, stored.m_ConditionNumbers[0], 3, 2, "D100 = 4"},
-        {99, 42, stored.m_ConditionNumbers[0], 4, 0, "D100 = 4"},
-        {6, -1, 999, 6, 0, ""},
-    };
-    for (const auto& c : cases)
-    {
-        ScreenCommandRecord part;
-        part.m_Trigger.m_ConditionKind = c.kind;
-        part.m_Trigger.m_ModeWord = c.type;
-        part.m_Trigger.m_ConditionNumbers[0] = c.handle;
-        int kind = -1, type = -1;
-        std::string text;
-        OnPage(part, [&](CPropertySheet&, HWND page) {
-            const std::vector<int> kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
-            const LRESULT index = ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_GETCURSEL, 0, 0);
-            kind = index >= 0 ? kinds[static_cast<size_t>(index)] : -1;
-            type = static_cast<int>(::SendDlgItemMessageA(page, IDC_TRIG_FIRST_TYPE, CB_GETCURSEL, 0, 0));
-            text = ControlText(page, IDC_TRIG_FIRST_CONDITION);
-        });
-        EXPECT_EQ(kind, c.shownKind) << c.kind;
-        EXPECT_EQ(type, c.shownType) << c.type;
-        EXPECT_EQ(text, c.text) << c.handle;
+        UseSeriesLibrary(library);
+        TriggerConditionSetting stored;
+        FigureTextRecord request;
+        request.m_FirstConditionText = "D100 = 4";
+        ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&stored),
+                             reinterpret_cast<LPARAM>(&request)),
+                  1);
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&stored), reinterpret_cast<LPARAM>(&request));
+        ASSERT_NE(stored.m_ConditionNumbers[0], 0u);
+        const struct
+        {
+            uint32_t kind;
+            int32_t type;
+            uint32_t handle;
+            int shownKind;
+            int shownType;
+            std::string text;
+        } cases[] = {
+            {3, 2, stored.m_ConditionNumbers[0], 3, 2, "D100 = 4"},
+            {99, 42, stored.m_ConditionNumbers[0], 4, 0, "D100 = 4"},
+            {6, -1, 999, 6, 0, ""},
+        };
+        for (const auto& c : cases)
+        {
+            ScreenCommandRecord part;
+            part.m_Trigger.m_ConditionKind = c.kind;
+            part.m_Trigger.m_ModeWord = c.type;
+            part.m_Trigger.m_ConditionNumbers[0] = c.handle;
+            int kind = -1, type = -1;
+            std::string text;
+            OnPage(part, [&](CPropertySheet&, HWND page) {
+                const std::vector<int> kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
+                const LRESULT index = ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_GETCURSEL, 0, 0);
+                kind = index >= 0 ? kinds[static_cast<size_t>(index)] : -1;
+                type = static_cast<int>(::SendDlgItemMessageA(page, IDC_TRIG_FIRST_TYPE, CB_GETCURSEL, 0, 0));
+                text = ControlText(page, IDC_TRIG_FIRST_CONDITION);
+            });
+            EXPECT_EQ(kind, c.shownKind) << library << " " << c.kind;
+            EXPECT_EQ(type, c.shownType) << library << " " << c.type;
+            EXPECT_EQ(text, c.text) << library << " " << c.handle;
+        }
     }
 }
 
