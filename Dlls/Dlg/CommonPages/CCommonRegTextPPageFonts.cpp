@@ -38,11 +38,6 @@ constexpr int kMessageTexts = 0;
 constexpr int kFirstSkippedFont = 10;
 constexpr int kLastSkippedFont = 12;
 
-// The magnification lists: codes 0 (half size) to 8.
-constexpr UINT kMagnificationTexts[] = {
-    TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 
 struct AlignmentItem
 {
@@ -137,9 +132,9 @@ void CCommonRegTextPPage::FillSizeLists()
     ButtonPartsRecord* record = Button();
     FillTexts(m_hWnd, IDC_REGTEXT_HIDDEN_STYLE, {TXT_UI_REGTEXT_STYLE_FIRST, TXT_UI_REGTEXT_STYLE_SECOND});
     SelectPosition(m_hWnd, IDC_REGTEXT_HIDDEN_STYLE, static_cast<int>(record->HiddenStyleChoice()));
+    // the series' own scales: the places the record's codes are mapped through
     for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
-        for (UINT text : kMagnificationTexts)
-            ::SendDlgItemMessageA(m_hWnd, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+        ValueFontSteps::FillMagnifications(*this, list);
     SelectPosition(m_hWnd, IDC_REGTEXT_H_MAGNIFICATION, MagnificationPosition(record->m_HorizontalMagnification));
     SelectPosition(m_hWnd, IDC_REGTEXT_V_MAGNIFICATION, MagnificationPosition(record->m_VerticalMagnification));
     FillTexts(m_hWnd, IDC_REGTEXT_WEIGHT, {TXT_UI_FONT_STYLE_REGULAR, TXT_UI_FONT_STYLE_BOLD});
