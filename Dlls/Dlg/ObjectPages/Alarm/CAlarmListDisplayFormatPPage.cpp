@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ObjectPages/Alarm/AlarmListPageSteps.h"
+#include "CommonPages/ValueFontSteps.h"
 #include "CustomControls/CColorButton.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
@@ -21,10 +22,6 @@ using Steps = GeneralPageSteps;
 namespace
 {
 constexpr int kStyleTexts[] = {TXT_UI_STATE_STYLE_REGULAR, TXT_UI_STATE_STYLE_BOLD};
-constexpr int kSizeTexts[] = {
-    TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 constexpr int kDetailControls[] = {
     IDC_ALFMT_COLOUR_ON,      IDC_ALFMT_COLOUR,       IDC_ALFMT_ROW_LABEL,     IDC_ALFMT_BY_MULTIPLE,
     IDC_ALFMT_BY_DOTS,        IDC_ALFMT_ROW_FRAME,    IDC_ALFMT_DOTS,          IDC_ALFMT_DOTS_SPIN,
@@ -108,10 +105,18 @@ BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     AlarmListDisplayRecord& alarms = Alarms();
     FillCombo(m_hWnd, IDC_ALFMT_STYLE, kStyleTexts, 2, static_cast<int>(alarms.m_StyleWord) - 1);
-    FillCombo(m_hWnd, IDC_ALFMT_WIDTH, kSizeTexts, 9,
-              CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(alarms.m_HorizontalMagnification)));
-    FillCombo(m_hWnd, IDC_ALFMT_HEIGHT, kSizeTexts, 9,
-              CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(alarms.m_VerticalMagnification)));
+    // the series' own scales: the places the record's codes are mapped through
+    const struct
+    {
+        int combo;
+        uint32_t code;
+    } scales[] = {{IDC_ALFMT_WIDTH, alarms.m_HorizontalMagnification}, {IDC_ALFMT_HEIGHT, alarms.m_VerticalMagnification}};
+    for (const auto& scale : scales)
+    {
+        ValueFontSteps::FillMagnifications(*this, scale.combo);
+        ::SendDlgItemMessageA(m_hWnd, scale.combo, CB_SETCURSEL,
+                              static_cast<WPARAM>(CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(scale.code))), 0);
+    }
 
     m_colour = alarms.m_FormatColor;
     m_colourButton = new CColorButton(m_colour, 0);
