@@ -23,6 +23,8 @@ static const TextRow kRows[] = {
     // the global scripts
     {TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT,    "An enabled global script has no script."},
     {TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, "The trigger condition of the selected global script is not valid."},
+    // the trigger-condition page
+    {TXT_MSG_TRIGGER_CONDITION_NOT_KEPT,      "The trigger condition could not be kept. Check the condition and apply it again."},
     // the picture library browser
     {TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, "This name cannot be used for a picture on the memory card."},
     {TXT_MSG_PICBROWSER_NMF_NOT_FOR_CARD, "NMF pictures cannot be stored on the memory card."},

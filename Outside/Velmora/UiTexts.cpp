@@ -366,6 +366,7 @@ static const TextRow kRows[] = {
     {TXT_UI_KIND_TEXT_MULTI_FUNCTION_COMMAND, "Multi-function command"},
     {TXT_UI_KIND_TEXT_VIDEO_DISPLAY, "Video display"},
     {TXT_UI_TRIGGER_1_NONE, "Always"},
+    {TXT_UI_TRIGGER_OPERATION_PAGE_TITLE, "Operation Condition"},
     {TXT_UI_TRIGGER_ON_RISE, "When the bit turns on"},
     {TXT_UI_TRIGGER_ON_FALL, "When the bit turns off"},
     {TXT_UI_TRIGGER_WHILE_CONDITION, "While the condition holds"},

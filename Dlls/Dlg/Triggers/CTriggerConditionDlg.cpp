@@ -11,6 +11,8 @@
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Project/TriggerConditionSetting.h"
@@ -120,23 +122,32 @@ CTriggerConditionDlg::CTriggerConditionDlg(FigureTextRecord* request, CWnd* pPar
     SizeLists();
 }
 
-// Existing entries stay, missing ones are new; the flags lists are not the editor's.
+// Existing entries stay, missing ones are new; the flags lists are not the editor's. A series of one
+// condition per part leaves the second lists as they came.
 void CTriggerConditionDlg::SizeLists()
 {
     if (m_request == nullptr)
         return;
+    const bool two = DialogLibraryState::Series().secondTriggerCondition;
     for (int trigger : {1, 2})
     {
+        if (trigger == 2 && !two)
+            break;
         OperandsOf(*m_request, trigger).SetSize(kRows);
         OperatorsOf(*m_request, trigger).SetSize(kOperators);
     }
     m_request->m_FirstFlags.RemoveAll();
-    m_request->m_SecondFlags.RemoveAll();
+    if (two)
+        m_request->m_SecondFlags.RemoveAll();
 }
 
+// The request's second condition is edited only where a part has two.
 int CTriggerConditionDlg::Trigger() const
 {
-    return m_request != nullptr && m_request->m_SecondConditionMarker == kSecondMarker ? 2 : 1;
+    return m_request != nullptr && m_request->m_SecondConditionMarker == kSecondMarker &&
+                   DialogLibraryState::Series().secondTriggerCondition
+               ? 2
+               : 1;
 }
 
 int CTriggerConditionDlg::DataType() const

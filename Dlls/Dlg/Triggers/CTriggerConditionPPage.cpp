@@ -101,35 +101,42 @@ bool ChangesTextKind(int before, int after)
     const bool bitAfter = IsBitKind(after);
     return (IsExpressionKind(before) && bitAfter) || (bitBefore && IsExpressionKind(after));
 }
+
+// The tab's text of the part kind; none for a kind without the page.
+CString TitleOf(const PartsRecord* record)
+{
+    const TriggerPageKind* kind = record != nullptr ? TriggerPageKinds::Find(record->m_TypeCode) : nullptr;
+    return kind != nullptr ? UiText(kind->titleText) : CString();
+}
 } // namespace
 
 CTriggerConditionPPage::CTriggerConditionPPage() : CPartPropertyPage(IDD_SEVA_TRIGGER_CONDITION_PAGE, nullptr) {}
 
 CTriggerConditionPPage::CTriggerConditionPPage(PartsRecord* record)
-    : CPartPropertyPage(IDD_SEVA_TRIGGER_CONDITION_PAGE, record,
-                        record != nullptr && TriggerPageKinds::Find(record->m_TypeCode) != nullptr
-                            ? static_cast<LPCSTR>(UiText(TXT_UI_TRIGGER_PAGE_TITLE))
-                            : nullptr),
+    : CPartPropertyPage(IDD_SEVA_TRIGGER_CONDITION_PAGE, record, TitleOf(record)),
       m_kind(record != nullptr ? TriggerPageKinds::Find(record->m_TypeCode) : nullptr)
 {
     if (record == nullptr)
         return;
-    if (m_kind != nullptr && !EditsSecond())
-    {
-        m_oneConditionKind = TriggerPageKinds::WithOneCondition(*m_kind);
-        m_kind = &m_oneConditionKind;
-    }
     TriggerConditionSetting& trigger = record->m_Trigger;
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, trigger.m_ConditionNumbers[0], reinterpret_cast<LPARAM>(&m_firstText));
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT_2, trigger.m_ConditionNumbers[1], reinterpret_cast<LPARAM>(&m_secondText));
     if (trigger.m_ConditionKind == 0)
         m_firstText.Empty();
-    if (trigger.m_SecondConditionKind == TriggerPageKinds::kSecondNone)
-        m_secondText.Empty();
+    if (TwoConditions())
+    {
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT_2, trigger.m_ConditionNumbers[1], reinterpret_cast<LPARAM>(&m_secondText));
+        if (trigger.m_SecondConditionKind == TriggerPageKinds::kSecondNone)
+            m_secondText.Empty();
+    }
     m_extraFlag = record->m_CommentFlag == 1 ? 1 : 0;
 }
 
-CTriggerConditionPPage::~CTriggerConditionPPage() = default;
+// A sheet that ends without OK gives back what its Applies kept.
+CTriggerConditionPPage::~CTriggerConditionPPage()
+{
+    ReleaseHeld(1);
+    ReleaseHeld(2);
+}
 
 PartsRecord* CTriggerConditionPPage::Parts() const
 {
@@ -162,23 +169,28 @@ BOOL CTriggerConditionPPage::OnInitDialog()
     TriggerConditionSetting& trigger = Trigger();
     FillKinds();
     m_previousFirst = SelectData(m_hWnd, IDC_TRIG_FIRST_KIND, static_cast<int>(trigger.m_ConditionKind));
-    m_previousSecond = SelectData(m_hWnd, IDC_TRIG_SECOND_KIND, static_cast<int>(trigger.m_SecondConditionKind));
+    if (TwoConditions())
+        m_previousSecond = SelectData(m_hWnd, IDC_TRIG_SECOND_KIND, static_cast<int>(trigger.m_SecondConditionKind));
     for (int type = 0; type < static_cast<int>(sizeof kDataTypeTexts / sizeof kDataTypeTexts[0]); ++type)
     {
         AddItem(m_hWnd, IDC_TRIG_FIRST_TYPE, kDataTypeTexts[type], type);
-        AddItem(m_hWnd, IDC_TRIG_SECOND_TYPE, kDataTypeTexts[type], type);
+        if (TwoConditions())
+            AddItem(m_hWnd, IDC_TRIG_SECOND_TYPE, kDataTypeTexts[type], type);
     }
     SelectData(m_hWnd, IDC_TRIG_FIRST_TYPE, trigger.m_ModeWord);
-    SelectData(m_hWnd, IDC_TRIG_SECOND_TYPE, trigger.m_SecondModeWord);
     OnFirstKindChange();
-    OnSecondKindChange();
     TestTagName(m_firstText);
     ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_CONDITION, m_firstText);
-    ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_CONDITION, m_secondText);
     ::SendDlgItemMessageA(m_hWnd, IDC_TRIG_FIRST_NOTE, EM_LIMITTEXT, kNoteLength, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRIG_SECOND_NOTE, EM_LIMITTEXT, kNoteLength, 0);
     ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_NOTE, trigger.m_Note);
-    ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_NOTE, trigger.m_SecondNote);
+    if (TwoConditions())
+    {
+        SelectData(m_hWnd, IDC_TRIG_SECOND_TYPE, trigger.m_SecondModeWord);
+        OnSecondKindChange();
+        ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_CONDITION, m_secondText);
+        ::SendDlgItemMessageA(m_hWnd, IDC_TRIG_SECOND_NOTE, EM_LIMITTEXT, kNoteLength, 0);
+        ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_NOTE, trigger.m_SecondNote);
+    }
     ApplyKindLayout();
     ShowOptions();
     if (Parts()->m_CommentFlag == 1)
@@ -289,7 +301,7 @@ void CTriggerConditionPPage::OnFirstKindChange()
                                                                                       static_cast<WPARAM>(m_previousFirst), 0))
                                               : -1;
     const bool changed = index != m_previousFirst;
-    if (changed && ChangesTextKind(previous, kind))
+    if (changed && TwoConditions() && ChangesTextKind(previous, kind))
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_CONDITION, "");
     if (IsExpressionKind(kind) || kind == kInterval)
     {
@@ -471,9 +483,11 @@ LRESULT CTriggerConditionPPage::OnRefusal(WPARAM, LPARAM lParam)
     return 1;
 }
 
+// With one condition a numerical input's condition follows its input option as a character input's
+// does; with two, its input mode switches the first off.
 bool CTriggerConditionPPage::InputSwitchesFirstOff() const
 {
-    if (Parts()->m_TypeCode != TYPE_NUM_INPUT)
+    if (Parts()->m_TypeCode != TYPE_NUM_INPUT || !TwoConditions())
         return false;
     const uint32_t mode = static_cast<NumInputRecord*>(Record())->InputMode();
     return mode >= 1 && mode <= 3;
@@ -483,7 +497,7 @@ bool CTriggerConditionPPage::InputSwitchesFirstOff() const
 bool CTriggerConditionPPage::FirstLocked() const
 {
     const int32_t type = Parts()->m_TypeCode;
-    return Parts()->m_InputFlag == 1 && (EditsSecond() || type == TYPE_NUM_INPUT || type == TYPE_CHR_INPUT);
+    return Parts()->m_InputFlag == 1 && (TwoConditions() || type == TYPE_NUM_INPUT || type == TYPE_CHR_INPUT);
 }
 
 void CTriggerConditionPPage::EnableFirstForInput()
@@ -491,7 +505,7 @@ void CTriggerConditionPPage::EnableFirstForInput()
     const int32_t type = Parts()->m_TypeCode;
     if (type != TYPE_CHR_INPUT && type != TYPE_NUM_INPUT)
         return;
-    const bool enable = type == TYPE_CHR_INPUT ? !FirstLocked() : !InputSwitchesFirstOff();
+    const bool enable = type == TYPE_CHR_INPUT || !TwoConditions() ? !FirstLocked() : !InputSwitchesFirstOff();
     for (int id : kInputFirstControls)
         Enable(m_hWnd, id, enable);
     if (enable)

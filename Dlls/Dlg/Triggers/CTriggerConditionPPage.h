@@ -2,17 +2,20 @@
 // each a kind and, by kind, a device bit address, an expression (edited in the condition editor, code
 // 40) or an interval. The record keeps the kinds, data types, comments and the trigger-condition
 // library's handles; the page shows the library's texts by handle, has the library check them at
-// Apply and commits them there (or, in a project with controller-native tags, at OK).
+// Apply and keeps them there (or, in a project with controller-native tags, at OK) under numbers of
+// their own, which the record takes only at OK: a cancelled sheet leaves the library's conditions of
+// the record as they were and releases the ones it kept. A series with one condition leaves the
+// record's second condition as it came.
 #pragma once
 #include "CustomControls/CImeControlEdit.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "CString.h"
-#include "Triggers/TriggerPageKinds.h"
 
 class FigureTextRecord;
 class PartsRecord;
 class ProjectSettings;
 class TriggerConditionSetting;
+struct TriggerPageKind;
 
 class CTriggerConditionPPage : public CPartPropertyPage
 {
@@ -75,19 +78,21 @@ private:
     FigureTextRecord SecondRequest(int dataType);
     BOOL CheckFirst(FigureTextRecord& request);
     BOOL CheckSecond(FigureTextRecord& request);
-    void ResolveTags(FigureTextRecord& request, int trigger);
-    void CommitFirst(FigureTextRecord& request, bool announce);
-    void CommitSecond(FigureTextRecord& request, bool announce);
+    bool ResolveTags(FigureTextRecord& request, int trigger);
+    bool CommitFirst(FigureTextRecord& request, bool announce);
+    bool CommitSecond(FigureTextRecord& request, bool announce);
+    bool KeepCondition(FigureTextRecord& request, int trigger);
+    void Hold(int trigger, uint32_t number);
+    void ReleaseHeld(int trigger);
+    void TakeHeld();
+    static bool SameText(uint32_t first, uint32_t second, int trigger);
+    bool RefuseCommit(int messageText, int editId);
+    static bool TwoConditions();
     void OnBrowse(int trigger);
     bool EditExpression(int trigger);
     static ProjectSettings CurrentSettings();
 
-    // Whether the bound series edits a second condition.
-    static bool EditsSecond();
-
-    // the table's row, or the page's own copy of it where the series edits one condition
     const TriggerPageKind* m_kind = nullptr;
-    TriggerPageKind m_oneConditionKind = {};
     CString m_firstText;
     CString m_secondText;
     int m_previousFirst = -1;
@@ -97,6 +102,14 @@ private:
     int32_t m_secondRequestMarker = 66;
     CImeControlEdit m_firstEdit;
     CImeControlEdit m_secondEdit;
+    // The numbers the last Apply kept each condition under (0 for none), until OK hands them to the
+    // record.
+    struct HeldCondition
+    {
+        bool held = false;
+        uint32_t number = 0;
+    };
+    HeldCondition m_held[2];
 };
 
 // The exported factory of the page lists.

@@ -6,6 +6,7 @@
 
 #include "Frame/AddressCheck.h"
 #include "Frame/DialogLibraryState.h"
+#include "DialogSeries.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -49,11 +50,6 @@ bool IsBitKind(int kind)
 }
 } // namespace
 
-bool CTriggerConditionPPage::EditsSecond()
-{
-    return DialogLibraryState::Series().secondTriggerCondition;
-}
-
 ProjectSettings CTriggerConditionPPage::CurrentSettings()
 {
     ProjectSettings settings;
@@ -84,11 +80,10 @@ void CTriggerConditionPPage::ReadFirst()
 }
 
 // A part kind without a second condition keeps "none" (65): its combo has no selection, and a kind
-// read from it would be stored where no condition stands. A page of one condition leaves the record's
-// second condition as it is.
+// read from it would be stored where no condition stands.
 void CTriggerConditionPPage::ReadSecond()
 {
-    if (!EditsSecond())
+    if (!TwoConditions())
         return;
     TriggerConditionSetting& trigger = Trigger();
     if (!m_kind->second)
@@ -127,10 +122,7 @@ BOOL CTriggerConditionPPage::CheckFirst(FigureTextRecord& request)
 {
     TriggerConditionSetting& trigger = Trigger();
     if (trigger.m_ConditionKind == 0)
-    {
-        trigger.m_ConditionNumbers[0] = 0;
         return TRUE;
-    }
     return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&trigger),
                       reinterpret_cast<LPARAM>(&request)) != 0;
 }
@@ -139,41 +131,127 @@ BOOL CTriggerConditionPPage::CheckSecond(FigureTextRecord& request)
 {
     TriggerConditionSetting& trigger = Trigger();
     if (trigger.m_SecondConditionKind == TriggerPageKinds::kSecondNone)
-    {
-        trigger.m_ConditionNumbers[1] = 0;
         return TRUE;
-    }
     return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION_2, reinterpret_cast<WPARAM>(&trigger),
                       reinterpret_cast<LPARAM>(&request)) != 0;
 }
 
-void CTriggerConditionPPage::ResolveTags(FigureTextRecord& request, int trigger)
+bool CTriggerConditionPPage::TwoConditions()
 {
-    if (PartSheet() == nullptr)
-        return;
-    TriggerOperandTags::Resolve(trigger == 2 ? request.m_SecondTexts : request.m_FirstTexts);
+    return DialogLibraryState::Series().secondTriggerCondition;
 }
 
-void CTriggerConditionPPage::CommitFirst(FigureTextRecord& request, bool announce)
+// Every device operand of the condition becomes its address handle; false when one names no address.
+bool CTriggerConditionPPage::ResolveTags(FigureTextRecord& request, int trigger)
+{
+    if (PartSheet() == nullptr)
+        return true;
+    return TriggerOperandTags::Resolve(trigger == 2 ? request.m_SecondTexts : request.m_FirstTexts);
+}
+
+bool CTriggerConditionPPage::RefuseCommit(int messageText, int editId)
+{
+    AfxShowMessageBox(m_hWnd, MessageText(messageText), nullptr, MB_OK | MB_ICONERROR, 0);
+    GeneralPageSteps::FocusAndSelect(*this, editId);
+    return false;
+}
+
+bool CTriggerConditionPPage::CommitFirst(FigureTextRecord& request, bool announce)
 {
     TriggerConditionSetting& trigger = Trigger();
     if (trigger.m_ConditionKind == 0)
-        return;
+    {
+        Hold(1, 0);
+        return true;
+    }
+    if (!ResolveTags(request, 1))
+        return RefuseCommit(TXT_MSG_ADDRESS_INVALID, IDC_TRIG_FIRST_CONDITION);
     if (announce && IsExpressionKind(static_cast<int>(trigger.m_ConditionKind)))
         SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, kFromPage, reinterpret_cast<LPARAM>(&request));
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&trigger),
-               reinterpret_cast<LPARAM>(&request));
+    if (!KeepCondition(request, 1))
+        return RefuseCommit(TXT_MSG_TRIGGER_CONDITION_NOT_KEPT, IDC_TRIG_FIRST_CONDITION);
+    return true;
 }
 
-void CTriggerConditionPPage::CommitSecond(FigureTextRecord& request, bool announce)
+bool CTriggerConditionPPage::CommitSecond(FigureTextRecord& request, bool announce)
 {
     TriggerConditionSetting& trigger = Trigger();
     if (trigger.m_SecondConditionKind == TriggerPageKinds::kSecondNone)
-        return;
+    {
+        // a part kind the page checks no second condition for keeps the number it came with
+        if (TriggerPageKinds::HasSecondCheck(Parts()->m_TypeCode))
+            Hold(2, 0);
+        return true;
+    }
+    if (!ResolveTags(request, 2))
+        return RefuseCommit(TXT_MSG_ADDRESS_INVALID, IDC_TRIG_SECOND_CONDITION);
     if (announce && IsExpressionKind(static_cast<int>(trigger.m_SecondConditionKind)))
         SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION_2, kFromPage, reinterpret_cast<LPARAM>(&request));
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION_2, reinterpret_cast<WPARAM>(&trigger),
-               reinterpret_cast<LPARAM>(&request));
+    if (!KeepCondition(request, 2))
+        return RefuseCommit(TXT_MSG_TRIGGER_CONDITION_NOT_KEPT, IDC_TRIG_SECOND_CONDITION);
+    return true;
+}
+
+// The library keeps the condition under a new number, written into a trigger block of no number: the
+// record's own number, and the condition the library holds under it, stay as they are until OK.
+bool CTriggerConditionPPage::KeepCondition(FigureTextRecord& request, int trigger)
+{
+    ReleaseHeld(trigger);
+    TriggerConditionSetting fresh;
+    const UINT store = trigger == 2 ? WM_TRIG_STORE_CONDITION_2 : WM_TRIG_STORE_CONDITION;
+    const LRESULT kept = SendToSlot(SLOT_TRIGGER_CONDITIONS, store, reinterpret_cast<WPARAM>(&fresh),
+                                    reinterpret_cast<LPARAM>(&request));
+    const uint32_t number = fresh.m_ConditionNumbers[trigger == 2 ? 1 : 0];
+    if (kept == 0 || number == 0)
+    {
+        if (number != 0)
+            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_RELEASE_CONDITION, number, 0);
+        return false;
+    }
+    Hold(trigger, number);
+    return true;
+}
+
+void CTriggerConditionPPage::Hold(int trigger, uint32_t number)
+{
+    ReleaseHeld(trigger);
+    m_held[trigger == 2 ? 1 : 0] = {true, number};
+}
+
+void CTriggerConditionPPage::ReleaseHeld(int trigger)
+{
+    HeldCondition& held = m_held[trigger == 2 ? 1 : 0];
+    if (held.held && held.number != 0)
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_RELEASE_CONDITION, held.number, 0);
+    held = {};
+}
+
+// OK: the record takes the numbers the last Apply kept its conditions under. A condition that reads
+// as the one the record came with keeps the record's number (and its part stays unchanged), and the
+// library gives back the copy.
+void CTriggerConditionPPage::TakeHeld()
+{
+    for (int trigger : {1, 2})
+    {
+        HeldCondition& held = m_held[trigger - 1];
+        if (!held.held)
+            continue;
+        uint32_t& number = Trigger().m_ConditionNumbers[trigger - 1];
+        if (held.number != 0 && number != 0 && SameText(number, held.number, trigger))
+            ReleaseHeld(trigger);
+        else
+            number = held.number;
+        held = {};
+    }
+}
+
+bool CTriggerConditionPPage::SameText(uint32_t first, uint32_t second, int trigger)
+{
+    const UINT get = trigger == 2 ? WM_TRIG_GET_TEXT_2 : WM_TRIG_GET_TEXT;
+    CString firstText, secondText;
+    return SendToSlot(SLOT_TRIGGER_CONDITIONS, get, first, reinterpret_cast<LPARAM>(&firstText)) != 0 &&
+           SendToSlot(SLOT_TRIGGER_CONDITIONS, get, second, reinterpret_cast<LPARAM>(&secondText)) != 0 &&
+           firstText == secondText;
 }
 
 BOOL CTriggerConditionPPage::OnApply()
@@ -201,13 +279,10 @@ BOOL CTriggerConditionPPage::OnApply()
             GeneralPageSteps::FocusAndSelect(*this, IDC_TRIG_FIRST_CONDITION);
             return FALSE;
         }
-        if (commitNow)
-        {
-            ResolveTags(request, 1);
-            CommitFirst(request, true);
-        }
+        if (commitNow && !CommitFirst(request, true))
+            return FALSE;
     }
-    if (!EditsSecond())
+    if (!TwoConditions())
         return TRUE;
     FigureTextRecord second = SecondRequest(SelectedData(IDC_TRIG_SECOND_TYPE));
     if (TriggerPageKinds::HasSecondCheck(Parts()->m_TypeCode))
@@ -223,16 +298,11 @@ BOOL CTriggerConditionPPage::OnApply()
             return FALSE;
         }
     }
-    if (commitNow)
-    {
-        ResolveTags(second, 2);
-        CommitSecond(second, true);
-    }
-    return TRUE;
+    return !commitNow || CommitSecond(second, true) ? TRUE : FALSE;
 }
 
 // In a project with controller-native tags the conditions reach the library only now, once every
-// page has applied.
+// page has applied; in every project the record takes the conditions' new numbers now.
 void CTriggerConditionPPage::OnOK()
 {
     if (Parts() != nullptr && m_kind != nullptr && DialogLibraryState::Series().addressTags &&
@@ -242,25 +312,26 @@ void CTriggerConditionPPage::OnOK()
         {
             FigureTextRecord request = FirstRequest(Trigger().m_ModeWord);
             CheckFirst(request);
-            ResolveTags(request, 1);
             CommitFirst(request, true);
         }
         FigureTextRecord second = SecondRequest(Trigger().m_SecondModeWord);
         if (TriggerPageKinds::HasSecondCheck(Parts()->m_TypeCode))
             CheckSecond(second);
-        ResolveTags(second, 2);
         CommitSecond(second, true);
     }
+    if (Parts() != nullptr)
+        TakeHeld();
     CPartPropertyPage::OnOK();
 }
 
 void CTriggerConditionPPage::OnBrowse(int trigger)
 {
+    const ProjectSettings settings = CurrentSettings();
     const int kind = SelectedData(trigger == 2 ? IDC_TRIG_SECOND_KIND : IDC_TRIG_FIRST_KIND);
     const int editId = trigger == 2 ? IDC_TRIG_SECOND_CONDITION : IDC_TRIG_FIRST_CONDITION;
     if (IsExpressionKind(kind))
     {
-        TagNameMode mode(AddressCheck::IsTagNameProject());
+        TagNameMode mode(AddressCheck::IsTagNameProject(settings));
         if (EditExpression(trigger))
             ::SetDlgItemTextA(m_hWnd, editId, trigger == 2 ? m_secondText : m_firstText);
         return;

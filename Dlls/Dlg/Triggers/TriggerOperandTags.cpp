@@ -9,7 +9,7 @@ namespace
 constexpr int kOperandUsage = 0;
 } // namespace
 
-void TriggerOperandTags::Resolve(CArray<TextValuesEntry, const TextValuesEntry&>& operands)
+bool TriggerOperandTags::Resolve(CArray<TextValuesEntry, const TextValuesEntry&>& operands)
 {
     for (INT_PTR i = 0; i < operands.GetSize(); ++i)
     {
@@ -20,6 +20,7 @@ void TriggerOperandTags::Resolve(CArray<TextValuesEntry, const TextValuesEntry&>
         const int found = CBasePSheet::FindTagByName(kOperandUsage, operand.m_Text, &tag);
         operand.m_Values[TRIG_OPERAND_TAG] = static_cast<int32_t>(tag);
         if (found == 0)
-            return;
+            return false;
     }
+    return true;
 }

@@ -31,6 +31,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -162,10 +163,19 @@ void PartSheetPageFixture::SetUp()
         return 1;
     });
     RegisterSlot(SLOT_CORE, m_core.Handle());
-    // The trigger-condition page of the sheets checks its conditions with the library: here it takes
-    // every condition, so that the other pages' tests pass it; the page's own tests load the library.
-    m_triggers.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
-        return message == WM_TRIG_CHECK_CONDITION || message == WM_TRIG_CHECK_CONDITION_2 ? 1 : 0;
+    // The trigger-condition page of the sheets checks its conditions with the library and has it keep
+    // them: here every condition passes and is kept under the next number, so that the other pages'
+    // tests pass the page; the page's own tests load the library.
+    m_triggers.SetScript([this](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        if (message == WM_TRIG_CHECK_CONDITION || message == WM_TRIG_CHECK_CONDITION_2)
+            return 1;
+        if (message != WM_TRIG_STORE_CONDITION && message != WM_TRIG_STORE_CONDITION_2)
+            return 0;
+        auto* trigger = reinterpret_cast<TriggerConditionSetting*>(wParam);
+        uint32_t& number = trigger->m_ConditionNumbers[message == WM_TRIG_STORE_CONDITION_2 ? 1 : 0];
+        if (number == 0)
+            number = ++m_lastConditionNumber;
+        return 1;
     });
     RegisterSlot(SLOT_TRIGGER_CONDITIONS, m_triggers.Handle());
     m_hub.SetScript(AnswerHub);

@@ -136,6 +136,7 @@ protected:
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
     std::vector<std::string> m_stored; // the texts stored through KeepStoredAddresses
+    uint32_t m_lastConditionNumber = 0; // the last number the stand-in trigger library kept a condition under
 
 private:
     HINSTANCE m_previous = nullptr;

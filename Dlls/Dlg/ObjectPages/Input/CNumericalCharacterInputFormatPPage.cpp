@@ -31,9 +31,6 @@ constexpr int32_t kNoKeypad = 1;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kPointSizeLength = 3;
 constexpr int kMessageNumberLength = 5;
-constexpr int kMagnificationTexts[] = {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-                                       TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-                                       TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 
 void AddTexts(HWND page, int list, std::initializer_list<int> texts)
 {
@@ -198,9 +195,9 @@ void CNumericalCharacterInputFormatPPage::FillChoiceLists()
     AddTexts(m_hWnd, IDC_INFMT_PLACEMENT,
              {TXT_UI_REGTEXT_ALIGN_LEFT, TXT_UI_REGTEXT_ALIGN_CENTRE, TXT_UI_REGTEXT_ALIGN_RIGHT});
     Select(m_hWnd, IDC_INFMT_PLACEMENT, static_cast<int>(data->Placement()));
+    // the series' own scales: the places the record's codes are mapped through
     for (int list : {IDC_INFMT_SECOND_MAGNIFICATION, IDC_INFMT_FIRST_MAGNIFICATION})
-        for (int text : kMagnificationTexts)
-            AddTexts(m_hWnd, list, {text});
+        ValueFontSteps::FillMagnifications(*this, list);
     Select(m_hWnd, IDC_INFMT_FIRST_MAGNIFICATION,
            CPartsObjectPSheet::CodeToComboIndex(static_cast<int>(data->m_HorizontalMagnification)));
     Select(m_hWnd, IDC_INFMT_SECOND_MAGNIFICATION,

@@ -9,6 +9,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -633,16 +635,23 @@ bool CNumericalInputGeneralPPage::CheckKeypadScreen()
     return SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, number) != 0;
 }
 
-// A keypad corner: a decimal integer from 0 to the screen's last dot.
-bool CNumericalInputGeneralPPage::CheckCoordinate(int editId, int highest, int messageNumber)
+// A keypad corner: a decimal integer from 0 to the screen's last dot, on the series' grid of popup
+// positions (a series whose popups lie anywhere has a step of 1).
+bool CNumericalInputGeneralPPage::CheckCoordinate(int editId, int highest, int messageNumber, int gridMessageNumber)
 {
     const CString text = GeneralPageSteps::TextOf(*this, editId);
     const int value = GeneralPageSteps::NumberOf(*this, editId);
-    if (!text.IsEmpty() && WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, text) && value >= 0 && value <= highest)
+    if (text.IsEmpty() || !WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, text) || value < 0 || value > highest)
+    {
+        CString message;
+        message.Format(MessageText(messageNumber), 0, highest);
+        Refuse(editId, message);
+        return false;
+    }
+    const int step = DialogLibraryState::Series().popupPositionStep;
+    if (step <= 1 || value % step == 0)
         return true;
-    CString message;
-    message.Format(MessageText(messageNumber), 0, highest);
-    Refuse(editId, message);
+    Refuse(editId, MessageText(gridMessageNumber));
     return false;
 }
 
@@ -691,8 +700,8 @@ BOOL CNumericalInputGeneralPPage::OnApply()
     // without the panel's size from the project database there is no range to hold the corner to
     if (m_screenSize[0] > 0 && m_screenSize[1] > 0 && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X) && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X_SPIN) &&
         GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_Y) && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_Y_SPIN) &&
-        (!CheckCoordinate(IDC_NUMIN_KEYPAD_X, m_screenSize[0] - 1, TXT_MSG_POSITION_X_RANGE) ||
-         !CheckCoordinate(IDC_NUMIN_KEYPAD_Y, m_screenSize[1] - 1, TXT_MSG_POSITION_Y_RANGE)))
+        (!CheckCoordinate(IDC_NUMIN_KEYPAD_X, m_screenSize[0] - 1, TXT_MSG_POSITION_X_RANGE, TXT_MSG_ALOG_POPUP_X_STEP) ||
+         !CheckCoordinate(IDC_NUMIN_KEYPAD_Y, m_screenSize[1] - 1, TXT_MSG_POSITION_Y_RANGE, TXT_MSG_ALOG_POPUP_Y_STEP)))
         return FALSE;
     if (!CheckDigits() || !CheckAddress(kInputField))
         return FALSE;

@@ -71,7 +71,7 @@ private:
 
     // the checks of OnApply and the writing of the record
     bool CheckKeypadScreen();
-    bool CheckCoordinate(int editId, int highest, int messageNumber);
+    bool CheckCoordinate(int editId, int highest, int messageNumber, int gridMessageNumber);
     bool CheckDigits();
     void Refuse(int editId, const CString& message);
     void ClearForInputMode();

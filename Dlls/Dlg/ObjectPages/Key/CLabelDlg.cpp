@@ -15,6 +15,8 @@
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
@@ -411,9 +413,15 @@ int CLabelDlg::FontClassOfSelection()
     return ValueFontSteps::FontTypeOfNumber(m_fonts.GetAt(m_offered[item])->m_FontNumber);
 }
 
+// A series without point size edits sizes every font by magnification.
 bool CLabelDlg::IsSizeFont()
 {
-    return ValueFontSteps::IsSizedInPoints(FontClassOfSelection());
+    return HasSizeEdit() && ValueFontSteps::IsSizedInPoints(FontClassOfSelection());
+}
+
+bool CLabelDlg::HasSizeEdit()
+{
+    return DialogLibraryState::Series().pointSizeEdits;
 }
 
 void CLabelDlg::OnFontChange()
@@ -442,7 +450,7 @@ BOOL CLabelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (id == IDC_LABEL_POINT_SIZE && code == EN_CHANGE)
     {
-        if (m_attached)
+        if (m_attached && HasSizeEdit())
             ValueFontSteps::PointSizeChanged(*this, IDC_LABEL_POINT_SIZE, m_pointSize, m_record->m_TextSize);
         return TRUE;
     }
@@ -488,7 +496,7 @@ BOOL CLabelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CLabelDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (m_record != nullptr && header != nullptr && header->idFrom == IDC_LABEL_POINT_SIZE_SPIN &&
+    if (m_record != nullptr && HasSizeEdit() && header != nullptr && header->idFrom == IDC_LABEL_POINT_SIZE_SPIN &&
         header->code == UDN_DELTAPOS)
         ValueFontSteps::StepPointSize(*this, IDC_LABEL_POINT_SIZE,
                                       reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta,
@@ -496,9 +504,12 @@ BOOL CLabelDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CBaseDlg::OnNotify(wParam, lParam, pResult);
 }
 
-// The typed size must be a number of 8 to 128, whatever the font.
+// The typed size must be a number of 8 to 128, whatever the font; without the edit the record's size
+// stays as it came.
 bool CLabelDlg::CheckFontSize()
 {
+    if (!HasSizeEdit())
+        return true;
     const CString text = Steps::TextOf(*this, IDC_LABEL_POINT_SIZE);
     char* end = nullptr;
     const long size = std::strtol(text, &end, 10);

@@ -70,6 +70,7 @@ private:
     void OnFontChange();
     int FontClassOfSelection();
     bool IsSizeFont();
+    static bool HasSizeEdit();
     bool CheckFontSize();
     bool CheckPictures();
     bool StoreSettings();

@@ -425,4 +425,54 @@ TEST_F(ChooserDialogsTest, TheFaceNameDialogChangesOnlyTheFace)
     EXPECT_EQ(Run(65, &cancelled), IDCANCEL);
     EXPECT_EQ(0, memcmp(&cancelled, &font, sizeof font));
 }
+// Every older library runs the pattern chooser (15), the Windows font dialog (77) and the face-name
+// dialog (65) as the Seva build does: a pick answers its pattern, a width of 101 is refused and 100
+// taken, a cancelled face leaves the font as it came.
+TEST_F(ChooserDialogsTest, EveryOlderLibraryRunsThePatternAndFontDialogs)
+{
+    for (const char* file : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
+                             "Tavo\\TavoDlg.dll"})
+    {
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(file).c_str());
+        ASSERT_NE(library, nullptr) << file;
+        auto run = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(library, "CreateVQDlg"));
+        ASSERT_NE(run, nullptr) << file;
+
+        PatternChoice choice;
+        choice.m_PatternNumber = 5;
+        m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), 4104); });
+        EXPECT_EQ(run(DLG_PATTERN_CHOOSER, &choice), IDCANCEL) << file;
+        EXPECT_EQ(choice.m_ChosenFlag, 1u) << file;
+        EXPECT_EQ(choice.m_PatternNumber, 4) << file;
+
+        for (const char* width : {"101", "100"})
+        {
+            FontRecord record;
+            record.m_LineSpacing = 8;
+            int refused = 0;
+            const size_t boxes = m_boxes.Count();
+            m_driver.Queue([&](CDialog& dialog) {
+                DialogDriver::FillAndPress({{IDC_FONT_WIDTH_PERCENT, width}}, IDOK)(dialog);
+                CancelIfStillOpen(dialog, refused);
+            });
+            const int result = run(77, &record);
+            g_inLoop = nullptr;
+            const bool accepted = std::string(width) == "100";
+            EXPECT_EQ(result, accepted ? IDOK : IDCANCEL) << file << " " << width;
+            EXPECT_EQ(refused, accepted ? 0 : 1) << file << " " << width;
+            EXPECT_EQ(m_boxes.Count(), boxes + (accepted ? 0 : 1)) << file << " " << width;
+            EXPECT_EQ(record.m_CharacterSpacing, accepted ? 100 : 0) << file << " " << width;
+            EXPECT_EQ(record.m_LineSpacing, 8) << file;
+        }
+
+        LOGFONTA font = {};
+        font.lfHeight = -13;
+        lstrcpyA(font.lfFaceName, "Arial");
+        const LOGFONTA before = font;
+        m_driver.Queue([](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDCANCEL); });
+        EXPECT_EQ(run(65, &font), IDCANCEL) << file;
+        EXPECT_EQ(0, memcmp(&before, &font, sizeof font)) << file;
+        AfxFreeLibrary(library);
+    }
+}
 } // namespace ChooserDialogsTests

@@ -15,6 +15,7 @@
 #include "Contracts/DialogLibrary/ListChoiceRecord.h"
 #include "Contracts/DialogLibrary/NumberEntryRecord.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
 #include "Records/Values/TextItemRecord.h"
 #include "ScreenDialogsFixture.h"
@@ -66,6 +67,11 @@ protected:
                 *reinterpret_cast<CString*>(lParam) = found->second[message - WM_PDB_GET_LIST_DESCRIPTION].c_str();
                 return 1;
             }
+            if (message == WM_PDB_IS_COLOUR_DISPLAY && m_colourDisplay >= 0)
+            {
+                *reinterpret_cast<int32_t*>(lParam) = m_colourDisplay;
+                return 1;
+            }
             return AnswerDatabase(message, wParam, lParam);
         });
     }
@@ -88,6 +94,7 @@ protected:
     }
 
     bool m_listAnswers = true;
+    int32_t m_colourDisplay = -1; // the project database's colour answer; -1: none
     std::map<std::string, std::vector<std::string>> m_list = {
         {"Alpha", {"The first", "1, 2, 4", "1,024", "B text", "C text"}},
         {"Beta", {"The second", "None", "7 days", "", "C of beta"}},
@@ -291,5 +298,53 @@ TEST_F(SmallChoosersTest, TheListChoiceWithoutAListChoosesNothing)
     EXPECT_EQ(Run(DLG_LIST_CHOICE, &record), IDCANCEL);
     EXPECT_EQ(description, "");
     EXPECT_EQ(record.m_NumberB, 9);
+}
+// Every older library answers the colour choice (code 12) with the palette the project database
+// names: the swatch palette of code 63 on a monochrome panel (its click answers the colour), the
+// colour palette of code 14 on a colour one; and its list choice copies the chosen name's values.
+TEST_F(SmallChoosersTest, EveryOlderLibraryAnswersTheColourChoiceAndTheListChoice)
+{
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
+                                "Tavo\\TavoDlg.dll"})
+    {
+        for (int32_t colourDisplay : {0, 1})
+        {
+            m_colourDisplay = colourDisplay;
+            StyledTextItemRecord request = Request(0, 1, 1, 1);
+            std::string opened;
+            m_driver.Queue([&](CDialog& dialog) {
+                // each palette by a cell of its own
+                const HWND window = dialog.GetSafeHwnd();
+                opened = ::GetDlgItem(window, IDC_PALETTE_LAST_CELL) != nullptr   ? "colour palette"
+                         : ::GetDlgItem(window, IDC_SWATCH_SWATCH_FIRST) != nullptr ? "swatch palette"
+                                                                                    : "another";
+                if (colourDisplay == 0)
+                    Click(dialog.GetSafeHwnd(), IDC_SWATCH_SWATCH_FIRST + 2);
+                else
+                    DialogDriver::Press(IDCANCEL)(dialog);
+            });
+            const int result = RunInSeries(library, DLG_COLOR_CHOICE, &request);
+            if (colourDisplay == 0)
+            {
+                EXPECT_EQ(opened, "swatch palette") << library;
+                EXPECT_EQ(result, IDOK) << library;
+                EXPECT_EQ(request.m_Colour, EntryColour(16)) << library;
+            }
+            else
+            {
+                EXPECT_EQ(opened, "colour palette") << library;
+                EXPECT_EQ(result, IDCANCEL) << library;
+                EXPECT_EQ(request.m_Colour, 0u) << library;
+            }
+        }
+        ListChoiceRecord record;
+        m_driver.Queue([&](CDialog& dialog) {
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_LIST_CHOICE_NAMES, LB_SETCURSEL, 0, 0);
+            Click(dialog.GetSafeHwnd(), IDC_LIST_CHOICE_CHOOSE);
+        });
+        EXPECT_EQ(RunInSeries(library, DLG_LIST_CHOICE, &record), IDC_LIST_CHOICE_CHOOSE) << library;
+        EXPECT_EQ(record.m_NumberA, 1) << library;
+        EXPECT_EQ(record.m_TextA, CString("1024")) << library;
+    }
 }
 } // namespace SmallChoosersTests

@@ -404,7 +404,7 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
 
 // The older builds have no point sizes: a font of a point-sized kind shows the weight and the
 // magnifications, the size edit stays hidden and the record's size, even one the Seva build refuses,
-// is kept unchecked.
+// is kept unchecked. Each build's magnification lists hold its own scales: nine, or the older six.
 TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
 {
     const struct
@@ -412,7 +412,8 @@ TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
         const char* library;
         bool pointsShown;
         int result;
-    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL}, {"Lobi\\LobiDlg.dll", false, IDOK}};
+        LRESULT scales; // the entries of the magnification lists
+    } cases[] = {{"Seva\\SevaDlg.dll", true, IDCANCEL, 9}, {"Lobi\\LobiDlg.dll", false, IDOK, 6}};
     for (const auto& c : cases)
     {
         UseSeriesLibrary(c.library);
@@ -420,14 +421,17 @@ TEST_F(RegisteredTextPageTest, OnlyTheSevaBuildTakesAPointSize)
         part.FontIndex() = static_cast<uint32_t>(kPointsPosition);
         part.PointSize() = 3;
         bool pointsShown = !c.pointsShown, magnificationShown = c.pointsShown;
+        LRESULT scales = 0;
         const size_t before = m_boxes.Count();
         const int result = RunOnText(
             part,
             [&](CPropertySheet&, HWND page) {
                 pointsShown = Shown(page, IDC_REGTEXT_POINT_SIZE) || Shown(page, IDC_REGTEXT_POINT_SIZE_SPIN);
                 magnificationShown = Shown(page, IDC_REGTEXT_H_MAGNIFICATION);
+                scales = ::SendDlgItemMessageA(page, IDC_REGTEXT_V_MAGNIFICATION, CB_GETCOUNT, 0, 0);
             },
             IDOK);
+        EXPECT_EQ(scales, c.scales) << c.library;
         EXPECT_EQ(pointsShown, c.pointsShown) << c.library;
         EXPECT_EQ(magnificationShown, !c.pointsShown) << c.library;
         EXPECT_EQ(result, c.result) << c.library;

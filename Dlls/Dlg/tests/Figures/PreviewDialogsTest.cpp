@@ -316,6 +316,35 @@ TEST_F(PreviewDialogsTest, ThePaintPointIsCheckedAgainstTheMainWindowsScreenSize
     EXPECT_EQ(unanswered.m_StartPoint, CPoint(319, 239));
 }
 
+// Every older library's paint-fill dialog (code 41) holds the point to the default 320 x 240 panel
+// without a main window: 320 is refused with message 78 and the record's point shown again, 319, 239
+// is taken.
+TEST_F(PreviewDialogsTest, EveryOlderLibrarysPaintFillKeepsThePointOnTheDefaultPanel)
+{
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
+                                "Tavo\\TavoDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ColouredFigureRecord figure;
+        figure.m_StartPoint = CPoint(4, 5);
+        std::string refusal, xAfterRefusal;
+        EXPECT_EQ(Run(DLG_PAINT_FIGURE, &figure,
+                      [&](HWND dialog) {
+                          Fill(dialog, {{IDC_PAINT_X, "320"}, {IDC_PAINT_Y, "1"}});
+                          Press(dialog, IDOK);
+                          refusal = m_boxes.Last().text;
+                          xAfterRefusal = ControlText(dialog, IDC_PAINT_X);
+                          Fill(dialog, {{IDC_PAINT_X, "319"}, {IDC_PAINT_Y, "239"}});
+                          ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      }),
+                  IDOK)
+            << library;
+        EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_POINT_OUT_OF_SCREEN)) << library;
+        EXPECT_EQ(xAfterRefusal, "4") << library;
+        EXPECT_EQ(figure.m_StartPoint, CPoint(319, 239)) << library;
+    }
+}
+
 // The pattern chooser's choice is taken only when it chose, a swatch's colour when the chooser gives
 // one; the preview writes and applies the figure.
 TEST_F(PreviewDialogsTest, ThePaintPatternIsTakenOnlyWhenChosenAndPreviewApplies)

@@ -164,6 +164,29 @@ TEST_F(PictureAndLibraryDialogsTest, ClipboardPictureOkNeedsANameAndOptionBEnabl
     EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, 0xFF04FFu));
 }
 
+// Every older library's clipboard picture dialog (code 62) takes OK only with a name and answers it.
+TEST_F(PictureAndLibraryDialogsTest, EveryOlderLibrarysClipboardPictureTakesANamedPicture)
+{
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
+                                "Tavo\\TavoDlg.dll"})
+    {
+        PutBitmapOnClipboard(10, 10);
+        PictureChoiceSet record;
+        bool okWithoutName = true, okWithName = false;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            okWithoutName = IsEnabled(window, IDOK);
+            ::SetDlgItemTextA(window, IDC_CLIPBOARD_PICTURE_NAME, "Valve");
+            okWithName = IsEnabled(window, IDOK);
+            Click(window, IDOK);
+        });
+        EXPECT_EQ(RunInSeries(library, DLG_CLIPBOARD_PICTURE, &record), IDOK) << library;
+        EXPECT_FALSE(okWithoutName) << library;
+        EXPECT_TRUE(okWithName) << library;
+        EXPECT_EQ(std::string(record.m_Text), "Valve") << library;
+    }
+}
+
 // The library screens the project manager offers, owned by the test.
 class LibraryScreens
 {

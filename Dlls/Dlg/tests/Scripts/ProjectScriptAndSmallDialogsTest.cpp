@@ -117,9 +117,9 @@ protected:
     }
 
     // Runs the sheet on the entry: the action on each page in turn (General first), then OK, and
-    // Cancel when OK left the sheet open.
+    // Cancel when OK left the sheet open. An older library given runs it under its code 72.
     int RunSheet(ProjectTriggerSetting& entry, const std::function<void(CPropertySheet&, HWND general)>& onGeneral,
-                 const std::function<void(CPropertySheet&, HWND trigger)>& onTrigger)
+                 const std::function<void(CPropertySheet&, HWND trigger)>& onTrigger, const char* olderLibrary = nullptr)
     {
         m_driver.QueueSheet(
             [&](CPropertySheet& sheet)
@@ -137,7 +137,8 @@ protected:
                 if (::IsWindow(sheet.GetSafeHwnd()))
                     DialogDriver::PressSheetButton(sheet, IDCANCEL);
             });
-        return Run(DLG_PROJECT_SCRIPT_SETTING_PSHEET, &entry);
+        return olderLibrary != nullptr ? RunInSeries(olderLibrary, DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, &entry)
+                                       : Run(DLG_PROJECT_SCRIPT_SETTING_PSHEET, &entry);
     }
 
     std::unique_ptr<InstalledScriptStore> m_scripts;
@@ -229,6 +230,46 @@ TEST_F(ProjectScriptSheetTest, OkChecksTheScriptThenTheConditionAndCommitsIt)
             EXPECT_TRUE(m_asked.empty()) << c.typed << ": the General page refused first";
             EXPECT_EQ(entry.m_ScriptNumber, 0u) << c.typed;
         }
+    }
+}
+
+// Every older library runs the sheet under code 72 with its two pages, its title and no Apply button;
+// OK checks the script, then the condition, and commits it.
+TEST_F(ProjectScriptSheetTest, EveryOlderLibraryRunsTheSheetUnderCode72)
+{
+    m_scripts->Store(5, "Five", "A = 5;");
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Mivo\\MivoDlg.dll", "Brax\\BraxDlg.dll", "Cimo\\CimoDlg.dll",
+                                "Tavo\\TavoDlg.dll"})
+    {
+        m_asked.clear();
+        ProjectTriggerSetting entry;
+        entry.m_EntryNumber = 2;
+        entry.m_Condition.m_ConditionKind = 4;
+        std::vector<std::string> pages;
+        std::string title;
+        bool apply = true;
+        const int result = RunSheet(
+            entry,
+            [&](CPropertySheet& sheet, HWND general)
+            {
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+                const HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), 12321);
+                apply = button != nullptr && ::IsWindowVisible(button);
+                title = DialogDriver::WindowText(sheet.GetSafeHwnd());
+                ::SendMessageA(::GetDlgItem(general, IDC_PSCRIPT_ENABLE), BM_CLICK, 0, 0);
+                DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "5");
+            },
+            [&](CPropertySheet&, HWND trigger) { DialogDriver::SetControlText(trigger, IDC_PTRIG_CONDITION, "M0"); },
+            library);
+        EXPECT_EQ(result, IDOK) << library;
+        EXPECT_EQ(pages, (std::vector<std::string>{"CProjectScriptGeneralPPage", "CProjectScriptTriggerConditionPPage"}))
+            << library;
+        EXPECT_FALSE(apply) << library;
+        EXPECT_EQ(title, UiOf(TXT_UI_PROJECT_SCRIPT_TITLE) + " 2") << library;
+        EXPECT_EQ(entry.m_ScriptNumber, 5u) << library;
+        EXPECT_EQ(m_asked, (std::vector<std::string>{"1025:4:M0", "1026:4:M0"})) << library;
+        EXPECT_EQ(entry.m_Condition.ConditionHandle(), 77u) << library;
     }
 }
 

@@ -238,3 +238,54 @@ TEST_F(ConditionEditorTest, OperatorsOpenRowsAndSpinsStayInTheTypesRange)
     EXPECT_FALSE(spinEnabled);
 }
 } // namespace ConditionEditorTests
+
+namespace ConditionEditorTests
+{
+// The editor sizes the request's lists to its five rows and four operators however long they came;
+// an older library edits the first condition only and leaves the second lists as they came, a
+// request marked for the second included. OK there writes the first condition.
+TEST_F(ConditionEditorTest, TheListsTakeTheRowsLengthsAndAnOlderBuildLeavesTheSecondAlone)
+{
+    const struct
+    {
+        const char* library;
+        int operands;     // how many the request brings, to both conditions
+        INT_PTR second;   // the second condition's operands after the editor opened
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 7, 5},
+        {"Seva\\SevaDlg.dll", 2, 5},
+        {"Lobi\\LobiDlg.dll", 7, 7},
+        {"Tavo\\TavoDlg.dll", 2, 2},
+        {"Brax\\BraxDlg.dll", 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        FigureTextRecord request = Request(3);
+        request.m_FirstTexts.SetSize(c.operands);
+        request.m_FirstIndexed.SetSize(c.operands);
+        request.m_SecondTexts.SetSize(c.operands);
+        request.m_SecondIndexed.SetSize(c.operands);
+        INT_PTR seen[2] = {};
+        m_driver.Queue([&](CDialog& dialog) {
+            seen[0] = request.m_FirstTexts.GetSize();
+            seen[1] = request.m_FirstIndexed.GetSize();
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
+        EXPECT_EQ(Run(request), IDCANCEL) << c.library;
+        EXPECT_EQ(seen[0], 5) << c.library << " " << c.operands;
+        EXPECT_EQ(seen[1], 4) << c.library << " " << c.operands;
+        EXPECT_EQ(request.m_SecondTexts.GetSize(), c.second) << c.library << " " << c.operands;
+        EXPECT_EQ(request.m_SecondIndexed.GetSize(), c.second == 5 ? 4 : c.second) << c.library << " " << c.operands;
+    }
+    // a request marked for the second condition edits the first in an older build
+    UseSeriesLibrary("Cimo\\CimoDlg.dll");
+    FigureTextRecord marked = Request(3, 2);
+    marked.m_FirstDataType = 3;
+    QueueTwoOperands("Level", 4, "-7");
+    ASSERT_EQ(Run(marked), IDOK);
+    EXPECT_STREQ(marked.m_FirstConditionText, "Level < -7");
+    EXPECT_TRUE(marked.m_SecondConditionText.IsEmpty());
+    EXPECT_EQ(marked.m_SecondTexts.GetSize(), 0);
+}
+} // namespace ConditionEditorTests

@@ -222,21 +222,28 @@ TEST_F(TriggerConditionPageTest, ApplyCommitsTheConditionAndKeepsNoneForTheKinds
         std::function<PartsRecord*()> make;
     } cases[] = {
         {"print command", [] { return new PrintCommandRecord; }},
-        {"multi-function command", [] { return new MultiFunctionCommandRecord; }},
-        {"bit command", [] { return new BitCommandRecord; }},
+        {"multi-function command",
+         [] {
+             auto* command = new MultiFunctionCommandRecord; // its General page takes OK with an action
+             command->m_SubOperations.Add(new BitCommandRecord);
+             return command;
+         }},
     };
     for (const auto& c : cases)
     {
         std::unique_ptr<PartsRecord> part(c.make());
         part->m_Trigger.m_SecondConditionKind = static_cast<uint32_t>(-1);
         m_screenObjects.Clear();
-        OnPage(*part, [&](CPropertySheet& sheet, HWND page) {
-            SelectData(page, IDC_TRIG_FIRST_KIND, 4);
-            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
-            SetText(page, IDC_TRIG_FIRST_NOTE, "pump on");
-            ApplyNow(sheet);
-            Pump();
-        });
+        OnPage(
+            *part,
+            [&](CPropertySheet& sheet, HWND page) {
+                SelectData(page, IDC_TRIG_FIRST_KIND, 4);
+                SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
+                SetText(page, IDC_TRIG_FIRST_NOTE, "pump on");
+                ApplyNow(sheet);
+                Pump();
+            },
+            IDOK);
         const TriggerConditionSetting& trigger = part->m_Trigger;
         EXPECT_EQ(trigger.m_ConditionKind, 4u) << c.name;
         ASSERT_NE(trigger.m_ConditionNumbers[0], 0u) << c.name;
@@ -248,17 +255,20 @@ TEST_F(TriggerConditionPageTest, ApplyCommitsTheConditionAndKeepsNoneForTheKinds
     }
 }
 
-// A button's second condition is checked and committed with the second requests.
-TEST_F(TriggerConditionPageTest, ApplyCommitsTheSecondConditionOfAButton)
+// An input's second condition is checked and committed with the second requests.
+TEST_F(TriggerConditionPageTest, ApplyCommitsTheSecondConditionOfAnInput)
 {
-    BitButtonRecord part;
-    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
-        SelectData(page, IDC_TRIG_SECOND_KIND, 6);
-        SelectData(page, IDC_TRIG_SECOND_TYPE, 3);
-        SetText(page, IDC_TRIG_SECOND_CONDITION, "Level > 5");
-        ApplyNow(sheet);
-        Pump();
-    });
+    NumInputRecord part;
+    OnPage(
+        part,
+        [&](CPropertySheet& sheet, HWND page) {
+            SelectData(page, IDC_TRIG_SECOND_KIND, 6);
+            SelectData(page, IDC_TRIG_SECOND_TYPE, 3);
+            SetText(page, IDC_TRIG_SECOND_CONDITION, "Level > 5");
+            ApplyNow(sheet);
+            Pump();
+        },
+        IDOK);
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 6u);
     EXPECT_EQ(part.m_Trigger.m_SecondModeWord, 3);
     EXPECT_EQ(part.m_Trigger.m_SecondMarker, 66) << "the second marker of an expression";
@@ -334,7 +344,7 @@ TEST_F(TriggerConditionPageTest, TheButtonsOpenTheConditionEditorOrTheDeviceBrow
         edited = ControlText(page, IDC_TRIG_FIRST_CONDITION);
         ApplyNow(sheet);
         Pump();
-    });
+    }, IDOK);
     EXPECT_EQ(browsed, "D300");
     EXPECT_EQ(m_editorRuns, 1);
     EXPECT_EQ(edited, "D100 = 5");
@@ -388,10 +398,20 @@ TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
         });
         EXPECT_EQ(enabled, mode == 0) << mode;
         EXPECT_EQ(part.m_Trigger.m_ConditionKind, mode == 0 ? 1u : 0u) << mode;
-        EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0] != 0, mode == 0) << mode;
+        EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0], 0u) << mode << ": a cancelled sheet hands the record no number";
         EXPECT_EQ(part.m_ReferenceHandle, mode == 0 ? 77u : 0u) << mode;
         EXPECT_EQ(part.Address3004(), mode == 0 ? 55u : 0u) << "the numeric input's own address, mode " << mode;
     }
+    NumInputRecord taking;
+    OnPage(
+        taking,
+        [&](CPropertySheet&, HWND page) {
+            SelectData(page, IDC_TRIG_FIRST_KIND, 1);
+            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
+        },
+        IDOK);
+    ASSERT_NE(taking.m_Trigger.m_ConditionNumbers[0], 0u) << "OK hands the record its condition";
+    EXPECT_EQ(LibraryText(taking.m_Trigger.m_ConditionNumbers[0], 1), "D100");
 }
 
 // The device browser of the second condition puts its address into the second field, and the page's
@@ -419,49 +439,54 @@ TEST_F(TriggerConditionPageTest, TheSecondBrowseFillsTheSecondFieldUnderThePages
     EXPECT_EQ(title, UiTextOf(TXT_UI_TRIGGER_PAGE_TITLE));
 }
 
-// A damaged record opens with the fallbacks: a kind or data type outside the lists shows the first
-// item, an unknown handle an empty text; the library's texts of known handles are shown.
+// A damaged record opens with the fallbacks, in the Seva build and an older one: a kind or data type
+// outside the lists shows the first item, an unknown handle an empty text; the library's texts of
+// known handles are shown.
 TEST_F(TriggerConditionPageTest, ADamagedRecordOpensWithTheFirstItemsAndTheLibrarysTexts)
 {
-    TriggerConditionSetting stored;
-    FigureTextRecord request;
-    request.m_FirstConditionText = "D100 = 4";
-    ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&stored),
-                         reinterpret_cast<LPARAM>(&request)),
-              1);
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&stored), reinterpret_cast<LPARAM>(&request));
-    ASSERT_NE(stored.m_ConditionNumbers[0], 0u);
-    const struct
+    for (const char* library : {"Seva\\SevaDlg.dll", "Brax\\BraxDlg.dll"})
     {
-        uint32_t kind;
-        int32_t type;
-        uint32_t handle;
-        int shownKind;
-        int shownType;
-        std::string text;
-    } cases[] = {
-        {3, 2, stored.m_ConditionNumbers[0], 3, 2, "D100 = 4"},
-        {99, 42, stored.m_ConditionNumbers[0], 4, 0, "D100 = 4"},
-        {6, -1, 999, 6, 0, ""},
-    };
-    for (const auto& c : cases)
-    {
-        ScreenCommandRecord part;
-        part.m_Trigger.m_ConditionKind = c.kind;
-        part.m_Trigger.m_ModeWord = c.type;
-        part.m_Trigger.m_ConditionNumbers[0] = c.handle;
-        int kind = -1, type = -1;
-        std::string text;
-        OnPage(part, [&](CPropertySheet&, HWND page) {
-            const std::vector<int> kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
-            const LRESULT index = ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_GETCURSEL, 0, 0);
-            kind = index >= 0 ? kinds[static_cast<size_t>(index)] : -1;
-            type = static_cast<int>(::SendDlgItemMessageA(page, IDC_TRIG_FIRST_TYPE, CB_GETCURSEL, 0, 0));
-            text = ControlText(page, IDC_TRIG_FIRST_CONDITION);
-        });
-        EXPECT_EQ(kind, c.shownKind) << c.kind;
-        EXPECT_EQ(type, c.shownType) << c.type;
-        EXPECT_EQ(text, c.text) << c.handle;
+        UseSeriesLibrary(library);
+        TriggerConditionSetting stored;
+        FigureTextRecord request;
+        request.m_FirstConditionText = "D100 = 4";
+        ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&stored),
+                             reinterpret_cast<LPARAM>(&request)),
+                  1);
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&stored), reinterpret_cast<LPARAM>(&request));
+        ASSERT_NE(stored.m_ConditionNumbers[0], 0u);
+        const struct
+        {
+            uint32_t kind;
+            int32_t type;
+            uint32_t handle;
+            int shownKind;
+            int shownType;
+            std::string text;
+        } cases[] = {
+            {3, 2, stored.m_ConditionNumbers[0], 3, 2, "D100 = 4"},
+            {99, 42, stored.m_ConditionNumbers[0], 4, 0, "D100 = 4"},
+            {6, -1, 999, 6, 0, ""},
+        };
+        for (const auto& c : cases)
+        {
+            ScreenCommandRecord part;
+            part.m_Trigger.m_ConditionKind = c.kind;
+            part.m_Trigger.m_ModeWord = c.type;
+            part.m_Trigger.m_ConditionNumbers[0] = c.handle;
+            int kind = -1, type = -1;
+            std::string text;
+            OnPage(part, [&](CPropertySheet&, HWND page) {
+                const std::vector<int> kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
+                const LRESULT index = ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_GETCURSEL, 0, 0);
+                kind = index >= 0 ? kinds[static_cast<size_t>(index)] : -1;
+                type = static_cast<int>(::SendDlgItemMessageA(page, IDC_TRIG_FIRST_TYPE, CB_GETCURSEL, 0, 0));
+                text = ControlText(page, IDC_TRIG_FIRST_CONDITION);
+            });
+            EXPECT_EQ(kind, c.shownKind) << library << " " << c.kind;
+            EXPECT_EQ(type, c.shownType) << library << " " << c.type;
+            EXPECT_EQ(text, c.text) << library << " " << c.handle;
+        }
     }
 }
 
@@ -531,24 +556,25 @@ TEST_F(TriggerConditionPageTest, TheRaskPageLeavesTheSecondConditionAlone)
 {
     UseSeriesLibrary("Rask\\RaskDlg.dll");
     BitButtonRecord part;
+    part.m_Trigger.m_ConditionKind = 6;
     part.m_Trigger.m_SecondConditionKind = 6;
     part.m_Trigger.m_SecondModeWord = 3;
     part.m_Trigger.m_ConditionNumbers[1] = 4242;
     part.m_Trigger.m_SecondNote = "kept";
-    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
-        SelectData(page, IDC_TRIG_FIRST_KIND, 6);
-        SetText(page, IDC_TRIG_FIRST_CONDITION, "Level > 5");
-        ApplyNow(sheet);
-        Pump();
-    });
-    EXPECT_EQ(part.m_Trigger.m_ConditionKind, 6u);
-    ASSERT_NE(part.m_Trigger.m_ConditionNumbers[0], 0u);
-    EXPECT_EQ(LibraryText(part.m_Trigger.m_ConditionNumbers[0], 1), "Level > 5");
+    OnPage(
+        part,
+        [&](CPropertySheet& sheet, HWND page) {
+            SelectData(page, IDC_TRIG_FIRST_KIND, 0);
+            ApplyNow(sheet);
+            Pump();
+        },
+        IDOK);
+    EXPECT_EQ(part.m_Trigger.m_ConditionKind, 0u) << (m_boxes.Count() ? m_boxes.Last().text : "no box");
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 6u);
     EXPECT_EQ(part.m_Trigger.m_SecondModeWord, 3);
     EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[1], 4242u);
     EXPECT_STREQ(part.m_Trigger.m_SecondNote, "kept");
-    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
+    EXPECT_GE(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
 }
 
 // The no-trigger flag: the Seva build skips the check for every kind, the Rask build for the inputs

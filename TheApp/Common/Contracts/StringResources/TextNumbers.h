@@ -822,6 +822,7 @@
        data types; the condition editor: the operators (14 and 15 are 129 and 128, 5203 ends the \
        condition) and its refusals (273 and 5207 share their texts with other uses) */ \
     X(TXT_UI_TRIGGER_PAGE_TITLE, 5159) \
+    X(TXT_UI_TRIGGER_OPERATION_PAGE_TITLE, 5158) \
     X(TXT_UI_TRIGGER_INTERVAL, 5321) \
     X(TXT_UI_TRIGGER_NOT_TRIGGERED, 40492) \
     X(TXT_UI_TRIGGER_BIT_CAPTION, 5183) \
@@ -1306,6 +1307,8 @@
     /* the global scripts: a missing script, a refused condition */ \
     X(TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT, 584) \
     X(TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, 5990) \
+    /* the trigger-condition page: a condition the library did not keep */ \
+    X(TXT_MSG_TRIGGER_CONDITION_NOT_KEPT, 5995) \
     /* the picture library browser: names for the card and for files, imports, deletions, library \
        names and the memory-card copy (525, 527, 529 and 524 take a name; 453 is the picture dialogs' TXT_MSG_PICTURE_NAME_RESERVED_START) */ \
     X(TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, 510) \

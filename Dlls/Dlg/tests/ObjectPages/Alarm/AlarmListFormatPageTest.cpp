@@ -279,6 +279,41 @@ TEST_F(AlarmListFormatPageTest, ApplyWritesThePageAndNamesTheUpdateCode)
     }
 }
 
+// Each build's magnification lists hold its own scales: the Seva build's nine, the older builds' six,
+// whose last entry shows and stores code 8.
+TEST_F(AlarmListFormatPageTest, TheMagnificationListsHoldTheSeriesScales)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT entries;
+        LRESULT shownOfEight;
+    } cases[] = {{"Seva\\SevaDlg.dll", 9, 8}, {"Lobi\\LobiDlg.dll", 6, 5}, {"Tavo\\TavoDlg.dll", 6, 5}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        AlarmListDisplayRecord alarms = DetailRecord(16, 1, 0);
+        alarms.m_HorizontalMagnification = 8;
+        alarms.m_VerticalMagnification = 1;
+        LRESULT entries = 0, shown = -1;
+        const int result = RunOnPage(
+            alarms, kFormatPage,
+            [&](CPropertySheet&, HWND page)
+            {
+                entries = ::SendDlgItemMessageA(page, IDC_ALFMT_WIDTH, CB_GETCOUNT, 0, 0);
+                shown = ::SendDlgItemMessageA(page, IDC_ALFMT_WIDTH, CB_GETCURSEL, 0, 0);
+                // the height's last entry: the factor 8 of the older lists, 8 of the Seva one too
+                ::SendDlgItemMessageA(page, IDC_ALFMT_HEIGHT, CB_SETCURSEL, static_cast<WPARAM>(entries - 1), 0);
+            },
+            IDOK);
+        EXPECT_EQ(result, IDOK) << c.library;
+        EXPECT_EQ(entries, c.entries) << c.library;
+        EXPECT_EQ(shown, c.shownOfEight) << c.library;
+        EXPECT_EQ(alarms.m_HorizontalMagnification, 8u) << c.library;
+        EXPECT_EQ(alarms.m_VerticalMagnification, 8u) << c.library << ": the last entry stores 8";
+    }
+}
+
 TEST(AlarmListFormatSteps, TheOptionSpinStepsWithinItsBounds)
 {
     struct Case

@@ -199,34 +199,40 @@ TEST_F(PartDesignDialogTest, OkResolvesTheChosenDesignAndTurnsAMovedPieChart)
         {"unknown name", TYPE_BIT_BUTTON, "Gone", 0, 0, "1;2; selected " + UiTextOf(TXT_UI_DESIGN_CATEGORY_1),
          "*Square;Wide;", "Square", 1, CPoint(89, 49)},
     };
-    for (const auto& c : cases)
+    // the Seva build and an older one, which shares the dialog
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        PartRepresentationRecord request;
-        Prepare(request, c.type, c.opening);
-        std::string categories, listed;
-        uint32_t background = 0;
-        const int result =
-            Run(request,
-                [&](CDialog& dialog)
-                {
-                    categories = Categories(dialog);
-                    listed = ListedDesigns(dialog);
-                    background = static_cast<uint32_t>(::SendMessageA(List(dialog), LVM_GETBKCOLOR, 0, 0));
-                    if (c.category != 0)
-                        ChooseCategory(dialog, c.category);
-                    SelectDesign(dialog, c.choice);
-                    ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
-                });
-        EXPECT_EQ(result, IDOK) << c.label;
-        EXPECT_EQ(categories, c.categories) << c.label;
-        EXPECT_EQ(listed, c.listed) << c.label;
-        EXPECT_EQ(background, kScreenBackground) << c.label;
-        EXPECT_STREQ(request.m_DesignName, c.chosen) << c.label;
-        EXPECT_EQ(request.m_DesignNumbers[0], c.number) << c.label << ": the design's number from its name";
-        EXPECT_EQ(request.m_StartPoint, CPoint(10, 20)) << c.label;
-        EXPECT_EQ(request.m_EndPoint, c.end) << c.label;
-        EXPECT_EQ(request.m_OwnerWindow, nullptr)
-            << c.label << ": the request keeps no pointer to the closed list";
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            PartRepresentationRecord request;
+            Prepare(request, c.type, c.opening);
+            std::string categories, listed;
+            uint32_t background = 0;
+            const int result =
+                Run(request,
+                    [&](CDialog& dialog)
+                    {
+                        categories = Categories(dialog);
+                        listed = ListedDesigns(dialog);
+                        background = static_cast<uint32_t>(::SendMessageA(List(dialog), LVM_GETBKCOLOR, 0, 0));
+                        if (c.category != 0)
+                            ChooseCategory(dialog, c.category);
+                        SelectDesign(dialog, c.choice);
+                        ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+                    });
+            EXPECT_EQ(result, IDOK) << library << " " << c.label;
+            EXPECT_EQ(categories, c.categories) << library << " " << c.label;
+            EXPECT_EQ(listed, c.listed) << library << " " << c.label;
+            EXPECT_EQ(background, kScreenBackground) << library << " " << c.label;
+            EXPECT_STREQ(request.m_DesignName, c.chosen) << library << " " << c.label;
+            EXPECT_EQ(request.m_DesignNumbers[0], c.number)
+                << library << " " << c.label << ": the design's number from its name";
+            EXPECT_EQ(request.m_StartPoint, CPoint(10, 20)) << library << " " << c.label;
+            EXPECT_EQ(request.m_EndPoint, c.end) << library << " " << c.label;
+            EXPECT_EQ(request.m_OwnerWindow, nullptr)
+                << library << " " << c.label << ": the request keeps no pointer to the closed list";
+        }
     }
 }
 

@@ -368,6 +368,45 @@ TEST_F(InputFormatPageTest, AnOlderBuildSizesEveryFontByMagnification)
     EXPECT_EQ(input.m_TextSize, 5) << "the size is left as it is";
 }
 
+// The older libraries' six magnifications: each stored code opens on its entry (a code the list lacks
+// on the single size) and is stored back through the list; the last entry stores 8.
+TEST_F(InputFormatPageTest, AnOlderBuildMapsTheMagnificationCodesThroughItsSixEntries)
+{
+    const struct
+    {
+        uint32_t code;
+        int shown;
+        uint32_t stored;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4},
+                 {5, 1, 1}, {6, 1, 1}, {7, 1, 1}, {8, 5, 8}, {99, 1, 1}};
+    for (const char* library : {"Mivo\\MivoDlg.dll", "Tavo\\TavoDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            NumInputRecord input;
+            input.m_HorizontalMagnification = c.code;
+            input.m_VerticalMagnification = c.code;
+            LRESULT shown[2] = {-1, -1}, entries = 0;
+            EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+                shown[0] = ::SendDlgItemMessageA(page, IDC_INFMT_FIRST_MAGNIFICATION, CB_GETCURSEL, 0, 0);
+                shown[1] = ::SendDlgItemMessageA(page, IDC_INFMT_SECOND_MAGNIFICATION, CB_GETCURSEL, 0, 0);
+                entries = ::SendDlgItemMessageA(page, IDC_INFMT_FIRST_MAGNIFICATION, CB_GETCOUNT, 0, 0);
+            }, IDOK), IDOK) << library << " code " << c.code;
+            EXPECT_EQ(entries, 6) << library;
+            EXPECT_EQ(shown[0], c.shown) << library << " code " << c.code;
+            EXPECT_EQ(shown[1], c.shown) << library << " code " << c.code;
+            EXPECT_EQ(input.m_HorizontalMagnification, c.stored) << library << " code " << c.code;
+            EXPECT_EQ(input.m_VerticalMagnification, c.stored) << library << " code " << c.code;
+        }
+        NumInputRecord chosen;
+        EXPECT_EQ(RunOnPage(chosen, kPage, [&](CPropertySheet&, HWND page) {
+            ::SendDlgItemMessageA(page, IDC_INFMT_FIRST_MAGNIFICATION, CB_SETCURSEL, 5, 0);
+        }, IDOK), IDOK) << library;
+        EXPECT_EQ(chosen.m_HorizontalMagnification, 8u) << library;
+    }
+}
+
 // A character input offers the key fonts of every entry but the font manager's last two (the value
 // fonts 34 and 66 are left out); in the detail view it may take an address of its own, checked and
 // stored under address kind 6; the simple view hides and empties it.

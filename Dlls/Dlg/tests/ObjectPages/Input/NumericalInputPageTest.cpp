@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <cstdlib>
 #include <commctrl.h>
 
 #include <algorithm>
@@ -304,6 +306,56 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
               }, IDOK),
               IDCANCEL);
     EXPECT_EQ(input.m_KeypadScreenNumber, 3001) << "out of the popup range 1 to 4000";
+}
+
+// The keypad's corner lies on the series' popup grid: any dot in the Seva build, a multiple of 20 in
+// the older ones, whose refusal names the edit and keeps the page with nothing written.
+TEST_F(NumericalInputPageTest, TheKeypadCornerKeepsToTheSeriesGrid)
+{
+    const struct
+    {
+        const char* library;
+        const char* x;
+        const char* y;
+        int message; // 0: OK passes
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", "30", "45", 0},
+        {"Lobi\\LobiDlg.dll", "40", "60", 0},
+        {"Lobi\\LobiDlg.dll", "30", "60", TXT_MSG_ALOG_POPUP_X_STEP},
+        {"Tavo\\TavoDlg.dll", "40", "45", TXT_MSG_ALOG_POPUP_Y_STEP},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        NumInputRecord input;
+        input.m_KeypadKind = 0;
+        const size_t boxes = m_boxes.Count();
+        std::string seen;
+        const int result = Run(input,
+                               [&](CPropertySheet& sheet, HWND page) {
+                                   Type(page, IDC_NUMIN_ADDRESS, "D1");
+                                   // the corner is typed where the keypad has no standard position
+                                   if (Checked(page, IDC_NUMIN_STANDARD_POSITION))
+                                       Click(page, IDC_NUMIN_STANDARD_POSITION);
+                                   Type(page, IDC_NUMIN_KEYPAD_X, c.x);
+                                   Type(page, IDC_NUMIN_KEYPAD_Y, c.y);
+                                   seen = TextOf(page, IDC_NUMIN_KEYPAD_X) + "," + TextOf(page, IDC_NUMIN_KEYPAD_Y) +
+                                          (Enabled(page, IDC_NUMIN_KEYPAD_X) ? " on" : " off");
+                                   DialogDriver::PressSheetButton(sheet, IDOK);
+                               },
+                               IDCANCEL);
+        if (c.message == 0)
+        {
+            EXPECT_EQ(result, IDOK) << c.library << " " << c.x << ", " << c.y << " " << seen;
+            EXPECT_EQ(input.m_field2[0], std::atoi(c.x)) << c.library;
+            EXPECT_EQ(input.m_field2[1], std::atoi(c.y)) << c.library;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.library << " " << c.x << ", " << c.y << " " << seen;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.library << " " << c.x << ", " << c.y;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.library;
+        EXPECT_EQ(input.m_field2[0], 0) << c.library << ": nothing written";
+    }
 }
 
 // An input mode other than 0 disables the controls but the name and the list, sets 10 digits, skips

@@ -225,6 +225,38 @@ TEST_F(KeyLabelDialogTest, ASizeFontIsStoredOneAboveItsItem)
     EXPECT_EQ(selected, "Font 9");
 }
 
+// The older libraries have no point size edit: a font the Seva build sizes in points is sized by
+// magnification there, stored at its item, and the record's size stays as it came, unchecked.
+TEST_F(KeyLabelDialogTest, AnOlderBuildKeepsTheRecordsSizeAndHasNoSizeEdit)
+{
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Cimo\\CimoDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        KeyButtonRecord key = KeypadKey();
+        key.m_TextSize = 3; // outside the Seva build's 8 to 128
+        bool sizeShown = true, magnificationShown = false;
+        EXPECT_EQ(RunLabel(key,
+                           [&](HWND dialog)
+                           {
+                               ::SendDlgItemMessageA(dialog, IDC_LABEL_FONT, CB_SETCURSEL, 8, 0);
+                               ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LABEL_FONT, CBN_SELCHANGE),
+                                              reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_LABEL_FONT)));
+                               const auto visible = [dialog](int id) {
+                                   return (::GetWindowLongA(::GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
+                               };
+                               sizeShown = visible(IDC_LABEL_POINT_SIZE) || visible(IDC_LABEL_POINT_SIZE_SPIN);
+                               magnificationShown = visible(IDC_LABEL_WIDTH_CODE);
+                               DialogDriver::SetControlText(dialog, IDC_LABEL_POINT_SIZE, "999");
+                           }),
+                  IDOK)
+            << library;
+        EXPECT_FALSE(sizeShown) << library;
+        EXPECT_TRUE(magnificationShown) << library;
+        EXPECT_EQ(key.m_FontNumber, 8u) << library;
+        EXPECT_EQ(key.m_TextSize, 3u) << library;
+    }
+}
+
 // Typing a size above 128 is refused at once; the preview then refuses it too and sends nothing to the
 // screen. A good preview without the minimise setting shows the settings and gives the record its
 // earlier values back, type included.
