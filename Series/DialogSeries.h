@@ -100,6 +100,9 @@ struct DialogSeries
     bool hostLinkAddresses;
     // The communication interface page offers host communication the further baud rate 187500.
     bool fastHostBaud;
+    // The device log sheet's General page offers the count, second word, percent and bit options with
+    // their addresses and the two data formats.
+    bool deviceLogOptions;
 };
 
 const DialogSeries& SevaDialogSeries();

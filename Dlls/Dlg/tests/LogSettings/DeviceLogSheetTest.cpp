@@ -216,6 +216,46 @@ TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddres
     EXPECT_EQ(record.m_Entries[2].m_SamplingMethod, 1u);
 }
 
+// The older builds' General page has no count, second word, percent or bit option and no data formats:
+// the controls stay hidden in the detail view too, and OK leaves their fields as they were.
+TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    LogSettings& first = record.m_Entries[0];
+    first.m_Control2Enabled = 1;
+    first.m_Control2Tag = 77;
+    first.m_Control3Enabled = 1;
+    first.m_Control3Value = 55;
+    first.m_GroupBitEnabled = 1;
+    first.m_GroupBitTag = 78;
+    std::vector<int> shown;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND page)
+                       {
+                           for (int id : {IDC_DEVLOG_COUNT, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_SECOND_WORD,
+                                          IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT,
+                                          IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_EVENT_FORMAT})
+                               if (Shown(page, id))
+                                   shown.push_back(id);
+                           Type(page, IDC_DEVLOG_PERIOD, "7");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(first.m_SamplingPeriod, 7u);
+    EXPECT_EQ(first.m_Control2Enabled, 1u);
+    EXPECT_EQ(first.m_Control2Tag, 77u);
+    EXPECT_EQ(first.m_Control3Enabled, 1u);
+    EXPECT_EQ(first.m_Control3Value, 55u);
+    EXPECT_EQ(first.m_GroupBitEnabled, 1u);
+    EXPECT_EQ(first.m_GroupBitTag, 78u);
+    for (const std::string& stored : m_stored)
+        EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
+}
+
 // The merged template of several channels: OK without a change leaves every merged -1 as it was, the
 // count and percent included; a typed count is the one value written.
 TEST_F(DeviceLogSheetTest, TheMergedTemplateTakesOnlyWhatTheUserChanged)
