@@ -67,16 +67,16 @@ struct DialogSeries
     bool pointSizeEdits;
     // The alarm-log settings sheet: the alarm records the general page's memory size takes; the channel
     // page's most word and bit channels, its count edit's digits for word channels (one fewer for bit
-    // channels) and the message of a count out of range; whether the memory-card output page offers its
-    // internal addresses, folder names and write selections, and the printing page its order in place of
-    // the three print options.
+    // channels) and the message of a count out of range; whether the memory-card output pages (the alarm
+    // log's and the device log's) offer their internal addresses, folder names and write selections, and
+    // the alarm log's printing page its order in place of the three print options.
     int alarmLogMemoryLowest;
     int alarmLogMemoryHighest;
     int alarmLogWordChannels;
     int alarmLogBitChannels;
     int alarmLogCountDigits;
     int alarmLogCountMessage;
-    bool alarmLogCardExtras;
+    bool cardOutputExtras;
     bool alarmLogPrintOrder;
     // The trend chart channels show the samples their logs keep in the older memory allocation, with its
     // three numbers and buttons, in place of the panel's sample count.
