@@ -103,6 +103,10 @@ struct DialogSeries
     // The device log sheet's General page offers the count, second word, percent and bit options with
     // their addresses and the two data formats.
     bool deviceLogOptions;
+    // The communication interface page's port kinds (from 0): the older series' six end at the parallel
+    // port, without the network channels of the user communication; a port of a later kind is a damaged
+    // record's and shows without a name or channel settings.
+    int commPortKinds;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -90,6 +90,9 @@ private:
 
     // The port list and the layout of the selected port.
     void FillPortList();
+    // A kind the series' page knows, and a network channel of them.
+    static bool IsKnownKind(int kind);
+    static bool IsChannelPort(int kind);
     CString PortName(int kind) const;
     void SelectPort(int row);
     void UpdateRowText(int row);

@@ -298,6 +298,38 @@ TEST_F(CommInterfacePageTest, AProjectWithoutPortsShowsNoPortControls)
     EXPECT_FALSE(useEnabled);
 }
 
+// The older builds know the port kinds 0 to 5: a network channel (a damaged record's there) shows no
+// name and none of the channel's user communication controls.
+TEST_F(CommInterfacePageTest, TheOlderBuildsKnowNoNetworkChannels)
+{
+    const struct
+    {
+        const char* library;
+        bool known;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        AddPort<LinkSetting7>(record, 32, {0, 32});
+        std::string name;
+        std::vector<int> shown;
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      name = ListCellText(page, IDC_CIF_PORT_LIST, 0, 0);
+                      for (int id : {IDC_CIF_CHANNEL_MODE, IDC_CIF_REMOTE_ADDRESS, IDC_CIF_PORT_A})
+                          if (Shown(page, id))
+                              shown.push_back(id);
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(name.empty(), !c.known) << c.library << ": " << name;
+        EXPECT_EQ(shown.empty(), !c.known) << c.library;
+    }
+}
+
 // The tag browser's text replaces the channel's tag only when the browser answers that one was
 // chosen; a closed browser leaves the typed tag.
 TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)
