@@ -107,6 +107,9 @@ struct DialogSeries
     // port, without the network channels of the user communication; a port of a later kind is a damaged
     // record's and shows without a name or channel settings.
     int commPortKinds;
+    // SERIAL2 may carry host communication and the O/I Link, and takes the host protocol's defaults and
+    // the O/I Link role too (else SERIAL1 alone).
+    bool commSerial2Host;
 };
 
 const DialogSeries& SevaDialogSeries();

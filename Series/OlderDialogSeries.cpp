@@ -16,7 +16,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
                         kSixCharacterScaleCount, 1023, true, 14, 20, 64, 1024, 1024, 4,
                         false, false, 0, 1024, 64, 7, 2, TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE, false, false,
                         true, 80, 200, 500, fontManager, nullptr, 0, 1, 3, false, false,
-                        false, 6};
+                        false, 6, false};
 }
 } // namespace
 

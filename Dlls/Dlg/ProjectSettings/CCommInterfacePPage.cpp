@@ -72,7 +72,7 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
                    reinterpret_cast<LPARAM>(&m_record->PortList().m_PortListVariant));
     }
     for (int kind : {PORT_SERIAL1, PORT_SERIAL2})
-        if (LinkSetting* entry = Entry(RowOfKind(kind)))
+        if (LinkSetting* entry = kind == PORT_SERIAL1 || Serial2Host() ? Entry(RowOfKind(kind)) : nullptr)
             SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_OFFERED_PORT_VALUES, reinterpret_cast<WPARAM>(&hostType),
                        reinterpret_cast<LPARAM>(entry));
     if (stepMode)
@@ -82,6 +82,8 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
         TakeActivationUses();
         for (int kind : {PORT_OILINK, PORT_SERIAL1, PORT_SERIAL2})
         {
+            if (kind == PORT_SERIAL2 && !Serial2Host())
+                continue;
             const int use = CurrentUse(kind, 0);
             if (RowOfKind(kind) >= 0 && IsOiLinkRole(use))
             {
@@ -163,6 +165,9 @@ void CCommInterfacePPage::RefreshAvailability(int row)
         if (rule.variant == variant && rule.kind == kind)
             for (int use : rule.cleared)
                 clear(use);
+    if (kind == PORT_SERIAL2 && !Serial2Host())
+        for (int use : {USE_HOST, USE_OILINK_MASTER, USE_OILINK_SLAVE})
+            clear(use);
     if (variant != 2)
         return;
     if (kind == PORT_SERIAL1)
@@ -244,6 +249,11 @@ void CCommInterfacePPage::AssignDefaultUses()
 }
 
 // --- the port list
+
+bool CCommInterfacePPage::Serial2Host()
+{
+    return DialogLibraryState::Series().commSerial2Host;
+}
 
 bool CCommInterfacePPage::IsKnownKind(int kind)
 {
