@@ -122,16 +122,16 @@ struct DialogSeries
     bool openScreensRepaintsHiddenButton;
     // The alarm-log settings sheet: the alarm records the general page's memory size takes; the channel
     // page's most word and bit channels, its count edit's digits for word channels (one fewer for bit
-    // channels) and the message of a count out of range; whether the memory-card output page offers its
-    // internal addresses, folder names and write selections, and the printing page its order in place of
-    // the three print options.
+    // channels) and the message of a count out of range; whether the memory-card output pages (the alarm
+    // log's and the device log's) offer their internal addresses, folder names and write selections, and
+    // the alarm log's printing page its order in place of the three print options.
     int alarmLogMemoryLowest;
     int alarmLogMemoryHighest;
     int alarmLogWordChannels;
     int alarmLogBitChannels;
     int alarmLogCountDigits;
     int alarmLogCountMessage;
-    bool alarmLogCardExtras;
+    bool cardOutputExtras;
     bool alarmLogPrintOrder;
     // The trend chart channels show the samples their logs keep in the older memory allocation, with its
     // three numbers and buttons, in place of the panel's sample count.
@@ -155,6 +155,16 @@ struct DialogSeries
     bool hostLinkAddresses;
     // The communication interface page offers host communication the further baud rate 187500.
     bool fastHostBaud;
+    // The device log sheet's General page offers the count, second word, percent and bit options with
+    // their addresses and the two data formats.
+    bool deviceLogOptions;
+    // The communication interface page's port kinds (from 0): the older series' six end at the parallel
+    // port, without the network channels of the user communication; a port of a later kind is a damaged
+    // record's and shows without a name or channel settings.
+    int commPortKinds;
+    // SERIAL2 may carry host communication and the O/I Link, and takes the host protocol's defaults and
+    // the O/I Link role too (else SERIAL1 alone).
+    bool commSerial2Host;
 };
 
 const DialogSeries& SevaDialogSeries();

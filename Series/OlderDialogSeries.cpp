@@ -17,7 +17,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
                         false, false, false, 130, false, false, false, false, 6, false,
                         false, true, false, false, 6, true, true, 3, true, false,
                         0, 1024, 64, 7, 2, TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE, false, false,
-                        true, 80, 200, 500, fontManager, nullptr, 0, 1, 3, false, false};
+                        true, 80, 200, 500, fontManager, nullptr, 0, 1, 3, false, false,
+                        false, 6, false};
 }
 } // namespace
 

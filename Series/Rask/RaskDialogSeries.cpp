@@ -24,6 +24,7 @@ const DialogSeries& RaskDialogSeries()
                                       1, 32767, 128, 8, 3,
                                       TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, true, true, false, 3000,
                                       1500, 1500, "Seva\\SevaFontManager.dll", kSevaOwnSettingsModels,
-                                      kSevaOwnSettingsModelCount, 5, 4, true, true};
+                                      kSevaOwnSettingsModelCount, 5, 4, true, true, true, 10,
+                                      true};
     return rask;
 }

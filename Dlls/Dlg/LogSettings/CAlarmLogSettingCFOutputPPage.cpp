@@ -90,7 +90,7 @@ const CardOutputPageSteps::Layout kWordDetailsLayout = WordDetailsOnly(kLayout);
 
 bool HasExtras()
 {
-    return DialogLibraryState::Series().alarmLogCardExtras;
+    return DialogLibraryState::Series().cardOutputExtras;
 }
 
 void ShowHandle(CWnd& page, int edit, uint32_t handle)

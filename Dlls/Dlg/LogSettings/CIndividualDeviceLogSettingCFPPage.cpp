@@ -11,6 +11,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/LogSettingsTable.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNAMIC(CIndividualDeviceLogSettingCFPPage, CPropertyPage)
 
@@ -60,6 +61,22 @@ constexpr int kDetailControls[] = {
     IDC_OPCARD_B3,         IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE,
 };
 
+// Where the series' page has one word address per output and no triggered folder or selections, these
+// stay hidden and their entry's fields untouched.
+constexpr int kExtraControls[] = {
+    IDC_OPCARD_A2,     IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_A2_BROWSE,      IDC_OPCARD_B2,      IDC_OPCARD_B2_ADDRESS,
+    IDC_OPCARD_B2_BROWSE, IDC_OPCARD_B3,      IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE, IDC_OPCARD_A_FILE,
+    IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT,
+};
+constexpr int kWordDetailControls[] = {
+    IDC_OPCARD_A1, IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_A1_BROWSE, IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE,
+};
+// The options of the series' page: the two word addresses, or all five.
+int Options()
+{
+    return DialogLibraryState::Series().cardOutputExtras ? CardOutputPageSteps::kOptionCount : 2;
+}
+
 const CardOutputPageSteps::Layout kLayout = {
     IDC_OPCARD_OUTPUT_A,
     IDC_OPCARD_OUTPUT_B,
@@ -77,10 +94,17 @@ const CardOutputPageSteps::Layout kLayout = {
     {kContinuousControls, std::size(kContinuousControls)},
     {kDetailControls, std::size(kDetailControls)},
 };
+CardOutputPageSteps::Layout WordDetailsOnly(CardOutputPageSteps::Layout layout)
+{
+    layout.detailControls = {kWordDetailControls, std::size(kWordDetailControls)};
+    return layout;
+}
+const CardOutputPageSteps::Layout kWordDetailsLayout = WordDetailsOnly(kLayout);
 } // namespace
 
 CIndividualDeviceLogSettingCFPPage::CIndividualDeviceLogSettingCFPPage(LogSettingsTable* record)
-    : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record), m_steps(*this, kLayout)
+    : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record),
+      m_steps(*this, DialogLibraryState::Series().cardOutputExtras ? kLayout : kWordDetailsLayout)
 {
 }
 
@@ -155,6 +179,9 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
         return TRUE;
     TakeCurrentLog();
     m_tagProject = AddressCheck::IsTagNameProject();
+    if (Options() < CardOutputPageSteps::kOptionCount)
+        for (int id : kExtraControls)
+            Steps::Show(*this, {id}, false);
     ShowOptionAddresses();
     m_steps.ApplyImeSetting();
     const LogSettings* entry = Entry();
@@ -167,7 +194,7 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
     for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
     {
         const int box = kLayout.options[i].box;
-        Steps::Check(*this, box, e.*kOptionWords[i].used == 1 && Steps::IsEnabled(*this, box));
+        Steps::Check(*this, box, i < Options() && e.*kOptionWords[i].used == 1 && Steps::IsEnabled(*this, box));
         m_steps.ShowOption(box);
     }
     // Unchecking emptied the edits the options own; a checked option shows its address again.
@@ -277,7 +304,7 @@ void CIndividualDeviceLogSettingCFPPage::TakeFolderNames(LogSettings& entry)
 {
     if (entry.m_LoggingCode != 0)
         return;
-    if (entry.m_FileName1Enabled == 1)
+    if (entry.m_FileName1Enabled == 1 && Options() == CardOutputPageSteps::kOptionCount)
         entry.m_FileName1 = Steps::TextOf(*this, IDC_OPCARD_A_FILE);
     if (entry.m_FileName2Enabled != 0)
         entry.m_FileName2 = Steps::TextOf(*this, IDC_OPCARD_B_FILE);
@@ -350,10 +377,10 @@ void CIndividualDeviceLogSettingCFPPage::Store()
         copy.m_LoggingNumber = static_cast<uint32_t>(m_logNumber);
     KeepFlag(copy.m_FileName1Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A));
     KeepFlag(copy.m_FileName2Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B));
-    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
+    for (int i = 0; i < Options(); ++i)
         KeepFlag(copy.*kOptionWords[i].used, Steps::IsChecked(*this, kLayout.options[i].box));
     StoreTriggerText(trigger);
-    for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
+    for (int i = 0; i < Options(); ++i)
     {
         const OptionWords& words = kOptionWords[i];
         const AddressField& field = *kLayout.options[i].field;
@@ -365,8 +392,11 @@ void CIndividualDeviceLogSettingCFPPage::Store()
         else if (copy.*words.handle != words.none)
             copy.*words.handle = 0;
     }
-    copy.m_Signal1Width = static_cast<uint32_t>(m_steps.m_triggeredSelection);
-    copy.m_Signal2Width = static_cast<uint32_t>(m_steps.m_continuousSelection);
+    if (Options() == CardOutputPageSteps::kOptionCount)
+    {
+        copy.m_Signal1Width = static_cast<uint32_t>(m_steps.m_triggeredSelection);
+        copy.m_Signal2Width = static_cast<uint32_t>(m_steps.m_continuousSelection);
+    }
     TakeFolderNames(copy);
     *entry = copy;
 }

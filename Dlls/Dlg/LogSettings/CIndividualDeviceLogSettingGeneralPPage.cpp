@@ -7,6 +7,7 @@
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "LogSettings/DeviceLogPageSteps.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -202,6 +203,10 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnInitDialog()
     m_tagMode = project.tagMode;
     LoadChannel(Several() ? 0 : m_number - 1);
     ShowCopyLogDataControls();
+    if (!Options())
+        Steps::Show(*this, {IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_SECOND_WORD_BROWSE,
+                            IDC_DEVLOG_BIT, IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_BIT_BROWSE, IDC_DEVLOG_ITEM_FORMAT},
+                    false);
     m_shownCount = Steps::TextOf(*this, IDC_DEVLOG_COUNT_VALUE);
     m_shownPercent = Steps::TextOf(*this, IDC_DEVLOG_PERCENT_VALUE);
     m_loading = false;
@@ -245,7 +250,7 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
                            IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT},
                           false);
             Select(*this, IDC_DEVLOG_ITEM_FORMAT, -1);
-            Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, false);
+            ShowEventFormat(false);
         }
         else
             ShowNotUsed(false); // opening a channel never resets its items
@@ -267,7 +272,7 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
                                                   : Number(static_cast<long>(channel.m_SamplingPeriod)));
     Steps::Enable(*this, {IDC_DEVLOG_PERIOD}, method == 0);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS}, method == 1 || method == 2);
-    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, method == 2);
+    ShowEventFormat(method == 2);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_FORMAT}, method == 2);
     if (method == 2)
         Select(*this, IDC_DEVLOG_EVENT_FORMAT,
@@ -278,13 +283,15 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
 }
 
 // The five option boxes, the count and percent and the addresses of the channel.
+// Without the series' options their boxes stay unchecked, so that nothing of theirs is checked or kept.
 void CIndividualDeviceLogSettingGeneralPPage::LoadOptions(const LogSettings& channel)
 {
+    const bool options = Options();
     Steps::Check(*this, IDC_DEVLOG_FIRST_WORD, channel.m_Control1Enabled == 1);
-    Steps::Check(*this, IDC_DEVLOG_COUNT, channel.m_Control3Enabled == 1);
-    Steps::Check(*this, IDC_DEVLOG_SECOND_WORD, channel.m_Control2Enabled == 1);
-    Steps::Check(*this, IDC_DEVLOG_PERCENT, channel.m_Control4Enabled == 1);
-    Steps::Check(*this, IDC_DEVLOG_BIT, channel.m_GroupBitEnabled == 1);
+    Steps::Check(*this, IDC_DEVLOG_COUNT, options && channel.m_Control3Enabled == 1);
+    Steps::Check(*this, IDC_DEVLOG_SECOND_WORD, options && channel.m_Control2Enabled == 1);
+    Steps::Check(*this, IDC_DEVLOG_PERCENT, options && channel.m_Control4Enabled == 1);
+    Steps::Check(*this, IDC_DEVLOG_BIT, options && channel.m_GroupBitEnabled == 1);
     const int32_t count = static_cast<int32_t>(channel.m_Control3Value);
     const int32_t percent = static_cast<int32_t>(channel.m_Control4Value);
     SetText(*this, IDC_DEVLOG_COUNT_VALUE, count == -1 ? CString("1") : Number(count));
@@ -323,7 +330,7 @@ void CIndividualDeviceLogSettingGeneralPPage::ShowNotUsed(bool resetItems)
         Steps::Check(*this, radio, false);
     for (int id : kSettingControls)
         Steps::Enable(*this, {id}, false);
-    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, false);
+    ShowEventFormat(false);
     if (resetItems)
         ApplyItemFormat(0);
 }
@@ -366,7 +373,7 @@ void CIndividualDeviceLogSettingGeneralPPage::OnUseChannel()
         {IDC_DEVLOG_SOURCE, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT_ADDRESS},
         true);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_EVENT_BROWSE}, false);
-    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, false);
+    ShowEventFormat(false);
     if (Selection(*this, IDC_DEVLOG_ITEM_FORMAT) < 0)
         Select(*this, IDC_DEVLOG_ITEM_FORMAT, 0);
     OnFirstWord();
@@ -380,7 +387,7 @@ void CIndividualDeviceLogSettingGeneralPPage::OnMethod(int method)
 {
     Steps::Enable(*this, {IDC_DEVLOG_PERIOD}, method == 0);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS}, method != 0);
-    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, method == 2);
+    ShowEventFormat(method == 2);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_FORMAT}, method == 2);
     if (method != 2)
         Select(*this, IDC_DEVLOG_EVENT_FORMAT, 0);
@@ -457,7 +464,7 @@ void CIndividualDeviceLogSettingGeneralPPage::OnBit()
 
 void CIndividualDeviceLogSettingGeneralPPage::ShowCopyLogDataControls()
 {
-    const bool shown = m_record != nullptr && m_record->m_DetailMode == 1;
+    const bool shown = Options() && m_record != nullptr && m_record->m_DetailMode == 1;
     Steps::Show(*this,
                 {IDC_DEVLOG_COUNT, IDC_DEVLOG_COUNT_SPIN, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197,
                  IDC_DEVLOG_COUNT_LABEL_5198, IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE,
@@ -787,6 +794,12 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreSingle(LogSettings& channel, 
         channel.m_SamplingMethod = static_cast<uint32_t>(ChosenMethod());
     channel.m_SamplingPeriod = static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DEVLOG_PERIOD));
     channel.m_Control1Enabled = Flag(Steps::IsChecked(*this, IDC_DEVLOG_FIRST_WORD));
+    if (Options())
+        StoreSingleOptions(channel);
+}
+
+void CIndividualDeviceLogSettingGeneralPPage::StoreSingleOptions(LogSettings& channel)
+{
     channel.m_Control3Enabled = Flag(Steps::IsChecked(*this, IDC_DEVLOG_COUNT));
     channel.m_Control2Enabled = Flag(Steps::IsChecked(*this, IDC_DEVLOG_SECOND_WORD));
     channel.m_Control4Enabled = Flag(Steps::IsChecked(*this, IDC_DEVLOG_PERCENT));
@@ -832,10 +845,18 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreTemplate(LogSettings& channel
         {IDC_DEVLOG_SECOND_WORD, &LogSettings::m_Control2Enabled},
         {IDC_DEVLOG_PERCENT, &LogSettings::m_Control4Enabled}};
     for (const auto& box : boxes)
-        if (Steps::IsChecked(*this, box.first))
+        if (box.first != IDC_DEVLOG_FIRST_WORD && !Options())
+            continue;
+        else if (Steps::IsChecked(*this, box.first))
             channel.*box.second = 1;
         else if (channel.*box.second == 1)
             channel.*box.second = 0;
+    if (Options())
+        StoreTemplateOptions(channel);
+}
+
+void CIndividualDeviceLogSettingGeneralPPage::StoreTemplateOptions(LogSettings& channel)
+{
     if (Steps::TextOf(*this, IDC_DEVLOG_PERCENT_VALUE) != m_shownPercent)
         channel.m_Control4Value = static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DEVLOG_PERCENT_VALUE));
     if (Steps::TextOf(*this, IDC_DEVLOG_COUNT_VALUE) != m_shownCount)
@@ -855,6 +876,16 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreTemplate(LogSettings& channel
         channel.m_GroupBitTag = 0;
         channel.m_ExtraAddressText9.Empty();
     }
+}
+
+bool CIndividualDeviceLogSettingGeneralPPage::Options()
+{
+    return DialogLibraryState::Series().deviceLogOptions;
+}
+
+void CIndividualDeviceLogSettingGeneralPPage::ShowEventFormat(bool shown)
+{
+    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, shown && Options());
 }
 
 CPropertyPage* __cdecl CreateIndividualDeviceLogSettingGeneralPPage(void* record)

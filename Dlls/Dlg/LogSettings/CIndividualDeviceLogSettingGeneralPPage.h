@@ -45,6 +45,11 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Whether the series' page offers the count, second word, percent and bit options and the formats.
+    static bool Options();
+    void ShowEventFormat(bool shown);
+    void StoreSingleOptions(LogSettings& channel);
+    void StoreTemplateOptions(LogSettings& channel);
     bool Several() const;
     // The channel shown: element 0 for several channels; null for a number outside the table.
     LogSettings* Channel() const;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ProjectSettings/CProjectSettingPSheet.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/ColumnWidths.h"
 #include "ProjectSettings/CommInterfaceTables.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -71,7 +72,7 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
                    reinterpret_cast<LPARAM>(&m_record->PortList().m_PortListVariant));
     }
     for (int kind : {PORT_SERIAL1, PORT_SERIAL2})
-        if (LinkSetting* entry = Entry(RowOfKind(kind)))
+        if (LinkSetting* entry = kind == PORT_SERIAL1 || Serial2Host() ? Entry(RowOfKind(kind)) : nullptr)
             SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_OFFERED_PORT_VALUES, reinterpret_cast<WPARAM>(&hostType),
                        reinterpret_cast<LPARAM>(entry));
     if (stepMode)
@@ -81,6 +82,8 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
         TakeActivationUses();
         for (int kind : {PORT_OILINK, PORT_SERIAL1, PORT_SERIAL2})
         {
+            if (kind == PORT_SERIAL2 && !Serial2Host())
+                continue;
             const int use = CurrentUse(kind, 0);
             if (RowOfKind(kind) >= 0 && IsOiLinkRole(use))
             {
@@ -141,7 +144,7 @@ int CCommInterfacePPage::SelectedRow() const
 
 NetworkChannelSetting* CCommInterfacePPage::ChannelOf(int row) const
 {
-    return IsChannel(KindOf(row)) ? static_cast<NetworkChannelSetting*>(Entry(row)) : nullptr;
+    return IsChannelPort(KindOf(row)) ? static_cast<NetworkChannelSetting*>(Entry(row)) : nullptr;
 }
 
 int CCommInterfacePPage::CurrentUse(int kind, int absent) const
@@ -162,6 +165,9 @@ void CCommInterfacePPage::RefreshAvailability(int row)
         if (rule.variant == variant && rule.kind == kind)
             for (int use : rule.cleared)
                 clear(use);
+    if (kind == PORT_SERIAL2 && !Serial2Host())
+        for (int use : {USE_HOST, USE_OILINK_MASTER, USE_OILINK_SLAVE})
+            clear(use);
     if (variant != 2)
         return;
     if (kind == PORT_SERIAL1)
@@ -244,9 +250,24 @@ void CCommInterfacePPage::AssignDefaultUses()
 
 // --- the port list
 
+bool CCommInterfacePPage::Serial2Host()
+{
+    return DialogLibraryState::Series().commSerial2Host;
+}
+
+bool CCommInterfacePPage::IsKnownKind(int kind)
+{
+    return kind >= 0 && kind < DialogLibraryState::Series().commPortKinds && kind <= PORT_NET_CHANNEL3;
+}
+
+bool CCommInterfacePPage::IsChannelPort(int kind)
+{
+    return IsKnownKind(kind) && IsChannel(kind);
+}
+
 CString CCommInterfacePPage::PortName(int kind) const
 {
-    if (kind < 0 || kind > PORT_NET_CHANNEL3)
+    if (!IsKnownKind(kind))
         return CString();
     if (IsCompactModel(m_record->m_ModelCode) && IsSerialPort(kind))
         return UiText(kind == PORT_SERIAL1 ? TXT_UI_COMM_PORT_SERIAL1_ALT : TXT_UI_COMM_PORT_SERIAL2_ALT);
@@ -322,7 +343,7 @@ void CCommInterfacePPage::ShowDefaultButton(int row, int use)
 {
     const int kind = KindOf(row);
     HWND button = ::GetDlgItem(m_hWnd, IDC_CIF_DEFAULT);
-    if (IsChannel(kind))
+    if (IsChannelPort(kind))
     {
         ::ShowWindow(button, SW_HIDE);
         ::EnableWindow(button, FALSE);
@@ -429,7 +450,7 @@ void CCommInterfacePPage::ChangeUse()
     const int kind = entry->m_Kind;
     entry->Function() = use;
     ShowDefaultButton(row, use);
-    if (IsChannel(kind) && use == USE_NONE)
+    if (IsChannelPort(kind) && use == USE_NONE)
         ClearChannelSettings(row);
     UpdateRowText(row);
     if (kind == PORT_OILINK)
@@ -442,7 +463,7 @@ void CCommInterfacePPage::ChangeUse()
         PutSerialDefaults(row, false);
         RefreshUseColumn();
     }
-    if (IsChannel(kind))
+    if (IsChannelPort(kind))
         SetModeForUse(row, use);
     m_filling = true;
     ApplyLayout(kind, use);
@@ -478,8 +499,11 @@ bool CCommInterfacePPage::IsShown(int id) const
     return (::GetWindowLongA(::GetDlgItem(m_hWnd, id), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+// A port of a kind the series' page does not know (a damaged record's) shows no settings.
 CCommInterfacePPage::Layout CCommInterfacePPage::LayoutOf(int kind, int use)
 {
+    if (!IsKnownKind(kind))
+        return LAYOUT_NOTHING;
     switch (use)
     {
     case USE_NONE:
@@ -500,7 +524,7 @@ CCommInterfacePPage::Layout CCommInterfacePPage::LayoutOf(int kind, int use)
             return LAYOUT_SERIAL;
         if (kind == PORT_USB || kind == PORT_EXTRA)
             return LAYOUT_NOTHING;
-        return IsChannel(kind) ? LAYOUT_CHANNEL : LAYOUT_UNCHANGED;
+        return IsChannelPort(kind) ? LAYOUT_CHANNEL : LAYOUT_UNCHANGED;
     case USE_SUBHOST:
         if (kind == PORT_OILINK)
             return LAYOUT_SERIAL_SUBHOST_ON_OILINK;

@@ -90,6 +90,11 @@ private:
 
     // The port list and the layout of the selected port.
     void FillPortList();
+    // A kind the series' page knows, and a network channel of them.
+    static bool IsKnownKind(int kind);
+    // Whether SERIAL2 may carry host communication and the O/I Link in the series.
+    static bool Serial2Host();
+    static bool IsChannelPort(int kind);
     CString PortName(int kind) const;
     void SelectPort(int row);
     void UpdateRowText(int row);

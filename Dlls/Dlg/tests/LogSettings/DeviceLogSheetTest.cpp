@@ -12,6 +12,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -214,6 +215,89 @@ TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddres
     // The channels the sheet did not show keep every setting.
     EXPECT_EQ(record.m_Entries[0].m_SamplingPeriod, 3u);
     EXPECT_EQ(record.m_Entries[2].m_SamplingMethod, 1u);
+}
+
+// The older builds' General page has no count, second word, percent or bit option and no data formats:
+// the controls stay hidden in the detail view too, and OK leaves their fields as they were.
+TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    LogSettings& first = record.m_Entries[0];
+    first.m_Control2Enabled = 1;
+    first.m_Control2Tag = 77;
+    first.m_Control3Enabled = 1;
+    first.m_Control3Value = 55;
+    first.m_GroupBitEnabled = 1;
+    first.m_GroupBitTag = 78;
+    std::vector<int> shown;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND page)
+                       {
+                           for (int id : {IDC_DEVLOG_COUNT, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_SECOND_WORD,
+                                          IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT,
+                                          IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_EVENT_FORMAT})
+                               if (Shown(page, id))
+                                   shown.push_back(id);
+                           Type(page, IDC_DEVLOG_PERIOD, "7");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(first.m_SamplingPeriod, 7u);
+    EXPECT_EQ(first.m_Control2Enabled, 1u);
+    EXPECT_EQ(first.m_Control2Tag, 77u);
+    EXPECT_EQ(first.m_Control3Enabled, 1u);
+    EXPECT_EQ(first.m_Control3Value, 55u);
+    EXPECT_EQ(first.m_GroupBitEnabled, 1u);
+    EXPECT_EQ(first.m_GroupBitTag, 78u);
+    for (const std::string& stored : m_stored)
+        EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
+}
+
+// The older builds' memory-card page: one word address per output, no internal addresses, triggered
+// folder or selections, whose entry fields stay as they were.
+TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    LogSettings& first = record.m_Entries[0];
+    first.m_Signal1Enabled = 1;
+    first.m_Signal1Tag = 77;
+    first.m_Signal1Width = 3;
+    first.m_FileName1 = "KEPT";
+    std::vector<int> shown;
+    bool wordShown = false;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, "CIndividualDeviceLogSettingCFPPage"));
+                           HWND card = sheet.GetActivePage()->GetSafeHwnd();
+                           for (int id : {IDC_OPCARD_A2, IDC_OPCARD_B2, IDC_OPCARD_B3, IDC_OPCARD_A2_ADDRESS,
+                                          IDC_OPCARD_A_FILE, IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT})
+                               if (Shown(card, id))
+                                   shown.push_back(id);
+                           Click(card, IDC_OPCARD_OUTPUT_A);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS, "M3");
+                           wordShown = Shown(card, IDC_OPCARD_A1) && Shown(card, IDC_OPCARD_B1);
+                           Click(card, IDC_OPCARD_A1);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A1_ADDRESS, "D40");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_TRUE(wordShown);
+    EXPECT_EQ(first.m_FileName1Enabled, 1u);
+    EXPECT_EQ(first.m_OutputOption2, 1u);
+    EXPECT_EQ(Stored(first.m_OutputTag2), "6:D40");
+    EXPECT_EQ(first.m_Signal1Enabled, 1u);
+    EXPECT_EQ(first.m_Signal1Tag, 77u);
+    EXPECT_EQ(first.m_Signal1Width, 3u);
+    EXPECT_EQ(std::string(first.m_FileName1), "KEPT");
 }
 
 // The merged template of several channels: OK without a change leaves every merged -1 as it was, the

@@ -298,6 +298,67 @@ TEST_F(CommInterfacePageTest, AProjectWithoutPortsShowsNoPortControls)
     EXPECT_FALSE(useEnabled);
 }
 
+// SERIAL2 carries host communication and the O/I Link in the Seva build only: in the older builds its
+// use list lacks them and a stored host use gives way to the first use it may take.
+TEST_F(CommInterfacePageTest, TheOlderBuildsKeepHostAndOILinkToSerial1)
+{
+    const struct
+    {
+        const char* library;
+        std::vector<int> uses;
+        int kept;
+    } cases[] = {{"Seva\\SevaDlg.dll", {0, 1, 2, 4, 8}, 1}, {"Lobi\\LobiDlg.dll", {0, 8}, 0}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        auto* serial2 = AddPort<LinkSetting2>(record, 1, {0, 1, 2, 4, 8});
+        std::vector<int> uses;
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      uses = ListData(page, IDC_CIF_USE);
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(uses, c.uses) << c.library;
+        EXPECT_EQ(serial2->Function(), c.kept) << c.library;
+    }
+}
+
+// The older builds know the port kinds 0 to 5: a network channel (a damaged record's there) shows no
+// name and none of the channel's user communication controls.
+TEST_F(CommInterfacePageTest, TheOlderBuildsKnowNoNetworkChannels)
+{
+    const struct
+    {
+        const char* library;
+        bool known;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        AddPort<LinkSetting7>(record, 32, {0, 32});
+        std::string name;
+        std::vector<int> shown;
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      name = ListCellText(page, IDC_CIF_PORT_LIST, 0, 0);
+                      for (int id : {IDC_CIF_CHANNEL_MODE, IDC_CIF_REMOTE_ADDRESS, IDC_CIF_PORT_A})
+                          if (Shown(page, id))
+                              shown.push_back(id);
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(name.empty(), !c.known) << c.library << ": " << name;
+        EXPECT_EQ(shown.empty(), !c.known) << c.library;
+    }
+}
+
 // The tag browser's text replaces the channel's tag only when the browser answers that one was
 // chosen; a closed browser leaves the typed tag.
 TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)

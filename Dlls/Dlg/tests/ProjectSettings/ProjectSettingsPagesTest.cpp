@@ -673,4 +673,33 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                 { EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_0)); }),
               IDOK);
 }
+
+// At most eight items of a list take a place on the page in every build: a ninth keeps its value.
+TEST_F(ProjectSettingsPagesTest, EveryBuildShowsEightHostPortExtensionItemsAtMost)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record;
+        AddPort<LinkSetting1>(record, 1);
+        for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "Ninth"})
+            record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>(
+                HostPortExtensionItem{name, 1, 1, 0, 9}));
+        record.m_HostPortExtensionCount = 9;
+        std::string eighth;
+        EXPECT_EQ(RunOnSettingsPage(record, "CHostPortExtensionPPage",
+                                    [&](CPropertySheet&, HWND page)
+                                    {
+                                        eighth = ControlText(page, IDC_HPE_CAPTION_7);
+                                        DialogDriver::SetControlText(page, IDC_HPE_EDIT_7, "5");
+                                    }),
+                  IDOK)
+            << library;
+        EXPECT_EQ(eighth, "H") << library;
+        const auto value = [&record](int index)
+        { return static_cast<HostPortExtensionItem*>(record.m_HostPortExtensionItems.GetAt(index))->m_Value; };
+        EXPECT_EQ(value(7), 5) << library;
+        EXPECT_EQ(value(8), 1) << library << ": the ninth item keeps its value";
+    }
+}
 } // namespace ProjectSettingsPagesTests
