@@ -12,7 +12,8 @@
 // rebuild (1043) by the profile's rebuild rows. The binary project file with "Project.dat" (1038,
 // 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
 // scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
-// 1035: the 4.10 transfer files in this format's layout), the address list read (1046; written by the
+// 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
+// refusing a missing record), the address list read (1046; written by the
 // 4.10 row, 1047) and the item lists (1073, 1074: the 4.10 address comment files in this format's form)
 // are the 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
@@ -35,6 +36,7 @@
 #include "Format270/Files/CommSettingsRequests270.h"
 #include "Format270/Files/ItemListRequests270.h"
 #include "Format270/Files/PictureFileRequests270.h"
+#include "Format270/Files/RecipeFileRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
@@ -46,6 +48,7 @@
 #include "Service/SeriesRequestRows.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 
 namespace ser270
@@ -88,6 +91,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportAddressList},
+    {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
+    {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
 };
@@ -124,10 +129,10 @@ ScreenObjectRecord* MakeEditorRecord270(int32_t typeCode)
 
 // The screen list numbers 27 part types. The font image is format 3.30's: fourteen fonts, no unused
 // word, blocks of 128 KiB. The logging row is the 4.10 one only so that no row is missing: no request
-// of this format reads it.
+// of this format reads it. The recipe files are format 4.10's.
 constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
                                        &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
-                                       &ser410::NewLoggingSettingsCsv};
+                                       &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410};
 // "Project.dat" holds no project path; a text table's rectangle ends within the screen's last pixel;
 // the transfer header is read from the project's own ".t2f", else from its project file.
 constexpr FormatSwitches kSwitches270 = {

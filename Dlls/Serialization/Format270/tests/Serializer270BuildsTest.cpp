@@ -16,6 +16,7 @@
 #include "Format270/Files/CommSettingsRequests270.h"
 #include "Format270/Files/ItemListRequests270.h"
 #include "Format270/Files/PictureFileRequests270.h"
+#include "Format270/Files/RecipeFileRequests270.h"
 #include "Format270/Files/ProjectFileRequests270.h"
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
@@ -95,6 +96,8 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_SAVE_PICTURE_LIBRARY, &ser270::SavePictureLibrary},
         {WM_SER_LOAD_PICTURE_LIBRARY, &ser270::LoadPictureLibrary},
         {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ser270::ImportAddressList},
+        {WM_SER_SAVE_RECIPE_FILE, &ser270::SaveRecipeFile},
+        {WM_SER_LOAD_RECIPE_FILE, &ser270::LoadRecipeFile},
         {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
         {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
     };

@@ -2,7 +2,8 @@
 // each installed serializer: the recipe file byte for byte from its layout tables (1054, 1055), damaged files
 // that leave the settings as they were, and the numbered recipe data files (1056, 1057) with their
 // widths, deletions and the value bound.
-#include "DataFiles410Fixture.h"
+#include "RecipeFiles410Fixture.h"
+
 #include "DataFiles410Goldens.h"
 
 #include <random>
@@ -33,14 +34,10 @@ const RecipeFormatRow kFormats[] = {
     {"RaskFormat470", "Rask\\RaskSerialization.dll", 20u, SLOT_CURRENT_SERIALIZER},
 };
 
-class Recipes410Test : public DataFiles410Fixture, public ::testing::WithParamInterface<RecipeFormatRow>
+class Recipes410Test : public RecipeFiles410Fixture, public ::testing::WithParamInterface<RecipeFormatRow>
 {
 protected:
-    Recipes410Test() : DataFiles410Fixture(GetParam().library)
-    {
-        m_blockAddress = m_addresses.Add(1, 0, 10, 255);
-        m_itemAddress = m_addresses.Add(1, 1, 20, 4);
-    }
+    Recipes410Test() : RecipeFiles410Fixture(GetParam().library) {}
 
     // A request to the row's serializer.
     static LRESULT Ask(UINT request, const void* wParam, const void* lParam)
@@ -48,35 +45,6 @@ protected:
         return SendToSlot(GetParam().slot, request, reinterpret_cast<WPARAM>(wParam),
                           reinterpret_cast<LPARAM>(lParam));
     }
-
-    static CRecipeBlockRecord& Item(CRecipeSettings& settings, int block, int item, uint32_t kind,
-                                    std::initializer_list<const char*> values, uint32_t hex = 0)
-    {
-        CRecipeBlockRecord& entry = settings.m_Blocks[block].m_Items[item];
-        entry.m_NotUsed = 0;
-        entry.m_DataType = kind;
-        entry.m_DisplayFormat = hex;
-        entry.m_TextCount = static_cast<uint16_t>(values.size());
-        entry.m_Texts.assign(values.begin(), values.end());
-        return entry;
-    }
-
-    // One block in use with both block addresses; its first item a hexadecimal Bin16(+/-) named "Fill".
-    void FillOneBlock(CRecipeSettings& settings) const
-    {
-        settings.m_BlocksInUse = 1;
-        CRecipeChannelRecord& block = settings.m_Blocks[0];
-        block.m_FileMode = 1;
-        block.m_DeviceUseMode = 3;
-        block.m_Reference1 = m_blockAddress;
-        CRecipeBlockRecord& item = Item(settings, 0, 0, 1, {"1", "2", "3"}, 1);
-        item.m_Reference = m_itemAddress;
-        item.m_Name = "Fill";
-    }
-
-    DeviceManagerDouble m_addresses{m_process};
-    uint32_t m_blockAddress = 0;
-    uint32_t m_itemAddress = 0;
 };
 
 TEST_P(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
