@@ -6,22 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <utility>
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
 #include "Format410/Documents/ScreenDocuments410.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
 #include "Format420/Serializer420Builds.h"
+#include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
+#include "Parts410.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -112,6 +117,8 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     TempFolder m_folder;
     RecordingWindow m_users;
+    // A refused file tells the user; the boxes are answered.
+    MessageBoxAnswerer m_boxes;
     std::unique_ptr<CSerializerWnd> m_window;
 };
 
@@ -307,6 +314,72 @@ TEST_F(ScreenDocuments420, ALampsSizeFontComesBackThroughTheSevaDocumentsAlone)
         EXPECT_EQ(back->m_TextSize, c.fontSize);
         EXPECT_EQ(back->WidthScale(), c.widthScale);
         EXPECT_EQ(back->HeightScale(), c.heightScale);
+    }
+}
+// Seeded mutants (bytes changed, cut short, grown) of a base screen of the key button, both groups with
+// their key actions, the numeric parts, the picture display and the message switch, and of the popup
+// screen, as each 4.20 window stores them: a load through the same window takes the file whole or
+// refuses it, creating no object, leaving the request's list empty and the file as it was.
+TEST_F(ScreenDocuments420, EveryMutantOfAStoredScreenLoadsWholeOrNotAtAll)
+{
+    constexpr int kMutants = 200;
+    const struct
+    {
+        const SerializerBuild& build;
+        ScreenDocumentFactory documents;
+    } windows[] = {{ser420::Seva420Build(), &ser420::NewSevaScreenDocument},
+                   {ser420::Rask420Build(), &ser420::NewRaskScreenDocument}};
+    std::mt19937 random(4201026);
+    for (const auto& window : windows)
+    {
+        SCOPED_TRACE(window.build.name);
+        Open(window.build, window.documents);
+        ScreenFileRequest base;
+        base.m_ScreenKind = 0;
+        base.m_FilePath = m_folder.File("B0003.scr").c_str();
+        base.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        base.ScreenName() = "MAIN";
+        base.m_ScreenNumber = 3;
+        base.m_Width = 320;
+        base.m_Height = 240;
+        for (int32_t typeCode : {504, 535, 536, 507, 515, 510, 512})
+        {
+            std::string stored;
+            const uint32_t reference = m_entities.AddRecord(parts410::NewPart(typeCode, 0, stored));
+            base.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+        }
+        ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, base), 1);
+        ScreenFileRequest popup;
+        PopupRequest(popup);
+        ASSERT_EQ(Send(WM_SER_SAVE_SCREEN, popup), 1);
+        const struct
+        {
+            int32_t kind;
+            std::string bytes;
+        } goldens[] = {{0, TempFolder::Read(m_folder.File("B0003.scr"))}, {1, Stored()}};
+        for (const auto& golden : goldens)
+        {
+            int refused = 0;
+            for (int i = 0; i < kMutants && !HasFailure(); ++i)
+            {
+                const std::string bytes = Mutate(golden.bytes, random);
+                m_folder.Write("mutant.scr", bytes);
+                ScreenFileRequest request;
+                request.m_ScreenKind = golden.kind;
+                request.m_FilePath = m_folder.File("mutant.scr").c_str();
+                const size_t created = m_entities.m_createdReferences.size();
+                const LRESULT answer = Send(WM_SER_LOAD_SCREEN, request);
+                ASSERT_TRUE(answer == 0 || answer == 1) << golden.kind << " mutant " << i;
+                if (answer == 0)
+                {
+                    ++refused;
+                    ASSERT_EQ(m_entities.m_createdReferences.size(), created) << golden.kind << " mutant " << i;
+                    ASSERT_EQ(request.m_Objects.GetItemCount(), 0) << golden.kind << " mutant " << i;
+                }
+                ASSERT_TRUE(TempFolder::Read(m_folder.File("mutant.scr")) == bytes) << golden.kind << " mutant " << i;
+            }
+            EXPECT_GT(refused, kMutants / 4) << golden.kind << ": a damaged screen is mostly refused";
+        }
     }
 }
 } // namespace ScreenDocuments420Test

@@ -223,8 +223,9 @@ TEST_F(TextRecords420, TheCalendarKeepsItsFontTypeBySeries)
     }
 }
 
-// The multi lamp's size fonts are 34 and 50 of the font manager's answer (66 is magnified), in the Seva
-// lamp alone.
+// The multi lamp's size fonts are 34 and 50 of the font manager's answer (66 is magnified), and its
+// Windows-font label (font type 16) stores 255 in both bytes, read back as code 1: in the Seva lamp
+// alone.
 TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
 {
     constexpr uint32_t kPanelFont = 3;
@@ -239,7 +240,9 @@ TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
     } cases[] = {
         {"SevaFont34", &kSevaSerializerSeries, 34, 0, kFontSize, true},
         {"SevaFont66IsMagnified", &kSevaSerializerSeries, 66, 2, 1, false},
+        {"SevaWindowsFont", &kSevaSerializerSeries, 16, 255, 255, false},
         {"RaskFont34IsMagnified", &kRaskSerializerSeries, 34, 2, 1, false},
+        {"RaskWindowsFontIsMagnified", &kRaskSerializerSeries, 16, 2, 1, false},
     };
     for (const auto& c : cases)
     {
@@ -268,9 +271,10 @@ TEST_F(TextRecords420, TheMultiLampStoresASizeFontsSizeBySeries)
         back.WidthScale() = kUntouchedCode;
         back.PartsRecord::m_TextSize = kUntouchedSize;
         record->ToEditorObject(back);
+        const auto read = [](uint8_t stored) { return stored == 255 ? 1 : static_cast<int32_t>(stored); };
         EXPECT_EQ(c.readsSize ? kFontSize : kUntouchedSize, back.PartsRecord::m_TextSize);
-        EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedSecond, static_cast<int32_t>(back.HeightScale()));
-        EXPECT_EQ(c.readsSize ? kUntouchedCode : c.storedFirst, static_cast<int32_t>(back.WidthScale()));
+        EXPECT_EQ(c.readsSize ? kUntouchedCode : read(c.storedSecond), static_cast<int32_t>(back.HeightScale()));
+        EXPECT_EQ(c.readsSize ? kUntouchedCode : read(c.storedFirst), static_cast<int32_t>(back.WidthScale()));
     }
 }
 
