@@ -118,6 +118,9 @@ struct RecordProfile
     // A key button of the keys 0xFFB2, 0xFFB3, 0xFFF2 and 0xFFF3 gives the editor the key value 1, whatever
     // value it stores.
     bool fixedValueKeys = false;
+    // The alarm list display's tail block holds the size code word after its level byte; without it the
+    // tail is 8 bytes: a reserved byte, the two design options, the level byte and the design point.
+    bool alarmListSizeCode = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
