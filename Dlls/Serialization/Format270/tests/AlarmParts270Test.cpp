@@ -12,6 +12,7 @@
 #include "AlarmParts270Goldens.h"
 #include "ArchiveImage.h"
 #include "CCsvFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
@@ -226,6 +227,60 @@ TEST_F(AlarmParts270, EveryRowOfTheListReadsBackUnchanged)
         EXPECT_TRUE(((*record).*importRow)(read.get(), 0, in, 1)) << row;
         EXPECT_TRUE(in.GetErrors().empty()) << row;
         EXPECT_EQ(row, written(*read));
+    }
+}
+
+// 64 words are the most a list takes; new words take their flags from the project's alarm bit table of
+// 64 words, whose last word is the 64th.
+TEST_F(AlarmParts270, TheWordRowTakesUpTo64WordsWithTheFlagsOfTheProjectsTableOf64Words)
+{
+    m_services.m_alarmBitFlags = {{63 * 16 + 15, {1, 1}}, {63 * 16 + 2, {0, 1}}};
+    std::unique_ptr<CFileRecord> record = Loaded(0, AlarmListGolden());
+    std::unique_ptr<AlarmListDisplayRecord> list = EditorOf(*record);
+    TempFolder folder;
+    const std::string path = folder.File("rows.csv");
+    {
+        CCsvFile out;
+        out.SetSeparator(",");
+        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+        ASSERT_TRUE(record->ExportCsvGeneral(list.get(), 0, out, 1));
+    }
+    const std::string row = TempFolder::Read(path);
+    const std::string twoWords =
+        ",2," + std::string(static_cast<const char*>(ServiceDoubles::UiText(TXT_UI_SER_LABEL_ALARM_WORDS))) +
+        ",D300,D301";
+    const size_t at = row.find(twoWords);
+    ASSERT_NE(std::string::npos, at) << row;
+    for (const int words : {64, 65})
+    {
+        std::string longer = row.substr(0, at) + "," + std::to_string(words) + twoWords.substr(2);
+        for (int i = 2; i < words; ++i)
+            longer.insert(longer.find("D301") + 4, ",D300");
+        AlarmListDisplayRecord read(*list);
+        CCsvFile in;
+        in.SetSeparator(",");
+        ASSERT_TRUE(in.OpenForRead(folder.Write("in.csv", longer).c_str()));
+        const bool taken = record->ImportCsvGeneral(&read, 0, in, 1) != FALSE;
+        if (words == 65)
+        {
+            EXPECT_FALSE(taken);
+            ASSERT_FALSE(in.GetErrors().empty());
+            EXPECT_EQ(TXT_MSG_SER_ALARM_WORD_COUNT, in.GetErrors()[0].m_MessageId);
+            EXPECT_EQ(2, read.m_FlagTables.GetSize());
+            continue;
+        }
+        ASSERT_TRUE(taken) << longer;
+        EXPECT_EQ(64 * 16, m_services.m_alarmTableCellsAsked);
+        ASSERT_EQ(64, read.m_FlagTables.GetSize());
+        EXPECT_EQ(1, read.m_FlagTables[63].SecondFlags()[15]);
+        EXPECT_EQ(1, read.m_FlagTables[63].SecondFlags()[2]);
+        EXPECT_EQ(0, read.m_FlagTables[63].SecondFlags()[3]);
+        // the 64 words are stored and come back
+        std::unique_ptr<CFileRecord> saved = Make(0);
+        saved->FromEditorObject(read);
+        const std::string bytes = Store(*saved);
+        EXPECT_EQ(bytes.size(), saved->GetRecordSize());
+        EXPECT_EQ(64, EditorOf(*Loaded(0, bytes))->m_FlagTables.GetSize());
     }
 }
 
