@@ -31,7 +31,8 @@
 // logging settings files and the screen list), and the fields of those are compared; the communication
 // settings file of either is written back through the version serializer and compared byte for byte. A
 // 2.70 folder holds the files of the 2.70 goldens (the binary project file, the base screens of every
-// figure kind, every operation kind of the format, the lamp and the message parts, the popup screens and
+// figure kind, every operation kind of the format, the lamp, the message parts and the alarm list
+// display, the popup screens and
 // the screen list) with the
 // recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]

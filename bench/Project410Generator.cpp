@@ -14,6 +14,7 @@
 #include "DisplayParts410Goldens.h"
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
+#include "AlarmParts270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
 #include "DisplayParts330Goldens.h"
@@ -590,11 +591,13 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
 // The part kinds of a 2.70 base screen: every operation kind, the lamp and the message parts, the message
-// switch's texts in the font kind of the model's message texts.
+// switch's texts in the font kind of the model's message texts, the display parts.
 std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
 {
     constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
     std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    for (const golden410::PartGolden& part : golden270::DisplayPartGoldens())
+        parts.push_back(part);
     for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(
              spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind))
         parts.push_back(part);

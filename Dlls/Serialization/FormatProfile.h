@@ -135,6 +135,9 @@ struct RecordProfile
     // The picture display has the animation mode 2, which keeps its interval in the selection block,
     // and its frame options start with bit 0 set.
     bool animatedPictures = false;
+    // The alarm list display's tail block holds the size code word after its level byte; without it the
+    // tail is 8 bytes: a reserved byte, the two design options, the level byte and the design point.
+    bool alarmListSizeCode = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

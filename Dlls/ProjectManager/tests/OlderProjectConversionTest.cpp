@@ -38,8 +38,8 @@
 // by the open's rebuild from the packed package into the installed picture manager, are the package's,
 // and its "Picture.dat" holds the 4.50 file's keys but for the last used library.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
-// every figure kind, every operation kind of the format, the lamp and the message parts, the popup screen
-// and the screen list, opened and converted through the series' 2.70 serializer.
+// every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
+// display, the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -115,7 +115,7 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 93\n"});
+    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 96\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)
@@ -159,7 +159,8 @@ const OlderFormat kFormats[] = {
     Format330("Brax330", "Brax"),
     Format330("Cimo330", "Cimo"),
     Format330("Tavo330", "Tavo"),
-    // The binary project file, two base screens of a figure of each kind 0 to 12 a round, the empty popup
+    // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
+    // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
     // screen, the communication settings file and the screen list; each series of format 2.70 converts it
     // through its own libraries.
     Format270("Cimo270", "Cimo"),

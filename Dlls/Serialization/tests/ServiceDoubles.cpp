@@ -252,6 +252,7 @@ ServiceDoubles::ServiceDoubles()
             if (message == WM_PM_GET_DEVICE_RECORD)
             {
                 auto& table = *ParamAs<CellTableSetting>(lParam);
+                m_alarmTableCellsAsked = table.m_Cells.GetSize();
                 for (const auto& [cell, flags] : m_alarmBitFlags)
                     if (cell < static_cast<uint32_t>(table.m_Cells.GetSize()))
                     {

@@ -64,6 +64,8 @@ public:
     int32_t m_noAddressLocked = 0;
     // The project manager's alarm bit table: cell (word x 16 + bit) to its two flags, the others 0.
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> m_alarmBitFlags;
+    // The cells of the alarm bit table last asked for.
+    int m_alarmTableCellsAsked = 0;
     // The format version the project database answers.
     float m_formatVersion = 4.7f;
     // Answers a test adds to the project database's and the project manager's: true when the request

@@ -1,6 +1,7 @@
 #include "Format270/Records/RecordFactory270.h"
 
 #include "Format270/Records/OperationKinds270.h"
+#include "Format270/Records/CAlarmListDisplayFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
@@ -9,6 +10,7 @@
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -51,6 +53,7 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
     // the message switch's 2.70 bytes are its 4.10 bytes, which start with the extended parts' head too
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
     return factory;
 }
 } // namespace

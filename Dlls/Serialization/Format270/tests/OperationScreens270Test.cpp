@@ -1,7 +1,6 @@
 // A format-2.70 base screen holding one part of each operation and message kind the format stores:
 // saved, loaded back into the editor and saved again to the same bytes, each part of its kind and name.
 #include <memory>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Screens270Fixture.h"
-#include "SeededMutation.h"
 #include "TempFolder.h"
 
 namespace
@@ -108,24 +106,7 @@ TEST_F(OperationScreens270, EveryMutantOfTheScreenLoadsWholeOrNotAtAll)
 {
     std::vector<std::pair<int32_t, CString>> expected;
     const std::string saved = SavedScreenOfEachKind(expected);
-    std::mt19937 random(270);
-    int refused = 0;
-    for (int i = 0; i < 400 && !HasFailure(); ++i)
-    {
-        const std::string bytes = Mutate(saved, random);
-        m_folder.Write("mutant.scr", bytes);
-        const size_t created = m_entities.m_createdReferences.size();
-        ScreenFileRequest loaded;
-        Prepare(loaded, 0, "mutant.scr");
-        const LRESULT answer = LoadQuietly(&loaded);
-        EXPECT_TRUE(answer == 0 || answer == 1) << "mutant " << i;
-        if (answer == 0)
-        {
-            ++refused;
-            EXPECT_EQ(m_entities.m_createdReferences.size(), created) << "mutant " << i;
-        }
-        EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << "mutant " << i;
-    }
+    const int refused = LoadMutants(saved, 270, 400);
     EXPECT_GT(refused, 0) << "some mutants are refused";
 }
 

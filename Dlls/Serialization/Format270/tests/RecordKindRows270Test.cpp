@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "DisplayRows270.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
@@ -138,6 +139,8 @@ std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = {PanelTextRow(), PictureRow()};
     for (RecordKindRow& row : OperationRows270::Rows())
+        rows.push_back(std::move(row));
+    for (RecordKindRow& row : DisplayRows270::Rows())
         rows.push_back(std::move(row));
     return rows;
 }

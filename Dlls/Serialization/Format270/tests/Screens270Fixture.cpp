@@ -1,9 +1,12 @@
 #include "Screens270Fixture.h"
 
+#include <random>
+
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "FormatProfile.h"
+#include "SeededMutation.h"
 #include "SlotTable.h"
 
 Screens270::Screens270() : m_window(ser270::kCimo270Profile.Requests())
@@ -96,4 +99,27 @@ void Screens270::FillLibrary(ScreenFileRequest& request)
     request.m_Height = 480;
     request.m_BackgroundColor = 0x050505;
     request.InputOrder() = 1;
+}
+
+int Screens270::LoadMutants(const std::string& screen, unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    int refused = 0;
+    for (int i = 0; i < count && !HasFailure(); ++i)
+    {
+        const std::string bytes = Mutate(screen, random);
+        m_folder.Write("mutant.scr", bytes);
+        const size_t created = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        Prepare(loaded, 0, "mutant.scr");
+        const LRESULT answer = LoadQuietly(&loaded);
+        EXPECT_TRUE(answer == 0 || answer == 1) << "mutant " << i;
+        if (answer == 0)
+        {
+            ++refused;
+            EXPECT_EQ(m_entities.m_createdReferences.size(), created) << "mutant " << i;
+        }
+        EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << "mutant " << i;
+    }
+    return refused;
 }

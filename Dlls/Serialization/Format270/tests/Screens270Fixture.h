@@ -28,6 +28,9 @@ protected:
     void PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file, const std::string& bytes);
     // The request saved to the file (a failed save named with the last message shown); the bytes written.
     std::string SaveAgain(ScreenFileRequest& request, const std::string& file);
+    // Seeded mutants of the screen (bytes changed, cut short, grown), each loaded quietly from a file: each
+    // loads whole or is refused, creating no object and leaving its file as it was. The count refused.
+    int LoadMutants(const std::string& screen, unsigned seed, int count);
     // The screens of Goldens270.h: "MAIN" number 3, "AB" number 2 with the options 1, 3 and 5, "LIB1"
     // number 4.
     static void FillBase(ScreenFileRequest& request);

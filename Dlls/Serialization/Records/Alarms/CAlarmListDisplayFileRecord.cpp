@@ -17,8 +17,8 @@ int32_t CAlarmListDisplayFileRecord::s_KindCounter = 0;
 namespace
 {
 constexpr uint32_t kFixedSize = sizeof(AlarmOffsetBlock) + sizeof(AlarmListDisplayBlock) +
-                                sizeof(UsedTagEntry) + sizeof(AlarmListBlock) + sizeof(AlarmDesignBlock) +
-                                sizeof(AlarmListTailBlock);
+                                sizeof(UsedTagEntry) + sizeof(AlarmListBlock) + sizeof(AlarmDesignBlock);
+constexpr uint32_t kTailSizeWithoutSizeCode = 8;
 constexpr uint32_t kEntrySize = sizeof(AlarmWordMasks) + sizeof(UsedTagEntry) +
                                 CAlarmListDisplayFileRecord::kValuesPerEntry * sizeof(uint16_t);
 } // namespace
@@ -65,17 +65,43 @@ void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
     }
     Exchange(ar, &m_Design, sizeof m_Design);
     SerializeDesignLists(ar, m_Design.m_Count1, m_Design.m_Count2);
-    Exchange(ar, &m_Tail, sizeof m_Tail);
-    if (IsLibraryRecord())
+    ExchangeTail(ar);
+    if (StoresLibraryBlock())
         Exchange(ar, &m_LibrarySecurity, sizeof m_LibrarySecurity);
     Exchange(ar, m_Values.data(), entries * kValuesPerEntry * sizeof(uint16_t));
+}
+
+// A format whose tail has no size code keeps the one constructed or given.
+void CAlarmListDisplayFileRecord::ExchangeTail(CArchive& ar)
+{
+    if (Profile().recordFields.alarmListSizeCode)
+    {
+        Exchange(ar, &m_Tail, sizeof m_Tail);
+        return;
+    }
+    Exchange(ar, &m_Tail.m_Reserved1, sizeof m_Tail.m_Reserved1);
+    Exchange(ar, &m_Tail.m_DesignOption1, sizeof m_Tail.m_DesignOption1);
+    Exchange(ar, &m_Tail.m_DesignOption2, sizeof m_Tail.m_DesignOption2);
+    Exchange(ar, &m_Tail.m_Security, sizeof m_Tail.m_Security);
+    Exchange(ar, &m_Tail.m_DesignPointX, sizeof m_Tail.m_DesignPointX);
+    Exchange(ar, &m_Tail.m_DesignPointY, sizeof m_Tail.m_DesignPointY);
+}
+
+uint32_t CAlarmListDisplayFileRecord::TailSize() const
+{
+    return Profile().recordFields.alarmListSizeCode ? sizeof m_Tail : kTailSizeWithoutSizeCode;
+}
+
+bool CAlarmListDisplayFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const
 {
     return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-           kFixedSize + kEntrySize * m_Display.m_EntryCount + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
-           (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
+           kFixedSize + TailSize() + kEntrySize * m_Display.m_EntryCount +
+           4u * (m_Design.m_Count1 + m_Design.m_Count2) + (StoresLibraryBlock() ? sizeof m_LibrarySecurity : 0);
 }
 
 uint32_t CAlarmListDisplayFileRecord::LayoutOffset() const
@@ -137,6 +163,8 @@ void CAlarmListDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32
 
 void CAlarmListDisplayFileRecord::SetLevelPair(int32_t, int32_t security)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibrarySecurity.m_Level = security;
     else

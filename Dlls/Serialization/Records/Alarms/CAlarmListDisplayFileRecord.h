@@ -54,6 +54,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen's security number follows the tail in a format whose parts keep levels.
+    bool StoresLibraryBlock() const;
     // The offsets of the design and tail blocks from the class header, by the counts held.
     uint32_t LayoutOffset() const;
     uint32_t TailOffset() const;
@@ -77,6 +79,8 @@ public:
     std::array<uint16_t, kMostEntries* kValuesPerEntry> m_Values = {};
 
 private:
+    void ExchangeTail(CArchive& ar);
+    uint32_t TailSize() const;
     void DisplayFromEditor(AlarmListDisplayRecord& list);
     void ListAreaFromEditor(AlarmListDisplayRecord& list);
     void EntriesFromEditor(AlarmListDisplayRecord& list);

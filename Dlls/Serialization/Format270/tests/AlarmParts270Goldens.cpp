@@ -1,0 +1,44 @@
+#include "AlarmParts270Goldens.h"
+
+#include "ExpectedBytes.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace golden270
+{
+std::string AlarmListGolden(uint8_t device)
+{
+    ExpectedBytes bytes;
+    // the 24-byte prefix of part 1
+    bytes.U8(12).U8(2).U16(1).U32(0).U32(0);
+    bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);
+    // kind header item: length 8 + 8 + 8, code 29, ordinal 1, the comment flag in 32 bits
+    bytes.U8(24).U8(29).U16(1).U32(1).PaddedText("Alarms").PaddedText("Line 3");
+    // offsets: the design block at 24 + 68 + 16 x 2, the extra block after its 12 bytes and 3 items
+    bytes.U32(24 + 68 + 32).U32(0).U32(24 + 68 + 32 + 12 + 12).U32(0);
+    // settings: value 3, pitch 16, two entries, both flags, colours 7 and 1, the list area (14, 24) to
+    // (201, 131) trimmed to (131 - 24 - 1) / 19 = 5 lines (16 + 19 x 4 + 24 + 1), its inner corner,
+    // colour 2, the base colour again, 0 1 1, style 1, height 2 and width 0, four zeros
+    bytes.U32(0).I16(3).I16(16).U8(2).U8(3).U8(7).U8(1).I16(14).I16(24).I16(201).I16(117).I16(15).I16(25);
+    bytes.U8(2).U8(7).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0).U32(0);
+    bytes.U8(device).U8(0).U8(255).U8(0).U32(40);
+    // list header entry: count 100, mode 1, flag A, sort code 2, flag B 0, entries present, flag C
+    bytes.U16(100).U8(1).U8(1).U8(2).U8(0).U8(1).U8(1);
+    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(device).U8(0).U8(255).U8(0).U32(300);
+    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(device).U8(0).U8(255).U8(0).U32(301);
+    // design block: 200 x 120, design 9, lists of two and one
+    bytes.U16(200).U16(120).U16(9).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(2).U8(0).U8(3).U8(4).U8(5).U8(0).U8(6).U8(7).U8(8).U8(0).U8(9);
+    // extra block: 0, code 2, flag D, 0, values -6 and 7
+    bytes.U8(0).U8(2).U8(1).U8(0).I16(-6).I16(7);
+    bytes.U16(0xFFFF);
+    for (int i = 1; i < 32; ++i)
+        bytes.U16(static_cast<uint16_t>(1000 + i));
+    return bytes.Bytes();
+}
+
+std::vector<golden410::PartGolden> DisplayPartGoldens()
+{
+    constexpr uint32_t kKindItem = 24;
+    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+}
+} // namespace golden270

@@ -1,0 +1,22 @@
+// The alarm parts of format 2.70 as their layout tables give them, field by field, as the first part of
+// a screen at (10, 20), 200 x 120, laid out by the layer-design double. A 2.70 part stores no security
+// level, so its bytes are the same on a base, a popup and a library screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Parts410Goldens.h"
+
+namespace golden270
+{
+// "Alarms" ("Line 3", comment flag set) with rows of 16 dots, two alarm words D300 and D301 and their 32
+// message numbers (the first -1), notification address D40, all on the device given (device 1 unless
+// told); its tail of 8 bytes without a size code.
+std::string AlarmListGolden(uint8_t device = 1);
+// Where it stores its list area, a rectangle in screen points.
+constexpr uint32_t kAlarmListAreaAt = 24 + 24 + 16 + 12;
+// The display parts of a 2.70 base screen of the generated project, each indexed at its head and at its
+// kind header item after the 24-byte prefix: the alarm list display on device 1.
+std::vector<golden410::PartGolden> DisplayPartGoldens();
+} // namespace golden270
