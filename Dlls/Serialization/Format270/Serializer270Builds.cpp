@@ -144,8 +144,8 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 
 // The button base's head carries revision 1 in every button kind. The alarm table of 64 words; the
 // screen changes and the arcs are the later formats'; the label bitmaps in the later formats' rows; no
-// security levels in the buttons; the keys whose value the panel fixes. The alarm list display's head holds its comment
-// flag in 32 bits (revision 0) and its tail no size code.
+// security levels in any part; the keys whose value the panel fixes. The alarm list display's head
+// holds its comment flag in 32 bits (revision 0) and its tail no size code.
 const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0}};
 constexpr RecordProfile kRecordFields270 = {
     kRevisions270, static_cast<int32_t>(std::size(kRevisions270)), 64, 13, true, false, false, false, true,
