@@ -1,7 +1,7 @@
 // The part sheet (code 22) of an older build on its own resource library: "Lobi\LobiDlg.dll" on the
 // templates of "Lobi\LexiroEn.dll" opens every page of the lists of the parts its pages serve, in the
 // detail view, without a message.
-#include "PartSheetPageFixture.h"
+#include "Older/OlderLibraryFixture.h"
 
 #include <memory>
 #include <string>
@@ -15,28 +15,14 @@
 
 namespace OlderPartSheetsTests
 {
-class OlderPartSheetsTest : public PartSheetPageFixture
+class OlderPartSheetsTest : public OlderLibraryFixture
 {
 protected:
     void SetUp() override
     {
-        PartSheetPageFixture::SetUp();
-        m_resources = ::LoadLibraryA(InstalledFile("Lobi\\LexiroEn.dll").c_str());
-        ASSERT_NE(m_resources, nullptr);
-        AfxSetResourceHandle(m_resources);
-        UseSeriesLibrary("Lobi\\LobiDlg.dll");
+        OlderLibraryFixture::SetUp();
         KeepStoredAddresses(0x500);
-        m_boxes.SetDefaultAnswer(IDOK);
     }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(s_resources);
-        PartSheetPageFixture::TearDown();
-        if (m_resources != nullptr)
-            ::FreeLibrary(m_resources);
-    }
-
-    HINSTANCE m_resources = nullptr;
 };
 
 // Each page of the kind's list shown in turn has its window; the view kinds list the view page.
