@@ -41,12 +41,18 @@ ExpectedBytes& Zeros(ExpectedBytes& bytes, size_t count)
 }
 } // namespace
 
-std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number)
+uint32_t BaseScreenPartOffset(const std::string& figureArea)
+{
+    return kHead + Padded("MAIN") + Size(figureArea) + 4 + 8 + 4;
+}
+
+std::string BaseScreenWithIndex(const std::string& figureArea, const std::string& partArea,
+                                const std::string& scriptList, const std::string& objectIndex, int16_t number)
 {
     const uint32_t figure = kHead + Padded("MAIN");
-    const uint32_t table = figure + Size(figureArea) + 4, part = table + 8 + 4;
-    const uint32_t script = part + Size(partArea), scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t tags = index + 4;
+    const uint32_t table = figure + Size(figureArea) + 4, part = BaseScreenPartOffset(figureArea);
+    const uint32_t script = part + Size(partArea), scriptEnd = script + Size(scriptList), index = scriptEnd + 4;
+    const uint32_t tags = index + Size(objectIndex) + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0).U8(0).I16(1);
     bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
@@ -54,10 +60,16 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
     bytes.PaddedText("MAIN");
     bytes.Raw(figureArea).U32(kEnd);
     bytes.I16(number).U16(0).I16(0).I16(0).U32(0); // the screen's own entry, then four zero bytes
-    bytes.Raw(partArea);
-    ScriptsAndIndex(bytes);
-    bytes.U32(0); // no used tag, four zero bytes
+    bytes.Raw(partArea).Raw(scriptList);
+    bytes.U16(0).U16(0xFFFF);       // the separator
+    bytes.Raw(objectIndex).U32(0); // the object index and its mark
+    bytes.U32(0);                  // the used tags a save lists again: none here
     return bytes.Bytes();
+}
+
+std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number)
+{
+    return BaseScreenWithIndex(figureArea, partArea, ExpectedBytes().U32(kEnd).Bytes(), std::string(), number);
 }
 
 std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,

@@ -18,6 +18,12 @@ struct StoredPicture
 };
 
 // The base and popup screens under another number where one is given.
+// The base screen with the part area, the script list (its end mark included) and the object index
+// given, and where its part area starts after the figures given.
+std::string BaseScreenWithIndex(const std::string& figureArea, const std::string& partArea,
+                                const std::string& scriptList, const std::string& objectIndex,
+                                int16_t number = 3);
+uint32_t BaseScreenPartOffset(const std::string& figureArea);
 std::string BaseScreen(const std::string& figureArea = std::string(),
                        const std::string& partArea = std::string(), int16_t number = 3);
 std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uint8_t titleFromMessage = 0,

@@ -1,6 +1,7 @@
 #include "OperationParts270Goldens.h"
 
 #include "ExpectedBytes.h"
+#include "Goldens270.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -10,13 +11,7 @@ namespace golden270
 namespace
 {
 constexpr uint8_t kBitOperation = 51;
-constexpr uint32_t kScreenHead = 52;
-constexpr uint32_t kEnd = 0xFFFFFFFF;
 
-uint32_t Size(const std::string& bytes)
-{
-    return static_cast<uint32_t>(bytes.size());
-}
 constexpr uint32_t kValueBlockAndAddress = 12 + 8;
 
 bool IsFormat270Kind(int32_t typeCode)
@@ -113,30 +108,14 @@ std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFont
 std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
                               int16_t number)
 {
-    const uint32_t figure = kScreenHead + Size(ExpectedBytes().PaddedText("MAIN").Bytes());
-    const uint32_t table = figure + Size(figureArea) + 4, part = table + 8 + 4;
-    const golden410::LaidOutParts laid = golden410::LayOutParts(parts, part);
+    const golden410::LaidOutParts laid = golden410::LayOutParts(parts, BaseScreenPartOffset(figureArea));
     // the script numbers in 16-bit halves, an odd count padded, and the end mark
     ExpectedBytes scripts;
     for (int16_t script : laid.scripts)
         scripts.I16(script);
     if (laid.scripts.size() % 2 != 0)
         scripts.U16(0xFFFF);
-    scripts.U32(kEnd);
-    const uint32_t script = part + Size(laid.area), scriptEnd = script + Size(scripts.Bytes());
-    const uint32_t index = scriptEnd + 4, tags = index + Size(laid.entries) + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U8(0).U8(0).U8(0).U8(0);
-    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
-    bytes.PaddedText("MAIN");
-    bytes.Raw(figureArea).U32(kEnd);
-    bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
-    bytes.Raw(laid.area).Raw(scripts.Bytes());
-    bytes.U16(0).U16(0xFFFF);
-    bytes.Raw(laid.entries).U32(0);
-    bytes.U32(0); // the used tags a save lists again: none here
-    return bytes.Bytes();
+    scripts.U32(0xFFFFFFFF);
+    return BaseScreenWithIndex(figureArea, laid.area, scripts.Bytes(), laid.entries, number);
 }
-
 } // namespace golden270
