@@ -18,153 +18,153 @@ inline constexpr int kSixCharacterScaleCount = 6;
 
 struct DialogSeries
 {
-    const char* name;    // "Lobi"
-    const char* library; // the library's place below the program folder: "Lobi\\LobiDlg.dll"
-    DialogCaseSet cases;
+    const char* name = nullptr;    // "Lobi"
+    const char* library = nullptr; // the library's place below the program folder: "Lobi\\LobiDlg.dll"
+    DialogCaseSet cases = DialogCaseSet::Seva;
     // The entry initialises COM on the loading thread and ends it on the free.
-    bool initializesCom;
+    bool initializesCom = false;
     // The numbering of the series' project manager (slot 2) and device manager (slot 12): a request
     // goes under the number the series' manager answers it by.
-    const MessageRoutes* projectManagerMessages;
-    const MessageRoutes* deviceManagerMessages;
+    const MessageRoutes* projectManagerMessages = nullptr;
+    const MessageRoutes* deviceManagerMessages = nullptr;
     // Address checks: whether a project may address controller data by tag name (the device manager's
     // tag-name mode switched on around a check, tag-name texts kept in place of addresses, its tag
     // protocol kind asked after a browse, the device browser's tag tree emptied at a system close),
     // and whether the device manager's station (4), 0-255 range (5) and out-of-range answers are
     // refusals with their own messages; without them every positive answer passes.
-    bool addressTags;
-    bool addressRangeRefusals;
+    bool addressTags = false;
+    bool addressRangeRefusals = false;
     // The character-scale codes of the object pages' magnification lists, in list order (code 0 is half
     // size, every other code its factor).
-    const int* characterScaleCodes;
-    int characterScaleCount;
+    const int* characterScaleCodes = nullptr;
+    int characterScaleCount = 0;
     // The same of the group sheets' pages.
-    const int* groupScaleCodes;
-    int groupScaleCount;
+    const int* groupScaleCodes = nullptr;
+    int groupScaleCount = 0;
     // The first key index of the key-code tables (1004, or 1023 where the keypad has no function keys);
     // the last is 1268 in every series.
-    int firstKeyIndex;
+    int firstKeyIndex = 0;
     // The device browser's station edit, enabled again for a device with stations, starts from 0 (else
     // from the low end of the project's station range).
-    bool stationRestartsAtZero;
+    bool stationRestartsAtZero = false;
     // The files of the project database's list (1225) whose sizes the download options count, from
     // index 0.
-    int downloadFileCount;
+    int downloadFileCount = 0;
     // The grid of popup screen positions: a position lies within the panel less one step and on a
     // multiple of it (1: any pixel of the panel).
-    int popupPositionStep;
+    int popupPositionStep = 0;
     // The alarm list display's words of 16 alarms (a stored count above it is refused), and the entries
     // of its per-alarm screen table.
-    int alarmListWordLimit;
-    int alarmScreenTableEntries;
+    int alarmListWordLimit = 0;
+    int alarmScreenTableEntries = 0;
     // The alarm log display's record count (1 to the limit) and the digits its edit takes.
-    int alarmLogRecordLimit;
-    int alarmLogRecordDigits;
+    int alarmLogRecordLimit = 0;
+    int alarmLogRecordDigits = 0;
     // The screen-change actions list the two keypad actions on the panel model that has them.
-    bool keypadScreenActions;
+    bool keypadScreenActions = false;
     // The text pages list fonts sized in points, with their one-byte point size edit, and the format
     // page chooses the font kind (1020).
-    bool pointSizeEdits;
+    bool pointSizeEdits = false;
     // The view page: the parts that show a value (inputs, displays, meters) choose between a design,
     // one picture for both states (of a least size) and, but for the meter, a plain frame; without it
     // they keep the view kind they have and a picture serves the state shown only.
-    bool valuePartViews;
+    bool valuePartViews = false;
     // The view page repaints this far right of and below the preview's corner.
-    int previewRepaintMargin;
+    int previewRepaintMargin = 0;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).
-    bool detailFlagAtOnce;
+    bool detailFlagAtOnce = false;
     // The display page: message mode also sets the font list to its first font (else it only
     // disables it), and a message part drawn from pictures takes no count (5134 cleared and disabled).
-    bool messageModeFirstFont;
-    bool picturePartsUncounted;
+    bool messageModeFirstFont = false;
+    bool picturePartsUncounted = false;
     // The bar graph's General page: each of the base, minimum and maximum takes a constant or an
     // address on its own (else the base's radio pair sets all three), and the data types it lists
     // (from type 0; the seventh is the real type).
-    bool barSourcePerValue;
-    int barDataTypes;
+    bool barSourcePerValue = false;
+    int barDataTypes = 0;
     // The view page shows the ON group's caption of the parts that show a value, which have no ON
     // colours (else it hides it with the group).
-    bool valuePartOnCaption;
+    bool valuePartOnCaption = false;
     // The device browser shows the devices of the two tag protocols (controller tags, ROC points) as
     // tag trees, told apart by the project's protocol name, also where the pages keep no tag names.
-    bool browserTagTrees;
+    bool browserTagTrees = false;
     // The graph pages take real-number limits and boundaries for the real data type (6): exponent
     // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
     // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.
-    bool realNumberLimits;
+    bool realNumberLimits = false;
     // The trigger-condition page edits a second condition and offers each part kind its own display
     // modes (0 to 2). Without it the page edits one condition, offers modes 0 and 1 to the numerical
     // display and the bar graph only, and checks a condition under the no-trigger flag but for the
     // inputs.
-    bool secondTriggerCondition;
+    bool secondTriggerCondition = false;
     // The input Format page offers both inputs the fonts 1, 2, 6, 7 and 8 of every entry of the font
     // manager's list (font 2 first where the project's text kind is 0), without a point size: the two
     // magnifications are always stored. Else each input has its own list, with fonts sized in points.
-    bool fiveInputFonts;
+    bool fiveInputFonts = false;
     // The request kind under which that page registers the character input's own address.
-    int characterInputAddressKind;
+    int characterInputAddressKind = 0;
     // The System page has its five later controls: the sound number's spin (1303), the value switch
     // 1304 with its edit, and the check boxes 5278 and 5343. Without them the page leaves their
     // settings as they are.
-    bool systemPageLaterControls;
+    bool systemPageLaterControls = false;
     // The device browser writes a decimal station's spin step into the station edit itself; without
     // it the spin control keeps its edit (octal stations are written in every series).
-    bool stationSpinWritesDecimal;
+    bool stationSpinWritesDecimal = false;
     // The most array dimensions whose indexes the device browser's controller tag panel takes (1 to 3):
     // an array of more is chosen only as a whole tag.
-    int browserTagIndexGroups;
+    int browserTagIndexGroups = 0;
     // The trend chart's General page offers the date and time cursor page (check box 5294) and asks
     // before leaving the detail view drops it; without it the box is hidden and the view switches at
     // once.
-    bool trendCursorPage;
+    bool trendCursorPage = false;
     // The open screens dialog (code 2) repaints its hidden button (5061) at once after each of its own
     // paintings.
-    bool openScreensRepaintsHiddenButton;
+    bool openScreensRepaintsHiddenButton = false;
     // The alarm-log settings sheet: the alarm records the general page's memory size takes; the channel
     // page's most word and bit channels, its count edit's digits for word channels (one fewer for bit
     // channels) and the message of a count out of range; whether the memory-card output pages (the alarm
     // log's and the device log's) offer their internal addresses, folder names and write selections, and
     // the alarm log's printing page its order in place of the three print options.
-    int alarmLogMemoryLowest;
-    int alarmLogMemoryHighest;
-    int alarmLogWordChannels;
-    int alarmLogBitChannels;
-    int alarmLogCountDigits;
-    int alarmLogCountMessage;
-    bool cardOutputExtras;
-    bool alarmLogPrintOrder;
+    int alarmLogMemoryLowest = 0;
+    int alarmLogMemoryHighest = 0;
+    int alarmLogWordChannels = 0;
+    int alarmLogBitChannels = 0;
+    int alarmLogCountDigits = 0;
+    int alarmLogCountMessage = 0;
+    bool cardOutputExtras = false;
+    bool alarmLogPrintOrder = false;
     // The trend chart channels show the samples their logs keep in the older memory allocation, with its
     // three numbers and buttons, in place of the panel's sample count.
-    bool trendMemoryEstimate;
+    bool trendMemoryEstimate = false;
     // User communication: the characters of a constant text or hexadecimal entry and of a conversion
     // table's texts, and the bytes of a whole command that sends (mode 0) or receives (mode 1).
-    int userCommMostCharacters;
-    int userCommMostSendBytes;
-    int userCommMostReceiveBytes;
+    int userCommMostCharacters = 0;
+    int userCommMostSendBytes = 0;
+    int userCommMostReceiveBytes = 0;
     // The project's file details: the series' font manager (below the program folder), the models whose
     // font manager reads the model's own settings file instead of "VQ.INI", and how many entries at the
     // end of its font list the page leaves out.
-    const char* fontManagerLibrary;
-    const int32_t* ownSettingsModels;
-    int ownSettingsModelCount;
-    int unlistedFonts;
+    const char* fontManagerLibrary = nullptr;
+    const int32_t* ownSettingsModels = nullptr;
+    int ownSettingsModelCount = 0;
+    int unlistedFonts = 0;
     // The project's memory-card page: its output choices, of which one at least is taken (3 or 4).
-    int cardOutputChoices;
+    int cardOutputChoices = 0;
     // The host interface driver page's link address and station address block of a network of stations,
     // checked and registered through the device manager.
-    bool hostLinkAddresses;
+    bool hostLinkAddresses = false;
     // The communication interface page offers host communication the further baud rate 187500.
-    bool fastHostBaud;
+    bool fastHostBaud = false;
     // The device log sheet's General page offers the count, second word, percent and bit options with
     // their addresses and the two data formats.
-    bool deviceLogOptions;
+    bool deviceLogOptions = false;
     // The communication interface page's port kinds (from 0): the older series' six end at the parallel
     // port, without the network channels of the user communication; a port of a later kind is a damaged
     // record's and shows without a name or channel settings.
-    int commPortKinds;
+    int commPortKinds = 0;
     // SERIAL2 may carry host communication and the O/I Link, and takes the host protocol's defaults and
     // the O/I Link role too (else SERIAL1 alone).
-    bool commSerial2Host;
+    bool commSerial2Host = false;
 };
 
 const DialogSeries& SevaDialogSeries();

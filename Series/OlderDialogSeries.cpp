@@ -11,14 +11,46 @@ namespace
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
                       const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
 {
-    return DialogSeries{name, library, DialogCaseSet::Older, false, &projectManager.messages, deviceManager.messages,
-                        false, false, kSixCharacterScales, kSixCharacterScaleCount, kSixCharacterScales,
-                        kSixCharacterScaleCount, 1023, true, 14, 20, 64, 1024, 1024, 4,
-                        false, false, false, 130, false, false, false, false, 6, false,
-                        false, true, false, false, 6, true, true, 3, true, false,
-                        0, 1024, 64, 7, 2, TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE, false, false,
-                        true, 80, 200, 500, fontManager, nullptr, 0, 1, 3, false, false,
-                        false, 6, false};
+    DialogSeries row;
+    row.name = name;
+    row.library = library;
+    row.cases = DialogCaseSet::Older;
+    row.projectManagerMessages = &projectManager.messages;
+    row.deviceManagerMessages = deviceManager.messages;
+    row.characterScaleCodes = kSixCharacterScales;
+    row.characterScaleCount = kSixCharacterScaleCount;
+    row.groupScaleCodes = kSixCharacterScales;
+    row.groupScaleCount = kSixCharacterScaleCount;
+    row.firstKeyIndex = 1023;
+    row.stationRestartsAtZero = true;
+    row.downloadFileCount = 14;
+    row.popupPositionStep = 20;
+    row.alarmListWordLimit = 64;
+    row.alarmScreenTableEntries = 1024;
+    row.alarmLogRecordLimit = 1024;
+    row.alarmLogRecordDigits = 4;
+    row.previewRepaintMargin = 130;
+    row.barDataTypes = 6;
+    row.realNumberLimits = true;
+    row.characterInputAddressKind = 6;
+    row.systemPageLaterControls = true;
+    row.stationSpinWritesDecimal = true;
+    row.browserTagIndexGroups = 3;
+    row.trendCursorPage = true;
+    row.alarmLogMemoryHighest = 1024;
+    row.alarmLogWordChannels = 64;
+    row.alarmLogBitChannels = 7;
+    row.alarmLogCountDigits = 2;
+    row.alarmLogCountMessage = TXT_MSG_OLDER_ALARM_CHANNEL_COUNT_RANGE;
+    row.trendMemoryEstimate = true;
+    row.userCommMostCharacters = 80;
+    row.userCommMostSendBytes = 200;
+    row.userCommMostReceiveBytes = 500;
+    row.fontManagerLibrary = fontManager;
+    row.unlistedFonts = 1;
+    row.cardOutputChoices = 3;
+    row.commPortKinds = 6;
+    return row;
 }
 } // namespace
 

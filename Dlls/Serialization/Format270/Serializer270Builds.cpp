@@ -147,9 +147,17 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
 // holds its comment flag in 32 bits (revision 0) and its tail no size code.
 const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0}};
-constexpr RecordProfile kRecordFields270 = {
-    kRevisions270, static_cast<int32_t>(std::size(kRevisions270)), 64, 13, true, false, false, false, true,
-    false, false, false, false, false};
+constexpr RecordProfile kRecordFields270 = []
+{
+    RecordProfile fields;
+    fields.revisions = kRevisions270;
+    fields.revisionCount = static_cast<int32_t>(std::size(kRevisions270));
+    fields.alarmTableRows = 64;
+    fields.securityLevels = false;
+    fields.fixedValueKeys = true;
+    fields.alarmListSizeCode = false;
+    return fields;
+}();
 
 // clang-format off
 template <const FormatProfile& kProfile>

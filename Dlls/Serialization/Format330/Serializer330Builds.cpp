@@ -78,8 +78,15 @@ const KindRevision kRevisions330[] = {
 // clang-format on
 // The alarm table's 64 rows, the later formats' screen changes and arcs; the label bitmaps in the
 // panel's rows.
-constexpr RecordProfile kRecordFields330 = {kRevisions330, static_cast<int32_t>(std::size(kRevisions330)),
-                                            64, 13, true, true};
+constexpr RecordProfile kRecordFields330 = []
+{
+    RecordProfile fields;
+    fields.revisions = kRevisions330;
+    fields.revisionCount = static_cast<int32_t>(std::size(kRevisions330));
+    fields.alarmTableRows = 64;
+    fields.labelBitmapsInPanelRows = true;
+    return fields;
+}();
 
 // The format's own rows: the communication settings file's 16 nodes, the 14 fonts in blocks of 128 KiB,
 // "Device.dat" in the folder a request gives, its logging-settings file; the screen list as in 4.10.

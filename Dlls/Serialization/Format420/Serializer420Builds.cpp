@@ -165,7 +165,14 @@ const SerializerBuild& Rask420Build()
 // The records keep the 4.10 fields and take their series' text settings of format 4.20, the design
 // blocks' constant ones and the animated picture display.
 // (security levels kept, no keys of a fixed value, the later numeric inputs and message fonts)
-constexpr RecordProfile kRecordFields420 = {nullptr, 0, 128, 13, true, false, true, true, false, false, false, true, true};
+constexpr RecordProfile kRecordFields420 = []
+{
+    RecordProfile fields;
+    fields.seriesTextSettings = true;
+    fields.designBlockOnes = true;
+    fields.animatedPictures = true;
+    return fields;
+}();
 // clang-format off
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,

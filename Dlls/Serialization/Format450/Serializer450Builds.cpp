@@ -118,7 +118,15 @@ const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
 // an arc's radii as the editor gives them, unscaled by a conversion, and the older forms of the numeric
 // input and of the message parts' fonts.
 // (security levels kept, no keys of a fixed value; the older numeric inputs and message fonts)
-constexpr RecordProfile kRecordFields450 = {nullptr, 0, 128, 11, false, false, false, true, false, true, true};
+constexpr RecordProfile kRecordFields450 = []
+{
+    RecordProfile fields;
+    fields.highestScreenChangeKind = 11;
+    fields.arcRadiiRescaled = false;
+    fields.olderNumericInputs = true;
+    fields.olderMessageFonts = true;
+    return fields;
+}();
 } // namespace
 
 const CRecordFactory& Format450Records(const SerializerSeries& series)
