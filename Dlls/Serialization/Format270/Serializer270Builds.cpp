@@ -156,6 +156,8 @@ constexpr RecordProfile kRecordFields270 = []
     fields.securityLevels = false;
     fields.fixedValueKeys = true;
     fields.alarmListSizeCode = false;
+    fields.conditionKind64 = false;
+    fields.screenChangeKinds = ScreenChangeKindsUpTo(5) | 1u << 10;
     return fields;
 }();
 
