@@ -597,8 +597,6 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
     if (!format.pictures450)
         return ok;
-    for (const std::string& rule : ConvertedPictures::Rules())
-        printf("  pictures: %s\n", rule.c_str());
     return Reported("picture differences",
                     ConvertedPictures::Differences(Project410Generator::Pictures450(),
                                                    Project410Generator::PictureDat450(), convertedFolder)) &&

@@ -71,6 +71,7 @@ LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CS
         return 0;
     if (collector.MergeInto(list) != TRUE)
         return 0;
+    list.m_LastLibraryName = paths.StoredLastLibraryName(folder);
     return paths.WritePictureDat(folder, list, PictureLibraryFiles::kDatLayout410);
 }
 } // namespace ser410
