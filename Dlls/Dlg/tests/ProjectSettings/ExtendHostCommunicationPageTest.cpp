@@ -31,10 +31,8 @@ protected:
         PartSheetPageFixture::SetUp();
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_manager, nullptr);
         // the core answers the project's station range (0 to 255) to the manager, which checks the
         // sub-host stations of a file's texts against it
         m_core.SetScript(
@@ -46,6 +44,17 @@ protected:
                 *reinterpret_cast<uint16_t*>(lParam) = 255;
                 return 1;
             });
+        UseDeviceManager("Seva\\SevaDeviceManager.dll");
+    }
+    // The series' installed device manager in its slot, with the controllers' definitions opened.
+    void UseDeviceManager(const char* library)
+    {
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile(library).c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr) << library;
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     }
@@ -173,6 +182,37 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
     EXPECT_EQ(record.m_TextList.m_SubHostSelection, 0);
     EXPECT_EQ(record.m_TextList.m_SubHostCode, 3) << "the protocol values of the first controller";
     EXPECT_EQ(record.m_TextList.m_SubHostOption1, 1);
+}
+
+// The older build's page is the newest's: through the installed Lobi library and device manager the
+// octal station "18" is refused with message 352 and "17" stores station 15.
+TEST_F(ExtendHostCommunicationPageTest, TheOlderBuildChecksAndStoresRowsAsTheNewestDoes)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    UseDeviceManager("Lobi\\LobiDeviceManager.dll");
+    ProjectSettings record = SubHostProject();
+    bool found = false;
+    std::string refusal;
+    RunOnPage(record,
+              [&](CPropertySheet&, HWND page)
+              {
+                  found = true;
+                  EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                  DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "10");
+                  DialogDriver::SetControlText(page, IDC_EHC_STATION, "18");
+                  Press(page, IDC_EHC_SET);
+                  refusal = m_boxes.Count() > 0 ? m_boxes.Last().text : "";
+                  DialogDriver::SetControlText(page, IDC_EHC_STATION, "17");
+                  Press(page, IDC_EHC_SET);
+              });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
+    ASSERT_EQ(record.m_TextList.m_SubHostHandles.GetSize(), 64);
+    const uint32_t handle = record.m_TextList.m_SubHostHandles[0];
+    ASSERT_NE(handle, 0u);
+    const DeviceAddress stored = SubHostAddress(handle);
+    EXPECT_EQ(stored.m_StationNumber, 15);
+    EXPECT_EQ(stored.m_AddressNumber, 0x10u);
 }
 
 // Fill writes consecutive addresses down to row 63; a controller change empties every row and the
