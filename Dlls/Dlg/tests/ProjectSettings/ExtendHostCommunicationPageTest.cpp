@@ -123,14 +123,34 @@ protected:
         return address;
     }
 
+    void ComposeOctalRows();
+
     HINSTANCE m_database = nullptr;
     HINSTANCE m_manager = nullptr;
 };
 
 // The first controller numbers its stations in octal: "17" is station 15, "18" is refused with
 // message 352 and changes nothing; a set row is stored as the manager's handle, the short handle list
-// of the record grown to 64 rows.
+// of the record grown to 64 rows. The older build's page is the newest's: the same through the
+// installed Lobi library and device manager.
 TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndStoredAsHandles)
+{
+    const struct
+    {
+        const char* library;
+        const char* deviceManager;
+    } builds[] = {{"Seva\\SevaDlg.dll", "Seva\\SevaDeviceManager.dll"},
+                  {"Lobi\\LobiDlg.dll", "Lobi\\LobiDeviceManager.dll"}};
+    for (const auto& build : builds)
+    {
+        SCOPED_TRACE(build.library);
+        UseSeriesLibrary(build.library);
+        UseDeviceManager(build.deviceManager);
+        ComposeOctalRows();
+    }
+}
+
+void ExtendHostCommunicationPageTest::ComposeOctalRows()
 {
     ProjectSettings record = SubHostProject();
     record.m_TextList.m_SubHostHandles.SetSize(3);
@@ -182,37 +202,6 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
     EXPECT_EQ(record.m_TextList.m_SubHostSelection, 0);
     EXPECT_EQ(record.m_TextList.m_SubHostCode, 3) << "the protocol values of the first controller";
     EXPECT_EQ(record.m_TextList.m_SubHostOption1, 1);
-}
-
-// The older build's page is the newest's: through the installed Lobi library and device manager the
-// octal station "18" is refused with message 352 and "17" stores station 15.
-TEST_F(ExtendHostCommunicationPageTest, TheOlderBuildChecksAndStoresRowsAsTheNewestDoes)
-{
-    UseSeriesLibrary("Lobi\\LobiDlg.dll");
-    UseDeviceManager("Lobi\\LobiDeviceManager.dll");
-    ProjectSettings record = SubHostProject();
-    bool found = false;
-    std::string refusal;
-    RunOnPage(record,
-              [&](CPropertySheet&, HWND page)
-              {
-                  found = true;
-                  EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
-                  DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "10");
-                  DialogDriver::SetControlText(page, IDC_EHC_STATION, "18");
-                  Press(page, IDC_EHC_SET);
-                  refusal = m_boxes.Count() > 0 ? m_boxes.Last().text : "";
-                  DialogDriver::SetControlText(page, IDC_EHC_STATION, "17");
-                  Press(page, IDC_EHC_SET);
-              });
-    ASSERT_TRUE(found);
-    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
-    ASSERT_EQ(record.m_TextList.m_SubHostHandles.GetSize(), 64);
-    const uint32_t handle = record.m_TextList.m_SubHostHandles[0];
-    ASSERT_NE(handle, 0u);
-    const DeviceAddress stored = SubHostAddress(handle);
-    EXPECT_EQ(stored.m_StationNumber, 15);
-    EXPECT_EQ(stored.m_AddressNumber, 0x10u);
 }
 
 // Fill writes consecutive addresses down to row 63; a controller change empties every row and the
