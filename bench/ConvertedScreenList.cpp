@@ -150,7 +150,8 @@ bool IsChecked(const std::string& key)
 // The keys of a screen's rebuilt entry against its converted one's: equal, the checked ones aside,
 // or apart as a counter rule allows on the screen its generated file stores.
 void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
-                    const ScreenFileRequest& converted, int index, int format, std::vector<std::string>& found)
+                    const ScreenFileRequest& converted, int index, int format,
+                    std::vector<std::string>& found)
 {
     for (const Row& row : kRows)
     {
