@@ -146,7 +146,9 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // screen changes and the arcs are the later formats'; the label bitmaps in the later formats' rows; no
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
 // holds its comment flag in 32 bits (revision 0) and its tail no size code.
-const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0}};
+const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0},
+                                      // the alarm log, bar graph, calendar, inputs and numeric display
+                                      {514, 1}};
 constexpr RecordProfile kRecordFields270 = []
 {
     RecordProfile fields;

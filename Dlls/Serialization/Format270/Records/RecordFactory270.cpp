@@ -2,6 +2,7 @@
 
 #include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
+#include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
@@ -11,6 +12,7 @@
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -54,6 +56,8 @@ ser410::CRecordFactory Rows270()
     // the message switch's 2.70 bytes are its 4.10 bytes, which start with the extended parts' head too
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    // the alarm log, bar graph, calendar, character and numeric inputs and numeric display
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     return factory;
 }
 } // namespace

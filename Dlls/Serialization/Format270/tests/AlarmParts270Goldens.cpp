@@ -1,5 +1,6 @@
 #include "AlarmParts270Goldens.h"
 
+#include "DisplayGoldens270Inputs.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -39,6 +40,10 @@ std::string AlarmListGolden(uint8_t device)
 std::vector<golden410::PartGolden> DisplayPartGoldens()
 {
     constexpr uint32_t kKindItem = 24;
-    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+    std::vector<golden410::PartGolden> parts = {
+        {TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+    for (golden410::PartGolden& part : InputAndLogPartGoldens())
+        parts.push_back(part);
+    return parts;
 }
 } // namespace golden270
