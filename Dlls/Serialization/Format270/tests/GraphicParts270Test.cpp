@@ -12,6 +12,7 @@
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "Format330/Records/CMeterFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -99,6 +100,27 @@ TEST_F(GraphicParts270, TheTrendChartLoadsAndStoresBackByteForByteAlsoThroughThe
     std::unique_ptr<CFileRecord> saved = Make(kTrendChart);
     saved->FromEditorObject(chart);
     EXPECT_EQ(bytes, Store(*saved));
+}
+
+// A new part of empty texts, without pictures, slices, states, zones or design items, has the size its
+// layout table gives, on a base and on a library screen alike.
+TEST_F(GraphicParts270, ANewPartHasTheSizeOfItsFixedBlocksOnEveryScreen)
+{
+    const struct
+    {
+        int32_t typeCode;
+        uint32_t size;
+    } cases[] = {{kMeter, 24 + 144}, {kMultiLamp, 24 + 92}, {kPictureDisplay, 24 + 92}, {kPieChart, 24 + 44},
+                 {kPotentioMeter, 24 + 12 + 183 - 3}};
+    for (const auto& c : cases)
+        for (int32_t screenKind : {0, 2})
+        {
+            std::unique_ptr<CFileRecord> record(ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
+            if (auto* meter = dynamic_cast<ser330::CMeterFileRecord*>(record.get()))
+                meter->m_ZoneHeader.m_Count = 0;
+            EXPECT_EQ(c.size, Store(*record).size()) << c.typeCode << " on screen " << screenKind;
+            EXPECT_EQ(c.size, record->GetRecordSize()) << c.typeCode << " on screen " << screenKind;
+        }
 }
 
 // A count beyond its table, or a picture count the offset table does not give, fails the load before
