@@ -11,6 +11,7 @@
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -57,31 +58,10 @@ RecordKindRow MeterRow(int32_t screenKind)
     row.fillEditor = FillEditor<MeterRecord>(
         [](RecordKindServices& kit, MeterRecord& m)
         {
-            using namespace NumericEditorFields;
-            m.NameText() = "M1";
-            m.m_StartPoint = CPoint(10, 20);
-            m.m_EndPoint = CPoint(109, 79);
-            m.m_ReferenceHandle = kit.devices.Add(1, 0, 300, 255, "D300");
-            HeadFlag(m) = 1;
-            m.MeterKind() = 1;
+            // a signed 32-bit value without a scale text
+            partfills::Meter(m, kit.devices);
             m.DataKind() = 3;
-            PlateColour(m) = Colour(7);
-            LevelB(m) = kLevel;
-            m.ScaleMaximum() = 100.7;
-            m.SetScaleMinimum(-2.7);
-            m.DataPartsRecord::m_SecondColour = Colour(9);
-            m.ScaleBlockFlag() = 1;
-            m.ScaleBlockOptionFlag() = 1;
-            m.m_LimitA.m_MajorDivisionCount = 4;
-            m.m_LimitA.m_MinorDivisionCount = 2;
-            m.ScaleBlockColour() = Colour(10);
-            m.BandFlag() = 1;
-            m.BandCount() = 3;
-            m.m_ZoneColour1 = Colour(7);
-            m.m_ZoneColour2 = Colour(9);
-            m.m_ZoneColour3 = Colour(10);
-            m.BandUpperLimit(1) = 10.9;
-            m.BandUpperLimit(2) = -20.5;
+            m.m_LimitA.LabelText().Empty();
         });
     row.expectedBytes = [] { return golden270::MeterGolden(); };
     // 24 + 145, the name's 2 and the items' 4 x (3 + 2 x 3), less the name's (2 + 1) mod 4
