@@ -2,6 +2,7 @@
 
 #include "DisplayGoldens270Inputs.h"
 #include "ExpectedBytes.h"
+#include "GraphicParts270Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace golden270
@@ -44,6 +45,9 @@ std::vector<golden410::PartGolden> DisplayPartGoldens()
         {TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
     for (golden410::PartGolden& part : InputAndLogPartGoldens())
         parts.push_back(part);
+    // the graphic displays and design parts
+    for (golden410::PartGolden& part : GraphicPartGoldens())
+        parts.push_back(std::move(part));
     return parts;
 }
 } // namespace golden270

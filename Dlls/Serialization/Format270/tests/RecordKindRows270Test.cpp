@@ -7,6 +7,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DisplayRows270.h"
 #include "DisplayRows270Inputs.h"
+#include "DisplayRows270Graphics.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
@@ -144,6 +145,8 @@ std::vector<RecordKindRow> Rows()
     for (RecordKindRow& row : DisplayRows270::Rows())
         rows.push_back(std::move(row));
     for (RecordKindRow& row : DisplayRows270Inputs::Rows())
+        rows.push_back(std::move(row));
+    for (RecordKindRow& row : DisplayRows270Graphics::Rows())
         rows.push_back(std::move(row));
     return rows;
 }
