@@ -472,6 +472,13 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             entry->m_Flags |= PictureEntryBase::kCompressed;
         if (picture.entry.m_Card == 1)
             entry->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+        // A named record's key-colour byte gives the picture the panel's key colour, so that a save
+        // stores it again.
+        if (m_layout->namedRecords && picture.entry.m_KeyColour == 1)
+        {
+            entry->m_KeyColourFlag = 1;
+            entry->m_KeyColour = kKeyColour;
+        }
         const bool vector = picture.figures != nullptr;
         CString path = m_files.GetFolder() + "LIB\\" + StoredFileName(picture);
         entry->m_PictureName = path;

@@ -10,7 +10,10 @@
 
 #include <random>
 
+#include "CCrossRefRegistry.h"
 #include "CStringArray.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
+#include "FormatProfile.h"
 #include "PictureFiles410Fixture.h"
 #include "SectionKeyImage.h"
 #include "SeededMutation.h"
@@ -190,6 +193,34 @@ TEST_F(SevaPictureImport420Test, ImportTakesTheNamesLibrariesAndTypesOfTheRecord
     EXPECT_EQ(tank.m_Height, 2);
     EXPECT_EQ(Stored("Logo.jpeg"), std::string("xy\0\0", 4));
     EXPECT_EQ(Stored("Tank.bmp"), std::string("EFG\0ABC\0", 8));
+    EXPECT_EQ(logo.m_KeyColourFlag, 0);
+    EXPECT_EQ(tank.m_KeyColourFlag, 1) << "the key-colour byte";
+    EXPECT_EQ(tank.m_KeyColour, kKeyColour);
+}
+
+// The rebuild's picture step of the Seva 4.20 profile: the packed transfer file of named records with
+// its packed card file, the pictures handed to the picture manager and "Picture.dat" written with the
+// key-colour key from them.
+TEST_F(SevaPictureImport420Test, TheRebuildReadsThePackedFilesOfNamedRecordsIntoPictureDat)
+{
+    auto pack = [this](const char* name, const std::string& bytes)
+    {
+        const std::string plain = m_project.Write("plain.bin", bytes);
+        ASSERT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), ProjectFile(name).c_str()), 1);
+        ::DeleteFileA(plain.c_str());
+    };
+    pack("ptz", SevaTransfer());
+    pack("pcz", SevaCardTransfer());
+    CCrossRefRegistry collector;
+    ASSERT_EQ(ser410::RebuildPictureStep(ser420::kSeva420Profile, m_project.Path().c_str(), "Line", collector), 1)
+        << ShownTexts();
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Card.sbp")), std::string("c\0\0\0", 4)) << "from the card file";
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tank.bmp")), std::string("EFG\0ABC\0", 8));
+    const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    ASSERT_EQ(keys.count("PIC2-2"), 1u) << "Plant: the card picture and the bitmap";
+    EXPECT_EQ(keys.at("PIC2-2").at("PNAME"), "Tank");
+    EXPECT_EQ(keys.at("PIC2-2").at("%d"), "1");
+    EXPECT_EQ(keys.at("PIC2-1").at("STOREINCF"), "1");
 }
 
 TEST_F(SevaPictureImport420Test, ADamagedFileOfNamedRecordsAddsAndStoresNothing)
