@@ -26,6 +26,7 @@ struct RecipeFilesFormat;
 struct SerializerSeries;
 namespace ser410
 {
+struct PictureTransferLayout;
 struct ProjectFileLayout410;
 }
 
@@ -54,6 +55,8 @@ struct FormatLayouts
     const PictureLibraryFiles::Layout* pictureFiles = nullptr;
     // the binary project file of the formats that share the 4.10 worker; none: format 4.10's
     const ser410::ProjectFileLayout410* olderProjectFile = nullptr;
+    // "Picture.dat" and the transfer files of the formats that share the 4.10 worker; none: format 4.10's
+    const ser410::PictureTransferLayout* olderPictureFiles = nullptr;
 
     const PictureLibraryFiles::Layout& Pictures() const
     {

@@ -5,6 +5,8 @@
 const RecipeFilesFormat RecipeFilesFormat::kFormat470 = {};
 const RecipeFilesFormat RecipeFilesFormat::kFormat410 = {RecipeChannelLayout::HexSwitchAndName, false,
                                                          nullptr};
+const RecipeFilesFormat RecipeFilesFormat::kSevaFormat420 = {RecipeChannelLayout::HexSwitchFileNameAndName, false,
+                                                             nullptr};
 const RecipeFilesFormat RecipeFilesFormat::kRaskSeries = {RecipeChannelLayout::HexSwitchAndName, false,
                                                           &kRaskSerializerSeries};
 

@@ -22,5 +22,8 @@ struct RecipeFilesFormat
     // stands).
     static const RecipeFilesFormat kFormat470;
     static const RecipeFilesFormat kFormat410;
+    // The Seva series' files of format 4.20: format 4.10's, a channel of a block of named files
+    // keeping its data file name before its name.
+    static const RecipeFilesFormat kSevaFormat420;
     static const RecipeFilesFormat kRaskSeries;
 };
