@@ -36,12 +36,31 @@ LRESULT Screens290::Load(ScreenFileRequest* request, WPARAM mode)
     return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, mode, reinterpret_cast<LPARAM>(request));
 }
 
+LRESULT Screens290::LoadQuietly(ScreenFileRequest* request)
+{
+    return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN_QUIET, 0, reinterpret_cast<LPARAM>(request));
+}
+
 void Screens290::Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file)
 {
     request.m_ScreenKind = kind;
     request.m_FilePath = m_folder.File(file).c_str();
     request.OwnerScreenKey() = 0x0042;
     request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+}
+
+void Screens290::PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file,
+                               const std::string& bytes)
+{
+    Prepare(request, kind, file);
+    request.m_FilePath = m_folder.Write(file, bytes).c_str();
+}
+
+std::string Screens290::SaveAgain(ScreenFileRequest& request, const std::string& file)
+{
+    request.m_FilePath = m_folder.File(file).c_str();
+    EXPECT_EQ(Save(&request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    return TempFolder::Read(m_folder.File(file));
 }
 
 void Screens290::FillBase(ScreenFileRequest& request)

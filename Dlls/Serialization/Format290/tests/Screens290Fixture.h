@@ -21,8 +21,13 @@ protected:
 
     static LRESULT Save(ScreenFileRequest* request);
     static LRESULT Load(ScreenFileRequest* request, WPARAM mode = 0);
+    static LRESULT LoadQuietly(ScreenFileRequest* request);
     // A request of the screen kind on the file with the editor's two layers.
     void Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file);
+    // A request of the screen kind on a file of these bytes.
+    void PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file, const std::string& bytes);
+    // The request saved to the file (a failed save named with the last message shown); the bytes written.
+    std::string SaveAgain(ScreenFileRequest& request, const std::string& file);
     // The screens of Goldens290.h: "MAIN" number 3 of input order 2, "AB" number 2 of the options 1 and 2.
     static void FillBase(ScreenFileRequest& request);
     static void FillPopup(ScreenFileRequest& request);
