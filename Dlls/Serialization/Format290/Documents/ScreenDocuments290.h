@@ -1,8 +1,9 @@
 // The screen documents of format 2.90: the 2.70 documents (52-byte head, the part area's 12-byte group
 // marker) with what 2.90 keeps otherwise. An input order is 0, 1 or 2; byte 9 of a popup holds its
 // options 1, 4, 3, 2 and 5 in bits 0 to 4, as the later formats' does; a library screen keeps its
-// security groups' names and its pictures' names with their extensions, and the word after the picture
-// list counts the names.
+// security groups' names and its pictures' names with their extensions. The word after the picture
+// list is the place the next block stands at, as a reader follows it (a count of the names' lengths
+// would point into the list).
 #pragma once
 #include "Format270/Documents/ScreenDocuments270.h"
 
@@ -17,7 +18,7 @@ public:
 
     const uint8_t* PopupFlagBits() const override;
     uint32_t HighestInputOrder() const override { return 2; }
-    LibraryScreenLayout LibraryLayout() const override { return {true, true, true}; }
+    LibraryScreenLayout LibraryLayout() const override { return {true, true, false}; }
 
     // The documents of a profile's build over the 2.90 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat290& Of();

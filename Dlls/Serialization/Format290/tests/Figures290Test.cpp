@@ -2,7 +2,7 @@
 // the Mivo 2.90 window: the drawn figures keep the attribute block and kind blocks of the later formats,
 // as format 2.70 stores them, so the figure area is the 2.70 goldens' one after the other in a 2.90
 // base screen of input order 1; it loads back into the same objects and saves again byte for byte. Then
-// seeded mutants of that screen and of the empty goldens: each loads whole or is refused, creating no
+// seeded mutants of that screen, of the empty goldens and of a library screen with a picture and a group: each loads whole or is refused, creating no
 // object and leaving its file as it was.
 #include "Screens290Fixture.h"
 
@@ -64,7 +64,8 @@ TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
     };
     const Case cases[] = {{"base", 0, golden290::BaseScreen()},
                           {"popup", 1, golden290::PopupScreen(0x09)},
-                          {"figures", 0, golden270::BaseScreen(FigureArea())}};
+                          {"figures", 0, golden270::BaseScreen(FigureArea())},
+                          {"library", 2, golden290::LibraryScreen({{3, "P1.SBP"}}, {{3, "OPERATORS"}})}};
     std::mt19937 random(290);
     for (const Case& c : cases)
     {

@@ -55,4 +55,36 @@ std::string PopupScreen(uint8_t optionBits)
     bytes.U32(0);
     return bytes.Bytes();
 }
+std::string LibraryScreen(const std::vector<StoredPicture>& pictures, const std::vector<StoredGroup>& groups)
+{
+    const uint32_t figures = kHead + Padded("LIB1") + 12, table = figures + 4, parts = table + 4;
+    const uint32_t scripts = parts, fixed = scripts + 4, index = fixed + 4, tags = index + 4;
+    const uint32_t pictureList = tags + 4;
+    uint32_t afterPictures = pictureList + 4;
+    for (const StoredPicture& picture : pictures)
+        afterPictures += 8 + Padded(picture.fileName);
+    const uint32_t groupTable = afterPictures + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
+    bytes.U32(figures).U32(table).U8(0x90).U8(0x00).U8(0x02).U8(0);
+    bytes.U32(parts).U32(scripts).U32(fixed).U32(index).U16(0xFFFF).U16(0).U32(tags).U32(0);
+    bytes.PaddedText("LIB1");
+    bytes.U32(pictureList).U32(afterPictures).U32(groupTable);
+    bytes.U32(kEnd);
+    bytes.U32(0); // an empty screen table's word
+    ScriptsAndIndex(bytes);
+    bytes.U32(0); // the word at the used-tag offset
+    for (const StoredPicture& picture : pictures)
+        bytes.U16(picture.number).U16(0).U16(0).U16(0).PaddedText(picture.fileName);
+    bytes.U32(0).U32(0); // the list's end, the word after it
+    bytes.U32(static_cast<uint32_t>(groups.size()));
+    for (const StoredGroup& group : groups)
+    {
+        bytes.U16(group.number);
+        std::string name = group.name;
+        name.resize(16, '\0');
+        bytes.Raw(name);
+    }
+    return bytes.Bytes();
+}
 } // namespace golden290

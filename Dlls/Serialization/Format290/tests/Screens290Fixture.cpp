@@ -86,3 +86,13 @@ void Screens290::FillPopup(ScreenFileRequest& request)
     for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
         request.PopupOptionFlag(flag) = options[flag];
 }
+
+void Screens290::FillLibrary(ScreenFileRequest& request)
+{
+    request.ScreenName() = "LIB1";
+    request.m_ScreenNumber = 4;
+    request.m_Width = 640;
+    request.m_Height = 480;
+    request.m_BackgroundColor = 0x050505;
+    request.InputOrder() = 1;
+}

@@ -28,9 +28,11 @@ protected:
     void PrepareStored(ScreenFileRequest& request, int32_t kind, const std::string& file, const std::string& bytes);
     // The request saved to the file (a failed save named with the last message shown); the bytes written.
     std::string SaveAgain(ScreenFileRequest& request, const std::string& file);
-    // The screens of Goldens290.h: "MAIN" number 3 of input order 2, "AB" number 2 of the options 1 and 2.
+    // The screens of Goldens290.h: "MAIN" number 3 of input order 2, "AB" number 2 of the options 1 and 2,
     static void FillBase(ScreenFileRequest& request);
     static void FillPopup(ScreenFileRequest& request);
+    // "LIB1" number 4, 640 x 480, input order 1.
+    static void FillLibrary(ScreenFileRequest& request);
 
     ServiceDoubles m_services;
     ScreenEntitiesDouble m_entities{m_services.m_process};
