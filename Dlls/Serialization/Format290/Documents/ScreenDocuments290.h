@@ -19,6 +19,9 @@ public:
     const uint8_t* PopupFlagBits() const override;
     uint32_t HighestInputOrder() const override { return 2; }
     LibraryScreenLayout LibraryLayout() const override { return {true, true, false}; }
+    // A group number the library names no group by would stand for whatever group the project keeps
+    // under it: it is cleared, and the engineer told.
+    bool ClearsUnknownSecurityGroups() const override { return true; }
 
     // The documents of a profile's build over the 2.90 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat290& Of();
