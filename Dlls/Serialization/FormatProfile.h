@@ -233,3 +233,13 @@ extern const FormatProfile kBrax270Profile;
 extern const FormatProfile kMivo270Profile;
 extern const FormatProfile kLobi270Profile;
 } // namespace ser270
+
+namespace ser290
+{
+// The serializers of format 2.90, one a series (Format290/Serializer290Builds.cpp, library
+// Serialization290).
+extern const FormatProfile kCimo290Profile;
+extern const FormatProfile kBrax290Profile;
+extern const FormatProfile kMivo290Profile;
+extern const FormatProfile kLobi290Profile;
+} // namespace ser290
