@@ -220,3 +220,13 @@ extern const FormatProfile kBrax270Profile;
 extern const FormatProfile kMivo270Profile;
 extern const FormatProfile kLobi270Profile;
 } // namespace ser270
+
+namespace ser260
+{
+// The serializers of format 2.60, one a series (Format260/Serializer260Builds.cpp, library
+// Serialization260).
+extern const FormatProfile kLobi260Profile;
+extern const FormatProfile kMivo260Profile;
+extern const FormatProfile kBrax260Profile;
+extern const FormatProfile kCimo260Profile;
+} // namespace ser260

@@ -187,6 +187,21 @@ UINT LaterNumberOf(UINT number270)
     return number270;
 }
 
+const FormatLayouts& Layouts270()
+{
+    return kLayouts270;
+}
+
+const FormatSwitches& Switches270()
+{
+    return kSwitches270;
+}
+
+const RecordProfile& RecordFields270()
+{
+    return kRecordFields270;
+}
+
 std::vector<SerializerRequest> Format270Requests()
 {
     const SerializerBuild& base = ser410::Rask410Build();
