@@ -27,6 +27,7 @@
 #include "Service/CSerializerWnd.h"
 #include "Service/SeriesRequestRows.h"
 #include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/RecipeFilesFormat.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
@@ -94,14 +95,16 @@ ScreenObjectRecord* MakeEditorRecord260(int32_t)
 }
 
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
-// 272-byte trailer), the screen list (the screens' font numbers as they stand) and the recipe data
-// files, which this format never writes.
+// 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
+// address as device, hexadecimal address and bit) and the recipe data files, which this format never
+// writes.
 FormatLayouts Layouts260()
 {
     FormatLayouts layouts = ser270::Layouts270();
     layouts.fontImage = &CFontDownloadFile::kLayout260;
     layouts.screensFile = &ScreensFile::kLayout260;
     layouts.recipeFiles = &RecipeFilesFormat::kFormat260;
+    layouts.deviceFiles = &DeviceTagFiles::kFormat260;
     return layouts;
 }
 

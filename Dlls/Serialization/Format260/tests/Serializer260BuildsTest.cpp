@@ -19,6 +19,7 @@
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -118,6 +119,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
         EXPECT_STREQ(row.profile->version, "2.60") << row.series;
         EXPECT_EQ(row.profile->layouts.fontImage, &CFontDownloadFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout260) << row.series;
+        EXPECT_EQ(row.profile->layouts.deviceFiles, &DeviceTagFiles::kFormat260) << row.series;
     }
     EXPECT_EQ(&ser260::Lobi260Build(), &ser260::kLobi260Profile.Requests());
 }
