@@ -4,6 +4,7 @@
 // alone and answers 0. The file's bytes come from the layout table: 1400 bytes and no alarm channel.
 #include "SideFiles410Fixture.h"
 
+#include <random>
 #include <string>
 
 #include "CIniFile.h"
@@ -11,6 +12,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "SeededMutation.h"
 #include "Records/Communication/PortAddressEntry.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
@@ -179,5 +181,36 @@ TEST_F(ProjectFile260Test, TheSaveWritesProjectDatAloneAndAnswersZero)
     CIniFile projectDat(File("Project.dat").c_str(), "PRJ", 1);
     EXPECT_STREQ(projectDat.GetString("PN", "missing"), "Line");
     EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, nullptr), 0);
+}
+// Seeded mutants of the file: the header and the summary are read whole or not at all, never past the
+// file, and what a read gives is the mutant's own bytes.
+TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
+{
+    std::mt19937 random(260);
+    const std::string golden = ProjectFile("key42");
+    const int refused = RefusedMutants(golden, random, 300, "",
+                                       [&](const std::string& mutant, const std::string& label) -> LRESULT
+                                       {
+                                           m_folder.Write("Line.prj", mutant);
+                                           ProjectSettings settings = m_settings;
+                                           settings.m_Opt8 = 12345;
+                                           const LRESULT header = Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings);
+                                           EXPECT_EQ(header, mutant.size() >= 24 ? 1 : 0) << label;
+                                           EXPECT_EQ(settings.m_Opt8, header == 1 ? ValueAt<uint32_t>(mutant, 8) : 12345u)
+                                               << label;
+                                           AddressListSetting list;
+                                           list.m_PortAddresses.AddNew<PortAddressEntry>();
+                                           const LRESULT summary = Ask(kSummary, &m_settings, &list);
+                                           EXPECT_EQ(summary, mutant.size() >= 1316 ? 1 : 0) << label;
+                                           EXPECT_EQ(list.m_PortAddresses.GetSize(), 1) << label;
+                                           if (summary == 1)
+                                           {
+                                               EXPECT_STREQ(list.m_PortAddresses[0]->Password(),
+                                                            std::string(mutant, 1208, 16).c_str())
+                                                   << label;
+                                           }
+                                           return header & summary;
+                                       });
+    EXPECT_GT(refused, 0);
 }
 } // namespace
