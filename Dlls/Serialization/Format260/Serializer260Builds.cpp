@@ -124,18 +124,12 @@ template <const FormatProfile& kProfile> FormatProfile Profile260(const Serializ
 
 UINT NumberOf260(UINT laterNumber)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.other == laterNumber)
-            return pair.number;
-    return laterNumber;
+    return OwnNumberOf(kOwnOrder, std::size(kOwnOrder), laterNumber);
 }
 
 UINT LaterNumberOf(UINT number260)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.number == number260)
-            return pair.other;
-    return number260;
+    return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number260);
 }
 
 std::vector<SerializerRequest> Format260Requests()
