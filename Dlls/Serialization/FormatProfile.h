@@ -243,3 +243,12 @@ extern const FormatProfile kBrax290Profile;
 extern const FormatProfile kMivo290Profile;
 extern const FormatProfile kLobi290Profile;
 } // namespace ser290
+namespace ser260
+{
+// The serializers of format 2.60, one a series (Format260/Serializer260Builds.cpp, library
+// Serialization260).
+extern const FormatProfile kLobi260Profile;
+extern const FormatProfile kMivo260Profile;
+extern const FormatProfile kBrax260Profile;
+extern const FormatProfile kCimo260Profile;
+} // namespace ser260

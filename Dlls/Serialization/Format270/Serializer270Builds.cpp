@@ -183,18 +183,27 @@ constexpr FormatProfile Profile270(const SerializerSeries& series, const int32_t
 
 UINT NumberOf270(UINT laterNumber)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.other == laterNumber)
-            return pair.number;
-    return laterNumber;
+    return OwnNumberOf(kOwnOrder, std::size(kOwnOrder), laterNumber);
 }
 
 UINT LaterNumberOf(UINT number270)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.number == number270)
-            return pair.other;
-    return number270;
+    return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number270);
+}
+
+const FormatLayouts& Layouts270()
+{
+    return kLayouts270;
+}
+
+const FormatSwitches& Switches270()
+{
+    return kSwitches270;
+}
+
+const RecordProfile& RecordFields270()
+{
+    return kRecordFields270;
 }
 
 std::vector<SerializerRequest> Format270Requests()
