@@ -1,9 +1,14 @@
-// The field values the part records' tests of every format share: a numeric display in the editor's
-// record, and a stored message switch of two entries. A format's test sets what its layout adds.
+// The field values the part records' tests of every format share: a numeric display and a bar graph in
+// the editor's record, and a stored message switch of two entries. A format's test sets what its layout
+// adds.
 #pragma once
+#include <string>
+
 #include "DeviceManagerDouble.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
 namespace partfills
@@ -52,6 +57,62 @@ inline void NumDisplay(NumDisplayRecord& d, DeviceManagerDouble& devices)
     ExtraFlag(d) = 1;
     ExtraByte(d) = 3;
     ExtraNumber(d) = -5;
+}
+
+// The bar graph "BG" at (10, 20), 100 x 50: two bars at D100 and D110 (colours 3, 5, 7 and 3 as grey
+// levels, pattern 3), upward, signed 32 bits, colour 5, the range 100.9, -0.5 and 1000, the upper limit
+// 900.7, the option bit D200.3 with its word 7, the parts option, group 4, and the scale of group 1 with
+// its text "Level" (number 12) in font 4.
+inline void BarGraph(BarGraphRecord& b, DeviceManagerDouble& devices)
+{
+    using namespace BarGraphEditorFields;
+    b.NameText() = "BG";
+    b.m_StartPoint = CPoint(10, 20);
+    b.m_EndPoint = CPoint(109, 69);
+    for (uint32_t number : {100u, 110u})
+    {
+        BarGraphBarEntry block;
+        BarAddress(block) = devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+        BarColour(block, 1) = 3 * 0x010101u;
+        BarColour(block, 2) = 5 * 0x010101u;
+        BarColour(block, 3) = 7 * 0x010101u;
+        BarColour(block, 4) = 3 * 0x010101u;
+        BarPattern(block) = 3;
+        b.m_Bars.Add(block);
+    }
+    Direction(b) = 1;
+    DataType(b) = 3;
+    Colour1(b) = 5 * 0x010101u;
+    RangeFromAddresses(b) = 0;
+    SetRangeConstant(b, kBase, 100.9);
+    SetRangeConstant(b, kMinimum, -0.5);
+    SetRangeConstant(b, kMaximum, 1000);
+    UpperLimitEnabled(b) = 1;
+    LowerLimitEnabled(b) = 0;
+    LimitsFromAddresses(b) = 0;
+    SetUpperLimit(b, 900.7);
+    ExtraAddressEnabled(b) = 1;
+    ExtraAddress(b) = devices.Add(1, 0, 200, 3, "D200");
+    ExtraValue(b) = 7;
+    GraphOptionA(b) = 0;
+    PartsOption(b) = 1;
+    SecurityNumber(b) = 4;
+    UseTextNumbers(b) = 0;
+    DataLimitBlock& group = b.m_LimitB;
+    ScaleFlag1(group) = 1;
+    ScaleFlag2(group) = 0;
+    ScaleFlag3(group) = 1;
+    ScaleMode(group) = 2;
+    ScaleTextEnabled(group) = 1;
+    ScaleValueA(group) = 10;
+    ScaleValueB(group) = 5;
+    ScaleColour(group) = 3 * 0x010101u;
+    ScaleColour2(group) = 5 * 0x010101u;
+    ScaleCode(group) = 2;
+    ScaleTextColour(group) = 7 * 0x010101u;
+    ScaleFont(group) = 4;
+    ScaleText(group) = "Level";
+    ScaleTextNumber(group) = 12;
 }
 
 // The stored switch "Sw" of two entries ("ab", "cde") at D300, its group the given one on a base or

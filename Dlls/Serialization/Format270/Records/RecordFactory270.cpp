@@ -3,6 +3,7 @@
 #include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
 #include "Format270/Records/CAlarmLogFileRecord.h"
+#include "Format270/Records/CBarGraphFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
@@ -13,6 +14,7 @@
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -58,6 +60,7 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
     // the alarm log, bar graph, calendar, character and numeric inputs and numeric display
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     return factory;
 }
 } // namespace
