@@ -54,16 +54,19 @@ std::string AlarmLogGolden()
     return bytes.Bytes();
 }
 
-std::string BarGraphGolden(uint8_t device)
+std::string BarGraphGolden(uint8_t device, bool bars)
 {
+    const std::vector<uint32_t> barAddresses =
+        bars ? std::vector<uint32_t>{100u, 110u} : std::vector<uint32_t>{};
+    const auto barCount = static_cast<uint8_t>(barAddresses.size());
     ExpectedBytes bytes;
     Prefix(bytes);
     // kind header item: length 12 + 4 + 4, code 14, ordinal 1, no comment flag, 1, four zeros
     bytes.U8(20).U8(14).U16(1).U16(0).U16(1).U32(0).PaddedText("BG").PaddedText("");
-    // graph block: the first scale block at 20 + 76 + 8 + 4 + 16 + 4 x 3 + 32 x 2
-    bytes.U32(0).U32(0).U32(200).U32(0).U32(0);
-    // two bars, direction 1 as 2, signed 32 bits as 11, colour 5; the range values 1000, 0 and 100
-    bytes.U8(2).U8(2).U8(11).U8(5).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
+    // graph block: the first scale block at 20 + 76 + 8 + 4 + 16 + 4 x 3 + 32 a bar
+    bytes.U32(0).U32(0).U32(136u + 32u * barCount).U32(0).U32(0);
+    // the bars, direction 1 as 2, signed 32 bits as 11, colour 5; the range values 1000, 0 and 100
+    bytes.U8(barCount).U8(2).U8(11).U8(5).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
     // the design rectangle, the upper limit and the third address on, no level; the upper limit 900, the
     // lower one off
     bytes.I16(4).I16(4).I16(95).I16(45).U8(0x0A).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0);
@@ -73,7 +76,7 @@ std::string BarGraphGolden(uint8_t device)
     bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(77).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
     // bars: 32, the address, colours 3 and 7, pattern 3 as 2, colours 5 and 3, the pattern again
-    for (uint32_t number : {100u, 110u})
+    for (uint32_t number : barAddresses)
     {
         golden410::StoredAddress(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
         bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);

@@ -18,8 +18,8 @@ std::string AlarmLogGolden();
 constexpr uint32_t kAlarmLogAreaAt = 24 + 20 + 16 + 16;
 // "BG", 100 x 50, laid out by the design double: two bars at D100 and D110 of the device given, upward,
 // signed 32 bits, the range 1000, 0 and 100, the upper limit 900, the third address D200.3, the scale of
-// group 1 with its text "Level".
-std::string BarGraphGolden(uint8_t device = 1);
+// group 1 with its text "Level"; without its bars when told.
+std::string BarGraphGolden(uint8_t device = 1, bool bars = true);
 // The alarm log, bar graph, calendar, input and numeric display parts of a 2.70 base screen of the
 // generated project, each indexed at its head and at its kind header item after the 24-byte prefix.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens();
