@@ -1,6 +1,6 @@
-// The field values the part records' tests of every format share: a numeric display and a bar graph in
-// the editor's record, and a stored message switch of two entries. A format's test sets what its layout
-// adds.
+// The field values the part records' tests of every format share: a numeric display, a bar graph and a
+// calendar in the editor's record, and a stored message switch of two entries. A format's test sets what its
+// layout adds.
 #pragma once
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
 namespace partfills
@@ -113,6 +114,43 @@ inline void BarGraph(BarGraphRecord& b, DeviceManagerDouble& devices)
     ScaleFont(group) = 4;
     ScaleText(group) = "Level";
     ScaleTextNumber(group) = 12;
+}
+
+// The calendar "Cal" at (10, 20), 100 x 30: a date of format 3, date order 2, four-digit year, month
+// name and seconds, both settings, the year 59 (60), the month 12 (1) and the weekday 7 (2), text colour 5
+// and plate colour 3 as grey levels, fonts 1 and 2, style 2, magnifications 3 and 7, centred, top, the
+// clock address D500, level 9.
+inline void Calendar(CalendarRecord& c, DeviceManagerDouble& devices)
+{
+    using namespace NumericEditorFields;
+    constexpr int kYear = 0, kMonth = 1, kWeekday = 3;
+    c.NameText() = "Cal";
+    c.m_StartPoint = CPoint(10, 20);
+    c.m_EndPoint = CPoint(109, 49);
+    c.AddressMode() = 0;
+    c.Content() = 3;
+    c.DateOrder() = 2;
+    c.FourDigitYearFlag() = 1;
+    c.MonthNameFlag() = 1;
+    c.SecondsFlag() = 1;
+    c.FieldAddressFlag() = 0;
+    c.SecondSetFlag() = 1;
+    for (int item = 0; item < 7; ++item)
+        c.SetItem(item, 0, 0, 0);
+    c.SetItem(kYear, 1, 59, 60);
+    c.SetItem(kMonth, 1, 12, 1);
+    c.SetItem(kWeekday, 1, 7, 2);
+    TextColour(c) = 5 * 0x010101u;
+    PlateColour(c) = 3 * 0x010101u;
+    Font1(c) = 1;
+    Font2(c) = 2;
+    StyleCode(c) = 2;
+    MagnifyY(c) = 3;
+    MagnifyX(c) = 7;
+    ValueAlign(c) = 1;
+    VerticalAlign(c) = 3;
+    c.ClockAddress() = devices.Add(1, 0, 500, 255, "D500");
+    LevelB(c) = 9;
 }
 
 // The stored switch "Sw" of two entries ("ab", "cde") at D300, its group the given one on a base or

@@ -4,6 +4,7 @@
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
 #include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CBarGraphFileRecord.h"
+#include "Format270/Records/CCalendarFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
@@ -15,6 +16,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -61,6 +63,7 @@ ser410::CRecordFactory Rows270()
     // the alarm log, bar graph, calendar, character and numeric inputs and numeric display
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
     return factory;
 }
 } // namespace

@@ -8,6 +8,8 @@ namespace golden270
 namespace
 {
 constexpr uint32_t kKindItem = 24;
+// The font code the project's font manager gives the panel font.
+constexpr uint8_t kPanelFontCode = 1;
 
 // The 24-byte prefix of part 1.
 void Prefix(ExpectedBytes& bytes)
@@ -93,9 +95,31 @@ std::string BarGraphGolden(uint8_t device, bool bars)
     return bytes.Bytes();
 }
 
+std::string CalendarGolden(uint8_t device, uint8_t fontCode)
+{
+    ExpectedBytes bytes;
+    Prefix(bytes);
+    // kind header block: length 10 + 6 + 4, code 17, ordinal 1, the comment flag in 32 bits, 0
+    bytes.U8(20).U8(17).U16(1).U32(0).U16(0);
+    // the two-text item: the empty first text, its zero, the name and 4 - (3 - 1) zeros; the comment
+    bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0).PaddedText("");
+    // display block: a date, 2, flag B, format 3 and separator 2, flag A; the anchor (49, 5), colours 5
+    // and 3, 0, the font code, 1, style 2 as 1, height 3, width 7 as 1, 0, centred, 0 0
+    bytes.U8(1).U8(2).U8(0x51).U8(1).I16(49).I16(5).U8(5).U8(3);
+    bytes.U8(0).U8(fontCode).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0);
+    // the year, month and weekday switched on; month 0x12, year 0x59, hour, day, 0, minute, weekday 7
+    bytes.U8(0x43).U8(0x12).U8(0x59).U8(0).U8(0).U8(0).U8(0).U8(7);
+    golden410::StoredAddress(bytes, device, 500);
+    // size block: 100 x 30, design 77, four zeros, lists of two and one
+    bytes.U16(100).U16(30).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    return bytes.Bytes();
+}
+
 std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
-            {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}}};
+            {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
+            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}}};
 }
 } // namespace golden270

@@ -8,12 +8,14 @@
 #include "DisplayGoldens270Inputs.h"
 #include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CBarGraphFileRecord.h"
+#include "Format270/Records/CCalendarFileRecord.h"
 #include "FormatProfile.h"
 #include "PartRecordFills.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -257,6 +259,47 @@ RecordKindRow BarGraphRow(int32_t screenKind, bool bars)
     row.storesBackAlike = false;
     return row;
 }
+// The calendar of the golden, saved from the editor's record the design double lays out and numbered as
+// the first part, on a base or a library screen; the seconds switched on are not stored.
+RecordKindRow CalendarRow(int32_t screenKind)
+{
+    using Stored = ser270::CCalendarFileRecord;
+    RecordKindRow row{std::string("Format270_Calendar_") + ScreenName(screenKind),
+                      &ser270::kCimo270Profile,
+                      520,
+                      screenKind,
+                      IsRecordClass<Stored>,
+                      IsEditorClass<CalendarRecord>};
+    row.setUp = [](RecordKindServices& services) {
+        services.services.m_colourTexts = {{3, "003"}, {5, "005"}};
+    };
+    row.fillEditor = FillEditor<CalendarRecord>(
+        [](RecordKindServices& services, CalendarRecord& c)
+        {
+            partfills::Calendar(c, services.devices);
+            c.SetItem(6, 1, 30, 0);
+        });
+    row.fillRecord = FillRecord<Stored>(
+        [](Stored& calendar)
+        {
+            calendar.m_PartHeader.m_Head.m_Number = 1;
+            calendar.m_Head.m_Head.m_Number = 1;
+        });
+    row.expectedBytes = [] { return golden270::CalendarGolden(); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<CalendarRecord>(
+        [](RecordKindServices&, const CalendarRecord& given, CalendarRecord& back)
+        {
+            EXPECT_EQ(520, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(2u, back.AddressMode());
+            EXPECT_EQ(59u, back.FirstSetValue(0));
+            EXPECT_EQ(0u, back.ItemUseFlag(6)) << "no seconds are stored";
+        });
+    // the part's numbers come from a document, which a lone save from the editor's record does not give
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -268,6 +311,8 @@ std::vector<RecordKindRow> Rows()
             AlarmLogRow(0, {"PairOff", false, false}),
             BarGraphRow(0, true),
             BarGraphRow(kLibraryScreen, true),
-            BarGraphRow(0, false)};
+            BarGraphRow(0, false),
+            CalendarRow(0),
+            CalendarRow(kLibraryScreen)};
 }
 } // namespace DisplayRows270Inputs
