@@ -1,9 +1,15 @@
-// The field values the part records' tests of every format share: a numeric display and a meter in the
-// editor's record, and a stored message switch of two entries. A format's test sets what its layout adds.
+// The field values the part records' tests of every format share: a numeric display, a meter, a bar graph
+// and a calendar in the editor's record, and a stored message switch of two entries. A format's test sets
+// what its layout adds.
 #pragma once
+#include <string>
+
 #include "DeviceManagerDouble.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
@@ -53,6 +59,99 @@ inline void NumDisplay(NumDisplayRecord& d, DeviceManagerDouble& devices)
     ExtraFlag(d) = 1;
     ExtraByte(d) = 3;
     ExtraNumber(d) = -5;
+}
+
+// The bar graph "BG" at (10, 20), 100 x 50: two bars at D100 and D110 (colours 3, 5, 7 and 3 as grey
+// levels, pattern 3), upward, signed 32 bits, colour 5, the range 100.9, -0.5 and 1000, the upper limit
+// 900.7, the option bit D200.3 with its word 7, the parts option, group 4, and the scale of group 1 with
+// its text "Level" (number 12) in font 4.
+inline void BarGraph(BarGraphRecord& b, DeviceManagerDouble& devices)
+{
+    using namespace BarGraphEditorFields;
+    b.NameText() = "BG";
+    b.m_StartPoint = CPoint(10, 20);
+    b.m_EndPoint = CPoint(109, 69);
+    for (uint32_t number : {100u, 110u})
+    {
+        BarGraphBarEntry block;
+        BarAddress(block) = devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+        BarColour(block, 1) = 3 * 0x010101u;
+        BarColour(block, 2) = 5 * 0x010101u;
+        BarColour(block, 3) = 7 * 0x010101u;
+        BarColour(block, 4) = 3 * 0x010101u;
+        BarPattern(block) = 3;
+        b.m_Bars.Add(block);
+    }
+    Direction(b) = 1;
+    DataType(b) = 3;
+    Colour1(b) = 5 * 0x010101u;
+    RangeFromAddresses(b) = 0;
+    SetRangeConstant(b, kBase, 100.9);
+    SetRangeConstant(b, kMinimum, -0.5);
+    SetRangeConstant(b, kMaximum, 1000);
+    UpperLimitEnabled(b) = 1;
+    LowerLimitEnabled(b) = 0;
+    LimitsFromAddresses(b) = 0;
+    SetUpperLimit(b, 900.7);
+    ExtraAddressEnabled(b) = 1;
+    ExtraAddress(b) = devices.Add(1, 0, 200, 3, "D200");
+    ExtraValue(b) = 7;
+    GraphOptionA(b) = 0;
+    PartsOption(b) = 1;
+    SecurityNumber(b) = 4;
+    UseTextNumbers(b) = 0;
+    DataLimitBlock& group = b.m_LimitB;
+    ScaleFlag1(group) = 1;
+    ScaleFlag2(group) = 0;
+    ScaleFlag3(group) = 1;
+    ScaleMode(group) = 2;
+    ScaleTextEnabled(group) = 1;
+    ScaleValueA(group) = 10;
+    ScaleValueB(group) = 5;
+    ScaleColour(group) = 3 * 0x010101u;
+    ScaleColour2(group) = 5 * 0x010101u;
+    ScaleCode(group) = 2;
+    ScaleTextColour(group) = 7 * 0x010101u;
+    ScaleFont(group) = 4;
+    ScaleText(group) = "Level";
+    ScaleTextNumber(group) = 12;
+}
+
+// The calendar "Cal" at (10, 20), 100 x 30: a date of format 3, date order 2, four-digit year, month
+// name and seconds, both settings, the year 59 (60), the month 12 (1) and the weekday 7 (2), text colour 5
+// and plate colour 3 as grey levels, fonts 1 and 2, style 2, magnifications 3 and 7, centred, top, the
+// clock address D500, level 9.
+inline void Calendar(CalendarRecord& c, DeviceManagerDouble& devices)
+{
+    using namespace NumericEditorFields;
+    constexpr int kYear = 0, kMonth = 1, kWeekday = 3;
+    c.NameText() = "Cal";
+    c.m_StartPoint = CPoint(10, 20);
+    c.m_EndPoint = CPoint(109, 49);
+    c.AddressMode() = 0;
+    c.Content() = 3;
+    c.DateOrder() = 2;
+    c.FourDigitYearFlag() = 1;
+    c.MonthNameFlag() = 1;
+    c.SecondsFlag() = 1;
+    c.FieldAddressFlag() = 0;
+    c.SecondSetFlag() = 1;
+    for (int item = 0; item < 7; ++item)
+        c.SetItem(item, 0, 0, 0);
+    c.SetItem(kYear, 1, 59, 60);
+    c.SetItem(kMonth, 1, 12, 1);
+    c.SetItem(kWeekday, 1, 7, 2);
+    TextColour(c) = 5 * 0x010101u;
+    PlateColour(c) = 3 * 0x010101u;
+    Font1(c) = 1;
+    Font2(c) = 2;
+    StyleCode(c) = 2;
+    MagnifyY(c) = 3;
+    MagnifyX(c) = 7;
+    ValueAlign(c) = 1;
+    VerticalAlign(c) = 3;
+    c.ClockAddress() = devices.Add(1, 0, 500, 255, "D500");
+    LevelB(c) = 9;
 }
 
 // The stored switch "Sw" of two entries ("ab", "cde") at D300, its group the given one on a base or

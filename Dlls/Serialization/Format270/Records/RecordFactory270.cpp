@@ -3,6 +3,8 @@
 #include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
 #include "Format270/Records/CAlarmLogFileRecord.h"
+#include "Format270/Records/CBarGraphFileRecord.h"
+#include "Format270/Records/CCalendarFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
@@ -20,6 +22,8 @@
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -72,6 +76,8 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
     // the alarm log, bar graph, calendar, character and numeric inputs and numeric display
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
     // The graphic displays and design parts: their 2.70 bytes are their 3.30 bytes (the pie chart's its
     // 4.10 bytes) without the security levels, which the profile leaves out, and with the profile's
     // revisions in their heads; the picture display checks its offsets against its count.

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "CsvRowRoundTrip410.h"
 #include "DisplayGoldens270Inputs.h"
@@ -20,6 +19,7 @@
 #include "LayerDesignDouble.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "PartRecords270.h"
 #include "ServiceDoubles.h"
 
 namespace
@@ -32,29 +32,17 @@ constexpr int32_t kLogKind = 514;
 constexpr size_t kItemAt = 24, kOffsetsAt = kItemAt + 20, kListAt = kOffsetsAt + 16, kTextsAt = kListAt + 68,
                  kSizeBlockAt = kTextsAt + 6 * 16;
 
-std::string Store(CFileRecord& record)
-{
-    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-std::string Patched(std::string bytes, size_t offset, uint8_t value)
-{
-    bytes[offset] = static_cast<char>(value);
-    return bytes;
-}
+using PartRecords270::Patched;
+using PartRecords270::Store;
 
 uint32_t U32At(const std::string& bytes, size_t offset)
 {
-    uint32_t value = 0;
-    memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
+    return PartRecords270::ValueAt<uint32_t>(bytes, offset);
 }
 
 int16_t I16At(const std::string& bytes, size_t offset)
 {
-    int16_t value = 0;
-    memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
+    return PartRecords270::ValueAt<int16_t>(bytes, offset);
 }
 
 class AlarmLog270 : public ::testing::Test
@@ -70,16 +58,12 @@ protected:
 
     static std::unique_ptr<CFileRecord> Make(int screenKind)
     {
-        return std::unique_ptr<CFileRecord>(ser270::kCimo270Profile.records.makeRecord(kLogKind, screenKind));
+        return PartRecords270::Make(kLogKind, screenKind);
     }
 
     static std::unique_ptr<CFileRecord> Loaded(int screenKind, const std::string& bytes)
     {
-        std::unique_ptr<CFileRecord> record = Make(screenKind);
-        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
-        // the position travels in the object index
-        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
-        return record;
+        return PartRecords270::Loaded(kLogKind, screenKind, bytes);
     }
 
     static AlarmLogRecord EditorOf(CFileRecord& record)
@@ -89,16 +73,9 @@ protected:
         return log;
     }
 
-    // The record made from the editor's record, numbered as the first part.
     static std::string Saved(int screenKind, const AlarmLogRecord& editor)
     {
-        std::unique_ptr<CFileRecord> saved = Make(screenKind);
-        auto& part = static_cast<CPartFileRecord&>(*saved);
-        part.ResetObjectNumbers();
-        saved->FromEditorObject(editor);
-        part.AssignObjectNumber();
-        EXPECT_EQ(saved->GetRecordSize(), Store(*saved).size());
-        return Store(*saved);
+        return PartRecords270::Saved(kLogKind, screenKind, editor);
     }
 
     ServiceDoubles m_services;
@@ -306,27 +283,12 @@ TEST_F(AlarmLog270, TheFieldsWithoutRoomChangeNoByteAndALoadLeavesThem)
 TEST_F(AlarmLog270, CountsBeyondTheirListsOffsetsAndCutStreamsFailTheLoad)
 {
     const std::string golden = AlarmLogGolden();
-    struct Case
-    {
-        const char* what;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"21 design items", Patched(golden, kSizeBlockAt + 10, 21)},
-        {"3 design items of 2", Patched(golden, kSizeBlockAt + 10, 3)},
-        {"a size block offset past the texts", Patched(golden, kOffsetsAt, 20 + 84 + 6 * 16 + 4)},
-        {"a first text offset of the 4.10 block", Patched(golden, kOffsetsAt + 8, 20 + 88)},
-        {"cut at the start", golden.substr(0, 0)},
-        {"cut in the middle", golden.substr(0, golden.size() / 2)},
-        {"cut before the last byte", golden.substr(0, golden.size() - 1)},
-    };
-    for (const Case& c : cases)
-    {
-        std::unique_ptr<CFileRecord> record = Make(0);
-        EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
-            [&] { ArchiveImage::Load(c.bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
-            << c.what;
-    }
+    PartRecords270::ExpectLoadsRefused(
+        kLogKind, golden,
+        {{"21 design items", Patched(golden, kSizeBlockAt + 10, 21)},
+         {"3 design items of 2", Patched(golden, kSizeBlockAt + 10, 3)},
+         {"a size block offset past the texts", Patched(golden, kOffsetsAt, 20 + 84 + 6 * 16 + 4)},
+         {"a first text offset of the 4.10 block", Patched(golden, kOffsetsAt + 8, 20 + 88)}});
 }
 
 TEST_F(AlarmLog270, EveryRowOfTheLogReadsBackUnchanged)

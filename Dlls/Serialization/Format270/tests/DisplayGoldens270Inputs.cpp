@@ -8,6 +8,8 @@ namespace golden270
 namespace
 {
 constexpr uint32_t kKindItem = 24;
+// The font code the project's font manager gives the panel font.
+constexpr uint8_t kPanelFontCode = 1;
 
 // The 24-byte prefix of part 1.
 void Prefix(ExpectedBytes& bytes)
@@ -54,8 +56,70 @@ std::string AlarmLogGolden()
     return bytes.Bytes();
 }
 
+std::string BarGraphGolden(uint8_t device, bool bars)
+{
+    const std::vector<uint32_t> barAddresses =
+        bars ? std::vector<uint32_t>{100u, 110u} : std::vector<uint32_t>{};
+    const auto barCount = static_cast<uint8_t>(barAddresses.size());
+    ExpectedBytes bytes;
+    Prefix(bytes);
+    // kind header item: length 12 + 4 + 4, code 14, ordinal 1, no comment flag, 1, four zeros
+    bytes.U8(20).U8(14).U16(1).U16(0).U16(1).U32(0).PaddedText("BG").PaddedText("");
+    // graph block: the first scale block at 20 + 76 + 8 + 4 + 16 + 4 x 3 + 32 a bar
+    bytes.U32(0).U32(0).U32(136u + 32u * barCount).U32(0).U32(0);
+    // the bars, direction 1 as 2, signed 32 bits as 11, colour 5; the range values 1000, 0 and 100
+    bytes.U8(barCount).U8(2).U8(11).U8(5).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
+    // the design rectangle, the upper limit and the third address on, no level; the upper limit 900, the
+    // lower one off
+    bytes.I16(4).I16(4).I16(95).I16(45).U8(0x0A).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0);
+    // the third address and two zero words
+    golden410::StoredAddress(bytes, device, 200, 3).U16(0).U16(0);
+    // design block: 16 + 4 x 3, 100 x 50, design 77, lists of two and one
+    bytes.U8(28).U8(0).U8(0).U8(0).U16(100).U16(50).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    // bars: 32, the address, colours 3 and 7, pattern 3 as 2, colours 5 and 3, the pattern again
+    for (uint32_t number : barAddresses)
+    {
+        golden410::StoredAddress(bytes.U8(32).U8(0).U8(0).U8(0), device, number);
+        bytes.U32(0).U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
+    }
+    // scale block 1: 56 + 8, switches 1 and 3, the choice 2, the text shown; 10, 5, colour 3, 3; the range
+    // values 1000 and 0; scale code 2 as 3, colour 5, 1
+    bytes.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0);
+    bytes.I32(1000).U32(0).I32(0).U32(0).U8(3).U8(5).U8(1).U8(0);
+    // scale block 2: 28 + 8, direction 1; text colour 7, 248, 1 at 15, font code 6, 1 at 18, 19 and 21,
+    // upward, texts literal, message number 12; the scale text
+    bytes.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248);
+    bytes.U8(0).U8(1).U8(6).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).I16(12);
+    bytes.PaddedText("Level");
+    return bytes.Bytes();
+}
+
+std::string CalendarGolden(uint8_t device, uint8_t fontCode)
+{
+    ExpectedBytes bytes;
+    Prefix(bytes);
+    // kind header block: length 10 + 6 + 4, code 17, ordinal 1, the comment flag in 32 bits, 0
+    bytes.U8(20).U8(17).U16(1).U32(0).U16(0);
+    // the two-text item: the empty first text, its zero, the name and 4 - (3 - 1) zeros; the comment
+    bytes.U8(0).Raw(std::string("Cal", 3)).U8(0).U8(0).PaddedText("");
+    // display block: a date, 2, flag B, format 3 and separator 2, flag A; the anchor (49, 5), colours 5
+    // and 3, 0, the font code, 1, style 2 as 1, height 3, width 7 as 1, 0, centred, 0 0
+    bytes.U8(1).U8(2).U8(0x51).U8(1).I16(49).I16(5).U8(5).U8(3);
+    bytes.U8(0).U8(fontCode).U8(1).U8(1).U8(3).U8(1).U8(0).U8(17).U16(0);
+    // the year, month and weekday switched on; month 0x12, year 0x59, hour, day, 0, minute, weekday 7
+    bytes.U8(0x43).U8(0x12).U8(0x59).U8(0).U8(0).U8(0).U8(0).U8(7);
+    golden410::StoredAddress(bytes, device, 500);
+    // size block: 100 x 30, design 77, four zeros, lists of two and one
+    bytes.U16(100).U16(30).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    return bytes.Bytes();
+}
+
 std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
-    return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}}};
+    return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
+            {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
+            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}}};
 }
 } // namespace golden270

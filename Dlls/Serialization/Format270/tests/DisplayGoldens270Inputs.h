@@ -16,6 +16,14 @@ namespace golden270
 std::string AlarmLogGolden();
 // Where it stores its list area, a rectangle in screen points.
 constexpr uint32_t kAlarmLogAreaAt = 24 + 20 + 16 + 16;
+// "BG", 100 x 50, laid out by the design double: two bars at D100 and D110 of the device given, upward,
+// signed 32 bits, the range 1000, 0 and 100, the upper limit 900, the third address D200.3, the scale of
+// group 1 with its text "Level"; without its bars when told.
+std::string BarGraphGolden(uint8_t device = 1, bool bars = true);
+// "Cal", 100 x 30, laid out by the design double: a date of format 3 with the separator 2, both flags, the
+// year 59, the month 12 and the weekday 7 switched on, colours 5 and 3, the font code given (12 unless
+// told, the font double's code of the fonts 1 and 2), the clock address D500 of the device given.
+std::string CalendarGolden(uint8_t device = 1, uint8_t fontCode = 12);
 // The alarm log, bar graph, calendar, input and numeric display parts of a 2.70 base screen of the
 // generated project, each indexed at its head and at its kind header item after the 24-byte prefix.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens();

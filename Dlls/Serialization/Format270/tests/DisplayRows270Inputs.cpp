@@ -5,12 +5,20 @@
 #include <string>
 
 #include "ExpectedBytes.h"
+#include "DisplayGoldens270Inputs.h"
 #include "Format270/Records/CAlarmLogFileRecord.h"
+#include "Format270/Records/CBarGraphFileRecord.h"
+#include "Format270/Records/CCalendarFileRecord.h"
 #include "FormatProfile.h"
+#include "PartRecordFills.h"
 #include "Records/Alarms/AlarmEditorFields.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 
 using RecordKindHarness::CheckBack;
+using RecordKindHarness::FillEditor;
 using RecordKindHarness::FillRecord;
 using RecordKindHarness::IsEditorClass;
 using RecordKindHarness::IsRecordClass;
@@ -195,12 +203,116 @@ RecordKindRow AlarmLogRow(int32_t screenKind, const LogVariant& variant)
     row.storesBackAlike = false;
     return row;
 }
+// The bar graph of the golden, saved from the editor's record the design double lays out and numbered as
+// the first part: with or without its bars, on a base or a library screen, which stores no level block.
+RecordKindRow BarGraphRow(int32_t screenKind, bool bars)
+{
+    using Stored = ser270::CBarGraphFileRecord;
+    RecordKindRow row{std::string("Format270_BarGraph_") + (bars ? "TwoBars_" : "NoBars_") +
+                          ScreenName(screenKind),
+                      &ser270::kCimo270Profile,
+                      516,
+                      screenKind,
+                      IsRecordClass<Stored>,
+                      IsEditorClass<BarGraphRecord>};
+    row.setUp = [](RecordKindServices& services)
+    {
+        for (int colour = 0; colour < 256; ++colour)
+            services.services.m_colourTexts[colour].Format("%03d", colour);
+        services.services.m_typeOfFont = {{4, 6}};
+        services.services.m_fontOfType = {{6, 4}};
+    };
+    row.fillEditor = FillEditor<BarGraphRecord>(
+        [bars](RecordKindServices& services, BarGraphRecord& bar)
+        {
+            partfills::BarGraph(bar, services.devices);
+            if (!bars)
+                bar.m_Bars.SetSize(0);
+        });
+    row.fillRecord = FillRecord<Stored>(
+        [](Stored& bar)
+        {
+            bar.m_PartHeader.m_Head.m_Number = 1;
+            bar.m_Class.m_Head.m_Number = 1;
+        });
+    row.expectedBytes = [bars] { return golden270::BarGraphGolden(1, bars); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<BarGraphRecord>(
+        [](BarGraphRecord& back)
+        {
+            BarGraphEditorFields::PartsOption(back) = 1;
+            BarGraphEditorFields::SecurityNumber(back) = 4;
+            BarGraphEditorFields::ExtraValue(back) = 7;
+        });
+    row.checkBack = CheckBack<BarGraphRecord>(
+        [bars](RecordKindServices&, const BarGraphRecord& given, BarGraphRecord& back)
+        {
+            using namespace BarGraphEditorFields;
+            EXPECT_EQ(516, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(bars ? 2 : 0, back.m_Bars.GetSize());
+            EXPECT_EQ(100.0, RangeConstant(back, kBase)) << "truncated toward zero";
+            EXPECT_EQ(900.0, UpperLimit(back));
+            EXPECT_EQ(CString("Level"), ScaleText(back.m_LimitB));
+        });
+    // the part's numbers come from a document, which a lone save from the editor's record does not give
+    row.storesBackAlike = false;
+    return row;
+}
+// The calendar of the golden, saved from the editor's record the design double lays out and numbered as
+// the first part, on a base or a library screen; the seconds switched on are not stored.
+RecordKindRow CalendarRow(int32_t screenKind)
+{
+    using Stored = ser270::CCalendarFileRecord;
+    RecordKindRow row{std::string("Format270_Calendar_") + ScreenName(screenKind),
+                      &ser270::kCimo270Profile,
+                      520,
+                      screenKind,
+                      IsRecordClass<Stored>,
+                      IsEditorClass<CalendarRecord>};
+    row.setUp = [](RecordKindServices& services) {
+        services.services.m_colourTexts = {{3, "003"}, {5, "005"}};
+    };
+    row.fillEditor = FillEditor<CalendarRecord>(
+        [](RecordKindServices& services, CalendarRecord& c)
+        {
+            partfills::Calendar(c, services.devices);
+            c.SetItem(6, 1, 30, 0);
+        });
+    row.fillRecord = FillRecord<Stored>(
+        [](Stored& calendar)
+        {
+            calendar.m_PartHeader.m_Head.m_Number = 1;
+            calendar.m_Head.m_Head.m_Number = 1;
+        });
+    row.expectedBytes = [] { return golden270::CalendarGolden(); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<CalendarRecord>(
+        [](RecordKindServices&, const CalendarRecord& given, CalendarRecord& back)
+        {
+            EXPECT_EQ(520, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(2u, back.AddressMode());
+            EXPECT_EQ(59u, back.FirstSetValue(0));
+            EXPECT_EQ(0u, back.ItemUseFlag(6)) << "no seconds are stored";
+        });
+    // the part's numbers come from a document, which a lone save from the editor's record does not give
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
     const LogVariant literal = {"LiteralTexts", false, true};
-    return {AlarmLogRow(0, literal), AlarmLogRow(kLibraryScreen, literal),
-            AlarmLogRow(0, {"TextsByNumber", true, true}), AlarmLogRow(0, {"PairOff", false, false})};
+    return {AlarmLogRow(0, literal),
+            AlarmLogRow(kLibraryScreen, literal),
+            AlarmLogRow(0, {"TextsByNumber", true, true}),
+            AlarmLogRow(0, {"PairOff", false, false}),
+            BarGraphRow(0, true),
+            BarGraphRow(kLibraryScreen, true),
+            BarGraphRow(0, false),
+            CalendarRow(0),
+            CalendarRow(kLibraryScreen)};
 }
 } // namespace DisplayRows270Inputs

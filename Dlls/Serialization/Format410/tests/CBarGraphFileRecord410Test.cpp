@@ -20,6 +20,7 @@
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "PartRecordFills.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
 
@@ -42,55 +43,8 @@ protected:
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
         m_services.m_typeOfFont = {{4, 6}};
         m_services.m_fontOfType = {{6, 4}};
-        BarGraphRecord& b = m_bar;
-        b.NameText() = "BG";
-        b.m_StartPoint = CPoint(10, 20);
-        b.m_EndPoint = CPoint(109, 69);
-        for (uint32_t number : {100u, 110u})
-        {
-            BarGraphBarEntry block;
-            BarAddress(block) = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
-            BarColour(block, 1) = 3 * 0x010101u;
-            BarColour(block, 2) = 5 * 0x010101u;
-            BarColour(block, 3) = 7 * 0x010101u;
-            BarColour(block, 4) = 3 * 0x010101u;
-            BarPattern(block) = 3;
-            b.m_Bars.Add(block);
-        }
-        Direction(b) = 1;
-        DataType(b) = 3;
-        Colour1(b) = 5 * 0x010101u;
-        RangeFromAddresses(b) = 0;
-        SetRangeConstant(b, kBase, 100.9);
-        SetRangeConstant(b, kMinimum, -0.5);
-        SetRangeConstant(b, kMaximum, 1000);
-        UpperLimitEnabled(b) = 1;
-        LowerLimitEnabled(b) = 0;
-        LimitsFromAddresses(b) = 0;
-        SetUpperLimit(b, 900.7);
-        ExtraAddressEnabled(b) = 1;
-        ExtraAddress(b) = m_devices.Add(1, 0, 200, 3, "D200");
-        ExtraValue(b) = 7;
-        GraphOptionA(b) = 0;
-        PartsOption(b) = 1;
-        SecurityNumber(b) = 4;
-        UseTextNumbers(b) = 0;
-        DataLimitBlock& group = b.m_LimitB;
-        ScaleFlag1(group) = 1;
-        ScaleFlag2(group) = 0;
-        ScaleFlag3(group) = 1;
-        ScaleMode(group) = 2;
-        ScaleTextEnabled(group) = 1;
-        ScaleValueA(group) = 10;
-        ScaleValueB(group) = 5;
-        ScaleColour(group) = 3 * 0x010101u;
-        ScaleColour2(group) = 5 * 0x010101u;
-        ScaleCode(group) = 2;
-        ScaleTextColour(group) = 7 * 0x010101u;
-        ScaleFont(group) = 4;
-        ScaleText(group) = "Level";
-        ScaleTextNumber(group) = 12;
-        ScaleOption(group) = 2;
+        partfills::BarGraph(m_bar, m_devices);
+        ScaleOption(m_bar.m_LimitB) = 2;
     }
 
     BarGraph Loaded(const std::string& bytes, int32_t screenKind)
@@ -250,7 +204,8 @@ TEST_F(BarGraph410, CountsBeyondTheirTablesFailTheLoad)
     BarGraph record;
     record.FromEditorObject(m_bar);
     std::string bytes = Store(record);
-    const size_t mainBlock = 12 + 12 + 12 + 4 + 4, barCount = mainBlock + 20, firstDesignCount = mainBlock + 76 + 12 + 14;
+    const size_t mainBlock = 12 + 12 + 12 + 4 + 4, barCount = mainBlock + 20,
+                 firstDesignCount = mainBlock + 76 + 12 + 14;
     ASSERT_EQ(2, bytes[barCount]);
     ASSERT_EQ(2, bytes[firstDesignCount]);
     for (const auto& [offset, count] : {std::pair{barCount, 11}, std::pair{firstDesignCount, 21}})
@@ -284,7 +239,8 @@ TEST_F(BarGraph410, ItsRowsReadBackUnchanged)
     SetUpperLimit(read, 0);
     SetRangeConstant(read, kBase, 0);
     read.m_EndPoint = CPoint(0, 0);
-    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
+    for (auto category :
+         {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
         EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, category)) << category;
     ASSERT_EQ(2, read.m_Bars.GetSize());
     EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(read.m_Bars[1]) - 1).m_AddressNumber);
@@ -307,7 +263,8 @@ TEST_F(BarGraph410, ADesignRowOutsideTheScreenStopsTheImport)
         m_services.m_screenSizes[m_bar.m_OwnerKey] = c.screen;
         BarGraph record;
         BarGraphRecord read(m_bar);
-        EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, CsvRowRoundTrip410::kDesignRow))
+        EXPECT_EQ(c.error,
+                  CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, CsvRowRoundTrip410::kDesignRow))
             << c.screen.x << " " << c.screen.y;
     }
 }
@@ -326,12 +283,9 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         double base;
         UINT error;
     } cases[] = {
-        {"as given", 2, -0.5, 1000, 100.9, 0},
-        {"ten bars", 10, -0.5, 1000, 100.9, 0},
-        {"twelve bars", 12, -0.5, 1000, 100.9, 25012},
-        {"upper end below the lower", 2, 20, 10, 15, 5063},
-        {"base above the range", 2, 0, 100, 200, 5111},
-        {"base below the range", 2, 0, 100, -1, 5111},
+        {"as given", 2, -0.5, 1000, 100.9, 0},          {"ten bars", 10, -0.5, 1000, 100.9, 0},
+        {"twelve bars", 12, -0.5, 1000, 100.9, 25012},  {"upper end below the lower", 2, 20, 10, 15, 5063},
+        {"base above the range", 2, 0, 100, 200, 5111}, {"base below the range", 2, 0, 100, -1, 5111},
     };
     for (const auto& c : cases)
     {
@@ -347,7 +301,8 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         SetRangeConstant(written, kBase, c.base);
         BarGraph record;
         BarGraphRecord read(m_bar);
-        EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
+        EXPECT_EQ(c.error,
+                  CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
             << c.name;
         if (c.error == 0)
         {

@@ -18,6 +18,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "PartRecordFills.h"
 #include "ServiceDoubles.h"
 #include "CsvRowRoundTrip410.h"
 
@@ -47,34 +48,7 @@ protected:
     Calendar410()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        CalendarRecord& c = m_calendar;
-        c.NameText() = "Cal";
-        c.m_StartPoint = CPoint(10, 20);
-        c.m_EndPoint = CPoint(109, 49);
-        c.AddressMode() = 0;
-        c.Content() = 3;
-        c.DateOrder() = 2;
-        c.FourDigitYearFlag() = 1;
-        c.MonthNameFlag() = 1;
-        c.SecondsFlag() = 1;
-        c.FieldAddressFlag() = 0;
-        c.SecondSetFlag() = 1;
-        for (int item = 0; item < 7; ++item)
-            c.SetItem(item, 0, 0, 0);
-        c.SetItem(kYear, 1, 59, 60);
-        c.SetItem(kMonth, 1, 12, 1);
-        c.SetItem(kWeekday, 1, 7, 2); // a weekday 7 is no weekday
-        TextColour(c) = 5 * 0x010101u;
-        PlateColour(c) = 3 * 0x010101u;
-        Font1(c) = 1;
-        Font2(c) = 2;
-        StyleCode(c) = 2;
-        MagnifyY(c) = 3;
-        MagnifyX(c) = 7;
-        ValueAlign(c) = 1;
-        VerticalAlign(c) = 3;
-        c.ClockAddress() = m_devices.Add(1, 0, 500, 255, "D500");
-        LevelB(c) = 9;
+        partfills::Calendar(m_calendar, m_devices);
     }
 
     CalendarRecord LoadedBack(const std::string& bytes, int32_t screenKind, CalendarRecord back = CalendarRecord())

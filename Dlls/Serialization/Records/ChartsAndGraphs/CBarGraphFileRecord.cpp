@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -103,11 +104,16 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
     Exchange(ar, &m_ScaleTail, sizeof m_ScaleTail);
 }
 
+void CBarGraphFileRecord::SerializeHead(CArchive& ar)
+{
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeDisplayCondition(ar);
+}
+
 void CBarGraphFileRecord::SerializeHeadToCaption(CArchive& ar)
 {
     const bool storing = ar.IsStoring();
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
+    SerializeHead(ar);
     if (storing)
     {
         m_Class.m_Head.m_Length = StoredBlockLength(ClassLength());
@@ -119,7 +125,7 @@ void CBarGraphFileRecord::SerializeHeadToCaption(CArchive& ar)
     Exchange(ar, &m_Values, sizeof m_Values);
     if (!storing && m_Values.m_BarCount > kMostBars)
         AfxThrowArchiveException(CArchiveException::badIndex);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, &m_LibrarySecurity, sizeof m_LibrarySecurity);
     Exchange(ar, &m_Extra, sizeof m_Extra);
     Exchange(ar, &m_Design, sizeof m_Design);
@@ -135,7 +141,12 @@ uint32_t CBarGraphFileRecord::GetRecordSize() const
     return sizeof(PartFamilyHeader) + StoredDisplayConditionSize() + ClassLength() + kFixedSize +
            4u * (m_Design.m_Count1 + m_Design.m_Count2) +
            static_cast<uint32_t>(sizeof(BarGraphBar)) * m_Values.m_BarCount + PaddedSize(m_Caption) +
-           (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
+           (StoresLibraryBlock() ? sizeof m_LibrarySecurity : 0);
+}
+
+bool CBarGraphFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
 }
 
 BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -168,7 +179,7 @@ BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         CollectAddressRange(m_Extra.m_Address, kSecondAddressMap, registry, OptionBitAddressWords(words));
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
-    if (m_Values.m_Security != 0)
+    if (Profile().recordFields.securityLevels && m_Values.m_Security != 0)
         registry.ForwardSecurityReference(
             {static_cast<int16_t>(m_Values.m_Security), CString(), m_ObjectName});
     return TRUE;
@@ -221,6 +232,8 @@ void CBarGraphFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 void CBarGraphFileRecord::SetLevelPair(int32_t, int32_t security)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibrarySecurity.m_Level = security;
     else

@@ -60,6 +60,8 @@ public:
     BOOL ImportRangeCells(BarGraphRecord& bar, int& column, CCsvFile& csv);
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen keeps the level block in a format whose parts store levels.
+    bool StoresLibraryBlock() const;
     // The words a value of the stored data type takes: one for the 16-bit and 4-digit types.
     int ValueWordCount() const;
 
@@ -98,6 +100,11 @@ protected:
     }
     // The record from its part header to the scale caption: all but the third scale block.
     void SerializeHeadToCaption(CArchive& ar);
+    // What comes before the class header: the part header and the display condition.
+    virtual void SerializeHead(CArchive& ar);
+    // Whether the general row holds the display condition and the range cells; a format whose record
+    // keeps neither writes and reads the row without them.
+    virtual bool RowHoldsConditionAndRange() const { return true; }
 
 private:
     uint32_t ClassLength() const;

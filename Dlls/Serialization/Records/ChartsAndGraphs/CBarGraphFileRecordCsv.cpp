@@ -57,7 +57,8 @@ BOOL CBarGraphFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
     if (editorRecord == nullptr)
         return FALSE;
     BarGraphRecord& bar = AsBar(*editorRecord);
-    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(bar, csv) || !WriteCsvBlock8(bar, csv) ||
+    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(bar, csv) ||
+        (RowHoldsConditionAndRange() && !WriteCsvBlock8(bar, csv)) ||
         !csv.WriteTextIdField(TXT_UI_SER_LABEL_SECTOR_ADDRESSES))
         return FALSE;
     for (int i = 0; i < bar.m_Bars.GetSize(); ++i)
@@ -67,7 +68,7 @@ BOOL CBarGraphFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
         return FALSE;
     if (ExtraAddressEnabled(bar) == 1 && !WriteCsvBlock6(csv, ExtraAddress(bar), TXT_UI_SER_LABEL_ADDRESS_12))
         return FALSE;
-    return ExportRangeCells(bar, csv) && EndCsvRow(csv);
+    return (!RowHoldsConditionAndRange() || ExportRangeCells(bar, csv)) && EndCsvRow(csv);
 }
 
 // Up to ten address cells replace the bars' addresses in order; a new bar takes the default colours
@@ -81,7 +82,7 @@ BOOL CBarGraphFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
     BarGraphRecord read(bar);
     int column = 0;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) ||
-        !ReadCsvBlock8(read, ++column, csv) ||
+        (RowHoldsConditionAndRange() && !ReadCsvBlock8(read, ++column, csv)) ||
         !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SECTOR_ADDRESSES))
         return FALSE;
     int bars = 0;
@@ -107,7 +108,8 @@ BOOL CBarGraphFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
     if (ExtraAddressEnabled(read) == 1 &&
         !ReadCsvBlock6(ExtraAddress(read), csv, ++column, kExtraAddressKind, TXT_UI_SER_LABEL_ADDRESS_12))
         return FALSE;
-    if (!ImportRangeCells(read, ++column, csv) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if ((RowHoldsConditionAndRange() && !ImportRangeCells(read, ++column, csv)) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     bar = read;
     return TRUE;

@@ -81,17 +81,32 @@ void CCalendarFileRecord::Serialize(CArchive& ar)
     const bool storing = ar.IsStoring();
     if (storing)
         m_Head.m_Head.m_Length = StoredBlockLength(HeadLength());
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
+    SerializeHead(ar);
     Exchange(ar, &m_Head, sizeof m_Head);
     ExchangeTextArea(ar);
     if (!storing)
         m_ObjectComment.Empty();
     ExchangePaddedString(ar, m_ObjectComment);
-    Exchange(ar, &m_Display, sizeof m_Display);
+    ExchangeDisplay(ar);
     Exchange(ar, &m_ClockAddress, sizeof m_ClockAddress);
     Exchange(ar, &m_Design, sizeof m_Design);
     SerializeDesignLists(ar, m_Design.m_CountB, m_Design.m_CountA);
+    ExchangeLevels(ar);
+}
+
+void CCalendarFileRecord::SerializeHead(CArchive& ar)
+{
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeDisplayCondition(ar);
+}
+
+void CCalendarFileRecord::ExchangeDisplay(CArchive& ar)
+{
+    Exchange(ar, &m_Display, sizeof m_Display);
+}
+
+void CCalendarFileRecord::ExchangeLevels(CArchive& ar)
+{
     Exchange(ar, &m_Security, sizeof m_Security);
     if (IsLibraryRecord())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);

@@ -61,6 +61,15 @@ public:
     CalendarSecurityBlock m_Security;
     LibraryLevelBlock m_LibraryLevel;
 
+protected:
+    // The steps an older format stores otherwise: what comes before the head (the part header and the
+    // display condition), the display block, and the level blocks after the design.
+    virtual void SerializeHead(CArchive& ar);
+    virtual void ExchangeDisplay(CArchive& ar);
+    virtual void ExchangeLevels(CArchive& ar);
+    // Whether the general row holds the display condition and the components' address cells.
+    virtual bool RowHoldsConditionAndComponents() const { return true; }
+
 private:
     void ExchangeTextArea(CArchive& ar);
     void DisplayFromEditor(CalendarRecord& calendar);

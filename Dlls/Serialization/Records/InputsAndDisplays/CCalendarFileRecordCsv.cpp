@@ -46,6 +46,8 @@ BOOL CCalendarFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
     if (calendar.AddressMode() != 0 &&
         !WriteCsvBlock6(csv, calendar.ClockAddress(), TXT_UI_SER_LABEL_CALENDAR_ADDRESS))
         return FALSE;
+    if (!RowHoldsConditionAndComponents())
+        return EndCsvRow(csv);
     if (!WriteCsvBlock8(calendar, csv))
         return FALSE;
     const bool written = ForEachAddressCell(calendar, [&](uint32_t& handle, UINT label)
@@ -62,6 +64,8 @@ BOOL CCalendarFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
     if (calendar.AddressMode() != 0 &&
         !ReadCsvBlock6(calendar.ClockAddress(), csv, ++column, kWrittenWordKind, TXT_UI_SER_LABEL_CALENDAR_ADDRESS))
         return FALSE;
+    if (!RowHoldsConditionAndComponents())
+        return EndCsvRowCheck(csv, column + 1, TRUE);
     if (!ReadCsvBlock8(calendar, ++column, csv))
         return FALSE;
     const bool read = ForEachAddressCell(calendar, [&](uint32_t& handle, UINT label)
