@@ -110,12 +110,16 @@ TEST_F(GraphicParts270, ANewPartHasTheSizeOfItsFixedBlocksOnEveryScreen)
     {
         int32_t typeCode;
         uint32_t size;
-    } cases[] = {{kMeter, 24 + 144}, {kMultiLamp, 24 + 92}, {kPictureDisplay, 24 + 92}, {kPieChart, 24 + 44},
+    } cases[] = {{kMeter, 24 + 144},
+                 {kMultiLamp, 24 + 92},
+                 {kPictureDisplay, 24 + 92},
+                 {kPieChart, 24 + 44},
                  {kPotentioMeter, 24 + 12 + 183 - 3}};
     for (const auto& c : cases)
         for (int32_t screenKind : {0, 2})
         {
-            std::unique_ptr<CFileRecord> record(ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
+            std::unique_ptr<CFileRecord> record(
+                ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
             if (auto* meter = dynamic_cast<ser330::CMeterFileRecord*>(record.get()))
                 meter->m_ZoneHeader.m_Count = 0;
             EXPECT_EQ(c.size, Store(*record).size()) << c.typeCode << " on screen " << screenKind;
