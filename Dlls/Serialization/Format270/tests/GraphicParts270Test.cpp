@@ -1,10 +1,11 @@
 // The format-2.70 graphic displays and design parts against their layout tables, beyond the rows of
 // the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
-// the editor's record; counts beyond their tables (zones, states, slices, pens, design items) and a
-// picture count its offsets do not give failing the load; every CSV row of each kind read back as
-// written.
+// the editor's record; the sizes of new records; counts beyond their tables (zones, states, slices,
+// pens, design items) and a picture count its offsets do not give failing the load; a multi lamp's
+// texts as bitmaps (structure and sizes, not pixels); every CSV row of each kind read back as written.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "Format330/Records/CMeterFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -157,6 +159,45 @@ TEST_F(GraphicParts270, CountsBeyondTheirTablesFailTheLoad)
             [&] { ArchiveImage::Load(c.bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
             << c.what;
     }
+}
+
+// A lamp in a font the panel cannot draw (code 16) stores each state's text as a bitmap: its 12-byte
+// head (the bitmap's size, width and height, 0, 2, 0, 0), the bitmap, the 20-byte font block, the text
+// and the face name; the states' offsets count them, and the load stores the same bytes again.
+TEST_F(GraphicParts270, AMultiLampInABitmapFontStoresEachStatesTextRendered)
+{
+    m_services.m_typeOfFont[8] = 16;
+    m_services.m_fontOfType[16] = 8;
+    MultiLampRecord lamp;
+    Loaded(kMultiLamp, golden270::MultiLampGolden())->ToEditorObject(lamp);
+    MultiLampEditorFields::TextFontNumber(lamp) = 8;
+    MultiLampEditorFields::LabelFontFlag(lamp) = 1;
+    std::unique_ptr<CFileRecord> record = Make(kMultiLamp);
+    record->FromEditorObject(lamp);
+    const std::string stored = Store(*record);
+    EXPECT_EQ(stored.size(), record->GetRecordSize());
+    constexpr size_t kMainBlock = 24 + 20 + 4 + 8, kFirstState = kMainBlock + 64 + 4 * 2;
+    EXPECT_EQ(16, static_cast<uint8_t>(stored[kMainBlock + 52]));
+
+    const size_t head = kFirstState + 8;
+    int32_t size = 0;
+    std::memcpy(&size, stored.data() + head, sizeof size);
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(0, size % 4);
+    EXPECT_EQ(std::string("\0\x02\0\0", 4), stored.substr(head + 8, 4));
+    EXPECT_EQ(std::string("Off"), stored.substr(head + 12 + static_cast<size_t>(size) + 20, 3));
+    uint32_t second = 0;
+    std::memcpy(&second, stored.data() + kFirstState - 4, sizeof second);
+    const size_t faceAt = head + 12 + static_cast<size_t>(size) + 20 + 4;
+    const size_t faceSize = (stored.find('\0', faceAt) - faceAt) / 4 * 4 + 4;
+    EXPECT_EQ(8 + 8 + 12 + static_cast<size_t>(size) + 20 + 4 + faceSize, second);
+
+    std::unique_ptr<CFileRecord> loaded = Loaded(kMultiLamp, stored);
+    EXPECT_EQ(stored, Store(*loaded));
+    MultiLampRecord back;
+    loaded->ToEditorObject(back);
+    ASSERT_EQ(2, back.m_StateTexts.GetSize());
+    EXPECT_EQ(CString("On\r\nnow"), MultiLampEditorFields::StateText(back.m_StateTexts[1]));
 }
 
 TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)
