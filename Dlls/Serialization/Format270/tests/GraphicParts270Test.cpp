@@ -2,10 +2,12 @@
 // the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
 // the editor's record; the sizes of new records; counts beyond their tables (zones, states, slices,
 // pens, design items) and a picture count its offsets do not give failing the load; a multi lamp's
-// texts as bitmaps (structure and sizes, not pixels); every CSV row of each kind read back as written.
+// texts as bitmaps (structure and sizes, not pixels); the selector switch's item sets and positions by
+// mode; every CSV row of each kind read back as written.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/CMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
@@ -198,6 +201,34 @@ TEST_F(GraphicParts270, AMultiLampInABitmapFontStoresEachStatesTextRendered)
     loaded->ToEditorObject(back);
     ASSERT_EQ(2, back.m_StateTexts.GetSize());
     EXPECT_EQ(CString("On\r\nnow"), MultiLampEditorFields::StateText(back.m_StateTexts[1]));
+}
+
+// The selector switch stores the item sets and positions its mode uses: mode 1 the second set only, mode
+// 2 the first only with the middle position's block as zeros, mode 3 both sets, the middle position's
+// block as it is and its value and address.
+TEST_F(GraphicParts270, TheSelectorSwitchStoresTheItemSetsAndPositionsItsModeUses)
+{
+    // the extended prefix, the head, "Sel", "pump", the options, the body block and its two items
+    constexpr size_t kItemSets = 24 + 12 + 4 + 8 + 8 + 16 + 8, kFirstPosition = 20 + 4;
+    std::map<uint8_t, std::string> stored;
+    uint32_t firstSet = 0, secondSet = 0;
+    for (uint8_t mode : {1, 2, 3})
+    {
+        std::unique_ptr<CFileRecord> record = Loaded(kSelectorSwitch, golden270::SelectorSwitchGolden());
+        auto& selector = dynamic_cast<ser330::CSelectorSwitchFileRecord&>(*record);
+        selector.m_Options.m_Mode = mode;
+        selector.m_Positions[1].m_TextLeft = 9;
+        firstSet = selector.m_Levers[0].StoredSize();
+        secondSet = selector.m_Levers[1].StoredSize();
+        stored[mode] = Store(*record);
+        EXPECT_EQ(stored[mode].size(), record->GetRecordSize()) << static_cast<int>(mode);
+        EXPECT_EQ(stored[mode], Store(*Loaded(kSelectorSwitch, stored[mode]))) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(stored[2].size() - firstSet + secondSet, stored[1].size());
+    EXPECT_EQ(stored[2].size() + secondSet + 4 + 8, stored[3].size()) << "the second set and the third value";
+    EXPECT_EQ(std::string(20, '\0'), stored[2].substr(kItemSets + firstSet + kFirstPosition, 20));
+    EXPECT_EQ(9, stored[3][kItemSets + firstSet + secondSet + kFirstPosition])
+        << "the middle position is kept";
 }
 
 TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)
