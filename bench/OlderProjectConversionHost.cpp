@@ -31,9 +31,8 @@
 // logging settings files and the screen list), and the fields of those are compared; the communication
 // settings file of either is written back through the version serializer and compared byte for byte. A
 // 2.70 folder holds the files of the 2.70 goldens (the binary project file, the base screens of every
-// figure kind, every operation kind of the format, the lamp, the message parts and the alarm list
-// display, the popup screens and
-// the screen list) with the
+// figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
+// and the graphic displays and design parts, the popup screens and the screen list) with the
 // recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a

@@ -2,22 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "DesignPartRows330.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CMultiLampFileRecord.h"
+#include "Format330/Records/CTrendChartFileRecord.h"
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
 #include "PartRecordFills.h"
+#include "RecordKindRows410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -214,14 +218,39 @@ RecordKindRow PieChartRow(int32_t screenKind)
         });
     return row;
 }
+RecordKindRow TrendChartRow(int32_t screenKind)
+{
+    RecordKindRow row =
+        KindRow<ser330::CTrendChartFileRecord, TrendChartRecord>("TrendChart", 517, screenKind);
+    row.fillEditor =
+        FillEditor<TrendChartRecord>([](RecordKindServices& kit, TrendChartRecord& chart)
+                                     { rows410::FillTrendChart(chart, kit.devices, kit.services); });
+    row.expectedBytes = [] { return golden270::TrendChartGolden(1, -100); };
+    // the head and condition, 12 + 248, the four texts and 4 bytes a pen and a design item
+    row.expectedSize = 24 + 248 + 8 + 4 + 8 + 4 + 4 * (3 + 3);
+    row.checkBack = CheckBack<TrendChartRecord>(
+        [](RecordKindServices&, const TrendChartRecord&, TrendChartRecord& back)
+        {
+            EXPECT_EQ(517, back.m_TypeCode);
+            ASSERT_EQ(3, back.m_Pens.GetSize());
+            EXPECT_EQ(99.0, back.m_ScaleMaximum);
+            double minimum = 0.0;
+            std::memcpy(&minimum, back.m_ScaleMinimum.data(), sizeof minimum);
+            EXPECT_EQ(4294967196.0, minimum) << "-100 reads back as 32 unsigned bits, which a save keeps";
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
+            EXPECT_EQ(CString("Temp"), back.m_LimitA.LabelText());
+        });
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows;
     for (int32_t screenKind : {0, kLibraryScreen})
-        for (RecordKindRow row : {MeterRow(screenKind), MultiLampRow(screenKind),
-                                  PictureDisplayRow(screenKind), PieChartRow(screenKind)})
+        for (RecordKindRow row :
+             {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
+              PieChartRow(screenKind), TrendChartRow(screenKind)})
             rows.push_back(std::move(row));
     const DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
     for (RecordKindRow& row : DesignPartRows330::Rows(format270))

@@ -120,9 +120,9 @@ std::string PieChartGolden(uint8_t device)
     return bytes.Bytes();
 }
 
-std::string TrendChartGolden(uint8_t device)
+std::string TrendChartGolden(uint8_t device, int32_t minimum)
 {
-    return WithoutLevel(golden330::TrendChartGolden(device, 0), kTrendLevelAt);
+    return WithoutLevel(golden330::TrendChartGolden(device, minimum), kTrendLevelAt);
 }
 
 std::string PotentioMeterGolden(uint8_t device)

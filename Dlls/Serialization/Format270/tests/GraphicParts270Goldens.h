@@ -27,8 +27,8 @@ std::string PictureDisplayGolden(const std::vector<int16_t>& pictureNumbers, uin
 // "P1": the 270-degree pie chart of 32-bit BCD values in two slices, D100 in colours 3 and 4 of pattern
 // 2 and D102 in 5 and 6 of pattern 7.
 std::string PieChartGolden(uint8_t device = 1);
-// "Tr01": the 3.30 golden's trend chart without its security level.
-std::string TrendChartGolden(uint8_t device = 1);
+// "Tr01": the 3.30 golden's trend chart of the range's minimum given without its security level.
+std::string TrendChartGolden(uint8_t device = 1, int32_t minimum = 0);
 // "Flow" and "Sel": the 4.10 goldens' potentiometer (of a signed 32-bit value, revision 1) and selector
 // switch (revision 2) without their security levels.
 std::string PotentioMeterGolden(uint8_t device = 1);

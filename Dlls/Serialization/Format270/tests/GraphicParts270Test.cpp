@@ -1,10 +1,13 @@
 // The format-2.70 graphic displays and design parts against their layout tables, beyond the rows of
 // the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
-// the editor's record; counts beyond their tables (zones, states, slices, pens, design items) and a
-// picture count its offsets do not give failing the load; every CSV row of each kind read back as
-// written.
+// the editor's record; the sizes of new records; counts beyond their tables (zones, states, slices,
+// pens, design items) and a picture count its offsets do not give failing the load; a multi lamp's
+// texts as bitmaps (structure and sizes, not pixels); the selector switch's item sets and positions by
+// mode; every CSV row of each kind read back as written.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,8 +16,10 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/CMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "FormatProfile.h"
 #include "GraphicParts270Goldens.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -110,12 +115,16 @@ TEST_F(GraphicParts270, ANewPartHasTheSizeOfItsFixedBlocksOnEveryScreen)
     {
         int32_t typeCode;
         uint32_t size;
-    } cases[] = {{kMeter, 24 + 144}, {kMultiLamp, 24 + 92}, {kPictureDisplay, 24 + 92}, {kPieChart, 24 + 44},
+    } cases[] = {{kMeter, 24 + 144},
+                 {kMultiLamp, 24 + 92},
+                 {kPictureDisplay, 24 + 92},
+                 {kPieChart, 24 + 44},
                  {kPotentioMeter, 24 + 12 + 183 - 3}};
     for (const auto& c : cases)
         for (int32_t screenKind : {0, 2})
         {
-            std::unique_ptr<CFileRecord> record(ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
+            std::unique_ptr<CFileRecord> record(
+                ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
             if (auto* meter = dynamic_cast<ser330::CMeterFileRecord*>(record.get()))
                 meter->m_ZoneHeader.m_Count = 0;
             EXPECT_EQ(c.size, Store(*record).size()) << c.typeCode << " on screen " << screenKind;
@@ -153,6 +162,73 @@ TEST_F(GraphicParts270, CountsBeyondTheirTablesFailTheLoad)
             [&] { ArchiveImage::Load(c.bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
             << c.what;
     }
+}
+
+// A lamp in a font the panel cannot draw (code 16) stores each state's text as a bitmap: its 12-byte
+// head (the bitmap's size, width and height, 0, 2, 0, 0), the bitmap, the 20-byte font block, the text
+// and the face name; the states' offsets count them, and the load stores the same bytes again.
+TEST_F(GraphicParts270, AMultiLampInABitmapFontStoresEachStatesTextRendered)
+{
+    m_services.m_typeOfFont[8] = 16;
+    m_services.m_fontOfType[16] = 8;
+    MultiLampRecord lamp;
+    Loaded(kMultiLamp, golden270::MultiLampGolden())->ToEditorObject(lamp);
+    MultiLampEditorFields::TextFontNumber(lamp) = 8;
+    MultiLampEditorFields::LabelFontFlag(lamp) = 1;
+    std::unique_ptr<CFileRecord> record = Make(kMultiLamp);
+    record->FromEditorObject(lamp);
+    const std::string stored = Store(*record);
+    EXPECT_EQ(stored.size(), record->GetRecordSize());
+    constexpr size_t kMainBlock = 24 + 20 + 4 + 8, kFirstState = kMainBlock + 64 + 4 * 2;
+    EXPECT_EQ(16, static_cast<uint8_t>(stored[kMainBlock + 52]));
+
+    const size_t head = kFirstState + 8;
+    int32_t size = 0;
+    std::memcpy(&size, stored.data() + head, sizeof size);
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(0, size % 4);
+    EXPECT_EQ(std::string("\0\x02\0\0", 4), stored.substr(head + 8, 4));
+    EXPECT_EQ(std::string("Off"), stored.substr(head + 12 + static_cast<size_t>(size) + 20, 3));
+    uint32_t second = 0;
+    std::memcpy(&second, stored.data() + kFirstState - 4, sizeof second);
+    const size_t faceAt = head + 12 + static_cast<size_t>(size) + 20 + 4;
+    const size_t faceSize = (stored.find('\0', faceAt) - faceAt) / 4 * 4 + 4;
+    EXPECT_EQ(8 + 8 + 12 + static_cast<size_t>(size) + 20 + 4 + faceSize, second);
+
+    std::unique_ptr<CFileRecord> loaded = Loaded(kMultiLamp, stored);
+    EXPECT_EQ(stored, Store(*loaded));
+    MultiLampRecord back;
+    loaded->ToEditorObject(back);
+    ASSERT_EQ(2, back.m_StateTexts.GetSize());
+    EXPECT_EQ(CString("On\r\nnow"), MultiLampEditorFields::StateText(back.m_StateTexts[1]));
+}
+
+// The selector switch stores the item sets and positions its mode uses: mode 1 the second set only, mode
+// 2 the first only with the middle position's block as zeros, mode 3 both sets, the middle position's
+// block as it is and its value and address.
+TEST_F(GraphicParts270, TheSelectorSwitchStoresTheItemSetsAndPositionsItsModeUses)
+{
+    // the extended prefix, the head, "Sel", "pump", the options, the body block and its two items
+    constexpr size_t kItemSets = 24 + 12 + 4 + 8 + 8 + 16 + 8, kFirstPosition = 20 + 4;
+    std::map<uint8_t, std::string> stored;
+    uint32_t firstSet = 0, secondSet = 0;
+    for (uint8_t mode : {1, 2, 3})
+    {
+        std::unique_ptr<CFileRecord> record = Loaded(kSelectorSwitch, golden270::SelectorSwitchGolden());
+        auto& selector = dynamic_cast<ser330::CSelectorSwitchFileRecord&>(*record);
+        selector.m_Options.m_Mode = mode;
+        selector.m_Positions[1].m_TextLeft = 9;
+        firstSet = selector.m_Levers[0].StoredSize();
+        secondSet = selector.m_Levers[1].StoredSize();
+        stored[mode] = Store(*record);
+        EXPECT_EQ(stored[mode].size(), record->GetRecordSize()) << static_cast<int>(mode);
+        EXPECT_EQ(stored[mode], Store(*Loaded(kSelectorSwitch, stored[mode]))) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(stored[2].size() - firstSet + secondSet, stored[1].size());
+    EXPECT_EQ(stored[2].size() + secondSet + 4 + 8, stored[3].size()) << "the second set and the third value";
+    EXPECT_EQ(std::string(20, '\0'), stored[2].substr(kItemSets + firstSet + kFirstPosition, 20));
+    EXPECT_EQ(9, stored[3][kItemSets + firstSet + secondSet + kFirstPosition])
+        << "the middle position is kept";
 }
 
 TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)

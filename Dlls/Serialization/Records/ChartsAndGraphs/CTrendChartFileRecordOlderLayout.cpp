@@ -54,15 +54,18 @@ const DataTypeRow* RowOfCode(uint8_t code)
     return nullptr;
 }
 
-// Truncated toward zero and kept within 32 signed bits; NaN gives 0.
+// Truncated toward zero into 32 bits: a value above the signed range keeps its unsigned bit pattern (a
+// range read back unsigned comes back as it was), values beyond 32 bits the nearest end; NaN gives 0.
 int32_t TruncatedInt32(double value)
 {
     if (std::isnan(value))
         return 0;
-    if (value >= 2147483647.0)
-        return 2147483647;
+    if (value >= 4294967295.0)
+        return -1;
     if (value <= -2147483648.0)
         return INT32_MIN;
+    if (value >= 2147483648.0)
+        return static_cast<int32_t>(static_cast<uint32_t>(value));
     return static_cast<int32_t>(value);
 }
 
