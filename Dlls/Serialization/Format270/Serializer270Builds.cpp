@@ -13,10 +13,11 @@
 // 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
 // scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
 // 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
-// refusing a missing record), the address list read (1046; written by the 4.10 row, 1047), the item
-// lists (1073, 1074: the 4.10 address comment files in this format's form) and the part-design side
-// file written (1034: the later formats' body in this format's figure layout; read by the shared row,
-// 1050) are the 2.70 workers'.
+// refusing a missing record) and its blocks' data files (1057: the 4.10 files, by block file mode on
+// request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
+// the 4.10 address comment files in this format's form) and the part-design side file written (1034:
+// the later formats' body in this format's figure layout; read by the shared row, 1050) are the 2.70
+// workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -95,6 +96,7 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportAddressList},
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
     {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
+    {WM_SER_LOAD_RECIPE_BLOCK, nullptr, &LoadRecipeBlocks},
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
     {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},

@@ -75,8 +75,9 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
 // (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
-// pictures (1033, 1035), the item lists (1073, 1074), the part-design side file written (1034) and the
-// communication settings write (1078) by the 2.70 workers and the others as a worker still to come;
+// pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
+// side file written (1034) and the communication settings write (1078) by the 2.70 workers and the
+// others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
@@ -99,6 +100,7 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ser270::ImportAddressList},
         {WM_SER_SAVE_RECIPE_FILE, &ser270::SaveRecipeFile},
         {WM_SER_LOAD_RECIPE_FILE, &ser270::LoadRecipeFile},
+        {WM_SER_LOAD_RECIPE_BLOCK, &ser270::LoadRecipeBlocks},
         {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
         {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
         {WM_SER_SAVE_REPRESENTATION_DATA, &ser270::SaveDesignFile},
