@@ -15,8 +15,9 @@
 // 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
 // refusing a missing record) and its blocks' data files (1057: the 4.10 files, by block file mode on
 // request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
-// the 4.10 address comment files in this format's form) and the part-design side file written (1034:
-// the later formats' body in this format's figure layout; read by the shared row, 1050) are the 2.70
+// the 4.10 address comment files in this format's form), the part-design side file written (1034: the
+// later formats' body in this format's figure layout; read by the shared row, 1050) and the template
+// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) are the 2.70
 // workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
@@ -41,6 +42,7 @@
 #include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/RecipeFileRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
+#include "Format270/Files/TemplateFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
@@ -100,6 +102,10 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
     {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
+    {WM_SER_READ_TEMPLATE_FILES, nullptr, &ReadTemplateFiles},
+    {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
+    {WM_SER_READ_TEMPLATE_HEADER, nullptr, &ReadTemplateHeader},
+    {WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &ListTemplateFolder},
 };
 
 bool KeepsThe410Row(UINT laterNumber)

@@ -22,6 +22,7 @@
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
+#include "Format270/Files/TemplateFileRequests270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -76,8 +77,8 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
 // (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
 // pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
-// side file written (1034) and the communication settings write (1078) by the 2.70 workers and the
-// others as a worker still to come;
+// side file written (1034), the template files (1075, 1076, 1079, 1080) and the communication settings
+// write (1078) by the 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
@@ -104,6 +105,10 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
         {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
         {WM_SER_SAVE_REPRESENTATION_DATA, &ser270::SaveDesignFile},
+        {WM_SER_READ_TEMPLATE_FILES, &ser270::ReadTemplateFiles},
+        {WM_SER_WRITE_TEMPLATE_FILE, &ser270::WriteTemplateFile},
+        {WM_SER_READ_TEMPLATE_HEADER, &ser270::ReadTemplateHeader},
+        {WM_SER_LIST_TEMPLATE_FOLDER, &ser270::ListTemplateFolder},
     };
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
