@@ -13,9 +13,12 @@
 // 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
 // scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
 // 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
-// refusing a missing record), the address list read (1046; written by the
-// 4.10 row, 1047) and the item lists (1073, 1074: the 4.10 address comment files in this format's form)
-// are the 2.70 workers'.
+// refusing a missing record) and its blocks' data files (1057: the 4.10 files, by block file mode on
+// request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
+// the 4.10 address comment files in this format's form), the part-design side file written (1034: the
+// later formats' body in this format's figure layout; read by the shared row, 1050) and the template
+// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) are the 2.70
+// workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -34,10 +37,12 @@
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Files/CommSettingsRequests270.h"
+#include "Format270/Files/DesignFileRequests270.h"
 #include "Format270/Files/ItemListRequests270.h"
 #include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/RecipeFileRequests270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
+#include "Format270/Files/TemplateFileRequests270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
@@ -75,7 +80,7 @@ const UINT kShared410Rows[] = {
     WM_SER_SAVE_SCREENS_FILE, WM_SER_LOAD_SCREENS_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_LOAD_MESSAGE_FILE,
     WM_SER_SAVE_MESSAGE_FILE, WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_READ_BINARY_SETTINGS,
     WM_SER_READ_TRANSFER_PROJECT, WM_SER_READ_TRANSFER_PROJECT_INFO, WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-    WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
+    WM_SER_EXPORT_PROJECT_SETTINGS_CSV, WM_SER_LOAD_REPRESENTATION_DATA,
 };
 // clang-format on
 
@@ -93,8 +98,14 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportAddressList},
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
     {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
+    {WM_SER_LOAD_RECIPE_BLOCK, nullptr, &LoadRecipeBlocks},
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
+    {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
+    {WM_SER_READ_TEMPLATE_FILES, nullptr, &ReadTemplateFiles},
+    {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
+    {WM_SER_READ_TEMPLATE_HEADER, nullptr, &ReadTemplateHeader},
+    {WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &ListTemplateFolder},
 };
 
 bool KeepsThe410Row(UINT laterNumber)

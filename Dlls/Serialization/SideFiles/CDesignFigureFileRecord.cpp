@@ -16,7 +16,7 @@ void CDesignFigureFileRecord::Serialize(CArchive& ar)
     DesignFigureHeader header; // a short record raises before anything is changed
     ar.ReadExact(&header, sizeof header);
     int16_t extraWords[2] = {};
-    if ((header.m_Flags & kExtraWordsFlag) != 0)
+    if (StoresExtraWords(header.m_Flags))
         ar.ReadExact(extraWords, sizeof extraWords);
     m_Header = header;
     m_ExtraWords[0] = extraWords[0];
@@ -58,8 +58,10 @@ void CDesignFigureFileRecord::SetRemainingLengths(uint32_t ownBlockSize)
     m_Header.m_RemainingLength2 = static_cast<int16_t>(size - 18);
 }
 
-void CDesignFigureFileRecord::ConvertPair(int16_t& x, int16_t& y)
+void CDesignFigureFileRecord::ConvertPair(int16_t& x, int16_t& y) const
 {
+    if (!m_Layout.scalesPositions)
+        return;
     int32_t pair[2] = {x, y};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
     x = static_cast<int16_t>(pair[0]);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Records/PartBases/CFileRecord.h"
+#include "SideFiles/DesignFigureLayout.h"
 
 class ColouredFigureRecord;
 
@@ -45,11 +46,15 @@ public:
     CDesignFigureFileRecord() = default;
     CDesignFigureFileRecord(const CDesignFigureFileRecord& source) : CFileRecord(source)
     {
+        m_Layout = source.m_Layout;
         AssignFigure(source);
     }
 
+    // The format's way of storing the figure; set before the record is filled or loaded.
+    void SetLayout(const DesignFigureLayout& layout) { m_Layout = layout; }
+
     // attributes
-    bool HasExtraWords() const { return (m_Header.m_Flags & kExtraWordsFlag) != 0; }
+    bool HasExtraWords() const { return StoresExtraWords(m_Header.m_Flags); }
     // The header and the extra words when the flags store them.
     uint32_t GetHeaderSize() const { return sizeof(DesignFigureHeader) + (HasExtraWords() ? 4 : 0); }
 
@@ -66,6 +71,15 @@ public:
 protected:
     // Both remaining lengths for a kind whose own block has this many bytes.
     void SetRemainingLengths(uint32_t ownBlockSize);
-    // The project manager rescales the pair while the project is converted to another panel model.
-    static void ConvertPair(int16_t& x, int16_t& y);
+    // The project manager rescales the pair while the project is converted to another panel model,
+    // where the layout rescales positions.
+    void ConvertPair(int16_t& x, int16_t& y) const;
+
+    DesignFigureLayout m_Layout;
+
+private:
+    bool StoresExtraWords(uint8_t flags) const
+    {
+        return m_Layout.storesExtraWords && (flags & kExtraWordsFlag) != 0;
+    }
 };

@@ -32,7 +32,7 @@ const struct
 // The figures of one list that have a record: only those are counted, written and sized, so that
 // the header's count always matches the records that follow it.
 void AppendFigures(CDesignFileRecord::FigureList& records, const CDWordArray& kinds,
-                   const CPtrArray& figures, int count)
+                   const CPtrArray& figures, int count, const DesignFigureLayout& layout)
 {
     count = std::min({count, kinds.GetSize(), figures.GetSize()});
     for (int i = 0; i < count; ++i)
@@ -40,7 +40,7 @@ void AppendFigures(CDesignFileRecord::FigureList& records, const CDWordArray& ki
         auto* editorFigure = static_cast<const FigureRecord*>(figures[i]);
         if (editorFigure == nullptr)
             continue;
-        CDesignFigureFileRecord* record = CDesignFileRecord::CreateFigure(static_cast<int32_t>(kinds[i]));
+        CDesignFigureFileRecord* record = CDesignFileRecord::CreateFigure(static_cast<int32_t>(kinds[i]), layout);
         if (record == nullptr)
             continue;
         record->FromEditorObject(*editorFigure);
@@ -70,15 +70,20 @@ void StoreFigures(CDesignFileRecord::FigureList& records, CArchive& ar)
 }
 } // namespace
 
-CDesignFigureFileRecord* CDesignFileRecord::CreateFigure(int32_t kind)
+CDesignFigureFileRecord* CDesignFileRecord::CreateFigure(int32_t kind, const DesignFigureLayout& layout)
 {
     for (const auto& entry : kFigureKinds)
         if (entry.kind == kind)
-            return entry.make();
+        {
+            CDesignFigureFileRecord* record = entry.make();
+            if (record != nullptr)
+                record->SetLayout(layout);
+            return record;
+        }
     return nullptr;
 }
 
-void CDesignFileRecord::FromDesign(const DesignDataRecord& design)
+void CDesignFileRecord::FromDesign(const DesignDataRecord& design, const DesignFigureLayout& layout)
 {
     Clear();
     m_Header.m_DesignNumber = static_cast<int16_t>(design.m_DesignKey);
@@ -87,8 +92,8 @@ void CDesignFileRecord::FromDesign(const DesignDataRecord& design)
     m_IndexEntry.m_DesignNumber = static_cast<int16_t>(design.m_DesignKey);
     m_Name = design.m_Text;
     m_TrailerWord = static_cast<int16_t>(design.m_NumberB);
-    AppendFigures(m_Figures1, design.m_FirstKinds, design.m_FirstFigures, design.m_ByteA);
-    AppendFigures(m_Figures2, design.m_SecondKinds, design.m_SecondFigures, design.m_ByteB);
+    AppendFigures(m_Figures1, design.m_FirstKinds, design.m_FirstFigures, design.m_ByteA, layout);
+    AppendFigures(m_Figures2, design.m_SecondKinds, design.m_SecondFigures, design.m_ByteB, layout);
     m_Header.m_FirstCount = static_cast<uint8_t>(m_Figures1.GetSize());
     m_Header.m_SecondCount = static_cast<uint8_t>(m_Figures2.GetSize());
     m_TrailerValue = design.m_NumberA;

@@ -50,11 +50,12 @@ public:
     CDesignFileRecord& operator=(const CDesignFileRecord&) = delete;
     virtual ~CDesignFileRecord() { Clear(); }
 
-    // The figure record of a figure kind, or none for a kind without one.
-    static CDesignFigureFileRecord* CreateFigure(int32_t kind);
+    // The figure record of a figure kind in the format's layout, or none for a kind without one.
+    static CDesignFigureFileRecord* CreateFigure(int32_t kind,
+                                                 const DesignFigureLayout& layout = kCurrentDesignFigures);
 
     // operations
-    void FromDesign(const DesignDataRecord& design);
+    void FromDesign(const DesignDataRecord& design, const DesignFigureLayout& layout = kCurrentDesignFigures);
     void Serialize(CArchive& ar);
     uint32_t GetSize() const;
     void Clear();

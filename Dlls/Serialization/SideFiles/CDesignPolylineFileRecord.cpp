@@ -61,10 +61,15 @@ void CDesignPolylineFileRecord::FromEditorObject(const ScreenObjectRecord& edito
         m_List.m_Points.Add(point);
     }
     m_List.m_Count = static_cast<int16_t>(count);
+    m_Header.m_FigureClass = kFigureClass;
+    if (m_Layout.polylineCountsItsBytes)
+    {
+        SetRemainingLengths(m_List.StoredSize());
+        return;
+    }
     // This kind's header words count four bytes more than the other kinds' do (the whole record
     // without the extra words, and the bytes from the data-length word on); stored files hold them so.
     const int32_t ownBytes = 4 * count + 8;
     m_Header.m_RemainingLength = ownBytes + kTotalBeyondOwn;
     m_Header.m_RemainingLength2 = static_cast<int16_t>(ownBytes + kDataBeyondOwn);
-    m_Header.m_FigureClass = kFigureClass;
 }

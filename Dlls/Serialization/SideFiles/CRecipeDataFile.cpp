@@ -57,8 +57,8 @@ int BlocksOf(const CRecipeSettings& settings)
 } // namespace
 
 CRecipeDataFile::CRecipeDataFile(bool namedFiles, bool writesData)
-    : m_namedFiles(namedFiles), m_writesData(writesData), m_unsigned16(kMaxValues), m_signed16(kMaxValues), m_unsigned32(kMaxValues), m_signed32(kMaxValues),
-      m_bcd4(kMaxValues), m_bcd8(kMaxValues)
+    : m_namedFiles(namedFiles), m_writesData(writesData), m_unsigned16(kMaxValues), m_signed16(kMaxValues),
+      m_unsigned32(kMaxValues), m_signed32(kMaxValues), m_bcd4(kMaxValues), m_bcd8(kMaxValues)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RECIPE_EXTENSION, 0, reinterpret_cast<LPARAM>(&m_extension));
@@ -218,13 +218,16 @@ bool CRecipeDataFile::MakeWhenMissing(const CString& path)
     return true;
 }
 
-LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings)
+LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings, bool numberedBlocksOnly)
 {
     // Without a project folder there is nothing to read, and no other folder's files are taken.
     if (settings == nullptr || m_folder.IsEmpty())
         return 1;
     LRESULT result = 1;
     for (int block = 0; block < BlocksOf(*settings); ++block)
+    {
+        if (numberedBlocksOnly && settings->m_Blocks[block].m_FileMode == 0)
+            continue;
         for (int recipe = 0; recipe < RecipesOf(settings->m_Blocks[block]); ++recipe)
         {
             CRecipeBlockRecord& entry = settings->m_Blocks[block].m_Items[recipe];
@@ -235,5 +238,6 @@ LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings)
             if (LoadRecipe(path, entry, result == 1) == 0)
                 result = 0;
         }
+    }
     return result;
 }

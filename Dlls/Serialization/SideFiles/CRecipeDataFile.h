@@ -29,8 +29,9 @@ public:
     // written. No record: 1.
     LRESULT SaveAll(CRecipeSettings* settings);
     // Replaces the values of every recipe in use by its file's; 1, or 0 after a damaged file. No record
-    // or no project folder: 1, nothing read.
-    LRESULT LoadAll(CRecipeSettings* settings);
+    // or no project folder: 1, nothing read. With numberedBlocksOnly a block whose file mode is 0 (files
+    // named after its recipes) is left as it is.
+    LRESULT LoadAll(CRecipeSettings* settings, bool numberedBlocksOnly = false);
 
     // The data file of recipe r of block b; a named block's recipe without a name takes the numbered name
     // (and, when asked, keeps prefix and number as its name). Empty when the name would leave the folder.

@@ -95,9 +95,15 @@ template <class Value> Value ValueAt(const std::vector<uint8_t>& bytes, uint32_t
 
 RepresentationSideFile::FreeSpaceQuery RepresentationSideFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
 
-RepresentationSideFile::RepresentationSideFile() : RepresentationSideFile(ProjectFilePath()) {}
+RepresentationSideFile::RepresentationSideFile(const DesignFigureLayout& layout)
+    : RepresentationSideFile(ProjectFilePath(), layout)
+{
+}
 
-RepresentationSideFile::RepresentationSideFile(const CString& path) : m_path(path) {}
+RepresentationSideFile::RepresentationSideFile(const CString& path, const DesignFigureLayout& layout)
+    : m_path(path), m_layout(layout)
+{
+}
 
 RepresentationSideFile::~RepresentationSideFile() = default;
 
@@ -187,7 +193,7 @@ void RepresentationSideFile::BuildEntries()
     for (const auto& design : m_designs)
     {
         auto entry = std::make_unique<CDesignFileRecord>();
-        entry->FromDesign(*design);
+        entry->FromDesign(*design, m_layout);
         entry->m_IndexEntry.m_Offset = static_cast<int32_t>(offset);
         offset += entry->GetSize();
         m_entries.push_back(std::move(entry));

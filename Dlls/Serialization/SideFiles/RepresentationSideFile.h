@@ -25,8 +25,9 @@ public:
     static FreeSpaceQuery s_freeSpace;
 
     // construction: the open project's file (project folder, name and the project database's extension)
-    RepresentationSideFile();
-    explicit RepresentationSideFile(const CString& path);
+    explicit RepresentationSideFile(const DesignFigureLayout& layout = kCurrentDesignFigures);
+    explicit RepresentationSideFile(const CString& path,
+                                    const DesignFigureLayout& layout = kCurrentDesignFigures);
     ~RepresentationSideFile();
     RepresentationSideFile(const RepresentationSideFile&) = delete;
     RepresentationSideFile& operator=(const RepresentationSideFile&) = delete;
@@ -50,6 +51,7 @@ private:
     bool ReadUsagePairs(const std::vector<uint8_t>& bytes, std::map<uint32_t, int32_t>& pairs) const;
 
     CString m_path;
+    DesignFigureLayout m_layout;
     std::vector<uint16_t> m_numbers;
     std::vector<std::unique_ptr<DesignDataRecord>> m_designs;
     std::vector<std::unique_ptr<CDesignFileRecord>> m_entries;

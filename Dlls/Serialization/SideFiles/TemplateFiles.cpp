@@ -35,32 +35,32 @@ CString TitleOf(const CString& fileName)
 } // namespace
 
 LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes& codes,
-                            const SerializerSeries* series)
+                            const SerializerSeries* series, ProtocolHeader header)
 {
     DeviceReadingScope scope;
-    UserProtocolFile worker(codes, series);
+    UserProtocolFile worker(codes, series, header);
     if (worker.BuildFrom(&record) == 0)
         return 0;
     return worker.Save(PathOf(record)) != 0 ? 1 : 0;
 }
 
 LRESULT TemplateFiles::Load(CommInterfaceSetting& record, const DeviceDataCodes& codes,
-                            const SerializerSeries* series)
+                            const SerializerSeries* series, ProtocolHeader header)
 {
     DeviceReadingScope scope;
-    UserProtocolFile worker(codes, series);
+    UserProtocolFile worker(codes, series, header);
     if (worker.Load(PathOf(record)) == 0)
         return 0;
     return worker.ConvertTo(&record) != 0 ? 1 : 0;
 }
 
-LRESULT TemplateFiles::ReadHeader(TemplateFileEntry& entry)
+LRESULT TemplateFiles::ReadHeader(TemplateFileEntry& entry, ProtocolHeader header)
 {
     try
     {
         CFile file(entry.m_Path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
         CArchive ar(&file, CArchive::load, kBufferSize);
-        UserProtocolFile worker;
+        UserProtocolFile worker(header);
         worker.SerializeHeaderPart(ar);
         ar.Close();
         entry.m_Name = worker.GetName();
@@ -93,15 +93,15 @@ std::vector<TemplateFileEntry> TemplateFiles::FolderEntries()
 }
 
 LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCodes& codes,
-                                  const SerializerSeries* series)
+                                  const SerializerSeries* series, ProtocolHeader header)
 {
     for (TemplateFileEntry& entry : FolderEntries())
     {
-        ReadHeader(entry);
+        ReadHeader(entry, header);
         const bool rewrite = entry.m_Name != entry.m_Title;
         auto* record = new CommInterfaceSetting;
         PathOf(*record) = entry.m_Path;
-        if (Load(*record, codes, series) == 0)
+        if (Load(*record, codes, series, header) == 0)
         {
             delete record;
             return 0;
@@ -113,18 +113,18 @@ LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCode
             delete static_cast<CommInterfaceSetting*>(replaced);
         records.SetAt(entry.m_Title, record);
         if (rewrite)
-            Save(*record, codes);
+            Save(*record, codes, series, header);
     }
     return 1;
 }
 
-LRESULT TemplateFiles::ListFolder(CPtrArray& entries)
+LRESULT TemplateFiles::ListFolder(CPtrArray& entries, ProtocolHeader header)
 {
     int position = 0;
     for (TemplateFileEntry& found : FolderEntries())
     {
         auto* entry = new TemplateFileEntry(found);
-        ReadHeader(*entry);
+        ReadHeader(*entry, header);
         entries.InsertAt(position++, entry);
     }
     return 1;

@@ -12,7 +12,6 @@
 namespace
 {
 constexpr uint32_t kHeadSizeField = 4;
-constexpr uint32_t kInfoBlockSize = sizeof(UserCommHeaderBlock);
 constexpr int kWriteBufferSize = 4096;
 
 } // namespace
@@ -55,7 +54,7 @@ void UserProtocolFile::SerializeHeaderPart(CArchive& ar)
         m_image.m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>());
         m_image.m_Entries.back()->SerializeHead(ar);
     }
-    ar.ReadExact(&m_image.m_Header, sizeof m_image.m_Header);
+    ar.ReadExact(&m_image.m_Header, m_image.HeaderBlockSize());
     m_image.m_Name = PaddedText::Load(ar);
 }
 
@@ -77,13 +76,12 @@ CString UserProtocolFile::VersionTextOf(const std::array<uint8_t, 3>& version)
 
 CString UserProtocolFile::GetVersionText() const
 {
-    const std::array<uint8_t, 3>& stored = m_image.m_Header.m_Version; // minor, second minor, major
-    return VersionTextOf({stored[2], stored[0], stored[1]});
+    return VersionTextOf(m_image.StoredVersion());
 }
 
 uint32_t UserProtocolFile::GetTotalSize() const
 {
-    uint32_t size = m_image.m_EntryTableSize + kInfoBlockSize + PaddedText::StoredSize(m_image.m_Name);
+    uint32_t size = m_image.m_EntryTableSize + m_image.HeaderBlockSize() + PaddedText::StoredSize(m_image.m_Name);
     for (const auto& entry : m_image.m_Entries)
         size += static_cast<uint32_t>(entry->GetBodySize());
     return size;
@@ -141,7 +139,8 @@ void UserProtocolFile::CheckHeadSizeFits(uint32_t fileLength) const
     if (headSize == 0)
         return;
     // The heads and the info block after them must lie inside the file.
-    if (headSize < kHeadSizeField || fileLength < kInfoBlockSize || headSize > fileLength - kInfoBlockSize)
+    const uint32_t infoBlockSize = m_image.HeaderBlockSize();
+    if (headSize < kHeadSizeField || fileLength < infoBlockSize || headSize > fileLength - infoBlockSize)
         AfxThrowArchiveException(CArchiveException::badIndex);
 }
 

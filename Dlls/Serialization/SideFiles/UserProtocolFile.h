@@ -14,13 +14,25 @@
 
 class CommInterfaceSetting;
 
+// Whether a protocol file's header holds the format version after its value (format 2.70's does not).
+enum class ProtocolHeader
+{
+    WithVersion,
+    ValueOnly,
+};
+
 class UserProtocolFile
 {
 public:
     // construction: an empty image (no commands, flag byte 5)
-    UserProtocolFile() = default;
+    explicit UserProtocolFile(ProtocolHeader header = ProtocolHeader::WithVersion)
+    {
+        m_image.m_HeaderHoldsVersion = header == ProtocolHeader::WithVersion;
+    }
     // An image whose device-data sub-commands use the codes of a file format.
-    explicit UserProtocolFile(const DeviceDataCodes& codes, const SerializerSeries* addressSeries = nullptr)
+    explicit UserProtocolFile(const DeviceDataCodes& codes, const SerializerSeries* addressSeries = nullptr,
+                              ProtocolHeader header = ProtocolHeader::WithVersion)
+        : UserProtocolFile(header)
     {
         m_image.m_DeviceDataCodes = &codes;
         m_image.m_AddressSeries = addressSeries;

@@ -1,8 +1,9 @@
 // The format-2.70 project rebuild. A project of this format keeps no recipe settings, logging settings
-// or security file the rebuild reads; its message files, its script files (the later formats'
-// "Script.dat") and "Picture.dat" are read and their uses written anew, and so is "Device.dat" when
-// the folder has no packed tag archive (one that is there is unpacked); its communication settings
-// wait for their 2.70 worker, so the rebuild leaves that file as it is.
+// or security file the rebuild reads; its communication settings file is read in this format's layout
+// for the uses its records hold (one that does not read fails the rebuild; a project without one has
+// none); its message files, its script files (the later formats' "Script.dat") and "Picture.dat" are
+// read and their uses written anew, and so is "Device.dat" when the folder has no packed tag archive
+// (one that is there is unpacked).
 #include "Format270/Files/CrossReferenceRebuild270.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ constexpr int32_t kOutsideScreens = -1;
 // clang-format off
 const RebuildFormat kRebuild270 = {
     &RebuildProjectFileStep, &RebuildPictureStep,
-    /*readsCommSettings*/ false, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
+    /*readsCommSettings*/ true, /*readsRecipes*/ false, /*readsLoggingSettings*/ false,
     /*readsPictures*/ true, /*readsScripts*/ true, /*readsMessages*/ true,
     /*readsSecurityGroups*/ false, /*writesTagFiles*/ true};
 // clang-format on

@@ -12,6 +12,7 @@
 
 #include "CIniFile.h"
 #include "SectionKeyImage.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Goldens270.h"
@@ -166,13 +167,24 @@ TEST_F(OpenedProject270, TheProjectReadsAsItsTablesGiveAndItsScreensCrossTheCurr
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The project database names the screen files "B<number>.scr" and "P<number>.scr", the project manager
-// the project "Line".
+// The project database names the screen files "B<number>.scr" and "P<number>.scr" and the communication
+// settings file "<project>.vqc", the project manager the project "Line".
 class RebuiltProject270 : public OpenedProject270
 {
 protected:
     RebuiltProject270()
     {
+        m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "prj";
+            else if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "vqc";
+            else
+                return false;
+            answer = 1;
+            return true;
+        };
         m_services.m_projectFolder = m_folder.Path().c_str();
         m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
         {
@@ -209,6 +221,7 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     m_folder.Write("B3.scr", golden270::BaseScreen(figures));
     m_folder.Write("P2.scr", golden270::PopupScreen(0));
     const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+    m_folder.Write("Line.vqc", golden270::CommSettingsFile());
     {
         CIniFile devices(m_folder.File("Device.dat").c_str(), "DEV", 1);
         devices.WriteInt("DC", 1, "DEV");
@@ -248,6 +261,7 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     EXPECT_STREQ(dat.GetString("PCL-1", ""), "line two") << "the keys only Project.dat holds stay";
     EXPECT_GE(dat.GetInt("AOB", 0), 1) << "the highest object number the screens gave, plus 1";
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.vqc")), golden270::CommSettingsFile()) << "read only";
     // a project without scripts gets a "Script.dat" of none, in the later formats' keys
     EXPECT_EQ(CIniFile(m_folder.File("Script.dat").c_str(), "SSG", 1).GetInt("SC", -1), 0);
     // without a packed tag archive "Device.dat" keeps its tags with the uses found, and "Picture.dat"
@@ -280,6 +294,23 @@ TEST_F(RebuiltProject270, ADamagedDeviceDatAnswersZeroWithTheFolderAsItWas)
     EXPECT_EQ(TempFolder::Read(m_folder.File("Device.dat")), deviceDat);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A communication settings file cut short fails the rebuild, told, with the folder as it was.
+TEST_F(RebuiltProject270, ACommunicationSettingsFileCutShortAnswersZeroWithTheFolderAsItWas)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    m_folder.Write("B1.scr", golden270::BaseScreen());
+    const std::string cut = golden270::CommSettingsFile().substr(0, 40);
+    m_folder.Write("Line.vqc", cut);
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.vqc")), cut);
 }
 
 // A project file cut short fails the rebuild, told, and puts back every file it wrote.

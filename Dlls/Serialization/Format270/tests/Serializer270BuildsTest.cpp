@@ -14,6 +14,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Files/CommSettingsRequests270.h"
+#include "Format270/Files/DesignFileRequests270.h"
 #include "Format270/Files/ItemListRequests270.h"
 #include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Files/RecipeFileRequests270.h"
@@ -21,6 +22,7 @@
 #include "Format270/Files/ProjectHeader270.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Files/ScriptFileRequests270.h"
+#include "Format270/Files/TemplateFileRequests270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -74,15 +76,16 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
 // (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
-// pictures (1033, 1035), the item lists (1073, 1074) and the communication settings write (1078) by the
-// 2.70 workers and the others as a worker still to come;
+// pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
+// side file written (1034), the template files (1075, 1076, 1079, 1080) and the communication settings
+// write (1078) by the 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
     // clang-format off
     const UINT differing[] = {
         1033, 1034, 1035, 1038, 1039, 1042, 1046,
-        1048, 1050, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
+        1048, 1054, 1055, 1057, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076,
         1078, 1079, 1080};
     // clang-format on
     const std::map<UINT, SerializerWorker> kOwnWorkers = {
@@ -98,8 +101,14 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ser270::ImportAddressList},
         {WM_SER_SAVE_RECIPE_FILE, &ser270::SaveRecipeFile},
         {WM_SER_LOAD_RECIPE_FILE, &ser270::LoadRecipeFile},
+        {WM_SER_LOAD_RECIPE_BLOCK, &ser270::LoadRecipeBlocks},
         {WM_SER_READ_ITEM_LIST, &ser270::ReadItemList},
         {WM_SER_WRITE_ITEM_LIST, &ser270::WriteItemList},
+        {WM_SER_SAVE_REPRESENTATION_DATA, &ser270::SaveDesignFile},
+        {WM_SER_READ_TEMPLATE_FILES, &ser270::ReadTemplateFiles},
+        {WM_SER_WRITE_TEMPLATE_FILE, &ser270::WriteTemplateFile},
+        {WM_SER_READ_TEMPLATE_HEADER, &ser270::ReadTemplateHeader},
+        {WM_SER_LIST_TEMPLATE_FOLDER, &ser270::ListTemplateFolder},
     };
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "Records/Settings/CDeviceDataSubCommandRecord.h"
+#include "SideFiles/UserProtocolFile.h"
 
 class CSerializerWnd;
 
@@ -18,4 +19,8 @@ extern const DeviceDataCodes& kDeviceDataCodes;
 
 LRESULT ReadTemplateFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1075
 LRESULT WriteTemplateFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1076
+
+// The same for a format whose files hold this format's commands under another header.
+LRESULT ReadTemplateFilesIn(ProtocolHeader header, CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+LRESULT WriteTemplateFileIn(ProtocolHeader header, CSerializerWnd& window, LPARAM lParam);
 } // namespace ser410

@@ -52,6 +52,13 @@ DataFiles410Fixture::DataFiles410Fixture(const char* library)
             case WM_PM_GET_PROJECT_NAME:
                 Answer(lParam, "PRJ");
                 return 1;
+            case WM_PM_SCALE_FOR_CONVERSION:
+            {
+                auto* pair = reinterpret_cast<int32_t*>(lParam);
+                pair[0] *= m_conversionScale;
+                pair[1] *= m_conversionScale;
+                return 1;
+            }
             case WM_PM_GET_LINK_FLAG_AND_BASE:
                 *reinterpret_cast<int32_t*>(wParam) = m_stationFlag;
                 return 1;

@@ -1,9 +1,10 @@
 // An installed Rask serializer of an older format in its slot (format 4.10's unless another library is
 // named) with the components its data files ask: a project manager answering the folder and name of
-// project "PRJ" (and the link flag, the address-naming setting, the host protocol), a hub keeping the
-// tag-file suffix and checking decimal integers, a project database with the archive and recipe file
-// extensions ("tgz", "rcp" and "dat"; the data files keep the prefix "RCP"), a device manager that hands out
-// one tag of each kind, an archive that records what it is given to pack, and string resources.
+// project "PRJ" (and the link flag, the conversion scale, the address-naming setting, the host
+// protocol), a hub keeping the tag-file suffix and checking decimal integers, a project database with
+// the archive and recipe file extensions ("tgz", "rcp" and "dat"; the data files keep the prefix
+// "RCP"), a device manager that hands out one tag of each kind, an archive that records what it is
+// given to pack, and string resources.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ protected:
     void FreeComponent(HINSTANCE component);
 
     LRESULT m_folderAnswer = 1;
+    // The factor by which the project manager rescales a pair while a project is converted.
+    int32_t m_conversionScale = 1;
     int32_t m_stationFlag = 1;
     int32_t m_namesByAddress = 0;
     // The project settings' host protocol: its name and tag-file kind.

@@ -18,12 +18,38 @@ namespace
 constexpr UINT kNoProtocolText = TXT_UI_USER_PROTOCOL;
 constexpr uint32_t kHeadSize = sizeof(CommandHead);
 
+// The version every file whose header holds no version reads as.
+constexpr std::array<uint8_t, 3> kValueOnlyVersion = {2, 0x80, 0};
+
+// The 32-bit value of a header without a version: the setting byte and the three bytes after it.
+uint32_t ValueOnlyOf(const UserCommHeaderBlock& header)
+{
+    const std::array<uint8_t, 3>& high = header.m_Reserved;
+    return header.m_SettingByte | static_cast<uint32_t>(high[0]) << 8 | static_cast<uint32_t>(high[1]) << 16 |
+           static_cast<uint32_t>(high[2]) << 24;
+}
+
+void SetValueOnly(UserCommHeaderBlock& header, uint32_t value)
+{
+    header.m_SettingByte = static_cast<uint8_t>(value);
+    header.m_Reserved = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+                         static_cast<uint8_t>(value >> 24)};
+}
+
 // Two characters of a version text read as one hexadecimal number (what is missing counts 0).
 uint8_t HexPair(const CString& digits)
 {
     return static_cast<uint8_t>(strtoul(digits, nullptr, 16));
 }
 } // namespace
+
+std::array<uint8_t, 3> CUserCommFileRecord::StoredVersion() const
+{
+    if (!m_HeaderHoldsVersion)
+        return kValueOnlyVersion;
+    const std::array<uint8_t, 3>& stored = m_Header.m_Version; // minor, second minor, major
+    return {stored[2], stored[0], stored[1]};
+}
 
 CString CUserCommFileRecord::VersionText(const std::array<uint8_t, 3>& version)
 {
@@ -52,7 +78,7 @@ int CUserCommFileRecord::Serialize(CArchive& ar, void*)
                 ar << m_EntryTableSize;
                 for (const auto& entry : m_Entries)
                     entry->SerializeHead(ar);
-                ar.Write(&m_Header, sizeof m_Header);
+                ar.Write(&m_Header, HeaderBlockSize());
                 PaddedText::Store(ar, m_Name);
                 for (const auto& entry : m_Entries)
                     entry->SerializeBody(ar);
@@ -70,7 +96,7 @@ int CUserCommFileRecord::Serialize(CArchive& ar, void*)
                 m_Entries.push_back(NewEntry());
                 m_Entries.back()->SerializeHead(ar);
             }
-            ar.ReadExact(&m_Header, sizeof m_Header);
+            ar.ReadExact(&m_Header, HeaderBlockSize());
             m_Name = PaddedText::Load(ar);
             for (const auto& entry : m_Entries)
                 entry->SerializeBody(ar);
@@ -79,7 +105,7 @@ int CUserCommFileRecord::Serialize(CArchive& ar, void*)
 
 int CUserCommFileRecord::GetSize()
 {
-    int size = 16 + static_cast<int>(PaddedText::StoredSize(m_Name));
+    int size = 4 + static_cast<int>(HeaderBlockSize() + PaddedText::StoredSize(m_Name));
     for (const auto& entry : m_Entries)
         size += CUserProtocolCommandRecord::GetHeadSize() + entry->GetBodySize();
     return size;
@@ -109,9 +135,10 @@ int CUserCommFileRecord::ApplyTo(void* values)
         FetchUiText(kNoProtocolText, protocol->m_ProtocolName);
     else
         protocol->m_ProtocolName = m_Name;
-    protocol->m_ProtocolValue = m_Header.m_SettingByte;
-    const std::array<uint8_t, 3>& stored = m_Header.m_Version;
-    protocol->m_VersionText = VersionText({stored[2], stored[0], stored[1]});
+    // The editor keeps the value in 16 bits.
+    protocol->m_ProtocolValue =
+        static_cast<uint16_t>(m_HeaderHoldsVersion ? m_Header.m_SettingByte : ValueOnlyOf(m_Header));
+    protocol->m_VersionText = VersionText(StoredVersion());
     if (m_VersionDropsLeadingZeros)
         protocol->m_VersionText.TrimLeft('0');
     return 1;
@@ -135,9 +162,14 @@ int CUserCommFileRecord::TakeFrom(void* values)
         m_Entries.push_back(std::move(entry));
     }
     m_Name = protocol->m_ProtocolName;
-    m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_ProtocolValue);
     m_EntryTableSize = 4 + kHeadSize * static_cast<uint32_t>(m_Entries.size());
-    m_Header.m_Length = sizeof m_Header + PaddedText::StoredSize(m_Name);
+    m_Header.m_Length = HeaderBlockSize() + PaddedText::StoredSize(m_Name);
+    if (!m_HeaderHoldsVersion)
+    {
+        SetValueOnly(m_Header, protocol->m_ProtocolValue);
+        return 1;
+    }
+    m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_ProtocolValue);
     float version = 0;
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version)) != 0)
     {
@@ -158,6 +190,7 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
     m_AddressSeries = other.m_AddressSeries;
     m_VersionDropsLeadingZeros = other.m_VersionDropsLeadingZeros;
     m_HexDataPadded = other.m_HexDataPadded;
+    m_HeaderHoldsVersion = other.m_HeaderHoldsVersion;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));

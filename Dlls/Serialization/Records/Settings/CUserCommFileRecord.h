@@ -3,6 +3,7 @@
 // bytes in a table before the bodies. Its editor side is the project's CommInterfaceSetting.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,9 +24,14 @@ struct UserCommHeaderBlock
     // version word of the format keeps, in this file and in the protocol files alike
     std::array<uint8_t, 3> m_Version = {};
     uint8_t m_Reserved11 = 0;
+
+    // The setting byte and the three bytes after it, as the header without a version stores them.
+    static constexpr uint32_t kValueOnlySize = 8;
 };
 #pragma pack(pop)
 static_assert(sizeof(UserCommHeaderBlock) == 12, "UserCommHeaderBlock layout");
+static_assert(offsetof(UserCommHeaderBlock, m_Version) == UserCommHeaderBlock::kValueOnlySize,
+              "the version follows the value");
 
 class CUserCommFileRecord : public CStoredSettingRecord
 {
@@ -64,6 +70,18 @@ public:
     bool m_VersionDropsLeadingZeros = false;
     // Its commands' hex-data items report their padded bytes (CommSettingsLayout::hexDataPadded).
     bool m_HexDataPadded = false;
+    // Whether the header holds the format version after the setting byte. Without it (the template
+    // files of format 2.70) the header is the length and a 32-bit value, and every file reads as the
+    // version 2.8000.
+    bool m_HeaderHoldsVersion = true;
+
+    // The bytes of the header block as this record stores it.
+    uint32_t HeaderBlockSize() const
+    {
+        return m_HeaderHoldsVersion ? sizeof(UserCommHeaderBlock) : UserCommHeaderBlock::kValueOnlySize;
+    }
+    // The stored version as major, minor, second minor.
+    std::array<uint8_t, 3> StoredVersion() const;
 
 private:
     std::unique_ptr<CUserProtocolCommandRecord> NewEntry() const;

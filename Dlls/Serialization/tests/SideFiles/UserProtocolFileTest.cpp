@@ -10,28 +10,11 @@
 #include "ServiceDoubles.h"
 #include "SideFiles/UserProtocolFile.h"
 #include "TempFolder.h"
+#include "UserProtocolBodies.h"
 
 namespace UserProtocolFileTests
 {
-// The body of a command made from a default UserCommSetting: two unknown addresses, an empty frame
-// summary, a condition of size 12, no sub-commands, the end marker and an empty name.
-std::string SmallestBody()
-{
-    const std::string noAddress = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
-    return ExpectedBytes()
-        .Raw(noAddress)
-        .Raw(noAddress)
-        .Raw(std::string(8, '\0'))
-        .U16(12)
-        .U16(0)
-        .Raw(std::string(8, '\0'))
-        .U8(3)
-        .U8(0)
-        .U16(0)
-        .I32(-1)
-        .U32(0)
-        .Bytes();
-}
+using UserProtocolBodies::SmallestBody;
 
 std::string InfoBlock(const std::string& name, uint8_t flag, uint8_t minor, uint8_t secondMinor,
                       uint8_t major)

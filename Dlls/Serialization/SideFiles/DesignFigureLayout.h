@@ -1,0 +1,15 @@
+// How a format stores the figures of its part designs in the design side file. The current formats
+// rescale positions while a project is converted to another panel model, add two words after the
+// header when its flags ask, and keep the polyline's length words four bytes above what it writes, as
+// their stored files hold them. Format 2.70 copies the positions as they stand, has no extra words,
+// and its polyline counts the bytes it writes.
+#pragma once
+
+struct DesignFigureLayout
+{
+    bool scalesPositions = true;
+    bool storesExtraWords = true;
+    bool polylineCountsItsBytes = false;
+};
+
+inline constexpr DesignFigureLayout kCurrentDesignFigures = {};
