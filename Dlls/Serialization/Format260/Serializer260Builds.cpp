@@ -3,10 +3,9 @@
 // the same job keeps the 2.70 row under this format's number. So the library-screen scope (1027, 1028),
 // the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
 // read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
-// (1051, 1053), the recipe block save (1054), the transfer project and its header (1056, 1057), the CSV
-// import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70 workers over
-// this format's layout rows; the recipe block read (1055) is the 2.70 row, whose worker is still to
-// come. The binary project file's header (1042) and default user (1048) are read by this format's
+// (1051, 1053), the recipe block save and read (1054, 1055), the transfer project and its header (1056,
+// 1057), the CSV import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70
+// workers over this format's layout rows. The binary project file's header (1042) and default user (1048) are read by this format's
 // workers, and its save (1038) writes "Project.dat" alone and answers 0. The list file and recipe list
 // saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
 // recipe file save writes nothing and answers 0.
