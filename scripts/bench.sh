@@ -64,7 +64,7 @@ run_benchmark() {
     # and, of the kinds format 3.30 stores, through the Lobi 3.30 one.
     Serialization410Bench)
       (cd "$bin" && wine "$bin/$name.exe") && (cd "$bin" && wine "$bin/$name.exe" 1000 s 4.50) &&
-        (cd "$bin" && wine "$bin/$name.exe" 1000 s 3.30) ;;
+        (cd "$bin" && wine "$bin/$name.exe" 1000 s 3.30) && (cd "$bin" && wine "$bin/$name.exe" 1000 s 2.90) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools); then a 2.70 project of figure screens of the same sizes through the Cimo one.

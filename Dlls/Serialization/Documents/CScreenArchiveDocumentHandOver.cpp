@@ -198,7 +198,8 @@ BOOL CScreenArchiveDocument::RemapSecurityGroups()
     // While the project manager keeps the library's scope open these are the library's groups.
     SecurityGroupTable libraryGroups;
     Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&libraryGroups));
-    CSecurityGroupRemap remap(projectTable, libraryGroups, m_format.HighestSecurityGroup(m_request->ScreenKind()));
+    CSecurityGroupRemap remap(projectTable, libraryGroups, m_format.HighestSecurityGroup(m_request->ScreenKind()),
+                              m_format.ClearsUnknownSecurityGroups());
     for (CFileRecord* record : m_partRecords)
     {
         auto* part = static_cast<CPartFileRecord*>(record);

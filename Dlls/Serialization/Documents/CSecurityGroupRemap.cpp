@@ -44,8 +44,13 @@ uint32_t CSecurityGroupRemap::Map(uint32_t number)
             return 0;
         }
     }
-    if (!borne)
+    if (!borne && (number == 0 || !m_clearsUnknownNumbers))
         return number;
+    if (!borne)
+    {
+        m_clearedAny = true;
+        return 0;
+    }
     uint32_t mapped = number;
     for (int i = 0; i < m_libraryGroups.m_Slots.GetSize(); ++i)
         if (m_libraryGroups.m_Slots[i].m_Group == number)

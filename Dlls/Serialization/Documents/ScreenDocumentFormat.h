@@ -92,6 +92,9 @@ public:
     virtual LibraryScreenLayout LibraryLayout() const { return {}; }
     // The highest security group number the part records of a screen kind hold.
     virtual uint32_t HighestSecurityGroup(int32_t screenKind) const = 0;
+    // Whether a screen taken over from a library clears a group number the library names no group by
+    // (else the number stays as stored).
+    virtual bool ClearsUnknownSecurityGroups() const { return false; }
 };
 
 // The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series

@@ -200,6 +200,21 @@ private:
     // Deletes the current document, remembers the request and makes the document of its kind.
     IScreenArchiveDocument* ReplaceDocument(ScreenFileRequest& request);
     void ReleaseDocument();
+    // The current document is in use from a screen request's start to its answer. A component the
+    // request calls may send a screen request of its own: that one is refused with 0, so that the
+    // document and the request in use are never replaced under the request that runs.
+    class DocumentUse
+    {
+    public:
+        explicit DocumentUse(int& uses) : m_uses(uses) { ++m_uses; }
+        ~DocumentUse() { --m_uses; }
+        DocumentUse(const DocumentUse&) = delete;
+        DocumentUse& operator=(const DocumentUse&) = delete;
+
+    private:
+        int& m_uses;
+    };
+    bool DocumentInUse() const { return m_documentUses > 0; }
     LRESULT NotifySaved(ScreenFileRequest& request, LRESULT result);
     using LoadStep = LRESULT (CSerializerWnd::*)(IScreenArchiveDocument& document, ScreenFileRequest& request,
                                                  WPARAM mode);
@@ -215,6 +230,7 @@ private:
     std::unique_ptr<IScreenArchiveDocument> m_document;
     ScreenFileRequest* m_request = nullptr; // the caller's, never freed here
     int m_libraryNesting = 0;
+    int m_documentUses = 0;
     CString m_libraryFolder;
     CString m_libraryProjectName;
     ScreenDocumentFactory m_documentFactory = nullptr;

@@ -61,8 +61,9 @@ IScreenArchiveDocument* CSerializerWnd::ReplaceDocument(ScreenFileRequest& reque
 LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
-    if (request == nullptr)
+    if (request == nullptr || DocumentInUse())
         return 0;
+    const DocumentUse use(m_documentUses);
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
@@ -112,8 +113,9 @@ LRESULT CSerializerWnd::OnLoadScreenQuiet(WPARAM wParam, LPARAM lParam)
 // What both loads share: the grid-frame toggle around everything, the new document, the bracket.
 LRESULT CSerializerWnd::LoadScreen(WPARAM mode, ScreenFileRequest* request, LoadStep load)
 {
-    if (request == nullptr)
+    if (request == nullptr || DocumentInUse())
         return 0;
+    const DocumentUse use(m_documentUses);
     ReleaseDocument();
     GridSuspendToggle grid;
     IScreenArchiveDocument* document = ReplaceDocument(*request);
@@ -216,6 +218,9 @@ LRESULT CSerializerWnd::OnCheckLibraryScreenVersion(WPARAM wParam, LPARAM lParam
 {
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     auto* version = reinterpret_cast<CString*>(wParam);
+    if (DocumentInUse())
+        return 0;
+    const DocumentUse use(m_documentUses);
     m_request = request;
     if (request == nullptr || version == nullptr || request->m_ScreenKind != kLibraryScreenKind)
         return 0;

@@ -73,8 +73,9 @@ LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
     const ColourTextMemo colours; // and each colour
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
-    if (table == nullptr || request == nullptr)
+    if (table == nullptr || request == nullptr || DocumentInUse())
         return 0;
+    const DocumentUse use(m_documentUses);
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
@@ -100,8 +101,9 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
     const ColourTextMemo colours; // and each colour
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
-    if (table == nullptr || request == nullptr)
+    if (table == nullptr || request == nullptr || DocumentInUse())
         return 0;
+    const DocumentUse use(m_documentUses);
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     LRESULT result = 0;
     // Only what this table registers is given back if it is refused.

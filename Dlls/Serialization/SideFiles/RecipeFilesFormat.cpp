@@ -7,6 +7,8 @@ const RecipeFilesFormat RecipeFilesFormat::kFormat410 = {RecipeChannelLayout::He
                                                          nullptr};
 const RecipeFilesFormat RecipeFilesFormat::kSevaFormat420 = {RecipeChannelLayout::HexSwitchFileNameAndName, false,
                                                              nullptr};
+const RecipeFilesFormat RecipeFilesFormat::kFormat260 = {RecipeChannelLayout::HexSwitchAndName, false,
+                                                         nullptr, false};
 const RecipeFilesFormat RecipeFilesFormat::kRaskSeries = {RecipeChannelLayout::HexSwitchAndName, false,
                                                           &kRaskSerializerSeries};
 

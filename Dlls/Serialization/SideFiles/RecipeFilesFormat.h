@@ -13,6 +13,9 @@ struct RecipeFilesFormat
     bool namedDataFiles = true;
     // none: the Seva series' current format's
     const SerializerSeries* addressSeries = nullptr;
+    // A recipe in use has its data file written (else, in a format whose recipes the current format
+    // saves, the file is made empty when missing and an existing one left as it is).
+    bool writesRecipeData = true;
 
     const SerializerSeries& AddressSeries() const;
 
@@ -26,4 +29,6 @@ struct RecipeFilesFormat
     // keeping its data file name before its name.
     static const RecipeFilesFormat kSevaFormat420;
     static const RecipeFilesFormat kRaskSeries;
+    // Format 2.60's: format 4.10's, its data files never written.
+    static const RecipeFilesFormat kFormat260;
 };

@@ -219,6 +219,43 @@ TEST_F(SerializerWindowTest, EveryScreenRequestReplacesTheDocument)
     EXPECT_EQ(s_document.documentsAlive, 0) << "a request without a document leaves none";
 }
 
+// A component that sends a screen request of its own while one runs (while the picture manager hears
+// of a save, the screen-object library takes a loaded screen's objects over) gets 0: the document and
+// the request in use stay until the running request answers.
+TEST_F(SerializerWindowTest, AScreenRequestDuringAnotherIsRefusedAndLeavesTheDocumentInUse)
+{
+    ScreenFileRequest running;
+    Prepare(running, 0);
+    ScreenFileRequest nested;
+    Prepare(nested, 1);
+    CString version;
+    std::vector<LRESULT> nestedAnswers;
+    const IScreenArchiveDocument* inUse = nullptr;
+    auto askAgain = [&]
+    {
+        inUse = m_window->CurrentDocument();
+        nestedAnswers.push_back(Send(WM_SER_SAVE_SCREEN, 0, &nested));
+        nestedAnswers.push_back(Send(WM_SER_LOAD_SCREEN, 1, &nested));
+        nestedAnswers.push_back(Send(WM_SER_LOAD_SCREEN_QUIET, 1, &nested));
+        nestedAnswers.push_back(Send(WM_SER_CHECK_LIBRARY_SCREEN_VERSION, reinterpret_cast<WPARAM>(&version), &nested));
+        EXPECT_EQ(m_window->CurrentDocument(), inUse);
+        EXPECT_EQ(s_document.documentsAlive, 1);
+    };
+    During(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, askAgain);
+    Answer(SLOT_SCRIPT_MANAGER, WM_SCRIPT_UPDATE_OBJECT_USES, 1);
+    EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, 0, &running), 1);
+    During(SLOT_PICTURE_MANAGER, WM_PIC_BEGIN_HAND_OVER, askAgain);
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN, 1, &running), 1);
+
+    EXPECT_EQ(nestedAnswers, std::vector<LRESULT>(8, 0));
+    EXPECT_EQ(s_document.createdKind, 0) << "no document of the nested requests' kind was made";
+    EXPECT_NE(inUse, nullptr);
+    EXPECT_EQ(m_window->CurrentDocument(), inUse);
+    // Once the running request has answered, the next one replaces the document as before.
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_QUIET, 1, &nested), 1);
+    EXPECT_EQ(s_document.createdKind, 1);
+}
+
 TEST_F(SerializerWindowTest, LibraryScreenVersionNeedsALibraryScreen)
 {
     ScreenFileRequest library;

@@ -114,6 +114,9 @@ void ServiceWindowFixture::AddComponent(int slot)
                 copy.CopyFrom(*reinterpret_cast<ScreenObjectRecord*>(lParam));
                 m_savedRecords.push_back(copy);
             }
+            auto step = m_steps.find({slot, message});
+            if (step != m_steps.end())
+                step->second();
             auto answer = m_answers.find({slot, message});
             return answer == m_answers.end() ? LRESULT(0) : answer->second;
         });

@@ -2,6 +2,7 @@
 // into one log in the order they came, so a test checks the order across components; a scripted
 // screen document stands in for the documents and records what the window asks of it.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +75,8 @@ protected:
     void AddComponent(int slot);
     void RemoveComponent(int slot);
     void Answer(int slot, UINT message, LRESULT answer) { m_answers[{slot, message}] = answer; }
+    // What a component does when it receives the message, before it answers (a request of its own).
+    void During(int slot, UINT message, std::function<void()> step) { m_steps[{slot, message}] = std::move(step); }
     // The value the grid-frame manager writes for its suspended flag.
     void SetGridSuspended(int32_t value) { m_gridSuspended = value; }
     LRESULT Send(UINT request, WPARAM wParam, void* lParam);
@@ -87,6 +90,7 @@ protected:
     std::unique_ptr<CSerializerWnd> m_window;
     std::map<int, std::unique_ptr<RecordingWindow>> m_components;
     std::map<std::pair<int, UINT>, LRESULT> m_answers;
+    std::map<std::pair<int, UINT>, std::function<void()>> m_steps;
     std::vector<LoggedRequest> m_log;
     std::vector<ScreenObjectRecord> m_savedRecords; // copies of the records the kept requests carried
     std::set<std::pair<int, UINT>> m_carriesSavedRecord;

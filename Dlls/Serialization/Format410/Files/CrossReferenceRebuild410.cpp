@@ -72,6 +72,7 @@ LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, 
         return 0;
     if (collector.MergeInto(list) != TRUE)
         return 0;
+    list.m_LastLibraryName = paths.StoredLastLibraryName(folder);
     return paths.WritePictureDat(folder, list, layout.dat);
 }
 } // namespace ser410

@@ -64,3 +64,17 @@ TEST(SecurityGroupRemap, ASlotAboveTheHighestNumberTheRecordsHoldIsNoRoom)
     EXPECT_TRUE(remap.ClearedAny());
     EXPECT_EQ(project.m_Slots[15].m_Name, "");
 }
+
+// Where the format clears a number no library group bears, it becomes 0 and the remap says so; 0 itself,
+// no group, stays without a word.
+TEST(SecurityGroupRemap, ANumberNoLibraryGroupBearsIsClearedWhereTheFormatSaysSo)
+{
+    SecurityGroupTable project = Table({{1, "Admin"}, {0, ""}});
+    const SecurityGroupTable library = Table({{3, "Service"}});
+    CSecurityGroupRemap remap(project, library, UINT32_MAX, true);
+    EXPECT_EQ(remap.Map(0), 0u);
+    EXPECT_EQ(remap.Map(3), 2u);
+    EXPECT_FALSE(remap.ClearedAny());
+    EXPECT_EQ(remap.Map(9), 0u);
+    EXPECT_TRUE(remap.ClearedAny());
+}

@@ -1,0 +1,193 @@
+// The profiles of the format-2.90 serializer and their request table. A request of the same meaning as a
+// 2.70 request keeps the 2.70 row under this format's number of it: the screen requests (1025, 1026,
+// 1030, 1058) and the library-screen scope (1027, 1028) over the 2.90 documents, the font download file
+// (1029), the message files (1036, 1037), the screen list (1040, 1041) and "Device.dat" (1044, 1045) in
+// the 2.70 layouts, the scripts (1061, 1062), the recipe files, the CSV files, the item lists and the
+// text files. The requests above 1080 keep the 4.10 row of their meaning (the objects file's numbers,
+// the number lists, the file versions, the project keys and the security file).
+// The project file's header (1042) is read as the 4.10 build reads it, the transfer project's header
+// (1056, 1057) as 2.70 reads it over this profile's switches ("Project.dat"'s name, the project file
+// when there is no ".t2f").
+// Where 2.90 keeps a file its own way (the project file with "Project.dat", the project summary, the
+// pictures, the communication and logging settings files,
+// the objects file's figures, the project rebuild), the request answers 0 and touches nothing until its
+// 2.90 worker is built, rather than read or write the file in another format's layout.
+#include "Format290/Serializer290Builds.h"
+
+#include <iterator>
+
+#include "CComponentWnd.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Serializer270Builds.h"
+#include "Format290/Documents/ScreenDocuments290.h"
+#include "Format290/Records/RecordFactory290.h"
+#include "Format330/Serializer330Builds.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Serializer410Builds.h"
+#include "FormatProfile.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "Service/SeriesRequestRows.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
+#include "SlotTable.h"
+
+namespace ser290
+{
+namespace
+{
+constexpr UINT kLast270Request = 1080;
+constexpr UINT kLastRequest = 1090;
+
+// The requests, by their later number, whose 2.90 worker is still to come.
+// clang-format off
+const UINT kWorkersToCome[] = {
+    WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_SAVE_PROJECT_FILE,
+    WM_SER_LOAD_PROJECT_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_READ_PROJECT_SUMMARY,
+    WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
+    WM_SER_EXPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
+};
+// clang-format on
+
+// The requests, by their later number, that 2.90 answers as the 4.10 build does where 2.70 does not: the
+// project file's header (1042), the later formats' header copy with the size word and the byte 21.
+const UINT kShared410Rows[] = {WM_SER_READ_PROJECT_SETTINGS};
+
+const SerializerRequest* Row410Of(UINT laterNumber)
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    for (UINT number : kShared410Rows)
+        if (number == laterNumber)
+            for (int32_t i = 0; i < base.requestCount; ++i)
+                if (base.requests[i].number == laterNumber)
+                    return &base.requests[i];
+    return nullptr;
+}
+
+bool IsToCome(UINT laterNumber)
+{
+    for (UINT number : kWorkersToCome)
+        if (number == laterNumber)
+            return true;
+    return false;
+}
+
+// The row of a request by its later number, as 2.90 answers it under its own number.
+SerializerRequest RowOf290(SerializerRequest request)
+{
+    if (IsToCome(request.number))
+        request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+    if (const SerializerRequest* shared = Row410Of(request.number))
+        request = *shared;
+    request.number = NumberOf290(request.number);
+    return request;
+}
+
+// A stored screen is told to the screen-object library, the device, message and picture managers and
+// the security component, whose answer is the request's: the 4.10 build's list.
+const SerializerBuild& AnnouncingBuild()
+{
+    return ser410::Rask410Build();
+}
+
+template <const FormatProfile& kProfile> CFileRecord* MakeRecord290(int32_t typeCode, int32_t screenKind)
+{
+    return ScreenDocumentFormat290::Of<kProfile>().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
+{
+    return Format290Records().CreateEditorRecord(typeCode);
+}
+
+// The font image, the screen list and "Device.dat" are format 2.70's; the communication settings, the
+// logging settings and the pictures rows stand only so that no row is missing: the requests that read
+// them answer 0 until the 2.90 layouts are built. The recipe files are format 4.10's.
+constexpr FormatLayouts kLayouts290 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
+                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
+                                       &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410};
+// A text bitmap's closing break adds no line; "Project.dat" holds the project path; a text table's
+// rectangle may reach the screen's width and height; the transfer header is read from the ".t2f" of
+// the project name "Project.dat" keeps, else from its project file.
+constexpr FormatSwitches kSwitches290 = []
+{
+    FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
+    switches.transferHeaderFallsBack = true;
+    return switches;
+}();
+
+// clang-format off
+template <const FormatProfile& kProfile>
+FormatProfile Profile290(const SerializerSeries& series)
+{
+    // The record fields are format 2.70's: the kinds 2.90 stores as 2.70 does.
+    return {"2.90", 290, &Format290Build<kProfile>,
+            {&MakeRecord290<kProfile>, &MakeEditorRecord290},
+            kLayouts290, kSwitches290, &series, nullptr, ser270::kCimo270Profile.recordFields};
+}
+// clang-format on
+} // namespace
+
+// The ten requests 2.90 orders otherwise stand where format 3.30 has them.
+UINT NumberOf290(UINT laterNumber)
+{
+    return ser330::NumberOf330(laterNumber);
+}
+
+UINT LaterNumberOf(UINT number290)
+{
+    return ser330::LaterNumberOf(number290);
+}
+
+std::vector<SerializerRequest> Format290Requests()
+{
+    std::vector<SerializerRequest> requests;
+    for (SerializerRequest request : ser270::Format270Requests())
+    {
+        request.number = ser270::LaterNumberOf(request.number);
+        requests.push_back(RowOf290(request));
+    }
+    const SerializerBuild& base = ser410::Rask410Build();
+    for (int32_t i = 0; i < base.requestCount; ++i)
+        if (base.requests[i].number > kLast270Request && base.requests[i].number <= kLastRequest)
+            requests.push_back(RowOf290(base.requests[i]));
+    return requests;
+}
+
+template <const FormatProfile& kProfile> const SerializerBuild& Format290Build()
+{
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format290Requests(), *kProfile.series);
+    const SerializerBuild& announcing = AnnouncingBuild();
+    static const SerializerBuild build = {kProfile.series->name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          announcing.savedAnnouncements,
+                                          announcing.savedAnnouncementCount,
+                                          &kProfile};
+    return build;
+}
+
+template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    auto* window = new CSerializerWnd(Format290Build<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
+}
+
+const FormatProfile kCimo290Profile = Profile290<kCimo290Profile>(kCimoSerializerSeries);
+const FormatProfile kBrax290Profile = Profile290<kBrax290Profile>(kBraxSerializerSeries);
+const FormatProfile kMivo290Profile = Profile290<kMivo290Profile>(kMivoSerializerSeries);
+const FormatProfile kLobi290Profile = Profile290<kLobi290Profile>(kLobiSerializerSeries);
+
+template const SerializerBuild& Format290Build<kCimo290Profile>();
+template const SerializerBuild& Format290Build<kBrax290Profile>();
+template const SerializerBuild& Format290Build<kMivo290Profile>();
+template const SerializerBuild& Format290Build<kLobi290Profile>();
+template CComponentWnd* NewSerializerWindow<kCimo290Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax290Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kMivo290Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kLobi290Profile>(HINSTANCE);
+} // namespace ser290

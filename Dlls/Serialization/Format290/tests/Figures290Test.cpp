@@ -1,0 +1,90 @@
+// A base screen of format 2.90 holding one figure of each kind 0 to 12 through requests 1025 and 1026 of
+// the Mivo 2.90 window: the drawn figures keep the attribute block and kind blocks of the later formats,
+// as format 2.70 stores them, so the figure area is the 2.70 goldens' one after the other in a 2.90
+// base screen of input order 1; it loads back into the same objects and saves again byte for byte. Then
+// seeded mutants of that screen, of the empty goldens and of a library screen with a picture and a group: each loads whole or is refused, creating no
+// object and leaving its file as it was.
+#include "Screens290Fixture.h"
+
+#include <random>
+#include <string>
+
+#include "EditorFigures270.h"
+#include "Format290/Records/RecordFactory290.h"
+#include "Goldens270.h"
+#include "Goldens290.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "SeededMutation.h"
+
+namespace Figures290Test
+{
+std::string FigureArea()
+{
+    std::string figures;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+        figures += stored.bytes;
+    return figures;
+}
+} // namespace Figures290Test
+
+using namespace Figures290Test;
+
+TEST_F(Screens290, AScreenOfEveryDrawnFigureKindSavesTheirLayoutsAndLoadsBackByteForByte)
+{
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    Prepare(request, 0, "figures.scr");
+    FillBase(request);
+    request.InputOrder() = 1;
+    for (const golden270::StoredFigure& stored : golden270::FigureRecords())
+    {
+        ASSERT_NE(ser290::Format290Records().CreateRecord(stored.typeCode, 0), nullptr) << stored.typeCode;
+        const uint32_t reference = m_entities.AddRecord(EditorFigureOf(stored));
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+    }
+    ASSERT_EQ(Save(&request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    const std::string golden = golden270::BaseScreen(FigureArea());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("figures.scr")), golden);
+
+    ScreenFileRequest loaded;
+    PrepareStored(loaded, 0, "figures-golden.scr", golden);
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(loaded.m_Objects.GetSectionSize(0), 13);
+    EXPECT_EQ(SaveAgain(loaded, "figures-again.scr"), golden);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t kind;
+        std::string bytes;
+    };
+    const Case cases[] = {{"base", 0, golden290::BaseScreen()},
+                          {"popup", 1, golden290::PopupScreen(0x09)},
+                          {"figures", 0, golden270::BaseScreen(FigureArea())},
+                          {"library", 2, golden290::LibraryScreen({{3, "P1.SBP"}}, {{3, "OPERATORS"}})}};
+    std::mt19937 random(290);
+    for (const Case& c : cases)
+    {
+        int refused = 0;
+        for (int i = 0; i < 150 && !HasFailure(); ++i)
+        {
+            const std::string bytes = Mutate(c.bytes, random);
+            ScreenFileRequest loaded;
+            PrepareStored(loaded, c.kind, "mutant.scr", bytes);
+            const size_t created = m_entities.m_createdReferences.size();
+            const LRESULT answer = LoadQuietly(&loaded);
+            EXPECT_TRUE(answer == 0 || answer == 1) << c.name << " mutant " << i;
+            if (answer == 0)
+            {
+                ++refused;
+                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << c.name << " mutant " << i;
+            }
+            EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << c.name << " mutant " << i;
+        }
+        EXPECT_GT(refused, 0) << c.name << ": some mutants are damaged past reading";
+    }
+}
