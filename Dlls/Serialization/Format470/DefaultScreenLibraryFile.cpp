@@ -1,5 +1,8 @@
 #include "Format470/DefaultScreenLibraryFile.h"
 
+#include <string>
+
+#include "SideFiles/SoundLibraryFile.h"
 #include "WholeFileWriter.h"
 
 CString DefaultScreenLibraryFile::PathFor(const CString& projectFolder, const CString& projectName)
@@ -9,6 +12,6 @@ CString DefaultScreenLibraryFile::PathFor(const CString& projectFolder, const CS
 
 bool DefaultScreenLibraryFile::Write(const CString& path)
 {
-    const DefaultScreenLibraryBlock block;
-    return WholeFileWriter::Write(path, &block, sizeof(block));
+    const std::string image = SoundLibraryFile::EmptyImage();
+    return WholeFileWriter::Write(path, image.data(), static_cast<uint32_t>(image.size()));
 }

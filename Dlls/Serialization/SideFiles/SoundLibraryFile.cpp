@@ -93,18 +93,18 @@ SoundLibraryFile::SoundLibraryFile(const CString* folder, const IFreeSpaceQuery&
     m_path = m_folder + name + "." + extension;
 }
 
-CString SoundLibraryFile::SoundPath(const CString& fileName) const
+CString SoundLibraryFile::SoundPath(const CString& folder, const CString& fileName)
 {
-    return m_folder + "SLIB\\" + fileName;
+    return folder + "SLIB\\" + fileName;
 }
 
-std::string SoundLibraryFile::ReadSound(const CString& fileName, int32_t size) const
+std::string SoundLibraryFile::ReadSound(const CString& folder, const CString& fileName, int32_t size)
 {
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!IsSafeFileName(fileName))
         return bytes;
     CFile file;
-    if (file.Open(SoundPath(fileName), CFile::modeRead | CFile::shareDenyWrite))
+    if (file.Open(SoundPath(folder, fileName), CFile::modeRead | CFile::shareDenyWrite))
     {
         file.Read(&bytes[0], static_cast<UINT>(size));
         file.Close();
@@ -113,6 +113,16 @@ std::string SoundLibraryFile::ReadSound(const CString& fileName, int32_t size) c
 }
 
 std::string SoundLibraryFile::BuildImage(const SoundLibraryRecord& record) const
+{
+    return ImageOf(record, m_folder);
+}
+
+std::string SoundLibraryFile::EmptyImage()
+{
+    return ImageOf(SoundLibraryRecord(), CString());
+}
+
+std::string SoundLibraryFile::ImageOf(const SoundLibraryRecord& record, const CString& folder)
 {
     const std::vector<int32_t> numbers = CollectSortedSoundNumbers(record);
     const uint32_t count = static_cast<uint32_t>(numbers.size());
@@ -148,7 +158,7 @@ std::string SoundLibraryFile::BuildImage(const SoundLibraryRecord& record) const
             continue;
         writtenNames[name] = dataOffset;
         const int32_t size = std::max<int32_t>(entry->m_FileSize, 0);
-        std::string stored = entry->m_NoData != 0 ? std::string(4, '\0') : ReadSound(entry->m_FileName, size);
+        std::string stored = entry->m_NoData != 0 ? std::string(4, '\0') : ReadSound(folder, entry->m_FileName, size);
         if (entry->m_NoData == 0)
             stored.append(4 - size % 4, '\0');
         const std::string storedName = StoredName(entry->m_FileName);

@@ -43,10 +43,14 @@ public:
     LRESULT Load(SoundLibraryRecord* record);
     // The whole file's bytes for the record, the sound data read from the "SLIB" folder.
     std::string BuildImage(const SoundLibraryRecord& record) const;
+    // The file of no sounds and no control addresses (40 bytes), which the Rask builds write as their
+    // default screen library file.
+    static std::string EmptyImage();
 
 private:
-    CString SoundPath(const CString& fileName) const;
-    std::string ReadSound(const CString& fileName, int32_t size) const;
+    static std::string ImageOf(const SoundLibraryRecord& record, const CString& folder);
+    static CString SoundPath(const CString& folder, const CString& fileName);
+    static std::string ReadSound(const CString& folder, const CString& fileName, int32_t size);
 
     CString m_folder;
     CString m_path;

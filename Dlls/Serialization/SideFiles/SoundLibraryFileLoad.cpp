@@ -168,7 +168,7 @@ LRESULT SoundLibraryFile::Load(SoundLibraryRecord* record)
     ::CreateDirectoryA(m_folder + "SLIB", nullptr);
     for (const auto& [offset, sound] : library.sounds)
         if (sound.hasData && IsSafeFileName(sound.name))
-            WholeFileWriter::Write(SoundPath(sound.name), sound.bytes.data(),
+            WholeFileWriter::Write(SoundPath(m_folder, sound.name), sound.bytes.data(),
                                    static_cast<uint32_t>(sound.bytes.size()));
     return 1;
 }

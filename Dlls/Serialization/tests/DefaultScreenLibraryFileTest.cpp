@@ -1,4 +1,5 @@
-// The Rask build's request 1100: the 40-byte default screen library file of the open project.
+// The Rask build's request 1100: the 40-byte default screen library file of the open project, the sound
+// library file of no sounds.
 #include "ServiceWindowFixture.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -38,19 +39,13 @@ TEST_F(DefaultScreenLibraryFileTest, WritesTheFixedBlockNamedByTheProject)
 {
     m_project.Write("Line4.U2F", "an older file that is replaced");
     EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 1);
+    // The sound library file of no sounds: the head, no control addresses (each the empty address:
+    // device 0, station 255, address 0) and the count 0.
     ExpectedBytes expected;
-    expected.U32(36)
-        .U32(40)
-        .U32(40)
-        .U32(0)
-        .U8(0)
-        .Raw(std::string(3, '\0'))
-        .U32(16711680)
-        .U32(0)
-        .U32(16711680)
-        .U32(0)
-        .U16(0)
-        .Raw(std::string(2, '\0'));
+    expected.U32(36).U32(40).U32(40).U32(0).U8(0).Raw(std::string(3, '\0'));
+    for (int address = 0; address < 2; ++address)
+        expected.U8(0).U8(0).U8(255).U8(0).U32(0);
+    expected.U16(0).Raw(std::string(2, '\0'));
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.U2F")), expected.Bytes());
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.U2F.new")), "") << "no side file is left";
 }
