@@ -364,14 +364,7 @@ TEST_F(MultiFunctionCommandPageTest, TheAddressCellOfAPrintOrKeyOperationOffersN
 // script manager knows its script, so its action stays too.
 TEST_F(MultiFunctionCommandPageTest, EachActionDialogOfEachBuildIsKeptOnlyOnOk)
 {
-    m_loader.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(wParam));
-            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-        });
+    RunDialogsInLibrary(m_loader, m_codes);
     const struct
     {
         int code;
@@ -456,14 +449,7 @@ TEST_F(MultiFunctionCommandPageTest, EachActionDialogOfEachBuildIsKeptOnlyOnOk)
 
 TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibraryOnACopy)
 {
-    m_loader.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(wParam));
-            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-        });
+    RunDialogsInLibrary(m_loader, m_codes);
     for (int button : {IDCANCEL, IDOK})
     {
         MultiFunctionCommandRecord command;
