@@ -461,6 +461,36 @@ TEST_F(MessageSwitchPagesTest, AnOverfullRecordOpensWithTheTablesRows)
     EXPECT_STREQ(part.m_Entries[999].m_Text, "M999");
 }
 
+// A damaged switching mode (neither 0 nor 1) is the large table on both pages, in the Seva and an
+// older build: the General page shows 1000 messages, the message page its 1000 rows, and OK keeps
+// every stored message and writes mode 1.
+TEST_F(MessageSwitchPagesTest, ADamagedModeOpensTheLargeTableAndKeepsEveryMessage)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MessageSwitchRecord part = WithEntries(20);
+        part.m_EntryMode = 2;
+        int rows = 0;
+        bool large = false;
+        EXPECT_EQ(RunMessages(part,
+                              [&](CPropertySheet& sheet, HWND page) {
+                                  rows = Rows(page);
+                                  ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                                  large = Checked(sheet.GetActivePage()->GetSafeHwnd(), IDC_MSGSWITCH_MODE_1000);
+                                  GiveFirstPageAnAddress(sheet);
+                              },
+                              IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(rows, 1000) << library;
+        EXPECT_TRUE(large) << library;
+        ASSERT_EQ(part.m_Entries.GetSize(), 20) << library;
+        EXPECT_STREQ(part.m_Entries[19].m_Text, "M19") << library;
+        EXPECT_EQ(part.m_EntryMode, 1u) << library;
+    }
+}
+
 // The message rows take the workspace's row height of dialog lists. Appearance mode 1 leaves no
 // background colour: its column is hidden and its divider refuses a drag; any other mode shows it 60
 // wide and lets it be dragged.
