@@ -74,6 +74,13 @@ protected:
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSGSWITCH_TEXT, EN_CHANGE),
                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MSGSWITCH_TEXT)));
     }
+    // A number typed into the message number edit, which reports the change as typing does.
+    static void TypeNumber(HWND page, const char* number)
+    {
+        DialogDriver::SetControlText(page, IDC_MSGSWITCH_NUMBER, number);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSGSWITCH_NUMBER, EN_CHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MSGSWITCH_NUMBER)));
+    }
     static int Rows(HWND page)
     {
         return static_cast<int>(::SendDlgItemMessageA(page, IDC_MSGSWITCH_LIST, LVM_GETITEMCOUNT, 0, 0));
@@ -373,6 +380,26 @@ TEST_F(MessageSwitchPagesTest, AFullTableOffersNoInsert)
         ASSERT_EQ(full.m_Entries.GetSize(), 15) << library;
         EXPECT_STREQ(full.m_Entries[3].m_Text, "M3") << library;
         EXPECT_STREQ(full.m_Entries[14].m_Text, "M14") << library;
+
+        // the same with message numbers: sixteen set, a typed number leaves Insert off
+        MessageSwitchRecord numbered;
+        bool numberInsert = true, numberSet = false;
+        RunMessages(numbered,
+                    [&](CPropertySheet&, HWND page) {
+                        Click(page, IDC_MSGSWITCH_REGISTERED);
+                        for (int row = 0; row < 16; ++row)
+                        {
+                            TypeNumber(page, std::to_string(row + 1).c_str());
+                            Click(page, IDC_MSGSWITCH_SET);
+                        }
+                        ClickRow(page, 2);
+                        TypeNumber(page, "99");
+                        numberSet = Enabled(page, IDC_MSGSWITCH_SET);
+                        numberInsert = Enabled(page, IDC_MSGSWITCH_INSERT);
+                    },
+                    IDCANCEL);
+        EXPECT_TRUE(numberSet) << library;
+        EXPECT_FALSE(numberInsert) << library;
     }
 }
 
