@@ -78,10 +78,10 @@ struct DialogSeries
     bool messageModeFirstFont = false;
     bool picturePartsUncounted = false;
     // The bar graph's General page: each of the base, minimum and maximum takes a constant or an
-    // address on its own (else the base's radio pair sets all three), and the data types it lists
-    // (from type 0; the seventh is the real type).
+    // address on its own (else the base's radio pair sets all three). The data types the bar graph's
+    // and the meter's General pages list (from type 0; the seventh is the real type).
     bool barSourcePerValue = false;
-    int barDataTypes = 0;
+    int graphDataTypes = 0;
     // The view page shows the ON group's caption of the parts that show a value, which have no ON
     // colours (else it hides it with the group).
     bool valuePartOnCaption = false;

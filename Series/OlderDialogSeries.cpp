@@ -30,7 +30,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.alarmLogRecordLimit = 1024;
     row.alarmLogRecordDigits = 4;
     row.previewRepaintMargin = 130;
-    row.barDataTypes = 6;
+    row.graphDataTypes = 6;
     row.realNumberLimits = true;
     row.characterInputAddressKind = 6;
     row.systemPageLaterControls = true;

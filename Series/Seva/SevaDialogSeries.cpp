@@ -44,7 +44,7 @@ const DialogSeries& SevaDialogSeries()
         row.messageModeFirstFont = true;
         row.picturePartsUncounted = true;
         row.barSourcePerValue = true;
-        row.barDataTypes = 7;
+        row.graphDataTypes = 7;
         row.valuePartOnCaption = true;
         row.browserTagTrees = true;
         row.realNumberLimits = true;

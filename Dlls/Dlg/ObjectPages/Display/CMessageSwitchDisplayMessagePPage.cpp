@@ -27,6 +27,14 @@ namespace
 constexpr DWORD kHelpContext = 0x300B8;
 constexpr int kSmallTable = 16;
 constexpr int kLargeTable = 1000;
+
+// Mode 0 holds 16 messages; any other (1, or a damaged record's) 1000, as the General page shows it,
+// so that no stored message is dropped.
+int TableOfMode(uint32_t mode)
+{
+    return mode == 0 ? kSmallTable : kLargeTable;
+}
+
 constexpr int kColumnCount = 5;
 constexpr int kSmallestStoredWidth = 10;
 constexpr int kBackColumnWidth = 60;
@@ -65,7 +73,7 @@ CMessageSwitchDisplayMessagePPage::CMessageSwitchDisplayMessagePPage(MessageSwit
 {
     if (record == nullptr)
         return;
-    m_rowCount = record->m_EntryMode == 1 ? kLargeTable : kSmallTable;
+    m_rowCount = TableOfMode(record->m_EntryMode);
     m_partColoursText = UiText(TXT_UI_MSGSWITCH_PART_COLOURS);
     m_ownColoursText = UiText(TXT_UI_MSGSWITCH_OWN_COLOURS);
     m_labelPrefix = UiText(TXT_UI_MSGSWITCH_ROW_PREFIX);
@@ -117,7 +125,7 @@ bool CMessageSwitchDisplayMessagePPage::Registered() const
 
 int CMessageSwitchDisplayMessagePPage::RowCountOf() const
 {
-    const int count = Switch()->m_EntryMode == 1 ? kLargeTable : kSmallTable;
+    const int count = TableOfMode(Switch()->m_EntryMode);
     return std::min(count, static_cast<int>(m_rows.size()));
 }
 
@@ -185,7 +193,7 @@ BOOL CMessageSwitchDisplayMessagePPage::OnInitDialog()
         GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_INSERT}, false);
         ShowRow(0);
     }
-    m_skipNextRefresh = part->m_EntryMode != 1;
+    m_skipNextRefresh = TableOfMode(part->m_EntryMode) == kSmallTable;
     return TRUE;
 }
 

@@ -90,7 +90,7 @@ bool CBarGraphGeneralPPage::SharesOneSource()
 
 int CBarGraphGeneralPPage::OfferedTypes()
 {
-    return DialogLibraryState::Series().barDataTypes;
+    return DialogLibraryState::Series().graphDataTypes;
 }
 
 // A radio of one value; with one source for all, the base's radio sets the three.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Frame/DialogLibraryState.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -98,7 +99,12 @@ MeterRecord& CMeterGeneralPPage::Meter() const
 int CMeterGeneralPPage::SelectedType() const
 {
     const LRESULT index = ::SendDlgItemMessageA(m_hWnd, IDC_METERGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
-    return Rules::OfferedType(static_cast<int>(index));
+    return Rules::OfferedType(static_cast<int>(index), OfferedTypes());
+}
+
+int CMeterGeneralPPage::OfferedTypes()
+{
+    return DialogLibraryState::Series().graphDataTypes;
 }
 
 int CMeterGeneralPPage::GetDataType() const
@@ -154,8 +160,8 @@ BOOL CMeterGeneralPPage::OnInitDialog()
         {&m_addressEdit, &m_valueEdits[Rules::kMinimum], &m_valueEdits[Rules::kMaximum]});
 
     // a damaged type shows (and writes back) the first one
-    FillCombo(m_hWnd, IDC_METERGEN_DATA_TYPE, kTypeTexts, Rules::kOfferedTypes);
-    const int type = Rules::OfferedType(static_cast<int>(meter.m_DataType));
+    FillCombo(m_hWnd, IDC_METERGEN_DATA_TYPE, kTypeTexts, OfferedTypes());
+    const int type = Rules::OfferedType(static_cast<int>(meter.m_DataType), OfferedTypes());
     ::SendDlgItemMessageA(m_hWnd, IDC_METERGEN_DATA_TYPE, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
     Rules::RangeOf(type, m_range);
 

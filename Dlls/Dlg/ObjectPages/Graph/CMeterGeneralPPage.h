@@ -40,6 +40,8 @@ private:
 
     MeterRecord& Meter() const;
     int SelectedType() const;
+    // The data types the series lists, from type 0 (the real type seventh).
+    static int OfferedTypes();
     CString TextOf(Value value) const;
     void SetText(Value value, const CString& text);
     void ShowSourceControls(Value value);

@@ -4,6 +4,10 @@
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 
+BEGIN_MESSAGE_MAP(COlderKeyChoiceDlg, CKeyCodeCharacterPage)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 COlderKeyChoiceDlg::COlderKeyChoiceDlg(KeyButtonRecord* record) : CKeyCodeCharacterPage(record, nullptr, kTemplate) {}
 
 void COlderKeyChoiceDlg::OnOK()
@@ -14,4 +18,12 @@ void COlderKeyChoiceDlg::OnOK()
         return;
     }
     CDialog::OnOK();
+}
+
+void COlderKeyChoiceDlg::OnPaint()
+{
+    Default();
+    if (CurrentKeyIndex() != -1)
+        if (HWND current = ::GetDlgItem(m_hWnd, CurrentKeyIndex()))
+            ::SetFocus(current);
 }

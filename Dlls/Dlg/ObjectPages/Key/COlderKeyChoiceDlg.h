@@ -17,4 +17,7 @@ protected:
     void EndWithChosenKey() override { EndDialog(IDOK); }
     void OnOK() override;
     void OnCancel() override { CDialog::OnCancel(); }
+    // The dialog's own paint first (the keys are its children), then the focus on the current key.
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
 };

@@ -479,49 +479,60 @@ TEST_F(OperationDialogsTest, TheScreenOperationChecksNumberAndPositionOfTheEnabl
     }
 }
 
-// Stored values with their fallbacks: a screen number of 7000 or more opens as 1, a keypad action in
-// another model opens with no action and OK then stores -1; an action change resets number and position.
+// Stored values with their fallbacks, in the Seva and an older build: a screen number of 7000 or more
+// opens as 1, a keypad action in another model opens with no action and OK then stores -1, action -1
+// opens on the base screen; an action change resets number and position.
 TEST_F(OperationDialogsTest, TheScreenOperationOpensWithItsFallbacks)
 {
-    ScreenCommandRecord record;
-    record.m_ScreenAction = 12;
-    record.m_ScreenNumber = 7000;
-    record.PopupX() = 40;
-    std::string screen, x;
-    int selected = 0;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog)
-                  {
-                      screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
-                      x = ControlText(dialog, IDC_SCRCMD_X);
-                      selected = SelectedItem(dialog, IDC_SCRCMD_ACTION);
-                      EXPECT_EQ(ItemCount(dialog, IDC_SCRCMD_ACTION), 12);
-                      EXPECT_EQ(PressOk(dialog), "");
-                  }),
-              IDOK);
-    EXPECT_EQ(screen, "1");
-    EXPECT_EQ(x, "40");
-    EXPECT_EQ(selected, -1);
-    EXPECT_EQ(static_cast<int32_t>(record.m_ScreenAction), -1);
-    EXPECT_EQ(record.m_ScreenNumber, 1);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ScreenCommandRecord record;
+        record.m_ScreenAction = 12;
+        record.m_ScreenNumber = 7000;
+        record.PopupX() = 40;
+        std::string screen, x;
+        int selected = 0;
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
+                      [&](HWND dialog)
+                      {
+                          screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
+                          x = ControlText(dialog, IDC_SCRCMD_X);
+                          selected = SelectedItem(dialog, IDC_SCRCMD_ACTION);
+                          EXPECT_EQ(ItemCount(dialog, IDC_SCRCMD_ACTION), 12);
+                          EXPECT_EQ(PressOk(dialog), "");
+                      }),
+                  IDOK);
+        EXPECT_EQ(screen, "1") << library;
+        EXPECT_EQ(x, "40");
+        EXPECT_EQ(selected, -1) << library;
+        EXPECT_EQ(static_cast<int32_t>(record.m_ScreenAction), -1);
+        EXPECT_EQ(record.m_ScreenNumber, 1);
 
-    ScreenCommandRecord changed;
-    changed.m_ScreenAction = 2;
-    changed.m_ScreenNumber = 20;
-    changed.PopupX() = 30;
-    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &changed,
-                  [&](HWND dialog)
-                  {
-                      Select(dialog, IDC_SCRCMD_ACTION, 3);
-                      screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
-                      x = ControlText(dialog, IDC_SCRCMD_X);
-                      EXPECT_EQ(PressOk(dialog), "");
-                  }),
-              IDOK);
-    EXPECT_EQ(screen, "1");
-    EXPECT_EQ(x, "0");
-    EXPECT_EQ(changed.m_ScreenAction, 3u);
-    EXPECT_EQ(changed.m_ScreenNumber, 1);
+        ScreenCommandRecord changed;
+        changed.m_ScreenAction = 2;
+        changed.m_ScreenNumber = 20;
+        changed.PopupX() = 30;
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &changed,
+                      [&](HWND dialog)
+                      {
+                          Select(dialog, IDC_SCRCMD_ACTION, 3);
+                          screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
+                          x = ControlText(dialog, IDC_SCRCMD_X);
+                          EXPECT_EQ(PressOk(dialog), "");
+                      }),
+                  IDOK);
+        EXPECT_EQ(screen, "1") << library;
+        EXPECT_EQ(x, "0");
+        EXPECT_EQ(changed.m_ScreenAction, 3u) << library;
+        EXPECT_EQ(changed.m_ScreenNumber, 1);
+
+        ScreenCommandRecord unset;
+        unset.m_ScreenAction = static_cast<uint32_t>(-1);
+        Run(DLG_MULTI_FUNCTION_ACTION_LIST, &unset,
+            [&](HWND dialog) { selected = SelectedItem(dialog, IDC_SCRCMD_ACTION); });
+        EXPECT_EQ(selected, 1) << library << ": action -1 opens on the base screen";
+    }
 }
 
 // The device words: the screen number's word and the position's two words are checked and registered;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Contracts/StringResources/TextNumbers.h"
+#include "ObjectPages/Key/KeyChoiceClicks.h"
 #include "Older/OlderLibraryFixture.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
@@ -18,33 +19,8 @@ constexpr UINT kKeyChoiceTemplate = 128;
 constexpr int kFirstKey = 1023;
 constexpr int kLastKey = 1268;
 
-void ClickOn(HWND window, int control)
-{
-    ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(control, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, control)));
-}
-
-// A key button drawn into a memory bitmap: the colour of its top-left corner (a pushed frame differs).
-COLORREF CornerOfDrawnKey(HWND dialog, int control)
-{
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 40, 30);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    DRAWITEMSTRUCT draw = {};
-    draw.CtlType = ODT_BUTTON;
-    draw.CtlID = static_cast<UINT>(control);
-    draw.itemAction = ODA_DRAWENTIRE;
-    draw.hwndItem = ::GetDlgItem(dialog, control);
-    draw.hDC = memory;
-    draw.rcItem = {0, 0, 40, 30};
-    ::SendMessageA(dialog, WM_DRAWITEM, static_cast<WPARAM>(control), reinterpret_cast<LPARAM>(&draw));
-    const COLORREF corner = ::GetPixel(memory, 1, 1);
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return corner;
-}
+using KeyChoiceClicks::ClickOn;
+using KeyChoiceClicks::CornerOfDrawnKey;
 
 class OlderKeyChoiceTest : public OlderLibraryFixture
 {

@@ -4,8 +4,10 @@
 // tag-name project, and an operation edited in the library's own print operation dialog.
 #include "ActionListPageFixture.h"
 
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
+#include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
@@ -357,16 +359,97 @@ TEST_F(MultiFunctionCommandPageTest, TheAddressCellOfAPrintOrKeyOperationOffersN
 
 // Edit runs the operation's dialog by its code through the loader; here the loader runs the library's
 // own print operation dialog, whose accepted copy goes back into the operation.
+// Each kind's action dialog (codes 122 to 127) of the Seva and an older library, run from the page's
+// Edit on a copy: the renamed copy comes back only on OK; the script action's OK is refused while no
+// script manager knows its script, so its action stays too.
+TEST_F(MultiFunctionCommandPageTest, EachActionDialogOfEachBuildIsKeptOnlyOnOk)
+{
+    RunDialogsInLibrary(m_loader, m_codes);
+    const struct
+    {
+        int code;
+        int nameEdit;
+        bool okTaken;
+    } kinds[] = {{DLG_BIT_COMMAND_OPERATION, IDC_BITCMD_NAME, true},
+                 {DLG_WORD_COMMAND_OPERATION, IDC_WORDCMD_NAME, true},
+                 {DLG_MULTI_FUNCTION_ACTION_LIST, IDC_SCRCMD_NAME, true},
+                 {DLG_PRINT_COMMAND_OPERATION, IDC_PRINTOP_NAME, true},
+                 {DLG_KEY_BUTTON_OPERATION, IDC_KEYBTN_NAME, true},
+                 {DLG_SCRIPT_COMMAND_OPERATION, IDC_SCRIPTOP_NAME, false}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const auto& kind : kinds)
+            for (int button : {IDCANCEL, IDOK})
+            {
+                MultiFunctionCommandRecord command;
+                PartsRecord* action = nullptr;
+                switch (kind.code)
+                {
+                case DLG_BIT_COMMAND_OPERATION:
+                    action = NewBitAction("Old", kBitHandle);
+                    break;
+                case DLG_WORD_COMMAND_OPERATION:
+                {
+                    auto* word = new WordCommandRecord;
+                    word->DestinationAddress() = kBitHandle;
+                    action = word;
+                    break;
+                }
+                case DLG_MULTI_FUNCTION_ACTION_LIST:
+                    action = new ScreenCommandRecord;
+                    break;
+                case DLG_PRINT_COMMAND_OPERATION:
+                    action = new PrintCommandRecord;
+                    break;
+                case DLG_KEY_BUTTON_OPERATION:
+                {
+                    auto* key = new KeyButtonRecord;
+                    key->m_KeyCode = 65;
+                    key->m_KeyText = "A";
+                    key->m_TextKind = 2;
+                    action = key;
+                    break;
+                }
+                default:
+                {
+                    auto* script = new ScriptCommandRecord;
+                    script->m_ScriptNumber = 12;
+                    action = script;
+                }
+                }
+                action->m_KindName = "Old";
+                command.m_SubOperations.Add(action);
+                m_codes.clear();
+                m_driver.Queue(
+                    [&](CDialog& dialog)
+                    {
+                        HWND window = dialog.GetSafeHwnd();
+                        DialogDriver::SetControlText(window, kind.nameEdit, "Renamed");
+                        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+                        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); // after a refused OK
+                    });
+                RunOnFirstPage(
+                    command,
+                    [&](CPropertySheet&, HWND page)
+                    {
+                        SelectRow(page, 0);
+                        Press(page, IDC_MCMD_EDIT);
+                    },
+                    IDCANCEL);
+                const std::string at = std::string(library) + ", code " + std::to_string(kind.code) + ", button " +
+                                       std::to_string(button);
+                EXPECT_EQ(m_codes, std::vector<int>{kind.code}) << at;
+                ASSERT_EQ(command.m_SubOperations.GetSize(), 1) << at;
+                EXPECT_EQ(command.m_SubOperations.GetAt(0), action) << at << ": the list keeps its own record";
+                EXPECT_EQ(std::string(action->m_KindName), button == IDOK && kind.okTaken ? "Renamed" : "Old") << at;
+            }
+    }
+}
+
 TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibraryOnACopy)
 {
-    m_loader.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(wParam));
-            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-        });
+    RunDialogsInLibrary(m_loader, m_codes);
     for (int button : {IDCANCEL, IDOK})
     {
         MultiFunctionCommandRecord command;

@@ -74,6 +74,13 @@ protected:
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSGSWITCH_TEXT, EN_CHANGE),
                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MSGSWITCH_TEXT)));
     }
+    // A number typed into the message number edit, which reports the change as typing does.
+    static void TypeNumber(HWND page, const char* number)
+    {
+        DialogDriver::SetControlText(page, IDC_MSGSWITCH_NUMBER, number);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSGSWITCH_NUMBER, EN_CHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MSGSWITCH_NUMBER)));
+    }
     static int Rows(HWND page)
     {
         return static_cast<int>(::SendDlgItemMessageA(page, IDC_MSGSWITCH_LIST, LVM_GETITEMCOUNT, 0, 0));
@@ -373,6 +380,26 @@ TEST_F(MessageSwitchPagesTest, AFullTableOffersNoInsert)
         ASSERT_EQ(full.m_Entries.GetSize(), 15) << library;
         EXPECT_STREQ(full.m_Entries[3].m_Text, "M3") << library;
         EXPECT_STREQ(full.m_Entries[14].m_Text, "M14") << library;
+
+        // the same with message numbers: sixteen set, a typed number leaves Insert off
+        MessageSwitchRecord numbered;
+        bool numberInsert = true, numberSet = false;
+        RunMessages(numbered,
+                    [&](CPropertySheet&, HWND page) {
+                        Click(page, IDC_MSGSWITCH_REGISTERED);
+                        for (int row = 0; row < 16; ++row)
+                        {
+                            TypeNumber(page, std::to_string(row + 1).c_str());
+                            Click(page, IDC_MSGSWITCH_SET);
+                        }
+                        ClickRow(page, 2);
+                        TypeNumber(page, "99");
+                        numberSet = Enabled(page, IDC_MSGSWITCH_SET);
+                        numberInsert = Enabled(page, IDC_MSGSWITCH_INSERT);
+                    },
+                    IDCANCEL);
+        EXPECT_TRUE(numberSet) << library;
+        EXPECT_FALSE(numberInsert) << library;
     }
 }
 
@@ -459,6 +486,36 @@ TEST_F(MessageSwitchPagesTest, AnOverfullRecordOpensWithTheTablesRows)
     EXPECT_EQ(rows, 1000);
     EXPECT_EQ(part.m_Entries.GetSize(), 1000);
     EXPECT_STREQ(part.m_Entries[999].m_Text, "M999");
+}
+
+// A damaged switching mode (neither 0 nor 1) is the large table on both pages, in the Seva and an
+// older build: the General page shows 1000 messages, the message page its 1000 rows, and OK keeps
+// every stored message and writes mode 1.
+TEST_F(MessageSwitchPagesTest, ADamagedModeOpensTheLargeTableAndKeepsEveryMessage)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MessageSwitchRecord part = WithEntries(20);
+        part.m_EntryMode = 2;
+        int rows = 0;
+        bool large = false;
+        EXPECT_EQ(RunMessages(part,
+                              [&](CPropertySheet& sheet, HWND page) {
+                                  rows = Rows(page);
+                                  ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                                  large = Checked(sheet.GetActivePage()->GetSafeHwnd(), IDC_MSGSWITCH_MODE_1000);
+                                  GiveFirstPageAnAddress(sheet);
+                              },
+                              IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(rows, 1000) << library;
+        EXPECT_TRUE(large) << library;
+        ASSERT_EQ(part.m_Entries.GetSize(), 20) << library;
+        EXPECT_STREQ(part.m_Entries[19].m_Text, "M19") << library;
+        EXPECT_EQ(part.m_EntryMode, 1u) << library;
+    }
 }
 
 // The message rows take the workspace's row height of dialog lists. Appearance mode 1 leaves no

@@ -191,6 +191,38 @@ TEST_F(MeterPagesTest, ADamagedTypeAndKindOpenOnTheFirstEntries)
     EXPECT_EQ(m_variants.front(), "0:90 DEGREE METER");
 }
 
+// An older build lists six data types, without the real type: a stored real type opens on the first
+// entry and is written back as it; the Seva build lists and keeps all seven.
+TEST_F(MeterPagesTest, AnOlderBuildListsSixDataTypesWithoutTheRealType)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT types;
+        int shownText;
+    } builds[] = {{"Seva\\SevaDlg.dll", 7, TXT_UI_MONITOR_TYPE_REAL}, {"Lobi\\LobiDlg.dll", 6, TXT_UI_MONITOR_TYPE_UINT16}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        MeterRecord meter = WatchingMeter();
+        meter.m_DataType = 6;
+        LRESULT types = 0;
+        std::string shown;
+        RunOnFirstPage(meter,
+                       [&](CPropertySheet&, HWND page) {
+                           types = ::SendDlgItemMessageA(page, IDC_METERGEN_DATA_TYPE, CB_GETCOUNT, 0, 0);
+                           shown = SelectedText(page, IDC_METERGEN_DATA_TYPE);
+                       },
+                       IDCANCEL);
+        EXPECT_EQ(types, build.types) << build.library;
+        EXPECT_EQ(shown, UiTextOf(build.shownText)) << build.library;
+    }
+    MeterRecord meter = WatchingMeter();
+    meter.m_DataType = 6;
+    EXPECT_EQ(RunOnFirstPage(meter, [](CPropertySheet&, HWND) {}, IDOK), IDOK);
+    EXPECT_EQ(meter.m_DataType, 0u) << "the older build writes the first type back";
+}
+
 // The constant bounds against each type's range and each other: a refused one shows its message with
 // the focus in its edit and writes nothing; the accepted ones close the sheet.
 TEST_F(MeterPagesTest, TheBoundsAreCheckedAgainstTheirTypeAndEachOther)

@@ -17,6 +17,7 @@
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "ObjectPages/Key/KeyChoiceClicks.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "RecordingWindow.h"
@@ -61,33 +62,8 @@ HWND PageWith(HWND dialog, int control, bool visibleOnly = true)
     return nullptr;
 }
 
-void ClickOn(HWND window, int control)
-{
-    ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(control, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, control)));
-}
-
-// A key button drawn into a memory bitmap: the colour of its top-left corner.
-COLORREF CornerOfDrawnKey(HWND page, int control)
-{
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 40, 30);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    DRAWITEMSTRUCT draw = {};
-    draw.CtlType = ODT_BUTTON;
-    draw.CtlID = static_cast<UINT>(control);
-    draw.itemAction = ODA_DRAWENTIRE;
-    draw.hwndItem = ::GetDlgItem(page, control);
-    draw.hDC = memory;
-    draw.rcItem = {0, 0, 40, 30};
-    ::SendMessageA(page, WM_DRAWITEM, static_cast<WPARAM>(control), reinterpret_cast<LPARAM>(&draw));
-    const COLORREF corner = ::GetPixel(memory, 1, 1);
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return corner;
-}
+using KeyChoiceClicks::ClickOn;
+using KeyChoiceClicks::CornerOfDrawnKey;
 
 class KeyChoiceDialogTest : public ::testing::Test
 {
