@@ -1,6 +1,7 @@
 // Requests 1042, 1056 and 1057 of the 2.90 windows: the 24-byte header of the binary project file, and of
 // the transfer project file when the folder holds one, read into the project's settings: the version
-// text, the panel model the series' 2.90 build keeps, the values beside it.
+// text, the panel model the series' 2.90 build keeps, the values beside it. Request 1066: "Project.dat"
+// written alone, with the project's path.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,5 +169,29 @@ TEST_F(ProjectHeader290, TheTransferHeaderIsReadFromTheT2fOfTheStoredNameElseFro
         EXPECT_STREQ(record.m_ProjectName, c.name) << c.what;
     }
     RemoveDirectoryA(m_folder.File("Line.t2f").c_str());
+}
+// The later formats' key set, "PATH" among it; nothing of the file it replaces.
+TEST_F(ProjectHeader290, ProjectDatIsWrittenAloneWithTheProjectsPath)
+{
+    Open(ser290::kMivo290Profile);
+    const std::string path = m_folder.File("Project.dat");
+    CIniFile(path.c_str(), "PRJ", 1).WriteString("EXTRA", "kept?");
+    ProjectSettingsBundle bundle;
+    ProjectSettings& settings = bundle.m_Settings;
+    settings.m_ProjectFolder = Folder();
+    settings.m_ProjectName = "Line";
+    settings.m_ProjectPath = "C:\\Projects\\";
+    settings.m_ProjectComment = "first\r\nsecond\r\n";
+    settings.m_ModelCode = 19;
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+
+    CIniFile file(path.c_str(), "PRJ", 1);
+    EXPECT_EQ(file.GetInt("OI", -9), 19);
+    EXPECT_STREQ(file.GetString("PN", "missing"), "Line");
+    EXPECT_STREQ(file.GetString("PATH", "missing"), "C:\\Projects\\");
+    EXPECT_EQ(file.GetInt("PC", -9), 2);
+    EXPECT_STREQ(file.GetString("PCL-1", "missing"), "second");
+    EXPECT_STREQ(file.GetString("EXTRA", "missing"), "missing");
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, 0), 0);
 }
 } // namespace ProjectHeader290Test
