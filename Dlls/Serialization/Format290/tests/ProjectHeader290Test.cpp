@@ -11,6 +11,8 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SerializerSeries.h"
@@ -36,7 +38,7 @@ std::string Header(uint8_t model)
 class ProjectHeader290 : public ::testing::Test
 {
 protected:
-    void Open(const FormatProfile& profile)
+    ProjectHeader290()
     {
         m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
         {
@@ -46,6 +48,9 @@ protected:
             answer = 1;
             return true;
         };
+    }
+    void Open(const FormatProfile& profile)
+    {
         m_window = std::make_unique<CSerializerWnd>(profile.Requests());
         ASSERT_EQ(m_window->Initialize(), 1);
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
@@ -170,6 +175,38 @@ TEST_F(ProjectHeader290, TheTransferHeaderIsReadFromTheT2fOfTheStoredNameElseFro
     }
     RemoveDirectoryA(m_folder.File("Line.t2f").c_str());
 }
+// Each series' installed library, from its folder of the installation, keeps its series' model codes
+// through 1042 and 1056 and reads another series' as -1.
+TEST_F(ProjectHeader290, EachInstalledLibraryKeepsItsSeriesModelCodes)
+{
+    struct Case
+    {
+        const char* series;
+        uint8_t own;
+        uint8_t other;
+    } cases[] = {{"Mivo", 19, 21}, {"Cimo", 13, 19}, {"Brax", 14, 19}, {"Lobi", 21, 19}};
+    for (const Case& c : cases)
+    {
+        const std::string name = std::string(c.series) + "\\" + c.series + "Serialization_290.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        for (const uint8_t stored : {c.own, c.other})
+        {
+            const int32_t model = stored == c.own ? stored : -1;
+            m_folder.Write("Line.prj", Header(stored));
+            ProjectSettings settings;
+            ASSERT_EQ(ReadHeader(settings), 1) << name;
+            EXPECT_EQ(settings.m_ModelCode, model) << name << " " << int(stored);
+            EXPECT_STREQ(settings.m_FormatVersionText, "2.9000") << name;
+            ProjectSettingsBundle bundle;
+            ASSERT_EQ(ReadTransferHeader(bundle), 1) << name;
+            EXPECT_EQ(bundle.m_Settings.m_ModelCode, model) << name << " " << int(stored);
+        }
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
+    }
+}
+
 // The later formats' key set, "PATH" among it; nothing of the file it replaces.
 TEST_F(ProjectHeader290, ProjectDatIsWrittenAloneWithTheProjectsPath)
 {
