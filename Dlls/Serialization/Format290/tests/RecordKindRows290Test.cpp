@@ -1,21 +1,17 @@
 // The format-2.90 rows of the record-kind harness: each kind's stream both ways against its layout
 // table, its size, its round trip through the editor record and its stream cut short. The text figure in
-// a panel font stores the editor's writing direction in its bitmap-kind byte; the picture figure its
-// 12-byte block, whose width and height lack the drawn figures' + 1.
+// a panel font stores the editor's writing direction in its bitmap-kind byte. (The other figure kinds
+// are the records and rows of format 2.70.)
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "FormatProfile.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Goldens270.h"
 #include "RecordKindHarness.h"
-#include "Records/Figures/CPictureFigureFileRecord.h"
-#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
-#include "SlotTable.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -80,55 +76,6 @@ RecordKindRow PanelTextRow()
     return row;
 }
 
-// Picture 5 of the editor is number 7 of the project's picture file.
-constexpr int32_t kEditorPicture = 5;
-constexpr int16_t kStoredPicture = 7;
-
-LRESULT AnswerPictureNumbers(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PIC_GET_FILE_NUMBER && static_cast<int32_t>(wParam) == kEditorPicture)
-        *reinterpret_cast<int16_t*>(lParam) = kStoredPicture;
-    else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER && static_cast<int32_t>(wParam) == kStoredPicture)
-        *reinterpret_cast<int32_t*>(lParam) = kEditorPicture;
-    else
-        return 0;
-    return 1;
-}
-
-RecordKindRow PictureRow()
-{
-    RecordKindRow row{"PictureFigure",
-                      &ser290::kMivo290Profile,
-                      14,
-                      0,
-                      IsRecordClass<CPictureFigureFileRecord>,
-                      IsEditorClass<PictureFigureRecord>};
-    row.setUp = [](RecordKindServices& kit)
-    {
-        kit.representation.SetScript(&AnswerPictureNumbers);
-        kit.services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, kit.representation.Handle());
-    };
-    row.fillEditor = FillEditor<PictureFigureRecord>(
-        [](RecordKindServices&, PictureFigureRecord& picture)
-        {
-            picture.m_StartPoint = CPoint(10, 20);
-            picture.m_EndPoint = CPoint(40, 30);
-            picture.m_PictureNumber = kEditorPicture;
-            picture.m_SecondPictureWord = 1;
-        });
-    row.expectedBytes = [] { return golden270::PictureFigure(kStoredPicture); };
-    row.expectedSize = 12;
-    row.checkBack = CheckBack<PictureFigureRecord>(
-        [](RecordKindServices&, const PictureFigureRecord& given, PictureFigureRecord& back)
-        {
-            EXPECT_EQ(14, back.m_TypeCode);
-            EXPECT_EQ(given.m_StartPoint, back.m_StartPoint);
-            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
-            EXPECT_EQ(kEditorPicture, back.m_PictureNumber);
-            EXPECT_EQ(1, back.m_SecondPictureWord);
-        });
-    return row;
-}
 } // namespace
 
 class RecordKindRows290 : public ::testing::TestWithParam<RecordKindRow>
@@ -142,6 +89,6 @@ TEST_P(RecordKindRows290, StoresItsLayoutLoadsItBackAndRefusesItCutShort)
     RecordKindHarness::Run(GetParam(), m_services);
 }
 
-INSTANTIATE_TEST_SUITE_P(Format290, RecordKindRows290, ::testing::Values(PanelTextRow(), PictureRow()),
+INSTANTIATE_TEST_SUITE_P(Format290, RecordKindRows290, ::testing::Values(PanelTextRow()),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info)
                          { return RecordKindHarness::NameOf(info.param); });
