@@ -1,7 +1,7 @@
 // Requests 1042, 1056 and 1057 of the 2.90 windows: the 24-byte header of the binary project file, and of
 // the transfer project file when the folder holds one, read into the project's settings: the version
 // text, the panel model the series' 2.90 build keeps, the values beside it. Request 1066: "Project.dat"
-// written alone, with the project's path.
+// written alone, with the project's path; 1088: the name "Project.dat" keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -230,5 +230,21 @@ TEST_F(ProjectHeader290, ProjectDatIsWrittenAloneWithTheProjectsPath)
     EXPECT_STREQ(file.GetString("PCL-1", "missing"), "second");
     EXPECT_STREQ(file.GetString("EXTRA", "missing"), "missing");
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, 0), 0);
+}
+// 1088 takes the name "Project.dat" keeps, and answers 1 also where there is none to take.
+TEST_F(ProjectHeader290, TheProjectKeysGiveTheStoredName)
+{
+    Open(ser290::kMivo290Profile);
+    for (const bool stored : {true, false})
+    {
+        DeleteFileA(m_folder.File("Project.dat").c_str());
+        if (stored)
+            CIniFile(m_folder.File("Project.dat").c_str(), "PRJ", 1).WriteString("PN", "Other");
+        ProjectSettings settings;
+        settings.m_ProjectFolder = Folder();
+        settings.m_ProjectName = "Line";
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_PROJECT_KEYS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+        EXPECT_STREQ(settings.m_ProjectName, stored ? "Other" : "Line");
+    }
 }
 } // namespace ProjectHeader290Test
