@@ -165,6 +165,11 @@ struct DialogSeries
     // SERIAL2 may carry host communication and the O/I Link, and takes the host protocol's defaults and
     // the O/I Link role too (else SERIAL1 alone).
     bool commSerial2Host = false;
+    // The key button's General page and the key operation dialog have the settings of the keys the
+    // older keypads lack: the file keys' names, folders and controller lines, and the two-way choice of
+    // key 0xFE1A. Without them those controls stay hidden and the record's file settings are left as
+    // they are.
+    bool keyFileSettings = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -12,10 +12,6 @@
 
 namespace
 {
-// The key the open's rebuild cannot keep: it writes "Picture.dat" anew from the pictures of the package,
-// which stores no last used library.
-const char kLastLibraryKey[] = "LASTLNM";
-
 // The picture manager's pictures by number.
 std::map<int32_t, const CPictureEntry*> ByNumber(const CPictureLibraryList& libraries)
 {
@@ -76,9 +72,7 @@ void ComparePictureDat(const SectionKeys& expected, const std::string& converted
     {
         const auto other = converted.find(section);
         for (const auto& [key, value] : keys)
-            if (section == "LIB" && key == kLastLibraryKey)
-                continue;
-            else if (other == converted.end() || other->second.count(key) == 0)
+            if (other == converted.end() || other->second.count(key) == 0)
                 found.push_back("Picture.dat: [" + section + "] " + key + " missing");
             else if (other->second.at(key) != value)
                 found.push_back("Picture.dat: [" + section + "] " + key + " is \"" + other->second.at(key) +
@@ -93,13 +87,6 @@ void ComparePictureDat(const SectionKeys& expected, const std::string& converted
 
 namespace ConvertedPictures
 {
-std::vector<std::string> Rules()
-{
-    return {std::string("the last used library (") + kLastLibraryKey +
-            ") is not compared: the open's rebuild writes \"Picture.dat\" anew from the pictures of the "
-            "package, which stores no last used library"};
-}
-
 std::vector<std::string> Differences(const std::vector<golden450::GoldenPicture>& pictures,
                                      const SectionKeys& pictureDat, const std::string& convertedFolder)
 {

@@ -1,7 +1,7 @@
 // The pictures of a converted project against the 4.50 folder's: the picture manager holds the
 // package's pictures (each by its number with its name, library, size and rows, none besides), which
 // the open's rebuild restored from the packed package, and the converted project's "Picture.dat" holds
-// the 4.50 folder's keys but for the rule the host prints. The picture manager writes a project's picture
+// every key of the 4.50 folder's. The picture manager writes a project's picture
 // data in its own form and reads none when a project opens, so the pictures are those it holds in the
 // session, which the conversion and the reopening keep.
 #pragma once
@@ -13,8 +13,6 @@
 
 namespace ConvertedPictures
 {
-// The keys of "Picture.dat" that may differ, each with its reason.
-std::vector<std::string> Rules();
 // Each difference; empty when none.
 std::vector<std::string> Differences(const std::vector<golden450::GoldenPicture>& pictures,
                                      const SectionKeys& pictureDat, const std::string& convertedFolder);

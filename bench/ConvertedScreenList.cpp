@@ -5,6 +5,8 @@
 #include <set>
 
 #include "ConversionFieldRules.h"
+#include "Format270/Records/RecordFactory270.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -98,13 +100,17 @@ bool HasCounterRule(const std::string& key)
 }
 
 // The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
-// stores; false when the file's parts do not read.
-bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
+// stores, read through the records of its format (a 2.70 file through the 2.70 records, the later ones
+// through the 4.10 records, which lay out the alarm parts alike); false when the file's parts do not read.
+bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt, int format,
                     ConversionFieldRules::StoredScreen& screen)
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    return StoredAlarmAreas::Read(file, screen.alarmParts) && StoredAlarmAreas::ReadKinds(file, screen.partKinds);
+    const ser410::CRecordFactory& records =
+        format == 270 ? ser270::Format270Records() : ser410::CRecordFactory::Format410();
+    return StoredAlarmAreas::Read(file, screen.alarmParts, records) &&
+           StoredAlarmAreas::ReadKinds(file, screen.partKinds);
 }
 
 // The index of the group (in list order) the screen at the index belongs to.
@@ -144,7 +150,8 @@ bool IsChecked(const std::string& key)
 // The keys of a screen's rebuilt entry against its converted one's: equal, the checked ones aside,
 // or apart as a counter rule allows on the screen its generated file stores.
 void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest& rebuilt,
-                    const ScreenFileRequest& converted, int index, std::vector<std::string>& found)
+                    const ScreenFileRequest& converted, int index, int format,
+                    std::vector<std::string>& found)
 {
     for (const Row& row : kRows)
     {
@@ -160,7 +167,7 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
             continue;
         }
         ConversionFieldRules::StoredScreen screen;
-        if (!StoredScreenOf(generatedFolder, rebuilt, screen))
+        if (!StoredScreenOf(generatedFolder, rebuilt, format, screen))
             found.push_back("screen list: screen " + Number(index + 1) +
                             " the generated file's alarm parts do not read");
         else if (!ConversionFieldRules::CounterAgrees(row.key, std::stoll(a), std::stoll(b), screen))
@@ -170,7 +177,8 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
 } // namespace
 
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
-                                     const std::string& convertedFolder, const std::vector<Screen>& generated)
+                                     const std::string& convertedFolder, const std::vector<Screen>& generated,
+                                     int format)
 {
     std::vector<std::string> found;
     CScreenIndexRecord by410;
@@ -193,7 +201,7 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
             found.push_back("screen list: group " + Number(g + 1) + " starts at " +
                             Number(by410.m_GroupStarts[g]) + " / " + Number(converted.m_GroupStarts[g]));
     for (int i = 0; i < by410.GetCount() && i < converted.GetCount(); ++i)
-        CompareEntries(generatedFolder, *by410.GetScreen(i), *converted.GetScreen(i), i, found);
+        CompareEntries(generatedFolder, *by410.GetScreen(i), *converted.GetScreen(i), i, format, found);
     // Each generated screen listed once, in the group of its kind, under its file name.
     for (const Screen& screen : generated)
     {

@@ -30,8 +30,9 @@ const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
 // gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild
 // wrote, every key but the checked ones, which the converted list must hold as given, and but the
 // counters of ConversionFieldRules' counter rules, which differ by exactly the excess the screen's
-// generated file gives. The folders end in a backslash.
+// generated file gives, read through the records of the generated files' format (270, 330, ...). The
+// folders end in a backslash.
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
-                                     const std::string& convertedFolder,
-                                     const std::vector<Screen>& generated);
+                                     const std::string& convertedFolder, const std::vector<Screen>& generated,
+                                     int format);
 } // namespace ConvertedScreenList

@@ -531,7 +531,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     for (const ConversionFieldRules::CounterRule& rule : ConversionFieldRules::CounterRules())
         printf("  screen list: %s counted apart: %s: %s\n", rule.key, rule.name, rule.reason);
     const std::vector<std::string> listFound =
-        ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated);
+        ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated, spec.format);
     ok = Reported("screen list differences", listFound) && ok;
     if (!format.dataFiles)
         return ok;
@@ -597,8 +597,6 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
     if (!format.pictures450)
         return ok;
-    for (const std::string& rule : ConvertedPictures::Rules())
-        printf("  pictures: %s\n", rule.c_str());
     return Reported("picture differences",
                     ConvertedPictures::Differences(Project410Generator::Pictures450(),
                                                    Project410Generator::PictureDat450(), convertedFolder)) &&

@@ -1,8 +1,9 @@
 // Saves and loads a generated format-2.70 project of N screens x 100 objects through requests 1025 and
 // 1026 of the Cimo 2.70 service window, beside a raw copy of the same files; time and peak memory should
 // grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
-// kind 0 to 12 from the 2.70 tests' layout table, then figure groups and part groups up to the object
-// count. The screen-object library is the serializer tests' double in its slot.
+// kind 0 to 12 from the 2.70 tests' layout table, a part of each operation, lamp and message kind, then
+// figure groups and part groups up to the object count. The screen-object library is the serializer
+// tests' double in its slot.
 #include <windows.h>
 
 #include <psapi.h>
@@ -19,7 +20,20 @@
 #include "FormatProfile.h"
 #include "Goldens270.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
@@ -44,8 +58,42 @@ size_t PeakMegabytes()
     return counters.PeakWorkingSetSize / (1024 * 1024);
 }
 
+template <class Record> std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, int x, int y)
+{
+    auto part = std::make_unique<Record>();
+    part->m_TypeCode = typeCode;
+    part->NameText().Format("P%d", typeCode);
+    part->m_StartPoint = CPoint(x, y);
+    part->m_EndPoint = CPoint(x + 59, y + 29);
+    return part;
+}
+
+// One part of each operation, lamp and message kind format 2.70 stores, kept whole by the double.
+std::vector<uint32_t> PartsOfEachKind(ScreenEntitiesDouble& entities)
+{
+    std::vector<std::unique_ptr<FigureRecord>> parts;
+    parts.push_back(NewPart<BitButtonRecord>(501, 10, 20));
+    parts.push_back(NewPart<WordButtonRecord>(502, 80, 20));
+    parts.push_back(NewPart<ScreenButtonRecord>(503, 150, 20));
+    parts.push_back(NewPart<KeyButtonRecord>(504, 220, 20));
+    parts.push_back(NewPart<PrintButtonRecord>(526, 10, 60));
+    parts.push_back(NewPart<LampRecord>(509, 80, 60));
+    parts.push_back(NewPart<MessageDisplayRecord>(511, 150, 60));
+    parts.push_back(NewPart<MessageSwitchRecord>(512, 220, 60));
+    parts.push_back(NewPart<BitCommandRecord>(521, 10, 100));
+    parts.push_back(NewPart<WordCommandRecord>(522, 40, 100));
+    parts.push_back(NewPart<ScreenCommandRecord>(523, 70, 100));
+    parts.push_back(NewPart<TimerRecord>(524, 100, 100));
+    parts.push_back(NewPart<PrintCommandRecord>(530, 130, 100));
+    parts.push_back(NewPart<ScriptCommandRecord>(531, 160, 100));
+    std::vector<uint32_t> references;
+    for (std::unique_ptr<FigureRecord>& part : parts)
+        references.push_back(entities.AddRecord(std::move(part)));
+    return references;
+}
+
 std::unique_ptr<ScreenFileRequest> NewScreen(const std::string& folder, int screen,
-                                             const std::vector<uint32_t>& figures)
+                                             const std::vector<uint32_t>& figures, const std::vector<uint32_t>& parts)
 {
     auto request = std::make_unique<ScreenFileRequest>();
     request->m_Objects.SetLayout({2, 0, kGroupBegin, 1, kGroupBegin, kGroupEnd});
@@ -57,7 +105,9 @@ std::unique_ptr<ScreenFileRequest> NewScreen(const std::string& folder, int scre
     request->m_FilePath.Format("%s%c%04d.scr", folder.c_str(), "BPL"[screen % kScreenKinds], screen + 1);
     for (uint32_t reference : figures)
         request->m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
-    const int groups = kObjectsPerScreen - static_cast<int>(figures.size());
+    for (uint32_t reference : parts)
+        request->m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+    const int groups = kObjectsPerScreen - static_cast<int>(figures.size() + parts.size());
     for (int group = 0; group < groups; ++group)
     {
         request->m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, CString()), group % 2, -1);
@@ -78,6 +128,7 @@ void Run(const std::string& folder, int screens)
     services.m_formatVersion = 2.7f;
     ScreenEntitiesDouble entities(process);
     entities.m_keepFiguresWhole = true;
+    entities.m_keepPartsWhole = true;
     RecordingWindow pictures;
     pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PIC_SCREEN_SAVED; });
     process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
@@ -88,9 +139,10 @@ void Run(const std::string& folder, int screens)
     std::vector<uint32_t> figures;
     for (const golden270::StoredFigure& stored : golden270::FigureRecords())
         figures.push_back(entities.AddRecord(EditorFigureOf(stored)));
+    const std::vector<uint32_t> parts = PartsOfEachKind(entities);
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
-        requests.push_back(NewScreen(folder, screen, figures));
+        requests.push_back(NewScreen(folder, screen, figures, parts));
 
     int failures = 0, loadFailures = 0;
     const LARGE_INTEGER saveStart = Now();
@@ -107,7 +159,7 @@ void Run(const std::string& folder, int screens)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
     printf("format 2.70 screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, "
-           "failures %d + %d, figures loaded %d\n",
+           "failures %d + %d, objects loaded %d\n",
            screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
            Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
            entities.CreatedCount());

@@ -26,6 +26,7 @@ struct RecipeFilesFormat;
 struct SerializerSeries;
 namespace ser410
 {
+struct PictureTransferLayout;
 struct ProjectFileLayout410;
 }
 
@@ -54,6 +55,8 @@ struct FormatLayouts
     const PictureLibraryFiles::Layout* pictureFiles = nullptr;
     // the binary project file of the formats that share the 4.10 worker; none: format 4.10's
     const ser410::ProjectFileLayout410* olderProjectFile = nullptr;
+    // "Picture.dat" and the transfer files of the formats that share the 4.10 worker; none: format 4.10's
+    const ser410::PictureTransferLayout* olderPictureFiles = nullptr;
 
     const PictureLibraryFiles::Layout& Pictures() const
     {
@@ -99,12 +102,19 @@ struct KindRevision
 // import asks for, the highest screen change kind a go-to-screen part stores (a higher one changes
 // nothing, and its special target reads back as a screen number), and whether an arc's radii are
 // rescaled with its points while a project is converted.
+// The screen change kinds 0 to the highest, as a mask of RecordProfile::screenChangeKinds.
+constexpr uint32_t ScreenChangeKindsUpTo(uint32_t highest)
+{
+    return (2u << highest) - 1;
+}
+
 struct RecordProfile
 {
     const KindRevision* revisions = nullptr;
     int32_t revisionCount = 0;
     uint32_t alarmTableRows = 128;
-    uint32_t highestScreenChangeKind = 13;
+    // The editor's screen change kinds the format stores, a bit each (bit n: kind n).
+    uint32_t screenChangeKinds = ScreenChangeKindsUpTo(13);
     bool arcRadiiRescaled = true;
     // A label bitmap of a part is stored in the panel's rows ((width + 7) / 8 bytes a row, the whole
     // rounded up to 4 bytes) in place of the later formats' bottom-up rows padded to 32 bits.
@@ -138,6 +148,9 @@ struct RecordProfile
     // The alarm list display's tail block holds the size code word after its level byte; without it the
     // tail is 8 bytes: a reserved byte, the two design options, the level byte and the design point.
     bool alarmListSizeCode = true;
+    // A trigger condition of kind 64 keeps its own stored type; without it the kind is one the format's
+    // table does not list, stored as 255 with its 12-byte block.
+    bool conditionKind64 = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
@@ -230,3 +243,12 @@ extern const FormatProfile kBrax290Profile;
 extern const FormatProfile kMivo290Profile;
 extern const FormatProfile kLobi290Profile;
 } // namespace ser290
+namespace ser260
+{
+// The serializers of format 2.60, one a series (Format260/Serializer260Builds.cpp, library
+// Serialization260).
+extern const FormatProfile kLobi260Profile;
+extern const FormatProfile kMivo260Profile;
+extern const FormatProfile kBrax260Profile;
+extern const FormatProfile kCimo260Profile;
+} // namespace ser260

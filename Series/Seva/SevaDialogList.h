@@ -37,8 +37,6 @@
     CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)                                      \
     /* the sound manager */                                                                                  \
     CASE(DLG_SOUND_MANAGER, Modal, CSoundManagerDlg, SoundLibraryRecord)                                     \
-    /* the key choice of the key buttons */                                                                  \
-    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the print, script and key operations of the multi-function parts */                                \
     CASE(DLG_PRINT_COMMAND_OPERATION, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
     CASE(DLG_SCRIPT_COMMAND_OPERATION, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
@@ -161,11 +159,12 @@
     /* the recipe control settings sheet */ \
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
-// The codes the Seva and Rask builds answer beside the base ones: their memory allocation (the older
-// builds run their own at 121), the global scripts (72; the older
-// builds' 72 is the project script sheet, the Seva one's 141), the operation log and the movie and
-// video settings.
+// The codes the Seva and Rask builds answer beside the base ones: their four-page key choice (33; the
+// older builds' is one page of keys), their memory allocation (the older builds run their own at 121),
+// the global scripts (72; the older builds' 72 is the project script sheet, the Seva one's 141), the
+// operation log and the movie and video settings.
 #define SEVA_OWN_DIALOG_CASES(CASE) \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord) \
     CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \

@@ -75,6 +75,7 @@ const DialogSeries& SevaDialogSeries()
         row.deviceLogOptions = true;
         row.commPortKinds = 10;
         row.commSerial2Host = true;
+        row.keyFileSettings = true;
         return row;
     }();
     return seva;

@@ -193,6 +193,37 @@ void CCommInterfacePPage::StoreSerial(Serial setting)
         *mirror = value;
 }
 
+namespace
+{
+constexpr int32_t kUnchanged = -1;
+constexpr int32_t kProtocolDefault = -2;
+constexpr int kFlowControl = 4; // the fifth of the list order
+
+// The older builds' defaults, in list order (baud rate, data bits, stop bits, parity, flow, interface
+// type): SERIAL1 alone takes host communication with its protocol's defaults; SERIAL2 keeps 9600 baud
+// with its own flow control for the printer and user communication.
+int32_t OlderSerialDefault(int kind, int use, int setting)
+{
+    static const int32_t kSerial1Host[6] = {kProtocolDefault, kProtocolDefault, kProtocolDefault,
+                                            kProtocolDefault, kProtocolDefault, kProtocolDefault};
+    static const int32_t kSerial1User[6] = {115200, 7, 0, 0, 0, 0};
+    static const int32_t kSerial1SubHost[6] = {115200, kUnchanged, kUnchanged, 0, 0, 0};
+    static const int32_t kSerial1Other[6] = {115200, kUnchanged, kUnchanged, kUnchanged, kUnchanged, kUnchanged};
+    static const int32_t kSerial2[6] = {9600, 8, 0, 0, kUnchanged, kUnchanged};
+    if (kind == PORT_SERIAL2)
+    {
+        if (setting != kFlowControl)
+            return kSerial2[setting];
+        return use == USE_PRINTER ? 1 : IsUserComm(use) ? 0 : kUnchanged;
+    }
+    const int32_t* row = use == USE_HOST        ? kSerial1Host
+                         : IsUserComm(use)      ? kSerial1User
+                         : use == USE_SUBHOST   ? kSerial1SubHost
+                                                : kSerial1Other;
+    return row[setting];
+}
+} // namespace
+
 void CCommInterfacePPage::PutSerialDefault(int row, Serial setting)
 {
     LinkSetting* entry = Entry(row);
@@ -220,7 +251,13 @@ void CCommInterfacePPage::PutSerialDefault(int row, Serial setting)
         static const int32_t kLink[6] = {-1, 8, 0, 0, 0, 1};
         static const int32_t kUser[6] = {-1, 7, 0, 0, 0, 0};
         static const int32_t kSubHost[6] = {-1, -1, -1, 0, 0, 0};
-        if (setting == SERIAL_BAUD_RATE)
+        if (!Serial2Host())
+        {
+            value = OlderSerialDefault(kind, use, setting);
+            if (value == kProtocolDefault)
+                value = static_cast<int32_t>(deviceValues[setting]);
+        }
+        else if (setting == SERIAL_BAUD_RATE)
             value = static_cast<int32_t>(IsOiLinkRole(m_record->m_LinkFunction) ? 115200 : device.m_BaudRate);
         else if (use == USE_HOST)
             value = static_cast<int32_t>(deviceValues[setting]);

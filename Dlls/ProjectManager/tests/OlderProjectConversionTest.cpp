@@ -36,7 +36,7 @@
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
 // unpacked, and its recipe and script files are the 4.50 files as for format 4.10. Its pictures, restored
 // by the open's rebuild from the packed package into the installed picture manager, are the package's,
-// and its "Picture.dat" holds the 4.50 file's keys but for the last used library.
+// and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
 // display, the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
@@ -115,7 +115,7 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 96\n"});
+    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 120\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)

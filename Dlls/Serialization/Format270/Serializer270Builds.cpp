@@ -145,8 +145,16 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // The button base's head carries revision 1 in every button kind. The alarm table of 64 words; the
 // screen changes and the arcs are the later formats'; the label bitmaps in the later formats' rows; no
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
-// holds its comment flag in 32 bits (revision 0) and its tail no size code.
-const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0}};
+// holds its comment flag in 32 bits (revision 0) and its tail no size code. The alarm log carries its
+// 3.30 revision; the meter, multi lamp, picture display, potentiometer and trend chart theirs, the
+// selector switch 2.
+// clang-format off
+const KindRevision kRevisions270[] = {
+    {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0},
+    {514, 1},
+    {519, 1}, {534, 3}, {510, 3}, {506, 1}, {505, 2}, {517, 1},
+};
+// clang-format on
 constexpr RecordProfile kRecordFields270 = []
 {
     RecordProfile fields;
@@ -156,6 +164,8 @@ constexpr RecordProfile kRecordFields270 = []
     fields.securityLevels = false;
     fields.fixedValueKeys = true;
     fields.alarmListSizeCode = false;
+    fields.conditionKind64 = false;
+    fields.screenChangeKinds = ScreenChangeKindsUpTo(5) | 1u << 10;
     return fields;
 }();
 
@@ -173,18 +183,27 @@ constexpr FormatProfile Profile270(const SerializerSeries& series, const int32_t
 
 UINT NumberOf270(UINT laterNumber)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.other == laterNumber)
-            return pair.number;
-    return laterNumber;
+    return OwnNumberOf(kOwnOrder, std::size(kOwnOrder), laterNumber);
 }
 
 UINT LaterNumberOf(UINT number270)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.number == number270)
-            return pair.other;
-    return number270;
+    return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number270);
+}
+
+const FormatLayouts& Layouts270()
+{
+    return kLayouts270;
+}
+
+const FormatSwitches& Switches270()
+{
+    return kSwitches270;
+}
+
+const RecordProfile& RecordFields270()
+{
+    return kRecordFields270;
 }
 
 std::vector<SerializerRequest> Format270Requests()

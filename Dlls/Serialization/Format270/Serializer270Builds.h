@@ -10,7 +10,10 @@
 #include "Service/SerializerBuild.h"
 
 class CComponentWnd;
+struct FormatLayouts;
 struct FormatProfile;
+struct FormatSwitches;
+struct RecordProfile;
 
 namespace ser270
 {
@@ -23,6 +26,11 @@ template <const FormatProfile& kProfile> const SerializerBuild& Build270();
 // The format's number of a request of the later formats' numbering and back; other numbers are the same.
 UINT NumberOf270(UINT laterNumber);
 UINT LaterNumberOf(UINT number270);
+
+// The format's file layouts, switches and record fields, from which the formats derived from it start.
+const FormatLayouts& Layouts270();
+const FormatSwitches& Switches270();
+const RecordProfile& RecordFields270();
 
 // The service window of a profile's library, with the format's screen documents.
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE library);

@@ -111,18 +111,12 @@ constexpr FormatProfile Profile330(const SerializerSeries& series)
 
 UINT NumberOf330(UINT laterNumber)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.other == laterNumber)
-            return pair.number;
-    return laterNumber;
+    return OwnNumberOf(kOwnOrder, std::size(kOwnOrder), laterNumber);
 }
 
 UINT LaterNumberOf(UINT number330)
 {
-    for (const SerializerRequestPair& pair : kOwnOrder)
-        if (pair.number == number330)
-            return pair.other;
-    return number330;
+    return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number330);
 }
 
 template <const FormatProfile& kProfile> const SerializerBuild& Build330()

@@ -1,12 +1,12 @@
 // The profiles of the format-4.20 serializer and their request tables. Each is the format-4.10 table
 // (Format410/Serializer410Builds.cpp): a request of the same meaning keeps its 4.10 handler, and a file
 // whose 4.20 layout differs only in its rows keeps the shared handler, which reads the profile's rows.
-// The Seva build answers the picture list of a transfer file (1032) and the sound library (1100, 1101)
-// besides; the Rask build writes the default screen library file at 1100. The binary project file and
+// The Seva build answers the picture list of a transfer file (1032) and the sound library (1100, 1101,
+// the later formats' file) besides; the Rask build writes the default screen library file at 1100. The
+// picture files are the 4.10 worker over the profile's row: the Seva row keeps the key-colour key of
+// "Picture.dat" and the transfer file's named records, the Rask build keeps 4.10's files. The binary project file and
 // the rebuild over it are the 4.10 workers over the profile's 4.20 layout row. The requests whose 4.20
-// worker is still to come answer 0 and touch nothing: the font download, the pictures, the
-// tag-information file's device entries, the communication settings' apply step, the sound library,
-// and in the Seva build the logging settings (the Rask build keeps the 4.10 logging layout, for which no
+// worker is still to come answer 0 and touch nothing: the tag-information file's device entries, the communication settings' apply step, and in the Seva build the logging settings (the Rask build keeps the 4.10 logging layout, for which no
 // later layout is given).
 #include "Format420/Serializer420Builds.h"
 
@@ -16,7 +16,9 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
@@ -63,26 +65,21 @@ struct RequestList
 
 // clang-format off
 const UINT kSevaStillToCome[] = {
-    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-    WM_SER_SYNC_PICTURE_LIBRARY, WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
-    WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
     WM_SER_PACK_TAG_FILES,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
     WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
-    WM_SER_LOAD_SCREEN_LIBRARY, WM_SER_SAVE_SCREEN_LIBRARY,
 };
 const UINT kRaskStillToCome[] = {
-    WM_SER_WRITE_FONT_DOWNLOAD_FILE,
-    WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_IMPORT_PICTURES, WM_SER_EXPORT_PICTURES,
     WM_SER_PACK_TAG_FILES,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
 };
 
-// The numbers the 4.10 table lacks.
+// The numbers the 4.10 table lacks: the card pictures of a transfer file, and the sound library file,
+// which is the later formats' one.
 const SerializerRequest kSevaAdded[] = {
-    {WM_SER_SYNC_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SYNC_PICTURE_LIBRARY, nullptr, &ser410::ListCardPictures},
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnLoadSoundLibrary},
+    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnSaveSoundLibrary},
 };
 const SerializerRequest kRaskAdded[] = {
     {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
@@ -159,12 +156,22 @@ const SerializerBuild& Rask420Build()
     return build;
 }
 
-// Both series keep the 4.10 layouts of the communication settings, the font image, "Screens.dat", the
-// tag, logging-settings and recipe files, and its switches; the binary project file takes the 4.20
-// layout and the 4.10 rebuild reads it. Each profile names its series' row.
+// Both series keep the 4.10 layouts of the communication settings, "Screens.dat", the tag and
+// logging-settings files, and its switches; the binary project file takes the 4.20 layout and the 4.10
+// rebuild reads it. The Seva font image has the later formats' eighteen slots, the Rask one 4.10's
+// fifteen; the Seva recipe file keeps a data file name a channel, the Rask one 4.10's file. Each profile
+// names its series' row.
 // The records keep the 4.10 fields and take their series' text settings of format 4.20, the design
 // blocks' constant ones and the animated picture display.
 // (security levels kept, no keys of a fixed value, the later numeric inputs and message fonts)
+// The Seva pictures: "Picture.dat" with the key-colour key, the transfer file of named records.
+constexpr ser410::PictureTransferLayout kSevaPictureFiles420 = []
+{
+    ser410::PictureTransferLayout layout = ser410::CPictureTransferFiles::kLayout410;
+    layout.dat.keyColourKey = true;
+    layout.namedRecords = true;
+    return layout;
+}();
 constexpr RecordProfile kRecordFields420 = []
 {
     RecordProfile fields;
@@ -177,9 +184,9 @@ constexpr RecordProfile kRecordFields420 = []
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,
     {&MakeRecord<kSevaSerializerSeries>, &MakeEditorRecord<kSevaSerializerSeries>},
-    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
-     nullptr, &ser410::kProjectFileLayout420},
+    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout410,
+     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kSevaFormat420,
+     nullptr, &ser410::kProjectFileLayout420, &kSevaPictureFiles420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
     &ser410::kRebuild410,

@@ -121,7 +121,7 @@ const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
 constexpr RecordProfile kRecordFields450 = []
 {
     RecordProfile fields;
-    fields.highestScreenChangeKind = 11;
+    fields.screenChangeKinds = ScreenChangeKindsUpTo(11);
     fields.arcRadiiRescaled = false;
     fields.olderNumericInputs = true;
     fields.olderMessageFonts = true;

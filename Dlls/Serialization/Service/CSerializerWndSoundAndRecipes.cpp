@@ -58,7 +58,8 @@ LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnSaveRecipeBlock(WPARAM, LPARAM lParam)
 {
-    return CRecipeDataFile(RecipeFiles().namedDataFiles).SaveAll(reinterpret_cast<CRecipeSettings*>(lParam));
+    return CRecipeDataFile(RecipeFiles().namedDataFiles, RecipeFiles().writesRecipeData)
+        .SaveAll(reinterpret_cast<CRecipeSettings*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnLoadRecipeBlock(WPARAM, LPARAM lParam)

@@ -28,3 +28,19 @@ std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerReques
     }
     return requests;
 }
+
+UINT OwnNumberOf(const SerializerRequestPair* pairs, size_t count, UINT laterNumber)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (pairs[i].other == laterNumber)
+            return pairs[i].number;
+    return laterNumber;
+}
+
+UINT LaterNumberIn(const SerializerRequestPair* pairs, size_t count, UINT ownNumber)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (pairs[i].number == ownNumber)
+            return pairs[i].other;
+    return ownNumber;
+}

@@ -12,10 +12,22 @@ namespace
 constexpr uint32_t kUnused = 0xFFFFFFFF;
 // The closing block's words after its 0xFF bytes: the slot addresses, the unused word where the layout
 // has one, the magic, the size and the check word.
+uint32_t ClosingWords(const FontImageLayout& layout)
+{
+    return static_cast<uint32_t>(layout.slots + 3 + (layout.unusedWord ? 1 : 0));
+}
+
 uint32_t ReservedBytes(const FontImageLayout& layout)
 {
-    const int words = layout.slots + 3 + (layout.unusedWord ? 1 : 0);
-    return CFontDownloadFile::CLOSING_BLOCK - 4u * static_cast<uint32_t>(words);
+    if (layout.closingFill != 0)
+        return layout.closingFill;
+    return CFontDownloadFile::CLOSING_BLOCK - 4u * ClosingWords(layout);
+}
+
+// What the closing block adds to the file beyond the CLOSING_BLOCK bytes its size word counts.
+uint32_t ClosingExcess(const FontImageLayout& layout)
+{
+    return ReservedBytes(layout) + 4u * ClosingWords(layout) - CFontDownloadFile::CLOSING_BLOCK;
 }
 
 void AppendWord(std::string& bytes, uint32_t word)
@@ -60,6 +72,7 @@ bool ReadFont(int slot, std::string& font)
 const FontImageLayout CFontDownloadFile::kLayout470 = {CFontDownloadFile::FONT_SLOTS, 4};
 const FontImageLayout CFontDownloadFile::kLayout410 = {15, 1};
 const FontImageLayout CFontDownloadFile::kLayout330 = {14, 0, 131072, false};
+const FontImageLayout CFontDownloadFile::kLayout260 = {14, 0, 131072, false, 204};
 
 CString CFontDownloadFile::FilePath()
 {
@@ -126,7 +139,7 @@ LRESULT CFontDownloadFile::Write(FontDownloadRequest& request, const FontImageLa
     CreateDirectoryA(runtimeFolder, nullptr);
     if (!WholeFileWriter::Write(path, file.data(), static_cast<uint32_t>(file.size())))
         return 0;
-    request.m_FileSize = static_cast<uint32_t>(file.size());
+    request.m_FileSize = static_cast<uint32_t>(file.size()) - ClosingExcess(layout);
     request.m_LoadAddress = PANEL_END - request.m_FileSize;
     return 1;
 }

@@ -21,6 +21,9 @@ struct FontImageLayout
     int slotsBeforeGap; // the highest slots, whose addresses come before the unused word
     uint32_t blockSize = 65536; // the file fills whole blocks of this size
     bool unusedWord = true;     // the closing block has an unused word among the slot addresses
+    // The 0xFF bytes that open the closing block; 0: as many as fill it to CLOSING_BLOCK bytes. The
+    // size word counts CLOSING_BLOCK bytes after the fill whatever the block's own length.
+    uint32_t closingFill = 0;
 };
 
 class CFontDownloadFile
@@ -34,8 +37,9 @@ public:
     static const FontImageLayout kLayout470; // 18 slots, 17 to 14 before the unused word
     static const FontImageLayout kLayout410; // 15 slots, 14 alone before it
     static const FontImageLayout kLayout330; // 14 slots, no unused word, blocks of 128 KiB
+    static const FontImageLayout kLayout260; // as 3.30's, closed by 204 bytes 0xFF and the words (272)
 
-    // 1 when written and the request filled; 0 when a font cannot be read, the fonts and the closing
+    // 1 when written and the request filled with the size word and the load address it gives; 0 when a font cannot be read, the fonts and the closing
     // block do not fit below PANEL_END, or the file cannot be written, the old file then left as it
     // was. Mask bits above the layout's slots are not looked at.
     static LRESULT Write(FontDownloadRequest& request, const FontImageLayout& layout = kLayout470);

@@ -56,8 +56,8 @@ int BlocksOf(const CRecipeSettings& settings)
 }
 } // namespace
 
-CRecipeDataFile::CRecipeDataFile(bool namedFiles)
-    : m_namedFiles(namedFiles), m_unsigned16(kMaxValues), m_signed16(kMaxValues), m_unsigned32(kMaxValues), m_signed32(kMaxValues),
+CRecipeDataFile::CRecipeDataFile(bool namedFiles, bool writesData)
+    : m_namedFiles(namedFiles), m_writesData(writesData), m_unsigned16(kMaxValues), m_signed16(kMaxValues), m_unsigned32(kMaxValues), m_signed32(kMaxValues),
       m_bcd4(kMaxValues), m_bcd8(kMaxValues)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
@@ -199,10 +199,23 @@ LRESULT CRecipeDataFile::SaveAll(CRecipeSettings* settings)
                 if (!path.IsEmpty() && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
                     ::DeleteFileA(path);
             }
-            else if (!SaveRecipe(path, entry))
+            else if (!(m_writesData ? SaveRecipe(path, entry) : MakeWhenMissing(path)))
                 result = 0;
         }
     return result;
+}
+
+bool CRecipeDataFile::MakeWhenMissing(const CString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    ::CloseHandle(file);
+    return true;
 }
 
 LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings)

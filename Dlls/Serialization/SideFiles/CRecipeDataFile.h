@@ -21,8 +21,9 @@ public:
     static constexpr int kRecipesPerBlock = 16;
 
     // Construction: asks the project folder and the file naming (prefix and extension) once. Without
-    // named files (format 4.10) every data file is numbered.
-    explicit CRecipeDataFile(bool namedFiles = true);
+    // named files (format 4.10) every data file is numbered. Without written data (format 2.60) a
+    // recipe in use only has its file made, empty, when it is missing.
+    explicit CRecipeDataFile(bool namedFiles = true, bool writesData = true);
 
     // Writes every recipe in use and deletes the files of deleted ones; 1, or 0 when a file could not be
     // written. No record: 1.
@@ -43,10 +44,12 @@ private:
     void TakeBuffer(CRecipeBlockRecord& entry, int count) const;
     uint8_t* BufferOf(uint32_t dataType);
     bool SaveRecipe(const CString& path, const CRecipeBlockRecord& entry);
+    static bool MakeWhenMissing(const CString& path);
     // 1 read, 0 damaged, -1 missing.
     int LoadRecipe(const CString& path, CRecipeBlockRecord& entry, bool convert);
 
     bool m_namedFiles;
+    bool m_writesData;
     CString m_folder;
     CString m_prefix = "RCP";
     CString m_extension = "F2F";

@@ -1,6 +1,7 @@
 #include "SideFiles/DeviceDatFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -46,12 +47,16 @@ CString UseLine(const AddressUseEntry& use)
     return line;
 }
 
-void WriteTag(CIniFile& file, const AddressUseRecord& tag, int number)
+void WriteTag(CIniFile& file, const AddressUseRecord& tag, int number, bool addressTriple)
 {
     const CString section = Numbered("D%u", number);
     CString address;
-    address.Format("%d,%d,%d,%d", tag.m_Address.m_StationNumber, tag.m_Address.m_DeviceNumber,
-                   static_cast<int32_t>(tag.m_Address.m_AddressNumber), tag.m_Address.m_BitNumber);
+    if (addressTriple)
+        address.Format("%hu,%X,%hu", static_cast<unsigned short>(tag.m_Address.m_DeviceNumber),
+                       tag.m_Address.m_AddressNumber, static_cast<unsigned short>(tag.m_Address.m_BitNumber));
+    else
+        address.Format("%d,%d,%d,%d", tag.m_Address.m_StationNumber, tag.m_Address.m_DeviceNumber,
+                       static_cast<int32_t>(tag.m_Address.m_AddressNumber), tag.m_Address.m_BitNumber);
     file.WriteString("DD", address, section);
     if (!tag.m_Comment.IsEmpty())
         file.WriteString("COM", tag.m_Comment, section);
@@ -70,14 +75,17 @@ void ShowDiskFull()
 
 // The tag of section "D<number>"; null when the section is missing (every writer stores "DD") or its
 // counts run past its keys.
-std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number)
+std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addressTriple)
 {
     const CString section = Numbered("D%u", number);
     const CString address = file.GetString("DD", kMissing, section);
     if (address == kMissing)
         return nullptr;
     auto tag = std::make_unique<AddressUseRecord>();
-    DeviceDatFile::ParseDeviceAddress(address, tag->m_Address);
+    if (addressTriple)
+        DeviceDatFile::ParseAddressTriple(address, tag->m_Address);
+    else
+        DeviceDatFile::ParseDeviceAddress(address, tag->m_Address);
     tag->m_Comment = file.GetString("COM", "", section);
     const int uses = file.GetInt("OC", 0, section);
     if (uses < 0)
@@ -123,6 +131,20 @@ void DeviceDatFile::ParseDeviceAddress(const CString& text, DeviceAddress& addre
     address.m_BitNumber = static_cast<int16_t>(numbers[next]);
 }
 
+void DeviceDatFile::ParseAddressTriple(const CString& text, DeviceAddress& address)
+{
+    unsigned short device = 0;
+    unsigned int number = 0;
+    unsigned short bit = 0;
+    const int read = sscanf(text, "%hu,%X,%hu", &device, &number, &bit);
+    if (read >= 1)
+        address.m_DeviceNumber = static_cast<uint8_t>(device);
+    if (read >= 2)
+        address.m_AddressNumber = number;
+    if (read >= 3)
+        address.m_BitNumber = static_cast<int16_t>(bit);
+}
+
 LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
 {
     CIniFile file(path, kHeadSection, 1);
@@ -135,7 +157,7 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
     std::vector<std::unique_ptr<AddressUseRecord>> tags;
     for (int i = 1; i <= count; ++i)
     {
-        std::unique_ptr<AddressUseRecord> tag = ReadTag(file, i);
+        std::unique_ptr<AddressUseRecord> tag = ReadTag(file, i, m_addressTriple);
         if (tag == nullptr || tag->m_Address.m_StationNumber > kLastStation)
             return 0;
         if (m_stationFlag == 0)
@@ -147,7 +169,7 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
     return 1;
 }
 
-LRESULT DeviceDatFile::Write(const CString& path, const DeviceFileRecord& list)
+LRESULT DeviceDatFile::Write(const CString& path, const DeviceFileRecord& list, bool addressTriple)
 {
     const CString written = path + ".new";
     try
@@ -162,7 +184,7 @@ LRESULT DeviceDatFile::Write(const CString& path, const DeviceFileRecord& list)
         {
             if (i > 0 && i % kTagsABatch == 0)
                 file.Save();
-            WriteTag(file, *static_cast<const AddressUseRecord*>(list.m_Addresses[i]), i + 1);
+            WriteTag(file, *static_cast<const AddressUseRecord*>(list.m_Addresses[i]), i + 1, addressTriple);
         }
         file.Save();
     }

@@ -71,6 +71,7 @@ const DeviceFilesFormat DeviceTagFiles::kFormat410 = {false, true, false, false}
 const DeviceFilesFormat DeviceTagFiles::kFormat330 = {false, true, false, false, true};
 const DeviceFilesFormat DeviceTagFiles::kFormat450 = {true, false, true, true, false, false};
 const DeviceFilesFormat DeviceTagFiles::kFormat270 = {false, true, false, false, false, true, true};
+const DeviceFilesFormat DeviceTagFiles::kFormat260 = {false, true, false, false, false, true, true, true};
 
 DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
@@ -141,7 +142,7 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
     if (Exists(m_path))
     {
         DeviceFileRecord read;
-        if (DeviceDatFile(m_stationFlag).Read(m_path, read) == 0)
+        if (DeviceDatFile(m_stationFlag, m_format.deviceDatAddressTriple).Read(m_path, read) == 0)
             return 0;
         if (m_format.deviceDatIsWholeList)
             list.RemoveAll();
@@ -304,7 +305,7 @@ LRESULT DeviceTagFiles::WriteDeviceDat(const CString* folderGiven, DeviceFileRec
         list = created.get();
     }
     m_path = folder + kDeviceDat;
-    return DeviceDatFile::Write(m_path, *list);
+    return DeviceDatFile::Write(m_path, *list, m_format.deviceDatAddressTriple);
 }
 
 bool DeviceTagFiles::NamesTagsByAddress()
@@ -350,7 +351,7 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
     if (m_format.deviceDatOnly)
     {
         m_path = folder + kDeviceDat;
-        return projectTags.m_Addresses.GetSize() == 0 && Exists(m_path) ? 1 : DeviceDatFile::Write(m_path, projectTags);
+        return projectTags.m_Addresses.GetSize() == 0 && Exists(m_path) ? 1 : DeviceDatFile::Write(m_path, projectTags, m_format.deviceDatAddressTriple);
     }
     const int32_t kind = KindToWrite(settings);
     m_path = folder + name + TagFileSuffix();
@@ -375,7 +376,7 @@ BOOL DeviceTagFiles::ReadTagFilesOf(const CString& folder, const CString& name,
     if (m_format.deviceDatOnly)
     {
         const CString path = folder + kDeviceDat;
-        return !Exists(path) || DeviceDatFile(1).Read(path, projectTags) == 1 ? TRUE : FALSE;
+        return !Exists(path) || DeviceDatFile(1, m_format.deviceDatAddressTriple).Read(path, projectTags) == 1 ? TRUE : FALSE;
     }
     BOOL read = TRUE;
     if (KindToWrite(settings) == TAG_FILE_PLAIN)

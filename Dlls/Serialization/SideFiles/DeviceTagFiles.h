@@ -38,6 +38,9 @@ struct DeviceFilesFormat
     bool nativeTagLink = true;
     // The project's tags are "Device.dat" alone, written from one list and packed by itself.
     bool deviceDatOnly = false;
+    // "Device.dat" keeps a tag's address as the triple of device, address in hexadecimal and bit, with
+    // no station (else station, device, address and bit in decimal).
+    bool deviceDatAddressTriple = false;
 };
 
 class DeviceTagFiles
@@ -53,6 +56,8 @@ public:
     static const DeviceFilesFormat kFormat330;
     // Format 2.70's: format 4.10's reading, its tags written to "Device.dat" alone.
     static const DeviceFilesFormat kFormat270;
+    // Format 2.60's: format 2.70's with the address triple.
+    static const DeviceFilesFormat kFormat260;
 
     explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470);
 

@@ -130,6 +130,25 @@ void PictureLibraryFiles::ParseUsageLine(const CString& line, IndexedTextRecord&
     }
 }
 
+CString PictureLibraryFiles::StoredLastLibraryName(const CString& folder) const
+{
+    const CString path = folder + kFileName;
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return CString();
+    CIniFile ini(path, kScrambled);
+    ini.SetWholeFileMode(TRUE);
+    try
+    {
+        ini.Open(FALSE);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return CString();
+    }
+    return ini.GetString("LASTLNM", "", kListSection);
+}
+
 LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictureLibraryList& list,
                                              const DatLayout& layout) const
 {

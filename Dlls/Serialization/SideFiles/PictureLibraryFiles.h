@@ -103,6 +103,9 @@ public:
     // for a file the layout refuses.
     LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list,
                            const DatLayout& layout = kDatLayout470) const;
+    // The last used library that folder + "Picture.dat" names; empty without the file. The packages
+    // do not keep it, so a list restored from them takes it from here before the file is written again.
+    CString StoredLastLibraryName(const CString& folder) const;
 
     // The restore of a project's pictures from its packed containers (folder + base name): the packed
     // container expanded and read by the import of a package, with its packed card container where the

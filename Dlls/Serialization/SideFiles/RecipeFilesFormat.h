@@ -13,6 +13,9 @@ struct RecipeFilesFormat
     bool namedDataFiles = true;
     // none: the Seva series' current format's
     const SerializerSeries* addressSeries = nullptr;
+    // A recipe in use has its data file written (else, in a format whose recipes the current format
+    // saves, the file is made empty when missing and an existing one left as it is).
+    bool writesRecipeData = true;
 
     const SerializerSeries& AddressSeries() const;
 
@@ -22,5 +25,10 @@ struct RecipeFilesFormat
     // stands).
     static const RecipeFilesFormat kFormat470;
     static const RecipeFilesFormat kFormat410;
+    // The Seva series' files of format 4.20: format 4.10's, a channel of a block of named files
+    // keeping its data file name before its name.
+    static const RecipeFilesFormat kSevaFormat420;
     static const RecipeFilesFormat kRaskSeries;
+    // Format 2.60's: format 4.10's, its data files never written.
+    static const RecipeFilesFormat kFormat260;
 };

@@ -156,7 +156,8 @@ void WriteScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, Font
     file.WriteString("ZF", FloatText(screen.m_ZoomFactor), section);
     file.WriteString("Width", Number(screen.m_Width), section);
     file.WriteString("Height", Number(screen.m_Height), section);
-    file.WriteString("Font", Number(fonts.StoredCode(screen.m_Font)), section);
+    const uint32_t font = layout.fontNumberAsStored ? screen.m_Font : fonts.StoredCode(screen.m_Font);
+    file.WriteString("Font", Number(static_cast<int32_t>(font)), section);
     file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
     file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
     for (const CountKey& count : kCountKeys)
@@ -251,7 +252,10 @@ bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& 
     screen.m_Width = file.GetInt("Width", screen.m_Width, section);
     screen.m_Height = file.GetInt("Height", screen.m_Height, section);
     screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
-    fonts.ReadNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
+    if (layout.fontNumberAsStored)
+        screen.m_Font = static_cast<uint32_t>(file.GetInt("Font", static_cast<int>(screen.m_Font), section));
+    else
+        fonts.ReadNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
     screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
     screen.m_TitleTextId =
         static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));

@@ -25,12 +25,16 @@ public:
         bool videoCount;
         int32_t indexedPartTypes;
         bool cvtCount;
+        // "Font" holds the screen's font number as it stands (else the font manager's code of it).
+        bool fontNumberAsStored;
     };
-    static constexpr Layout kLayout470 = {true, 30, true};
-    static constexpr Layout kLayout410 = {false, 29, true};
+    static constexpr Layout kLayout470 = {true, 30, true, false};
+    static constexpr Layout kLayout410 = {false, 29, true, false};
     // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27) and keeps no
     // "CVT" count.
-    static constexpr Layout kLayout270 = {false, 27, false};
+    static constexpr Layout kLayout270 = {false, 27, false, false};
+    // Format 2.60 numbers them as 2.70 does and keeps the screen's font number itself.
+    static constexpr Layout kLayout260 = {false, 27, false, true};
 
     // The requests: save (wParam the folder or null for the project's, lParam the list) and load
     // (lParam the folder or null), the list read handed to the project manager.

@@ -89,8 +89,7 @@ SoundLibraryFile::SoundLibraryFile(const CString* folder, const IFreeSpaceQuery&
     CString name;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
     CString extension;
-    m_provisional = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SOUND_LIBRARY_EXTENSION, 0,
-                               reinterpret_cast<LPARAM>(&extension));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SOUND_LIBRARY_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
     m_path = m_folder + name + "." + extension;
 }
 
@@ -166,7 +165,5 @@ LRESULT SoundLibraryFile::Save(const SoundLibraryRecord* record)
     const std::string image = BuildImage(*record);
     if (!FreeSpaceCheck::HasRoom(m_freeSpace, m_path, image.size(), TXT_MSG_SER_DISK_FULL))
         return 0;
-    if (!WholeFileWriter::Write(m_path, image.data(), static_cast<uint32_t>(image.size())))
-        return m_provisional;
-    return 1;
+    return WholeFileWriter::Write(m_path, image.data(), static_cast<uint32_t>(image.size())) ? 1 : 0;
 }

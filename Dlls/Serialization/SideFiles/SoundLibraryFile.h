@@ -34,13 +34,12 @@ public:
     const CString& Path() const { return m_path; }
     // The sound library is a file of the Seva series alone: its addresses take the Seva forms.
     static const SerializerSeries& AddressSeries();
-    // What the request answers when the file cannot be made or opened: the extension request's answer.
-    LRESULT ProvisionalResult() const { return m_provisional; }
 
     // Operations
-    // 1 written; 0 for no record or too little room (message 264); else the provisional result.
+    // 1 written; 0 for no record, too little room (message 264) or a file that cannot be written (the
+    // old file then kept).
     LRESULT Save(const SoundLibraryRecord* record);
-    // 1 read; 0 for no record or a damaged file (nothing changed); the provisional result without a file.
+    // 1 read; 0 for no record, no file or a damaged file, the record and "SLIB" then as they were.
     LRESULT Load(SoundLibraryRecord* record);
     // The whole file's bytes for the record, the sound data read from the "SLIB" folder.
     std::string BuildImage(const SoundLibraryRecord& record) const;
@@ -51,6 +50,5 @@ private:
 
     CString m_folder;
     CString m_path;
-    LRESULT m_provisional = 0;
     const IFreeSpaceQuery& m_freeSpace;
 };

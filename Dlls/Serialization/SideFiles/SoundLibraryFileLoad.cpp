@@ -153,7 +153,7 @@ LRESULT SoundLibraryFile::Load(SoundLibraryRecord* record)
         return 0;
     std::string bytes;
     if (!ReadFileWhole(m_path, bytes))
-        return m_provisional;
+        return 0;
     StoredLibrary library;
     if (!Parse(bytes, library))
         return 0;

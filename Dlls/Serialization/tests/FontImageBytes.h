@@ -1,5 +1,5 @@
 // The closing block of a font download image built from its table for the font tests: 188 bytes 0xFF
-// (or 180 and the unused word among the addresses, where the layout has one), the addresses of the
+// (180 and the unused word among the addresses, where the layout has one; 204 in format 2.60's), the addresses of the
 // fonts from the highest down, the magic, the size and the XOR of every little-endian word before it.
 #pragma once
 #include <cstdint>
@@ -30,10 +30,11 @@ inline std::string Checked(ExpectedBytes& bytes)
 }
 
 // Fourteen fonts, no unused word: the addresses of fonts 13 down to 0.
-inline std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (&addresses)[14])
+inline std::string WithClosingBlock(const std::string& fontsAndFiller, const uint32_t (&addresses)[14],
+                                    size_t closingFill = 188)
 {
     ExpectedBytes bytes;
-    bytes.Raw(fontsAndFiller).Raw(std::string(188, '\xFF'));
+    bytes.Raw(fontsAndFiller).Raw(std::string(closingFill, '\xFF'));
     for (uint32_t address : addresses)
         bytes.U32(address);
     bytes.U32(0x12345678).U32(static_cast<uint32_t>(fontsAndFiller.size()) + 256);

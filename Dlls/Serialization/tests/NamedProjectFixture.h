@@ -8,7 +8,8 @@
 class NamedProjectFixture : public ProjectFilesFixture
 {
 protected:
-    NamedProjectFixture()
+    explicit NamedProjectFixture(const char* versionLibrary = kVersion470Library)
+        : ProjectFilesFixture(versionLibrary)
     {
         m_projectManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT

@@ -1,9 +1,10 @@
-// The field values the part records' tests of every format share: a numeric display in the editor's
-// record, and a stored message switch of two entries. A format's test sets what its layout adds.
+// The field values the part records' tests of every format share: a numeric display and a meter in the
+// editor's record, and a stored message switch of two entries. A format's test sets what its layout adds.
 #pragma once
 #include "DeviceManagerDouble.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
 namespace partfills
@@ -79,5 +80,40 @@ inline void MessageSwitch(CMessageSwitchFileRecord& record, uint8_t group)
     record.m_DesignListB[0] = 0x04030201;
     record.m_Entries = {{0, 11, 12, 1, 0, 7}, {4, 13, 14, 0, 0, -1}};
     record.m_Texts = {"ab", "cde"};
+}
+
+// The meter "M1" of 100 x 60 at (10, 20): the 180-degree meter of D300 of data kind 6 from -2.7 to 100.7,
+// comment flag set, base colour 7, second colour 9, level 5, both scales of 4 and 2 divisions in colour
+// 10 with the scale text "abcde", three zones of colours 7, 9 and 10 up to 10.9 and -20.5.
+inline void Meter(MeterRecord& m, DeviceManagerDouble& devices)
+{
+    using namespace NumericEditorFields;
+    const auto colour = [](uint32_t number) { return number * 0x010101u; };
+    m.NameText() = "M1";
+    m.m_StartPoint = CPoint(10, 20);
+    m.m_EndPoint = CPoint(109, 79);
+    m.m_ReferenceHandle = devices.Add(1, 0, 300, 255, "D300");
+    HeadFlag(m) = 1;
+    m.MeterKind() = 1;
+    m.DataKind() = 6;
+    PlateColour(m) = colour(7);
+    LevelB(m) = 5;
+    m.ScaleMaximum() = 100.7;
+    m.SetScaleMinimum(-2.7);
+    m.DataPartsRecord::m_SecondColour = colour(9);
+    m.ScaleBlockFlag() = 1;
+    m.ScaleBlockOptionFlag() = 1;
+    m.m_LimitA.m_MajorDivisionCount = 4;
+    m.m_LimitA.m_MinorDivisionCount = 2;
+    m.ScaleBlockColour() = colour(10);
+    m.m_LimitA.LabelFlag() = 1;
+    m.m_LimitA.LabelText() = "abcde";
+    m.BandFlag() = 1;
+    m.BandCount() = 3;
+    m.m_ZoneColour1 = colour(7);
+    m.m_ZoneColour2 = colour(9);
+    m.m_ZoneColour3 = colour(10);
+    m.BandUpperLimit(1) = 10.9;
+    m.BandUpperLimit(2) = -20.5;
 }
 } // namespace partfills

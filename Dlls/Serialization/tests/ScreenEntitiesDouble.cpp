@@ -232,6 +232,8 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_SE_GET_LIST_RECT)
         return ListRect(*reinterpret_cast<FigureRecord*>(lParam));
+    if (message == WM_SE_SET_RECORDS)
+        return SetRecords(*reinterpret_cast<SelectionListRecord*>(lParam));
     if (message == WM_SE_MARK_OBJECTS_2)
     {
         const auto& members = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
@@ -239,6 +241,20 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     return message == WM_SE_SAVE_STATE ? 1 : 0;
+}
+
+LRESULT ScreenEntitiesDouble::SetRecords(SelectionListRecord& list)
+{
+    for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
+    {
+        const uint32_t reference = list.m_Objects.GetObjectReference(i);
+        const auto* record = static_cast<const FigureRecord*>(list.m_Records.GetAt(i));
+        if (reference == 0 || record == nullptr || Object(reference) == nullptr)
+            continue;
+        if (std::unique_ptr<FigureRecord> whole = CloneWholeRecord(*record))
+            m_objects[reference] = std::move(whole);
+    }
+    return 1;
 }
 
 LRESULT ScreenEntitiesDouble::ListRect(FigureRecord& packet) const

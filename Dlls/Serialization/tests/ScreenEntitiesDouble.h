@@ -1,6 +1,7 @@
 // The screen-object library as the screen documents use it, in slot 1: it keeps the editor records of
 // its objects by reference, answers the type code of each listed item, copies an object's record into
-// the record the serializer made for it, and creates an object from a loaded record. Only the levels
+// the record the serializer made for it, creates an object from a loaded record, and takes the records
+// of a text-table import back. Only the levels
 // the part records convert (name and anchor) are kept, and the whole record of a group of operations.
 #pragma once
 #include <map>
@@ -12,6 +13,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 
 class CObjectGroupList;
+class SelectionListRecord;
 
 class ScreenEntitiesDouble
 {
@@ -52,6 +54,8 @@ public:
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
+    // The records of a text-table import replace the objects kept whole.
+    LRESULT SetRecords(SelectionListRecord& list);
     // The whole record of a group of operations or of a kind kept whole (a lamp among them, so that its
     // conditions reach the text tables) copied into target, and a copy of one made.
     bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target) const;

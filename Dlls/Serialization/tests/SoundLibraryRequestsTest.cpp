@@ -1,6 +1,7 @@
-// The sound library file (1100, 1101) through both installed serializers: the layout byte for byte,
-// the round trip with the "SLIB" folder, damaged files and names that would leave "SLIB"; the room
-// test through the worker with a volume of the test's own.
+// The sound library file (1100, 1101) through both installed serializers, the version serializer
+// being the Seva 4.70 or the Seva 4.20 one, which keeps the same file: the layout byte for byte, the
+// round trip with the "SLIB" folder, damaged files and names that would leave "SLIB"; the room test
+// through the worker with a volume of the test's own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -44,10 +45,10 @@ struct FixedVolume : IFreeSpaceQuery
     uint64_t FreeBytesAt(const CString&) const override { return bytes; }
 };
 
-class SoundLibraryRequestsTest : public NamedProjectFixture
+class SoundLibraryRequestsTest : public NamedProjectFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    SoundLibraryRequestsTest()
+    SoundLibraryRequestsTest() : NamedProjectFixture(GetParam())
     {
         CreateDirectoryA(m_folder.File("SLIB").c_str(), nullptr);
         m_control = m_devices.Add(1, 2, 100, 255);
@@ -99,7 +100,7 @@ protected:
     uint32_t m_bit = 0;
 };
 
-TEST_F(SoundLibraryRequestsTest, ASavedLibraryIsTheLayoutByteForByte)
+TEST_P(SoundLibraryRequestsTest, ASavedLibraryIsTheLayoutByteForByte)
 {
     for (int slot : kSerializerSlots)
     {
@@ -116,7 +117,7 @@ TEST_F(SoundLibraryRequestsTest, ASavedLibraryIsTheLayoutByteForByte)
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, ALoadGivesBackEverySoundAndWritesEachSharedFileOnce)
+TEST_P(SoundLibraryRequestsTest, ALoadGivesBackEverySoundAndWritesEachSharedFileOnce)
 {
     m_folder.Write("Line.slb", Golden());
     for (int slot : kSerializerSlots)
@@ -160,7 +161,7 @@ TEST_F(SoundLibraryRequestsTest, ALoadGivesBackEverySoundAndWritesEachSharedFile
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, EmptyLibrariesNoDataSoundsAndLongNamesKeepTheirStoredSizes)
+TEST_P(SoundLibraryRequestsTest, EmptyLibrariesNoDataSoundsAndLongNamesKeepTheirStoredSizes)
 {
     const std::string name120(116, 'n');
     const struct
@@ -209,7 +210,7 @@ TEST_F(SoundLibraryRequestsTest, EmptyLibrariesNoDataSoundsAndLongNamesKeepTheir
         << "a sound without data makes no file";
 }
 
-TEST_F(SoundLibraryRequestsTest, RocBitsSixteenToThirtyOneAreStoredAsZeroToFifteen)
+TEST_P(SoundLibraryRequestsTest, RocBitsSixteenToThirtyOneAreStoredAsZeroToFifteen)
 {
     const struct
     {
@@ -238,19 +239,31 @@ TEST_F(SoundLibraryRequestsTest, RocBitsSixteenToThirtyOneAreStoredAsZeroToFifte
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, NoRecordAnswersZeroAndAMissingLibraryIsNoError)
+// No record, no file to read and a file that cannot be written answer 0 (not the extension request's
+// answer), and change nothing.
+TEST_P(SoundLibraryRequestsTest, NoRecordAMissingLibraryOrAFailedWriteAnswersZeroAndChangesNothing)
 {
     for (int slot : kSerializerSlots)
     {
-        EXPECT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, 0, nullptr), 0) << slot;
-        EXPECT_EQ(Ask(slot, WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0) << slot;
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, 0, nullptr), 0);
+        EXPECT_EQ(Ask(slot, WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
         SoundLibraryRecord record;
-        EXPECT_EQ(LoadInto(slot, record), 1) << slot;
-        EXPECT_EQ(record.m_Sounds.GetCount(), 0) << slot;
+        record.m_FirstControlEnabled = 1;
+        record.Add(Sound(9, "kept.wav", 1, 1, 1));
+        EXPECT_EQ(LoadInto(slot, record), 0);
+        EXPECT_EQ(record.m_Sounds.GetCount(), 1);
+        EXPECT_EQ(record.m_FirstControlEnabled, 1);
+
+        // A folder in the file's place cannot be written over.
+        ASSERT_TRUE(CreateDirectoryA(LibraryFile().c_str(), nullptr));
+        EXPECT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, 0, &record), 0);
+        EXPECT_NE(GetFileAttributesA(LibraryFile().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+        RemoveDirectoryA(LibraryFile().c_str());
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, ADamagedLibraryChangesNothingAndWritesNoSound)
+TEST_P(SoundLibraryRequestsTest, ADamagedLibraryChangesNothingAndWritesNoSound)
 {
     const std::string golden = Golden();
     auto patched = [&](size_t offset, const std::string& bytes)
@@ -285,7 +298,7 @@ TEST_F(SoundLibraryRequestsTest, ADamagedLibraryChangesNothingAndWritesNoSound)
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, NamesThatWouldLeaveTheSoundFolderAreNeitherReadNorWritten)
+TEST_P(SoundLibraryRequestsTest, NamesThatWouldLeaveTheSoundFolderAreNeitherReadNorWritten)
 {
     m_folder.Write("secret.wav", "SECRET");
     for (const char* name : {"..\\secret.wav", "../secret.wav", "C:secret.wav", "SLIB\\..\\..\\secret.wav"})
@@ -321,7 +334,7 @@ TEST_F(SoundLibraryRequestsTest, NamesThatWouldLeaveTheSoundFolderAreNeitherRead
     }
 }
 
-TEST_F(SoundLibraryRequestsTest, TooLittleRoomShowsText264AndKeepsTheOldLibrary)
+TEST_P(SoundLibraryRequestsTest, TooLittleRoomShowsText264AndKeepsTheOldLibrary)
 {
     m_folder.Write("Line.slb", "old library");
     SoundLibraryRecord record;
@@ -336,4 +349,8 @@ TEST_F(SoundLibraryRequestsTest, TooLittleRoomShowsText264AndKeepsTheOldLibrary)
     EXPECT_EQ(SoundLibraryFile(nullptr, volume).Save(&record), 1) << "the whole file's size is enough";
     EXPECT_EQ(TempFolder::Read(LibraryFile()), Golden());
 }
+INSTANTIATE_TEST_SUITE_P(VersionSerializers, SoundLibraryRequestsTest,
+                         ::testing::Values("Seva\\SevaSerialization_470.dll", "Seva\\SevaSerialization_420.dll"),
+                         [](const ::testing::TestParamInfo<const char*>& row)
+                         { return row.index == 0 ? std::string("Format470") : std::string("Format420"); });
 } // namespace

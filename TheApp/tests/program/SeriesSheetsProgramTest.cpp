@@ -60,8 +60,9 @@ protected:
         return pages;
     }
 
-    // The pages of each sheet in a new project of the model.
-    std::vector<std::set<std::string>> SheetsOfNewProject(const char* model)
+    // The pages of each sheet (the first count of them) in a new project of the model.
+    std::vector<std::set<std::string>> SheetsOfNewProject(const char* model,
+                                                         size_t count = std::size(SeriesSheetsProgramTests::kSheets))
     {
         std::vector<std::set<std::string>> sheets;
         TempFolder folder;
@@ -72,8 +73,9 @@ protected:
         EXPECT_NE(nullptr, frame) << model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         if (frame == nullptr)
             return sheets;
-        for (const SeriesSheetsProgramTests::SheetCase& c : SeriesSheetsProgramTests::kSheets)
+        for (size_t i = 0; i < count; ++i)
         {
+            const SeriesSheetsProgramTests::SheetCase& c = SeriesSheetsProgramTests::kSheets[i];
             std::string title;
             sheets.push_back(PagesOfSheet(program, frame, c.command, title));
             EXPECT_EQ(c.title, title) << model;
@@ -103,4 +105,19 @@ TEST_F(SeriesSheetsProgramTest, TheRaskSheetsShowTheSevaPagesButThoseTheirListsL
             EXPECT_EQ(1u, left.erase(page)) << page << " is no page of the Seva sheet";
         EXPECT_EQ(c.sevaOnly, left);
     }
+}
+
+// An older project's sheets come from its own library with the older lists: the project settings
+// sheet without the later series' expansion module, USB memory and web server pages, the alarm log
+// sheet with its five older pages.
+TEST_F(SeriesSheetsProgramTest, AnOlderProjectsSheetsComeWithTheOlderLists)
+{
+    const std::vector<std::set<std::string>> lobi = SheetsOfNewProject("Lobi 21", 2);
+    ASSERT_EQ(2u, lobi.size());
+    for (const char* page : {"System", "Communication Interface", "Memory Card", "Project Details"})
+        EXPECT_EQ(1u, lobi[0].count(page)) << page;
+    for (const char* page : {"Expansion Module", "USB Memory", "Web Server"})
+        EXPECT_EQ(0u, lobi[0].count(page)) << page;
+    const std::set<std::string> alarmLog = {"General", "Channels", "Memory Card", "Printing", "Beep"};
+    EXPECT_EQ(alarmLog, lobi[1]);
 }

@@ -72,7 +72,6 @@ PartsRecord* ActionListEditor::ActionAt(int index) const
 
 void ActionListEditor::FillKinds(uint32_t defaultKind)
 {
-    int chosen = 0;
     const std::vector<ActionKind>& kinds = MultiButtonActions::Kinds();
     for (size_t i = 0; i < kinds.size(); ++i)
     {
@@ -81,10 +80,8 @@ void ActionListEditor::FillKinds(uint32_t defaultKind)
                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kinds[i].text))));
         ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETITEMDATA, static_cast<WPARAM>(item),
                               kinds[i].typeCode);
-        if (static_cast<uint32_t>(kinds[i].typeCode) == defaultKind)
-            chosen = static_cast<int>(i);
     }
-    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, chosen, 0);
+    ChooseKind(defaultKind);
 }
 
 uint32_t ActionListEditor::ChosenKind() const
@@ -95,9 +92,14 @@ uint32_t ActionListEditor::ChosenKind() const
     return static_cast<uint32_t>(::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETITEMDATA, item, 0));
 }
 
-void ActionListEditor::ChooseFirstKind()
+void ActionListEditor::ChooseKind(uint32_t defaultKind)
 {
-    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, 0, 0);
+    int chosen = 0;
+    const std::vector<ActionKind>& kinds = MultiButtonActions::Kinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (static_cast<uint32_t>(kinds[i].typeCode) == defaultKind)
+            chosen = static_cast<int>(i);
+    ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETCURSEL, chosen, 0);
 }
 
 void ActionListEditor::SetUp()
@@ -167,7 +169,7 @@ void ActionListEditor::UpdateButtons()
     const int limit = MultiButtonActions::kMaximumActions;
     CWnd& page = *m_page;
     GeneralPageSteps::Enable(page, {m_controls.add}, n < limit);
-    GeneralPageSteps::Enable(page, {m_controls.edit}, n > 0);
+    GeneralPageSteps::Enable(page, {m_controls.edit}, n > 0 && s >= 0 && s < n);
     GeneralPageSteps::Enable(page, {m_controls.remove}, n > 0 && s >= 0 && s < n);
     GeneralPageSteps::Enable(page, {m_controls.duplicate}, n > 0 && s >= 0 && n < limit && s != limit - 1);
     GeneralPageSteps::Enable(page, {m_controls.up}, s > 0);

@@ -41,11 +41,13 @@ public:
     // The page, its sheet and the list it edits; isDetail answers the page's view, switchView flips it.
     void Attach(CWnd& page, CPartsObjectPSheet* sheet, SubOperationList& actions,
                 std::function<bool()> isDetail, std::function<void()> switchView);
-    // The kind combo with the six kinds, the record's default kind chosen (the first when none is).
+    // The kind combo with the six kinds, the record's default kind chosen.
     void FillKinds(uint32_t defaultKind);
     // The type code of the chosen kind; the bit command's when none is chosen.
     uint32_t ChosenKind() const;
-    void ChooseFirstKind();
+    // Chooses the record's default kind (the first when it is none of the six): a page shown again
+    // shows the kind it keeps.
+    void ChooseKind(uint32_t defaultKind);
     // The tag texts (tag-name project), the columns by the stored widths, the rows, the buttons.
     void SetUp();
     // A click on one of the six buttons; false for any other control.

@@ -103,6 +103,8 @@ bool CMultiFunctionButtonGeneralPPage::OnControl(int id, int code)
         OnViewSwitch();
     else if (id == ID_APPLY_NOW)
         ApplyToPart();
+    else if (id == IDC_MBTN_ADD_KIND && code == CBN_SELCHANGE)
+        Button().m_DefaultSubKind = m_actions.ChosenKind();
     else if (!m_actions.OnCommand(id, code))
     {
         int32_t protocolKind = TagProtocolKind();
@@ -140,7 +142,7 @@ BOOL CMultiFunctionButtonGeneralPPage::OnSetActive()
     RefreshExtraButton();
     m_lamp.ApplyLabelRule(*this, Button());
     m_lamp.EnableRadios(*this, IsDetail());
-    m_actions.ChooseFirstKind();
+    m_actions.ChooseKind(Button().m_DefaultSubKind);
     return CPartGeneralPage::OnSetActive();
 }
 

@@ -74,7 +74,7 @@ BOOL CMultiFunctionCommandGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, L
 BOOL CMultiFunctionCommandGeneralPPage::OnSetActive()
 {
     RefreshExtraButton();
-    m_actions.ChooseFirstKind();
+    m_actions.ChooseKind(Command().m_DefaultSubKind);
     return CPartGeneralPage::OnSetActive();
 }
 

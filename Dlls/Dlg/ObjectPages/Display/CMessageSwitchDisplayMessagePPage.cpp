@@ -361,7 +361,7 @@ void CMessageSwitchDisplayMessagePPage::TextChanged()
         ::SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);
         ::SetFocus(edit);
     }
-    GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_SET, IDC_MSGSWITCH_INSERT}, !text.IsEmpty());
+    EnableEntryButtons(!text.IsEmpty());
     ::SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);
     m_inTextChange = false;
 }
@@ -447,17 +447,28 @@ void CMessageSwitchDisplayMessagePPage::SetRow()
         return;
     m_rows[selected] = ReadEditor();
     WriteRow(selected);
-    GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_INSERT}, m_rows[m_rowCount - 1].m_Text.IsEmpty());
+    GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_INSERT}, RoomToInsert());
     GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_DELETE}, true);
     Select(selected + 1);
     ClearEditor();
     FollowSelection();
 }
 
+bool CMessageSwitchDisplayMessagePPage::RoomToInsert() const
+{
+    return m_rowCount > 0 && m_rowCount <= static_cast<int>(m_rows.size()) && !IsFilled(m_rows[m_rowCount - 1], Registered());
+}
+
+void CMessageSwitchDisplayMessagePPage::EnableEntryButtons(bool typed)
+{
+    GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_SET}, typed);
+    GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_INSERT}, typed && RoomToInsert());
+}
+
 void CMessageSwitchDisplayMessagePPage::InsertRow()
 {
     const int selected = Selected();
-    if (selected < 0)
+    if (selected < 0 || !RoomToInsert())
         return;
     if (Registered() && !CheckNumber())
         return;
@@ -534,8 +545,7 @@ BOOL CMessageSwitchDisplayMessagePPage::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (id == IDC_MSGSWITCH_TEXT && code == EN_CHANGE)
         TextChanged();
     else if (id == IDC_MSGSWITCH_NUMBER && code == EN_CHANGE)
-        GeneralPageSteps::Enable(*this, {IDC_MSGSWITCH_SET, IDC_MSGSWITCH_INSERT},
-                                 !GeneralPageSteps::TextOf(*this, IDC_MSGSWITCH_NUMBER).IsEmpty());
+        EnableEntryButtons(!GeneralPageSteps::TextOf(*this, IDC_MSGSWITCH_NUMBER).IsEmpty());
     else if (id == IDC_MSGSWITCH_NUMBER && code == EN_KILLFOCUS)
         ShowNumberedMessage();
     else if (code != BN_CLICKED)

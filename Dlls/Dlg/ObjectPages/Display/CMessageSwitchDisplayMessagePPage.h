@@ -48,6 +48,10 @@ protected:
 private:
     MessageSwitchRecord* Switch() const { return static_cast<MessageSwitchRecord*>(Record()); }
     bool Registered() const;
+    // Insert pushes the last row out of the table: it is offered only while the last row is empty.
+    bool RoomToInsert() const;
+    // Set and Insert follow the typed text or number; Insert only with room.
+    void EnableEntryButtons(bool typed);
     int RowCountOf() const;
     int Selected() const;
     void Select(int row);

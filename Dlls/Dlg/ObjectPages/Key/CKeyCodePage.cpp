@@ -84,6 +84,11 @@ void CKeyCodePage::ClickKey(int control)
     keys.SetKind(m_record->m_TextKind);
     m_record->m_KeyCode = static_cast<int32_t>(keys.KeyCodeOfIndex(keyIndex));
     m_record->m_KeyText = keys.FormatKeyCode(static_cast<uint32_t>(m_record->m_KeyCode));
+    EndWithChosenKey();
+}
+
+void CKeyCodePage::EndWithChosenKey()
+{
     if (m_host != nullptr)
         m_host->EndDialog(IDOK);
 }

@@ -39,6 +39,9 @@ protected:
     virtual int ControlOfKeyIndex(int keyIndex) const = 0;
     // A key button clicked: the key goes into the record and the dialog ends with OK.
     void ClickKey(int control);
+    // Ends the dialog that shows the page once a key is chosen: the host's, or the page's own where it
+    // is the dialog.
+    virtual void EndWithChosenKey();
     // The controller keys of the two controller lines, shown only on their projects.
     static bool ProtocolIs(const char* const* names, int count);
 

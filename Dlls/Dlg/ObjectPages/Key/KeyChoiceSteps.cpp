@@ -11,6 +11,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "ObjectPages/Key/KeyCodeConverterRegistry.h"
@@ -99,7 +100,7 @@ void KeyChoiceSteps::Open()
     m_parameter = key.KeyArgument() == 0 ? 1 : key.KeyArgument();
     ShowParameter(false);
     m_files.Attach(*m_window);
-    m_files.SetUp(*m_window, m_keyCode, m_codeBeforeChoice);
+    m_files.SetUp(*m_window, SettingsKey(), m_codeBeforeChoice);
     ShowChoice();
     GeneralPageSteps::Check(*m_window, IDC_KEYBTN_OPTION_0, key.KeyArgument() == 0);
     GeneralPageSteps::Check(*m_window, IDC_KEYBTN_OPTION_1, key.KeyArgument() == 1);
@@ -239,7 +240,7 @@ void KeyChoiceSteps::ChooseKey()
         GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_KEY_MARK}, true);
         ShowParameter(true);
     }
-    m_files.SetUp(*m_window, m_keyCode, m_codeBeforeChoice);
+    m_files.SetUp(*m_window, SettingsKey(), m_codeBeforeChoice);
     ShowChoice();
 }
 
@@ -347,12 +348,17 @@ bool KeyChoiceSteps::CheckKeyChosen()
 
 bool KeyChoiceSteps::CheckFiles()
 {
-    return m_files.Check(*m_window, m_keyCode);
+    return m_files.Check(*m_window, SettingsKey());
+}
+
+int32_t KeyChoiceSteps::SettingsKey() const
+{
+    return DialogLibraryState::Series().keyFileSettings ? m_keyCode : kNoKey;
 }
 
 void KeyChoiceSteps::ShowChoice()
 {
-    m_choiceShown = m_keyCode == kTwoWayKey;
+    m_choiceShown = SettingsKey() == kTwoWayKey;
     GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_OPTION_FRAME, IDC_KEYBTN_OPTION_0, IDC_KEYBTN_OPTION_1},
                            m_choiceShown);
     if (m_choiceShown)
@@ -390,7 +396,7 @@ void KeyChoiceSteps::Write()
         key.KeyArgument() = 0;
     key.m_KeyCode = m_keyCode;
     key.m_TextKind = static_cast<uint8_t>(SelectedFontCode());
-    m_files.Write(key, m_keyCode);
+    m_files.Write(key, SettingsKey());
     if (m_choiceShown && (GeneralPageSteps::IsChecked(*m_window, IDC_KEYBTN_OPTION_0) ||
                           GeneralPageSteps::IsChecked(*m_window, IDC_KEYBTN_OPTION_1)))
         key.KeyArgument() = GeneralPageSteps::IsChecked(*m_window, IDC_KEYBTN_OPTION_1) ? 1 : 0;

@@ -90,6 +90,9 @@ private:
     void SetParameterRange();
     bool StepParameter(LRESULT& result, int delta);
     void ShowChoice();
+    // The key whose own settings (file keys, the two-way choice) the series shows; no key where the
+    // series' keypads have none of them.
+    int32_t SettingsKey() const;
 
     KeyButtonRecord* m_record;
     KeyChoiceRules m_rules;

@@ -327,6 +327,67 @@ TEST_F(CommInterfacePageTest, TheOlderBuildsKeepHostAndOILinkToSerial1)
     }
 }
 
+// The older builds' Default: SERIAL1 takes 115200 baud but for host communication, 7 data bits and no
+// parity, flow or interface type for a user communication and keeps the line's other settings for
+// another use; SERIAL2 takes 9600 baud, 8 data bits, no stop bits or parity and flow control for the
+// printer.
+TEST_F(CommInterfacePageTest, TheOlderBuildsDefaultsFollowTheirPortTable)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    struct Settings
+    {
+        uint32_t baud, dataBits, stopBits, parity, flow;
+        bool operator==(const Settings& o) const
+        {
+            return baud == o.baud && dataBits == o.dataBits && stopBits == o.stopBits && parity == o.parity &&
+                   flow == o.flow;
+        }
+    };
+    const auto settingsOf = [](auto& port) -> Settings
+    {
+        return {port.PortBaudRate(), port.PortDataBits(), port.SerialParameter(3), port.SerialParameter(5),
+                port.SerialParameter(4)};
+    };
+    const auto fill = [](auto& port)
+    {
+        port.PortBaudRate() = 4800;
+        port.PortDataBits() = 5;
+        for (int parameter = 3; parameter <= 5; ++parameter)
+            port.SerialParameter(parameter) = 2;
+    };
+    const struct
+    {
+        int row;
+        int use;
+        Settings expected;
+    } cases[] = {
+        {0, 16, {115200, 7, 0, 0, 0}}, // a user communication on SERIAL1
+        {0, 8, {115200, 5, 2, 2, 2}},  // the printer on SERIAL1 keeps the rest of the line
+        {1, 8, {9600, 8, 0, 0, 1}},    // the printer on SERIAL2
+        {1, 16, {9600, 8, 0, 0, 0}},   // a user communication on SERIAL2
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        auto* serial1 = AddPort<LinkSetting1>(record, c.row == 0 ? c.use : 0, kSerialUses);
+        auto* serial2 = AddPort<LinkSetting2>(record, c.row == 1 ? c.use : 0, kSerialUses);
+        fill(*serial1);
+        fill(*serial2);
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, c.row);
+                      Click(page, IDC_CIF_DEFAULT);
+                  },
+                  IDCANCEL);
+        const Settings seen = c.row == 0 ? settingsOf(*serial1) : settingsOf(*serial2);
+        EXPECT_TRUE(seen == c.expected) << "row " << c.row << ", use " << c.use << ": " << seen.baud << " "
+                                        << seen.dataBits << " " << seen.stopBits << " " << seen.parity << " "
+                                        << seen.flow;
+    }
+}
+
 // The older builds know the port kinds 0 to 5: a network channel (a damaged record's there) shows no
 // name and none of the channel's user communication controls.
 TEST_F(CommInterfacePageTest, TheOlderBuildsKnowNoNetworkChannels)

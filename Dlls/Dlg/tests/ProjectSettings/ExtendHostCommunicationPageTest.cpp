@@ -31,10 +31,8 @@ protected:
         PartSheetPageFixture::SetUp();
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_manager, nullptr);
         // the core answers the project's station range (0 to 255) to the manager, which checks the
         // sub-host stations of a file's texts against it
         m_core.SetScript(
@@ -46,6 +44,17 @@ protected:
                 *reinterpret_cast<uint16_t*>(lParam) = 255;
                 return 1;
             });
+        UseDeviceManager("Seva\\SevaDeviceManager.dll");
+    }
+    // The series' installed device manager in its slot, with the controllers' definitions opened.
+    void UseDeviceManager(const char* library)
+    {
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile(library).c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr) << library;
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     }
@@ -114,14 +123,34 @@ protected:
         return address;
     }
 
+    void ComposeOctalRows();
+
     HINSTANCE m_database = nullptr;
     HINSTANCE m_manager = nullptr;
 };
 
 // The first controller numbers its stations in octal: "17" is station 15, "18" is refused with
 // message 352 and changes nothing; a set row is stored as the manager's handle, the short handle list
-// of the record grown to 64 rows.
+// of the record grown to 64 rows. The older build's page is the newest's: the same through the
+// installed Lobi library and device manager.
 TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndStoredAsHandles)
+{
+    const struct
+    {
+        const char* library;
+        const char* deviceManager;
+    } builds[] = {{"Seva\\SevaDlg.dll", "Seva\\SevaDeviceManager.dll"},
+                  {"Lobi\\LobiDlg.dll", "Lobi\\LobiDeviceManager.dll"}};
+    for (const auto& build : builds)
+    {
+        SCOPED_TRACE(build.library);
+        UseSeriesLibrary(build.library);
+        UseDeviceManager(build.deviceManager);
+        ComposeOctalRows();
+    }
+}
+
+void ExtendHostCommunicationPageTest::ComposeOctalRows()
 {
     ProjectSettings record = SubHostProject();
     record.m_TextList.m_SubHostHandles.SetSize(3);

@@ -19,15 +19,16 @@ namespace
 {
 constexpr LONG kInfoBlockOffset = 1168;
 constexpr uint16_t kGroupsOneToThree = 14;
+} // namespace
 
-bool ReadInfoBlock(const CString& path, ProjectInfoBlock& block)
+bool ReadInfoBlock(const CString& path, LONG offset, ProjectInfoBlock& block)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         return false;
     try
     {
-        file.Seek(kInfoBlockOffset, CFile::begin);
+        file.Seek(offset, CFile::begin);
         const UINT read = file.Read(&block, sizeof block);
         file.Close();
         return read == sizeof block;
@@ -38,7 +39,6 @@ bool ReadInfoBlock(const CString& path, ProjectInfoBlock& block)
         return false;
     }
 }
-} // namespace
 
 void AppendDefaultUser(AddressListSetting& list, const CString& infoText)
 {
@@ -57,7 +57,7 @@ LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     if (settings == nullptr || list == nullptr)
         return 1;
     ProjectInfoBlock block;
-    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), block))
+    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), kInfoBlockOffset, block))
         return 0;
     list->m_PortAddresses.DeleteAll();
     AppendDefaultUser(*list, FieldText(block.text52));

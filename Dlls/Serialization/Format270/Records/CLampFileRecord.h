@@ -10,5 +10,7 @@ class CLampFileRecord : public ser410::CLampFileRecord
 {
 public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    // The format keeps no separate-texts flag: a lamp of two different texts has separate texts.
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 };
 } // namespace ser270

@@ -11,6 +11,8 @@
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -76,12 +78,25 @@ public:
 using CWordButtonFileRecord = StoredWordOperations<ser330::CWordButtonFileRecord, WordButtonRecord>;
 using CWordCommandFileRecord = StoredWordOperations<ser330::CWordCommandFileRecord, WordCommandRecord>;
 // The screen change of format 2.70 stores one address after a popup target, the screen number's; the
-// target's position is the block's alone.
-template <class Kind> class OneAddressScreenChange : public Kind
+// target's position is the block's alone. It knows the change kinds 0 to 5 and 10 (the profile's
+// screenChangeKinds): a later kind, which has no 2.70 form, is refused with the part's name rather than
+// stored as another change.
+template <class Kind, class Editor> class OneAddressScreenChange : public Kind
 {
 public:
     OneAddressScreenChange() { this->m_Change.m_StoresPositionAddresses = false; }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        auto& change = const_cast<Editor&>(dynamic_cast<const Editor&>(editorRecord));
+        this->m_Change.BoundKinds(this->Profile().recordFields);
+        if (!this->m_Change.StoresKind(change.ScreenOperationKind()))
+        {
+            this->m_ObjectName = CPartFileRecord::EditorName(editorRecord);
+            this->RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+        }
+        Kind::FromEditorObject(editorRecord);
+    }
 };
-using CScreenButtonFileRecord = OneAddressScreenChange<ser330::CScreenButtonFileRecord>;
-using CScreenCommandFileRecord = OneAddressScreenChange<ser410::CScreenCommandFileRecord>;
+using CScreenButtonFileRecord = OneAddressScreenChange<ser330::CScreenButtonFileRecord, ScreenButtonRecord>;
+using CScreenCommandFileRecord = OneAddressScreenChange<ser410::CScreenCommandFileRecord, ScreenCommandRecord>;
 } // namespace ser270

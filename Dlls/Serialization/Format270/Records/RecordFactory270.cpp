@@ -2,21 +2,37 @@
 
 #include "Format270/Records/OperationKinds270.h"
 #include "Format270/Records/CAlarmListDisplayFileRecord.h"
+#include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
+#include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
+#include "Format330/Records/CMeterFileRecord.h"
+#include "Format330/Records/CMultiLampFileRecord.h"
+#include "Format330/Records/CPotentioMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
+#include "Format330/Records/CTrendChartFileRecord.h"
+#include "Format410/Records/CPieChartFileRecord.h"
 #include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -54,6 +70,18 @@ ser410::CRecordFactory Rows270()
     // the message switch's 2.70 bytes are its 4.10 bytes, which start with the extended parts' head too
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    // the alarm log, bar graph, calendar, character and numeric inputs and numeric display
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    // The graphic displays and design parts: their 2.70 bytes are their 3.30 bytes (the pie chart's its
+    // 4.10 bytes) without the security levels, which the profile leaves out, and with the profile's
+    // revisions in their heads; the picture display checks its offsets against its count.
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CMeterFileRecord, MeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CMultiLampFileRecord, MultiLampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CPieChartFileRecord, PieChartRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CPotentioMeterFileRecord, PotentioMeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CSelectorSwitchFileRecord, SelectorSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CTrendChartFileRecord, TrendChartRecord>());
     return factory;
 }
 } // namespace

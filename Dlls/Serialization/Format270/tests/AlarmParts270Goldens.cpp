@@ -1,6 +1,8 @@
 #include "AlarmParts270Goldens.h"
 
+#include "DisplayGoldens270Inputs.h"
 #include "ExpectedBytes.h"
+#include "GraphicParts270Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace golden270
@@ -39,6 +41,13 @@ std::string AlarmListGolden(uint8_t device)
 std::vector<golden410::PartGolden> DisplayPartGoldens()
 {
     constexpr uint32_t kKindItem = 24;
-    return {{TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+    std::vector<golden410::PartGolden> parts = {
+        {TYPE_ALARM_LIST_DISPLAY, AlarmListGolden(), {{0u, kKindItem}}, {}, "", {kAlarmListAreaAt}}};
+    for (golden410::PartGolden& part : InputAndLogPartGoldens())
+        parts.push_back(part);
+    // the graphic displays and design parts
+    for (golden410::PartGolden& part : GraphicPartGoldens())
+        parts.push_back(std::move(part));
+    return parts;
 }
 } // namespace golden270

@@ -43,3 +43,36 @@ TEST(MessageRecords270, EachKindLoadsAndStoresBackItsLayoutByteForByte)
         }
     }
 }
+
+// The counts of the message display's value entries (a table of 16) and of the message switch's items
+// come from the file: one above its table, or one the record's bytes do not hold, fails the load.
+TEST(MessageRecords270, CountsAboveTheirTableOrTheRecordFailTheLoad)
+{
+    ServiceDoubles services;
+    constexpr size_t kPrefix = 24;
+    struct Case
+    {
+        int32_t typeCode;
+        size_t countOffset; // from the display or count block
+        uint16_t count;
+    };
+    const Case cases[] = {
+        {511, 2, 17}, {511, 2, 16},                 // value entries: above the table, past the bytes
+        {512, 0, 0x7FFF}, {512, 0, 3},              // items: above the table, past the bytes
+    };
+    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens())
+        for (const Case& c : cases)
+        {
+            if (part.typeCode != c.typeCode)
+                continue;
+            std::string bytes = part.bytes;
+            const size_t at = kPrefix + static_cast<uint8_t>(bytes[kPrefix]) + c.countOffset;
+            bytes[at] = static_cast<char>(c.count & 0xFF);
+            if (c.typeCode == 512)
+                bytes[at + 1] = static_cast<char>(c.count >> 8);
+            std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode);
+            EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+                [&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
+                << c.typeCode << " with the count " << c.count;
+        }
+}

@@ -1,10 +1,15 @@
-// The format-2.70 word operations without a stored layout: the save is refused with the part's message,
-// never stored as another operation.
+// The format-2.70 word operations and screen changes without a stored layout: the save is refused with
+// the part's message, never stored as another operation.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
 #include "Format270/Records/OperationKinds270.h"
+#include "FormatProfile.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "MessageBoxAnswerer.h"
 #include "ServiceDoubles.h"
 
@@ -38,6 +43,24 @@ template <class Stored, class Editor> bool StoreRefused(DeviceManagerDouble& dev
         },
         -1);
 }
+
+// A screen change of the kind through the 2.70 factory's record of the type code.
+template <class Editor> bool ChangeRefused(int32_t typeCode, uint32_t kind)
+{
+    Editor part;
+    part.NameText() = "Change";
+    part.m_EndPoint = CPoint(60, 30);
+    part.ScreenOperationKind() = kind;
+    part.TargetScreen() = 5;
+    std::unique_ptr<CFileRecord> record(ser270::kCimo270Profile.records.makeRecord(typeCode, 0));
+    return ArchiveImage::RaisesArchiveError(
+        [&]
+        {
+            record->FromEditorObject(part);
+            ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); });
+        },
+        -1);
+}
 } // namespace
 
 // Format 2.70 stores one constant alone: operation 2, which the later formats keep with its two
@@ -63,6 +86,22 @@ TEST(OperationRefusals270, WordOperationsWithoutALayoutAreRefusedOnSave)
                                  boxes.devices, c.operation, c.dataType)))
             << "button, operation " << c.operation << ", data type " << c.dataType;
         refusals += c.refused ? 2 : 0;
+    }
+    EXPECT_EQ(static_cast<size_t>(refusals), boxes.boxes.Count()) << "each refusal tells the user";
+}
+
+// Format 2.70 knows the change kinds 0 to 5 and 10; the later formats' popup and anchored kinds with
+// their special targets, and the previous-but-one screen, are refused.
+TEST(OperationRefusals270, LaterScreenChangeKindsAreRefusedOnSave)
+{
+    CountedBoxes boxes;
+    int refusals = 0;
+    for (uint32_t kind = 0; kind <= 13; ++kind)
+    {
+        const bool refused = (kind >= 6 && kind <= 9) || kind >= 11;
+        EXPECT_EQ(refused, ChangeRefused<ScreenButtonRecord>(503, kind)) << "button, kind " << kind;
+        EXPECT_EQ(refused, ChangeRefused<ScreenCommandRecord>(523, kind)) << "command, kind " << kind;
+        refusals += refused ? 2 : 0;
     }
     EXPECT_EQ(static_cast<size_t>(refusals), boxes.boxes.Count()) << "each refusal tells the user";
 }

@@ -70,12 +70,13 @@ std::string ButtonBase(uint8_t flags)
     return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
 }
 
-// The plain parts' record header and the condition of none.
-std::string CommandBase()
+// The plain parts' record header and the condition of none (stored type 3), or of a kind the format's
+// table does not list (255).
+std::string CommandBase(uint8_t storedConditionType = 3)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
+    return Address(bytes, 0, 0, 0).U8(storedConditionType).U8(0).U16(0).Bytes();
 }
 
 template <class Editor> void FillPart(Editor& part, const char* name, const char* comment)
@@ -226,7 +227,8 @@ RecordKindRow KeyButtonRow(const char* name, int32_t keyCode, int32_t value, uin
 // A print button or command of the first option 2 and the second 1: the print item (72, its 32-bit
 // comment flag), the texts, the flag block (128, the third option 0, the second option 1).
 template <class Stored, class Editor>
-RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, int32_t screenKind)
+RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, int32_t screenKind,
+                       int32_t conditionKind = 0)
 {
     RecordKindRow row = KindRow<Stored, Editor>(std::string(name) + (*comment == 0 ? "_EmptyComment" : ""),
                                                 typeCode, screenKind);
@@ -240,11 +242,12 @@ RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, 
             print.PrintMode() = 2;
             print.FirstPrintOption() = 1;
             print.SecondPrintOption() = 0;
+            print.m_Trigger.m_ConditionKind = static_cast<uint32_t>(conditionKind);
         });
     row.expectedBytes = [=]
     {
         ExpectedBytes bytes;
-        bytes.Raw(button ? ButtonBase(0) : CommandBase());
+        bytes.Raw(button ? ButtonBase(0) : CommandBase(conditionKind == 0 ? 3 : 255));
         bytes.U8(8 + PaddedSize(name) + PaddedSize(comment)).U8(72).U16(0).U32(0);
         bytes.PaddedText(name).PaddedText(comment);
         return bytes.U8(128).U8(0).U16(0).U8(1).U8(0).U8(0).U8(0).Bytes();
@@ -257,7 +260,9 @@ RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, 
             EXPECT_EQ(2u, back.PrintMode());
             EXPECT_EQ(1u, back.FirstPrintOption());
             EXPECT_EQ(0u, back.SecondPrintOption());
+            EXPECT_EQ(0u, back.m_Trigger.m_ConditionKind) << "a kind the format does not know reads back as none";
         });
+    row.storesBackAlike = conditionKind == 0;
     return row;
 }
 
@@ -692,6 +697,9 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(
         PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "", kLibraryScreen));
     rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand", "Report", 0));
+    // the later formats' condition kind 64 has no 2.70 type: its block is written with type 255
+    rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand_LaterConditionKind",
+                                                                                 "Report", 0, 64));
     for (const WordCase* word : {&kConstant, &kFloatingConstant, &kThreeLongItems, &kCopy, &kArithmetic, &kLogical})
         rows.push_back(WordCommandRow(*word));
     rows.push_back(WordButtonRow());

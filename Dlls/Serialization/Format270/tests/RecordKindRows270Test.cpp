@@ -6,6 +6,8 @@
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DisplayRows270.h"
+#include "DisplayRows270Inputs.h"
+#include "DisplayRows270Graphics.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
@@ -141,6 +143,10 @@ std::vector<RecordKindRow> Rows()
     for (RecordKindRow& row : OperationRows270::Rows())
         rows.push_back(std::move(row));
     for (RecordKindRow& row : DisplayRows270::Rows())
+        rows.push_back(std::move(row));
+    for (RecordKindRow& row : DisplayRows270Inputs::Rows())
+        rows.push_back(std::move(row));
+    for (RecordKindRow& row : DisplayRows270Graphics::Rows())
         rows.push_back(std::move(row));
     return rows;
 }

@@ -28,6 +28,17 @@ namespace
 {
 constexpr int32_t kLibraryScreen = 2;
 constexpr uint8_t kDevice = 1;
+const DesignPartFormat kFormat330 = {"Format330", &ser330::kLobi330Profile, true, 3};
+
+// The groups byte on a base screen, and whether the library screen's block of the two groups follows it.
+uint8_t GroupsByte(const DesignPartFormat& format, int32_t screenKind)
+{
+    return format.securityLevels && screenKind != kLibraryScreen ? 0x53 : 0;
+}
+bool HasLibraryBlock(const DesignPartFormat& format, int32_t screenKind)
+{
+    return format.securityLevels && screenKind == kLibraryScreen;
+}
 
 const char* ScreenName(int32_t screenKind)
 {
@@ -75,14 +86,14 @@ ExpectedBytes& NoConditionTail(ExpectedBytes& bytes)
 // The potentiometer of the layout double (body 100 x 40 at (10, 20) of the part, design 7, items A1
 // and A0 of designs 8 and 9), named "Flow" with the comment "Tank", an unsigned 32-bit value at D300
 // from -1.9 to 4294967295, groups 3 and 5, part colour 4 and knob colour 6.
-std::string PotentioMeterBytes(int32_t screenKind)
+std::string PotentioMeterBytes(const DesignPartFormat& format, int32_t screenKind)
 {
     ExpectedBytes bytes;
     ExtendedHead(bytes);
     bytes.U8(11 + 5 + 8).U8(23).U16(0).U16(0).U16(1).I16(0).U8(0); // revision 1
     bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("Tank");     // the short-padded name
-    bytes.U8(0).U8(10).U8(4).U8(screenKind == kLibraryScreen ? 0 : 0x53).U32(0xFFFFFFFF).I32(-1);
-    if (screenKind == kLibraryScreen)
+    bytes.U8(0).U8(10).U8(4).U8(GroupsByte(format, screenKind)).U32(0xFFFFFFFF).I32(-1);
+    if (HasLibraryBlock(format, screenKind))
         bytes.I32(3).I32(5);
     Address(bytes, kDevice, 300);
     bytes.I16(5).I16(5).I16(94).I16(34); // the layout from the design origin
@@ -101,11 +112,11 @@ void AnswerTheLayout(RecordKindServices& kit)
     kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
 }
 
-RecordKindRow PotentioMeterRow(int32_t screenKind)
+RecordKindRow PotentioMeterRow(const DesignPartFormat& format, int32_t screenKind)
 {
     using Stored = ser330::CPotentioMeterFileRecord;
-    RecordKindRow row{std::string("Format330_PotentioMeter_") + ScreenName(screenKind),
-                      &ser330::kLobi330Profile,
+    RecordKindRow row{std::string(format.name) + "_PotentioMeter_" + ScreenName(screenKind),
+                      format.profile,
                       506,
                       screenKind,
                       IsRecordClass<Stored>,
@@ -130,18 +141,18 @@ RecordKindRow PotentioMeterRow(int32_t screenKind)
             meter.m_FirstUserGroup = 3;
             meter.m_SecondUserGroup = 5;
         });
-    row.expectedBytes = [screenKind] { return PotentioMeterBytes(screenKind); };
+    row.expectedBytes = [format, screenKind] { return PotentioMeterBytes(format, screenKind); };
     row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {210, 120}; });
     row.presetBack = PresetBack<PotentioMeterRecord>([](PotentioMeterRecord& back) { back.m_TypeCode = 0; });
     row.checkBack = CheckBack<PotentioMeterRecord>(
-        [](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
+        [format](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
         {
             EXPECT_EQ(506, back.m_TypeCode);
             EXPECT_EQ(CString("Tank"), back.m_Comment);
             EXPECT_EQ(2, back.DataType());
             EXPECT_EQ(4294967295.0, back.UpperLimit()) << "an unsigned limit reads back unsigned";
-            EXPECT_EQ(3u, back.m_FirstUserGroup);
-            EXPECT_EQ(5u, back.m_SecondUserGroup);
+            EXPECT_EQ(format.securityLevels ? 3u : 0u, back.m_FirstUserGroup);
+            EXPECT_EQ(format.securityLevels ? 5u : 0u, back.m_SecondUserGroup);
             EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
         });
     return row;
@@ -151,7 +162,7 @@ RecordKindRow PotentioMeterRow(int32_t screenKind)
 // revision 3, the options (text kind 0, value A 500, groups 3 and 5 or the library block), the body with
 // its first list and a second list of zeros, both items, the three position blocks and labels, the
 // three address descriptors and addresses D100 to D102, the layout block and no condition.
-void FillSelector(ser330::CSelectorSwitchFileRecord& record)
+void FillSelector(const DesignPartFormat& format, ser330::CSelectorSwitchFileRecord& record)
 {
     record.m_ObjectName = "Sel";
     record.m_ObjectComment = "pump";
@@ -160,10 +171,10 @@ void FillSelector(ser330::CSelectorSwitchFileRecord& record)
     record.m_Options.m_Mode = 3;
     record.m_Options.m_OptionValue = 500;
     record.m_Options.m_Flags = 1;
-    if (record.IsLibraryRecord())
+    if (HasLibraryBlock(format, record.GetScreenKind()))
         record.m_LibraryGroups = {3, 5};
     else
-        record.m_Options.m_SecurityGroups = 0x53;
+        record.m_Options.m_SecurityGroups = GroupsByte(format, record.GetScreenKind());
     record.m_Body = {};
     record.m_Body.m_Length = (4 + 1 + 1) * 4;
     record.m_Body.m_Ones = {0, 0};
@@ -211,13 +222,13 @@ void FillSelector(ser330::CSelectorSwitchFileRecord& record)
     record.m_DisplayConditionSize = {12, 0};
 }
 
-std::string SelectorBytes(int32_t screenKind)
+std::string SelectorBytes(const DesignPartFormat& format, int32_t screenKind)
 {
     ExpectedBytes bytes;
     ExtendedHead(bytes);
-    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(0).U16(3).I16(77).U16(0).PaddedText("Sel").PaddedText("pump");
-    bytes.U8(3).U8(0).I16(500).U8(1).U8(screenKind == kLibraryScreen ? 0 : 0x53).U16(0);
-    if (screenKind == kLibraryScreen)
+    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(0).U16(format.selectorRevision).I16(77).U16(0).PaddedText("Sel").PaddedText("pump");
+    bytes.U8(3).U8(0).I16(500).U8(1).U8(GroupsByte(format, screenKind)).U16(0);
+    if (HasLibraryBlock(format, screenKind))
         bytes.I32(3).I32(5);
     bytes.U8((4 + 1 + 1) * 4).U8(0).U8(0).U8(0).I16(40).I16(30).U16(9).U32(0).U8(1).U8(1);
     bytes.U32(Entry(1)).U32(0); // the second list's entries are not carried
@@ -241,27 +252,27 @@ std::string SelectorBytes(int32_t screenKind)
     return NoConditionTail(bytes).Bytes();
 }
 
-RecordKindRow SelectorRow(int32_t screenKind)
+RecordKindRow SelectorRow(const DesignPartFormat& format, int32_t screenKind)
 {
     using Stored = ser330::CSelectorSwitchFileRecord;
-    RecordKindRow row{std::string("Format330_SelectorSwitch_ThreePositions_") + ScreenName(screenKind),
-                      &ser330::kLobi330Profile,
+    RecordKindRow row{std::string(format.name) + "_SelectorSwitch_ThreePositions_" + ScreenName(screenKind),
+                      format.profile,
                       505,
                       screenKind,
                       IsRecordClass<Stored>,
                       IsEditorClass<SelectorSwitchRecord>};
     row.setUp = [](RecordKindServices& kit) { AnswerTheLayout(kit); };
-    row.fillRecord = FillRecord<Stored>([](Stored& record) { FillSelector(record); });
-    row.expectedBytes = [screenKind] { return SelectorBytes(screenKind); };
+    row.fillRecord = FillRecord<Stored>([format](Stored& record) { FillSelector(format, record); });
+    row.expectedBytes = [format, screenKind] { return SelectorBytes(format, screenKind); };
     row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.checkBack = CheckBack<SelectorSwitchRecord>(
-        [](RecordKindServices& kit, const SelectorSwitchRecord&, SelectorSwitchRecord& back)
+        [format](RecordKindServices& kit, const SelectorSwitchRecord&, SelectorSwitchRecord& back)
         {
             EXPECT_EQ(505, back.m_TypeCode);
             EXPECT_EQ(CString("pump"), back.m_Comment);
             EXPECT_EQ(3u, back.m_PositionMode);
-            EXPECT_EQ(3u, back.m_FirstUserGroup);
-            EXPECT_EQ(5u, back.m_SecondUserGroup);
+            EXPECT_EQ(format.securityLevels ? 3u : 0u, back.m_FirstUserGroup);
+            EXPECT_EQ(format.securityLevels ? 5u : 0u, back.m_SecondUserGroup);
             ASSERT_EQ(3, back.m_Positions.GetSize());
             const char* const labels[] = {"Auto", "Off", "Hand"};
             for (int i = 0; i < 3; ++i)
@@ -278,14 +289,26 @@ RecordKindRow SelectorRow(int32_t screenKind)
 }
 } // namespace
 
-std::vector<golden410::PartGolden> Goldens()
+std::vector<golden410::PartGolden> Goldens(const DesignPartFormat& format)
 {
     constexpr uint32_t kKindBlock = 24; // after the extended head
-    return {{506, PotentioMeterBytes(0), {{0u, kKindBlock}}}, {505, SelectorBytes(0), {{0u, kKindBlock}}}};
+    return {{506, PotentioMeterBytes(format, 0), {{0u, kKindBlock}}},
+            {505, SelectorBytes(format, 0), {{0u, kKindBlock}}}};
+}
+
+std::vector<golden410::PartGolden> Goldens()
+{
+    return Goldens(kFormat330);
+}
+
+std::vector<RecordKindRow> Rows(const DesignPartFormat& format)
+{
+    return {PotentioMeterRow(format, 0), PotentioMeterRow(format, kLibraryScreen), SelectorRow(format, 0),
+            SelectorRow(format, kLibraryScreen)};
 }
 
 std::vector<RecordKindRow> Rows()
 {
-    return {PotentioMeterRow(0), PotentioMeterRow(kLibraryScreen), SelectorRow(0), SelectorRow(kLibraryScreen)};
+    return Rows(kFormat330);
 }
 } // namespace DesignPartRows330

@@ -12,6 +12,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -64,14 +65,41 @@ bool IsSafeLibraryName(const CString& name)
 {
     return name.IsEmpty() || IsSafeFileName(name);
 }
+
+// A named record's file name: the picture's name and its type's extension.
+CString NameWithExtension(const CPictureEntry& entry)
+{
+    switch (entry.m_FileType)
+    {
+    case 1:
+        return entry.m_PictureName + ".bmp";
+    case 4:
+        return entry.m_PictureName + ".jpg";
+    case 5:
+        return entry.m_PictureName + ".jpeg";
+    case CPictureTransferFiles::kVectorFileType:
+        return entry.m_PictureName + ".nmf";
+    default:
+        return entry.m_PictureName + ".sbp";
+    }
+}
+
+// The kind a named record's header gives a raster picture's type: a bitmap 2, a JPEG 3, else 0.
+uint16_t KindOfType(int32_t fileType)
+{
+    if (fileType == 1)
+        return 2;
+    return fileType == 4 || fileType == 5 ? 3 : 0;
+}
 } // namespace
 
 // One picture of the build: its entry, the name it is stored under and where its data goes.
 struct CPictureTransferFiles::Picture
 {
     CPictureEntry* entry = nullptr;
-    CString storedName;
+    CString storedName; // a named record's file name; the card transfer file's name
     bool onCard = false;
+    bool keyColour = false; // drawn with the panel's transparent key colour
 };
 
 // One transfer file being built: its index entries, its records and the offset of the next record.
@@ -81,6 +109,12 @@ struct CPictureTransferFiles::Built
     std::string data;
     uint32_t offset = 0;
 };
+
+const CPictureTransferFiles::Layout& CPictureTransferFiles::LayoutOf(const FormatProfile& profile)
+{
+    const Layout* layout = profile.layouts.olderPictureFiles;
+    return layout != nullptr ? *layout : kLayout410;
+}
 
 LRESULT CPictureTransferFiles::SaveLibrary(const CPictureLibraryList& list)
 {
@@ -140,7 +174,8 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     uint64_t estimate = 0;
     for (const Picture& picture : pictures)
         estimate += kEstimatePerPicture + static_cast<uint32_t>(std::max(picture.entry->m_DataSize, 0)) +
-                    PaddedText::StoredSize(picture.storedName);
+                    PaddedText::StoredSize(m_layout->namedRecords ? NameWithExtension(*picture.entry)
+                                                                  : picture.storedName);
     if (!FreeSpaceCheck::HasRoom(*m_freeSpace, m_files.GetContainerPath(), estimate * 2,
                                  TXT_MSG_SER_DISK_FULL))
         return 0;
@@ -199,10 +234,12 @@ bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries
             }
             Picture picture;
             picture.entry = entry;
-            picture.storedName = entry->m_LibraryName.IsEmpty() ? entry->m_PictureName
-                                                                : entry->m_LibraryName + "\\" + entry->m_PictureName;
+            picture.storedName = entry->m_LibraryName.IsEmpty() || m_layout->namedRecords
+                                     ? entry->m_PictureName
+                                     : entry->m_LibraryName + "\\" + entry->m_PictureName;
             picture.onCard =
                 m_layout->cardAndVectors && (entry->m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
+            picture.keyColour = m_layout->namedRecords && entry->m_KeyColourFlag == 1 && entry->m_KeyColour == kKeyColour;
             pictures.push_back(picture);
         }
     }
@@ -215,8 +252,42 @@ bool CPictureTransferFiles::WriteRecords(std::vector<Picture>& pictures, bool ca
                                          Built& cardTransfer) const
 {
     for (Picture& picture : pictures)
-        if (!AppendRecord(picture, !picture.onCard, transfer) || (card && !AppendRecord(picture, picture.onCard, cardTransfer)))
+    {
+        const bool appended = m_layout->namedRecords ? AppendNamedRecord(picture, transfer)
+                                                     : AppendRecord(picture, !picture.onCard, transfer);
+        if (!appended || (card && !AppendRecord(picture, picture.onCard, cardTransfer)))
             return false;
+    }
+    return true;
+}
+
+bool CPictureTransferFiles::Payload(Picture& picture, bool full, std::string& payload) const
+{
+    if (!full)
+        return true;
+    return m_layout->cardAndVectors && picture.entry->m_FileType == kVectorFileType
+               ? m_files.VectorPayload(*picture.entry, payload)
+               : BitmapPayload(picture, payload);
+}
+
+bool CPictureTransferFiles::AppendNamedRecord(Picture& picture, Built& file) const
+{
+    Put(file.index, static_cast<uint16_t>(picture.entry->m_PictureNumber));
+    Put(file.index, static_cast<uint8_t>(picture.onCard ? 1 : 0));
+    Put(file.index, static_cast<uint8_t>(picture.keyColour ? 1 : 0));
+    Put(file.index, file.offset);
+    std::string payload;
+    if (!Payload(picture, !picture.onCard, payload))
+        return false;
+    const CString fileName = NameWithExtension(*picture.entry);
+    file.offset += kRecordHeadSize + static_cast<uint32_t>(payload.size()) + sizeof(uint32_t) +
+                   PaddedText::StoredSize(fileName) + PaddedText::StoredSize(picture.entry->m_LibraryName);
+    Put(file.data, file.offset);
+    Put(file.data, static_cast<uint32_t>(payload.size()));
+    file.data += payload;
+    Put(file.data, picture.keyColour ? kKeyColourWord : 0u);
+    PutPadded(file.data, fileName);
+    PutPadded(file.data, picture.entry->m_LibraryName);
     return true;
 }
 
@@ -227,12 +298,8 @@ bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, Built& fil
     Put(file.index, static_cast<uint8_t>(picture.onCard ? 1 : 0));
     Put(file.index, static_cast<uint8_t>(0));
     Put(file.index, file.offset);
-    std::string payload;
-    if (!full)
-        payload.assign(kPlaceholderLength, '\0');
-    else if (m_layout->cardAndVectors && picture.entry->m_FileType == kVectorFileType
-                 ? !m_files.VectorPayload(*picture.entry, payload)
-                 : !BitmapPayload(picture, payload))
+    std::string payload(full ? 0 : kPlaceholderLength, '\0');
+    if (!Payload(picture, full, payload))
         return false;
     const uint32_t recordHead = m_layout->recordHeads ? kRecordHeadSize : 0;
     file.offset += recordHead + static_cast<uint32_t>(payload.size()) + PaddedText::StoredSize(picture.storedName);
@@ -268,6 +335,14 @@ bool CPictureTransferFiles::BitmapPayload(Picture& picture, std::string& payload
     header.m_RowLength = request.m_Header.m_RowLength;
     header.m_RowCount = request.m_Header.m_RowCount;
     header.m_Compressed = request.m_Header.m_Compressed;
+    // A transfer file of named records keeps the data as the picture manager gives it, marked by its
+    // type; its card transfer file keeps the 4.10 header.
+    if (m_layout->namedRecords && !picture.onCard)
+    {
+        header.m_Compressed = 0;
+        header.m_Reserved = 255;
+        header.m_Kind = KindOfType(entry.m_FileType);
+    }
     payload.assign(reinterpret_cast<const char*>(&header), sizeof header);
     if (entry.m_DataSize > 0)
         payload.append(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(entry.m_DataSize));

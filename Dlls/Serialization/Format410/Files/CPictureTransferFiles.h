@@ -19,10 +19,31 @@
 
 class CPictureEntry;
 class CPictureLibraryList;
+class CStringArray;
+struct FormatProfile;
 class CScreenFileImage;
 
 namespace ser410
 {
+// What the formats' transfer files differ in: the keys of "Picture.dat"; a head of the data start,
+// mark and version (else the data start alone); each record opened by the next record's offset and
+// its length (else its header, data and name follow each other); the pictures kept on the memory
+// card with the card transfer file, and vector pictures (else neither, and a picture of the file is
+// always rows); and a picture read back listed as packed, the way the picture manager keeps it.
+// Named records (format 4.20): a record of the transfer file closes with the key-colour word, the
+// picture's name with its type's extension and its library's name, its index entry keeps the key
+// colour byte, a bitmap's header is unpacked with byte 9 = 255 and the kind of its type, and a card
+// picture there has no payload; the card transfer file keeps the picture's name alone.
+struct PictureTransferLayout
+{
+    PictureLibraryFiles::DatLayout dat;
+    bool markedHead;
+    bool recordHeads;
+    bool cardAndVectors;
+    bool listsReadPicturesPacked;
+    bool namedRecords = false;
+};
+
 class CPictureTransferFiles
 {
 public:
@@ -36,30 +57,25 @@ public:
     static constexpr int32_t kVectorFileType = 12;
 
 #pragma pack(push, 1)
-    // One entry of a transfer file's index: a picture's number, its card flag and its record's offset.
+    // One entry of a transfer file's index: a picture's number, its card flag, its key-colour flag
+    // (named records; else 0) and its record's offset.
     struct IndexEntry
     {
         uint16_t m_Number;
         uint8_t m_Card;
-        uint8_t m_Zero;
+        uint8_t m_KeyColour;
         uint32_t m_Offset;
     };
 #pragma pack(pop)
 
-    // What the formats' transfer files differ in: the keys of "Picture.dat"; a head of the data start,
-    // mark and version (else the data start alone); each record opened by the next record's offset and
-    // its length (else its header, data and name follow each other); the pictures kept on the memory
-    // card with the card transfer file, and vector pictures (else neither, and a picture of the file is
-    // always rows); and a picture read back listed as packed, the way the picture manager keeps it.
-    struct Layout
-    {
-        PictureLibraryFiles::DatLayout dat;
-        bool markedHead;
-        bool recordHeads;
-        bool cardAndVectors;
-        bool listsReadPicturesPacked;
-    };
+    using Layout = PictureTransferLayout;
     static constexpr Layout kLayout410 = {PictureLibraryFiles::kDatLayout410, true, true, true, false};
+    // The transparent key colour the panel knows, and its word in 5-6-5 bits.
+    static constexpr uint32_t kKeyColour = 0xFF04FF;
+    static constexpr uint32_t kKeyColourWord = 0xF83F;
+
+    // The files of a profile that shares this worker: its row, or format 4.10's where it names none.
+    static const Layout& LayoutOf(const FormatProfile& profile);
 
     // construction: the open project's folder and name, the files of the layout
     explicit CPictureTransferFiles(const Layout& layout = kLayout410) : m_layout(&layout) {}
@@ -98,6 +114,9 @@ public:
     LRESULT ImportPackedPictures(const CString& folder, CPictureLibraryList& list, const CString& name);
     // The pictures of one transfer file, with or without its card transfer file (an empty path).
     LRESULT ImportTransferFiles(const CString& transferPath, const CString& cardPath, CPictureLibraryList& list);
+    // 1032: the stored names of the transfer file's pictures kept on the memory card, in index order;
+    // 1, with none, when there is no file; 0, with none, for a damaged one.
+    LRESULT ListCardPictures(const CString& transferPath, CStringArray& names) const;
 
     const PictureLibraryFiles& Files() const { return m_files; }
 
@@ -110,6 +129,10 @@ private:
     bool CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const;
     bool WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer, Built& cardTransfer) const;
     bool AppendRecord(Picture& picture, bool full, Built& file) const;
+    // A picture's record in a transfer file of named records: its payload (none for a card picture),
+    // key-colour word, file name and library name.
+    bool AppendNamedRecord(Picture& picture, Built& file) const;
+    bool Payload(Picture& picture, bool full, std::string& payload) const;
     bool BitmapPayload(Picture& picture, std::string& payload) const;
     bool WriteTransferFile(const CString& path, uint16_t version, const Built& file) const;
     LRESULT Pack(const CString& source, const CString& target) const;
@@ -128,6 +151,9 @@ private:
                      const CString& cardName, std::vector<Parsed>& pictures) const;
     bool Expand(const CString& packedPath, CScreenFileImage& expanded) const;
     bool ReadPayload(CScreenFileImage& source, uint32_t recordStart, Parsed& picture) const;
+    // The picture and library of a named record's file name and library name; false for a name that
+    // would leave the picture folder.
+    static bool TakeNames(const CString& fileName, const CString& libraryName, Parsed& picture);
     // A record without a head: its header, data and stored name from the start given; the start of the
     // next record after it.
     bool ReadPlainRecord(CScreenFileImage& source, uint32_t& position, Parsed& picture) const;
@@ -136,6 +162,8 @@ private:
     // that would leave the picture folder.
     static bool TakeName(const CString& storedName, Parsed& picture);
     bool Unpack(const std::string& packed, std::string& expanded) const;
+    CString StoredFileName(const Parsed& picture) const;
+    int32_t FileTypeOf(const Parsed& picture) const;
     LRESULT Store(std::vector<Parsed>& pictures, CPictureLibraryList& list) const;
 
     const Layout* m_layout;

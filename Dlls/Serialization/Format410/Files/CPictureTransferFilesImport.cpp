@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "CStringArray.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -146,6 +147,7 @@ struct CPictureTransferFiles::Parsed
     std::unique_ptr<CObjectsFile> figures; // a vector picture's records, its objects not yet made
     CString libraryName;
     CString pictureName;
+    CString fileName; // a named record's: the picture's name with its type's extension
     bool hasLibrary = false;
 };
 
@@ -280,11 +282,13 @@ CPictureTransferFiles::ParseResult CPictureTransferFiles::Parse(CScreenFileImage
         else if (!onCard && !ReadPayload(transfer, recordStart, picture))
             return ParseResult::TransferDamaged;
         Cursor name(transfer, cursor.Position() + length);
-        CString storedName;
-        if (!name.Name(storedName))
+        CString storedName, libraryName;
+        uint32_t keyColourWord = 0;
+        if (m_layout->namedRecords ? !name.Value(keyColourWord) || !name.Name(storedName) || !name.Name(libraryName)
+                                   : !name.Name(storedName))
             return ParseResult::TransferDamaged;
         recordStart = name.Position();
-        if (!TakeName(storedName, picture))
+        if (m_layout->namedRecords ? !TakeNames(storedName, libraryName, picture) : !TakeName(storedName, picture))
             return ParseResult::TransferDamaged;
         if (onCard && card == nullptr)
             continue; // its data lies in the card transfer file, which is not read here
@@ -341,6 +345,48 @@ bool CPictureTransferFiles::TakeRows(const std::string& data, Parsed& picture) c
     return Unpack(data, expanded) && ReverseRows(expanded, picture.header, picture.rows);
 }
 
+bool CPictureTransferFiles::TakeNames(const CString& fileName, const CString& libraryName, Parsed& picture)
+{
+    const int dot = fileName.ReverseFind('.');
+    picture.fileName = fileName;
+    picture.pictureName = dot >= 0 ? fileName.Left(dot) : fileName;
+    picture.hasLibrary = !libraryName.IsEmpty();
+    picture.libraryName = libraryName;
+    return IsSafeFileName(fileName) && IsSafeFileName(picture.pictureName);
+}
+
+LRESULT CPictureTransferFiles::ListCardPictures(const CString& transferPath, CStringArray& names) const
+{
+    names.RemoveAll();
+    CScreenFileImage transfer;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!transfer.LoadFrom(transferPath, systemError))
+        return 1;
+    uint32_t dataStart = 0;
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(transfer, HeadSize(), dataStart, entries))
+        return 0;
+    std::vector<CString> found;
+    uint32_t recordStart = dataStart;
+    for (const IndexEntry& entry : entries)
+    {
+        Cursor cursor(transfer, recordStart);
+        uint32_t next = 0, length = 0, keyColourWord = 0;
+        std::string payload;
+        CString fileName, libraryName;
+        if (!cursor.Value(next) || !cursor.Value(length) || !cursor.Bytes(length, payload) ||
+            (m_layout->namedRecords && !cursor.Value(keyColourWord)) || !cursor.Name(fileName) ||
+            (m_layout->namedRecords && !cursor.Name(libraryName)))
+            return 0;
+        recordStart = cursor.Position();
+        if (entry.m_Card == 1)
+            found.push_back(fileName);
+    }
+    for (const CString& name : found)
+        names.Add(name);
+    return 1;
+}
+
 bool CPictureTransferFiles::TakeName(const CString& storedName, Parsed& picture)
 {
     const int split = storedName.Find('\\');
@@ -348,6 +394,27 @@ bool CPictureTransferFiles::TakeName(const CString& storedName, Parsed& picture)
     picture.libraryName = picture.hasLibrary ? storedName.Left(split) : CString();
     picture.pictureName = picture.hasLibrary ? storedName.Mid(split + 1) : storedName;
     return IsSafeFileName(picture.pictureName);
+}
+
+// The file a read picture is stored under in "LIB\": a named record's file name (a vector picture's
+// with ".NMF" after it), else its name with the extension of its kind.
+CString CPictureTransferFiles::StoredFileName(const Parsed& picture) const
+{
+    const bool vector = picture.figures != nullptr;
+    if (m_layout->namedRecords)
+        return vector ? picture.fileName + ".NMF" : picture.fileName;
+    return picture.pictureName + (vector ? ".NMF" : ".SBP");
+}
+
+// A vector picture's type; a named record's raster picture takes its type from its header's kind (a
+// bitmap 1, a JPEG 4), any other picture keeps type 0.
+int32_t CPictureTransferFiles::FileTypeOf(const Parsed& picture) const
+{
+    if (picture.figures != nullptr)
+        return kVectorFileType;
+    if (!m_layout->namedRecords)
+        return 0;
+    return picture.header.m_Kind == 2 ? 1 : picture.header.m_Kind == 3 ? 4 : 0;
 }
 
 // One packed bitmap through the two scratch files of the folder, removed again.
@@ -405,12 +472,19 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             entry->m_Flags |= PictureEntryBase::kCompressed;
         if (picture.entry.m_Card == 1)
             entry->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+        // A named record's key-colour byte gives the picture the panel's key colour, so that a save
+        // stores it again.
+        if (m_layout->namedRecords && picture.entry.m_KeyColour == 1)
+        {
+            entry->m_KeyColourFlag = 1;
+            entry->m_KeyColour = kKeyColour;
+        }
         const bool vector = picture.figures != nullptr;
-        CString path = m_files.GetFolder() + "LIB\\" + picture.pictureName + (vector ? ".NMF" : ".SBP");
+        CString path = m_files.GetFolder() + "LIB\\" + StoredFileName(picture);
         entry->m_PictureName = path;
+        entry->m_FileType = FileTypeOf(picture);
         if (vector)
         {
-            entry->m_FileType = kVectorFileType;
             entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
             picture.figures->CreateEmbeddedObjects(*entry->m_ObjectRecord);
             ObjectFileRequest request(*entry->m_ObjectRecord);

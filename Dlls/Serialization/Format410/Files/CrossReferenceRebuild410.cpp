@@ -56,10 +56,11 @@ LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& fold
     return projectFile->ResaveProjectDat(folder, scan);
 }
 
-LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString& projectName,
+LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
                            CCrossRefRegistry& collector)
 {
-    CPictureTransferFiles files;
+    const CPictureTransferFiles::Layout& layout = CPictureTransferFiles::LayoutOf(profile);
+    CPictureTransferFiles files(layout);
     CPictureLibraryList list;
     PictureLibraryFiles paths;
     paths.SetProject(folder, projectName);
@@ -71,6 +72,7 @@ LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CS
         return 0;
     if (collector.MergeInto(list) != TRUE)
         return 0;
-    return paths.WritePictureDat(folder, list, PictureLibraryFiles::kDatLayout410);
+    list.m_LastLibraryName = paths.StoredLastLibraryName(folder);
+    return paths.WritePictureDat(folder, list, layout.dat);
 }
 } // namespace ser410

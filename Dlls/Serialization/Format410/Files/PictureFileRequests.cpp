@@ -1,5 +1,6 @@
 #include "Format410/Files/PictureFileRequests.h"
 
+#include "CStringArray.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/CSerializerWnd.h"
@@ -25,33 +26,50 @@ LRESULT LoadPictureLibraryIn(const CPictureTransferFiles::Layout& layout, CSeria
                                 *list);
 }
 
-LRESULT SavePictureLibrary(CSerializerWnd&, WPARAM, LPARAM lParam)
+namespace
 {
-    return SavePictureLibraryIn(CPictureTransferFiles::kLayout410, lParam);
+const CPictureTransferFiles::Layout& LayoutOf(const CSerializerWnd& window)
+{
+    return CPictureTransferFiles::LayoutOf(window.Profile());
+}
+} // namespace
+
+LRESULT ListCardPictures(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* names = reinterpret_cast<CStringArray*>(lParam);
+    if (path == nullptr || names == nullptr)
+        return 0;
+    return CPictureTransferFiles(LayoutOf(window)).ListCardPictures(*path, *names);
+}
+
+LRESULT SavePictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
+{
+    return SavePictureLibraryIn(LayoutOf(window), lParam);
 }
 
 LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    return LoadPictureLibraryIn(CPictureTransferFiles::kLayout410, window, lParam);
+    return LoadPictureLibraryIn(LayoutOf(window), window, lParam);
 }
 
-LRESULT ImportPictures(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ImportPictures(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
     const auto* folder = reinterpret_cast<const CString*>(wParam);
     auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
     if (folder == nullptr || list == nullptr)
         return 0;
-    CPictureTransferFiles files;
+    CPictureTransferFiles files(LayoutOf(window));
     files.SetTargetFolder(*folder);
     return files.ImportPictures(*list);
 }
 
-LRESULT ExportPictures(CSerializerWnd&, WPARAM wParam, LPARAM)
+LRESULT ExportPictures(CSerializerWnd& window, WPARAM wParam, LPARAM)
 {
     const auto* folder = reinterpret_cast<const CString*>(wParam);
     if (folder == nullptr)
         return 0;
-    CPictureTransferFiles files;
+    CPictureTransferFiles files(LayoutOf(window));
     files.SetTargetFolder(*folder);
     return files.ExportPictures();
 }

@@ -13,10 +13,10 @@ class CScreenButtonFileRecord : public CButtonFileRecord
 public:
     static constexpr int32_t kKindCode = 503;
     static constexpr UINT kKindTextId = 20016;
-    static constexpr uint32_t kHighestChangeKind = 11;
+    static constexpr uint32_t kChangeKinds = ScreenChangeKindsUpTo(11);
 
     // construction: a copy takes the whole record, its texts included
-    CScreenButtonFileRecord() { m_Change.m_HighestKind = kHighestChangeKind; }
+    CScreenButtonFileRecord() { m_Change.m_Kinds = kChangeKinds; }
     CScreenButtonFileRecord(const CScreenButtonFileRecord& source) = default;
 
     // overridables

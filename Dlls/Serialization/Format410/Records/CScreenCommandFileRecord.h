@@ -12,10 +12,10 @@ namespace ser410
 class CScreenCommandFileRecord : public ::CScreenCommandFileRecord
 {
 public:
-    CScreenCommandFileRecord() { m_Change.m_HighestKind = CScreenButtonFileRecord::kHighestChangeKind; }
+    CScreenCommandFileRecord() { m_Change.m_Kinds = CScreenButtonFileRecord::kChangeKinds; }
     CScreenCommandFileRecord(const CScreenCommandFileRecord& source) : ::CScreenCommandFileRecord(source)
     {
-        m_Change.m_HighestKind = CScreenButtonFileRecord::kHighestChangeKind;
+        m_Change.m_Kinds = CScreenButtonFileRecord::kChangeKinds;
     }
 };
 } // namespace ser410

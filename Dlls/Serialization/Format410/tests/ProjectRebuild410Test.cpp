@@ -31,6 +31,8 @@
 #include "ScreenDocuments410Fixture.h"
 #include "SectionFileImage.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/PictureLibraryFiles.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "SlotTable.h"
 #include "TagInfo/CTagInfoFile.h"
 #include "FormatProfile.h"
@@ -232,6 +234,22 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepReadsTheLoggingSettingsInThisFor
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.log")), damaged);
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "message 25212");
+}
+
+// The picture step writes "Picture.dat" again from the packages and the uses; the last used library,
+// which no package keeps, stays the file's.
+TEST_F(ProjectRebuild410Test, ThePictureStepKeepsTheLastUsedLibrary)
+{
+    AnswerTheFolderExtensions();
+    PictureLibraryFiles files;
+    CPictureLibraryList stored;
+    stored.m_LastLibraryName = "Pumps";
+    ASSERT_EQ(files.WritePictureDat(Folder(), stored, PictureLibraryFiles::kDatLayout410), 1);
+    CCrossRefRegistry collector;
+    ASSERT_EQ(ser410::RebuildPictureStep(ser410::kRask410Profile, Folder(), "Line", collector), 1);
+    CPictureLibraryList read;
+    ASSERT_EQ(files.ReadPictureDat(Folder(), read, PictureLibraryFiles::kDatLayout410), 1);
+    EXPECT_EQ(CString("Pumps"), read.m_LastLibraryName);
 }
 
 TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndSaysSo)

@@ -29,6 +29,7 @@ struct RecipeFormatRow
 
 const RecipeFormatRow kFormats[] = {
     {"Format410", "Rask\\RaskSerialization_410.dll", 20u << 16, SLOT_SERIALIZER},
+    {"RaskFormat420", "Rask\\RaskSerialization_420.dll", 20u << 16, SLOT_SERIALIZER},
     {"RaskFormat450", "Rask\\RaskSerialization_450.dll", 20u, SLOT_SERIALIZER},
     // the Rask series' current format keeps the recipe files of its format 4.50
     {"RaskFormat470", "Rask\\RaskSerialization.dll", 20u, SLOT_CURRENT_SERIALIZER},

@@ -92,10 +92,14 @@ template <class Visit> bool WalkIndex(const std::string& bytes, Visit visit)
 
 bool Read(const std::string& path, std::vector<Part>& parts)
 {
+    return Read(path, parts, ser410::CRecordFactory::Format410());
+}
+
+bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CRecordFactory& factory)
+{
     CFile file;
     if (!file.Open(path.c_str(), CFile::modeRead))
         return false;
-    const ser410::CRecordFactory& factory = ser410::CRecordFactory::Format410();
     return WalkIndex(FileBytes(file),
                      [&](const ObjectIndexEntry& entry, int32_t typeCode)
                      {

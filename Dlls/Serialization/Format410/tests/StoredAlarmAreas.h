@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace ser410
+{
+class CRecordFactory;
+}
+
 namespace StoredAlarmAreas
 {
 struct Part
@@ -19,9 +24,10 @@ struct Part
     int32_t extentBottom;
 };
 
-// The parts of the screen file at the path, in index order; false when the file, its index or one of
-// the records does not read.
+// The parts of the screen file at the path, in index order, read through the records of the factory's
+// format (4.10 unless told); false when the file, its index or one of the records does not read.
 bool Read(const std::string& path, std::vector<Part>& parts);
+bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CRecordFactory& factory);
 // The type code of every part index entry of the screen file (a multi-object part's members each
 // one), in index order; false when the file or its index does not read.
 bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds);

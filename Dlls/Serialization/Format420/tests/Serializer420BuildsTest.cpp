@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Serializer410Builds.h"
 #include "Format420/Documents/ScreenDocumentFormat420.h"
@@ -21,6 +23,8 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -62,14 +66,15 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
         const SerializerBuild& build;
         int32_t count;
         std::set<UINT> differing;
+        std::set<UINT> own; // the differing rows answered by a handler of their own; the rest answer 0
     } builds[] = {
         // the Seva build: every marked row but those whose 4.20 worker reads the profile's rows in the
         // shared handler (the project file's 1038, 1039, 1042, 1043, 1049, 1066, 1071, 1072, 1088, 1092,
-        // 1093)
-        {ser420::Seva420Build(), 77, {1029, 1032, 1033, 1035, 1045, 1077, 1081, 1082, 1091, 1094, 1095, 1100, 1101}},
-        // the Rask build: 1100 is its own; it keeps the 4.10 logging settings and answers neither 1032
-        // nor 1101
-        {ser420::Rask420Build(), 75, {1029, 1033, 1035, 1045, 1077, 1091, 1094, 1095, 1100}},
+        // 1093, the font download's 1029 and the pictures' 1033, 1035, 1094, 1095)
+        {ser420::Seva420Build(), 77, {1032, 1045, 1077, 1081, 1082, 1091, 1100, 1101}, {1032, 1100, 1101}},
+        // the Rask build: 1100 is its own; it keeps the 4.10 logging settings and pictures and answers
+        // neither 1032 nor 1101
+        {ser420::Rask420Build(), 75, {1045, 1077, 1091, 1100}, {1100}},
     };
     EXPECT_EQ(ser410::Rask410Build().requestCount, 74);
     for (const auto& b : builds)
@@ -84,10 +89,15 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
         std::map<UINT, SerializerRequest> rows = RowsOf(b.build);
         for (UINT number : differing)
         {
-            const bool raskOwn = number == WM_SER_LOAD_SCREEN_LIBRARY && &b.build == &ser420::Rask420Build();
-            EXPECT_TRUE(raskOwn || rows[number].handler == &CSerializerWnd::OnWorkerNotBuilt) << number;
+            const bool own = b.own.count(number) != 0;
+            EXPECT_EQ(own, rows[number].handler != &CSerializerWnd::OnWorkerNotBuilt) << number;
         }
     }
+    // The Seva sound library is the later formats' file.
+    std::map<UINT, SerializerRequest> seva = RowsOf(ser420::Seva420Build());
+    EXPECT_TRUE(seva[WM_SER_SYNC_PICTURE_LIBRARY].worker == &ser410::ListCardPictures);
+    EXPECT_TRUE(seva[WM_SER_LOAD_SCREEN_LIBRARY].handler == &CSerializerWnd::OnLoadSoundLibrary);
+    EXPECT_TRUE(seva[WM_SER_SAVE_SCREEN_LIBRARY].handler == &CSerializerWnd::OnSaveSoundLibrary);
     // The Rask 1100 writes the default screen library file of the project.
     std::map<UINT, SerializerRequest> rask = RowsOf(ser420::Rask420Build());
     EXPECT_TRUE(rask[WM_SER_LOAD_SCREEN_LIBRARY].handler == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
@@ -110,9 +120,14 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         const SerializerBuild* build;
         const SerializerSeries* series;
         bool popupMode;
+        const FontImageLayout* fontImage;
+        const RecipeFilesFormat* recipeFiles;
+        bool seva;
     } builds[] = {
-        {&ser420::kSeva420Profile, &ser420::Seva420Build(), &kSevaSerializerSeries, true},
-        {&ser420::kRask420Profile, &ser420::Rask420Build(), &kRaskSerializerSeries, false},
+        {&ser420::kSeva420Profile, &ser420::Seva420Build(), &kSevaSerializerSeries, true,
+         &CFontDownloadFile::kLayout470, &RecipeFilesFormat::kSevaFormat420, true},
+        {&ser420::kRask420Profile, &ser420::Rask420Build(), &kRaskSerializerSeries, false,
+         &CFontDownloadFile::kLayout410, &RecipeFilesFormat::kFormat410, false},
     };
     for (const auto& b : builds)
     {
@@ -124,6 +139,11 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         EXPECT_STREQ("4.20", b.profile->version);
         EXPECT_EQ(b.profile->layouts.olderProjectFile, &ser410::kProjectFileLayout420);
         EXPECT_EQ(b.profile->rebuild, &ser410::kRebuild410);
+        EXPECT_EQ(b.profile->layouts.fontImage, b.fontImage);
+        EXPECT_EQ(b.profile->layouts.recipeFiles, b.recipeFiles);
+        const ser410::CPictureTransferFiles::Layout& pictures = ser410::CPictureTransferFiles::LayoutOf(*b.profile);
+        EXPECT_EQ(pictures.dat.keyColourKey, b.seva);
+        EXPECT_EQ(pictures.namedRecords, b.seva);
         CSerializerWnd window(*b.build);
         EXPECT_EQ(&window.Profile(), b.profile);
         // The documents' table names the same profile and tells its records.
@@ -190,7 +210,7 @@ TEST(Serializer420Builds, TheInstalledLibrariesAnswerInSlot19BesideTheLaterSeria
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)),
                   1);
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_FONT_DOWNLOAD_FILE, 0, 0), 0);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0), 0);
         // The single keys of "Project.dat" answer 1 even where no project file is there to read.
         ProjectSettings keys;
         keys.m_ProjectFolder = "C:\\NoSuchProject\\";

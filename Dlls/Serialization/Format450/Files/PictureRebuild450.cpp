@@ -15,6 +15,7 @@ LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, 
     CPictureLibraryList list;
     if (files.RestorePackages(list) != 1 || collector.MergeInto(list) != TRUE)
         return 0;
+    list.m_LastLibraryName = files.StoredLastLibraryName(folder);
     return files.WritePictureDat(folder, list, files.GetLayout().dat);
 }
 } // namespace ser450

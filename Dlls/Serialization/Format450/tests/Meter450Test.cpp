@@ -15,6 +15,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -111,33 +112,7 @@ protected:
     Meter450()
     {
         m_services.m_colourTexts = {{0, "000"}, {7, "007"}, {9, "009"}, {10, "010"}, {247, "247"}};
-        MeterRecord& m = m_meter;
-        m.NameText() = "M1";
-        m.m_StartPoint = CPoint(10, 20);
-        m.m_EndPoint = CPoint(109, 79);
-        m.m_ReferenceHandle = m_devices.Add(1, 0, 300, 255, "D300");
-        HeadFlag(m) = 1;
-        m.MeterKind() = 1;
-        m.DataKind() = 6;
-        PlateColour(m) = Colour(7);
-        LevelB(m) = 5;
-        m.ScaleMaximum() = 100.7;
-        m.SetScaleMinimum(-2.7);
-        m.DataPartsRecord::m_SecondColour = Colour(9);
-        m.ScaleBlockFlag() = 1;
-        m.ScaleBlockOptionFlag() = 1;
-        m.m_LimitA.m_MajorDivisionCount = 4;
-        m.m_LimitA.m_MinorDivisionCount = 2;
-        m.ScaleBlockColour() = Colour(10);
-        m.m_LimitA.LabelFlag() = 1;
-        m.m_LimitA.LabelText() = "abcde";
-        m.BandFlag() = 1;
-        m.BandCount() = 3;
-        m.m_ZoneColour1 = Colour(7);
-        m.m_ZoneColour2 = Colour(9);
-        m.m_ZoneColour3 = Colour(10);
-        m.BandUpperLimit(1) = 10.9;
-        m.BandUpperLimit(2) = -20.5;
+        partfills::Meter(m_meter, m_devices);
     }
 
     MeterRecord LoadedBack(const std::string& bytes, const FormatProfile& profile, int screenKind)

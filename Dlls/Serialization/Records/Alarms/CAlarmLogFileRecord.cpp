@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -12,7 +13,7 @@ int32_t CAlarmLogFileRecord::s_KindCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = sizeof(AlarmOffsetBlock) + sizeof(AlarmLogDisplayBlock) +
+constexpr uint32_t kFixedSize = sizeof(AlarmOffsetBlock) +
                                 CAlarmLogFileRecord::kColumns * sizeof(AlarmLogColumnBlock) +
                                 sizeof(AlarmDesignBlock);
 } // namespace
@@ -46,7 +47,7 @@ uint32_t CAlarmLogFileRecord::CaptionsSize() const
 
 uint32_t CAlarmLogFileRecord::ColumnsOffset() const
 {
-    return m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display;
+    return m_Class.m_Head.m_Length + sizeof m_Offsets + DisplaySize();
 }
 
 uint32_t CAlarmLogFileRecord::LayoutOffset() const
@@ -63,8 +64,8 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_Offsets, sizeof m_Offsets);
-    Exchange(ar, &m_Display, sizeof m_Display);
-    if (IsLibraryRecord())
+    ExchangeDisplay(ar);
+    if (StoresLibraryBlock())
         Exchange(ar, &m_LibrarySecurity, sizeof m_LibrarySecurity);
     for (int i = 0; i < kColumns; ++i)
     {
@@ -75,11 +76,21 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
     SerializeDesignLists(ar, m_Design.m_Count1, m_Design.m_Count2);
 }
 
+void CAlarmLogFileRecord::ExchangeDisplay(CArchive& ar)
+{
+    Exchange(ar, &m_Display, sizeof m_Display);
+}
+
+bool CAlarmLogFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 uint32_t CAlarmLogFileRecord::GetRecordSize() const
 {
     return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-           kFixedSize + CaptionsSize() + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
-           (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
+           kFixedSize + DisplaySize() + CaptionsSize() + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
+           (StoresLibraryBlock() ? sizeof m_LibrarySecurity : 0);
 }
 
 BOOL CAlarmLogFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -87,7 +98,7 @@ BOOL CAlarmLogFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.AlarmLogCount();
     CheckTagRefLimits({m_Display.m_ListArea[2], m_Display.m_ListArea[3]}, summary);
-    if (m_Display.m_Security != 0)
+    if (Profile().recordFields.securityLevels && m_Display.m_Security != 0)
         registry.ForwardSecurityReference(
             {static_cast<int16_t>(m_Display.m_Security), CString(), m_ObjectName});
     return TRUE;
@@ -113,6 +124,8 @@ void CAlarmLogFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 void CAlarmLogFileRecord::SetLevelPair(int32_t, int32_t security)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibrarySecurity.m_Level = security;
     else

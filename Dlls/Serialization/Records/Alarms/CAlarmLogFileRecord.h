@@ -53,6 +53,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen keeps the level block in a format whose parts store levels.
+    bool StoresLibraryBlock() const;
     uint32_t CaptionsSize() const;
     // The offsets of the design block and of the first column from the class header; neither counts
     // the security block of a library screen.
@@ -72,6 +74,12 @@ public:
     std::array<AlarmLogColumnBlock, kColumns> m_Columns = {};
     std::array<CString, kColumns> m_Captions;
     AlarmDesignBlock m_Design;
+
+protected:
+    // The display block as the format stores it: the memory image, unless an older format lays it out
+    // otherwise.
+    virtual void ExchangeDisplay(CArchive& ar);
+    virtual uint32_t DisplaySize() const { return sizeof m_Display; }
 
 private:
     void DisplayFromEditor(AlarmLogRecord& log);

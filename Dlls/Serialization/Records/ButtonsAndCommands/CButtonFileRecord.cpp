@@ -25,13 +25,13 @@ uint8_t Nibble(int32_t level)
 LabelSlot CButtonFileRecord::FirstLabel()
 {
     return {m_Label1Text,       m_Label1FaceName,   m_Label1Font,
-            m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1};
+            m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1, &m_ButtonLabelBlock.m_Label1Size};
 }
 
 LabelSlot CButtonFileRecord::SecondLabel()
 {
     return {m_Label2Text,       m_Label2FaceName,   m_Label2Font,
-            m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2};
+            m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2, &m_ButtonLabelBlock.m_Label2Size};
 }
 
 CButtonFileRecord& CButtonFileRecord::AssignFrom(const CButtonFileRecord& other)

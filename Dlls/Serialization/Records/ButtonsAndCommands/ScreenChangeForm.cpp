@@ -40,20 +40,25 @@ const ChangeKindRow kChangeKinds[] = {
 };
 // clang-format on
 
-const ChangeKindRow* RowOfKind(uint32_t kind, uint32_t highestKind)
+bool IsStored(uint32_t kind, uint32_t kinds)
+{
+    return (kinds >> kind & 1) != 0;
+}
+
+const ChangeKindRow* RowOfKind(uint32_t kind, uint32_t kinds)
 {
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.kind == kind && row.kind <= highestKind)
+        if (row.kind == kind && IsStored(row.kind, kinds))
             return &row;
     return nullptr;
 }
 
 // The special target's row of the mode, else the mode's row of a screen number.
-const ChangeKindRow* RowOfTarget(uint8_t mode, int32_t target, uint32_t highestKind)
+const ChangeKindRow* RowOfTarget(uint8_t mode, int32_t target, uint32_t kinds)
 {
     const ChangeKindRow* numberRow = nullptr;
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.mode == mode && row.kind <= highestKind)
+        if (row.mode == mode && IsStored(row.kind, kinds))
         {
             if (row.target == target)
                 return &row;
@@ -142,7 +147,7 @@ BOOL ReadGridCoordinate(CCsvFile& csv, int column, int32_t extent, int16_t& coor
 
 void ScreenChangeForm::BoundKinds(const RecordProfile& format)
 {
-    m_HighestKind = std::min(m_HighestKind, format.highestScreenChangeKind);
+    m_Kinds &= format.screenChangeKinds;
 }
 
 void ScreenChangeForm::CopyChangeFrom(const ScreenChangeForm& source)
@@ -243,7 +248,7 @@ void ScreenChangeForm::ChangeToEditor(ScreenChangeFields fields, int16_t anchore
     default:
         return;
     }
-    const ChangeKindRow* row = RowOfTarget(Mode(), target, m_HighestKind);
+    const ChangeKindRow* row = RowOfTarget(Mode(), target, m_Kinds);
     fields.kind = row->kind;
     if (Mode() != kDirectMode || row->target == kNumberTarget)
         fields.target = static_cast<uint16_t>(target);
@@ -275,7 +280,7 @@ void ScreenChangeForm::FromEditor(ScreenChangeFields fields, const SerializerSer
 
 void ScreenChangeForm::TargetFromKind(ScreenChangeFields fields)
 {
-    const ChangeKindRow* row = RowOfKind(fields.kind, m_HighestKind);
+    const ChangeKindRow* row = RowOfKind(fields.kind, m_Kinds);
     if (row == nullptr)
         return;
     m_Head.m_Head.m_Code = row->mode;

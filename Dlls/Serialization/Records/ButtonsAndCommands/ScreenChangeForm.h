@@ -9,6 +9,7 @@
 
 #include "CArchive.h"
 #include "CString.h"
+#include "FormatProfile.h"
 #include "Records/Devices/UsedTagEntry.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 
@@ -125,11 +126,12 @@ public:
     static BOOL ReadCsvTarget(CCsvFile& csv, int& column, ScreenChangeFields fields, bool signedTarget);
     static BOOL ReadCsvPosition(CCsvFile& csv, int& column, ScreenChangeFields fields);
 
-    // The highest editor change kind the format stores: a higher one changes nothing, and its
+    // The editor change kinds the format stores (bit n: kind n): another changes nothing, and its
     // special target reads back as a screen number. A record's class may know fewer kinds than the
     // format whose profile it is told; the bound keeps the fewer.
-    uint32_t m_HighestKind = 13;
+    uint32_t m_Kinds = ScreenChangeKindsUpTo(13);
     void BoundKinds(const RecordProfile& format);
+    bool StoresKind(uint32_t kind) const { return kind < 32 && (m_Kinds >> kind & 1) != 0; }
     // Whether a popup target stores the addresses of its position after the screen number's; a format
     // without them stores the screen number's address alone, and its position comes from the block.
     bool m_StoresPositionAddresses = true;

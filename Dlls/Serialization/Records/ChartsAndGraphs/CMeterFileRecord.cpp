@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -92,7 +93,7 @@ void CMeterFileRecord::ExchangeHeadAndTexts(CArchive& ar)
 
 void CMeterFileRecord::ExchangeAddressToScale(CArchive& ar)
 {
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_ValueAddress, sizeof m_ValueAddress);
     Exchange(ar, &m_TextArea, sizeof m_TextArea);
@@ -126,7 +127,7 @@ uint32_t CMeterFileRecord::GetRecordSize() const
 {
     return kFamilyBlockSize + kFixedBlocksSize + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
            4u * (m_Design.m_CountA + m_Design.m_CountB) +
-           static_cast<uint32_t>(sizeof(MeterZone)) * m_ZoneHeader.m_Count + (IsLibraryRecord() ? 8 : 0);
+           static_cast<uint32_t>(sizeof(MeterZone)) * m_ZoneHeader.m_Count + (StoresLibraryBlock() ? 8 : 0);
 }
 
 BOOL CMeterFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -164,8 +165,15 @@ void CMeterFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position
     FillKindIndexEntry(entry, position, kKindTag, m_Head.m_Number);
 }
 
+bool CMeterFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CMeterFileRecord::SetLevelPair(int32_t, int32_t level)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibraryLevel.m_Level = level;
     else

@@ -48,6 +48,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
     // The bytes of the name: its characters and zeros up to a 4-byte boundary after the 9-byte head.
     static uint32_t NameSize(const CString& name);
     // The words the value takes: one for the one-word data codes and codes outside the table, else two.

@@ -69,7 +69,7 @@ uint32_t CMeterFileRecord::OlderLayoutSize() const
 {
     return kFamilyBlockSize + kOlderFixedSize + NameSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
            4u * (m_Design.m_CountA + m_Design.m_CountB) +
-           static_cast<uint32_t>(kOlderZoneSize) * m_ZoneHeader.m_Count + (IsLibraryRecord() ? 8 : 0);
+           static_cast<uint32_t>(kOlderZoneSize) * m_ZoneHeader.m_Count + (StoresLibraryBlock() ? 8 : 0);
 }
 
 void CMeterFileRecord::WholeLimitsFromEditor(MeterRecord& meter)

@@ -5,6 +5,7 @@
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/RecordCodes.h"
@@ -85,7 +86,7 @@ void CPieChartFileRecord::Serialize(CArchive& ar)
     // a count beyond the sector table fails the record instead of running past it
     if (m_Chart.m_SectorCount > kMostSectors)
         throw new CArchiveException(CArchiveException::badIndex);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
     {
         const uint32_t reserved = 0;
         uint32_t block[2] = {m_LibraryGroups, reserved};
@@ -105,7 +106,7 @@ uint32_t CPieChartFileRecord::GetRecordSize() const
 {
     return kFamilyBlockSize + kFixedBlocksSize + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
            4 * (m_Design.m_CountA + m_Design.m_CountB) + kSectorSize * m_Chart.m_SectorCount +
-           (IsLibraryRecord() ? kLibraryBlockSize : 0);
+           (StoresLibraryBlock() ? kLibraryBlockSize : 0);
 }
 
 void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -271,8 +272,15 @@ BOOL CPieChartFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) 
     return TRUE;
 }
 
+bool CPieChartFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CPieChartFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibraryGroups = first;
     else

@@ -45,6 +45,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
     // The words each sector address spans for the stored data type.
     int SectorAddressWords() const;
     // The codes of the four data types the older panels know (Bin16(+), Bin32(+), BCD4, BCD8): the

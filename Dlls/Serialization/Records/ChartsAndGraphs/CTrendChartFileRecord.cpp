@@ -8,6 +8,7 @@
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/RecordCodes.h"
@@ -105,7 +106,7 @@ void CTrendChartFileRecord::Serialize(CArchive& ar)
     const bool storing = ar.IsStoring();
     SerializeHeadToSource(ar);
     Exchange(ar, &m_Range, sizeof m_Range);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, m_LibraryGroup.data(), sizeof m_LibraryGroup);
     Exchange(ar, m_ChannelAddresses.data(), sizeof m_ChannelAddresses);
     SerializeChannels(ar);
@@ -177,7 +178,7 @@ uint32_t CTrendChartFileRecord::GetRecordSize() const
 {
     return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + TextsSize() +
            kFixedBlocksSize + static_cast<uint32_t>(sizeof(TrendChannelEntry)) * m_Settings.m_ChannelCount +
-           4u * (m_Design.m_FirstCount + m_Design.m_SecondCount) + (IsLibraryRecord() ? sizeof m_LibraryGroup : 0);
+           4u * (m_Design.m_FirstCount + m_Design.m_SecondCount) + (StoresLibraryBlock() ? sizeof m_LibraryGroup : 0);
 }
 
 void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -280,7 +281,7 @@ void CTrendChartFileRecord::DesignFromEditor(TrendChartRecord& chart)
 void CTrendChartFileRecord::SectionOffsetsFromCounts()
 {
     const uint32_t texts = PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
-    const uint32_t library = IsLibraryRecord() ? sizeof m_LibraryGroup : 0;
+    const uint32_t library = StoresLibraryBlock() ? sizeof m_LibraryGroup : 0;
     m_Offsets.m_DesignSize = texts + 108 + library + 8u * m_Settings.m_ChannelCount;
     m_Offsets.m_AlarmRange = texts + 120 + library + 8u * m_Settings.m_ChannelCount +
                              4u * (m_Design.m_FirstCount + m_Design.m_SecondCount);
@@ -451,8 +452,15 @@ BOOL CTrendChartFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second
     return TRUE;
 }
 
+bool CTrendChartFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CTrendChartFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibraryGroup[0] = first;
     else

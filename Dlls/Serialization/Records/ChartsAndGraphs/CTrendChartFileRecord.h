@@ -58,6 +58,8 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
     bool IsOneWordChart() const { return m_Settings.m_Mode == kOneWordMode; }
 
     // attributes, as stored

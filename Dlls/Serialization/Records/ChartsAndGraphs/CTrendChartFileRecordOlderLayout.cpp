@@ -132,7 +132,7 @@ void CTrendChartFileRecord::SerializeOlderLayout(CArchive& ar, bool withFrame)
     Exchange(ar, &values, sizeof values);
     if (!storing)
         SetValueBlock(values);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, m_LibraryGroup.data(), sizeof m_LibraryGroup);
     Exchange(ar, m_ChannelAddresses.data(), sizeof m_ChannelAddresses);
     SerializeChannels(ar);
@@ -155,7 +155,7 @@ uint32_t CTrendChartFileRecord::OlderLayoutSize(bool withFrame) const
     return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + texts +
            kOlderFixedSize + (withFrame ? kFrameBlocksSize : 0) +
            StoredPenSize() * m_Settings.m_ChannelCount + 4u * (m_Design.m_FirstCount + m_Design.m_SecondCount) +
-           (IsLibraryRecord() ? sizeof m_LibraryGroup : 0);
+           (StoresLibraryBlock() ? sizeof m_LibraryGroup : 0);
 }
 
 void CTrendChartFileRecord::OlderOffsetsFromCounts()

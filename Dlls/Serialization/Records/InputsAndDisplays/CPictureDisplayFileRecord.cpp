@@ -6,6 +6,7 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/Project/ProjectSettings.h"
@@ -96,13 +97,18 @@ CPictureDisplayFileRecord::CPictureDisplayFileRecord(const CPictureDisplayFileRe
 
 void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 {
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeDisplayCondition(ar);
+    SerializeKindPart(ar);
+}
+
+void CPictureDisplayFileRecord::SerializeKindPart(CArchive& ar)
+{
     if (ar.IsStoring())
     {
         m_Pictures.m_Count = StoredTableCount(static_cast<uint32_t>(m_Entries.size()), kLargestBlockLength);
         m_Offsets.resize(m_Entries.size());
     }
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
     Exchange(ar, &m_Kind, sizeof m_Kind);
     if (!ar.IsStoring())
     {
@@ -117,7 +123,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     Exchange(ar, m_ExtraRefs.data(), sizeof m_ExtraRefs);
     Exchange(ar, m_Reserved.data(), m_Reserved.size());
     Exchange(ar, &m_Security, sizeof m_Security);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, &m_LibrarySecurity, sizeof m_LibrarySecurity);
     SerializeTables(ar);
 }
@@ -144,7 +150,7 @@ uint32_t CPictureDisplayFileRecord::GetRecordSize() const
     const uint32_t fixed = m_TablesWithoutHead ? kFixedBlocksSize - kTableHeadSize : kFixedBlocksSize;
     return CConditionPartFileRecord::GetRecordSize() + StoredDisplayConditionSize() + fixed +
            PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-           kTablesPerPicture * static_cast<uint32_t>(m_Entries.size()) + (IsLibraryRecord() ? 8 : 0);
+           kTablesPerPicture * static_cast<uint32_t>(m_Entries.size()) + (StoresLibraryBlock() ? 8 : 0);
 }
 
 void CPictureDisplayFileRecord::PicturesFromEditor(const CDWordArray& numbers, bool pictureFlag)
@@ -295,8 +301,15 @@ BOOL CPictureDisplayFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& se
     return TRUE;
 }
 
+bool CPictureDisplayFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CPictureDisplayFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (IsLibraryRecord())
         m_LibrarySecurity.m_Groups = first;
     else

@@ -50,16 +50,19 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     // Where a format's rows read differently: the address kind the switching and pair addresses are
-    // validated with, and whether a design row of switching mode 0 stops after the pictures it shows,
-    // ignoring the cells after them.
+    // validated with, whether a design row of switching mode 0 stops after the pictures it shows,
+    // ignoring the cells after them, and whether the general row holds the display condition.
     struct CsvReading
     {
         int addressKind;
         bool readsOnlyTheShownPictures;
+        bool conditionCells = true;
     };
     virtual CsvReading RowReading() const { return {0, false}; }
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
 
     // attributes, as stored
     PictureDisplayKindBlock m_Kind;
@@ -76,6 +79,10 @@ public:
     std::vector<PictureEntry> m_Entries;
 
 protected:
+    // The kind part after the part header and the display condition: the kind block with the texts, the
+    // list, switching, geometry, pair and level blocks, and the picture tables.
+    void SerializeKindPart(CArchive& ar);
+
     // The older formats' tables (4.10, 4.50): no table head and no default entry, each offset counted
     // from the first offset.
     bool m_TablesWithoutHead = false;

@@ -28,7 +28,8 @@ BOOL CPictureDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecor
         return FALSE;
     auto& display = *static_cast<PictureDisplayRecord*>(editorRecord);
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(display, csv) ||
-        !WriteCsvBlock13(csv, display.m_ReferenceHandle) || !WriteCsvBlock8(display, csv))
+        !WriteCsvBlock13(csv, display.m_ReferenceHandle) ||
+        (RowReading().conditionCells && !WriteCsvBlock8(display, csv)))
         return FALSE;
     for (int i = 0; i < 4; ++i)
         if (PairInUse(display, i) && !WriteCsvBlock6(csv, display.ExtraAddress(i), kPairLabels[i]))
@@ -46,7 +47,8 @@ BOOL CPictureDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecor
     const int addressKind = RowReading().addressKind;
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock13(read.m_ReferenceHandle, csv, ++column, addressKind) || !ReadCsvBlock8(read, ++column, csv))
+        !ReadCsvBlock13(read.m_ReferenceHandle, csv, ++column, addressKind) ||
+        (RowReading().conditionCells && !ReadCsvBlock8(read, ++column, csv)))
         return FALSE;
     for (int i = 0; i < 4; ++i)
         if (PairInUse(read, i) && !ReadCsvBlock6(read.ExtraAddress(i), csv, ++column, addressKind, kPairLabels[i]))

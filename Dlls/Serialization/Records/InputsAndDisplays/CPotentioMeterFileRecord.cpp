@@ -6,6 +6,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/DesignRectList.h"
@@ -97,7 +98,7 @@ void CPotentioMeterFileRecord::SerializeKindPart(CArchive& ar, bool secondListsZ
     SerializeName(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_Options, sizeof m_Options);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
     Exchange(ar, &m_Address, sizeof m_Address);
     Exchange(ar, &m_Face, sizeof m_Face);
@@ -118,7 +119,7 @@ uint32_t CPotentioMeterFileRecord::GetRecordSize() const
         counts += knob.m_Block.m_Count1 + knob.m_Block.m_Count2;
     return CConditionPartFileRecord::GetRecordSize() + StoredOperationConditionSize() + StoredDisplayConditionSize() +
            kFixedSize + StoredNameSize(m_ObjectName) + PaddedSize(m_ObjectComment) + 4 * counts +
-           (IsLibraryRecord() ? sizeof m_LibraryGroups : 0);
+           (StoresLibraryBlock() ? sizeof m_LibraryGroups : 0);
 }
 
 void CPotentioMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -317,7 +318,14 @@ BOOL CPotentioMeterFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& sec
     return TRUE;
 }
 
+bool CPotentioMeterFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CPotentioMeterFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }

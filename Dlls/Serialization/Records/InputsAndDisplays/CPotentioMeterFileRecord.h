@@ -51,6 +51,8 @@ public:
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // The part name's own stored form: the characters, zero bytes up to a multiple of four, one more.
     static uint32_t StoredNameSize(const CString& name);

@@ -32,13 +32,13 @@ CLampFileRecord::CLampFileRecord(const CLampFileRecord& source)
 LabelSlot CLampFileRecord::FirstLabel()
 {
     return {m_Label1Text,       m_Label1FaceName,   m_Label1Font,
-            m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1};
+            m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1, &m_Label.m_Label1Size};
 }
 
 LabelSlot CLampFileRecord::SecondLabel()
 {
     return {m_Label2Text,       m_Label2FaceName,   m_Label2Font,
-            m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2};
+            m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2, &m_Label.m_Label2Size};
 }
 
 int32_t CLampFileRecord::LampMode() const

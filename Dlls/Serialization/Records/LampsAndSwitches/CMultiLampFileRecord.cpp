@@ -2,6 +2,7 @@
 
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 
 int32_t CMultiLampFileRecord::s_MultiLampCounter = 0;
@@ -75,7 +76,7 @@ uint32_t CMultiLampFileRecord::GetRecordSize() const
                     kOffsetSize * static_cast<uint32_t>(StateCount());
     for (size_t state : StoredStates())
         size += StateDataSize(state);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryBlock())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -126,7 +127,7 @@ void CMultiLampFileRecord::WriteLampBlocks(CArchive& ar)
     ar.Write(&m_StateCount, sizeof m_StateCount);
     ar.Write(&m_MonitorAddress, sizeof m_MonitorAddress);
     ar.Write(m_Display.data(), sizeof m_Display);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryBlock())
         ar.Write(m_LibraryLevel.data(), sizeof m_LibraryLevel);
 }
 
@@ -141,7 +142,7 @@ void CMultiLampFileRecord::ReadLampBlocks(CArchive& ar)
         ThrowDamaged();
     ar.ReadExact(&m_MonitorAddress, sizeof m_MonitorAddress);
     ar.ReadExact(m_Display.data(), sizeof m_Display);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryBlock())
         ar.ReadExact(m_LibraryLevel.data(), sizeof m_LibraryLevel);
     m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
 }
@@ -185,8 +186,15 @@ void CMultiLampFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posi
     FillKindIndexEntry(entry, position, kCategory, m_Header.m_Head.m_Number, StoredDisplayConditionSize());
 }
 
+bool CMultiLampFileRecord::StoresLibraryBlock() const
+{
+    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+}
+
 void CMultiLampFileRecord::SetLevelPair(int32_t, int32_t second)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (GetScreenKind() == kLibraryScreenKind)
         m_LibraryLevel[0] = second;
     else

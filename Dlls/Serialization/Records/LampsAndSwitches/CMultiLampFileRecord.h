@@ -84,6 +84,8 @@ public:
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
+    // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
+    bool StoresLibraryBlock() const;
     // The number of states stored, at most 16.
     size_t StateCount() const { return m_StateCount.m_Count; }
     // The offset of each state's data from the first byte of the lead state's offset, lead first.

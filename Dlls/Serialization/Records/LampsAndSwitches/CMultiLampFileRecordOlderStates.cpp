@@ -35,7 +35,7 @@ uint32_t CMultiLampFileRecord::OlderLampAndStatesSize() const
                     kOffsetSize * static_cast<uint32_t>(StateCount());
     for (size_t state = 0; state < StateCount() && state < kMaxStates; ++state)
         size += StateDataSize(state);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryBlock())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -60,6 +60,8 @@ void CMultiLampFileRecord::WriteOlderLampAndStates(CArchive& ar)
     {
         m_States[state].Serialize(ar);
         RecordLabelSteps::Write(ar, *this, TextSlot(state));
+        // the record keeps the texts a load of these bytes gives
+        m_States[state].m_StateText = ExpandLineFeeds(m_States[state].m_StateText);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/DesignRectList.h"
@@ -73,7 +74,7 @@ void CSelectorSwitchFileRecord::SerializeKindPart(CArchive& ar, bool secondLists
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_Options, sizeof m_Options);
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
     Exchange(ar, &m_Body, sizeof m_Body);
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
@@ -101,7 +102,7 @@ uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
                     StoredDisplayConditionSize() + sizeof m_Kind + PaddedSize(m_ObjectName) +
                     PaddedSize(m_ObjectComment) + sizeof m_Options + sizeof m_Body +
                     4 * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail + sizeof m_DisplayConditionSize;
-    if (IsLibraryRecord())
+    if (StoresLibraryBlock())
         size += sizeof m_LibraryGroups;
     if (UsesLeverSet1())
         size += m_Levers[0].StoredSize();
@@ -150,8 +151,15 @@ BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& se
     return TRUE;
 }
 
+bool CSelectorSwitchFileRecord::StoresLibraryBlock() const
+{
+    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+}
+
 void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }
 

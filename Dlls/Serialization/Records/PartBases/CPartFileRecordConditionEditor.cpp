@@ -126,7 +126,7 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     conditionId = static_cast<int32_t>(fields.handle);
 
     ConditionBlock& block = condition.block;
-    block.m_Type = static_cast<uint8_t>(EditorToFileConditionType(fields.type));
+    block.m_Type = StoredConditionType(fields.type, condition.fields);
     block.m_SubKindBits = 0;
     block.m_Flags = 0;
     condition.text = fields.text;
@@ -168,6 +168,9 @@ void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, Trigger
     fields.marker = trigger.marker;
     fields.type = trigger.operation ? FileToOperationConditionType(block.m_Type)
                                     : FileToDisplayConditionType(block.m_Type);
+    // A stored type the format's table does not list (255 among them) is no condition.
+    if (fields.type < 0)
+        fields.type = trigger.noneType;
     fields.subKind = BitsToSubKind(block.m_SubKindBits);
     fields.text = condition.text;
     if (IsExpressionType(fields.type))

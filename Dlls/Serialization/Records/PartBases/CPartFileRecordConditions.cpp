@@ -6,6 +6,7 @@
 #include "CUsedTagSet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Format470/ConditionTypeTables.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "SlotTable.h"
 
@@ -46,7 +47,8 @@ CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
             m_DisplayExpressionLength,
             m_DisplayTextLength,
             m_DisplayConditionCode,
-            Series()};
+            Series(),
+            Profile().recordFields};
 }
 
 CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
@@ -57,7 +59,8 @@ CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
             m_OperationExpressionLength,
             m_OperationTextLength,
             m_OperationConditionCode,
-            Series()};
+            Series(),
+            Profile().recordFields};
 }
 
 void CPartFileRecord::SerializeDisplayCondition(CArchive& ar)
@@ -156,6 +159,14 @@ int CPartFileRecord::EditorToFileConditionType(int editorType)
         if (kConditionTypes[i].editorType == editorType)
             return kConditionTypes[i].fileCode;
     return kUnknownConditionFileCode;
+}
+
+uint8_t CPartFileRecord::StoredConditionType(int editorType, const RecordProfile& fields)
+{
+    constexpr int kLaterFormatsKind = 64;
+    if (editorType == kLaterFormatsKind && !fields.conditionKind64)
+        return kUnknownConditionFileCode;
+    return static_cast<uint8_t>(EditorToFileConditionType(editorType));
 }
 
 int CPartFileRecord::FileToDisplayConditionType(int fileCode)

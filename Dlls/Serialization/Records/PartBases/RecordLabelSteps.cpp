@@ -27,6 +27,14 @@ void SkipBytes(CArchive& ar, uint32_t count)
         count -= step;
     }
 }
+
+// The bitmap and the blocks around it lie within the label part's stored length, where one is kept.
+bool FitsItsPart(uint32_t bitmapLength, const uint16_t* partLength)
+{
+    if (partLength == nullptr || *partLength == 0)
+        return true;
+    return bitmapLength + RecordLabelSteps::kBitmapBlocksSize <= *partLength;
+}
 } // namespace
 
 TextExtent RecordLabelSteps::ExtentOf(const CString& text)
@@ -239,7 +247,7 @@ void RecordLabelSteps::Read(CArchive& ar, CPartFileRecord& part, const LabelSlot
         int16_t extents[2] = {};
         memcpy(&length, &part.m_LabelFontMetrics[0], sizeof length);
         memcpy(extents, &part.m_LabelFontMetrics[4], sizeof extents);
-        if (length < 0)
+        if (length < 0 || !FitsItsPart(static_cast<uint32_t>(length), label.storedPartLength))
             AfxThrowArchiveException(CArchiveException::badIndex);
         SkipBytes(ar, static_cast<uint32_t>(length)); // rendered again at every save
         label.bitmapSize = {extents[0], extents[1]};

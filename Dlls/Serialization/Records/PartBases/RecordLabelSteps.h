@@ -26,6 +26,9 @@ struct LabelSlot
     int32_t& dataLength;
     std::array<int32_t, 2>& bitmapSize;
     RenderedLabel& rendered;
+    // The label part's stored length (its padded text and bitmap part) where the record keeps one: a
+    // stored bitmap longer than its part fails the load. 0 or none: the record counts no such length.
+    const uint16_t* storedPartLength = nullptr;
 };
 
 // Lines and the longest line of a label text.

@@ -15,12 +15,12 @@ struct CodeOfType
 constexpr CodeOfType kCodes[] = {{1, 3}, {2, 10}, {3, 11}, {4, 1}, {5, 9}, {6, 13}};
 constexpr uint16_t kOtherCode = 2;
 
-// The 4.10 layout has no type 6: the table's last row.
+// The 4.10 layouts have no type 6: the table's last row.
 constexpr int32_t kTypeOfLaterLayoutOnly = 6;
 
 bool InLayout(const CodeOfType& entry, RecipeChannelLayout layout)
 {
-    return layout != RecipeChannelLayout::HexSwitchAndName || entry.dataType != kTypeOfLaterLayoutOnly;
+    return layout == RecipeChannelLayout::NotUsedFlagAndFileName || entry.dataType != kTypeOfLaterLayoutOnly;
 }
 } // namespace
 

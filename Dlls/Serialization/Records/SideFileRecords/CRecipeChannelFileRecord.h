@@ -14,11 +14,13 @@ class RecipeNameTexts;
 
 // What a format stores of a channel besides its address and value count. The later format keeps the
 // not-used flag, the data file name and, in a block of named files, the channel's name; format 4.10
-// keeps the hexadecimal switch and the channel's name, and knows the data types 0 to 5 only.
+// keeps the hexadecimal switch and the channel's name, and knows the data types 0 to 5 only; the Seva
+// format 4.20 keeps 4.10's and, in a block of named files, the channel's data file name before its name.
 enum class RecipeChannelLayout
 {
     NotUsedFlagAndFileName,
     HexSwitchAndName,
+    HexSwitchFileNameAndName,
 };
 
 struct SerializerSeries;
@@ -49,6 +51,12 @@ public:
     // channel's not-used state stays as its block's mask set it.
     void FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel);
     void ToEditorObjectWithHexSwitch(CRecipeBlockRecord& editorChannel) const;
+    // The Seva 4.20 layout's: the 4.10 channel, and in a block of named files the data file name with
+    // the name mark after it, which a load cuts off again (a stored name without the mark reads empty).
+    void FromEditorObjectWithFileName(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                                      RecipeNameTexts& names);
+    void ToEditorObjectWithFileName(CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                                    RecipeNameTexts& names) const;
     // The bytes this channel takes: what Serialize writes, the name only when it is stored.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block, int channel) const;
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel);

@@ -76,10 +76,17 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
     {
         CRecipeBlockRecord& channel = editorBlock.m_Items[i];
         channel.m_BlockFileNaming = editorBlock.m_FileMode;
-        if (m_Channels[i].m_Layout == RecipeChannelLayout::HexSwitchAndName)
+        switch (m_Channels[i].m_Layout)
+        {
+        case RecipeChannelLayout::HexSwitchAndName:
             m_Channels[i].FromEditorObjectWithHexSwitch(channel);
-        else
+            break;
+        case RecipeChannelLayout::HexSwitchFileNameAndName:
+            m_Channels[i].FromEditorObjectWithFileName(channel, NameMark(), names);
+            break;
+        default:
             m_Channels[i].FromEditorObject(channel, NameMark(), names);
+        }
     }
 }
 
@@ -99,11 +106,28 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
         editorBlock.m_Items[i].m_NotUsed = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
     const CString nameMark = NameMark();
     for (int i = 0; i < CHANNELS; ++i)
-        if (m_Channels[i].m_Layout == RecipeChannelLayout::HexSwitchAndName)
+        switch (m_Channels[i].m_Layout)
+        {
+        case RecipeChannelLayout::HexSwitchAndName:
             m_Channels[i].ToEditorObjectWithHexSwitch(editorBlock.m_Items[i]);
-        else
+            break;
+        case RecipeChannelLayout::HexSwitchFileNameAndName:
+            m_Channels[i].ToEditorObjectWithFileName(editorBlock.m_Items[i], nameMark, names);
+            break;
+        default:
             m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
+        }
 }
+
+namespace
+{
+// A stored name up to the mark; empty where the mark is not in it.
+CString BeforeMark(const CString& stored, const CString& nameMark)
+{
+    const int mark = nameMark.IsEmpty() ? -1 : stored.Find(nameMark);
+    return mark >= 0 ? stored.Left(mark) : CString();
+}
+} // namespace
 
 void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel,
                                                 const CString& nameMark, RecipeNameTexts& names)
@@ -134,11 +158,7 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
     editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_NotUsed = m_Flag == 1 ? 1 : 0;
     if (m_NameTextSize > 0)
-    {
-        const CString stored = names.Next();
-        const int mark = nameMark.IsEmpty() ? -1 : stored.Find(nameMark);
-        editorChannel.m_Name = mark >= 0 ? stored.Left(mark) : CString();
-    }
+        editorChannel.m_Name = BeforeMark(names.Next(), nameMark);
     editorChannel.m_FileName = m_Text;
     editorChannel.m_AddressText = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
     editorChannel.m_Texts.resize(m_Count);
@@ -163,4 +183,26 @@ void CRecipeChannelFileRecord::ToEditorObjectWithHexSwitch(CRecipeBlockRecord& e
     editorChannel.m_Name = m_Text;
     editorChannel.m_AddressText = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
     editorChannel.m_Texts.resize(m_Count);
+}
+
+void CRecipeChannelFileRecord::FromEditorObjectWithFileName(const CRecipeBlockRecord& editorChannel,
+                                                            const CString& nameMark, RecipeNameTexts& names)
+{
+    FromEditorObjectWithHexSwitch(editorChannel);
+    if (editorChannel.m_BlockFileNaming == 0)
+    {
+        const CString name = editorChannel.m_FileName + nameMark;
+        names.Add(name);
+        m_NameTextSize = static_cast<uint16_t>(StoredTextSize(name));
+    }
+    else
+        names.Add(editorChannel.m_FileName);
+}
+
+void CRecipeChannelFileRecord::ToEditorObjectWithFileName(CRecipeBlockRecord& editorChannel,
+                                                          const CString& nameMark, RecipeNameTexts& names) const
+{
+    ToEditorObjectWithHexSwitch(editorChannel);
+    if (m_NameTextSize > 0)
+        editorChannel.m_FileName = BeforeMark(names.Next(), nameMark);
 }

@@ -61,6 +61,38 @@ TEST_F(MultiFunctionButtonPageTest, OpensWithTheListAndOkWritesButtonAndActions)
     }
 }
 
+// The add kind is the record's whenever the page shows, in the Seva and an older build: a kind chosen,
+// another page shown and this one again keep the choice, which OK writes.
+TEST_F(MultiFunctionButtonPageTest, ThePageShowsTheRecordsAddKindOnEveryVisit)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MultiButtonRecord button;
+        button.m_DefaultSubKind = TYPE_PRINT_COMMAND;
+        button.m_SubOperations.Add(NewBitAction("Bit1"));
+        std::string opened, chosen, revisited;
+        EXPECT_EQ(RunOnFirstPage(button,
+                                 [&](CPropertySheet& sheet, HWND page) {
+                                     opened = SelectedText(page, IDC_MBTN_ADD_KIND);
+                                     ChooseKind(page, 2);
+                                     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MBTN_ADD_KIND, CBN_SELCHANGE),
+                                                    reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MBTN_ADD_KIND)));
+                                     chosen = SelectedText(page, IDC_MBTN_ADD_KIND);
+                                     ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
+                                     ASSERT_TRUE(ShowPageOfClass(sheet, "CMultiFunctionButtonGeneralPPage"));
+                                     revisited = SelectedText(page, IDC_MBTN_ADD_KIND);
+                                 },
+                                 IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(opened, UiTextOf(TXT_UI_MBTN_KIND_PRINT)) << library;
+        EXPECT_NE(chosen, opened) << library;
+        EXPECT_EQ(revisited, chosen) << library;
+        EXPECT_EQ(button.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCREEN_COMMAND)) << library;
+    }
+}
+
 // Add names the action from the active screen's key, runs its dialog on a copy and keeps it only on
 // IDOK; a cancelled add keeps the number reserved. A key action takes the kind text of 537 and the
 // key-code set of the language kind.
@@ -106,7 +138,7 @@ TEST_F(MultiFunctionButtonPageTest, AddNamesTheActionAndKeepsItOnlyWhenItsDialog
         EXPECT_EQ(m_kindTexts, std::vector<int>{c.kindText}) << c.code;
         EXPECT_EQ(named, c.kindText == 537 ? "Key7" : "Bit7") << c.code;
         EXPECT_EQ(rows, c.rows) << c.code;
-        EXPECT_TRUE(editEnabled);
+        EXPECT_EQ(editEnabled, c.answer == IDOK) << c.code << ": Edit only for the selected new row";
         ASSERT_EQ(button.m_SubOperations.GetSize(), c.rows) << c.code;
         if (c.answer == IDOK)
         {
@@ -358,37 +390,44 @@ TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandle
     EXPECT_TRUE(unknown->m_Texts[0].IsEmpty());
 }
 
-// The Rask build keeps no tag names, also in a project of tag protocol kind 2: the list shows the
-// registered addresses, an action's dialog runs without the tag-name mode, a browse stores the handle
-// only, and the actions' tag texts stay as they were.
-TEST_F(MultiFunctionButtonPageTest, TheRaskBuildEditsActionsWithoutTagNames)
+// The Rask and the older builds keep no tag names, also in a project of tag protocol kind 2 (the older
+// build has no protocol step): the list shows the registered addresses, an action's dialog runs without
+// the tag-name mode, a browse stores the handle only, and the actions' tag texts stay as they were.
+TEST_F(MultiFunctionButtonPageTest, TheRaskAndOlderBuildsEditActionsWithoutTagNames)
 {
-    UseSeriesLibrary("Rask\\RaskDlg.dll");
-    m_tagKind = 2;
-    MultiButtonRecord button;
-    auto* known = NewBitAction("A", kBitHandle);
-    known->m_Texts[0] = "Kept";
-    button.m_SubOperations.Add(known);
-    std::vector<std::string> shown;
-    bool modeInDialog = true;
-    m_answer = IDCANCEL;
-    m_edit = [&](PartsRecord&) { modeInDialog = m_tagModeOn; };
-    EXPECT_EQ(RunOnFirstPage(button,
-                             [&](CPropertySheet&, HWND page) {
-                                 shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, 2));
-                                 SelectRow(page, 0);
-                                 Press(page, IDC_MBTN_EDIT);
-                                 DoubleClickCell(page, 0, 2);
-                             },
-                             IDOK),
-              IDOK);
-    EXPECT_EQ(m_codes, std::vector<int>{122});
-    EXPECT_FALSE(modeInDialog);
-    EXPECT_EQ(shown, std::vector<std::string>{"M10"});
-    EXPECT_EQ(m_browsed, std::vector<std::string>{"4:M10"});
-    EXPECT_EQ(known->m_TargetAddress, kTagHandle) << "the browsed address's handle";
-    EXPECT_EQ(std::string(known->m_Texts[0]), "Kept");
-    EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0);
+    for (const char* library : {"Rask\\RaskDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_tagKind = 2;
+        m_codes.clear();
+        m_browsed.clear();
+        m_devices.Clear();
+        MultiButtonRecord button;
+        auto* known = NewBitAction("A", kBitHandle);
+        known->m_Texts[0] = "Kept";
+        button.m_SubOperations.Add(known);
+        std::vector<std::string> shown;
+        bool modeInDialog = true;
+        m_answer = IDCANCEL;
+        m_edit = [&](PartsRecord&) { modeInDialog = m_tagModeOn; };
+        EXPECT_EQ(RunOnFirstPage(button,
+                                 [&](CPropertySheet&, HWND page) {
+                                     shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, 2));
+                                     SelectRow(page, 0);
+                                     Press(page, IDC_MBTN_EDIT);
+                                     DoubleClickCell(page, 0, 2);
+                                 },
+                                 IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(m_codes, std::vector<int>{122}) << library;
+        EXPECT_FALSE(modeInDialog) << library;
+        EXPECT_EQ(shown, std::vector<std::string>{"M10"}) << library;
+        EXPECT_EQ(m_browsed, std::vector<std::string>{"4:M10"}) << library;
+        EXPECT_EQ(known->m_TargetAddress, kTagHandle) << library << ": the browsed address's handle";
+        EXPECT_EQ(std::string(known->m_Texts[0]), "Kept") << library;
+        EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0) << library;
+    }
 }
 
 // A double click in the address column edits, browses or empties the cell by the action's kind; a

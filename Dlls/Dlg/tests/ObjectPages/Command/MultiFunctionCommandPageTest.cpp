@@ -29,7 +29,8 @@ protected:
     }
 };
 
-// The buttons by the number of operations and the selected row, as the page's table says.
+// The buttons by the number of operations and the selected row, in the Seva and an older build: Edit
+// only with a row selected, as Delete.
 TEST_F(MultiFunctionCommandPageTest, TheListButtonsFollowTheCountAndTheSelection)
 {
     const struct
@@ -38,42 +39,53 @@ TEST_F(MultiFunctionCommandPageTest, TheListButtonsFollowTheCountAndTheSelection
         int selected; // -1 none
         bool add, edit, remove, copy, up, down;
     } cases[] = {
-        {1, -1, true, true, false, false, false, false}, {2, 0, true, true, true, true, false, true},
-        {2, 1, true, true, true, true, true, false},     {32, 5, false, true, true, false, true, true},
-        {31, 30, true, true, true, true, true, false},   {32, 31, false, true, true, false, true, false},
+        {1, -1, true, false, false, false, false, false}, {2, 0, true, true, true, true, false, true},
+        {2, 1, true, true, true, true, true, false},      {32, 5, false, true, true, false, true, true},
+        {31, 30, true, true, true, true, true, false},    {32, 31, false, true, true, false, true, false},
+        {32, -1, false, false, false, false, false, false},
     };
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        MultiFunctionCommandRecord command;
-        for (int i = 0; i < c.count; ++i)
-            command.m_SubOperations.Add(NewBitAction("B"));
-        bool states[6] = {};
-        RunOnFirstPage(
-            command,
-            [&](CPropertySheet&, HWND page)
-            {
-                if (c.selected >= 0)
-                    SelectRow(page, c.selected);
-                const int buttons[6] = {IDC_MCMD_ADD,       IDC_MCMD_EDIT, IDC_MCMD_DELETE,
-                                        IDC_MCMD_DUPLICATE, IDC_MCMD_UP,   IDC_MCMD_DOWN};
-                for (int i = 0; i < 6; ++i)
-                    states[i] = Enabled(page, buttons[i]);
-            },
-            IDCANCEL);
-        const std::string at = std::to_string(c.count) + " operations, row " + std::to_string(c.selected);
-        EXPECT_EQ(states[0], c.add) << at;
-        EXPECT_EQ(states[1], c.edit) << at;
-        EXPECT_EQ(states[2], c.remove) << at;
-        EXPECT_EQ(states[3], c.copy) << at;
-        EXPECT_EQ(states[4], c.up) << at;
-        EXPECT_EQ(states[5], c.down) << at;
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            MultiFunctionCommandRecord command;
+            for (int i = 0; i < c.count; ++i)
+                command.m_SubOperations.Add(NewBitAction("B"));
+            bool states[6] = {};
+            int edited = -1;
+            m_codes.clear();
+            RunOnFirstPage(
+                command,
+                [&](CPropertySheet&, HWND page)
+                {
+                    if (c.selected >= 0)
+                        SelectRow(page, c.selected);
+                    const int buttons[6] = {IDC_MCMD_ADD,       IDC_MCMD_EDIT, IDC_MCMD_DELETE,
+                                            IDC_MCMD_DUPLICATE, IDC_MCMD_UP,   IDC_MCMD_DOWN};
+                    for (int i = 0; i < 6; ++i)
+                        states[i] = Enabled(page, buttons[i]);
+                    Press(page, IDC_MCMD_EDIT);
+                    edited = static_cast<int>(m_codes.size());
+                },
+                IDCANCEL);
+            const std::string at = std::string(library) + ", " + std::to_string(c.count) + " operations, row " +
+                                   std::to_string(c.selected);
+            EXPECT_EQ(states[0], c.add) << at;
+            EXPECT_EQ(states[1], c.edit) << at;
+            EXPECT_EQ(states[2], c.remove) << at;
+            EXPECT_EQ(states[3], c.copy) << at;
+            EXPECT_EQ(states[4], c.up) << at;
+            EXPECT_EQ(states[5], c.down) << at;
+            EXPECT_EQ(edited, c.edit ? 1 : 0) << at << ": Edit opens a dialog only for a selected row";
+        }
     }
 }
 
 // The sheet of kind 536 holds this page first and the Comment page last; the list shows kind, name
-// and address; the kind selector shows its first entry whatever the record holds, and a choice is the
-// record's at once; OK writes the name, the kind shown (the sheet's OK makes the page active again,
-// which shows the first entry), the view and trigger kind 64 of every operation.
+// and address; the kind selector shows the record's kind, and a choice is the record's at once; OK
+// writes the name, the kind chosen (the sheet's OK makes the page active again, which keeps it), the
+// view and trigger kind 64 of every operation.
 TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndItsOperations)
 {
     MultiFunctionCommandRecord command;
@@ -115,12 +127,12 @@ TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndIts
     EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10",
                                                UiTextOf(TXT_UI_MBTN_KIND_PRINT), "Print1", "",
                                                UiTextOf(TXT_UI_MBTN_KIND_SCRIPT), "Script1", "12"}));
-    EXPECT_EQ(kindShown, UiTextOf(TXT_UI_MBTN_KIND_BIT));
+    EXPECT_EQ(kindShown, UiTextOf(TXT_UI_MBTN_KIND_PRINT));
     EXPECT_EQ(name, "MultiFunctionCommand");
     EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
     EXPECT_EQ(kindAfterChoice, static_cast<uint32_t>(TYPE_SCRIPT_COMMAND));
     EXPECT_EQ(std::string(command.m_KindName), "Line start");
-    EXPECT_EQ(command.m_DefaultSubKind, static_cast<uint32_t>(TYPE_BIT_COMMAND));
+    EXPECT_EQ(command.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCRIPT_COMMAND));
     EXPECT_EQ(command.m_CommentFlag, 0u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(command.m_SubOperations.GetAt(i)->m_Trigger.m_ConditionKind, 64u) << i;

@@ -341,6 +341,41 @@ TEST_F(MessageSwitchPagesTest, TheRowsStayWithoutGaps)
     EXPECT_FALSE(insertAfter);
 }
 
+// With the last row set a typed text enables Set but not Insert, in the Seva and an older build, and
+// an Insert that comes anyway drops nothing; an empty last row offers Insert again.
+TEST_F(MessageSwitchPagesTest, AFullTableOffersNoInsert)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MessageSwitchRecord full = WithEntries(16);
+        bool set = false, insert = true, insertWithRoom = false;
+        EXPECT_EQ(RunMessages(full,
+                              [&](CPropertySheet&, HWND page) {
+                                  ClickRow(page, 3);
+                                  TypeText(page, "new");
+                                  set = Enabled(page, IDC_MSGSWITCH_SET);
+                                  insert = Enabled(page, IDC_MSGSWITCH_INSERT);
+                                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSGSWITCH_INSERT, BN_CLICKED),
+                                                 reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MSGSWITCH_INSERT)));
+                                  ClickRow(page, 15);
+                                  Click(page, IDC_MSGSWITCH_DELETE);
+                                  ClickRow(page, 3);
+                                  TypeText(page, "new");
+                                  insertWithRoom = Enabled(page, IDC_MSGSWITCH_INSERT);
+                              },
+                              IDOK),
+                  IDOK)
+            << library;
+        EXPECT_TRUE(set) << library;
+        EXPECT_FALSE(insert) << library;
+        EXPECT_TRUE(insertWithRoom) << library;
+        ASSERT_EQ(full.m_Entries.GetSize(), 15) << library;
+        EXPECT_STREQ(full.m_Entries[3].m_Text, "M3") << library;
+        EXPECT_STREQ(full.m_Entries[14].m_Text, "M14") << library;
+    }
+}
+
 // OK refuses an empty first row (159, this page active, the focus in the text), a typed row whose text
 // colour is the refused value (5088), and in registered mode a number outside 1..32000 at Set (262).
 TEST_F(MessageSwitchPagesTest, TheMessagePagesChecks)

@@ -309,6 +309,31 @@ TEST_F(KeyButtonPageTest, TheOptionKeyStoresItsChosenOption)
     EXPECT_FALSE(shown);
 }
 
+// An older build's keypads have no file keys and no two-way key: a damaged record with one opens
+// without their controls and with the key cleared, as a key the font kind lacks is, so OK asks for a
+// key (52); the file settings stay as they came.
+TEST_F(KeyButtonPageTest, AnOlderBuildHasNoFileKeySettingsOrTwoWayChoice)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    for (int32_t code : {0xFFC0, 0xFFC4, 0xFE1A})
+    {
+        KeyButtonRecord record = KeyOf(code, "File");
+        record.m_MiddleKeyText = "B:\\kept.dat";
+        record.m_SecondKeyText = "B:\\kept";
+        std::vector<bool> shown;
+        EXPECT_EQ(IDCANCEL, RunKey(record, [&](CPropertySheet&, HWND page) {
+                      for (int id : {IDC_KEYBTN_FILE_FRAME, IDC_KEYBTN_FILE_NAME, IDC_KEYBTN_FOLDER, IDC_KEYBTN_OPTION_0,
+                                     IDC_KEYBTN_OPTION_1, IDC_KEYBTN_KEY_MARK})
+                          shown.push_back(Shown(page, id));
+                  }))
+            << code;
+        EXPECT_EQ(std::vector<bool>(6, false), shown) << code;
+        EXPECT_EQ(MessageTextOf(TXT_MSG_NO_KEY_CHOSEN), m_boxes.Last().text) << code;
+        EXPECT_EQ("B:\\kept.dat", std::string(record.m_MiddleKeyText)) << code;
+        EXPECT_EQ("B:\\kept", std::string(record.m_SecondKeyText)) << code;
+    }
+}
+
 // The file keys' names and folders: each refused text with its message, and what passes stored
 // behind its drive.
 TEST_F(KeyButtonPageTest, FileKeysCheckAndStoreTheirNamesAndFolders)

@@ -163,6 +163,51 @@ TEST_F(KeyCodeConvertersTest, EachSeriesTableHoldsItsKeySetAndAnswersBothWays)
     DialogLibraryState::SetSeries(SevaDialogSeries());
 }
 
+// An older series' registry in font kind 1 over its 246 keys: each key's code in key order, the bytes
+// the kind leaves out hidden, and the function keys known by code even when hidden.
+TEST_F(KeyCodeConvertersTest, AnOlderKindOneRegistryAnswersEveryKeyAndItsFunctionKeys)
+{
+    struct Run
+    {
+        int firstKey;
+        std::vector<uint32_t> codes; // one code, counting up over the run, or one code per key
+        int lastKey;
+    };
+    const Run runs[] = {
+        {1023, {0x30}, 1032}, {1033, {0x41}, 1058}, {1059, {0x61}, 1084}, {1085, {0x21}, 1099},
+        {1100, {0x3A}, 1106}, {1107, {0x5B}, 1112}, {1113, {0x7B}, 1116},
+        {1117, {0xFF87, 0xFF88, 0xFF84, 0xFF7F, 0x0D, 0x20}, 1122},
+        {1123, {0xB1}, 1166}, {1167, {0xA6}, 1167}, {1168, {0xDD}, 1168}, {1169, {0xA7}, 1177},
+        {1178, {0xDE, 0xDF, 0xB0}, 1180}, {1181, {0xA1}, 1185},
+        {1186, {0xFF81, 0xFF80, 0xFF85, 0xFF86, 0xFFF2, 0xFFF3, 0xFFB2, 0xFFB3, 0xFFB0, 0xFFB4, 0xFFB5, 0xFFB6, 0xFFB7,
+                0xFFB8, 0xFFB9, 0x08, 0xFF89, 0xFFBA},
+         1203},
+        {1204, {0x80}, 1236}, {1237, {0xE0}, 1268},
+    };
+    const auto isFunctionKey = [](int key) { return (key >= 1117 && key <= 1122) || (key >= 1186 && key <= 1203); };
+    const auto isSkipped = [](uint32_t code) { return (code >= 0x80 && code <= 0xA0) || (code >= 0xE0 && code <= 0xFF); };
+    DialogLibraryState::SetSeries(LobiDialogSeries());
+    m_labels = {{1190, "0x85"}}; // a function key whose label names a byte the kind leaves out
+    KeyCodeConverterRegistry registry;
+    registry.SetKind(1);
+    EXPECT_EQ(1, registry.Kind());
+    int keys = 0;
+    for (const Run& run : runs)
+        for (int key = run.firstKey; key <= run.lastKey; ++key, ++keys)
+        {
+            const int place = key - run.firstKey;
+            const uint32_t code = run.codes.size() == 1 ? run.codes[0] + static_cast<uint32_t>(place) : run.codes[place];
+            const bool hidden = key == 1190 || (!isFunctionKey(key) && isSkipped(code));
+            EXPECT_EQ(hidden ? 0u : code, registry.KeyCodeOfIndex(key)) << key;
+            EXPECT_EQ(!hidden, registry.IsKnownKeyCode(code)) << key;
+            EXPECT_EQ(isFunctionKey(key), registry.IsWordKey(code)) << key;
+        }
+    EXPECT_EQ(246, keys);
+    EXPECT_EQ(0u, registry.KeyCodeOfIndex(1022)) << "the older key set starts at 1023";
+    EXPECT_FALSE(registry.IsWordKey(0xFFC0));
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+}
+
 TEST_F(KeyCodeConvertersTest, KeyIndicesGiveCodesOfDisplayableKeysAndWordKeysAreKnownByCode)
 {
     auto western = Loaded(2);

@@ -1,0 +1,30 @@
+// The format-2.60 answers on the binary project file, which this format only reads: its header (1042),
+// its default user's summary (1048, on the later formats' contract) and the project-file save (1038),
+// which writes "Project.dat" alone.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+class CSerializerWnd;
+struct ProjectSettings;
+
+namespace ser260
+{
+// lParam the ProjectSettingsBundle. "Project.dat" is written through the later formats' section file
+// in this format's key set, the binary project file never: the answer is 0 whatever the section file
+// answered, as a save of this format stores no project.
+LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+// Request 1042, lParam the ProjectSettings with folder and name: 1 with the header's values copied in
+// (the model triple normalised); 0 for a missing file or one shorter than the 24-byte header, the
+// record then as it was.
+LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+// Request 1048, wParam the ProjectSettings with folder and name, lParam the AddressListSetting: 1 with
+// the list's users replaced by the default user, whose password is the identity block's; 0 for a null
+// record or list, or a file that ends before the identity block does, the list then as it was.
+LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+
+// The third byte of the model triple as the editor knows it: the stored byte, renamed for the
+// triples of the first and second bytes that stored it otherwise.
+uint8_t NormalisedModelThird(uint8_t first, uint8_t second, uint8_t third);
+} // namespace ser260

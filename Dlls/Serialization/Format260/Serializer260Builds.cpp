@@ -1,0 +1,196 @@
+// The profiles of the format-2.60 serializer and their request table. The table is the 2.70 build's up
+// to 1072 with the recipe, representation and transfer requests in this format's order: a request of
+// the same job keeps the 2.70 row under this format's number. So the library-screen scope (1027, 1028),
+// the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
+// read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
+// (1051, 1053), the recipe block save (1054), the transfer project and its header (1056, 1057), the CSV
+// import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70 workers over
+// this format's layout rows; the recipe block read (1055) is the 2.70 row, whose worker is still to
+// come. The binary project file's header (1042) and default user (1048) are read by this format's
+// workers, and its save (1038) writes "Project.dat" alone and answers 0. The list file and recipe list
+// saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
+// recipe file save writes nothing and answers 0.
+// Every request whose 2.60 worker is still to come answers 0 and touches nothing, rather than read or
+// write a 2.60 file in the 2.70 layout.
+#include "Format260/Serializer260Builds.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Files/ProjectFileRequests260.h"
+#include "Format270/Files/CrossReferenceRebuild270.h"
+#include "Format270/Serializer270Builds.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "Service/SeriesRequestRows.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+
+namespace ser260
+{
+namespace
+{
+constexpr UINT kLastRequest = 1072;
+
+// This format's number and the later formats' number of the requests it orders otherwise.
+const SerializerRequestPair kOwnOrder[] = {
+    {1048, WM_SER_READ_PROJECT_SUMMARY},       {1049, WM_SER_LOAD_REPRESENTATION_DATA},
+    {1050, WM_SER_SAVE_RECIPE_LIST},           {1051, WM_SER_LOAD_RECIPE_LIST},
+    {1052, WM_SER_SAVE_RECIPE_FILE},           {1053, WM_SER_LOAD_RECIPE_FILE},
+    {1054, WM_SER_SAVE_RECIPE_BLOCK},          {1055, WM_SER_LOAD_RECIPE_BLOCK},
+    {1056, WM_SER_READ_TRANSFER_PROJECT},      {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+};
+
+// The requests whose 2.60 worker is still to come, by their later number: the screen documents and
+// what reads screens through them, the binary project file's full read, the message and script
+// files, the usage update and the representation side file.
+// clang-format off
+const UINT kWorkersToCome[] = {
+    WM_SER_SAVE_SCREEN, WM_SER_LOAD_SCREEN, WM_SER_LOAD_SCREEN_QUIET, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
+    WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
+    WM_SER_LOAD_PROJECT_FILE,
+    WM_SER_LOAD_MESSAGE_FILE, WM_SER_SAVE_MESSAGE_FILE,
+    WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
+    WM_SER_SAVE_SCRIPT_FILE,
+    WM_SER_SAVE_TAG_FILES,
+    WM_SER_SAVE_REPRESENTATION_DATA, WM_SER_LOAD_REPRESENTATION_DATA,
+};
+// clang-format on
+
+// The requests this format answers with its own worker, by their later number.
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
+    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &AnswerDone},
+    {WM_SER_SAVE_RECIPE_LIST, nullptr, &AnswerDone},
+    {WM_SER_EXPORT_CSV_FILE, nullptr, &AnswerDone},
+    {WM_SER_EXPORT_TEXT_FILE, nullptr, &AnswerDone},
+    {WM_SER_IMPORT_TEXT_FILE, nullptr, &AnswerDone},
+    {WM_SER_EXPORT_TEXT_TABLE, nullptr, &AnswerDone},
+    {WM_SER_IMPORT_TEXT_TABLE, nullptr, &AnswerDone},
+    {WM_SER_SAVE_RECIPE_FILE, nullptr, &WriteNoRecipeFile},
+};
+
+bool WorkerToCome(UINT laterNumber)
+{
+    return std::find(std::begin(kWorkersToCome), std::end(kWorkersToCome), laterNumber) != std::end(kWorkersToCome);
+}
+
+// No record kind of this format is built yet: a code makes no record.
+CFileRecord* MakeRecord260(int32_t, int32_t)
+{
+    return nullptr;
+}
+
+ScreenObjectRecord* MakeEditorRecord260(int32_t)
+{
+    return nullptr;
+}
+
+// The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
+// 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
+// address as device, hexadecimal address and bit) and the recipe data files, which this format never
+// writes.
+FormatLayouts Layouts260()
+{
+    FormatLayouts layouts = ser270::Layouts270();
+    layouts.fontImage = &CFontDownloadFile::kLayout260;
+    layouts.screensFile = &ScreensFile::kLayout260;
+    layouts.recipeFiles = &RecipeFilesFormat::kFormat260;
+    layouts.deviceFiles = &DeviceTagFiles::kFormat260;
+    return layouts;
+}
+
+template <const FormatProfile& kProfile> FormatProfile Profile260(const SerializerSeries& series)
+{
+    return {"2.60",
+            260,
+            &Build260<kProfile>,
+            {&MakeRecord260, &MakeEditorRecord260},
+            Layouts260(),
+            ser270::Switches270(),
+            &series,
+            &ser270::kRebuild270,
+            ser270::RecordFields270()};
+}
+} // namespace
+
+UINT NumberOf260(UINT laterNumber)
+{
+    return OwnNumberOf(kOwnOrder, std::size(kOwnOrder), laterNumber);
+}
+
+UINT LaterNumberOf(UINT number260)
+{
+    return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number260);
+}
+
+std::vector<SerializerRequest> Format260Requests()
+{
+    std::vector<SerializerRequest> requests;
+    for (SerializerRequest request : ser270::Format270Requests())
+    {
+        const UINT job = ser270::LaterNumberOf(request.number);
+        const UINT number = NumberOf260(job);
+        if (number > kLastRequest)
+            continue;
+        if (WorkerToCome(job))
+            request = {job, &CSerializerWnd::OnWorkerNotBuilt};
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == job)
+                request = own;
+        request.number = number;
+        requests.push_back(request);
+    }
+    std::sort(requests.begin(), requests.end(),
+              [](const SerializerRequest& a, const SerializerRequest& b) { return a.number < b.number; });
+    return requests;
+}
+
+template <const FormatProfile& kProfile> const SerializerBuild& Build260()
+{
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format260Requests(), *kProfile.series);
+    // A stored screen is told, and a loaded one handed over, as in format 2.70.
+    const SerializerBuild& build270 = ser270::kLobi270Profile.Requests();
+    static const SerializerBuild build = {kProfile.series->name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          build270.savedAnnouncements,
+                                          build270.savedAnnouncementCount,
+                                          &kProfile,
+                                          build270.screenRules};
+    return build;
+}
+
+template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    return new CSerializerWnd(Build260<kProfile>());
+}
+
+const FormatProfile kLobi260Profile = Profile260<kLobi260Profile>(kLobiSerializerSeries);
+const FormatProfile kMivo260Profile = Profile260<kMivo260Profile>(kMivoSerializerSeries);
+const FormatProfile kBrax260Profile = Profile260<kBrax260Profile>(kBraxSerializerSeries);
+const FormatProfile kCimo260Profile = Profile260<kCimo260Profile>(kCimoSerializerSeries);
+
+const SerializerBuild& Lobi260Build()
+{
+    return Build260<kLobi260Profile>();
+}
+
+template const SerializerBuild& Build260<kLobi260Profile>();
+template const SerializerBuild& Build260<kMivo260Profile>();
+template const SerializerBuild& Build260<kBrax260Profile>();
+template const SerializerBuild& Build260<kCimo260Profile>();
+template CComponentWnd* NewSerializerWindow<kLobi260Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kMivo260Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax260Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kCimo260Profile>(HINSTANCE);
+} // namespace ser260

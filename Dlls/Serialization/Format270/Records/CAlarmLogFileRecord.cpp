@@ -1,0 +1,137 @@
+#include "Format270/Records/CAlarmLogFileRecord.h"
+
+#include <cstring>
+
+#include "Format270/Records/AlarmLogListBlock270.h"
+#include "Records/Alarms/AlarmEditorFields.h"
+#include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+
+using namespace AlarmLogFields;
+
+namespace ser270
+{
+namespace
+{
+constexpr uint8_t kStoredOptions = 0x03;  // first option byte: option 1 and the line-height mode
+constexpr uint8_t kStoredOptions2 = 0x06; // second option byte: options 8 and 9
+constexpr uint8_t kSetOnEveryStore = 0x01;
+constexpr uint8_t kModeBit = 0x01, kSecondZeroBit = 0x02, kLaterSecondBit = 0x04;
+constexpr int kModeShift = 3;
+constexpr uint32_t kNoMode = 5, kHighestMode = 4, kSecondNotZero = 2;
+constexpr int kTextGroups = 4, kGroupWithoutFlags = 2;
+constexpr int kUnstoredOptions[] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14};
+constexpr int kUnstoredColour = 5, kStyles = 4;
+} // namespace
+
+uint32_t CAlarmLogFileRecord::DisplaySize() const
+{
+    return sizeof(AlarmLogListBlock270);
+}
+
+void CAlarmLogFileRecord::ExchangeDisplay(CArchive& ar)
+{
+    AlarmLogListBlock270 list;
+    if (ar.IsStoring())
+        list = ListBlockOf(m_Display);
+    FixedBlockExchange::Exchange(ar, &list, sizeof list);
+    if (!ar.IsStoring())
+        TakeListBlock(list, m_Display);
+}
+
+// The 2.70 block keeps the listed option bits alone and zeros where the 4.10 block keeps its level, its
+// options 10 to 14 and its constant one; bit 0 of the second option byte is set on every store.
+AlarmLogListBlock270 CAlarmLogFileRecord::ListBlockOf(const AlarmLogDisplayBlock& display)
+{
+    AlarmLogDisplayBlock stored = display;
+    stored.m_OptionFlags2 =
+        static_cast<uint8_t>((display.m_OptionFlags2 & kStoredOptions2) | kSetOnEveryStore);
+    stored.m_Security = 0;
+    stored.m_OptionFlags3 = 0;
+    stored.m_Constant4 = 0;
+    AlarmLogListBlock270 list;
+    list.m_Reserved1 = stored.m_Reserved1;
+    list.m_PartValue = stored.m_PartValue;
+    list.m_LineHeight = stored.m_LineHeight;
+    list.m_OptionFlags = static_cast<uint8_t>(stored.m_OptionFlags & kStoredOptions);
+    list.m_Colour1 = stored.m_Colour1;
+    list.m_Colour2 = stored.m_Colour2;
+    list.m_Colour3 = stored.m_Colour3;
+    list.m_Colour4 = stored.m_Colour4;
+    list.m_PartColour = stored.m_PartColour;
+    list.m_Colour6 = stored.m_Colour6;
+    memcpy(list.m_Tail.data(), &stored.m_ListArea, list.m_Tail.size());
+    return list;
+}
+
+void CAlarmLogFileRecord::TakeListBlock(const AlarmLogListBlock270& list, AlarmLogDisplayBlock& display)
+{
+    display.m_Reserved1 = list.m_Reserved1;
+    display.m_PartValue = list.m_PartValue;
+    display.m_LineHeight = list.m_LineHeight;
+    display.m_OptionFlags = list.m_OptionFlags;
+    display.m_Colour1 = list.m_Colour1;
+    display.m_Colour2 = list.m_Colour2;
+    display.m_Colour3 = list.m_Colour3;
+    display.m_Colour4 = list.m_Colour4;
+    display.m_PartColour = list.m_PartColour;
+    display.m_Colour6 = list.m_Colour6;
+    memcpy(&display.m_ListArea, list.m_Tail.data(), list.m_Tail.size());
+}
+
+// A second setting other than 0 stores no bit: the 4.10 time choice 1 (bits 1 and 2) has no 2.70 form.
+void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    ser330::CAlarmLogFileRecord::FromEditorObject(editorRecord);
+    for (AlarmLogColumnBlock& column : m_Columns)
+        if ((column.m_Flags & kLaterSecondBit) != 0)
+            column.m_Flags = static_cast<uint8_t>(column.m_Flags & ~(kSecondZeroBit | kLaterSecondBit));
+}
+
+void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    auto& log = static_cast<AlarmLogRecord&>(editorRecord);
+    AlarmLogRecord held(log);
+    ser330::CAlarmLogFileRecord::ToEditorObject(editorRecord);
+    KeepUnstoredFields(held, log);
+    ConvertTextGroups(held, log);
+}
+
+void CAlarmLogFileRecord::KeepUnstoredFields(AlarmLogRecord& held, AlarmLogRecord& log)
+{
+    for (int option : kUnstoredOptions)
+        LogOption(log, option) = LogOption(held, option);
+    for (int style = 1; style <= kStyles; ++style)
+    {
+        LogStyleA(log, style) = LogStyleA(held, style);
+        LogStyleB(log, style) = LogStyleB(held, style);
+    }
+    LogColour(log, kUnstoredColour) = LogColour(held, kUnstoredColour);
+    AlarmPartFields::SecurityNumber(log) = AlarmPartFields::SecurityNumber(held);
+    // the design is applied as stored, never kept as the part's own against the representation manager's
+    log.m_NumberEnabled = held.m_NumberEnabled;
+    log.m_Number = held.m_Number;
+}
+
+void CAlarmLogFileRecord::ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord& log) const
+{
+    for (int number = 1; number <= kTextGroups; ++number)
+    {
+        const AlarmLogColumnBlock& block = m_Columns[number - 1];
+        AlarmLogColumn& column = Column(log, number);
+        ColumnCaption(column) = m_Captions[number - 1];
+        ColumnValue(column) = block.m_Value;
+        if (number != kGroupWithoutFlags)
+        {
+            const uint32_t mode = static_cast<uint32_t>(block.m_Flags >> kModeShift & 0x07);
+            if ((block.m_Flags & kModeBit) == 0)
+                ColumnChoiceA(column) = kNoMode;
+            else
+                ColumnChoiceA(column) = mode <= kHighestMode ? mode : ColumnChoiceA(Column(held, number));
+            ColumnChoiceB(column) = (block.m_Flags & kSecondZeroBit) != 0 ? 0 : kSecondNotZero;
+        }
+        ColumnTextNumber(column) =
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(block.m_CaptionNumber)));
+    }
+}
+} // namespace ser270

@@ -1,0 +1,172 @@
+// The format-2.70 graphic displays and design parts against their layout tables, beyond the rows of
+// the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
+// the editor's record; counts beyond their tables (zones, states, slices, pens, design items) and a
+// picture count its offsets do not give failing the load; every CSV row of each kind read back as
+// written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "Format330/Records/CMeterFileRecord.h"
+#include "FormatProfile.h"
+#include "GraphicParts270Goldens.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+constexpr int32_t kMeter = 519, kMultiLamp = 534, kPictureDisplay = 510, kPieChart = 518, kTrendChart = 517,
+                  kPotentioMeter = 506, kSelectorSwitch = 505;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+std::string Patched(std::string bytes, size_t offset, uint8_t value)
+{
+    bytes[offset] = static_cast<char>(value);
+    return bytes;
+}
+
+class GraphicParts270 : public ::testing::Test
+{
+protected:
+    GraphicParts270()
+    {
+        for (int colour = 0; colour < 256; ++colour)
+            m_services.m_colourTexts[colour].Format("%03d", colour);
+        m_services.m_typeOfFont = {{3, 5}};
+        m_services.m_fontOfType = {{5, 3}};
+        for (uint32_t number : {100u, 101u, 102u, 200u, 210u, 211u, 212u, 213u, 300u})
+            m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+    }
+
+    static std::unique_ptr<CFileRecord> Make(int32_t typeCode)
+    {
+        return std::unique_ptr<CFileRecord>(ser270::kCimo270Profile.records.makeRecord(typeCode, 0));
+    }
+
+    static std::unique_ptr<CFileRecord> Loaded(int32_t typeCode, const std::string& bytes)
+    {
+        std::unique_ptr<CFileRecord> record = Make(typeCode);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        return record;
+    }
+
+    // The rows of the golden's part, written from the editor's record the load gives and read back into
+    // the part as the screen holds it (its modes and counts choose the cells).
+    template <class Editor>
+    void ExpectRowsReadBack(int32_t typeCode, const std::string& golden, void (*adjust)(Editor&) = nullptr)
+    {
+        std::unique_ptr<CFileRecord> record = Loaded(typeCode, golden);
+        Editor written;
+        record->ToEditorObject(written);
+        if (adjust)
+            adjust(written);
+        const std::vector<std::string> rows =
+            CsvRowRoundTrip410::RowsReadBackAsWritten(*record, written, written);
+        EXPECT_NE(std::string::npos, rows[0].find(static_cast<const char*>(written.NameText()))) << typeCode;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+};
+
+TEST_F(GraphicParts270, TheTrendChartLoadsAndStoresBackByteForByteAlsoThroughTheEditorsRecord)
+{
+    const std::string bytes = golden270::TrendChartGolden();
+    std::unique_ptr<CFileRecord> loaded = Loaded(kTrendChart, bytes);
+    EXPECT_EQ(bytes, Store(*loaded));
+    EXPECT_EQ(bytes.size(), loaded->GetRecordSize());
+    TrendChartRecord chart;
+    loaded->ToEditorObject(chart);
+    EXPECT_EQ(0u, chart.m_FirstUserGroup) << "no level is stored";
+    chart.m_FirstUserGroup = 2;
+    std::unique_ptr<CFileRecord> saved = Make(kTrendChart);
+    saved->FromEditorObject(chart);
+    EXPECT_EQ(bytes, Store(*saved));
+}
+
+// A new part of empty texts, without pictures, slices, states, zones or design items, has the size its
+// layout table gives, on a base and on a library screen alike.
+TEST_F(GraphicParts270, ANewPartHasTheSizeOfItsFixedBlocksOnEveryScreen)
+{
+    const struct
+    {
+        int32_t typeCode;
+        uint32_t size;
+    } cases[] = {{kMeter, 24 + 144}, {kMultiLamp, 24 + 92}, {kPictureDisplay, 24 + 92}, {kPieChart, 24 + 44},
+                 {kPotentioMeter, 24 + 12 + 183 - 3}};
+    for (const auto& c : cases)
+        for (int32_t screenKind : {0, 2})
+        {
+            std::unique_ptr<CFileRecord> record(ser270::kCimo270Profile.records.makeRecord(c.typeCode, screenKind));
+            if (auto* meter = dynamic_cast<ser330::CMeterFileRecord*>(record.get()))
+                meter->m_ZoneHeader.m_Count = 0;
+            EXPECT_EQ(c.size, Store(*record).size()) << c.typeCode << " on screen " << screenKind;
+            EXPECT_EQ(c.size, record->GetRecordSize()) << c.typeCode << " on screen " << screenKind;
+        }
+}
+
+// A count beyond its table, or a picture count the offset table does not give, fails the load before
+// anything is read past the record.
+TEST_F(GraphicParts270, CountsBeyondTheirTablesFailTheLoad)
+{
+    const std::string meter = golden270::MeterGolden(),
+                      pictures = golden270::PictureDisplayGolden({101, 102, 105});
+    constexpr size_t kMeterDesignCounts = 24 + 16 + 32 + 8 + 12 + 14, kPictureCount = 24 + 16;
+    constexpr size_t kLampStateCount = 24 + 20, kPieSliceCount = 24 + 16;
+    const struct
+    {
+        const char* what;
+        int32_t typeCode;
+        std::string bytes;
+    } cases[] = {
+        {"6 meter zones", kMeter, Patched(meter, meter.size() - 3 * 8 - 1, 6)},
+        {"21 design items", kMeter, Patched(meter, kMeterDesignCounts, 21)},
+        {"17 lamp states", kMultiLamp, Patched(golden270::MultiLampGolden(), kLampStateCount, 17)},
+        {"11 slices", kPieChart, Patched(golden270::PieChartGolden(), kPieSliceCount, 11)},
+        {"21 pens", kTrendChart, Patched(golden270::TrendChartGolden(), golden270::kTrendPenCountAt, 21)},
+        {"4 pictures of 3", kPictureDisplay, Patched(pictures, kPictureCount, 4)},
+        {"2 pictures of 3", kPictureDisplay, Patched(pictures, kPictureCount, 2)},
+        {"255 pictures of 3", kPictureDisplay, Patched(pictures, kPictureCount, 255)},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFileRecord> record = Make(c.typeCode);
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+            [&] { ArchiveImage::Load(c.bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
+            << c.what;
+    }
+}
+
+TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)
+{
+    ExpectRowsReadBack<MeterRecord>(kMeter, golden270::MeterGolden());
+    ExpectRowsReadBack<MultiLampRecord>(kMultiLamp, golden270::MultiLampGolden());
+    ExpectRowsReadBack<PictureDisplayRecord>(kPictureDisplay,
+                                             golden270::PictureDisplayGolden({101, 102, 105}));
+    ExpectRowsReadBack<PieChartRecord>(kPieChart, golden270::PieChartGolden());
+    ExpectRowsReadBack<TrendChartRecord>(kTrendChart, golden270::TrendChartGolden());
+    ExpectRowsReadBack<PotentioMeterRecord>(kPotentioMeter, golden270::PotentioMeterGolden());
+    // the positions' registered texts, whose cells name no font
+    ExpectRowsReadBack<SelectorSwitchRecord>(kSelectorSwitch, golden270::SelectorSwitchGolden(),
+                                             [](SelectorSwitchRecord& written)
+                                             { written.MessageTextFlag() = 1; });
+}
+} // namespace

@@ -1,0 +1,142 @@
+// The text tables of a format-2.70 screen of every operation, lamp and message kind, through requests
+// 1068 and 1069: each table reads back into the same records (written again, it is the same text), and a
+// screen change's number outside 1 to the project's highest base screen is refused at its cell.
+#include "Screens270Fixture.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Contracts/ProjectManager/TextCsvExchange.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "LayerDesignDouble.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "Goldens270.h"
+#include "OperationParts270Goldens.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kTables = 3; // the general rows, the texts and the designs
+} // namespace
+
+class OperationTextTables270 : public Screens270
+{
+protected:
+    OperationTextTables270()
+    {
+        m_boxes.SetDefaultAnswer(IDYES);
+        for (int colour = 0; colour < 256; ++colour)
+            m_services.m_colourTexts[colour].Format("%03d", colour);
+        m_entities.m_keepPartsWhole = true;
+        // the project's one script is the golden script command's number 2
+        m_scripts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            { return message == WM_SCRIPT_GET_SCRIPT &&
+                                     reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 2; });
+        m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
+        std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+        for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens())
+            parts.push_back(part);
+        m_folder.Write("golden.scr", golden270::BaseScreenOfParts(std::string(), parts));
+        Prepare(m_request, 0, "golden.scr");
+        EXPECT_EQ(Load(&m_request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        // each address the load registered gets a text of its own, which the import finds again
+        for (size_t i = 0; i < m_devices.m_texts.size(); ++i)
+            if (m_devices.m_texts[i].empty())
+                m_devices.m_texts[i] = "D" + std::to_string(1000 + i);
+        m_request.m_Objects.RemoveAll();
+        m_entities.ListObjects(m_request.m_Objects);
+        ListLoadedFonts();
+        FillBase(m_request);
+    }
+
+    // Each panel font of the loaded parts gets a font type of the font manager's list of its own, so
+    // that its text names it again.
+    void ListLoadedFonts()
+    {
+        const int freeTypes[] = {1, 2, 3, 5, 6, 7};
+        size_t next = 0;
+        for (int i = 0; i < m_request.m_Objects.GetItemCount(); ++i)
+        {
+            auto* part = dynamic_cast<PartsRecord*>(m_entities.EditObject(m_request.m_Objects.GetObjectReference(i)));
+            if (part == nullptr)
+                continue;
+            const int number = static_cast<int>(part->PanelFontNumber());
+            if (m_services.m_typeOfFont.count(number) != 0 || next == std::size(freeTypes))
+                continue;
+            m_services.m_typeOfFont[number] = freeTypes[next];
+            m_services.m_fontOfType[freeTypes[next++]] = number;
+        }
+    }
+
+    LRESULT Exchange(UINT request, int category)
+    {
+        TextCsvExchange table;
+        table.m_Path = m_folder.File("texts.csv").c_str();
+        table.m_Category = category;
+        table.m_Separator = ",";
+        return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&m_request));
+    }
+    std::string Written() const { return TempFolder::Read(m_folder.File("texts.csv")); }
+    std::string Shown(size_t from) const
+    {
+        std::string shown;
+        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+        for (size_t i = from; i < boxes.size(); ++i)
+            shown += boxes[i].text + "\n";
+        return shown;
+    }
+
+    DeviceManagerDouble m_devices{m_services.m_process};
+    RecordingWindow m_scripts;
+    LayerDesignDouble m_designs{m_services.m_process}; // names design n "Design<n>"
+    ScreenFileRequest m_request;
+};
+
+TEST_F(OperationTextTables270, EachTableOfEveryKindReadsBackIntoTheSameRecords)
+{
+    for (int category = 0; category < kTables; ++category)
+    {
+        ASSERT_EQ(Exchange(WM_SER_EXPORT_TEXT_FILE, category), 1) << category;
+        const std::string written = Written();
+        const size_t before = m_boxes.Count();
+        ASSERT_EQ(Exchange(WM_SER_IMPORT_TEXT_FILE, category), 1) << category << ": " << Shown(before) << written;
+        ASSERT_EQ(Exchange(WM_SER_EXPORT_TEXT_FILE, category), 1) << category;
+        EXPECT_EQ(written, Written()) << category;
+    }
+}
+
+// The screen button's number cell: 0 and 3001 are outside the base screens a project without its own
+// limit has, 3000 is the last of them.
+TEST_F(OperationTextTables270, AScreenNumberOutsideTheBaseScreensIsRefusedAtItsCell)
+{
+    ASSERT_EQ(Exchange(WM_SER_EXPORT_TEXT_FILE, 0), 1);
+    const std::string written = Written();
+    const size_t row = written.find(",ScreenButton,");
+    ASSERT_NE(row, std::string::npos) << written;
+    const size_t end = written.find('\n', row + 1);
+    const std::string line = written.substr(row, end - row);
+    // the golden screen button's number cell, after its caption
+    const size_t caption = line.find(",T20008,1,");
+    ASSERT_NE(caption, std::string::npos) << line;
+    const size_t cell = caption + 7;
+    struct Case
+    {
+        const char* number;
+        bool refused;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"3001", true}, Case{"3000", false}})
+    {
+        std::string edited = line;
+        edited.replace(cell, 3, std::string(",") + c.number + ",");
+        m_folder.Write("texts.csv", written.substr(0, row) + edited + written.substr(end));
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(Exchange(WM_SER_IMPORT_TEXT_FILE, 0), c.refused ? 0 : 1) << c.number << ": " << Shown(before);
+        EXPECT_EQ(c.refused, Shown(before).find("column 7: M44") != std::string::npos) << c.number << ": " << Shown(before);
+    }
+}
