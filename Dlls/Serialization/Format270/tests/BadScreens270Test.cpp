@@ -17,25 +17,6 @@
 namespace BadScreens270Test
 {
 constexpr int kMutantsPerScreen = 400;
-
-// The base screen "MAIN" with one part entry of the category and kind code over a part area of the
-// 12 bytes given, laid out as the screen layout table says.
-std::string ScreenWithOnePart(uint8_t category, uint8_t kindCode)
-{
-    const uint32_t figure = 60, table = figure + 4, part = table + 12, script = part + 12;
-    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 24 + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
-    bytes.PaddedText("MAIN").U32(0xFFFFFFFF);
-    bytes.I16(3).U16(0).I16(0).I16(0).U32(0);
-    bytes.U8(12).U8(category).U16(0).U32(0).U32(0); // the part's 12 bytes: its first block of 12
-    bytes.U32(0xFFFFFFFF).U16(0).U16(0xFFFF);
-    bytes.U8(16).U8(category).U16(0).I16(10).I16(20).U32(part).U8(48).U8(kindCode).U16(1).I16(10).I16(20);
-    bytes.U32(part + 12);
-    bytes.U32(0).U32(0);
-    return bytes.Bytes();
-}
 } // namespace BadScreens270Test
 
 using namespace BadScreens270Test;
@@ -63,9 +44,9 @@ TEST_F(Screens270, ADamagedScreenIsRefusedWholeAndItsFileStays)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a lamp, whose 2.70 record is to come", ScreenWithOnePart(2, 12)},
-        {"an unknown kind code", ScreenWithOnePart(2, 99)},
-        {"an unknown category", ScreenWithOnePart(5, 12)},
+        {"a lamp, whose 2.70 record is to come", golden270::BaseScreenWithOnePart(2, 12)},
+        {"an unknown kind code", golden270::BaseScreenWithOnePart(2, 99)},
+        {"an unknown category", golden270::BaseScreenWithOnePart(5, 12)},
         {"a group of three members over two figures", tooManyMembers},
         {"a part group of two members over none", golden270::BaseScreen(std::string(), golden270::PartGroup(2))},
         {"seven screen-table entries", sevenEntries},

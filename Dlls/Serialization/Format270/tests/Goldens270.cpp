@@ -292,4 +292,20 @@ std::string CommSettingsFile(uint8_t baudCode)
     bytes.U8(5).U8(1).U8(1).U8(3).U32(0);                               // printer
     return bytes.Bytes();
 }
+std::string BaseScreenWithOnePart(uint8_t category, uint8_t kindCode)
+{
+    const uint32_t figure = 60, table = figure + 4, part = table + 12, script = part + 12;
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 24 + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags).U32(0);
+    bytes.PaddedText("MAIN").U32(0xFFFFFFFF);
+    bytes.I16(3).U16(0).I16(0).I16(0).U32(0);
+    bytes.U8(12).U8(category).U16(0).U32(0).U32(0); // the part's 12 bytes: its first block of 12
+    bytes.U32(0xFFFFFFFF).U16(0).U16(0xFFFF);
+    bytes.U8(16).U8(category).U16(0).I16(10).I16(20).U32(part).U8(48).U8(kindCode).U16(1).I16(10).I16(20);
+    bytes.U32(part + 12);
+    bytes.U32(0).U32(0);
+    return bytes.Bytes();
+}
 } // namespace golden270

@@ -79,4 +79,7 @@ constexpr uint32_t kCommAddressB = 0xFFFFFF00;
 constexpr uint32_t kCommAddressC = 0xC0A80001;
 std::string CommEntry(uint16_t kind, uint8_t type, uint8_t inUse, uint32_t offset, uint32_t interfaceOffset);
 std::string CommSettingsFile(uint8_t baudCode = 5);
+// The base screen with one part entry of the category and kind code over a part area of the 12 bytes
+// of a first block alone, laid out as the screen layout table says.
+std::string BaseScreenWithOnePart(uint8_t category, uint8_t kindCode);
 } // namespace golden270

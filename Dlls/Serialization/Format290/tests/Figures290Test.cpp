@@ -69,22 +69,22 @@ TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
     std::mt19937 random(290);
     for (const Case& c : cases)
     {
-        int refused = 0;
-        for (int i = 0; i < 150 && !HasFailure(); ++i)
-        {
-            const std::string bytes = Mutate(c.bytes, random);
-            ScreenFileRequest loaded;
-            PrepareStored(loaded, c.kind, "mutant.scr", bytes);
-            const size_t created = m_entities.m_createdReferences.size();
-            const LRESULT answer = LoadQuietly(&loaded);
-            EXPECT_TRUE(answer == 0 || answer == 1) << c.name << " mutant " << i;
-            if (answer == 0)
-            {
-                ++refused;
-                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << c.name << " mutant " << i;
-            }
-            EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << c.name << " mutant " << i;
-        }
+        const int refused =
+            RefusedMutants(c.bytes, random, 150, std::string(c.name) + " ",
+                           [&](const std::string& bytes, const std::string& label) -> LRESULT
+                           {
+                               ScreenFileRequest loaded;
+                               PrepareStored(loaded, c.kind, "mutant.scr", bytes);
+                               const int created = m_entities.CreatedCount();
+                               const LRESULT answer = LoadQuietly(&loaded);
+                               EXPECT_TRUE(answer == 0 || answer == 1) << label;
+                               if (answer == 0)
+                               {
+                                   EXPECT_EQ(m_entities.CreatedCount(), created) << label;
+                               }
+                               EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << label;
+                               return answer;
+                           });
         EXPECT_GT(refused, 0) << c.name << ": some mutants are damaged past reading";
     }
 }

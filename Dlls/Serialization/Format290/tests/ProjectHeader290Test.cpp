@@ -1,6 +1,7 @@
 // Requests 1042, 1056 and 1057 of the 2.90 windows: the 24-byte header of the binary project file, and of
 // the transfer project file when the folder holds one, read into the project's settings: the version
-// text, the panel model the series' 2.90 build keeps, the values beside it.
+// text, the panel model the series' 2.90 build keeps, the values beside it. Request 1066: "Project.dat"
+// written alone, with the project's path; 1088: the name "Project.dat" keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SerializerSeries.h"
@@ -35,7 +38,7 @@ std::string Header(uint8_t model)
 class ProjectHeader290 : public ::testing::Test
 {
 protected:
-    void Open(const FormatProfile& profile)
+    ProjectHeader290()
     {
         m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
         {
@@ -45,6 +48,9 @@ protected:
             answer = 1;
             return true;
         };
+    }
+    void Open(const FormatProfile& profile)
+    {
         m_window = std::make_unique<CSerializerWnd>(profile.Requests());
         ASSERT_EQ(m_window->Initialize(), 1);
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
@@ -168,5 +174,77 @@ TEST_F(ProjectHeader290, TheTransferHeaderIsReadFromTheT2fOfTheStoredNameElseFro
         EXPECT_STREQ(record.m_ProjectName, c.name) << c.what;
     }
     RemoveDirectoryA(m_folder.File("Line.t2f").c_str());
+}
+// Each series' installed library, from its folder of the installation, keeps its series' model codes
+// through 1042 and 1056 and reads another series' as -1.
+TEST_F(ProjectHeader290, EachInstalledLibraryKeepsItsSeriesModelCodes)
+{
+    struct Case
+    {
+        const char* series;
+        uint8_t own;
+        uint8_t other;
+    } cases[] = {{"Mivo", 19, 21}, {"Cimo", 13, 19}, {"Brax", 14, 19}, {"Lobi", 21, 19}};
+    for (const Case& c : cases)
+    {
+        const std::string name = std::string(c.series) + "\\" + c.series + "Serialization_290.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        for (const uint8_t stored : {c.own, c.other})
+        {
+            const int32_t model = stored == c.own ? stored : -1;
+            m_folder.Write("Line.prj", Header(stored));
+            ProjectSettings settings;
+            ASSERT_EQ(ReadHeader(settings), 1) << name;
+            EXPECT_EQ(settings.m_ModelCode, model) << name << " " << int(stored);
+            EXPECT_STREQ(settings.m_FormatVersionText, "2.9000") << name;
+            ProjectSettingsBundle bundle;
+            ASSERT_EQ(ReadTransferHeader(bundle), 1) << name;
+            EXPECT_EQ(bundle.m_Settings.m_ModelCode, model) << name << " " << int(stored);
+        }
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
+    }
+}
+
+// The later formats' key set, "PATH" among it; nothing of the file it replaces.
+TEST_F(ProjectHeader290, ProjectDatIsWrittenAloneWithTheProjectsPath)
+{
+    Open(ser290::kMivo290Profile);
+    const std::string path = m_folder.File("Project.dat");
+    CIniFile(path.c_str(), "PRJ", 1).WriteString("EXTRA", "kept?");
+    ProjectSettingsBundle bundle;
+    ProjectSettings& settings = bundle.m_Settings;
+    settings.m_ProjectFolder = Folder();
+    settings.m_ProjectName = "Line";
+    settings.m_ProjectPath = "C:\\Projects\\";
+    settings.m_ProjectComment = "first\r\nsecond\r\n";
+    settings.m_ModelCode = 19;
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+
+    CIniFile file(path.c_str(), "PRJ", 1);
+    EXPECT_EQ(file.GetInt("OI", -9), 19);
+    EXPECT_STREQ(file.GetString("PN", "missing"), "Line");
+    EXPECT_STREQ(file.GetString("PATH", "missing"), "C:\\Projects\\");
+    EXPECT_EQ(file.GetInt("PC", -9), 2);
+    EXPECT_STREQ(file.GetString("PCL-1", "missing"), "second");
+    EXPECT_STREQ(file.GetString("EXTRA", "missing"), "missing");
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, 0), 0);
+}
+// 1088 takes the name "Project.dat" keeps, and answers 1 also where there is none to take.
+TEST_F(ProjectHeader290, TheProjectKeysGiveTheStoredName)
+{
+    Open(ser290::kMivo290Profile);
+    for (const bool stored : {true, false})
+    {
+        DeleteFileA(m_folder.File("Project.dat").c_str());
+        if (stored)
+            CIniFile(m_folder.File("Project.dat").c_str(), "PRJ", 1).WriteString("PN", "Other");
+        ProjectSettings settings;
+        settings.m_ProjectFolder = Folder();
+        settings.m_ProjectName = "Line";
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_PROJECT_KEYS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+        EXPECT_STREQ(settings.m_ProjectName, stored ? "Other" : "Line");
+    }
 }
 } // namespace ProjectHeader290Test

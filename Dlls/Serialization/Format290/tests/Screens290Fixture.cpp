@@ -36,9 +36,9 @@ LRESULT Screens290::Load(ScreenFileRequest* request, WPARAM mode)
     return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, mode, reinterpret_cast<LPARAM>(request));
 }
 
-LRESULT Screens290::LoadQuietly(ScreenFileRequest* request)
+LRESULT Screens290::LoadQuietly(ScreenFileRequest* request, WPARAM mode)
 {
-    return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN_QUIET, 0, reinterpret_cast<LPARAM>(request));
+    return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN_QUIET, mode, reinterpret_cast<LPARAM>(request));
 }
 
 void Screens290::Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file)

@@ -21,7 +21,7 @@ protected:
 
     static LRESULT Save(ScreenFileRequest* request);
     static LRESULT Load(ScreenFileRequest* request, WPARAM mode = 0);
-    static LRESULT LoadQuietly(ScreenFileRequest* request);
+    static LRESULT LoadQuietly(ScreenFileRequest* request, WPARAM mode = 0);
     // A request of the screen kind on the file with the editor's two layers.
     void Prepare(ScreenFileRequest& request, int32_t kind, const std::string& file);
     // A request of the screen kind on a file of these bytes.
