@@ -7,5 +7,6 @@
 
 struct SerializerSeries;
 
+// A format's own swaps of a series (versionNumber 310 for format 3.10) apply too.
 std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
-                                              const SerializerSeries& series);
+                                              const SerializerSeries& series, int32_t versionNumber = 0);

@@ -359,6 +359,7 @@ private:
         uint16_t& textLength;
         CByteArray& code;
         const SerializerSeries& series;
+        bool kind64Known; // RecordProfile::conditionKind64
     };
     ConditionParts DisplayParts();
     ConditionParts OperationParts();

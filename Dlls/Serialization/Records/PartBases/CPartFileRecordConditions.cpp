@@ -6,6 +6,7 @@
 #include "CUsedTagSet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Format470/ConditionTypeTables.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "SlotTable.h"
 
@@ -46,7 +47,8 @@ CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
             m_DisplayExpressionLength,
             m_DisplayTextLength,
             m_DisplayConditionCode,
-            Series()};
+            Series(),
+            Profile().recordFields.conditionKind64};
 }
 
 CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
@@ -57,7 +59,8 @@ CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
             m_OperationExpressionLength,
             m_OperationTextLength,
             m_OperationConditionCode,
-            Series()};
+            Series(),
+            Profile().recordFields.conditionKind64};
 }
 
 void CPartFileRecord::SerializeDisplayCondition(CArchive& ar)
