@@ -85,6 +85,9 @@ struct FormatSwitches
     bool tableRectangleWithinLastPixel = false;
     // The transfer file bears the project's own name (else the name "Project.dat" gives, taken over).
     bool transferFileOfProjectName = false;
+    // The system addresses the settings table's system block holds, bit i for its row i (the rows of
+    // Records/Project/SystemAddressPairs.h); format 3.10 holds the rows 1 to 4 alone.
+    uint8_t settingsTableSystemRows = 0x7F;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -7,8 +7,8 @@
 // The pictures (1033, 1035) and the scripts read (1061) are the 2.70 workers'. The screen documents are
 // the format's own over its record table (ScreenDocuments310.h). The binary project file and
 // "Project.dat" (1038, 1039, 1042, 1043, 1048, 1049, 1051, 1066, 1088) are the 4.10 worker's over the
-// profile's 3.10 layout row and switches. The settings CSV (1046, 1047) answers 0 and touches nothing
-// until its 3.10 project block is built.
+// profile's 3.10 layout row and switches; the settings table (1071, 1072) holds the smaller system
+// block the profile's rows give.
 #include "Format310/Serializer310Builds.h"
 
 #include <iterator>
@@ -42,24 +42,12 @@ namespace
 constexpr UINT kLastRequest = 1091;
 constexpr int32_t kVersionNumber = 310;
 
-// The requests whose 3.10 worker is still to come, by their later number: the settings CSV, whose
-// project block this format keeps smaller.
-const UINT kNotBuilt[] = {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV};
-
 // The requests of a 2.70 worker, by their later number.
 const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &ser270::SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &ser270::LoadPictureLibrary},
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &ser270::LoadScriptFile},
 };
-
-bool IsNotBuilt(UINT laterNumber)
-{
-    for (UINT number : kNotBuilt)
-        if (number == laterNumber)
-            return true;
-    return false;
-}
 
 // A loaded screen's objects are handed over in the managers' bracket, but the script manager is told
 // nothing; the user manager as in format 3.30; creation mode 7 loads quietly.
@@ -96,6 +84,10 @@ constexpr FormatLayouts kLayouts310 = {&CCommSettingsFile::kLayout310,
                                        &RecipeFilesFormat::kFormat410,
                                        nullptr,
                                        &kProjectFile310};
+// The settings table's system addresses of this format: the rows 1 to 4 (no panel address, no 3.30 rows
+// 5 and 6).
+constexpr uint8_t kSystemRows310 = 0x1E;
+
 // The 3.30 rules of the binary project file, but a fresh image at the worker's defaults, no link-area
 // words, and a transfer header only from the project's ".t2f".
 constexpr FormatSwitches kSwitches310 = []
@@ -103,6 +95,7 @@ constexpr FormatSwitches kSwitches310 = []
     FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
     switches.projectHeaderForm = 0;
     switches.projectSerialIsValueCT = true;
+    switches.settingsTableSystemRows = kSystemRows310;
     return switches;
 }();
 
@@ -152,8 +145,6 @@ std::vector<SerializerRequest> Format310Requests()
         if (number > kLastRequest)
             continue;
         request.number = number;
-        if (IsNotBuilt(number))
-            request = {number, &CSerializerWnd::OnWorkerNotBuilt};
         for (const SerializerRequest& own : kOwnRequests)
             if (own.number == number)
                 request = own;

@@ -78,13 +78,12 @@ TEST(Serializer310Builds, NumbersTheRequests1048To1057AsTheContractDoes)
         EXPECT_EQ(c.meaning310, c.number) << "the contract's number of the request";
         EXPECT_EQ(ser330::LaterNumberOf(c.number), c.meaning330) << c.number;
         const SerializerRequest& meant = rows330[ser330::NumberOf330(c.meaning310)];
-        EXPECT_TRUE(SameRow(rows310[c.number], meant) || rows310[c.number].handler == &CSerializerWnd::OnWorkerNotBuilt)
-            << c.number;
+        EXPECT_TRUE(SameRow(rows310[c.number], meant)) << c.number;
         EXPECT_FALSE(SameRow(rows310[c.number], rows330[c.number])) << c.number << " reaches another request";
     }
 }
 
-// Every request keeps the 3.30 row of its meaning but for the 2.70 workers and those still to come.
+// Every request keeps the 3.30 row of its meaning but for the 2.70 workers.
 TEST(Serializer310Builds, KeepsThe330RowOfEachMeaningButThe270Workers)
 {
     const std::pair<UINT, SerializerWorker> workers270[] = {
@@ -100,7 +99,7 @@ TEST(Serializer310Builds, KeepsThe330RowOfEachMeaningButThe270Workers)
     }
     for (const auto& [number, request] : rows)
     {
-        bool own = request.handler == &CSerializerWnd::OnWorkerNotBuilt;
+        bool own = false;
         for (const auto& worker : workers270)
             own = own || worker.first == number;
         if (!own)
