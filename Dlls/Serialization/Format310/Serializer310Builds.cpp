@@ -4,7 +4,7 @@
 // (1077, 1078, 1091: three fixed records, each request answering what its read or write answers), the
 // font download image (1029) and "Device.dat" read from the project manager's folder (1044) and
 // written and packed alone (1045) as 2.70 keeps them, the recipe file (1054, 1055) as 4.10 keeps it.
-// The pictures (1033, 1035) and the scripts read (1061) are the 2.70 workers'. The screen documents are
+// The pictures (1033, 1035) and the script files (1061, 1062) are the 2.70 workers'. The screen documents are
 // the format's own over its record table (ScreenDocuments310.h). The binary project file and
 // "Project.dat" (1038, 1039, 1042, 1043, 1048, 1049, 1051, 1066, 1088) are the 4.10 worker's over the
 // profile's 3.10 layout row and switches; the settings table (1071, 1072) holds the smaller system
@@ -47,6 +47,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &ser270::SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &ser270::LoadPictureLibrary},
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &ser270::LoadScriptFile},
+    // the writer of the keys that reader reads: the 3.30 writer's keys are the other way round
+    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &ser270::SaveScriptFile},
 };
 
 // A loaded screen's objects are handed over in the managers' bracket, but the script manager is told

@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -78,6 +79,8 @@ int32_t UnstoredValue(ScreenObjectRecord& record, int32_t kind)
 {
     switch (kind)
     {
+    case TYPE_BIT_BUTTON:
+        return static_cast<BitButtonRecord&>(record).m_ButtonMode;
     case TYPE_SCREEN_BUTTON:
         return static_cast<ScreenButtonRecord&>(record).m_ButtonMode;
     case TYPE_KEY_BUTTON:
@@ -93,6 +96,9 @@ void SetUnstoredValue(ScreenObjectRecord& record, int32_t kind)
 {
     switch (kind)
     {
+    case TYPE_BIT_BUTTON:
+        static_cast<BitButtonRecord&>(record).m_ButtonMode = 3;
+        break;
     case TYPE_SCREEN_BUTTON:
         static_cast<ScreenButtonRecord&>(record).m_ButtonMode = 3;
         break;
@@ -130,7 +136,8 @@ TEST_F(RecordKinds310, TheKindsOfThe330BytesStoreWhatFormat330Stores)
     const int32_t kinds[] = {TYPE_SELECTOR_SWITCH, TYPE_POTENTIO_METER, TYPE_CHR_INPUT, TYPE_LAMP,
                              TYPE_PICTURE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_ALARM_LIST_DISPLAY, TYPE_ALARM_LOG,
                              TYPE_BAR_GRAPH, TYPE_TREND_CHART, TYPE_PIE_CHART, TYPE_METER, TYPE_WORD_COMMAND,
-                             TYPE_TIMER, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_MULTI_LAMP, TYPE_SCREEN_COMMAND};
+                             TYPE_TIMER, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_MULTI_LAMP, TYPE_SCREEN_COMMAND,
+                             TYPE_BIT_COMMAND};
     for (int32_t kind : kinds)
         for (int32_t screenKind : {0, 2})
         {
@@ -185,7 +192,7 @@ TEST_F(RecordKinds310, AConditionOfKind64IsStoredAsTheUnknownKind)
 }
 
 // A value of the editor record format 3.30 keeps in one bit and format 3.10 does not: the button mode
-// 3 of a print, screen or key button (bit 2 of the flag byte) and the message display's option (bit 0
+// 3 of a bit, print, screen or key button (bit 2 of the flag byte) and the message display's option (bit 0
 // of its display block's byte 3). The 3.10 stream differs by that bit alone, clear, and a load leaves
 // the editor's value as its record was made.
 TEST_F(RecordKinds310, AnEditorValueOfOneBitIsNotStored)
@@ -194,7 +201,8 @@ TEST_F(RecordKinds310, AnEditorValueOfOneBitIsNotStored)
     {
         int32_t kind;
         uint8_t bit;
-    } cases[] = {{TYPE_PRINT_BUTTON, 0x04}, {TYPE_SCREEN_BUTTON, 0x04}, {TYPE_KEY_BUTTON, 0x04},
+    } cases[] = {{TYPE_BIT_BUTTON, 0x04},    {TYPE_PRINT_BUTTON, 0x04}, {TYPE_SCREEN_BUTTON, 0x04},
+                 {TYPE_KEY_BUTTON, 0x04},
                  {TYPE_MESSAGE_DISPLAY, 0x01}};
     for (const auto& c : cases)
     {
@@ -212,6 +220,28 @@ TEST_F(RecordKinds310, AnEditorValueOfOneBitIsNotStored)
         std::unique_ptr<ScreenObjectRecord> back = LoadBack(older.bytes, c.kind);
         EXPECT_EQ(UnstoredValue(*back, c.kind), UnstoredValue(*made, c.kind)) << c.kind;
     }
+}
+
+// A bit button's numbering draws a bit operation number of its own in format 3.10, which its filling
+// draws past: numbered and filled after a reset it stores the number 2 where format 3.30 stores 1.
+TEST_F(RecordKinds310, ABitButtonsNumberingDrawsABitOperationNumber)
+{
+    std::unique_ptr<ScreenObjectRecord> editor = MakeEditor(TYPE_BIT_BUTTON);
+    std::string stored[2];
+    const FormatProfile* profiles[] = {&k310, &k330};
+    for (int i = 0; i < 2; ++i)
+    {
+        std::unique_ptr<CFileRecord> record = MakeRecord(*profiles[i], TYPE_BIT_BUTTON, 0);
+        auto& part = static_cast<CPartFileRecord&>(*record);
+        part.ResetObjectNumbers();
+        part.AssignObjectNumber();
+        record->FromEditorObject(*editor);
+        stored[i] = ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); });
+    }
+    const std::vector<size_t> places = Differences(stored[0], stored[1]);
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(stored[0][places[0]], 2);
+    EXPECT_EQ(stored[1][places[0]], 1);
 }
 
 // A numeric display of decimal-point code 3 stores no character: its block stays zero, and a load

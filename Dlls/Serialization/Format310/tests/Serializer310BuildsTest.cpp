@@ -89,7 +89,8 @@ TEST(Serializer310Builds, KeepsThe330RowOfEachMeaningButThe270Workers)
     const std::pair<UINT, SerializerWorker> workers270[] = {
         {WM_SER_SAVE_PICTURE_LIBRARY, &ser270::SavePictureLibrary},
         {WM_SER_LOAD_PICTURE_LIBRARY, &ser270::LoadPictureLibrary},
-        {WM_SER_LOAD_SCRIPT_FILE, &ser270::LoadScriptFile}};
+        {WM_SER_LOAD_SCRIPT_FILE, &ser270::LoadScriptFile},
+        {WM_SER_SAVE_SCRIPT_FILE, &ser270::SaveScriptFile}};
     std::map<UINT, SerializerRequest> rows330 = RowsOf(ser330::kLobi330Profile.Requests());
     std::map<UINT, SerializerRequest> rows = RowsOf(ser310::kLobi310Profile.Requests());
     for (const auto& [number, worker] : workers270)
