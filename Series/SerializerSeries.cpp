@@ -115,6 +115,22 @@ bool SerializerSeries::FiltersKey(int32_t key) const
     return false;
 }
 
+UINT SerializerSeries::AnsweredAs(UINT number, int32_t versionNumber) const
+{
+    const UINT answered = AnsweredAs(number);
+    for (int32_t i = 0; i < formatSwapCount; ++i)
+    {
+        const SerializerFormatSwap& swap = formatSwaps[i];
+        if (swap.versionNumber != versionNumber)
+            continue;
+        if (swap.pair.number == answered)
+            return swap.pair.other;
+        if (swap.pair.other == answered)
+            return swap.pair.number;
+    }
+    return answered;
+}
+
 UINT SerializerSeries::NumberOf(UINT request) const
 {
     for (int32_t i = 0; i < answersAsCount; ++i)

@@ -14,6 +14,13 @@ struct SerializerRequestPair
     UINT other;
 };
 
+// Two numbers whose handlers change places in one format's builds of a series only.
+struct SerializerFormatSwap
+{
+    int32_t versionNumber; // 310 for format 3.10
+    SerializerRequestPair pair;
+};
+
 // The model codes a header keeps from a format on, up to the format of the next row.
 struct SerializerModelRow
 {
@@ -91,6 +98,9 @@ struct SerializerSeries
     // Whether a button's or lamp's label rendered in a font the panel lacks stores the editor's scales
     // (else 255 in both scale bytes).
     bool renderedLabelsScaled = false;
+    // Two numbers the series swaps in one format's builds alone.
+    const SerializerFormatSwap* formatSwaps = nullptr;
+    int32_t formatSwapCount = 0;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -99,6 +109,8 @@ struct SerializerSeries
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;
+    // The number whose handler answers this one in the format's builds, after the swaps of that format.
+    UINT AnsweredAs(UINT number, int32_t versionNumber) const;
     // The reverse, for a sender: the number under which the series' builds answer the request the
     // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;

@@ -88,6 +88,9 @@ struct FormatSwitches
     bool tableRectangleWithinLastPixel = false;
     // The transfer file bears the project's own name (else the name "Project.dat" gives, taken over).
     bool transferFileOfProjectName = false;
+    // The system addresses the settings table's system block holds, bit i for its row i (the rows of
+    // Records/Project/SystemAddressPairs.h); format 3.10 holds the rows 1 to 4 alone.
+    uint8_t settingsTableSystemRows = 0x7F;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.
@@ -148,9 +151,24 @@ struct RecordProfile
     // The alarm list display's tail block holds the size code word after its level byte; without it the
     // tail is 8 bytes: a reserved byte, the two design options, the level byte and the design point.
     bool alarmListSizeCode = true;
-    // A trigger condition of kind 64 keeps its own stored type; without it the kind is one the format's
-    // table does not list, stored as 255 with its 12-byte block.
+    // The trigger condition of kind 64 (a part's own "always" condition): stored as 64 with a zero value
+    // and accepted by the root IsSupportedType and the CSV condition block. Without it (formats 3.10 and 2.70) an
+    // editor kind 64 is stored as the unknown kind 255 and the record's condition value is kept, and the
+    // kind is refused where a part's conditions are checked.
     bool conditionKind64 = true;
+    // The print and word buttons keep the editor's button mode in bit 2 of the button's flag byte (set
+    // for mode 3, clear for mode 2). Without it (format 3.10) the bit keeps what the record holds and a
+    // load leaves the editor's mode as its record was made.
+    bool buttonModeStored = true;
+    // The numeric display and input store their decimal-point character (format 3.10: no character;
+    // the display's block keeps what the record holds, zero when made, and a load leaves the editor's
+    // code). The numeric input's setting block is 28 bytes; format 3.10's 24 lack the character and the
+    // three bytes after it (the address mode among them), and its offsets are 4 less.
+    bool decimalPointChar = true;
+    // The message display keeps the editor's option of bit 0 of its display block's byte 3 (format
+    // 3.10: the bit as the record holds it, the editor's option as its record was made).
+    bool messageDisplayOption = true;
+    uint32_t numInputSettingBlockSize = 28;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
@@ -223,6 +241,17 @@ extern const FormatProfile kBrax330Profile;
 extern const FormatProfile kCimo330Profile;
 extern const FormatProfile kMivo330Profile;
 } // namespace ser330
+
+namespace ser310
+{
+// The serializers of format 3.10, one a series (Format310/Serializer310Builds.cpp, library
+// Serialization310).
+extern const FormatProfile kTavo310Profile;
+extern const FormatProfile kLobi310Profile;
+extern const FormatProfile kMivo310Profile;
+extern const FormatProfile kBrax310Profile;
+extern const FormatProfile kCimo310Profile;
+} // namespace ser310
 
 namespace ser270
 {

@@ -10,12 +10,14 @@ const int32_t kCimo310Models[] = {15};
 const SerializerModelRow kCimoModelRows[] = {{220, kCimoModels, 3},    {270, kCimo270Models, 2},
                                              {280, kCimoModels, 3},    {310, kCimo310Models, 1},
                                              {330, kCimoModels, 3}};
+// The Cimo 3.10 builds answer the transfer header at 1049 and the project summary at 1048.
+const SerializerFormatSwap kCimoFormatSwaps[] = {{310, {1048, 1049}}};
 } // namespace
 
-// clang-format off
-const SerializerSeries kCimoSerializerSeries = {
-    "Cimo",
-    kCimoModelRows, 5, 15,
-    nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
-// clang-format on
+constexpr SerializerSeries kCimoSerializerSeries = []
+{
+    SerializerSeries series = {"Cimo", kCimoModelRows, 5, 15};
+    series.formatSwaps = kCimoFormatSwaps;
+    series.formatSwapCount = 1;
+    return series;
+}();

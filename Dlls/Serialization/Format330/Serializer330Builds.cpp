@@ -14,6 +14,7 @@
 #include "Format330/Documents/ScreenDocuments330.h"
 #include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Format330/Records/RecordFactory330.h"
+#include "Format330/RecordFields330.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
@@ -40,23 +41,6 @@ const SerializerRequestPair kOwnOrder[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT}, {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
 
-// The format's table: the 4.10 rows up to 1098 under this format's numbers.
-std::vector<SerializerRequest> FormatRequests()
-{
-    const SerializerBuild& base = ser410::Rask410Build();
-    std::vector<SerializerRequest> requests;
-    for (int32_t i = 0; i < base.requestCount; ++i)
-    {
-        SerializerRequest request = base.requests[i];
-        const UINT number = NumberOf330(request.number);
-        if (number > kLastRequest)
-            continue;
-        request.number = number;
-        requests.push_back(request);
-    }
-    return requests;
-}
-
 template <const FormatProfile& kProfile> CFileRecord* MakeRecord330(int32_t typeCode, int32_t screenKind)
 {
     return ScreenDocumentFormat330::Of<kProfile>().CreateRecord(typeCode, screenKind);
@@ -66,27 +50,6 @@ ScreenObjectRecord* MakeEditorRecord330(int32_t typeCode)
 {
     return Format330Records().CreateEditorRecord(typeCode);
 }
-
-// The revision each kind's head carries in format 3.30 where the later formats write 10: the button
-// base's (every button kind), and the kinds' own.
-// clang-format off
-const KindRevision kRevisions330[] = {
-    {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {535, 1}, {538, 1},
-    {505, 3}, {506, 1}, {507, 3}, {508, 2}, {510, 3}, {513, 1}, {514, 2}, {515, 1}, {516, 1},
-    {517, 1}, {519, 1}, {520, 2}, {534, 3},
-};
-// clang-format on
-// The alarm table's 64 rows, the later formats' screen changes and arcs; the label bitmaps in the
-// panel's rows.
-constexpr RecordProfile kRecordFields330 = []
-{
-    RecordProfile fields;
-    fields.revisions = kRevisions330;
-    fields.revisionCount = static_cast<int32_t>(std::size(kRevisions330));
-    fields.alarmTableRows = 64;
-    fields.labelBitmapsInPanelRows = true;
-    return fields;
-}();
 
 // The format's own rows: the communication settings file's 16 nodes, the 14 fonts in blocks of 128 KiB,
 // "Device.dat" in the folder a request gives, its logging-settings file; the screen list as in 4.10.
@@ -119,9 +82,26 @@ UINT LaterNumberOf(UINT number330)
     return LaterNumberIn(kOwnOrder, std::size(kOwnOrder), number330);
 }
 
+// The format's table: the 4.10 rows up to 1098 under this format's numbers.
+std::vector<SerializerRequest> Format330Requests()
+{
+    const SerializerBuild& base = ser410::Rask410Build();
+    std::vector<SerializerRequest> requests;
+    for (int32_t i = 0; i < base.requestCount; ++i)
+    {
+        SerializerRequest request = base.requests[i];
+        const UINT number = NumberOf330(request.number);
+        if (number > kLastRequest)
+            continue;
+        request.number = number;
+        requests.push_back(request);
+    }
+    return requests;
+}
+
 template <const FormatProfile& kProfile> const SerializerBuild& Build330()
 {
-    static const std::vector<SerializerRequest> requests = WithSeriesRows(FormatRequests(), *kProfile.series);
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format330Requests(), *kProfile.series);
     const SerializerBuild& base = ser410::Rask410Build();
     static const SerializerBuild build = {kProfile.series->name,
                                           SLOT_SERIALIZER,

@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
 #include "Service/SerializerBuild.h"
 
 class CComponentWnd;
@@ -15,6 +17,9 @@ namespace ser330
 {
 // The build of a format-3.30 profile: its series' table, made once.
 template <const FormatProfile& kProfile> const SerializerBuild& Build330();
+
+// The format's table before the series rows: every row under this format's number.
+std::vector<SerializerRequest> Format330Requests();
 
 // The format's number of a request of the later formats' numbering (WM_SER_READ_TRANSFER_PROJECT is
 // 1056 here), and the later formats' number of one of this format's; other numbers are the same.

@@ -138,6 +138,8 @@ public:
     // records and read back into them (1 or 0 at the first block that fails). The addresses a reading
     // registers anew stay in m_registeredHandles until the table is taken over or they are released.
     int WriteSettingsTable(TextCsvExchange& request, CCsvFile& file);
+    // Whether the format's settings table holds the system address of the row.
+    bool HoldsSystemRow(size_t row) const;
     int ReadSettingsTable(TextCsvExchange& request, CCsvFile& file);
     int WriteSystemBlock(const ProjectSettings& settings, CCsvFile& file);
     int ReadSystemBlock(ProjectSettings& settings, CCsvFile& file);

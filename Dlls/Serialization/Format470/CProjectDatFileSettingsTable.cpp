@@ -110,11 +110,16 @@ int CProjectDatFile::ReadSettingsTable(TextCsvExchange& request, CCsvFile& file)
                : 0;
 }
 
+bool CProjectDatFile::HoldsSystemRow(size_t row) const
+{
+    return (m_profile.switches.settingsTableSystemRows & (1u << row)) != 0;
+}
+
 int CProjectDatFile::WriteSystemBlock(const ProjectSettings& settings, CCsvFile& file)
 {
     file.WriteTextIdField(TXT_UI_SER_SETTINGS_SYSTEM);
     for (size_t i = 0; i < kSystemAddressPairs.size(); ++i)
-        if (settings.*kSystemAddressPairs[i].flag == 1)
+        if (HoldsSystemRow(i) && settings.*kSystemAddressPairs[i].flag == 1)
             SettingsTableLine::WriteUiAddress(file, kSystemAddressRows[i].label,
                                               settings.*kSystemAddressPairs[i].address);
     return file.WriteLineEnd();
@@ -129,7 +134,7 @@ int CProjectDatFile::ReadSystemBlock(ProjectSettings& settings, CCsvFile& file)
     for (size_t i = 0; i < kSystemAddressPairs.size(); ++i)
     {
         const SystemAddressRow& row = kSystemAddressRows[i];
-        if (settings.*kSystemAddressPairs[i].flag == 1 &&
+        if (HoldsSystemRow(i) && settings.*kSystemAddressPairs[i].flag == 1 &&
             !line.ReadUiAddress(row.label, row.useCode, settings.*kSystemAddressPairs[i].address))
             return 0;
     }

@@ -12,19 +12,23 @@ using namespace ProjectFileConversions;
 namespace SystemBlockConversions
 {
 void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings,
-          const SerializerSeries& series)
+          const SerializerSeries& series, FirstBlockForm form)
 {
+    const bool withAddress = form == FirstBlockForm::WithAddress;
     block.opt24 = settings.m_Opt24;
     block.opt26 = settings.m_Opt26;
     block.opt30 = SaveZeroOne(settings.m_Opt30);
     block.opt31 = SaveIsOne(settings.m_Opt31);
     block.opt32 = settings.m_Opt32;
-    if (settings.m_Opt34 == 0)
+    if (!withAddress)
+        block.opt34 = SaveZeroOne(settings.m_Opt34);
+    else if (settings.m_Opt34 == 0)
         block.opt34 = 0;
     else if (settings.m_Opt34 == 1)
         block.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
     block.opt35 = SaveIsOne(settings.m_Opt35);
-    block.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept, series);
+    if (withAddress)
+        block.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept, series);
     block.opt44 = SaveIsOne(settings.m_Opt44);
     block.opt45 = settings.m_Opt45;
     block.opt46 = SaveInverted(settings.m_Opt46);
@@ -39,17 +43,24 @@ void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& set
 }
 
 void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings,
-          const SerializerSeries& series)
+          const SerializerSeries& series, FirstBlockForm form)
 {
+    const bool withAddress = form == FirstBlockForm::WithAddress;
     settings.m_Opt24 = block.opt24;
     settings.m_Opt26 = block.opt26;
     settings.m_Opt30 = LoadFlag(block.opt30);
     settings.m_Opt31 = LoadFlag(block.opt31);
     settings.m_Opt32 = block.opt32;
-    settings.m_Opt34 = block.opt34 == 1 || block.opt34 == 64 ? 1 : 0;
-    settings.m_Opt34b6 = block.opt34 == 64 ? 1 : 0;
+    if (withAddress)
+    {
+        settings.m_Opt34 = block.opt34 == 1 || block.opt34 == 64 ? 1 : 0;
+        settings.m_Opt34b6 = block.opt34 == 64 ? 1 : 0;
+    }
+    else
+        settings.m_Opt34 = LoadFlag(block.opt34);
     settings.m_Opt35 = LoadFlag(block.opt35);
-    ProjectFileAddress::Register(block.addr36, Bits::Kept, settings.m_Addr36, series);
+    if (withAddress)
+        ProjectFileAddress::Register(block.addr36, Bits::Kept, settings.m_Addr36, series);
     settings.m_Opt44 = LoadFlag(block.opt44);
     settings.m_Opt45 = block.opt45;
     settings.m_Opt46 = LoadInverted(block.opt46);

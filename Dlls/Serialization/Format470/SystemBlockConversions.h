@@ -9,11 +9,20 @@ class ProjectSettings;
 
 namespace SystemBlockConversions
 {
+// How the first system block stores option 34 and its address: with the address and option 34's bit 6
+// as the value 64, or (format 3.10) without the address and option 34 as a plain flag, bit 6 as the
+// settings hold it.
+enum class FirstBlockForm
+{
+    WithAddress,
+    PlainFlag,
+};
+
 // The first system block; the address of option 52 is stored apart from it.
 void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings,
-          const SerializerSeries& series);
+          const SerializerSeries& series, FirstBlockForm form = FirstBlockForm::WithAddress);
 void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings,
-          const SerializerSeries& series);
+          const SerializerSeries& series, FirstBlockForm form = FirstBlockForm::WithAddress);
 
 // The third system block; its address is stored with the format's bit mode.
 void Save(SystemBlock3& block, ProjectFileAddress::Bits bits, const ProjectSettings& settings,

@@ -174,7 +174,9 @@ LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileReq
         request.SecurityNoticeFlag() = 1;
 
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kHandOverScope, 0);
-    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SUSPEND_MODIFIED, 0, 0);
+    const bool tellScripts = m_build.screenRules.tellsScriptManager;
+    if (tellScripts)
+        SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SUSPEND_MODIFIED, 0, 0);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_FREEZE_MODIFIED, 0, 0);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FREEZE_MODIFIED, 0, 0);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_BEGIN_HAND_OVER, 0, 0);
@@ -184,7 +186,8 @@ LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileReq
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_END_HAND_OVER, 0, 0);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_UNFREEZE_MODIFIED, 0, 0);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_UNFREEZE_MODIFIED, 0, 0);
-    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_RESUME_MODIFIED, 0, 0);
+    if (tellScripts)
+        SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_RESUME_MODIFIED, 0, 0);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, kHandOverScope, 0);
 
     if (tellRepresentation)

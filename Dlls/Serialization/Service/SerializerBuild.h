@@ -36,6 +36,8 @@ struct ScreenRequestRules
     bool handOverBracket = true;
     bool tellsUserManager = true;
     bool modeSevenLoadsQuietly = true;
+    // The script manager's bracket around the hand-over of a loaded screen.
+    bool tellsScriptManager = true;
 };
 
 struct SerializerBuild

@@ -14,14 +14,14 @@ const SerializerRequest* FindSeriesRow(const std::vector<SerializerRequest>& row
 } // namespace
 
 std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
-                                              const SerializerSeries& series)
+                                              const SerializerSeries& series, int32_t versionNumber)
 {
     std::vector<SerializerRequest> requests;
     for (const SerializerRequest& row : format)
     {
         if (series.Drops(row.number))
             continue;
-        const SerializerRequest* answering = FindSeriesRow(format, series.AnsweredAs(row.number));
+        const SerializerRequest* answering = FindSeriesRow(format, series.AnsweredAs(row.number, versionNumber));
         SerializerRequest request = answering != nullptr ? *answering : row;
         request.number = row.number;
         requests.push_back(request);

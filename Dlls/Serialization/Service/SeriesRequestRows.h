@@ -9,8 +9,9 @@
 struct SerializerRequestPair;
 struct SerializerSeries;
 
+// A format's own swaps of a series (versionNumber 310 for format 3.10) apply too.
 std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
-                                              const SerializerSeries& series);
+                                              const SerializerSeries& series, int32_t versionNumber = 0);
 
 // A format that orders some requests otherwise: its own number of a later formats' number, and the later
 // number of its own, by its pairs (number, other); a number in no pair is the same in both.

@@ -26,6 +26,18 @@ public:
         m_bytes += bytes;
         return *this;
     }
+    // A text in a field of fixed width: cut to it, or filled with zero bytes.
+    ExpectedBytes& Field(const std::string& text, size_t width)
+    {
+        std::string bytes = text.substr(0, width);
+        bytes.resize(width, '\0');
+        return Raw(bytes);
+    }
+    // A stored address: device, station, bit (255 the whole word), a zero byte, the 32-bit number.
+    ExpectedBytes& TagRef(uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
+    {
+        return U8(device).U8(station).U8(bit).U8(0).U32(number);
+    }
 
     const std::string& Bytes() const { return m_bytes; }
 

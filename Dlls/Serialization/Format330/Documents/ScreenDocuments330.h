@@ -31,9 +31,10 @@ public:
     // The documents of a profile's build over the 3.30 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat330& Of();
 
-private:
+protected:
     CFileRecord* Told(CFileRecord* record) const;
 
+private:
     const FormatProfile& m_profile;
 };
 

@@ -25,14 +25,6 @@ using golden330::ExpectedImage;
 using golden330::Script;
 using golden330::Station;
 
-int FirstDifference(const std::string& a, const std::string& b)
-{
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            return static_cast<int>(i);
-    return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
-}
-
 class ProjectFile330 : public ProjectFiles410Fixture
 {
 protected:

@@ -1,16 +1,20 @@
 #include "Screens330Fixture.h"
 
+#include <memory>
+
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Alarms/AlarmEditorFields.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "SlotTable.h"
 
-Screens330::Screens330()
+Screens330::Screens330(const char* library, float formatVersion)
 {
-    m_services.m_formatVersion = 3.30f;
+    m_services.m_formatVersion = formatVersion;
     m_services.m_fontOfType[4] = 12;
     m_services.m_typeOfFont[12] = 4;
     m_entities.m_keepFiguresWhole = true;
@@ -23,7 +27,7 @@ Screens330::Screens330()
     m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
     m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
-    m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_330.dll").c_str());
+    m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
     EXPECT_NE(m_serializer, nullptr);
 }
 
@@ -94,6 +98,21 @@ std::string Screens330::SavedScreen(ScreenFileRequest& request, const std::strin
     if (Save(&request) != 1)
         return std::string();
     return TempFolder::Read(m_folder.File(file));
+}
+
+uint32_t Screens330::AddAlarmList(const char* comment)
+{
+    auto list = std::make_unique<AlarmListDisplayRecord>();
+    list->m_TypeCode = 513;
+    list->NameText() = "AlarmListDisplay";
+    list->m_Comment = comment;
+    list->m_StartPoint = CPoint(10, 20);
+    list->m_EndPoint = CPoint(209, 139);
+    AlarmListFields::ListEnabled(*list) = 1;
+    FlagTable word;
+    word.WordAddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");
+    list->m_FlagTables.Add(word);
+    return m_entities.AddRecord(std::move(list));
 }
 
 std::string Screens330::LastBox() const

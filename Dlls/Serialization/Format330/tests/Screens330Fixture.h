@@ -18,7 +18,9 @@
 class Screens330 : public ::testing::Test
 {
 protected:
-    Screens330();
+    Screens330() : Screens330("Lobi\\LobiSerialization_330.dll", 3.30f) {}
+    // The same over another installed library of the formats that share the 3.30 documents.
+    Screens330(const char* library, float formatVersion);
     ~Screens330() override;
 
     static LRESULT Save(ScreenFileRequest* request);
@@ -29,6 +31,9 @@ protected:
     void Add(ScreenFileRequest& request, uint32_t reference, int section);
     // The request saved on the file of the folder, and the saved bytes; empty when the save failed.
     std::string SavedScreen(ScreenFileRequest& request, const std::string& file);
+    // An alarm list display of the comment given at (10, 20)-(209, 139) over the word D300, among the
+    // screen-object library's records; its reference.
+    uint32_t AddAlarmList(const char* comment);
     // The last message box's text, for a failure's message.
     std::string LastBox() const;
 

@@ -57,24 +57,7 @@ std::string AlarmListHead(const std::string& comment)
     return head.Bytes();
 }
 
-class Screens330Kinds : public Screens330
-{
-protected:
-    uint32_t AddAlarmList(const char* comment)
-    {
-        auto list = std::make_unique<AlarmListDisplayRecord>();
-        list->m_TypeCode = 513;
-        list->NameText() = "AlarmListDisplay";
-        list->m_Comment = comment;
-        list->m_StartPoint = CPoint(10, 20);
-        list->m_EndPoint = CPoint(209, 139);
-        ListEnabled(*list) = 1;
-        FlagTable word;
-        word.WordAddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");
-        list->m_FlagTables.Add(word);
-        return m_entities.AddRecord(std::move(list));
-    }
-};
+using Screens330Kinds = Screens330;
 
 // One figure of each kind 0 to 13 saves as the 4.10 layouts, which format 3.30 shares, and the golden
 // screen loads back into the same objects and saves again byte for byte.

@@ -1,5 +1,6 @@
 #include "Format410/Files/CProjectDatFile.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "CArchive.h"
@@ -18,6 +19,16 @@ namespace ser410
 {
 namespace
 {
+
+// A block's bytes from its start up to the end given, or from the start given to its end.
+template <typename Block> void ExchangeBytes(CArchive& ar, Block& block, size_t from, size_t to)
+{
+    auto* bytes = reinterpret_cast<uint8_t*>(&block) + from;
+    if (ar.IsStoring())
+        ar.Write(bytes, static_cast<UINT>(to - from));
+    else
+        ar.ReadExact(bytes, static_cast<UINT>(to - from));
+}
 
 AccountBlock StoredUser(const PortAddressEntry& user)
 {
@@ -121,12 +132,22 @@ int CProjectDatFile::SerializeTrailingSection(CArchive& ar)
 void CProjectDatFile::SerializeFixedHead(CArchive& ar)
 {
     ProjectFileConversions::Exchange(ar, m_header);
-    ProjectFileConversions::Exchange(ar, m_options);
+    if (Layout().shortSystemBlocks)
+    {
+        // the first block without its address, the later bytes moved up
+        ExchangeBytes(ar, m_options, 0, offsetof(SystemBlock1, addr36));
+        ExchangeBytes(ar, m_options, offsetof(SystemBlock1, opt44), sizeof m_options);
+    }
+    else
+        ProjectFileConversions::Exchange(ar, m_options);
     ProjectFileConversions::Exchange(ar, m_address56);
     ProjectFileConversions::Exchange(ar, m_option64);
     ProjectFileConversions::Exchange(ar, m_optionPair);
     ProjectFileConversions::Exchange(ar, m_address80);
-    ProjectFileConversions::Exchange(ar, m_system88);
+    if (Layout().shortSystemBlocks)
+        ExchangeBytes(ar, m_system88, 0, offsetof(SystemBlock3, word108)); // no link-area words
+    else
+        ProjectFileConversions::Exchange(ar, m_system88);
     ProjectFileConversions::Exchange(ar, m_system112);
     if (Layout().stationTail)
         ProjectFileConversions::Exchange(ar, m_stationTail);

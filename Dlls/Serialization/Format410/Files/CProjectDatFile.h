@@ -16,6 +16,7 @@
 
 #include "CString.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
+#include "Format470/SystemBlockConversions.h"
 
 class CArchive;
 class CCrossRefRegistry;
@@ -114,6 +115,7 @@ private:
     const FormatProfile& m_profile;
 
     const ProjectFileLayout410& Layout() const;
+    SystemBlockConversions::FirstBlockForm FirstBlockFormOf() const;
     void ResetImage();
     void ZeroFreshImage();
     // After a read: the file's length and both length words are those of the stored user count.

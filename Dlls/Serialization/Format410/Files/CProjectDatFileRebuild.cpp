@@ -55,7 +55,8 @@ int CProjectDatFile::CollectReferences(CCrossRefRegistry& collector) const
     { collector.ForwardTagReference(KeyOf(stored, *m_profile.series)); };
     if (m_system88.opt98 == 1)
         use(m_system88.addr100);
-    if (m_options.opt34 == kAddress36InUse)
+    // The short first block of format 3.10 holds no address.
+    if (m_options.opt34 == kAddress36InUse && !Layout().shortSystemBlocks)
         use(m_options.addr36);
     use(m_address56);
     use(m_address80);

@@ -34,6 +34,17 @@ using ProjectFileAddress::Bits;
 
 namespace ser410
 {
+namespace
+{
+// Bit 6 of byte 90, which the short third block does not store.
+constexpr uint8_t kBit90Unstored = 0x40;
+} // namespace
+
+SystemBlockConversions::FirstBlockForm CProjectDatFile::FirstBlockFormOf() const
+{
+    return Layout().shortSystemBlocks ? SystemBlockConversions::FirstBlockForm::PlainFlag
+                                      : SystemBlockConversions::FirstBlockForm::WithAddress;
+}
 
 int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 {
@@ -100,12 +111,15 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.opt19 = settings.m_Opt19;
     m_header.opt20 = settings.m_Opt20;
     m_header.opt21 = static_cast<uint8_t>(settings.m_Opt21);
+    if (Layout().shortSystemBlocks)
+        m_header.opt22 = settings.m_Opt22 == 1 ? 1 : 0;
 }
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
-    SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series);
-    m_option64.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
+    const bool shortBlocks = Layout().shortSystemBlocks;
+    SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series, FirstBlockFormOf());
+    m_option64.opt64 = settings.m_Opt64 != 0 ? (shortBlocks ? 255 : 1) : 0;
     // Bytes 68 and 70 hold their options while the option of byte 34 is on, byte 70 only with 68 at 1.
     if (Layout().optionBytes68And70 && settings.m_Opt34 == 1 && settings.m_Opt68 <= 1)
     {
@@ -118,6 +132,8 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept, *m_profile.series);
 
     SystemBlockConversions::Save(m_system88, Bits::Kept, settings, *m_profile.series);
+    if (shortBlocks)
+        m_system88.bits90 &= static_cast<uint8_t>(~kBit90Unstored);
     const bool linkAreas = m_profile.switches.projectFileKeepsLinkAreas;
     m_system88.word108 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[0]) : 0;
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
@@ -180,6 +196,8 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
+    if (Layout().shortSystemBlocks)
+        settings.m_Opt22 = m_header.opt22;
     OptionsToSettings(settings);
     ScriptToSettings(settings);
     MessageFormatToManager();
@@ -204,7 +222,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 {
-    SystemBlockConversions::Load(m_options, m_address56, settings, *m_profile.series);
+    SystemBlockConversions::Load(m_options, m_address56, settings, *m_profile.series, FirstBlockFormOf());
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
     if (Layout().optionBytes68And70)
     {
@@ -216,7 +234,10 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80, *m_profile.series);
 
+    const uint32_t option90b6 = settings.m_Opt90b[6];
     SystemBlockConversions::Load(m_system88, Bits::Kept, settings, *m_profile.series);
+    if (Layout().shortSystemBlocks)
+        settings.m_Opt90b[6] = option90b6; // not stored: the settings keep it
     if (m_profile.switches.projectFileKeepsLinkAreas)
         settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
                                     static_cast<uint16_t>(m_system88.word110)};

@@ -67,12 +67,16 @@ struct TrailingSectionHead
 // How a format that shares the 4.10 worker lays its binary project file out where format 4.20 differs
 // from 4.10: the option bytes at 68 and 70, the station block's tail and bit 6 of byte 115, the trailing
 // section, and the body length without user entries (the header's length word, the room a write needs).
+// Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
+// moved up) and with option 34 a plain flag, the third without the link-area words (20 bytes) and
+// without bit 6 of byte 90, the flag of byte 64 stored as 255, and header byte 22 a flag.
 struct ProjectFileLayout410
 {
     bool optionBytes68And70;
     bool stationTail;
     bool trailingSection;
     int32_t fixedSize;
+    bool shortSystemBlocks = false;
 };
 inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, 584};
 inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, 600};

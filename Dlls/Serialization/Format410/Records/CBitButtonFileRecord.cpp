@@ -61,8 +61,8 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     BitOperationSteps::FillFromEditor(m_Form, button);
     uint8_t& flags = m_ButtonGeometry.m_OptionBits;
     SetBit(flags, kButtonModeBit, operation == kOperationKeptByModeBit);
-    // the button mode, when it names one, decides the bit after the operation
-    if (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode)
+    // the button mode, when it names one and the format keeps it, decides the bit after the operation
+    if (StoresButtonMode() && (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode))
         SetBit(flags, kButtonModeBit, button.m_ButtonMode == kPressedMode);
 }
 
@@ -76,7 +76,8 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (operation != BitOperationForm::kUnchanged)
         button.OperationCode() = operation == 2 && modeBit ? kOperationKeptByModeBit : operation;
     BitOperationSteps::GiveToEditor(m_Form, button);
-    button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
+    if (StoresButtonMode())
+        button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
 }
 
 // As every button, it counts on its screen with its extent checked; as the bit command, its target is

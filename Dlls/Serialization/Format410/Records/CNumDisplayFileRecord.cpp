@@ -1,5 +1,7 @@
 #include "Format410/Records/CNumDisplayFileRecord.h"
 
+#include "FormatProfile.h"
+
 #include "Format410/Records/TextPartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/RecordColours.h"
@@ -29,6 +31,9 @@ void CNumDisplayFileRecord::TakeProfileDefaults()
 {
     if (TextPartSteps::KeepsSeriesTextSettings(*this))
         m_Body.m_VerticalScale = m_Body.m_HorizontalScale = 0;
+    // a format without the character keeps its block reserved: zero when made
+    if (!Profile().recordFields.decimalPointChar)
+        m_Format.m_DecimalPoint = 0;
 }
 
 void CNumDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)

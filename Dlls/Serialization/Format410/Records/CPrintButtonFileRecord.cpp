@@ -61,7 +61,8 @@ void CPrintButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRe
         StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     m_Kind.m_CommentFlag = IsOne(static_cast<int>(NumericEditorFields::HeadFlag(button))) ? 1 : 0;
     PrintBlockForm::FromEditor(m_Print, PrintFields(button));
-    ButtonModeFromEditor(button.m_ButtonMode);
+    if (StoresButtonMode())
+        ButtonModeFromEditor(button.m_ButtonMode);
 }
 
 void CPrintButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -72,7 +73,8 @@ void CPrintButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     button.m_Comment = m_ObjectComment;
     PrintBlockForm::ToEditor(m_Print, PrintFields(button));
     NumericEditorFields::HeadFlag(button) = m_Kind.m_CommentFlag == 1 ? 1 : 0;
-    button.m_ButtonMode = ButtonModeToEditor();
+    if (StoresButtonMode())
+        button.m_ButtonMode = ButtonModeToEditor();
 }
 
 BOOL CPrintButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

@@ -20,15 +20,6 @@ namespace
 using golden410::ExpectedImage;
 using golden410::User;
 
-// The offset of the first byte the two images differ in, or -1.
-int FirstDifference(const std::string& a, const std::string& b)
-{
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            return static_cast<int>(i);
-    return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
-}
-
 class ProjectFile410Test : public ProjectFiles410Fixture
 {
 protected:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DeviceManagerDouble.h"
 #include "MessageBoxAnswerer.h"
 #include "ProjectFile410Golden.h"
@@ -34,6 +36,14 @@ protected:
     void DesignProject(ProjectSettingsBundle& bundle, const std::vector<golden410::User>& users);
     void Name(ProjectSettings& settings) const;
     std::string ProjectFile(const std::string& ending) const { return m_folder.File("Line" + ending); }
+    // The offset of the first byte two images differ in, or -1.
+    static int FirstDifference(const std::string& a, const std::string& b)
+    {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return static_cast<int>(i);
+        return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
+    }
 
     float m_version = 4.1f;
     int32_t m_objectCounter = 100;

@@ -254,6 +254,11 @@ int32_t CButtonFileRecord::ButtonModeToEditor() const
     return (m_ButtonGeometry.m_OptionBits & kButtonModeBit) ? kPressedButtonMode : kTouchedButtonMode;
 }
 
+bool CButtonFileRecord::StoresButtonMode() const
+{
+    return Profile().recordFields.buttonModeStored;
+}
+
 bool CButtonFileRecord::UsesOwnAddress() const
 {
     return (m_ButtonGeometry.m_OptionBits & kOwnAddressOptionBit) != 0;

@@ -67,6 +67,8 @@ public:
     // byte, and back.
     void ButtonModeFromEditor(int32_t buttonMode);
     int32_t ButtonModeToEditor() const;
+    // Whether the format keeps the editor's button mode in that bit (RecordProfile::buttonModeStored).
+    bool StoresButtonMode() const;
 
 protected:
     // The conditions after the labels: each one's stored size words, then the condition, display

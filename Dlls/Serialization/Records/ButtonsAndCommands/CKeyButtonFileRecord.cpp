@@ -54,7 +54,8 @@ void CKeyButtonFileRecord::KeyFromEditor(::CButtonFileRecord& record, KeyOperati
     key.m_Head.m_Head.m_Length = record.StoredBlockLength(KeyOperationForm::HeadLength(record.m_ExtraText, CString()));
     key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
     key.FromEditor(EditorKeyFields::Of(button));
-    record.ButtonModeFromEditor(button.m_ButtonMode);
+    if (record.StoresButtonMode())
+        record.ButtonModeFromEditor(button.m_ButtonMode);
 }
 
 void CKeyButtonFileRecord::KeyToEditor(const ::CButtonFileRecord& record, const KeyOperationForm& key,
@@ -63,7 +64,8 @@ void CKeyButtonFileRecord::KeyToEditor(const ::CButtonFileRecord& record, const 
     button.m_TypeCode = TYPE_KEY_BUTTON;
     NumericEditorFields::HeadFlag(button) = key.m_Head.m_PartModeFlag == 1 ? 1 : 0;
     key.ToEditor(EditorKeyFields::Of(button));
-    button.m_ButtonMode = record.ButtonModeToEditor();
+    if (record.StoresButtonMode())
+        button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CKeyButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

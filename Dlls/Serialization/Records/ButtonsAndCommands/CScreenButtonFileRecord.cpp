@@ -59,7 +59,8 @@ void CScreenButtonFileRecord::ChangeFromEditor(::CButtonFileRecord& record, Scre
         record.StoredBlockLength(ScreenChangeForm::HeadLength(record.m_ExtraText, CString()));
     change.FromEditor(ScreenChangeFields::Of(button), record.Series());
     change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
-    record.ButtonModeFromEditor(button.m_ButtonMode);
+    if (record.StoresButtonMode())
+        record.ButtonModeFromEditor(button.m_ButtonMode);
 }
 
 void CScreenButtonFileRecord::ChangeToEditor(const ::CButtonFileRecord& record, const ScreenChangeForm& change,
@@ -71,7 +72,8 @@ void CScreenButtonFileRecord::ChangeToEditor(const ::CButtonFileRecord& record, 
                           static_cast<int16_t>(record.m_ButtonGeometry.m_Reserved2));
     change.AddressesToEditor(fields, record.Series());
     NumericEditorFields::HeadFlag(button) = change.m_Head.m_PartModeFlag == 1 ? 1 : 0;
-    button.m_ButtonMode = record.ButtonModeToEditor();
+    if (record.StoresButtonMode())
+        button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CScreenButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

@@ -60,7 +60,8 @@ void CWordButtonFileRecord::OperationFromEditor(::CButtonFileRecord& record, Wor
     }
     else
         form.m_Head.m_Length = record.StoredBlockLength(headLength - kFlagAfterHead);
-    record.ButtonModeFromEditor(button.m_ButtonMode);
+    if (record.StoresButtonMode())
+        record.ButtonModeFromEditor(button.m_ButtonMode);
     form.NextNumber();
 }
 
@@ -87,7 +88,8 @@ void CWordButtonFileRecord::OperationToEditor(const ::CButtonFileRecord& record,
     if (form.IsTwoConstantLayout() && modeBit)
         values.m_Operation = WordOperationForm::kTwoConstantsAgain;
     ApplyWordValues(values, button);
-    button.m_ButtonMode = record.ButtonModeToEditor();
+    if (record.StoresButtonMode())
+        button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CWordButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

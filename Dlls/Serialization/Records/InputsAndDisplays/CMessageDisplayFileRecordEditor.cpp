@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Records/InputsAndDisplays/CMessageDisplayFileRecord.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/MessageTextLayout.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -71,7 +72,8 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
         !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(display),
         MagnifyY(display), OutlineFontSize(display), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
     SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
-    SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
+    if (Profile().recordFields.messageDisplayOption)
+        SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(display) == 1);
     std::array<int32_t, 2> size = {std::abs(display.m_EndPoint.x - display.m_StartPoint.x),
                                    std::abs(display.m_EndPoint.y - display.m_StartPoint.y)};
@@ -180,7 +182,8 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
                                    m_Body.m_VerticalScale, m_Body.m_HorizontalScale, display, *this);
     Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
-    BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
+    if (Profile().recordFields.messageDisplayOption)
+        BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     display.m_EndPoint.x = m_Anchor[0] + m_Body.m_Width - 1;
     display.m_EndPoint.y = m_Anchor[1] + m_Body.m_Height - 1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -93,7 +94,8 @@ void CNumDisplayFileRecord::NumberFormatFromEditor(NumDisplayRecord& display)
     const uint32_t optionB = FormatOptionB(display);
     if (optionB == 0 || optionB == 1)
         SetFlagBit(body.m_FormatFlags, kOptionBOffBit, optionB == 0 ? 1 : 0);
-    m_Format.m_DecimalPoint = DecimalPointToFile(DecimalPointChar(display), m_Format.m_DecimalPoint);
+    if (Profile().recordFields.decimalPointChar)
+        m_Format.m_DecimalPoint = DecimalPointToFile(DecimalPointChar(display), m_Format.m_DecimalPoint);
     SetFlagBit(body.m_FormatFlags, kSecondAddressBit, UseSecondAddress(display));
     body.m_DecimalPlaces = UseDecimalPoint(display) == 1 ? DecimalPlaces(display) : 0;
     const uint32_t mode = DisplayMode(display);
@@ -192,7 +194,8 @@ void CNumDisplayFileRecord::NumberFormatToEditor(NumDisplayRecord& display) cons
     if (dataType >= 0)
         DataType(display) = static_cast<uint32_t>(dataType);
     FormatOptionB(display) = (body.m_FormatFlags & kOptionBOffBit) ? 0 : 1;
-    DecimalPointChar(display) = DecimalPointToEditor(m_Format.m_DecimalPoint, DecimalPointChar(display));
+    if (Profile().recordFields.decimalPointChar)
+        DecimalPointChar(display) = DecimalPointToEditor(m_Format.m_DecimalPoint, DecimalPointChar(display));
     if (m_Format.m_DisplayMode <= 2)
         DisplayMode(display) = m_Format.m_DisplayMode;
     UseSecondAddress(display) = BitFlag(body.m_FormatFlags, kSecondAddressBit);

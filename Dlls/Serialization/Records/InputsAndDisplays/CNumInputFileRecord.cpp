@@ -1,5 +1,7 @@
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
 
+#include "FormatProfile.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -18,6 +20,8 @@ constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04,
                   kThirdAddressBit = 0x08, kExpression2Bit = 0x40, kExpression1Bit = 0x80;
 constexpr uint32_t kFixedSize = 156; // the part header and every fixed block of the kind
+// The setting block's bytes before the decimal-point character, which a short block keeps.
+constexpr uint32_t kBytesBeforeDecimalPoint = 16;
 constexpr uint32_t kFieldBlockFromSettings = 80; // the offsets, body, keypad, setting and two addresses
 constexpr uint32_t kOptionBlockFromField = 12;
 constexpr uint32_t kAfterDisplayCondition = 32;
@@ -59,6 +63,17 @@ CNumInputFileRecord::CNumInputFileRecord(const CNumInputFileRecord& source)
     CopyExpression(m_Expression2, source.m_Expression2);
 }
 
+bool CNumInputFileRecord::StoresWholeSettingBlock() const
+{
+    return MissingSettingBytes() == 0;
+}
+
+uint32_t CNumInputFileRecord::MissingSettingBytes() const
+{
+    const uint32_t stored = Profile().recordFields.numInputSettingBlockSize;
+    return stored >= sizeof m_Body || stored < kBytesBeforeDecimalPoint ? 0 : static_cast<uint32_t>(sizeof m_Body) - stored;
+}
+
 uint32_t CNumInputFileRecord::HeadLength() const
 {
     return sizeof m_Head + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
@@ -67,7 +82,7 @@ uint32_t CNumInputFileRecord::HeadLength() const
 void CNumInputFileRecord::UpdateOffsets()
 {
     auto& offset = m_Offsets.m_Offset;
-    offset[0] = HeadLength() + kFieldBlockFromSettings;
+    offset[0] = HeadLength() + kFieldBlockFromSettings - MissingSettingBytes();
     offset[2] = offset[0] + kOptionBlockFromField + 4u * (m_Field.m_CountB + m_Field.m_CountA);
     offset[3] = offset[2] + m_DisplayConditionSize[0] + kAfterDisplayCondition;
 }
@@ -92,7 +107,16 @@ void CNumInputFileRecord::SerializeKindPart(CArchive& ar)
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_Offsets, sizeof m_Offsets);
-    Exchange(ar, &m_Body, sizeof m_Body);
+    if (StoresWholeSettingBlock())
+        Exchange(ar, &m_Body, sizeof m_Body);
+    else
+    {
+        // the short block: its first 16 bytes, then those after the missing ones
+        auto* body = reinterpret_cast<uint8_t*>(&m_Body);
+        Exchange(ar, body, kBytesBeforeDecimalPoint);
+        Exchange(ar, body + kBytesBeforeDecimalPoint + MissingSettingBytes(),
+                 sizeof m_Body - kBytesBeforeDecimalPoint - MissingSettingBytes());
+    }
     if (GetScreenKind() == kLibraryScreenKind)
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_KeypadPosition, sizeof m_KeypadPosition);
@@ -117,7 +141,7 @@ uint32_t CNumInputFileRecord::GetRecordSize() const
     uint32_t size = kFixedSize + StoredDisplayConditionSize() + StoredOperationConditionSize() +
                     PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
                     4u * (m_Field.m_CountB + m_Field.m_CountA) + ExpressionSize(m_Expression1, m_EmptyTextLength) +
-                    ExpressionSize(m_Expression2, m_EmptyTextLength);
+                    ExpressionSize(m_Expression2, m_EmptyTextLength) - MissingSettingBytes();
     if (GetScreenKind() == kLibraryScreenKind)
         size += sizeof m_LibraryLevel;
     return size;

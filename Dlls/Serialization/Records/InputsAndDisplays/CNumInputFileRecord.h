@@ -57,6 +57,10 @@ public:
     // The screen numbers its numeric inputs before a save.
     void SetInputOrder(uint8_t order) { m_Options.m_InputOrder = order; }
     uint32_t HeadLength() const;
+    // Whether the format stores the whole 28-byte setting block, and how many of its bytes from the
+    // decimal-point character on it leaves out (RecordProfile::numInputSettingBlockSize).
+    bool StoresWholeSettingBlock() const;
+    uint32_t MissingSettingBytes() const;
     // The second address under the input's own label.
     BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);

@@ -128,8 +128,9 @@ void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
     const uint32_t optionB = NumInputFields::FormatOptionB(input);
     if (optionB == 0 || optionB == 1)
         SetFlagBit(body.m_FormatFlags, kOptionBOffBit, optionB == 0 ? 1 : 0);
-    body.m_DecimalPoint = DecimalPointToFile(NumInputFields::DecimalPointChar(input), body.m_DecimalPoint);
-    if (!Profile().recordFields.olderNumericInputs)
+    if (Profile().recordFields.decimalPointChar)
+        body.m_DecimalPoint = DecimalPointToFile(NumInputFields::DecimalPointChar(input), body.m_DecimalPoint);
+    if (!Profile().recordFields.olderNumericInputs && StoresWholeSettingBlock())
         body.m_AddressMode = static_cast<uint8_t>(AddressMode(input) & 0xFF);
     body.m_TextColour = ColourNumberOf(ValueTextColour(input));
     body.m_PlateColour = FrameColourFromEditor(input);
@@ -286,8 +287,10 @@ void CNumInputFileRecord::BodyToEditor(NumInputRecord& input) const
         DataType(input) = static_cast<uint32_t>(dataType);
     TypeFlag(input) = BitFlag(body.m_TypeByte, kTypeFlagBit);
     NumInputFields::FormatOptionB(input) = (body.m_FormatFlags & kOptionBOffBit) ? 0 : 1;
-    NumInputFields::DecimalPointChar(input) = DecimalPointToEditor(body.m_DecimalPoint, NumInputFields::DecimalPointChar(input));
-    if (!Profile().recordFields.olderNumericInputs)
+    if (Profile().recordFields.decimalPointChar)
+        NumInputFields::DecimalPointChar(input) =
+            DecimalPointToEditor(body.m_DecimalPoint, NumInputFields::DecimalPointChar(input));
+    if (!Profile().recordFields.olderNumericInputs && StoresWholeSettingBlock())
         AddressMode(input) = body.m_AddressMode <= 3 ? body.m_AddressMode : 0;
     ValueTextColour(input) = ColourValueOf(body.m_TextColour, ValueTextColour(input));
     const bool pictureDesign = m_Field.m_DesignKind1 == kPictureDesignKind && m_Field.m_DesignKind2 == kPictureDesignKind;

@@ -1,5 +1,7 @@
 #include "Records/PartBases/CPartFileRecord.h"
 
+#include "FormatProfile.h"
+
 #include "CArchiveException.h"
 #include "CFile.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -38,8 +40,9 @@ BOOL CPartFileRecord::IsSupportedType(int32_t editorConditionType) const
     case 1:
     case 2:
     case 6:
-    case 64:
         return TRUE;
+    case 64:
+        return Profile().recordFields.conditionKind64 ? TRUE : FALSE;
     default:
         return FALSE;
     }

@@ -25,7 +25,6 @@ struct EditorLimits;
 class CByteTripleArrays;
 class FontRecord;
 struct PartFamilyHeader;
-struct RecordProfile;
 
 #pragma pack(push, 1)
 
@@ -239,8 +238,6 @@ public:
     uint32_t StoredDisplayConditionSize() const;
     uint32_t StoredOperationConditionSize() const;
     static int EditorToFileConditionType(int editorType);
-    // The stored type of an editor condition kind in this record's format.
-    static uint8_t StoredConditionType(int editorType, const RecordProfile& fields);
     static int FileToDisplayConditionType(int fileCode);
     static int FileToOperationConditionType(int fileCode);
     static uint16_t SubKindToBits(int subKind);
@@ -362,7 +359,7 @@ private:
         uint16_t& textLength;
         CByteArray& code;
         const SerializerSeries& series;
-        const RecordProfile& fields;
+        bool kind64Known; // RecordProfile::conditionKind64
     };
     ConditionParts DisplayParts();
     ConditionParts OperationParts();

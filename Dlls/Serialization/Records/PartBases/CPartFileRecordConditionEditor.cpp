@@ -126,7 +126,9 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     conditionId = static_cast<int32_t>(fields.handle);
 
     ConditionBlock& block = condition.block;
-    block.m_Type = StoredConditionType(fields.type, condition.fields);
+    const bool unknownKind64 = fields.type == 64 && !condition.kind64Known;
+    block.m_Type =
+        static_cast<uint8_t>(unknownKind64 ? kUnknownConditionFileCode : EditorToFileConditionType(fields.type));
     block.m_SubKindBits = 0;
     block.m_Flags = 0;
     condition.text = fields.text;
@@ -137,6 +139,8 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     AskConditions(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(fields.handle)), &stored);
     const auto& items = trigger.Items(stored);
     const int type = fields.type;
+    if (unknownKind64)
+        return; // the record's condition value as it was
     if (type == 0 || type == 64 || type == 65)
         SetConditionWord(block, 0);
     else if (IsAddressType(type))

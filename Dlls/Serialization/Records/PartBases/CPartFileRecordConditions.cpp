@@ -48,7 +48,7 @@ CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
             m_DisplayTextLength,
             m_DisplayConditionCode,
             Series(),
-            Profile().recordFields};
+            Profile().recordFields.conditionKind64};
 }
 
 CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
@@ -60,7 +60,7 @@ CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
             m_OperationTextLength,
             m_OperationConditionCode,
             Series(),
-            Profile().recordFields};
+            Profile().recordFields.conditionKind64};
 }
 
 void CPartFileRecord::SerializeDisplayCondition(CArchive& ar)
@@ -159,14 +159,6 @@ int CPartFileRecord::EditorToFileConditionType(int editorType)
         if (kConditionTypes[i].editorType == editorType)
             return kConditionTypes[i].fileCode;
     return kUnknownConditionFileCode;
-}
-
-uint8_t CPartFileRecord::StoredConditionType(int editorType, const RecordProfile& fields)
-{
-    constexpr int kLaterFormatsKind = 64;
-    if (editorType == kLaterFormatsKind && !fields.conditionKind64)
-        return kUnknownConditionFileCode;
-    return static_cast<uint8_t>(EditorToFileConditionType(editorType));
 }
 
 int CPartFileRecord::FileToDisplayConditionType(int fileCode)

@@ -7,6 +7,7 @@
 #include "Format470/ConditionTypeTables.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Format470/CsvTextIds.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -16,9 +17,10 @@ namespace
 {
 constexpr LRESULT kNewlyRegistered = 2;
 
-bool TakesNoText(int type, const ConditionTrigger& trigger)
+// The kind 64 takes no text where the format knows it; elsewhere it is a kind of no text column.
+bool TakesNoText(int type, const ConditionTrigger& trigger, const FormatProfile& profile)
 {
-    return type == 64 || type == trigger.noneType;
+    return (type == 64 && profile.recordFields.conditionKind64) || type == trigger.noneType;
 }
 
 UINT TypeTextId(int type, const ConditionTrigger& trigger)
@@ -77,7 +79,7 @@ BOOL CPartFileRecord::WriteCsvCondition(const ScreenObjectRecord& editorRecord, 
     const UINT typeTextId = TypeTextId(fields.type, trigger);
     if (!csv.WriteLabeledText(TXT_UI_SER_LABEL_CONDITION_TYPE, typeTextId ? UiText(typeTextId) : CString()))
         return FALSE;
-    if (TakesNoText(fields.type, trigger))
+    if (TakesNoText(fields.type, trigger, Profile()))
         return csv.WriteLabeledText(TXT_UI_SER_LABEL_CONDITION, "");
     if (fields.type < 1 || fields.type > 7)
         return TRUE;
@@ -110,7 +112,7 @@ BOOL CPartFileRecord::WriteCsvPairedConditions(const ScreenObjectRecord& editorR
     auto& part = const_cast<PartsRecord&>(static_cast<const PartsRecord&>(editorRecord));
     const ConditionTrigger& trigger = OperationTrigger();
     const ConditionSettingFields fields = trigger.Fields(part.m_Trigger);
-    if (TakesNoText(fields.type, trigger) || fields.type < 1 || fields.type > 7)
+    if (TakesNoText(fields.type, trigger, Profile()) || fields.type < 1 || fields.type > 7)
         return csv.WriteField("");
     FigureTextRecord stored;
     AskConditions(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(fields.handle)), &stored);
@@ -149,7 +151,7 @@ BOOL CPartFileRecord::TakeCsvConditionType(PartsRecord& part, const CString& typ
         fields.subKind = 0;
     fields.type = type;
     // no condition is allowed for every part, so a part exported without one imports again
-    if (!TakesNoText(type, trigger) && !IsSupportedType(type))
+    if (!TakesNoText(type, trigger, Profile()) && !IsSupportedType(type))
         return RefuseField(csv, column, TXT_MSG_SER_CONDITION_TYPE);
     return TRUE;
 }
@@ -157,7 +159,7 @@ BOOL CPartFileRecord::TakeCsvConditionType(PartsRecord& part, const CString& typ
 BOOL CPartFileRecord::TakeCsvConditionText(PartsRecord& part, int type, const CString& text, int column,
                                            CCsvFile& csv, const ConditionTrigger& trigger)
 {
-    if (TakesNoText(type, trigger))
+    if (TakesNoText(type, trigger, Profile()))
     {
         if (!text.IsEmpty())
             return RefuseField(csv, column, TXT_MSG_SER_VALUE_NOT_TAKEN);

@@ -82,7 +82,7 @@ void CCommSettingsDirectory::SetSettingsOffsets(const uint32_t* settingsOffsets,
 {
     for (PortDirectoryEntry& entry : m_Entries)
     {
-        const int record = SettingsRecordOfUse(entry.m_Use, !m_compact);
+        const int record = SettingsRecordOfUse(entry.m_Use, !m_compact && m_hasAddressTable);
         entry.m_SettingsOffset = record >= 0 && record < settingsCount ? settingsOffsets[record] : 0;
     }
 }

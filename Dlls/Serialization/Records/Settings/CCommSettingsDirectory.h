@@ -41,6 +41,8 @@ public:
     // the two offsets; that file has no record of use 256 either.
     static constexpr int kCompactEntrySize = 12;
     void SetCompact(bool compact) { m_compact = compact; }
+    // Whether the file holds the address table of use 256 (a compact file never does).
+    void SetAddressTable(bool hasAddressTable) { m_hasAddressTable = hasAddressTable; }
     int EntrySize() const;
 
     // Fills entry i for a port record of the kind at the given offset from the first record;
@@ -63,4 +65,5 @@ private:
     int SerializeCompact(CArchive& ar, int entryCount);
 
     bool m_compact = false;
+    bool m_hasAddressTable = true;
 };

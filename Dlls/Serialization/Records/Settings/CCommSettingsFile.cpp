@@ -89,6 +89,13 @@ const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory
                                                           &CDeviceDataSubCommandRecord::k410Codes,
                                                           true,
                                                           true};
+// Format 3.10: format 3.30's without the address table of use 256.
+const CommSettingsLayout CCommSettingsFile::kLayout310 = []
+{
+    CommSettingsLayout layout = kLayout330;
+    layout.addressTableRecord = false;
+    return layout;
+}();
 
 // Format 4.50: the layout of format 4.70 but for the older models its reading still takes in six ports
 // (also the second model codes 38 and 42), the network block's code repair and host byte, and the port
@@ -136,6 +143,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
     : m_layout(layout), m_addressSeries(addressSeries), m_settings(settings)
 {
     m_directory.SetCompact(layout.compactDirectory);
+    m_directory.SetAddressTable(layout.addressTableRecord);
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
     auto network = std::make_unique<CNetworkBlockRecord>();
@@ -330,8 +338,8 @@ uint32_t CCommSettingsFile::HeaderValue() const
 
 int CCommSettingsFile::FixedSettingsRecords() const
 {
-    return m_layout.compactDirectory ? CCommSettingsDirectory::kFixedSettingsRecords - 1
-                                     : CCommSettingsDirectory::kFixedSettingsRecords;
+    return m_layout.compactDirectory || !m_layout.addressTableRecord ? CCommSettingsDirectory::kFixedSettingsRecords - 1
+                                                                     : CCommSettingsDirectory::kFixedSettingsRecords;
 }
 
 int CCommSettingsFile::EntryCountOfProject() const

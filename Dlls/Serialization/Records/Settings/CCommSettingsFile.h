@@ -34,6 +34,7 @@ public:
     static const CommSettingsLayout kLayout470;
     static const CommSettingsLayout kLayout410;
     static const CommSettingsLayout kLayout330; // format 4.10's with a node table of 16 entries
+    static const CommSettingsLayout kLayout310; // format 3.30's without the address table of use 256
     static const CommSettingsLayout kLayout450; // format 4.70's with the older models and rules of 4.50
     // Format 2.70: six ports in compact entries, the host link, O/I link and printer records alone.
     static const CommSettingsLayout kLayout270;

@@ -43,4 +43,7 @@ struct CommSettingsLayout
     bool userCommRecords = true;
     int32_t serial1Codes = 0;
     bool ethernetOnFlagExchanged = true;
+    // The fourth fixed settings record, the address table of use 256 (format 3.10: none; the types 16,
+    // 32 and 64 then take the records from the fourth on).
+    bool addressTableRecord = true;
 };
