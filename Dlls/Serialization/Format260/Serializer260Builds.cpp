@@ -6,8 +6,8 @@
 // (1051, 1053), the recipe block save (1054), the transfer project and its header (1056, 1057), the CSV
 // import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70 workers over
 // this format's layout rows; the recipe block read (1055) is the 2.70 row, whose worker is still to
-// come. The binary project file's header (1042) and default user (1048) are read by this format's
-// workers, and its save (1038) writes "Project.dat" alone and answers 0. The list file and recipe list
+// come. The binary project file with "Project.dat" (1039), its header (1042) and default user (1048)
+// are read by this format's workers, and its save (1038) writes "Project.dat" alone and answers 0. The list file and recipe list
 // saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
 // recipe file save writes nothing and answers 0.
 // Every request whose 2.60 worker is still to come answers 0 and touches nothing, rather than read or
@@ -48,13 +48,12 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen documents and
-// what reads screens through them, the binary project file's full read, the message and script
+// what reads screens through them, the message and script
 // files, the usage update and the representation side file.
 // clang-format off
 const UINT kWorkersToCome[] = {
     WM_SER_SAVE_SCREEN, WM_SER_LOAD_SCREEN, WM_SER_LOAD_SCREEN_QUIET, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-    WM_SER_LOAD_PROJECT_FILE,
     WM_SER_LOAD_MESSAGE_FILE, WM_SER_SAVE_MESSAGE_FILE,
     WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
     WM_SER_SAVE_SCRIPT_FILE,
@@ -66,6 +65,7 @@ const UINT kWorkersToCome[] = {
 // The requests this format answers with its own worker, by their later number.
 const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
     {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &AnswerDone},

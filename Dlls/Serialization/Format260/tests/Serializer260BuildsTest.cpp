@@ -68,7 +68,7 @@ const NumberRow kNumbers[] = {
     {1036, WM_SER_LOAD_MESSAGE_FILE, Row::ToCome},
     {1037, WM_SER_SAVE_MESSAGE_FILE, Row::ToCome},
     {1038, WM_SER_SAVE_PROJECT_FILE, Row::Own},
-    {1039, WM_SER_LOAD_PROJECT_FILE, Row::ToCome},
+    {1039, WM_SER_LOAD_PROJECT_FILE, Row::Own},
     {1040, WM_SER_SAVE_SCREENS_FILE, Row::As270},
     {1041, WM_SER_LOAD_SCREENS_FILE, Row::As270},
     {1042, WM_SER_READ_PROJECT_SETTINGS, Row::Own},
@@ -129,6 +129,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
 TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
 {
     const std::map<UINT, SerializerWorker> kOwnWorkers = {{1038, &ser260::SaveProjectFile},
+                                                          {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
                                                           {1048, &ser260::ReadProjectSummary}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
