@@ -5,11 +5,13 @@
 
 #include "CException.h"
 #include "CFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Format260/Files/ProjectFileRequests260.h"
 #include "Format270/Files/CProjectDatFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
 
 namespace ser260
 {
@@ -181,6 +183,10 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
     settings.m_FileLength = m_fixed.header.lengthLow;
     settings.m_Opt20 = NormalisedModelThird(m_fixed.header.opt18, m_fixed.header.opt19, m_fixed.header.opt20);
     settings.m_Addr116 = 0;
+    // The panel font of the project's model, as the project database knows it (0 without one).
+    settings.ProjectFontNumber() = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEFAULT_FONT_NUMBER, 0,
+               reinterpret_cast<LPARAM>(&settings.ProjectFontNumber()));
     return 1;
 }
 } // namespace ser260

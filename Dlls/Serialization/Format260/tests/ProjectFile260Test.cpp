@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -68,6 +69,11 @@ protected:
         m_database.SetScript(
             [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PDB_GET_DEFAULT_FONT_NUMBER)
+                {
+                    *reinterpret_cast<uint8_t*>(lParam) = 7;
+                    return 1;
+                }
                 if (message != WM_PDB_GET_TRANSFER_FILE_EXTENSION)
                     return base(message, wParam, lParam);
                 *reinterpret_cast<CString*>(lParam) = "prj";
@@ -291,6 +297,7 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_EQ(bundle.m_Settings.EthernetValue(3), 13u);
     EXPECT_STREQ(s.m_Text124, "STATION8");
     EXPECT_EQ(s.m_Addr116, 0u) << "no station block in this format";
+    EXPECT_EQ(bundle.m_Settings.ProjectFontNumber(), 7) << "the model's panel font, from the project database";
     EXPECT_STREQ(s.m_ProjectName, "Line");
     EXPECT_EQ(bundle.m_LoggingSettings.m_EntryCount, 20u);
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[0].m_SamplingPeriod, 9u);
