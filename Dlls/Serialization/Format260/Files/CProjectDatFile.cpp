@@ -19,6 +19,8 @@ namespace
 {
 constexpr uint8_t kChannelAddressBit = 0x40; // format 2.70's: sixteen addresses a block
 constexpr uint8_t kThirdAlarmTagBit = 0x80;  // format 2.70's third alarm tag
+// A project of this format opens with three named security groups (format 2.70's adds twelve unnamed).
+constexpr int kSecurityGroups = 3;
 
 bool ReadWhole(const CString& path, std::string& bytes)
 {
@@ -178,7 +180,10 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
         return 0;
     ser270::CProjectDatFile image;
     To270Image(image);
+    IndexedNameList& groups = bundle->m_UserAccountSettings.m_Names;
+    const int groupsBefore = groups.GetSize();
     image.ToProjectSettings(*bundle, profile);
+    groups.Resize(groupsBefore + kSecurityGroups);
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_FileLength = m_fixed.header.lengthLow;
     settings.m_Opt20 = NormalisedModelThird(m_fixed.header.opt18, m_fixed.header.opt19, m_fixed.header.opt20);

@@ -2,8 +2,8 @@
 // channels and their 16N alarm-bit message pairs, N the alarm settings' channel count. A file naming more
 // than 64 channels, or whose length is not 1400 + 80N, is refused whole. Most of its blocks are format
 // 2.70's in other places, so a read file becomes a 2.70 image whose conversion fills the settings; what
-// 2.60 keeps otherwise (the header word, the model triple, no station block) is set after it, and the
-// project database gives the model's panel font.
+// 2.60 keeps otherwise (the header word, the model triple, no station block, three security groups) is
+// set after it, and the project database gives the model's panel font.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -316,6 +316,10 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     const AddressListSetting& users = bundle.m_UserAccountSettings;
     ASSERT_EQ(users.m_PortAddresses.GetSize(), 1);
     EXPECT_STREQ(users.m_PortAddresses[0]->Password(), "key42");
+    EXPECT_EQ(users.m_PortAddresses[0]->GroupWord(), 14);
+    ASSERT_EQ(users.m_Names.GetSize(), 3) << "three security groups";
+    EXPECT_STREQ(users.m_Names[0]->m_Name, "text 20358");
+    EXPECT_EQ(users.m_Names[2]->m_Index, 3);
 }
 
 // More than 64 channels, or a length that is not 1400 + 80N, refuses the file and leaves the bundle.
