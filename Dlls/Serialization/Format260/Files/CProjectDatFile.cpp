@@ -1,6 +1,7 @@
 #include "Format260/Files/CProjectDatFile.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "CException.h"
@@ -21,6 +22,12 @@ constexpr uint8_t kChannelAddressBit = 0x40; // format 2.70's: sixteen addresses
 constexpr uint8_t kThirdAlarmTagBit = 0x80;  // format 2.70's third alarm tag
 // A project of this format opens with three named security groups (format 2.70's adds twelve unnamed).
 constexpr int kSecurityGroups = 3;
+
+// The swap map: 0 and 1 change places, any other code stays.
+uint32_t Swapped(uint8_t code)
+{
+    return code <= 1 ? 1u - code : code;
+}
 
 bool ReadWhole(const CString& path, std::string& bytes)
 {
@@ -78,32 +85,12 @@ void CProjectDatFile::To270Image(ser270::CProjectDatFile& image) const
     image.m_header = f.header;
     image.m_system = f.general;
 
-    ser270::SerialBlock1& short2 = image.m_serial1;
-    short2.baudCode = f.serial2.baudCode;
-    short2.dataBitsCode = f.serial2.dataBitsCode;
-    short2.parityCode = f.serial2.parityCode;
-    short2.stopBitsCode = f.serial2.stopBitsCode;
-    short2.flag4 = f.serial2.flag4;
-    short2.byte5 = f.serial2.byte5;
-
-    ser270::SerialBlock2Head& long1 = image.m_serial2;
-    long1 = ser270::SerialBlock2Head();
-    long1.baudCode = f.serial1.baudCode;
-    long1.dataBitsCode = f.serial1.dataBitsCode;
-    long1.parityCode = f.serial1.parityCode;
-    long1.stopBitsCode = f.serial1.stopBitsCode;
-    long1.flag4 = f.serial1.flag4;
-    long1.code5 = f.serial1.code5;
-    long1.byte6 = f.serial1.byte6;
-    long1.byte7 = f.serial1.byte7;
-    long1.flag8 = 0;
-    long1.flag9 = 0;
-    long1.byte10 = 0;
-    long1.byte12 = f.serial1.byte12;
-    long1.byte13 = f.serial1.byte13;
-    long1.byte14 = f.serial1.byte14;
-    long1.code15 = f.serial1.parityCode15;
-    long1.value16 = f.serial1.addressAValue;
+    image.m_serial1 = f.serial2;
+    image.m_serial2 = f.serial1;
+    image.m_serial2.flag8 = 0;
+    image.m_serial2.flag9 = 0;
+    image.m_serial2.byte10 = 0;
+    image.m_serial2.reserved11 = 0;
     image.m_serial2Address = f.addressA;
 
     image.m_link = ser270::LinkBlockHead();
@@ -174,6 +161,26 @@ void CProjectDatFile::To270Image(ser270::CProjectDatFile& image) const
     image.m_channelValues = m_pairs;
 }
 
+void CProjectDatFile::KeepOwnCodes(ProjectSettingsBundle& bundle) const
+{
+    LogSettingsTable& logs = bundle.m_LoggingSettings;
+    for (int i = 0; i < logs.m_Entries.GetSize() && i < static_cast<int>(std::size(m_fixed.logging)); ++i)
+    {
+        const ser270::ListEntry& entry = m_fixed.logging[i];
+        logs.m_Entries[i].m_LoggingCode = Swapped(entry.invertedFlag);
+        logs.m_Entries[i].m_SamplingMethod = entry.mode;
+    }
+    CellTableSetting& alarms = bundle.m_CellTable;
+    alarms.m_AlarmCode = m_fixed.block1372[2];
+    for (size_t c = 0; c < m_channels.size(); ++c)
+        for (int bit = 0; bit < 16; ++bit)
+        {
+            const int item = static_cast<int>(c) * 16 + bit;
+            if (item < alarms.m_Cells.GetSize())
+                alarms.m_Cells[item].BitCode() = Swapped(m_channels[c].record.code);
+        }
+}
+
 int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const FormatProfile& profile)
 {
     if (bundle == nullptr || ReadFile(::CProjectDatFile::BinaryFilePath(bundle->m_Settings)) != 1)
@@ -184,6 +191,7 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
     const int groupsBefore = groups.GetSize();
     image.ToProjectSettings(*bundle, profile);
     groups.Resize(groupsBefore + kSecurityGroups);
+    KeepOwnCodes(*bundle);
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_FileLength = m_fixed.header.lengthLow;
     settings.m_Opt20 = NormalisedModelThird(m_fixed.header.opt18, m_fixed.header.opt19, m_fixed.header.opt20);

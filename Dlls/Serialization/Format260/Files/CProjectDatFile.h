@@ -36,6 +36,10 @@ public:
 
     // The read blocks as the format-2.70 image whose conversion they share.
     void To270Image(ser270::CProjectDatFile& image) const;
+    // The codes this format keeps where format 2.70 knows fewer: a logging entry's codes and an alarm
+    // channel's code through the swap map (0 and 1 exchanged, any other kept), its sampling method and
+    // the alarm mode code as they stand.
+    void KeepOwnCodes(ProjectSettingsBundle& bundle) const;
 
     FixedPart m_fixed;
     std::vector<AlarmChannel> m_channels;

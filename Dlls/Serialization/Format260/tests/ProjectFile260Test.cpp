@@ -106,7 +106,9 @@ std::string ProjectOfTwoChannels()
 {
     std::string bytes = ProjectFile("key42");
     Put<int16_t>(bytes, 24, 7);     // general options: the first value
-    Put<uint8_t>(bytes, 44, 4);     // serial port 2: 9600 baud
+    Put<uint8_t>(bytes, 44, 4);     // serial port 2: 9600 baud,
+    Put<uint8_t>(bytes, 46, 1);     // stop-bits code 1 (2 stop bits),
+    Put<uint8_t>(bytes, 47, 2);     // parity code 2
     Put<uint8_t>(bytes, 52, 8);     // serial port 1: 115200 baud
     Put<uint32_t>(bytes, 68, 99);   // the value of address A
     PutAddress(bytes, 72, 1, 30);   // address A
@@ -117,13 +119,16 @@ std::string ProjectOfTwoChannels()
     std::memcpy(&bytes[248], "STATION8", 8); // block 16: eight characters, no zero
     Put<uint8_t>(bytes, 276 + 1, 0);  // logging entry 0: a plain value at 12
     Put<uint8_t>(bytes, 276 + 12, 9);
+    Put<uint8_t>(bytes, 320 + 0, 3);  // logging entry 1: a code outside 0 and 1, and sampling method 5
+    Put<uint8_t>(bytes, 320 + 1, 5);
+    Put<uint8_t>(bytes, 1374, 4);     // block 28: the alarm mode code 4
     Put<uint8_t>(bytes, 1344, 2);     // two alarm channels
     Put<uint8_t>(bytes, 1345, 0x02);  // address E in use
     PutAddress(bytes, 1356, 1, 40);   // address E
     for (int channel = 0; channel < 2; ++channel)
     {
         ExpectedBytes entry;
-        entry.U16(channel == 0 ? 0xFFFE : 0xFFFF).U16(channel == 0 ? 0x0001 : 0x0000).U8(1).Raw(std::string(3, '\0'));
+        entry.U16(channel == 0 ? 0xFFFE : 0xFFFF).U16(channel == 0 ? 0x0001 : 0x0000).U8(channel == 0 ? 1 : 5).Raw(std::string(3, '\0'));
         entry.U8(1).U8(0).U8(255).U8(0).U32(50 + channel);
         bytes += entry.Bytes();
     }
@@ -289,6 +294,8 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_EQ(s.m_Opt24, 7);
     EXPECT_EQ(s.m_Opt30, 0u) << "a flag byte of 0 (the record's default is 1)";
     EXPECT_EQ(bundle.m_Settings.m_Serial1BaudRate, 9600u) << "the short serial block";
+    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(3), 2u) << "stop-bits code 1";
+    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(4), 2u) << "parity code 2";
     EXPECT_EQ(bundle.m_Settings.m_Serial2BaudRate, 115200u) << "the serial block with address A";
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Address, addressA);
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Value, 99u);
@@ -301,9 +308,13 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_STREQ(s.m_ProjectName, "Line");
     EXPECT_EQ(bundle.m_LoggingSettings.m_EntryCount, 20u);
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[0].m_SamplingPeriod, 9u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[0].m_LoggingCode, 1u) << "0 swapped";
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_LoggingCode, 3u) << "kept";
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_SamplingMethod, 5u) << "kept";
 
     CellTableSetting& alarms = bundle.m_CellTable;
     EXPECT_EQ(alarms.m_AlarmTag1, addressE);
+    EXPECT_EQ(alarms.m_AlarmCode, 4u) << "kept";
     auto& cells = alarms.m_Cells;
     EXPECT_EQ(cells[0].BitFlagA(), 1u) << "bit 0 of the first mask clear";
     EXPECT_EQ(cells[1].BitFlagA(), 0u);
@@ -311,6 +322,8 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_EQ(cells[15].BitTag(), channel0);
     EXPECT_EQ(cells[16].BitTag(), channel1);
     EXPECT_EQ(cells[17].BitValueB(), 1017);
+    EXPECT_EQ(cells[3].BitCode(), 0u) << "code 1 swapped";
+    EXPECT_EQ(cells[20].BitCode(), 5u) << "code 5 kept";
     EXPECT_EQ(cells[32].BitTag(), 0u) << "past the two channels";
 
     const AddressListSetting& users = bundle.m_UserAccountSettings;
