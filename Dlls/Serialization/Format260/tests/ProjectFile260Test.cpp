@@ -392,4 +392,17 @@ TEST_F(ProjectFile260Test, LoadMutantsAreTakenWholeOrRefused)
                                        });
     EXPECT_GT(refused, 0);
 }
+// The transfer header (1057, the later formats' 1051 under this format's number) of a project without
+// its ".t2f" is read from the binary project file's header.
+TEST_F(ProjectFile260Test, TheTransferHeaderOfAProjectWithoutItsTransferFileIsTheProjectFiles)
+{
+    constexpr UINT kTransferProjectInfo = 1057;
+    m_folder.Write("Line.prj", ProjectFile("key42"));
+    CString version;
+    ProjectSettings settings = m_settings;
+    ASSERT_EQ(Ask(kTransferProjectInfo, &version, &settings), 1);
+    EXPECT_STREQ(version, "2.6000");
+    ::DeleteFileA(File("Line.prj").c_str());
+    EXPECT_EQ(Ask(kTransferProjectInfo, &version, &settings), 0);
+}
 } // namespace
